@@ -53,6 +53,9 @@ public:
                   QStyleHintReturn* data) const override {
         if (hint == SH_ToolTip_WakeUpDelay) return Prefs().hintDelay;
         if (hint == SH_MenuBar_AltKeyNavigation) return false;  // Alt belongs to the commands
+        // A main window places each of its toolbars and docks through an animation, of no time where nothing is seen
+        // to move, which it makes, runs and deletes. Until the window is on the screen it places them at once.
+        if (hint == SH_Widget_Animation_Duration && widget && !widget->window()->testAttribute(Qt::WA_Mapped)) return 0;
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 

@@ -197,20 +197,21 @@ void TfVastel::CreateToolbars() {
 void TfVastel::CreateCommandToolbars() {
     LoadContextTable();
     constexpr Qt::ToolBarArea Top = Qt::TopToolBarArea;
-    addToolBar(Top, standard_ = new TStandardToolbar(*menus_));
-    addToolBar(Top, new TUserDefinedToolbar("TBIconA", mnu::DrawToolbar, TUserDefinedToolbar::Role::Commands,
+    addToolBar(Top, standard_ = new TStandardToolbar(*this, *menus_));
+    addToolBar(Top, new TUserDefinedToolbar(*this, "TBIconA", mnu::DrawToolbar, TUserDefinedToolbar::Role::Commands,
                                             "KeyFileName", "Draw"));
-    addToolBar(Top, new TUserDefinedToolbar("TBIconB", mnu::EditToolbar, TUserDefinedToolbar::Role::Commands,
+    addToolBar(Top, new TUserDefinedToolbar(*this, "TBIconB", mnu::EditToolbar, TUserDefinedToolbar::Role::Commands,
                                             "KeyFileName2", "Edit"));
     addToolBarBreak(Top);
-    addToolBar(Top, new TUserDefinedToolbar("TBContext", mnu::ContextToolbar, TUserDefinedToolbar::Role::Context));
-    addToolBar(Top, new TContextSwothludfbToolbar);
-    addToolBar(Top, new TContextViewToolbar);
-    addToolBar(Top, new TTypesToolbar);
+    addToolBar(Top,
+               new TUserDefinedToolbar(*this, "TBContext", mnu::ContextToolbar, TUserDefinedToolbar::Role::Context));
+    addToolBar(Top, new TContextSwothludfbToolbar(*this));
+    addToolBar(Top, new TContextViewToolbar(*this));
+    addToolBar(Top, new TTypesToolbar(*this));
     addToolBarBreak(Top);
-    auto* status = new TStatusToolbar;
-    auto* navigation = new TNavigationToolbar;
-    auto* projection = new TProjectionToolbar;
+    auto* status = new TStatusToolbar(*this);
+    auto* navigation = new TNavigationToolbar(*this);
+    auto* projection = new TProjectionToolbar(*this);
     addToolBar(Top, status);
     addToolBar(Qt::RightToolBarArea, navigation);
     addToolBar(Qt::RightToolBarArea, projection);
@@ -218,7 +219,7 @@ void TfVastel::CreateCommandToolbars() {
     status->setVisible(!look_.statusShown);
     navigation->setVisible(!look_.navigationShown);
     projection->setVisible(!look_.projectionShown);
-    auto* rendering = new TRenderingToolbar;
+    auto* rendering = new TRenderingToolbar(*this);
     addToolBar(Qt::RightToolBarArea, rendering);
     rendering->hide();  // until there is a 3D viewer to render in
 }

@@ -1,13 +1,17 @@
 #include "mainwindow/tool_windows.h"
 
+#include <QDockWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QWidgetAction>
+#include <ranges>
 
 #include "base/scoped.h"
+#include "base/settings/ini_file.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
@@ -21,6 +25,8 @@ namespace {
 
 constexpr std::string_view FormName = "fVastel";
 constexpr std::string_view LayoutSection = "Docks", LayoutKey = "Layout";
+constexpr std::string_view ShownDocksKey = "Shown";  // the names of the dock windows shown, between blanks
+constexpr char DockNameSeparator = ' ';
 
 void RestorePlacement(QMainWindow& window) {
     const FormToPlace form{
@@ -112,11 +118,34 @@ private:
     bool moving_ = false;
 };
 
+// Hands its widget to the toolbar, the first to ask for it, and none to anyone after.
+class ChildWidgetAction final : public QWidgetAction {
+public:
+    ChildWidgetAction(QToolBar& bar, QWidget& widget) : QWidgetAction(&bar), widget_(&widget) {}
+
+protected:
+    QWidget* createWidget(QWidget* parent) override {
+        QWidget* given = std::exchange(widget_, nullptr);
+        if (given) given->setParent(parent);
+        return given;
+    }
+
+private:
+    QWidget* widget_;
+};
+
 Result<> SaveDocks(const QMainWindow& window) {
     Result<TZKIniFile> file = TZKIniFile::Load(GetToolbarsGuiFileName());
     if (!file) return file.error();
     const std::string before = file->Text();
     file->WriteString(LayoutSection, LayoutKey, window.saveState().toHex().toStdString());
+    std::string shown;
+    for (const QDockWidget* dock : window.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (dock->isHidden()) continue;
+        if (!shown.empty()) shown += DockNameSeparator;
+        shown += FromQString(dock->objectName());
+    }
+    file->WriteString(LayoutSection, ShownDocksKey, shown);
     // A layout as it was read need not reach the disk again.
     if (file->Text() == before) return {};
     return file->Save(GetToolbarsGuiFileName());
@@ -134,7 +163,7 @@ void ToolWindow::MakeWhenShown(MakeContent make) { make_ = std::move(make); }
 QWidget& ToolWindow::Content() {
     if (make_) {
         content_ = std::exchange(make_, nullptr)(*this);
-        addWidget(content_);
+        AddChildWidget(*this, *content_);
     }
     return *content_;
 }
@@ -146,6 +175,13 @@ void ToolWindow::setVisible(bool visible) {
 
 void ToolWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) SendMenuKey(Key::ShiftF10);
+}
+
+QAction* AddChildWidget(QToolBar& bar, QWidget& widget) {
+    widget.setParent(&bar);
+    auto* action = new ChildWidgetAction(bar, widget);
+    bar.addAction(action);
+    return action;
 }
 
 void FrameToolbars(QMainWindow& window, const ToolbarFrameLook& look) {
@@ -178,6 +214,14 @@ void RestoreLayout(QMainWindow& window) {
     if (const Result<TZKIniFile> file = TZKIniFile::Load(GetToolbarsGuiFileName())) {
         window.restoreState(QByteArray::fromHex(QByteArray::fromStdString(file->ReadString(LayoutSection, LayoutKey))));
     }
+}
+
+bool SavedLayoutMayShowDock(const TZKIniFile& layout, std::string_view name) {
+    if (!layout.Find(LayoutSection, LayoutKey)) return false;
+    const std::optional<std::string_view> shown = layout.Find(LayoutSection, ShownDocksKey);
+    if (!shown) return true;
+    return std::ranges::any_of(std::views::split(*shown, DockNameSeparator),
+                               [name](const auto& each) { return std::string_view(each.begin(), each.end()) == name; });
 }
 
 void SaveLayout(const QMainWindow& window) {

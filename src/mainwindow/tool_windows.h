@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QToolBar>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "mainwindow/menus/menu_texts.h"
@@ -11,6 +12,11 @@
 namespace zk {
 
 inline constexpr const char* SymbolBrowserName = "TBSymbolBrowser";
+
+// Puts a widget into the toolbar, as its child. QToolBar::addWidget would first take a child out of the toolbar and
+// then put it back, which resolves the fonts, palettes and styles of all that it holds twice over. A menu that shows
+// what does not fit into the toolbar shows the action.
+QAction* AddChildWidget(QToolBar& bar, QWidget& widget);
 
 class ToolWindow : public QToolBar {
 public:
@@ -24,7 +30,7 @@ public:
     Content& Make(Arguments&&... arguments) {
         auto* content = new Content(std::forward<Arguments>(arguments)..., this);
         content_ = content;
-        addWidget(content);
+        AddChildWidget(*this, *content);
         return *content;
     }
 
@@ -63,5 +69,12 @@ void ApplyToolbarLock(QMainWindow& window);
 // The main window's own place and size, and those of its tool windows.
 void RestoreLayout(QMainWindow& window);
 void SaveLayout(const QMainWindow& window);
+
+class TZKIniFile;
+
+// Whether restoring the saved layout (of the toolbars' layout file) may show the dock window of that name, which must
+// then be made before it. A dock window made later takes its saved place with QMainWindow::restoreDockWidget. A layout
+// saved without the list of the dock windows that it shows may show any.
+bool SavedLayoutMayShowDock(const TZKIniFile& layout, std::string_view name);
 
 }  // namespace zk

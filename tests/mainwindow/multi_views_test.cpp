@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <QMenu>
 #include <QTest>
+#include <memory>
 
+#include "base/settings/ini_file.h"
 #include "display/screen.h"
 #include "display/view_picture.h"
 #include "driver/driver.h"
@@ -15,6 +17,8 @@
 #include "kernel/model/views/current_view.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/vars/drawing_vars.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/tool_windows.h"
 #include "platform/desktop.h"
 
 namespace zk::test {
@@ -57,6 +61,56 @@ TEST(MultiViewWindow, ReadsItsCodes) {
     EXPECT_THAT(MultiViewRequestOf(6012), Optional(MultiViewRequest{2, Operation::SwitchMode}));
     EXPECT_THAT(MultiViewRequestOf(6040), Optional(MultiViewRequest{9, Operation::SwitchMode}));
     for (const int nothing : {6000, 6041, 0}) EXPECT_EQ(MultiViewRequestOf(nothing), std::nullopt);
+}
+
+TEST(MultiViewWindow, IsMadeAtTheStartOnlyWhereTheSavedLayoutMayShowIt) {
+    const TZKIniFile none = TZKIniFile::Parse("[Docks]\n");
+    const TZKIniFile older = TZKIniFile::Parse("[Docks]\nLayout=00ff\n");
+    const TZKIniFile listed = TZKIniFile::Parse("[Docks]\nLayout=00ff\nShown=TBMView2 TBMView5\n");
+    const TZKIniFile noneShown = TZKIniFile::Parse("[Docks]\nLayout=00ff\nShown=\n");
+    EXPECT_FALSE(SavedLayoutMayShowDock(none, "TBMView2"));
+    EXPECT_TRUE(SavedLayoutMayShowDock(older, "TBMView2"));
+    EXPECT_TRUE(SavedLayoutMayShowDock(listed, "TBMView2"));
+    EXPECT_TRUE(SavedLayoutMayShowDock(listed, "TBMView5"));
+    for (const std::string_view other : {"TBMView1", "TBMView", "TBMView22"})
+        EXPECT_FALSE(SavedLayoutMayShowDock(listed, other)) << other;
+    EXPECT_FALSE(SavedLayoutMayShowDock(noneShown, "TBMView2"));
+}
+
+// A window that the layout keeps hidden is made when it is asked for, and takes its saved place then.
+TEST(MultiViewWindow, IsMadeWhenFirstAskedForUnlessTheSavedLayoutShowsIt) {
+    Driver app({.newDrawing = false});
+    auto window = std::make_unique<TfVastel>();
+    window->show();
+    app.Settle();
+    EXPECT_EQ(window->findChild<QDockWidget*>("TBMView3"), nullptr);
+    for (const int index : {3, 4}) {
+        MultiViewWindow& made = MultiViews()->Window(index);
+        EXPECT_TRUE(made.isHidden());
+        window->addDockWidget(Qt::LeftDockWidgetArea, &made);
+    }
+    MultiViews()->Window(3).show();
+    MultiViews()->Window(4).hide();
+    app.Settle();
+    window->close();
+    window.reset();
+
+    auto again = std::make_unique<TfVastel>();
+    again->show();
+    app.Settle();
+    auto* shown = again->findChild<QDockWidget*>("TBMView3");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(again->dockWidgetArea(shown), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(again->findChild<QDockWidget*>("TBMView4"), nullptr);
+
+    MultiViewWindow& later = MultiViews()->Window(4);
+    EXPECT_TRUE(later.isHidden());
+    EXPECT_EQ(again->dockWidgetArea(&later), Qt::LeftDockWidgetArea);
+    later.show();
+    app.Settle();
+    EXPECT_TRUE(later.isVisible());
+    EXPECT_EQ(later.windowTitle(), "Multi-view 4");
 }
 
 class MultiViewWindows : public testing::Test {

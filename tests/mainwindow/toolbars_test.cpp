@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <memory>
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QImage>
@@ -498,6 +500,47 @@ TEST(Toolbars, AHiddenToolbarIsMadeWhenFirstShownAndThenWorks) {
     EXPECT_EQ(FromQString(colours.placeholderText()), ThePalette().GetPaletteColorName(3));
 }
 
+// A widget joins its toolbar as the toolbar's child, and a menu of what does not fit shows its action, not the widget.
+TEST(Toolbars, AChildWidgetJoinsItsToolbarAndStaysThere) {
+    const Driver app({.newDrawing = false});
+    QToolBar bar;
+    auto* list = new QComboBox;
+    QAction* action = AddChildWidget(bar, *list);
+    EXPECT_EQ(list->parentWidget(), &bar);
+    EXPECT_EQ(bar.widgetForAction(action), list);
+    QMenu overflow;
+    overflow.addAction(action);
+    EXPECT_EQ(list->parentWidget(), &bar);
+    EXPECT_EQ(bar.widgetForAction(action), list);
+}
+
+// A toolbar of buttons from a file that the saved layout hides reads its file only when it is first shown.
+TEST(Toolbars, AToolbarThatTheLayoutHidesReadsItsFileWhenFirstShown) {
+    Driver app({.newDrawing = false});
+    const auto draw = [](const QMainWindow& window) { return window.findChild<TUserDefinedToolbar*>("TBIconA"); };
+    auto window = std::make_unique<TfVastel>();
+    window->show();
+    app.Settle();
+    const qsizetype buttons = draw(*window)->actions().size();
+    ASSERT_GT(buttons, 5);
+    draw(*window)->hide();
+    window->close();
+    window.reset();
+
+    auto again = std::make_unique<TfVastel>();
+    again->show();
+    app.Settle();
+    TUserDefinedToolbar& hidden = *draw(*again);
+    ASSERT_TRUE(hidden.isHidden());
+    EXPECT_FALSE(hidden.HasContent());
+    EXPECT_EQ(hidden.actions().size(), 1) << "only its close button";
+    hidden.toggleViewAction()->trigger();
+    app.Settle();
+    EXPECT_TRUE(hidden.isVisible());
+    EXPECT_EQ(hidden.actions().size(), buttons);
+    EXPECT_EQ(hidden.CurrentToolbarFile(), "Draw");
+}
+
 // A toolbar made while it is hidden loads its file when it is first shown, and an appended file stays appended: the
 // standard toolbar's own file switches to no other file.
 TEST(Toolbars, AFileAppendedWhileHiddenIsAppendedWhenShown) {
@@ -505,7 +548,7 @@ TEST(Toolbars, AFileAppendedWhileHiddenIsAppendedWhenShown) {
     std::ofstream(GetPathDir(PathEntry::Toolbars, CreateFolder::Yes) / "Extra.DTB", std::ios::binary)
         << "[Files]\r\nHint=Other toolbar\r\nC=Walls\r\n[Arcs]\r\nHint=Arcs\r\nL=35\r\n";
     Write_Ini_String("KeyFile", "Standard", "Extra");
-    TStandardToolbar standard(app.Window().Menus());
+    TStandardToolbar standard(app.Window(), app.Window().Menus());
     ASSERT_TRUE(standard.isHidden());
     standard.MakeContent();
     const auto hints = [&] {

@@ -105,8 +105,8 @@ QToolButton* PadButton(QWidget& pad, QAction* action) {
 
 // ---- the standard toolbar
 
-TStandardToolbar::TStandardToolbar(MenuBar& menus)
-    : TUserDefinedToolbar("TBStandard", mnu::StandardToolbar, Role::Standard), menus_(menus) {}
+TStandardToolbar::TStandardToolbar(QMainWindow& window, MenuBar& menus)
+    : TUserDefinedToolbar(window, "TBStandard", mnu::StandardToolbar, Role::Standard), menus_(menus) {}
 
 // Each button is whole before it joins the toolbar, which would otherwise bring it up to date for every property.
 void TStandardToolbar::Fill() {
@@ -192,7 +192,8 @@ void TStandardToolbar::Follow(int id) {
 
 // ---- rows of code buttons
 
-CodeToolbar::CodeToolbar(const char* name, MenuText title) : MadeWhenShown(ToQString(MenuCaptionText(title))) {
+CodeToolbar::CodeToolbar(QMainWindow& window, const char* name, MenuText title)
+    : MadeWhenShown(ToQString(MenuCaptionText(title)), window) {
     setObjectName(name);
     setIconSize(QSize(images_.IconSize(), images_.IconSize()));
 }
@@ -210,11 +211,10 @@ QAction* CodeToolbar::AddCode(CommandCode code, Msg hint, std::string_view icon)
 
 // ---- the view toolbar
 
-TContextViewToolbar::TContextViewToolbar() : CodeToolbar("TBView", mnu::ViewToolbar) {
+TContextViewToolbar::TContextViewToolbar(QMainWindow& window) : CodeToolbar(window, "TBView", mnu::ViewToolbar) {
     const auto rebuild = [this](auto&&...) { RebuildViewButtons(); };
     subscriptions_.push_back(Events().waitingForInput.Listen(rebuild));
     subscriptions_.push_back(Events().drawingActivated.Listen(rebuild));
-    RebuildViewButtons();
 }
 
 void TContextViewToolbar::RebuildViewButtons() {
@@ -321,8 +321,8 @@ std::pair<QString, QString> CaptionAndHint(std::string_view text) {
 
 }  // namespace
 
-TContextSwothludfbToolbar::TContextSwothludfbToolbar()
-    : MadeWhenShown(ToQString(MenuCaptionText(mnu::SwitchesToolbar))) {
+TContextSwothludfbToolbar::TContextSwothludfbToolbar(QMainWindow& window)
+    : MadeWhenShown(ToQString(MenuCaptionText(mnu::SwitchesToolbar)), window) {
     setObjectName("TBSwothludfb");
     setFont(ToolbarFont());
 }
@@ -376,7 +376,8 @@ void TContextSwothludfbToolbar::RefreshToggles() {
 
 // ---- the pads
 
-TNavigationToolbar::TNavigationToolbar() : CodeToolbar("TBNavigation", mnu::NavigationToolbar) {}
+TNavigationToolbar::TNavigationToolbar(QMainWindow& window)
+    : CodeToolbar(window, "TBNavigation", mnu::NavigationToolbar) {}
 
 void TNavigationToolbar::Fill() {
     QWidget* pad = PadOf(*this, 3);
@@ -395,7 +396,8 @@ void TNavigationToolbar::Fill() {
     }
 }
 
-TProjectionToolbar::TProjectionToolbar() : CodeToolbar("TBProjection", mnu::ProjectionToolbar) {}
+TProjectionToolbar::TProjectionToolbar(QMainWindow& window)
+    : CodeToolbar(window, "TBProjection", mnu::ProjectionToolbar) {}
 
 void TProjectionToolbar::Fill() {
     QWidget* pad = PadOf(*this, 3);
@@ -434,7 +436,7 @@ void TProjectionToolbar::ShowProjection() {
     for (const auto& [buttonKind, button] : buttons_) button->setChecked(buttonKind == kind);
 }
 
-TRenderingToolbar::TRenderingToolbar() : CodeToolbar("TBRendering", mnu::RenderingToolbar) {}
+TRenderingToolbar::TRenderingToolbar(QMainWindow& window) : CodeToolbar(window, "TBRendering", mnu::RenderingToolbar) {}
 
 void TRenderingToolbar::Fill() {
     struct Row {

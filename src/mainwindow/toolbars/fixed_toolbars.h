@@ -20,7 +20,7 @@ class TStandardToolbar : public TUserDefinedToolbar {
 public:
     static constexpr int ButtonCount = 21;
 
-    explicit TStandardToolbar(MenuBar& menus);
+    TStandardToolbar(QMainWindow& window, MenuBar& menus);
 
     // Buttons 2 to 14 need a drawing.
     void EnableDrawingButtons(bool on);
@@ -44,7 +44,7 @@ private:
 // A row of buttons, each sending its code to the current drawing, made when it is first shown.
 class CodeToolbar : public MadeWhenShown {
 public:
-    CodeToolbar(const char* name, MenuText title);
+    CodeToolbar(QMainWindow& window, const char* name, MenuText title);
 
 protected:
     // Disabled when the program has no command for it.
@@ -57,7 +57,7 @@ protected:
 // Follows the projection: turning buttons for the parallel views, walking ones for the perspective.
 class TContextViewToolbar : public CodeToolbar {
 public:
-    TContextViewToolbar();
+    explicit TContextViewToolbar(QMainWindow& window);
     void RebuildViewButtons();
     void RefreshClipButton();
 
@@ -76,7 +76,7 @@ private:
 // Ten switches in letters, upper case while on.
 class TContextSwothludfbToolbar : public MadeWhenShown {
 public:
-    TContextSwothludfbToolbar();
+    explicit TContextSwothludfbToolbar(QMainWindow& window);
     void RefreshToggles();
 
 protected:
@@ -91,7 +91,7 @@ private:
 
 class TNavigationToolbar : public CodeToolbar {
 public:
-    TNavigationToolbar();
+    explicit TNavigationToolbar(QMainWindow& window);
 
 protected:
     void Fill() override;
@@ -99,7 +99,7 @@ protected:
 
 class TProjectionToolbar : public CodeToolbar {
 public:
-    TProjectionToolbar();
+    explicit TProjectionToolbar(QMainWindow& window);
     void ShowProjection();
 
 protected:
@@ -112,7 +112,7 @@ private:
 
 class TRenderingToolbar : public CodeToolbar {
 public:
-    TRenderingToolbar();
+    explicit TRenderingToolbar(QMainWindow& window);
 
 protected:
     void Fill() override;

@@ -9,6 +9,8 @@
 
 namespace zk {
 
+MadeWhenShown::MadeWhenShown(const QString& title, QMainWindow& window) : QToolBar(title, &window) {}
+
 // The rows that the content brings have chevrons of their own, which the toolbar had not when it came.
 void MadeWhenShown::MakeContent() {
     if (std::exchange(made_, true)) return;

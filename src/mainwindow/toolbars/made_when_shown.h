@@ -10,7 +10,9 @@ namespace zk {
 
 class MadeWhenShown : public QToolBar {
 public:
-    using QToolBar::QToolBar;
+    // Owned by the window that docks it from the start: a toolbar without it would make a popup for its chevron, which
+    // the window then deletes.
+    MadeWhenShown(const QString& title, QMainWindow& window);
 
     // Unless it is made already. What asks for the content of a toolbar that may not have been shown calls this.
     void MakeContent();

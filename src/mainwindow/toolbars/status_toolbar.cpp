@@ -211,7 +211,8 @@ void RowCombo::showPopup() {
 
 int VisibleListLines(int asked) { return asked <= 0 || asked > MaxLines ? UsualLines : asked; }
 
-TStatusToolbar::TStatusToolbar() : MadeWhenShown(ToQString(MenuCaptionText(mnu::StatusToolbar))) {
+TStatusToolbar::TStatusToolbar(QMainWindow& window)
+    : MadeWhenShown(ToQString(MenuCaptionText(mnu::StatusToolbar)), window) {
     setObjectName("TBStatus");
     setFont(ToolbarFont());
 }
@@ -460,7 +461,8 @@ void ChooseStyle(int tag, const std::string& name) {
 
 }  // namespace
 
-TTypesToolbar::TTypesToolbar() : MadeWhenShown(ToQString(MenuCaptionText(mnu::TypesToolbar))) {
+TTypesToolbar::TTypesToolbar(QMainWindow& window)
+    : MadeWhenShown(ToQString(MenuCaptionText(mnu::TypesToolbar)), window) {
     setObjectName("TBTypes");
     setFont(ToolbarFont());
 }

@@ -62,7 +62,7 @@ StatusRow AddStatusRow(TUserImageList& images, std::string_view row, RowButton b
 
 class TStatusToolbar : public MadeWhenShown {
 public:
-    TStatusToolbar();
+    explicit TStatusToolbar(QMainWindow& window);
 
     // All that the rows show, from the current drawing.
     void ShowStatus();
@@ -99,7 +99,7 @@ private:
 // The styles of new walls, doors and windows.
 class TTypesToolbar : public MadeWhenShown {
 public:
-    TTypesToolbar();
+    explicit TTypesToolbar(QMainWindow& window);
 
     // Of one row, by its tag, or of all; the rows are made if need be.
     void UpdateTypeList(int tag);

@@ -20,6 +20,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
+#include "mainwindow/tool_windows.h"
 #include "mainwindow/toolbars/deferred_icon.h"
 #include "platform/desktop.h"
 
@@ -266,7 +267,7 @@ QToolBar* TUserImageList::NewSubToolbar() {
     row->setFloatable(false);
     row->setFont(host_->font());
     row->layout()->setContentsMargins(0, 0, 0, 0);
-    host_->addWidget(row);
+    AddChildWidget(*host_, *row);
     return row;
 }
 

@@ -141,9 +141,9 @@ void RunToolbarCommand(const ToolbarCommand& command, TUserDefinedToolbar& toolb
     }
 }
 
-TUserDefinedToolbar::TUserDefinedToolbar(const char* name, MenuText title, Role role, std::string iniKey,
-                                         std::string defaultFile)
-    : MadeWhenShown(ToQString(MenuCaptionText(title))),
+TUserDefinedToolbar::TUserDefinedToolbar(QMainWindow& window, const char* name, MenuText title, Role role,
+                                         std::string iniKey, std::string defaultFile)
+    : MadeWhenShown(ToQString(MenuCaptionText(title)), window),
       title_(title),
       role_(role),
       iniKey_(std::move(iniKey)),
@@ -165,7 +165,7 @@ TUserDefinedToolbar::TUserDefinedToolbar(const char* name, MenuText title, Role 
 
 void TUserDefinedToolbar::LoadToolbarFile(std::string_view name, Appending appending, std::string_view defaultName) {
     const std::string stem = FileStem(name);
-    if (isHidden()) {
+    if (isHidden() || !HasContent()) {
         pending_ = stem.empty() ? FileStem(defaultName) : stem;
         pendingAppending_ = appending;
         hasPending_ = true;

@@ -28,11 +28,11 @@ public:
     enum class Role { Commands, Context, Standard };
 
     // A command toolbar remembers its file in [KeyFile] under its key; the default stands in for none.
-    TUserDefinedToolbar(const char* name, MenuText title, Role role, std::string iniKey = {},
+    TUserDefinedToolbar(QMainWindow& window, const char* name, MenuText title, Role role, std::string iniKey = {},
                         std::string defaultFile = {});
 
-    // By its name without folder and extension. Nothing happens while the toolbar is hidden, when the file is the one
-    // shown, or while keys wait in the key buffer.
+    // By its name without folder and extension. Nothing happens while the toolbar is hidden or not yet made, when the
+    // file is the one shown, or while keys wait in the key buffer.
     void LoadToolbarFile(std::string_view name, Appending appending = Appending::No, std::string_view defaultName = {});
     // Also remembers the choice.
     void ChangeToolbarFile(std::string_view name);

@@ -34,6 +34,7 @@
 #include "kernel/records/events.h"
 #include "kernel/records/hooks.h"
 #include "kernel/vars/drawing_vars.h"
+#include "mainwindow/tool_windows.h"
 #include "mainwindow/views/messages.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
@@ -175,17 +176,13 @@ bool MultiViewWindow::eventFilter(QObject* watched, QEvent* event) {
 // The object
 
 TMViewClass::TMViewClass(QMainWindow& owner) : QObject(&owner), owner_(owner) {
+    ApplyWindowOptions();
     const Result<TZKIniFile> layout = TZKIniFile::Load(GetToolbarsGuiFileName());
     for (int index = 0; index < MultiViewCount; ++index) {
-        auto* window = new MultiViewWindow(*this, index);
-        windows_[static_cast<std::size_t>(index)] = window;
-        windowOn_[static_cast<std::size_t>(index)] =
-            !layout || layout->ReadBool(FromQString(WindowName(index)), WindowOnKey, true);
-        owner.addDockWidget(Qt::RightDockWidgetArea, window);
-        window->hide();
-        UpdateCaption(index);
+        const std::string name = FromQString(WindowName(index));
+        windowOn_[static_cast<std::size_t>(index)] = !layout || layout->ReadBool(name, WindowOnKey, true);
+        if (layout && SavedLayoutMayShowDock(*layout, name)) (void)Window(index);  // to be placed by the layout
     }
-    ApplyWindowOptions();
 
     instance = this;
     // A run may end without taking the main window apart, so which windows are on is kept as the program quits.
@@ -236,7 +233,22 @@ WinViews* TMViewClass::Entries() const {
     return drawing ? &drawing->Get<WinViews>() : nullptr;
 }
 
-bool TMViewClass::IsShown(int index) const { return index >= 0 && index < MultiViewCount && !Window(index).isHidden(); }
+MultiViewWindow& TMViewClass::Window(int index) {
+    MultiViewWindow*& window = windows_[static_cast<std::size_t>(index)];
+    if (window) return *window;
+    window = new MultiViewWindow(*this, index);
+    window->hide();
+    // Where the restored layout keeps a place for it, it goes there, shown or hidden as it was.
+    if (!owner_.restoreDockWidget(window)) owner_.addDockWidget(Qt::RightDockWidgetArea, window);
+    ApplyFeatures(*window);
+    UpdateCaption(index);
+    return *window;
+}
+
+bool TMViewClass::IsShown(int index) const {
+    return index >= 0 && index < MultiViewCount && IsMade(index) &&
+           !windows_[static_cast<std::size_t>(index)]->isHidden();
+}
 
 std::optional<SavedViewRec> TMViewClass::WindowView(int index) const {
     Drawing* drawing = FindCurrentDrawing();
@@ -259,6 +271,7 @@ std::string TMViewClass::WindowTitle(int index) const {
 }
 
 void TMViewClass::UpdateCaption(int index) {
+    if (!IsMade(index)) return;  // a window takes its caption when it is made
     const QString caption = ToQString(WindowTitle(index));
     MultiViewWindow& window = Window(index);
     window.setToolTip(caption);
@@ -418,7 +431,9 @@ void TMViewClass::QueueRenderLater(int index) {
 }
 
 void TMViewClass::RepaintAll() {
-    for (MultiViewWindow* window : windows_) window->widget()->update();
+    for (MultiViewWindow* window : windows_) {
+        if (window) window->widget()->update();
+    }
 }
 
 void TMViewClass::CaptureIntoWindow(int index) {
@@ -460,7 +475,7 @@ void TMViewClass::DeleteWindowView(int index) {
     }
     drawing->Get<WinViews>().bitmaps[static_cast<std::size_t>(index)].reset();
     UpdateCaption(index);
-    Window(index).widget()->update();
+    if (IsMade(index)) Window(index).widget()->update();
 }
 
 void TMViewClass::ShowWindowViewInDrawing(int index) {
@@ -543,24 +558,28 @@ void TMViewClass::ToggleAllWindows() {
     } else {
         for (int index = 0; index < MultiViewCount; ++index) {
             windowOn_[static_cast<std::size_t>(index)] = IsShown(index);
-            Window(index).hide();
+            if (IsMade(index)) Window(index).hide();
         }
     }
     CheckAutoUpdateWindows();
 }
 
 bool TMViewClass::AnyWindowVisible() const {
-    return std::ranges::any_of(windows_, [](const MultiViewWindow* window) { return !window->isHidden(); });
+    return std::ranges::any_of(windows_, [](const MultiViewWindow* window) { return window && !window->isHidden(); });
 }
 
 void TMViewClass::ApplyWindowOptions() {
     hideWhenInactive_ = Read_Ini_Bool("Toolbars", "HideWhenInactive", true);
-    const bool closeWhenDocked = Read_Ini_Bool("Toolbars", "DockedCloseButton", true);
+    closeWhenDocked_ = Read_Ini_Bool("Toolbars", "DockedCloseButton", true);
     for (MultiViewWindow* window : windows_) {
-        QDockWidget::DockWidgetFeatures features = QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
-        if (closeWhenDocked || window->isFloating()) features |= QDockWidget::DockWidgetClosable;
-        window->setFeatures(features);
+        if (window) ApplyFeatures(*window);
     }
+}
+
+void TMViewClass::ApplyFeatures(MultiViewWindow& window) const {
+    QDockWidget::DockWidgetFeatures features = QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
+    if (closeWhenDocked_ || window.isFloating()) features |= QDockWidget::DockWidgetClosable;
+    window.setFeatures(features);
 }
 
 void TMViewClass::HideWhenInactive(bool active) {
@@ -568,7 +587,7 @@ void TMViewClass::HideWhenInactive(bool active) {
     if (!active) {
         hiddenWhileInactive_.assign(MultiViewCount, false);
         for (int index = 0; index < MultiViewCount; ++index) {
-            if (!Window(index).isFloating() || !IsShown(index)) continue;
+            if (!IsShown(index) || !Window(index).isFloating()) continue;
             hiddenWhileInactive_[static_cast<std::size_t>(index)] = true;
             Window(index).hide();
         }

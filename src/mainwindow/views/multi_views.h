@@ -73,9 +73,11 @@ inline constexpr int MultiViewCode(int index, MultiViewOperation operation) {
 
 class MultiViewWindow;
 
-// The windows themselves, owned by the main window. They serve whichever drawing is current.
+// The windows themselves, owned by the main window. They serve whichever drawing is current. A window that the saved
+// layout does not show is made when it is first asked for: most runs show none.
 class TMViewClass : public QObject {
 public:
+    // Before the main window's saved layout is restored, which places the windows that it shows.
     explicit TMViewClass(QMainWindow& owner);
     ~TMViewClass() override;
 
@@ -111,7 +113,9 @@ public:
     // The stored view of the current drawing that the window shows.
     std::optional<SavedViewRec> WindowView(int index) const;
     std::string WindowTitle(int index) const;
-    MultiViewWindow& Window(int index) const { return *windows_[static_cast<std::size_t>(index)]; }
+    // Made if need be, hidden, in the place that the saved layout keeps for it.
+    MultiViewWindow& Window(int index);
+    bool IsMade(int index) const { return windows_[static_cast<std::size_t>(index)] != nullptr; }
     // The current drawing's, or nothing.
     WinViews* Entries() const;
 
@@ -128,14 +132,16 @@ private:
     void Swap(int index);
     void ChooseSavedView(int index, lgl_addr view);
     void HideWhenInactive(bool active);
+    void ApplyFeatures(MultiViewWindow& window) const;
 
     QMainWindow& owner_;
-    std::array<MultiViewWindow*, MultiViewCount> windows_{};
-    std::array<bool, MultiViewCount> windowOn_{};  // remembered while all are hidden
+    std::array<MultiViewWindow*, MultiViewCount> windows_{};  // null until made
+    std::array<bool, MultiViewCount> windowOn_{};             // remembered while all are hidden
     std::array<bool, MultiViewCount> renderQueued_{};
     std::vector<lgl_addr> touchedLayers_;  // since the last wait for input
     bool needUpdate_ = false;
     bool hideWhenInactive_ = true;
+    bool closeWhenDocked_ = true;
     std::vector<bool> hiddenWhileInactive_;
     std::vector<Subscription> subscriptions_;
 };

@@ -101,8 +101,13 @@ void LinePanel::SharesRowWith(LinePanel& second) {
     Rearrange();
 }
 
+// The window has laid itself out for its new width by the shares of the old one. Laid out again at once, it is painted
+// once, as it stays.
 bool LinePanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize) Rearrange();
+    if (event->type() == QEvent::Resize && Rearrange()) {
+        for (LinePanel* line : {this, partner_}) line->parentWidget()->updateGeometry();
+        window()->layout()->activate();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -115,13 +120,14 @@ int LinePanel::Needs() const {
     return margins.left() + measured_.width + margins.right() + 1;
 }
 
-void LinePanel::Rearrange() {
-    if (!partner_) return;
+bool LinePanel::Rearrange() {
+    if (!partner_) return false;
     const int hint = sizeHint().width(), partnerHint = partner_->sizeHint().width();
     if (std::exchange(lastHint_, hint) == hint && std::exchange(partner_->lastHint_, partnerHint) == partnerHint)
-        return;
+        return false;
     updateGeometry();
     partner_->updateGeometry();
+    return true;
 }
 
 void LinePanel::SetGlyph(Glyph glyph) {

@@ -58,8 +58,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // After a change in what it needs, or in the width of the row.
-    void Rearrange();
+    // After a change in what it needs, or in the width of the row; whether the two are to be laid out again.
+    bool Rearrange();
 
     LineLabel* label_;
 

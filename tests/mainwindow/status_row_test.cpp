@@ -52,6 +52,38 @@ TEST(StatusRow, ALongPromptShowsWholeInASmallWindowWhileTheErrorLineIsShort) {
     EXPECT_NEAR(window.Prompts().width(), window.Reports().width(), 20);
 }
 
+// The widths at which a widget is painted.
+class PaintedWidths final : public QObject {
+public:
+    explicit PaintedWidths(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
+
+    std::vector<int> widths;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) widths.push_back(widget_.width());
+        return false;
+    }
+
+    QWidget& widget_;
+};
+
+// The window lays itself out for a new width with the shares of the old one; the lines take their new shares before it
+// is painted, so that they are painted only as they stay.
+TEST(StatusRow, TheLinesArePaintedOnlyInTheirSharesOfTheNewWidth) {
+    Driver app;
+    TfVastel& window = app.Window();
+    wrterr("Door style: Default door");
+    app.Settle();
+    for (const int width : {1024, 1200}) {
+        PaintedWidths prompts(window.Prompts()), reports(window.Reports());
+        window.resize(width, 700);
+        app.Settle();
+        EXPECT_THAT(prompts.widths, AllOf(Not(IsEmpty()), Each(window.Prompts().width()))) << width;
+        EXPECT_THAT(reports.widths, AllOf(Not(IsEmpty()), Each(window.Reports().width()))) << width;
+    }
+}
+
 TEST(StatusRow, OnlyWarningsAndFaultsCarryTheWarningGlyph) {
     Driver app;
     const auto glyph = [&] { return app.Window().Reports().ShownGlyph(); };

@@ -68,8 +68,15 @@ LineLabel::LineLabel(QWidget* parent) : QLabel(parent) {
 
 void LineLabel::Show(std::string_view text) { setText(ToQString(text).replace('\r', ' ').replace('\n', ' ')); }
 
+int LineLabel::TextWidth() const {
+    if (measured_.text != text() || measured_.font != font()) {
+        measured_ = {text(), font(), fontMetrics().horizontalAdvance(text())};
+    }
+    return measured_.width;
+}
+
 void LineLabel::paintEvent(QPaintEvent*) {
-    const bool fits = fontMetrics().horizontalAdvance(text()) <= width();
+    const bool fits = TextWidth() <= width();
     setToolTip(fits ? QString() : "<qt>" + text().toHtmlEscaped());
     QPainter(this).drawText(rect(), Qt::AlignVCenter,
                             fits ? text() : fontMetrics().elidedText(text(), Qt::ElideRight, width()));
@@ -114,10 +121,7 @@ bool LinePanel::eventFilter(QObject* watched, QEvent* event) {
 int LinePanel::Needs() const {
     if (Text().isEmpty()) return 0;
     const QMargins margins = layout()->contentsMargins();
-    if (measured_.text != Text() || measured_.font != label_->font()) {
-        measured_ = {Text(), label_->font(), label_->fontMetrics().horizontalAdvance(Text())};
-    }
-    return margins.left() + measured_.width + margins.right() + 1;
+    return margins.left() + label_->TextWidth() + margins.right() + 1;
 }
 
 bool LinePanel::Rearrange() {

@@ -19,9 +19,20 @@ public:
     explicit LineLabel(QWidget* parent);
 
     void Show(std::string_view text);
+    // Of the whole text, in its font.
+    int TextWidth() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    // The width is asked for by the layout and by each paint, and measuring a text shapes it.
+    struct Measured {
+        QString text;
+        QFont font;
+        int width = 0;
+    };
+    mutable Measured measured_;
 };
 
 // The colour of the text that the widget shows.
@@ -68,13 +79,6 @@ private:
     LinePanel* partner_ = nullptr;
     bool first_ = true;
     int lastHint_ = -1;
-    // The layout asks for the width of the same text many times over.
-    struct Measured {
-        QString text;
-        QFont font;
-        int width = 0;
-    };
-    mutable Measured measured_;
 };
 
 class ErrorLine : public LinePanel {

@@ -10,6 +10,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolTip>
+#include <QWindow>
 #include <array>
 #include <memory>
 
@@ -53,6 +54,9 @@ public:
                   QStyleHintReturn* data) const override {
         if (hint == SH_ToolTip_WakeUpDelay) return Prefs().hintDelay;
         if (hint == SH_MenuBar_AltKeyNavigation) return false;  // Alt belongs to the commands
+        // Each layout of the main window moves its toolbars and tool windows by animations, made and dropped for each
+        // one even where they take no time. Until the window is on the screen, there is nothing to watch move.
+        if (hint == SH_Widget_Animation_Duration && widget && !IsOnScreen(*widget)) return 0;
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 
@@ -133,6 +137,11 @@ private:
         QStyleOption option;
         option.direction = direction;
         return fusion->standardIcon(name, &option);
+    }
+
+    static bool IsOnScreen(const QWidget& widget) {
+        const QWindow* window = widget.window()->windowHandle();
+        return window && window->isExposed();
     }
 
     // A toolbar within a toolbar, whose items lie close together.

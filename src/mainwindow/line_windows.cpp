@@ -108,11 +108,11 @@ void LinePanel::SharesRowWith(LinePanel& second) {
     Rearrange();
 }
 
-// The window has laid itself out for its new width by the shares of the old one. Laid out again at once, it is painted
-// once, as it stays.
+// The window has laid itself out for its new width by the shares of the old one. Laid out again at once, the lines'
+// toolbars first, it is painted once, as it stays, and no layout is left waiting.
 bool LinePanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && Rearrange()) {
-        for (LinePanel* line : {this, partner_}) line->parentWidget()->updateGeometry();
+        for (LinePanel* line : {this, partner_}) line->parentWidget()->layout()->activate();
         window()->layout()->activate();
     }
     return QWidget::eventFilter(watched, event);

@@ -68,11 +68,33 @@ LineLabel::LineLabel(QWidget* parent) : QLabel(parent) {
 
 void LineLabel::Show(std::string_view text) { setText(ToQString(text).replace('\r', ' ').replace('\n', ' ')); }
 
+LineLabel::Measured& LineLabel::Measures() const {
+    if (measured_.text != text() || measured_.font != font()) measured_ = {text(), font()};
+    return measured_;
+}
+
 int LineLabel::TextWidth() const {
-    if (measured_.text != text() || measured_.font != font()) {
-        measured_ = {text(), font(), fontMetrics().horizontalAdvance(text())};
+    Measured& measured = Measures();
+    if (!measured.width) measured.width = fontMetrics().horizontalAdvance(text());
+    return *measured.width;
+}
+
+// A label measures its text three times for its two hints, for widths that matter only where the text wraps.
+QSize LineLabel::sizeHint() const { return text().isEmpty() ? QLabel::sizeHint() : TextHint(); }
+
+QSize LineLabel::minimumSizeHint() const { return text().isEmpty() ? QLabel::minimumSizeHint() : TextHint(); }
+
+QSize LineLabel::TextHint() const {
+    constexpr int Unbounded = 2000;  // as a label measures a text that does not wrap
+    ensurePolished();
+    Measured& measured = Measures();
+    if (!measured.box) {
+        const int flags = (alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+        measured.box = fontMetrics().boundingRect(0, 0, Unbounded, Unbounded, flags, text()).size();
     }
-    return measured_.width;
+    const QMargins around = contentsMargins() + margin();
+    return (*measured.box + QSize(around.left() + around.right(), around.top() + around.bottom()))
+        .expandedTo(minimumSize());
 }
 
 void LineLabel::paintEvent(QPaintEvent*) {

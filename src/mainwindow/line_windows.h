@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 
 #include "base/signal.h"
 #include "base/text/lines.h"
@@ -22,16 +23,25 @@ public:
     // Of the whole text, in its font.
     int TextWidth() const;
 
+    // As a label's. A text that never wraps is measured once for both.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    // The width is asked for by the layout and by each paint, and measuring a text shapes it.
+    // The layout and each paint ask for the measures of the same text, and measuring a text shapes it.
     struct Measured {
         QString text;
         QFont font;
-        int width = 0;
+        std::optional<int> width;
+        std::optional<QSize> box;
     };
+    Measured& Measures() const;
+    // What shows the whole text, which is also the least.
+    QSize TextHint() const;
+
     mutable Measured measured_;
 };
 

@@ -68,8 +68,37 @@ LineLabel::LineLabel(QWidget* parent) : QLabel(parent) {
 
 void LineLabel::Show(std::string_view text) { setText(ToQString(text).replace('\r', ' ').replace('\n', ' ')); }
 
+LineLabel::Measured& LineLabel::Measures() const {
+    if (measured_.text != text() || measured_.font != font()) measured_ = {text(), font()};
+    return measured_;
+}
+
+int LineLabel::TextWidth() const {
+    Measured& measured = Measures();
+    if (!measured.width) measured.width = fontMetrics().horizontalAdvance(text());
+    return *measured.width;
+}
+
+// A label measures its text three times for its two hints, for widths that matter only where the text wraps.
+QSize LineLabel::sizeHint() const { return text().isEmpty() ? QLabel::sizeHint() : TextHint(); }
+
+QSize LineLabel::minimumSizeHint() const { return text().isEmpty() ? QLabel::minimumSizeHint() : TextHint(); }
+
+QSize LineLabel::TextHint() const {
+    constexpr int Unbounded = 2000;  // as a label measures a text that does not wrap
+    ensurePolished();
+    Measured& measured = Measures();
+    if (!measured.box) {
+        const int flags = (alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+        measured.box = fontMetrics().boundingRect(0, 0, Unbounded, Unbounded, flags, text()).size();
+    }
+    const QMargins around = contentsMargins() + margin();
+    return (*measured.box + QSize(around.left() + around.right(), around.top() + around.bottom()))
+        .expandedTo(minimumSize());
+}
+
 void LineLabel::paintEvent(QPaintEvent*) {
-    const bool fits = fontMetrics().horizontalAdvance(text()) <= width();
+    const bool fits = TextWidth() <= width();
     setToolTip(fits ? QString() : "<qt>" + text().toHtmlEscaped());
     QPainter(this).drawText(rect(), Qt::AlignVCenter,
                             fits ? text() : fontMetrics().elidedText(text(), Qt::ElideRight, width()));
@@ -101,27 +130,30 @@ void LinePanel::SharesRowWith(LinePanel& second) {
     Rearrange();
 }
 
+// The window has laid itself out for its new width by the shares of the old one. Laid out again at once, the lines'
+// toolbars first, it is painted once, as it stays, and no layout is left waiting.
 bool LinePanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize) Rearrange();
+    if (event->type() == QEvent::Resize && Rearrange()) {
+        for (LinePanel* line : {this, partner_}) line->parentWidget()->layout()->activate();
+        window()->layout()->activate();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 int LinePanel::Needs() const {
     if (Text().isEmpty()) return 0;
     const QMargins margins = layout()->contentsMargins();
-    if (measured_.text != Text() || measured_.font != label_->font()) {
-        measured_ = {Text(), label_->font(), label_->fontMetrics().horizontalAdvance(Text())};
-    }
-    return margins.left() + measured_.width + margins.right() + 1;
+    return margins.left() + label_->TextWidth() + margins.right() + 1;
 }
 
-void LinePanel::Rearrange() {
-    if (!partner_) return;
+bool LinePanel::Rearrange() {
+    if (!partner_) return false;
     const int hint = sizeHint().width(), partnerHint = partner_->sizeHint().width();
     if (std::exchange(lastHint_, hint) == hint && std::exchange(partner_->lastHint_, partnerHint) == partnerHint)
-        return;
+        return false;
     updateGeometry();
     partner_->updateGeometry();
+    return true;
 }
 
 void LinePanel::SetGlyph(Glyph glyph) {

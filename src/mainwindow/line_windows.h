@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 
 #include "base/signal.h"
 #include "base/text/lines.h"
@@ -19,9 +20,29 @@ public:
     explicit LineLabel(QWidget* parent);
 
     void Show(std::string_view text);
+    // Of the whole text, in its font.
+    int TextWidth() const;
+
+    // As a label's. A text that never wraps is measured once for both.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    // The layout and each paint ask for the measures of the same text, and measuring a text shapes it.
+    struct Measured {
+        QString text;
+        QFont font;
+        std::optional<int> width;
+        std::optional<QSize> box;
+    };
+    Measured& Measures() const;
+    // What shows the whole text, which is also the least.
+    QSize TextHint() const;
+
+    mutable Measured measured_;
 };
 
 // The colour of the text that the widget shows.
@@ -58,8 +79,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // After a change in what it needs, or in the width of the row.
-    void Rearrange();
+    // After a change in what it needs, or in the width of the row; whether the two are to be laid out again.
+    bool Rearrange();
 
     LineLabel* label_;
 
@@ -68,13 +89,6 @@ private:
     LinePanel* partner_ = nullptr;
     bool first_ = true;
     int lastHint_ = -1;
-    // The layout asks for the width of the same text many times over.
-    struct Measured {
-        QString text;
-        QFont font;
-        int width = 0;
-    };
-    mutable Measured measured_;
 };
 
 class ErrorLine : public LinePanel {

@@ -5,6 +5,7 @@
 
 #include "base/text/lines.h"
 #include "driver/driver.h"
+#include "mainwindow/keys/key_panel.h"
 #include "mainwindow/line_windows.h"
 #include "mainwindow/main_window.h"
 
@@ -20,6 +21,32 @@ TEST(StatusRow, TwoLinesShareTheRowByWhatTheyNeed) {
     for (const auto& [first, second, share] :
          {Case{600, 0, 1000}, {600, 300, 700}, {900, 300, 700}, {300, 900, 300}, {800, 800, 500}, {0, 1200, 0}}) {
         EXPECT_EQ(FirstLineShare(1000, first, second), share) << first << " and " << second;
+    }
+}
+
+// A line measures its text once for both of its hints, which are those of a label.
+TEST(StatusRow, ALineHasTheSizeHintsOfALabel) {
+    const Driver app;
+    QWidget row;
+    for (const char* text :
+         {"", "x", "Click the first point of a line or wall, or choose a command.", "A & B\tC", "-000'-00 00/00\""}) {
+        for (const int fixedWidth : {0, 120}) {
+            LineLabel line(&row);
+            QLabel label(&row);
+            label.setTextFormat(Qt::PlainText);
+            label.setMinimumWidth(1);
+            line.Show(text);
+            label.setText(text);
+            if (fixedWidth) {
+                line.setFixedWidth(fixedWidth);
+                label.setFixedWidth(fixedWidth);
+            }
+            EXPECT_EQ(line.sizeHint(), label.sizeHint()) << text;
+            EXPECT_EQ(line.minimumSizeHint(), label.minimumSizeHint()) << text;
+            line.setFont(app.Window().Keys().Look().menuFont);
+            label.setFont(line.font());
+            EXPECT_EQ(line.sizeHint(), label.sizeHint()) << text << " in the keys' font";
+        }
     }
 }
 
@@ -50,6 +77,38 @@ TEST(StatusRow, ALongPromptShowsWholeInASmallWindowWhileTheErrorLineIsShort) {
     EXPECT_THAT(window.Prompts().width(), AllOf(Ge(400), Le(window.Prompts().Needs() - 1)))
         << "two long lines halve the row";
     EXPECT_NEAR(window.Prompts().width(), window.Reports().width(), 20);
+}
+
+// The widths at which a widget is painted.
+class PaintedWidths final : public QObject {
+public:
+    explicit PaintedWidths(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
+
+    std::vector<int> widths;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) widths.push_back(widget_.width());
+        return false;
+    }
+
+    QWidget& widget_;
+};
+
+// The window lays itself out for a new width with the shares of the old one; the lines take their new shares before it
+// is painted, so that they are painted only as they stay.
+TEST(StatusRow, TheLinesArePaintedOnlyInTheirSharesOfTheNewWidth) {
+    Driver app;
+    TfVastel& window = app.Window();
+    wrterr("Door style: Default door");
+    app.Settle();
+    for (const int width : {1024, 1200}) {
+        PaintedWidths prompts(window.Prompts()), reports(window.Reports());
+        window.resize(width, 700);
+        app.Settle();
+        EXPECT_THAT(prompts.widths, AllOf(Not(IsEmpty()), Each(window.Prompts().width()))) << width;
+        EXPECT_THAT(reports.widths, AllOf(Not(IsEmpty()), Each(window.Reports().width()))) << width;
+    }
 }
 
 TEST(StatusRow, OnlyWarningsAndFaultsCarryTheWarningGlyph) {

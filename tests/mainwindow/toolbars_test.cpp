@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleFactory>
@@ -701,6 +702,20 @@ TEST(ToolbarFrames, CloseButtonsAndRowLengthFollowTheSettings) {
             }
         }
     }
+}
+
+// A window lays its toolbars out many times before it is first on the screen, where no move can be seen; on the screen,
+// they still move by animation.
+TEST(ToolbarFrames, MoveByAnimationOnlyInAWindowOnTheScreen) {
+    Driver app;
+    const auto duration = [](const QWidget& widget) {
+        return widget.style()->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, &widget);
+    };
+    const QToolBar* shown = app.Window().findChild<QToolBar*>("TBStandard");
+    ASSERT_TRUE(shown && shown->isVisible());
+    EXPECT_GT(duration(*shown), 0);
+    QMainWindow unseen;
+    EXPECT_EQ(duration(*unseen.addToolBar("Unseen")), 0);
 }
 
 }  // namespace

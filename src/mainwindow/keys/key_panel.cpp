@@ -28,6 +28,15 @@ QLabel* MakeTitle(QFont font, QWidget& panel) {
     return title;
 }
 
+// A key's name is as wide as every other and no higher than the key beside it, so the layout need not measure its text.
+class KeyName final : public QLabel {
+public:
+    KeyName(const QString& name, QWidget* panel) : QLabel(name, panel) {}
+
+    QSize sizeHint() const override { return {minimumWidth(), fontMetrics().height()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 // The rows stay where they are, whichever keys are in use.
 void KeepRoomWhileHidden(QWidget& widget) {
     QSizePolicy policy = widget.sizePolicy();
@@ -92,7 +101,7 @@ KeyPanel::RowSizes KeyPanel::SizesOfRows(QSize button) const {
 }
 
 KeyPanel::Row KeyPanel::MakeRow(int key, RowSizes sizes) {
-    const Row row{new QLabel(ToQString(FunctionKeyName(key)), this), new PanelButton(look_, Qt::AlignLeft, this)};
+    const Row row{new KeyName(ToQString(FunctionKeyName(key)), this), new PanelButton(look_, Qt::AlignLeft, this)};
     StyleRow(row, sizes);
     if (look_.keyNamesShown) KeepRoomWhileHidden(*row.name);
     KeepRoomWhileHidden(*row.button);

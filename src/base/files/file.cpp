@@ -38,10 +38,21 @@ Error FileError(std::string_view action, const FilePath& name, int cause) {
 }
 
 Result<File> File::Open(const FilePath& name, Mode mode) {
-    const FilePath resolved = ResolveName(name);
     const int flags = FlagsOf(mode);
-    const int descriptor = SystemCalls::active->Open(resolved.c_str(), flags);
-    if (descriptor < 0) return FileError(flags & O_CREAT ? "create" : "open", resolved, errno);
+    // A file that is only opened is tried as written first, which is how nearly every name is found; one that may be
+    // created must be matched in any case before, or a second file would be made beside it.
+    const bool mayCreate = flags & O_CREAT;
+    int descriptor = mayCreate ? -1 : SystemCalls::active->Open(name.c_str(), flags);
+    int cause = errno;
+    FilePath resolved = name;
+    if (descriptor < 0 && (mayCreate || cause == ENOENT || cause == ENOTDIR)) {
+        resolved = ResolveName(name);
+        if (mayCreate || resolved != name) {
+            descriptor = SystemCalls::active->Open(resolved.c_str(), flags);
+            cause = errno;
+        }
+    }
+    if (descriptor < 0) return FileError(mayCreate ? "create" : "open", resolved, cause);
 
     File file(descriptor, resolved);
     if (IsFolder(descriptor)) return FileError("open", resolved, EISDIR);

@@ -39,12 +39,16 @@ FilePath WithoutRoot(const FilePath& name) { return WithSlashes(name).relative_p
 
 FilePath ResolveName(const FilePath& name) {
     if (IsPresent(name)) return name;
-    FilePath resolved;
-    for (const FilePath& part : WithSlashes(name)) {
-        const bool asWritten = part.empty() || IsPresent(resolved / part);
-        resolved /= asWritten ? part : FindInAnyCase(resolved, part).value_or(part);
-    }
-    return resolved;
+    const FilePath written = WithSlashes(name);
+    if (!written.has_relative_path()) return written;
+    // A name that is missing is mostly a file missing from a folder that exists as written: the folder is resolved
+    // first, from the end, so that only the parts that are missing are looked for.
+    const FilePath parent = written.parent_path();
+    const FilePath folder = parent.empty() || IsPresent(parent) ? parent : ResolveName(parent);
+    const FilePath part = written.filename();  // empty after a final slash
+    const bool missingAsWritten = folder == parent && written == name;
+    if (part.empty() || (!missingAsWritten && IsPresent(folder / part))) return folder / part;
+    return folder / FindInAnyCase(folder, part).value_or(part);
 }
 
 FilePath FollowLinks(const FilePath& name) {

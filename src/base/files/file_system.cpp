@@ -38,14 +38,19 @@ std::optional<FileInfo> InspectFile(const FilePath& name) {
     };
 }
 
+// Asked first as written, which is how nearly every name is found.
 bool FileExists(const FilePath& name) {
     std::error_code ignored;
-    return fs::is_regular_file(ResolveName(name), ignored);
+    if (fs::is_regular_file(name, ignored)) return true;
+    const FilePath resolved = ResolveName(name);
+    return resolved != name && fs::is_regular_file(resolved, ignored);
 }
 
 bool FolderExists(const FilePath& name) {
     std::error_code ignored;
-    return fs::is_directory(ResolveName(name), ignored);
+    if (fs::is_directory(name, ignored)) return true;
+    const FilePath resolved = ResolveName(name);
+    return resolved != name && fs::is_directory(resolved, ignored);
 }
 
 std::vector<FileInfo> ListFolder(const FilePath& folder, std::string_view mask) {

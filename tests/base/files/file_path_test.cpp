@@ -9,7 +9,8 @@ namespace {
 
 TEST(ResolveName, TakesEitherSlashAndPrefersTheExactCase) {
     const test::TempDir dir;
-    for (const char* name : {"Symbols/Door.zsy", "Symbols/door.zsy", "Symbols/Sink.zsy", "odd\\name"})
+    for (const char* name :
+         {"Symbols/Door.zsy", "Symbols/door.zsy", "Symbols/Sink.zsy", "Symbols/Sub/Bench.zsy", "odd\\name"})
         dir.Write(name, "");
 
     const std::pair<const char*, const char*> cases[] = {
@@ -17,6 +18,8 @@ TEST(ResolveName, TakesEitherSlashAndPrefersTheExactCase) {
         {"symbols/door.zsy", "Symbols/door.zsy"},
         {"symbols/DOOR.ZSY", "Symbols/Door.zsy"},
         {"symbols\\New\\Chair.zsy", "Symbols/New/Chair.zsy"},
+        {"SYMBOLS/sub/bench.ZSY", "Symbols/Sub/Bench.zsy"},
+        {"Symbols/Sub/BENCH.zsy", "Symbols/Sub/Bench.zsy"},
         {"symbols\\", "Symbols/"},
         {"odd\\name", "odd\\name"},
     };

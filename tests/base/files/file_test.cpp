@@ -51,6 +51,22 @@ TEST(File, HoldsItsLockUntilItIsClosed) {
     EXPECT_TRUE(rival.TryLock());
 }
 
+// Names are tried as written before they are matched in any case; either way the same file is found, and one that
+// may be created is never made beside the one that exists in another case.
+TEST(File, FindsANameInAnyCaseAndCreatesNoSecondFile) {
+    const test::TempDir dir;
+    dir.Write("Plans/Level 1.zdr", "plan");
+    EXPECT_EQ(File::Open(dir / "PLANS\\level 1.ZDR")->Name(), dir / "Plans/Level 1.zdr");
+    EXPECT_TRUE(FileExists(dir / "plans/LEVEL 1.zdr"));
+    EXPECT_TRUE(FolderExists(dir / "PLANS"));
+    EXPECT_FALSE(FolderExists(dir / "plans/level 1.zdr"));
+    EXPECT_FALSE(FileExists(dir / "plans"));
+
+    ASSERT_TRUE(File::Open(dir / "plans/LEVEL 1.ZDR", File::Mode::OpenOrCreate));
+    EXPECT_THAT(ListFolder(dir / "Plans"), SizeIs(1));
+    EXPECT_THAT(File::Open(dir / "Plans/Level 2.zdr").error().text, HasSubstr("Level 2.zdr"));
+}
+
 TEST(FileSystem, RenamesToAnotherCaseButNeverOverAnotherFile) {
     const test::TempDir dir;
     dir.Write("a", "first");

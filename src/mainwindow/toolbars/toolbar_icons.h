@@ -18,6 +18,7 @@
 #include "base/message.h"
 
 class QAbstractButton;
+class QAction;
 class QToolBar;
 
 namespace zk {

@@ -1,16 +1,19 @@
 // render-icons SOURCE TARGET SIZE...: draws each SVG toolbar icon of SOURCE once for each size, as the toolbars would,
-// and writes it to TARGET as NAME-SIZE.argb, so that a start need not parse and draw the SVG. The file holds the
-// picture's pixels as they lie in memory (premultiplied ARGB, this machine's byte order, row after row), so that
-// reading one costs no decoding. A picture that could not be written whole is left out, and the program draws that
-// icon from its SVG.
+// and writes the pictures of a size to TARGET as one pack (mainwindow/toolbars/icon_pack.h), so that a start neither
+// parses and draws the SVG nor opens a file for each icon. A drawing that cannot be read is left out, and the program
+// draws that icon from its SVG.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include "mainwindow/toolbars/icon_pack.h"
 
 namespace {
 
@@ -23,11 +26,18 @@ QImage Drawn(QSvgRenderer& drawing, int size) {
     return image;
 }
 
-bool WritePixels(const QString& name, const QImage& drawn) {
-    QFile file(name);
-    const auto bytes = static_cast<qint64>(drawn.sizeInBytes());
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(reinterpret_cast<const char*>(drawn.constBits()), bytes) == bytes && file.flush();
+std::vector<std::byte> PixelsOf(const QImage& drawn) {
+    std::vector<std::byte> pixels(static_cast<std::size_t>(drawn.sizeInBytes()));
+    std::memcpy(pixels.data(), drawn.constBits(), pixels.size());
+    return pixels;
+}
+
+// Whole or not at all, so that a failed build leaves no short pack behind.
+bool WritePack(const QString& name, const std::vector<std::byte>& pack) {
+    QSaveFile file(name);
+    const auto bytes = static_cast<qint64>(pack.size());
+    return file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(pack.data()), bytes) == bytes &&
+           file.commit();
 }
 
 }  // namespace
@@ -45,13 +55,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render-icons: cannot make %s\n", argv[2]);
         return EXIT_FAILURE;
     }
+    std::vector<int> sizes;
+    for (int index = 3; index < argc; ++index) sizes.push_back(std::atoi(argv[index]));
+    std::vector<std::vector<zk::PackedIcon>> packs(sizes.size());
     for (const QString& name : source.entryList({"*.svg"}, QDir::Files)) {
         QSvgRenderer drawing(source.filePath(name));
         if (!drawing.isValid()) continue;
-        for (int index = 3; index < argc; ++index) {
-            const int size = std::atoi(argv[index]);
-            const QString file = target.filePath(QString("%1-%2.argb").arg(QFileInfo(name).completeBaseName()).arg(size));
-            if (!WritePixels(file, Drawn(drawing, size))) QFile::remove(file);
+        const std::string stem = QFile::encodeName(QFileInfo(name).completeBaseName()).toStdString();
+        for (std::size_t size = 0; size < sizes.size(); ++size) {
+            packs[size].push_back({stem, PixelsOf(Drawn(drawing, sizes[size]))});
+        }
+    }
+    for (std::size_t size = 0; size < sizes.size(); ++size) {
+        const QString file = target.filePath(QString::fromStdString(zk::IconPackName(sizes[size])));
+        if (!WritePack(file, zk::WriteIconPack(sizes[size], std::move(packs[size])))) {
+            std::fprintf(stderr, "render-icons: cannot write %s\n", qPrintable(file));
+            return EXIT_FAILURE;
         }
     }
     return EXIT_SUCCESS;

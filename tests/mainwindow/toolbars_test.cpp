@@ -281,6 +281,16 @@ TEST(ToolbarIcons, AnUnknownOrBlankNameGivesTheDefaultOnce) {
               images.Icon(fallback).pixmap(16).toImage());
 }
 
+// A list looks its folder up only when an icon needs it, as a user's own icon does.
+TEST(ToolbarIcons, AListFindsAUsersOwnIconInTheToolbarFolder) {
+    Driver app;
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString((GetPathOrDefault(PathEntry::Toolbars) / "MYOWN.PNG").string())));
+    TUserImageList images;
+    EXPECT_EQ(CentreOf(images.IconOf("myown").pixmap(16)), qRgb(255, 0, 0));
+}
+
 TUserDefinedToolbar& ToolbarNamed(Driver& app, const char* name) {
     return *app.Window().findChild<TUserDefinedToolbar*>(name);
 }

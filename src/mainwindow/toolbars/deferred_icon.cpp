@@ -18,10 +18,9 @@ public:
         Made().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        // The one picture serves either state, and a normal one is shown as it is.
-        const QIcon& made = Made();
-        if (mode == QIcon::Normal && picture_ && picture_->size() == size) return *picture_;
-        return made.pixmap(size, mode, state);
+        // The one picture serves either state, and a normal one is shown as it is, without an icon made of it.
+        if (makePicture_ && mode == QIcon::Normal && Picture().size() == size) return *picture_;
+        return Made().pixmap(size, mode, state);
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
         return Made().pixmap(size / scale, scale, mode, state);
@@ -35,7 +34,7 @@ public:
     bool isNull() override {
         switch (presence_) {
         case IconPresence::Asked: return Made().isNull();
-        case IconPresence::Assured: return icon_ && icon_->isNull();
+        case IconPresence::Assured: return makePicture_ ? picture_ && picture_->isNull() : icon_ && icon_->isNull();
         }
         return false;
     }
@@ -43,14 +42,12 @@ public:
     QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
 
 private:
+    const QPixmap& Picture() {
+        if (!picture_) picture_ = makePicture_();
+        return *picture_;
+    }
     const QIcon& Made() {
-        if (icon_) return *icon_;
-        if (makePicture_) {
-            picture_ = makePicture_();
-            icon_ = QIcon(*picture_);
-        } else {
-            icon_ = make_();
-        }
+        if (!icon_) icon_ = makePicture_ ? QIcon(Picture()) : make_();
         return *icon_;
     }
 
@@ -58,7 +55,7 @@ private:
     std::function<QPixmap()> makePicture_;
     IconPresence presence_;
     std::optional<QIcon> icon_;
-    std::optional<QPixmap> picture_;  // what the icon was made of, where it is made of one picture
+    std::optional<QPixmap> picture_;  // where the icon is made of one picture
 };
 
 }  // namespace

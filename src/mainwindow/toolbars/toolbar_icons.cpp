@@ -10,9 +10,10 @@
 #include <QSvgRenderer>
 #include <QToolBar>
 #include <QToolButton>
+#include <map>
+#include <optional>
 #include <span>
 
-#include "base/files/file.h"
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
 #include "base/settings/paths.h"
@@ -22,6 +23,7 @@
 #include "base/text/strings.h"
 #include "mainwindow/tool_windows.h"
 #include "mainwindow/toolbars/deferred_icon.h"
+#include "mainwindow/toolbars/icon_pack.h"
 #include "platform/desktop.h"
 
 namespace zk {
@@ -53,19 +55,41 @@ QImage LoadIconFile(const FilePath& folder, const std::string& base) {
     return image;
 }
 
+// The build's pack of the side, mapped when it is first needed and kept for the run, since the pictures that are made
+// of it show its pixels where they lie. A pack that is missing or damaged holds no icon.
+class MappedPack {
+public:
+    explicit MappedPack(int side) : file_(NativeName(BuiltInIconFolder() / IconPackName(side))) {
+        if (!file_.open(QIODevice::ReadOnly)) return;
+        const qint64 size = file_.size();
+        const uchar* start = size > 0 ? file_.map(0, size) : nullptr;
+        file_.close();  // the mapping stays until the file object goes
+        if (start) pack_ = IconPack(std::as_bytes(std::span(start, static_cast<std::size_t>(size))), side);
+    }
+    const IconPack& Pack() const { return pack_; }
+
+private:
+    QFile file_;
+    IconPack pack_;
+};
+
+const IconPack& BuiltInPack(int side) {
+    static std::map<int, MappedPack> packs;  // by side; pictures are made on the GUI thread alone
+    return packs.try_emplace(side, side).first->second.Pack();
+}
+
 // The built-in drawings serve every size, so a suffix asks for that size. The build has drawn each at the sizes that
 // toolbars show; one that it left out is drawn here.
 QImage LoadBuiltIn(const std::string& name, std::string_view suffix) {
-    static const FilePath folder = BuiltInIconFolder();
-    const std::string lower = StrApplyCase(name, CaseRule::Lower);
     const int size = suffix.empty() ? 16 : suffix == "24" ? 24 : 32;
-    // The build's picture holds the pixels as they lie in memory, so a start decodes nothing. The build draws one only
-    // from a drawing, so where it is found the drawing need not be looked for.
-    QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
-    const auto bytes = std::as_writable_bytes(std::span(drawn.bits(), static_cast<std::size_t>(drawn.sizeInBytes())));
-    const Result<File> pixels = File::Open(folder / (lower + "-" + std::to_string(size) + ".argb"));
-    if (pixels && pixels->Size().value_or(0) == bytes.size() && pixels->ReadAt(0, bytes)) return drawn;
+    const std::string lower = StrApplyCase(name, CaseRule::Lower);
+    // The build draws a picture only from a drawing, so where one is found the drawing need not be looked for.
+    if (const auto pixels = BuiltInPack(size).Find(lower)) {
+        return QImage(reinterpret_cast<const uchar*>(pixels->data()), size, size, size * IconPixelBytes,
+                      QImage::Format_ARGB32_Premultiplied);
+    }
 
+    static const FilePath folder = BuiltInIconFolder();
     const FilePath file = folder / (lower + ".svg");
     if (!FileExists(file)) return {};
     QSvgRenderer drawing(NativeName(file));
@@ -77,10 +101,12 @@ QImage LoadBuiltIn(const std::string& name, std::string_view suffix) {
     return image;
 }
 
-QImage LoadWithSuffix(const std::string& name, std::string_view suffix, const FilePath& folder, bool useExternal) {
-    const std::string base = name + std::string(suffix);
-    QImage image = useExternal ? LoadIconFile(folder, base) : LoadBuiltIn(name, suffix);
-    if (image.isNull()) image = useExternal ? LoadBuiltIn(name, suffix) : LoadIconFile(folder, base);
+// The folder is asked for only where the user's files are looked at, which a built-in icon spares unless they come
+// first.
+QImage LoadWithSuffix(const std::string& name, std::string_view suffix, ToolbarIconFolder& folder, bool useExternal) {
+    const auto usersFile = [&] { return LoadIconFile(folder.Path(), name + std::string(suffix)); };
+    QImage image = useExternal ? usersFile() : LoadBuiltIn(name, suffix);
+    if (image.isNull()) image = useExternal ? LoadBuiltIn(name, suffix) : usersFile();
     if (image.isNull() && !suffix.empty()) return LoadWithSuffix(name, "", folder, useExternal);
     return image;
 }
@@ -100,12 +126,47 @@ QImage ToSquare(const QImage& image, int size) {
     return square;
 }
 
+// The upper-case stem of an icon's name, and the folder of an absolute name.
+struct IconName {
+    std::string upper;
+    std::optional<ToolbarIconFolder> folder;
+};
+
+IconName ParseIconName(std::string_view name) {
+    const std::string_view trimmed = Trim(name);
+    // Most names are plain, and need no path to be taken apart.
+    if (trimmed.find_first_of("/\\.") == std::string_view::npos) {
+        return {trimmed.empty() ? std::string(DefaultIcon) : UpperCase(trimmed), std::nullopt};
+    }
+    FilePath file = WithSlashes(std::string(trimmed));
+    std::optional<ToolbarIconFolder> folder;
+    if (IsAbsoluteName(file)) {
+        folder.emplace(file.parent_path());
+        file = file.filename();
+    }
+    std::string upper = UpperCase(file.stem().string());
+    if (upper.empty()) upper = DefaultIcon;
+    return {std::move(upper), std::move(folder)};
+}
+
+QPixmap LoadIcon(std::string_view name, ToolbarIconFolder& folder, Resize resize, bool useExternal) {
+    IconName icon = ParseIconName(name);
+    ToolbarIconFolder& source = icon.folder ? *icon.folder : folder;
+    const int size = ToolbarIconSize();
+    const std::string_view suffix = resize == Resize::No ? "" : SizeSuffix(size);
+    QImage image = LoadWithSuffix(icon.upper, suffix, source, useExternal);
+    if (image.isNull()) image = LoadWithSuffix(std::string(DefaultIcon), suffix, source, useExternal);
+    if (resize == Resize::Yes && !image.isNull()) image = ToSquare(image, size);
+    return QPixmap::fromImage(std::move(image));
+}
+
 // The icons of hidden buttons, drop-down entries and toolbars not yet shown are never loaded at all. Every name has a
 // picture, the default one at least, so there is no need to load it to say that it is there: widgets ask this of
 // every icon that they are given, shown or not.
-QIcon DeferredToolbarIcon(std::string_view name, const FilePath& folder, Resize resize) {
-    return DeferredPictureIcon(
-        [name = std::string(name), folder, resize] { return LoadToolbarIcon(name, folder, resize); });
+QIcon DeferredToolbarIcon(std::string_view name, std::shared_ptr<ToolbarIconFolder> folder, Resize resize) {
+    return DeferredPictureIcon([name = std::string(name), folder = std::move(folder), resize] {
+        return LoadIcon(name, *folder, resize, UseExternalIcons());
+    });
 }
 
 }  // namespace
@@ -132,22 +193,14 @@ const QFont& ToolbarFont() {
     return font;
 }
 
-QPixmap LoadToolbarIcon(std::string_view name, const FilePath& folder, Resize resize, bool useExternal) {
-    FilePath source = folder;
-    FilePath file = WithSlashes(std::string(Trim(name)));
-    if (IsAbsoluteName(file)) {
-        source = file.parent_path();
-        file = file.filename();
-    }
-    std::string upper = UpperCase(file.stem().string());
-    if (upper.empty()) upper = DefaultIcon;
+const FilePath& ToolbarIconFolder::Path() {
+    if (!path_) path_ = GetPathOrDefault(PathEntry::Toolbars);
+    return *path_;
+}
 
-    const int size = ToolbarIconSize();
-    const std::string_view suffix = resize == Resize::No ? "" : SizeSuffix(size);
-    QImage image = LoadWithSuffix(upper, suffix, source, useExternal);
-    if (image.isNull()) image = LoadWithSuffix(std::string(DefaultIcon), suffix, source, useExternal);
-    if (resize == Resize::Yes && !image.isNull()) image = ToSquare(image, size);
-    return QPixmap::fromImage(image);
+QPixmap LoadToolbarIcon(std::string_view name, const FilePath& folder, Resize resize, bool useExternal) {
+    ToolbarIconFolder given(folder);
+    return LoadIcon(name, given, resize, useExternal);
 }
 
 QPixmap LoadToolbarIcon(std::string_view name, const FilePath& folder, Resize resize) {
@@ -155,7 +208,7 @@ QPixmap LoadToolbarIcon(std::string_view name, const FilePath& folder, Resize re
 }
 
 QIcon ToolbarIcon(std::string_view name) {
-    return DeferredToolbarIcon(name, GetPathOrDefault(PathEntry::Toolbars), Resize::Yes);
+    return DeferredToolbarIcon(name, std::make_shared<ToolbarIconFolder>(), Resize::Yes);
 }
 
 QPixmap DrawPngIcon(std::string_view name, Resize resize) {
@@ -174,7 +227,7 @@ void SetButtonPngGlyph(QAbstractButton& button, std::string_view name) {
 }
 
 TUserImageList::TUserImageList(QToolBar* host)
-    : host_(host), size_(ToolbarIconSize()), folder_(GetPathOrDefault(PathEntry::Toolbars)) {}
+    : host_(host), size_(ToolbarIconSize()), folder_(std::make_shared<ToolbarIconFolder>()) {}
 
 int TUserImageList::IconIndex(std::string_view name) {
     std::string key = UpperCase(Trim(name));

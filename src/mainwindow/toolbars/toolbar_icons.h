@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "base/message.h"
 
 class QAbstractButton;
+class QAction;
 class QToolBar;
 
 namespace zk {
@@ -41,6 +44,19 @@ QIcon ToolbarIcon(std::string_view name);
 QPixmap DrawPngIcon(std::string_view name, Resize resize);
 // The icon at the size that it was drawn at, and no caption.
 void SetButtonPngGlyph(QAbstractButton& button, std::string_view name);
+
+// Where a user's own icons are looked for: the folder given, or else the toolbar folder, looked up when an icon first
+// needs it. A built-in icon needs it only where the user's files come first.
+class ToolbarIconFolder {
+public:
+    ToolbarIconFolder() = default;
+    explicit ToolbarIconFolder(FilePath path) : path_(std::move(path)) {}
+
+    const FilePath& Path();
+
+private:
+    std::optional<FilePath> path_;
+};
 
 // The icons of one toolbar, each loaded once, and the items that a toolbar is built of. An index stays valid as long as
 // the list.
@@ -85,7 +101,7 @@ private:
 
     QToolBar* host_;
     int size_;
-    FilePath folder_;
+    std::shared_ptr<ToolbarIconFolder> folder_;  // shared with the icons, which may outlive the list
     std::vector<QIcon> images_;
     std::map<std::string, int> cache_;  // upper-case names to indexes
 };

@@ -1,11 +1,14 @@
 #include "platform/font_outlines.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QRawFont>
+#include <exception>
 #include <future>
 #include <system_error>
+#include <tuple>
 
 #include <fontconfig/fontconfig.h>
 
@@ -71,10 +74,35 @@ std::vector<std::string> ReadInstalledFontFamilies() {
     return names;
 }
 
+// What the desktop's font asks for. A thread keeps this rather than the font, which shares its engines with the main
+// thread's copies.
+struct FontRequest {
+    QStringList families;
+    QFont::Style style = QFont::StyleNormal;
+    QFont::StyleHint hint = QFont::AnyStyle;
+};
+
+// Qt keeps, for all threads, the families that stand in for a family that is not installed under its own name, as the
+// desktop's usual "Sans Serif" is not; fontconfig's search for them costs as much as a font engine. Resolving the
+// desktop's font on another thread spares the main thread that search. The engine made there serves only that thread,
+// and goes with the font before the thread ends.
+void Resolve(const FontRequest& request) {
+    QFont font(request.families);
+    font.setStyle(request.style);
+    font.setStyleHint(request.hint);
+    std::ignore = QFontMetrics(font).height();
+}
+
+FontRequest DesktopFontRequest() {
+    const QFont desktop = QGuiApplication::font();
+    return {desktop.families(), desktop.style(), desktop.styleHint()};
+}
+
 // Used from the main thread only.
 struct EarlyReading {
     std::shared_future<void> configuration;
-    std::future<std::vector<std::string>> families;
+    std::future<std::vector<std::string>> families;  // from `reading`, before it resolves the desktop's font
+    std::future<void> reading;
 };
 
 EarlyReading& Early() {
@@ -118,21 +146,32 @@ void StartReadingFontConfiguration() {
 }
 
 // Qt's font database is safe to read from any thread once the application exists; the main thread's first use of a
-// font waits for it there.
+// font waits for it there. The families are handed over as soon as they are read, since the start asks for them before
+// it resolves its first font.
 void StartReadingInstalledFonts() {
-    if (Early().families.valid()) return;
+    if (Early().families.valid() || !HasDesktop()) return;
+    std::promise<std::vector<std::string>> families;
+    std::future<std::vector<std::string>> read = families.get_future();
     try {
-        Early().families = std::async(std::launch::async, [configuration = Early().configuration] {
-            if (configuration.valid()) configuration.wait();
-            return ReadInstalledFontFamilies();
-        });
+        Early().reading =
+            std::async(std::launch::async, [configuration = Early().configuration, families = std::move(families),
+                                            desktop = DesktopFontRequest()]() mutable {
+                if (configuration.valid()) configuration.wait();
+                try {
+                    families.set_value(ReadInstalledFontFamilies());
+                } catch (...) {
+                    families.set_exception(std::current_exception());
+                }
+                Resolve(desktop);
+            });
+        Early().families = std::move(read);
     } catch (const std::system_error&) {
         // The first InstalledFontFamilies reads them itself.
     }
 }
 
 void WaitForInstalledFonts() {
-    if (Early().families.valid()) Early().families.wait();
+    if (Early().reading.valid()) Early().reading.wait();
     if (Early().configuration.valid()) Early().configuration.wait();
 }
 

@@ -36,7 +36,8 @@ std::vector<std::string> InstalledFontFamilies();
 
 // Reading the desktop's fonts is the longest step of a start, so it runs on threads of their own while the program
 // reads its own files: the font configuration from before the application is made, the installed families as soon as
-// it exists. The first InstalledFontFamilies takes what they found; the application waits for them before it ends.
+// it exists, and then the desktop's font, whose fallback families Qt keeps for every thread. The first
+// InstalledFontFamilies takes the families; the application waits for the threads before it ends.
 void StartReadingFontConfiguration();
 void StartReadingInstalledFonts();
 void WaitForInstalledFonts();

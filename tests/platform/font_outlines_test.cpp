@@ -16,6 +16,7 @@ TEST(InstalledFontFamilies, ReadEarlyAreWhatAPlainReadFinds) {
     const std::vector<std::string> plain = InstalledFontFamilies();
     EXPECT_THAT(plain, testing::Contains("Arial"));
     EXPECT_EQ(early, plain);
+    WaitForInstalledFonts();  // as the application does before it goes
 }
 
 }  // namespace

@@ -205,17 +205,10 @@ ErrorLine::ErrorLine(const Appearance& look, QWidget* parent)
 
 MessageLine::MessageLine(const Appearance& look, QWidget* parent)
     : LinePanel(look, Glyph::Information, parent),
-      field_(new QLineEdit(this)),
+      fieldFont_(look.menuFont),
       writes_([this](const LineWrite& write) { OnWrite(write); }) {
-    QFont plain = look.menuFont;
-    plain.setBold(false);
-    plain.setItalic(false);
-    field_->setFont(plain);
-    field_->setMinimumWidth(NarrowestField);
-    field_->hide();
-    layout()->addWidget(field_);
-
-    connect(field_, &QLineEdit::textEdited, [](const QString& text) { InputFieldEdited(FromQString(text)); });
+    fieldFont_.setBold(false);
+    fieldFont_.setItalic(false);
     subscriptions_ = {
         InputFieldChanged().Listen([this] { ShowField(); }),
         Events().drawingActivated.Listen([this](Drawing* drawing) { RestoreFor(drawing); }),
@@ -232,14 +225,27 @@ void MessageLine::OnWrite(const LineWrite& write) {
     Show(write.text, write.repaint);
 }
 
+// Most starts ask for no value, and a line edit made with the line is polished and laid out with it all the same.
+QLineEdit& MessageLine::Field() {
+    if (field_) return *field_;
+    field_ = new QLineEdit(this);
+    field_->setFont(fieldFont_);
+    field_->setMinimumWidth(NarrowestField);
+    field_->hide();
+    layout()->addWidget(field_);
+    connect(field_, &QLineEdit::textEdited, [](const QString& text) { InputFieldEdited(FromQString(text)); });
+    return *field_;
+}
+
 int MessageLine::Needs() const {
     const int text = LinePanel::Needs();
-    return field_->isVisibleTo(this) ? text + Gap + std::max(NarrowestField, field_->sizeHint().width()) : text;
+    if (!field_ || !field_->isVisibleTo(this)) return text;
+    return text + Gap + std::max(NarrowestField, field_->sizeHint().width());
 }
 
 void MessageLine::ShowField() {
     const InputField field = ShownInputField();
-    field_->setVisible(field.visible);
+    if (field_ || field.visible) Field().setVisible(field.visible);
     Rearrange();
     if (!field.visible) return;
     field_->setMaxLength(field.maxLength);
@@ -251,7 +257,7 @@ void MessageLine::ShowField() {
 void MessageLine::RestoreFor(Drawing* drawing) {
     const InputField field = ShownInputField();
     const LastPrompt last = drawing ? drawing->Get<LastPrompt>() : LastPrompt{GetMsg(msg::NoDrawingOpen)};
-    field_->hide();
+    if (field_) field_->hide();
     wrtmsg(last.message);
     if (field.visible) ShowInputField(field);
 }

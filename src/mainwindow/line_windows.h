@@ -104,7 +104,8 @@ class MessageLine : public LinePanel {
 public:
     MessageLine(const Appearance& look, QWidget* parent);
 
-    QLineEdit& Field() const { return *field_; }
+    // Made when it is first shown or asked for, since most starts show no field.
+    QLineEdit& Field();
     int Needs() const override;
 
 private:
@@ -112,7 +113,8 @@ private:
     void ShowField();
     void RestoreFor(Drawing* drawing);
 
-    QLineEdit* field_;
+    QFont fieldFont_;  // the plain font of the settings that the line was made with
+    QLineEdit* field_ = nullptr;
     LineObserver writes_;
     std::vector<Subscription> subscriptions_;
 };

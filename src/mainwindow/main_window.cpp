@@ -84,7 +84,7 @@ TfVastel::TfVastel() : recentFiles_(std::make_unique<RecentFiles>()) {
     setMenuBar(menus_ = new MenuBar(CreateMainMenus(*this, *recentFiles_)));
     CreateCommandToolbars();
     setCentralWidget(workspace_ = new Workspace);
-    keyboard_ = std::make_unique<Keyboard>(*workspace_, messageLine_->Field());
+    keyboard_ = std::make_unique<Keyboard>(*workspace_, *messageLine_);
     pendingInput_ = std::make_unique<PendingInput>(*workspace_);
 
     RestoreLayout(*this);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QLayout>
+#include <QLineEdit>
 #include <QToolBar>
 
 #include "base/text/lines.h"
@@ -77,6 +79,25 @@ TEST(StatusRow, ALongPromptShowsWholeInASmallWindowWhileTheErrorLineIsShort) {
     EXPECT_THAT(window.Prompts().width(), AllOf(Ge(400), Le(window.Prompts().Needs() - 1)))
         << "two long lines halve the row";
     EXPECT_NEAR(window.Prompts().width(), window.Reports().width(), 20);
+}
+
+// Most starts ask for no value, so the field is made when one is first asked for: behind the prompt, and shown.
+TEST(StatusRow, TheInputFieldIsMadeWhenAValueIsFirstAskedFor) {
+    Driver app;
+    MessageLine& prompts = app.Window().Prompts();
+    EXPECT_EQ(prompts.findChild<QLineEdit*>(), nullptr);
+
+    app.Pick({0, 0}).Pick({12, 0}).Key("Space").Key("2");
+    const auto* field = prompts.findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field, &prompts.Field());
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_EQ(prompts.layout()->indexOf(field), 1) << "after the prompt's text";
+    EXPECT_EQ(field->text().toStdString(), "2");
+    EXPECT_GE(prompts.Needs(), prompts.LinePanel::Needs() + field->minimumWidth()) << "the row makes room for it";
+
+    app.Key("Escape");
+    EXPECT_TRUE(field->isHidden());
 }
 
 // The widths at which a widget is painted.

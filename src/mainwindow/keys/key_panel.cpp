@@ -2,6 +2,9 @@
 
 #include <QBoxLayout>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
 
 #include "engine/input/feed.h"
@@ -9,7 +12,6 @@
 #include "mainwindow/keys/classic_interface.h"
 #include "mainwindow/keys/label_measure.h"
 #include "mainwindow/keys/panel_button.h"
-#include "mainwindow/line_windows.h"
 #include "mainwindow/preview_window.h"
 #include "platform/desktop.h"
 #include "symbols/labels/ui/label_editor.h"
@@ -28,15 +30,6 @@ QLabel* MakeTitle(QFont font, QWidget& panel) {
     return title;
 }
 
-// A key's name is as wide as every other and no higher than the key beside it, so the layout need not measure its text.
-class KeyName final : public QLabel {
-public:
-    KeyName(const QString& name, QWidget* panel) : QLabel(name, panel) {}
-
-    QSize sizeHint() const override { return {minimumWidth(), fontMetrics().height()}; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-};
-
 // The rows stay where they are, whichever keys are in use.
 void KeepRoomWhileHidden(QWidget& widget) {
     QSizePolicy policy = widget.sizePolicy();
@@ -45,6 +38,37 @@ void KeepRoomWhileHidden(QWidget& widget) {
 }
 
 }  // namespace
+
+// A key's name is as wide as every other and no higher than the key beside it, so the layout need not measure its text.
+// It draws its text as a label draws plain text, in the colour that it keeps: twenty labels, each with a palette of its
+// own, cost every start, and the names show only once a drawing is open.
+class KeyName final : public QWidget {
+public:
+    KeyName(const QString& name, QWidget* panel) : QWidget(panel), name_(name) { setAccessibleName(name); }
+
+    void SetColour(const QColor& colour) {
+        colour_ = colour;
+        update();
+    }
+
+    QSize sizeHint() const override { return {minimumWidth(), fontMetrics().height()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStyleOption option;
+        option.initFrom(this);
+        option.palette.setColor(foregroundRole(), colour_);
+        const int flags = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter) |
+                          Qt::TextExpandTabs | Qt::TextForceLeftToRight;
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), name_, foregroundRole());
+    }
+
+private:
+    QString name_;
+    QColor colour_;
+};
 
 KeyPanel::KeyPanel(const Appearance& look, QWidget* parent)
     : QWidget(parent), look_(look), title_(MakeTitle(look.menuFont, *this)) {
@@ -122,7 +146,7 @@ KeyPanel::Row KeyPanel::MakeRow(int key, RowSizes sizes) {
 
 void KeyPanel::StyleRow(const Row& row, RowSizes sizes) const {
     row.name->setFont(look_.menuFont);
-    SetTextColour(*row.name, look_.keyName);
+    row.name->SetColour(look_.keyName);
     row.name->setFixedWidth(sizes.name);
     row.button->setFixedSize(sizes.button);
 }

@@ -10,6 +10,7 @@
 
 namespace zk {
 
+class KeyName;
 class PanelButton;
 
 class KeyPanel : public QWidget {
@@ -31,7 +32,7 @@ public:
 
 private:
     struct Row {
-        QLabel* name;
+        KeyName* name;
         PanelButton* button;
     };
 

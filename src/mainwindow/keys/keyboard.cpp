@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QToolBar>
 
 #include "base/settings/preferences.h"
@@ -15,6 +16,7 @@
 #include "fileio/opening.h"
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/keys/key_translation.h"
+#include "mainwindow/line_windows.h"
 #include "mainwindow/workspace.h"
 #include "platform/desktop.h"
 #include "plot/setup/drawing_setup.h"
@@ -49,7 +51,7 @@ bool Send(Key key) {
 
 }  // namespace
 
-Keyboard::Keyboard(Workspace& workspace, QLineEdit& inputField) : workspace_(workspace), field_(inputField) {
+Keyboard::Keyboard(Workspace& workspace, MessageLine& prompts) : workspace_(workspace), prompts_(prompts) {
     qApp->installEventFilter(this);
 }
 
@@ -105,7 +107,7 @@ bool Keyboard::OnKeyPressInField(const QKeyEvent& event) {
 
     const Key typed = TypedKeyOf(event);
     if (typed == Key::Enter) {
-        SubmitInputField(FromQString(field_.text()));
+        SubmitInputField(FromQString(prompts_.Field().text()));
         return true;
     }
     // It closes the field, and what was typed there is dropped.
@@ -116,15 +118,15 @@ bool Keyboard::OnKeyPressInField(const QKeyEvent& event) {
     const std::optional<char> printable = PrintableOf(typed);
     QKeyEvent converted(QEvent::KeyPress, event.key(), event.modifiers(),
                         printable ? ToQString({&*printable, 1}) : event.text());
-    field_.setFocus();
-    static_cast<QObject&>(field_).event(&converted);
+    prompts_.Field().setFocus();
+    static_cast<QObject&>(prompts_.Field()).event(&converted);
     return true;
 }
 
 bool Keyboard::OnMiddleButton() {
     if (!WaitsForCharacter()) return false;
     if (ShownInputField().visible) {
-        SubmitInputField(FromQString(field_.text()));
+        SubmitInputField(FromQString(prompts_.Field().text()));
     } else {
         FeedDrawInput(Key::Enter, InputKind::Code);
     }

@@ -1,18 +1,19 @@
 // Takes the keys of the main window to the command, wherever the focus is. Boxes, dialogs and open menus keep theirs.
 #pragma once
 
-#include <QLineEdit>
 #include <QObject>
 
 #include "engine/keys.h"
 
 namespace zk {
 
+class MessageLine;
 class Workspace;
 
 class Keyboard : public QObject {
 public:
-    Keyboard(Workspace& workspace, QLineEdit& inputField);
+    // The input field is the prompts line's.
+    Keyboard(Workspace& workspace, MessageLine& prompts);
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override;
@@ -27,7 +28,7 @@ private:
     bool OnMiddleButton();
 
     Workspace& workspace_;
-    QLineEdit& field_;
+    MessageLine& prompts_;
 };
 
 }  // namespace zk

@@ -11,11 +11,12 @@ namespace zk {
 
 MadeWhenShown::MadeWhenShown(const QString& title, QMainWindow& window) : QToolBar(title, &window) {}
 
-// The rows that the content brings have chevrons of their own, which the toolbar had not when it came.
+// The rows that the content brings have chevrons of their own, which the toolbar had not when it came. A toolbar that
+// is filled before it is first shown has them all hinted by its window when it is polished.
 void MadeWhenShown::MakeContent() {
     if (std::exchange(made_, true)) return;
     Fill();
-    HintChevrons(*this);
+    if (testAttribute(Qt::WA_WState_Polished)) HintChevrons(*this);
 }
 
 void MadeWhenShown::showEvent(QShowEvent* event) {
@@ -24,8 +25,10 @@ void MadeWhenShown::showEvent(QShowEvent* event) {
 }
 
 void HintChevrons(QToolBar& toolbar) {
-    for (QToolButton* chevron : toolbar.findChildren<QToolButton*>("qt_toolbar_ext_button"))
-        chevron->setToolTip(ToQString(GetMsg(msg::ChevronHint)));
+    const QString hint = ToQString(GetMsg(msg::ChevronHint));
+    for (QToolButton* chevron : toolbar.findChildren<QToolButton*>("qt_toolbar_ext_button")) {
+        if (chevron->toolTip() != hint) chevron->setToolTip(hint);
+    }
 }
 
 void MakeShownToolbars(QMainWindow& window) {

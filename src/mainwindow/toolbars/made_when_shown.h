@@ -27,7 +27,8 @@ private:
     bool made_ = false;
 };
 
-// Gives the toolbar's chevrons, and those of the rows inside it, the hint; the toolkit names those buttons.
+// Gives the toolbar's chevrons, and those of the rows inside it, the hint; the toolkit names those buttons. The main
+// window does it for each toolbar of its own when the toolbar is polished.
 void HintChevrons(QToolBar& toolbar);
 
 // Of each toolbar of the window that is to be seen when the window is shown, so that the first layout of the window

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <algorithm>
 
@@ -26,6 +27,41 @@ struct GlyphLook {
 };
 
 constexpr GlyphLook GlyphLooks[] = {{'i', 0x2B48A0}, {'?', 0x2E7D4F}, {'!', 0xC7770A}};  // by Glyph
+
+// The signs are drawn with the pen rather than set in a font: a bold font of their own would cost every start as much
+// as the text of all the lines, for one character. Their shapes are laid out in pixels of the disc, with strokes as
+// thick as a bold letter's at that size.
+constexpr double SignStroke = 2.2, SignDot = 1.3;
+
+void DrawSign(QPainter& painter, const QRectF& disc, char sign) {
+    painter.save();
+    painter.translate(disc.topLeft());
+    painter.scale(disc.width() / GlyphSize, disc.height() / GlyphSize);
+    painter.setPen(QPen(Qt::white, SignStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPointF dot;
+    switch (sign) {
+    case 'i':
+        painter.drawLine(QPointF(8, 7.4), QPointF(8, 11.9));
+        dot = {8, 4.4};
+        break;
+    case '!':
+        painter.drawLine(QPointF(8, 4), QPointF(8, 8.7));
+        dot = {8, 11.8};
+        break;
+    default: {  // '?'
+        QPainterPath hook(QPointF(5.6, 5.9));
+        hook.cubicTo(QPointF(5.6, 2.9), QPointF(10.6, 2.9), QPointF(10.5, 5.7));
+        hook.cubicTo(QPointF(10.4, 7.4), QPointF(8, 7.5), QPointF(8, 9.3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(hook);
+        dot = {8, 12.1};
+    }
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(dot, SignDot, SignDot);
+    painter.restore();
+}
 
 constexpr std::pair<Msg, std::string CoordFields::*> CoordinateValues[] = {
     {msg::CoordX, &CoordFields::x},         {msg::CoordY, &CoordFields::y},
@@ -179,21 +215,15 @@ QSize LinePanel::minimumSizeHint() const {
 
 void LinePanel::paintEvent(QPaintEvent*) {
     if (Text().isEmpty()) return;
-    constexpr int SignSize = 12;
     const GlyphLook& look = GlyphLooks[static_cast<int>(glyph_)];
     const QRect disc(Gap, (height() - GlyphSize) / 2, GlyphSize, GlyphSize);
-    QFont signFont = font();
-    signFont.setPixelSize(SignSize);
-    signFont.setBold(true);
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(look.colour));
     painter.drawEllipse(disc);
-    painter.setPen(Qt::white);
-    painter.setFont(signFont);
-    painter.drawText(disc, Qt::AlignCenter, QChar(look.sign));
+    DrawSign(painter, disc, look.sign);
 }
 
 ErrorLine::ErrorLine(const Appearance& look, QWidget* parent)

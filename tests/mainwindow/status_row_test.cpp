@@ -154,5 +154,28 @@ TEST(StatusRow, OnlyWarningsAndFaultsCarryTheWarningGlyph) {
     EXPECT_EQ(glyph(), Glyph::Attention);
 }
 
+// Each sign is drawn in white on its disc, and no two alike.
+TEST(StatusRow, EachGlyphHasASignOfItsOwn) {
+    const Driver app;
+    QWidget row;
+    LinePanel line(app.Window().Keys().Look(), Glyph::Information, &row);
+    line.Show("x");
+    line.resize(200, 30);
+    const auto sign = [&](Glyph glyph) {
+        line.SetGlyph(glyph);
+        const QImage drawn = line.grab().toImage();
+        std::vector<bool> white;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < 30; ++x) white.push_back(qGray(drawn.pixel(x, y)) > 250);
+        }
+        return white;
+    };
+    const std::vector<bool> signs[] = {sign(Glyph::Information), sign(Glyph::Prompt), sign(Glyph::Attention)};
+    for (const std::vector<bool>& drawn : signs) EXPECT_GE(std::ranges::count(drawn, true), 6);
+    EXPECT_NE(signs[0], signs[1]);
+    EXPECT_NE(signs[1], signs[2]);
+    EXPECT_NE(signs[0], signs[2]);
+}
+
 }  // namespace
 }  // namespace zk::test

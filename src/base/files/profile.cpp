@@ -209,8 +209,8 @@ struct Stamping {
     }
 };
 
-// What a fill does with a file that it found: its name below the shipped folder, the folder that it is in, opened,
-// and its name there.
+// A file that the walk found: its name below the shipped folder, the folder that it is in, opened, and its name
+// there.
 struct FoundFile {
     std::string_view name;
     int folder;

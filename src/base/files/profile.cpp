@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,8 +29,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Holds the texts that a fill's lists point into: the lists as read, and what the fill adds to them.
+class HeldTexts {
+public:
+    std::string_view Keep(std::string text) { return held_.emplace_back(std::move(text)); }
+
+private:
+    std::deque<std::string> held_;  // which never moves what it holds
+};
+
 // The fingerprint of each file as it was last shipped, by name. A file that still has it was not changed by the user.
-using Manifest = std::map<std::string, std::string, std::less<>>;
+struct Manifest {
+    HeldTexts texts;
+    std::map<std::string_view, std::string_view> fingerprints;
+};
 constexpr std::string_view ManifestName = ".shipped";
 
 // What the shipped files looked like on the disk when their fingerprints were last taken, so that a start need not
@@ -46,11 +59,14 @@ struct Stamp {
 
 struct StampedFingerprint {
     Stamp stamp;
-    std::string fingerprint;
+    std::string_view fingerprint;
     bool found = false;  // by this fill, and still as noted
 };
 
-using Stamps = std::map<std::string, StampedFingerprint, std::less<>>;
+struct Stamps {
+    HeldTexts texts;
+    std::map<std::string_view, StampedFingerprint> byName;
+};
 
 FilePath Variable(const char* name) {
     const char* value = std::getenv(name);
@@ -120,17 +136,18 @@ void ForEachListLine(std::string_view list, Visit visit) {
 // A line is the fingerprint and the name.
 Manifest ReadManifest() {
     Manifest manifest;
-    const std::string list = ReadFile(GetExeDir() / ManifestName).value_or("");
+    const std::string_view list = manifest.texts.Keep(ReadFile(GetExeDir() / ManifestName).value_or(""));
     ForEachListLine(list, [&](std::string_view line) {
         const std::string_view fingerprint = TakeWord(line);
-        if (!fingerprint.empty() && !line.empty()) manifest[std::string(line)] = fingerprint;
+        if (!fingerprint.empty() && !line.empty()) manifest.fingerprints[line] = fingerprint;
     });
     return manifest;
 }
 
 Result<> WriteManifest(const Manifest& manifest) {
     SafeWriter writer(GetExeDir() / ManifestName);
-    for (const auto& [name, fingerprint] : manifest) writer.Write(fmt::format("{} {}\n", fingerprint, name));
+    for (const auto& [name, fingerprint] : manifest.fingerprints)
+        writer.Write(fmt::format("{} {}\n", fingerprint, name));
     return writer.Commit();
 }
 
@@ -152,8 +169,7 @@ std::optional<Stamp> StampOf(int folder, const char* file) {
 // The first line names the shipped folder; each other is a stamp, the fingerprint and the name.
 Stamps ReadStamps(const FilePath& shipped) {
     Stamps stamps;
-    const std::string list = ReadFile(GetExeDir() / StampsName).value_or("");
-    std::string_view lines = list;
+    std::string_view lines = stamps.texts.Keep(ReadFile(GetExeDir() / StampsName).value_or(""));
     if (TakeField(lines, '\n') != shipped.native()) return stamps;
     ForEachListLine(lines, [&](std::string_view line) {
         StampedFingerprint known;
@@ -162,7 +178,7 @@ Stamps ReadStamps(const FilePath& shipped) {
             !TakeNumber(line, stamp.modified) || !TakeNumber(line, stamp.changed))
             return;
         known.fingerprint = TakeWord(line);
-        if (!known.fingerprint.empty() && !line.empty()) stamps[std::string(line)] = std::move(known);
+        if (!known.fingerprint.empty() && !line.empty()) stamps.byName[line] = known;
     });
     return stamps;
 }
@@ -171,7 +187,7 @@ Stamps ReadStamps(const FilePath& shipped) {
 void WriteStamps(const FilePath& shipped, const Stamps& stamps) {
     SafeWriter writer(GetExeDir() / StampsName);
     writer.Write(shipped.native() + "\n");
-    for (const auto& [name, known] : stamps) {
+    for (const auto& [name, known] : stamps.byName) {
         const Stamp& stamp = known.stamp;
         writer.Write(fmt::format("{} {} {} {} {} {} {}\n", stamp.device, stamp.inode, stamp.size, stamp.modified,
                                  stamp.changed, known.fingerprint, name));
@@ -187,26 +203,30 @@ struct Stamping {
 
     // Keeps the stamp of a file that the walk found, if it is old enough to trust.
     void Take(std::string_view name, const Stamp& stamp, std::string_view fingerprint) {
-        const auto known = stamps.find(name);
+        auto& byName = stamps.byName;
+        const auto known = byName.find(name);
         if (std::max(stamp.modified, stamp.changed) >= settledBefore) {
-            if (known == stamps.end()) return;
-            stamps.erase(known);
-        } else if (known == stamps.end()) {
-            stamps.emplace(name, StampedFingerprint{stamp, std::string(fingerprint), true});
+            if (known == byName.end()) return;
+            byName.erase(known);
+        } else if (known == byName.end()) {
+            byName.emplace(Keep(name), StampedFingerprint{stamp, Keep(fingerprint), true});
         } else if (known->second.stamp == stamp && known->second.fingerprint == fingerprint) {
             known->second.found = true;
             return;
         } else {
-            known->second = {stamp, std::string(fingerprint), true};
+            known->second = {stamp, Keep(fingerprint), true};
         }
         changed = true;
     }
 
     // What the walk did not find is forgotten. True when the stamps differ from those of the last fill.
     bool Settle() {
-        changed |= std::erase_if(stamps, [](const auto& known) { return !known.second.found; }) > 0;
+        changed |= std::erase_if(stamps.byName, [](const auto& known) { return !known.second.found; }) > 0;
         return changed;
     }
+
+private:
+    std::string_view Keep(std::string_view text) { return stamps.texts.Keep(std::string(text)); }
 };
 
 // A file that the walk found: its name below the shipped folder, the folder that it is in, opened, and its name
@@ -282,10 +302,10 @@ Result<> Deliver(const std::string& sourceName, const FoundFile& found, Delivery
         if (!FileExists(source)) return std::optional<std::string>();
         return read.error();
     };
-    const auto known = stamping.stamps.find(name);
+    const auto known = stamping.stamps.byName.find(name);
     std::optional<std::string> content;
     std::string fingerprint;
-    if (known != stamping.stamps.end() && known->second.stamp == *stamp) {
+    if (known != stamping.stamps.byName.end() && known->second.stamp == *stamp) {
         fingerprint = known->second.fingerprint;
     } else {
         auto read = readSource();
@@ -300,16 +320,17 @@ Result<> Deliver(const std::string& sourceName, const FoundFile& found, Delivery
     const std::size_t profileSize = targetName.size();
     targetName.append(name);
     const Finally restored([&] { targetName.resize(profileSize); });
-    std::string previous;  // as last shipped; none for a file that the profile never had from us
-    auto shipped = delivery.manifest.find(name);
-    if (shipped == delivery.manifest.end()) {
-        delivery.manifest.emplace(name, fingerprint);
+    Manifest& manifest = delivery.manifest;
+    std::string_view previous;  // as last shipped; none for a file that the profile never had from us
+    const auto shipped = manifest.fingerprints.find(name);
+    if (shipped == manifest.fingerprints.end()) {
+        manifest.fingerprints.emplace(manifest.texts.Keep(std::string(name)), manifest.texts.Keep(fingerprint));
         delivery.changed = true;
     } else if (shipped->second != fingerprint) {
-        previous = std::exchange(shipped->second, fingerprint);
+        previous = std::exchange(shipped->second, manifest.texts.Keep(fingerprint));
         delivery.changed = true;
     } else {
-        previous = fingerprint;
+        previous = shipped->second;
     }
     if (ProfileHas(targetName) && (fingerprint == previous || !IsUnchanged(targetName, previous))) return {};
     const FilePath target = targetName;

@@ -63,7 +63,7 @@ Result<> FindSupportFiles() {
 
 Result<> LoadLabels() {
     LoadLabelFiles();
-    if (FirstLabelFileLines() >= 2) return {};
+    if (FirstLabelFileHolds(2)) return {};
     // Read once more, to say why.
     if (const Result<std::string> labels = ReadFile(GetLabelFileName()); !labels) return labels.error();
     return Error{FromUtf8(GetLabelFileName().string()) + GetMsg(msg::HasNoLabels)};

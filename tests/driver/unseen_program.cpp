@@ -65,9 +65,10 @@ FilePath ProfileOfRun(std::optional<FreshProfile>& fresh, const FilePath& kept, 
     return kept;
 }
 
+// Written only when it differs, since a kept profile's start would otherwise truncate a file that has blocks.
 FilePath WriteDesktop(const FilePath& profile) {
     const FilePath file = profile / "desktop.json";
-    std::ofstream(file) << Desktop;
+    if (ReadFile(file).value_or("") != Desktop) std::ofstream(file) << Desktop;
     return file;
 }
 

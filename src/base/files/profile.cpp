@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
+#include "base/scoped.h"
 #include "base/text/strings.h"
 
 namespace zk {
@@ -27,8 +29,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Holds the texts that a fill's lists point into: the lists as read, and what the fill adds to them.
+class HeldTexts {
+public:
+    std::string_view Keep(std::string text) { return held_.emplace_back(std::move(text)); }
+
+private:
+    std::deque<std::string> held_;  // which never moves what it holds
+};
+
 // The fingerprint of each file as it was last shipped, by name. A file that still has it was not changed by the user.
-using Manifest = std::map<std::string, std::string>;
+struct Manifest {
+    HeldTexts texts;
+    std::map<std::string_view, std::string_view> fingerprints;
+};
 constexpr std::string_view ManifestName = ".shipped";
 
 // What the shipped files looked like on the disk when their fingerprints were last taken, so that a start need not
@@ -45,12 +59,14 @@ struct Stamp {
 
 struct StampedFingerprint {
     Stamp stamp;
-    std::string fingerprint;
-
-    bool operator==(const StampedFingerprint&) const = default;
+    std::string_view fingerprint;
+    bool found = false;  // by this fill, and still as noted
 };
 
-using Stamps = std::map<std::string, StampedFingerprint>;
+struct Stamps {
+    HeldTexts texts;
+    std::map<std::string_view, StampedFingerprint> byName;
+};
 
 FilePath Variable(const char* name) {
     const char* value = std::getenv(name);
@@ -120,17 +136,18 @@ void ForEachListLine(std::string_view list, Visit visit) {
 // A line is the fingerprint and the name.
 Manifest ReadManifest() {
     Manifest manifest;
-    const std::string list = ReadFile(GetExeDir() / ManifestName).value_or("");
+    const std::string_view list = manifest.texts.Keep(ReadFile(GetExeDir() / ManifestName).value_or(""));
     ForEachListLine(list, [&](std::string_view line) {
         const std::string_view fingerprint = TakeWord(line);
-        if (!fingerprint.empty() && !line.empty()) manifest[std::string(line)] = fingerprint;
+        if (!fingerprint.empty() && !line.empty()) manifest.fingerprints[line] = fingerprint;
     });
     return manifest;
 }
 
 Result<> WriteManifest(const Manifest& manifest) {
     SafeWriter writer(GetExeDir() / ManifestName);
-    for (const auto& [name, fingerprint] : manifest) writer.Write(fmt::format("{} {}\n", fingerprint, name));
+    for (const auto& [name, fingerprint] : manifest.fingerprints)
+        writer.Write(fmt::format("{} {}\n", fingerprint, name));
     return writer.Commit();
 }
 
@@ -141,9 +158,10 @@ bool IsUnchanged(const FilePath& file, std::string_view shippedFingerprint) {
 
 std::int64_t Nanoseconds(const timespec& time) { return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; }
 
-std::optional<Stamp> StampOf(const std::string& file) {
+// Of a file in an open folder, through links.
+std::optional<Stamp> StampOf(int folder, const char* file) {
     struct stat status {};
-    if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+    if (::fstatat(folder, file, &status, 0) != 0) return std::nullopt;
     return Stamp{status.st_dev, status.st_ino, static_cast<std::uint64_t>(status.st_size), Nanoseconds(status.st_mtim),
                  Nanoseconds(status.st_ctim)};
 }
@@ -151,8 +169,7 @@ std::optional<Stamp> StampOf(const std::string& file) {
 // The first line names the shipped folder; each other is a stamp, the fingerprint and the name.
 Stamps ReadStamps(const FilePath& shipped) {
     Stamps stamps;
-    const std::string list = ReadFile(GetExeDir() / StampsName).value_or("");
-    std::string_view lines = list;
+    std::string_view lines = stamps.texts.Keep(ReadFile(GetExeDir() / StampsName).value_or(""));
     if (TakeField(lines, '\n') != shipped.native()) return stamps;
     ForEachListLine(lines, [&](std::string_view line) {
         StampedFingerprint known;
@@ -161,7 +178,7 @@ Stamps ReadStamps(const FilePath& shipped) {
             !TakeNumber(line, stamp.modified) || !TakeNumber(line, stamp.changed))
             return;
         known.fingerprint = TakeWord(line);
-        if (!known.fingerprint.empty() && !line.empty()) stamps[std::string(line)] = std::move(known);
+        if (!known.fingerprint.empty() && !line.empty()) stamps.byName[line] = known;
     });
     return stamps;
 }
@@ -170,7 +187,7 @@ Stamps ReadStamps(const FilePath& shipped) {
 void WriteStamps(const FilePath& shipped, const Stamps& stamps) {
     SafeWriter writer(GetExeDir() / StampsName);
     writer.Write(shipped.native() + "\n");
-    for (const auto& [name, known] : stamps) {
+    for (const auto& [name, known] : stamps.byName) {
         const Stamp& stamp = known.stamp;
         writer.Write(fmt::format("{} {} {} {} {} {} {}\n", stamp.device, stamp.inode, stamp.size, stamp.modified,
                                  stamp.changed, known.fingerprint, name));
@@ -178,18 +195,56 @@ void WriteStamps(const FilePath& shipped, const Stamps& stamps) {
     std::ignore = writer.Commit();
 }
 
-// One fill's view of the shipped folder: the stamps of the last fill, and those that this one takes.
+// One fill's view of the shipped folder: the stamps of the last fill, which become those that this one takes.
 struct Stamping {
-    Stamps known, taken;
+    Stamps stamps;
     std::int64_t settledBefore;  // a file written since could look the same after another write in the same tick
+    bool changed = false;
+
+    // Keeps the stamp of a file that the walk found, if it is old enough to trust.
+    void Take(std::string_view name, const Stamp& stamp, std::string_view fingerprint) {
+        auto& byName = stamps.byName;
+        const auto known = byName.find(name);
+        if (std::max(stamp.modified, stamp.changed) >= settledBefore) {
+            if (known == byName.end()) return;
+            byName.erase(known);
+        } else if (known == byName.end()) {
+            byName.emplace(Keep(name), StampedFingerprint{stamp, Keep(fingerprint), true});
+        } else if (known->second.stamp == stamp && known->second.fingerprint == fingerprint) {
+            known->second.found = true;
+            return;
+        } else {
+            known->second = {stamp, Keep(fingerprint), true};
+        }
+        changed = true;
+    }
+
+    // What the walk did not find is forgotten. True when the stamps differ from those of the last fill.
+    bool Settle() {
+        changed |= std::erase_if(stamps.byName, [](const auto& known) { return !known.second.found; }) > 0;
+        return changed;
+    }
+
+private:
+    std::string_view Keep(std::string_view text) { return stamps.texts.Keep(std::string(text)); }
 };
 
-// Calls `visit` with the name below the shipped folder of each file in its folder `below` and in the folders within
-// that, for as long as it succeeds. Links to files are followed, links to folders are not, so the walk ends.
+// A file that the walk found: its name below the shipped folder, the folder that it is in, opened, and its name
+// there.
+struct FoundFile {
+    std::string_view name;
+    int folder;
+    const char* leaf;
+};
+
+// Calls `visit` with each file in the folder `path` and in the folders within that, for as long as it succeeds. The
+// path begins with the shipped folder's, `rootSize` long, and is left as it was. Links to files are followed, links
+// to folders are not, so the walk ends.
 template <class Visit>
-Result<> ForEachFileBelow(const FilePath& shipped, const std::string& root, const std::string& below, Visit visit) {
-    const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir((root + below).c_str()), ::closedir);
+Result<> ForEachFileBelow(const FilePath& shipped, std::string& path, std::size_t rootSize, Visit visit) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(path.c_str()), ::closedir);
     if (!folder) return FileError("read", shipped, errno);
+    const std::size_t folderSize = path.size();
     while (const dirent* entry = ::readdir(folder.get())) {
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
@@ -205,22 +260,40 @@ Result<> ForEachFileBelow(const FilePath& shipped, const std::string& root, cons
         // A file system that does not say the kind is asked; a link counts as what it leads to, if that is a file.
         if (kind == DT_UNKNOWN) kind = kindOf(AT_SYMLINK_NOFOLLOW);
         if (kind == DT_LNK && kindOf(0) == DT_REG) kind = DT_REG;
-        const std::string inner = below + std::string(name);
+        if (kind != DT_DIR && kind != DT_REG) continue;
+        path.append(name);
+        Result<> done;
         if (kind == DT_DIR) {
-            if (auto walked = ForEachFileBelow(shipped, root, inner + "/", visit); !walked) return walked;
-        } else if (kind == DT_REG) {
-            if (auto visited = visit(inner); !visited) return visited;
+            path += '/';
+            done = ForEachFileBelow(shipped, path, rootSize, visit);
+        } else {
+            done = visit(FoundFile{std::string_view(path).substr(rootSize), ::dirfd(folder.get()), entry->d_name});
         }
+        path.resize(folderSize);
+        if (!done) return done;
     }
     return {};
 }
 
-// The name is below the shipped folder, whose name ends in a slash.
-Result<> Deliver(const std::string& shipped, const std::string& name, Manifest& manifest, Stamping& stamping) {
-    const std::string sourceName = shipped + name;
+// Whether the profile has the file, as FileExists says, but without taking the name apart where it is as written.
+bool ProfileHas(const std::string& file) {
+    struct stat status {};
+    return (::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) || FileExists(file);
+}
+
+// One fill's view of the profile: the fingerprints of what was last shipped, and where the files go.
+struct Delivery {
+    Manifest manifest;
+    bool changed = false;
+    std::string target = GetExeDir().native();  // the profile's name ends in a slash
+};
+
+// The path is the source's, which `found` names below the shipped folder.
+Result<> Deliver(const std::string& sourceName, const FoundFile& found, Delivery& delivery, Stamping& stamping) {
+    const std::string_view name = found.name;
     // Taken before the reading, so that a file that changes meanwhile is read again next time. A file that has gone
     // since the folder was listed is passed over, as the build's own temporary files come and go beside a fill.
-    const std::optional<Stamp> stamp = StampOf(sourceName);
+    const std::optional<Stamp> stamp = StampOf(found.folder, found.leaf);
     if (!stamp) return {};
     const auto readSource = [&]() -> Result<std::optional<std::string>> {
         const FilePath source = sourceName;
@@ -229,10 +302,10 @@ Result<> Deliver(const std::string& shipped, const std::string& name, Manifest& 
         if (!FileExists(source)) return std::optional<std::string>();
         return read.error();
     };
-    const auto known = stamping.known.find(name);
+    const auto known = stamping.stamps.byName.find(name);
     std::optional<std::string> content;
     std::string fingerprint;
-    if (known != stamping.known.end() && known->second.stamp == *stamp) {
+    if (known != stamping.stamps.byName.end() && known->second.stamp == *stamp) {
         fingerprint = known->second.fingerprint;
     } else {
         auto read = readSource();
@@ -241,12 +314,26 @@ Result<> Deliver(const std::string& shipped, const std::string& name, Manifest& 
         content = **std::move(read);
         fingerprint = Fingerprint(*content);
     }
-    if (std::max(stamp->modified, stamp->changed) < stamping.settledBefore)
-        stamping.taken[name] = {*stamp, fingerprint};
+    stamping.Take(name, *stamp, fingerprint);
 
-    const FilePath target = GetExeDir().native() + name;  // the profile's name ends in a slash
-    const std::string previous = std::exchange(manifest[name], fingerprint);
-    if (FileExists(target) && (fingerprint == previous || !IsUnchanged(target, previous))) return {};
+    std::string& targetName = delivery.target;
+    const std::size_t profileSize = targetName.size();
+    targetName.append(name);
+    const Finally restored([&] { targetName.resize(profileSize); });
+    Manifest& manifest = delivery.manifest;
+    std::string_view previous;  // as last shipped; none for a file that the profile never had from us
+    const auto shipped = manifest.fingerprints.find(name);
+    if (shipped == manifest.fingerprints.end()) {
+        manifest.fingerprints.emplace(manifest.texts.Keep(std::string(name)), manifest.texts.Keep(fingerprint));
+        delivery.changed = true;
+    } else if (shipped->second != fingerprint) {
+        previous = std::exchange(shipped->second, manifest.texts.Keep(fingerprint));
+        delivery.changed = true;
+    } else {
+        previous = shipped->second;
+    }
+    if (ProfileHas(targetName) && (fingerprint == previous || !IsUnchanged(targetName, previous))) return {};
+    const FilePath target = targetName;
 
     if (!content) {
         auto read = readSource();
@@ -282,17 +369,16 @@ FilePath BuiltInIconFolder() { return ExecutableFile().parent_path().parent_path
 FilePath ShippedDataFolder() { return ExecutableFile().parent_path().parent_path() / "share/zandrik/"; }
 
 Result<> FillProfile(const FilePath& shipped, std::chrono::nanoseconds settled) {
-    const Manifest before = ReadManifest();
-    Manifest manifest = before;
+    Delivery delivery{ReadManifest()};
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    Stamping stamping{
-        ReadStamps(shipped), {}, std::chrono::duration_cast<std::chrono::nanoseconds>(now - settled).count()};
-    std::string root = shipped.native();  // the shipped folder, as a folder
-    if (!root.ends_with('/')) root += '/';
-    const auto deliver = [&](const std::string& name) { return Deliver(root, name, manifest, stamping); };
-    if (auto walked = ForEachFileBelow(shipped, root, {}, deliver); !walked) return walked;
-    if (stamping.taken != stamping.known) WriteStamps(shipped, stamping.taken);
-    return manifest == before ? Result<>() : WriteManifest(manifest);
+    Stamping stamping{ReadStamps(shipped), std::chrono::duration_cast<std::chrono::nanoseconds>(now - settled).count()};
+    std::string path = shipped.native();  // the shipped folder, as a folder, and then each file's below it
+    if (!path.ends_with('/')) path += '/';
+    const std::size_t rootSize = path.size();
+    const auto deliver = [&](const FoundFile& found) { return Deliver(path, found, delivery, stamping); };
+    if (auto walked = ForEachFileBelow(shipped, path, rootSize, deliver); !walked) return walked;
+    if (stamping.Settle()) WriteStamps(shipped, stamping.stamps);
+    return delivery.changed ? WriteManifest(delivery.manifest) : Result<>();
 }
 
 void SwitchProfile(const FilePath& folder) { Current() = {AsFolder(folder), AsFolder(folder), Current().switches + 1}; }

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <future>
 #include <optional>
+#include <utility>
 
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
@@ -79,11 +81,23 @@ LabelTexts ShownLabel(std::string_view line, Columns columns, int number, Showin
     return shown;
 }
 
+// Both files' lines, found in their texts.
+using FoundLines = std::pair<LabelLines, LabelLines>;
+
 struct LabelFiles {
     LineStore store;
+    std::string_view firstText;          // as read
     LabelLines firstLines, secondLines;  // as read, and as they are written back
     Columns columns{};
     Showing showing;
+    // The lines of the texts as read are found beside the rest of the start, and are waited for when the labels are
+    // first asked for. Last, so that it is waited for before the texts go.
+    std::future<FoundLines> finding;
+
+    // Before any line is looked at.
+    void FinishFinding() {
+        if (finding.valid()) std::tie(firstLines, secondLines) = finding.get();
+    }
 
     const LabelLines& LinesOf(int number) const { return number > 0 ? firstLines : secondLines; }
 
@@ -129,9 +143,16 @@ std::string_view Hint(std::string_view line, Columns columns) {
     return Between(line, columns.secondBar + 1, line.size());
 }
 
-std::optional<LabelFiles>& Loaded() {
+// The files as loaded, before their lines need be found.
+std::optional<LabelFiles>& Read() {
     static ProfileCache<std::optional<LabelFiles>> files;
     return files.Get();
+}
+
+std::optional<LabelFiles>& Loaded() {
+    std::optional<LabelFiles>& files = Read();
+    if (files) files->FinishFinding();
+    return files;
 }
 
 FilePath LabelFile(Msg name) { return GetPathDir(PathEntry::MessagesAndLabels) / GetMsg(name); }
@@ -168,9 +189,10 @@ void LoadLabelFiles() {
     LabelFiles& files = Loaded().emplace();
     const std::string_view first = files.store.Keep(ReadFile(GetLabelFileName()).value_or(""));
     const std::string_view second = files.store.Keep(ReadFile(GetLabelFile2Name()).value_or(""));
-    files.firstLines = LabelLines(first);
-    files.secondLines = LabelLines(second);
+    files.firstText = first;
     files.columns = ColumnsOf(first);
+    files.finding =
+        std::async(std::launch::async, [first, second] { return FoundLines(LabelLines(first), LabelLines(second)); });
 }
 
 namespace {
@@ -199,7 +221,17 @@ Result<> WriteLines(const FilePath& file, const LabelLines& lines) {
 
 }  // namespace
 
-std::size_t FirstLabelFileLines() { return Files().firstLines.size(); }
+bool FirstLabelFileHolds(std::size_t lines) {
+    if (!Read()) LoadLabelFiles();
+    const LabelFiles& files = *Read();
+    if (!files.finding.valid()) return files.firstLines.size() >= lines;
+    // Counted in the text as read, so that the lines are still found beside the start.
+    std::size_t counted = 0;
+    for (std::size_t start = 0; start < files.firstText.size() && counted < lines; ++counted) {
+        start = FindLine(files.firstText, start).next;
+    }
+    return counted >= lines;
+}
 
 Signal<int>& LabelTextChanged() {
     static Signal<int> changed;

@@ -28,10 +28,12 @@ void ForEachLabelCaption(FunctionRef<void(std::string_view)> visit);
 FilePath GetLabelFileName();
 FilePath GetLabelFile2Name();
 
-// Reads both files and the settings for them, or reads them again. A file that cannot be read holds no labels.
+// Reads both files and the settings for them, or reads them again. A file that cannot be read holds no labels. Their
+// lines are found on a thread of their own, which the first label that is asked for waits for.
 void LoadLabelFiles();
-// The lines of the first file: those that it held when it was loaded, and those that were added since.
-std::size_t FirstLabelFileLines();
+// Whether the first file holds as many lines: those that it held when it was loaded, and those that were added since.
+// Asking waits for no thread.
+bool FirstLabelFileHolds(std::size_t lines);
 
 // Editing the loaded files, for the label file editor. The two caption columns are as wide in both files.
 enum class LabelColumn { ShortCaption = 0, LongCaption = 1 };

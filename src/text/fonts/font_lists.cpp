@@ -38,10 +38,13 @@ std::string SettleDefaultFamily() {
     const std::span<const std::string> installed = FontList(FontKind::TrueType);
     if (installed.empty()) return std::string(PreferredFamily);
 
-    std::string family = Read_Ini_String(SettingsSection, DefaultFamilyKey);
+    const std::string stored = Read_Ini_String(SettingsSection, DefaultFamilyKey);
+    std::string family = stored;
     if (!IsInFontList(FontKind::TrueType, family)) family = PreferredFamily;
     if (!IsInFontList(FontKind::TrueType, family)) family = installed.front();
-    Write_Ini_String(SettingsSection, DefaultFamilyKey, UpperCase(family));
+    // Only a change is written, since writing reads the whole file again.
+    if (const std::string settled = UpperCase(family); settled != stored)
+        Write_Ini_String(SettingsSection, DefaultFamilyKey, settled);
     return CapitalizeWords(family);
 }
 

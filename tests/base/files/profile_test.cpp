@@ -69,6 +69,16 @@ TEST(Profile, ReadsOnlyTheShippedFilesThatChangedSinceTheLastFill) {
     EXPECT_EQ(profile.Read("kept"), "1");
     EXPECT_EQ(profile.Read("replaced"), "2");
     EXPECT_EQ(profile.Read("Line Types/restored"), "1");
+
+    // The stamps of the replaced file were noted too, and a file that has gone is forgotten.
+    std::filesystem::remove(shipped / "kept");
+    opened.names.clear();
+    {
+        const Override calls(SystemCalls::active, &opened);
+        ASSERT_TRUE(FillProfile(shipped.Path(), AnyAge));
+    }
+    EXPECT_THAT(opened.names, testing::Each(testing::Not(testing::StartsWith(shipped.Path().native()))));
+    EXPECT_THAT(profile.Read(".shipped-stamps"), testing::Not(testing::HasSubstr(" kept\n")));
 }
 
 // A link to a file is filled as the file; a link to a folder is passed over, so that a loop of links cannot hold a

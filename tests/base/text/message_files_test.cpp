@@ -123,5 +123,24 @@ TEST(LabelFiles, KeepTheShippedColumnsWithoutAFirstFile) {
     EXPECT_EQ(LblGetText({-1}), "1234567890123456");
 }
 
+// The count is taken from the text while its lines are still being found, and from the lines once they are.
+TEST(LabelFiles, CountTheLinesOfTheFirstFileAsTheyAreCut) {
+    const test::FreshProfile profile;
+    profile.Write(Folder + "ZdrkWin3.zlb", "");
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"", 0}, {"One|One|Hint", 1}, {"One|One|Hint\r\n", 1}, {"\n\n", 2}, {"\r\r\n\r", 3}, {"A\r\nB", 2},
+    };
+    for (const auto& [text, lines] : cases) {
+        profile.Write(Folder + "ZdrkWin.zlb", text);
+        LoadLabelFiles();
+        EXPECT_TRUE(FirstLabelFileHolds(lines)) << testing::PrintToString(text);
+        EXPECT_FALSE(FirstLabelFileHolds(lines + 1)) << testing::PrintToString(text);
+        EXPECT_EQ(AllLabelRows().size(), lines);
+        EXPECT_FALSE(FirstLabelFileHolds(lines + 1)) << "found: " << testing::PrintToString(text);
+    }
+    SetLabelText(5, "Five", "Five", "The fifth");
+    EXPECT_TRUE(FirstLabelFileHolds(5));
+}
+
 }  // namespace
 }  // namespace zk

@@ -7,6 +7,7 @@
 #include <deque>
 #include <future>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "base/files/file_system.h"
@@ -191,8 +192,14 @@ void LoadLabelFiles() {
     const std::string_view second = files.store.Keep(ReadFile(GetLabelFile2Name()).value_or(""));
     files.firstText = first;
     files.columns = ColumnsOf(first);
-    files.finding =
-        std::async(std::launch::async, [first, second] { return FoundLines(LabelLines(first), LabelLines(second)); });
+    try {
+        files.finding = std::async(std::launch::async,
+                                   [first, second] { return FoundLines(LabelLines(first), LabelLines(second)); });
+    } catch (const std::system_error&) {
+        // Without a thread of their own they are found at once.
+        files.firstLines = LabelLines(first);
+        files.secondLines = LabelLines(second);
+    }
 }
 
 namespace {

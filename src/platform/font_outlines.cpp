@@ -1,14 +1,18 @@
 #include "platform/font_outlines.h"
 
+#include <QDataStream>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainterPath>
 #include <QRawFont>
+#include <chrono>
 #include <exception>
 #include <future>
 #include <system_error>
 #include <tuple>
+#include <utility>
 
 #include <fontconfig/fontconfig.h>
 
@@ -103,6 +107,7 @@ struct EarlyReading {
     std::shared_future<void> configuration;
     std::future<std::vector<std::string>> families;  // from `reading`, before it resolves the desktop's font
     std::future<void> reading;
+    std::vector<std::shared_future<FontLineMetrics>> measuring;  // by MeasureFontAside
 };
 
 EarlyReading& Early() {
@@ -170,7 +175,36 @@ void StartReadingInstalledFonts() {
     }
 }
 
+// The thread reads the font from its description, since a copy would share its engines with the main thread's font.
+// A widget's font has the widget's resolution, which the device gives it.
+std::shared_future<FontLineMetrics> MeasureFontAside(const QFont& font, int dpi) {
+    constexpr double MetresPerInch = 0.0254;
+    QByteArray description;
+    QDataStream writing(&description, QIODevice::WriteOnly);
+    writing << font;
+    std::erase_if(Early().measuring, [](const std::shared_future<FontLineMetrics>& measuring) {
+        return measuring.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    try {
+        std::shared_future<FontLineMetrics> measured =
+            std::async(std::launch::async, [description, dpi] {
+                QFont described;
+                QDataStream reading(description);
+                reading >> described;
+                QImage device(1, 1, QImage::Format_Mono);
+                device.setDotsPerMeterY(qRound(dpi / MetresPerInch));
+                const QFontMetrics metrics(described, &device);
+                return FontLineMetrics{metrics.averageCharWidth(), metrics.lineSpacing()};
+            }).share();
+        Early().measuring.push_back(measured);
+        return measured;
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
 void WaitForInstalledFonts() {
+    for (const std::shared_future<FontLineMetrics>& measuring : std::exchange(Early().measuring, {})) measuring.wait();
     if (Early().reading.valid()) Early().reading.wait();
     if (Early().configuration.valid()) Early().configuration.wait();
 }

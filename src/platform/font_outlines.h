@@ -2,10 +2,13 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class QFont;
 
 namespace zk {
 
@@ -41,5 +44,14 @@ std::vector<std::string> InstalledFontFamilies();
 void StartReadingFontConfiguration();
 void StartReadingInstalledFonts();
 void WaitForInstalledFonts();
+
+// What QFontMetrics gives for a font at a resolution in dots per inch, measured on a thread of its own. A font's first
+// engine costs the main thread as much as a page of widgets, and each thread makes engines of its own, so a text that
+// only needs the font's height can have it without one. Nothing where no thread can be spared.
+struct FontLineMetrics {
+    int averageCharWidth = 0;
+    int lineSpacing = 0;
+};
+std::shared_future<FontLineMetrics> MeasureFontAside(const QFont& font, int dpi);
 
 }  // namespace zk

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QWindow>
 
@@ -177,6 +178,39 @@ TEST(KeyPanel, KeepsTheMeasureOfItsLabelsForTheNextStart) {
     EXPECT_EQ(keptKey(), key) << "and not kept while its times may not have moved on";
     EXPECT_EQ(MeasureStoredLabels(look, AtOnce), widened);
     EXPECT_NE(keptKey(), key);
+}
+
+// The title is sized without its bold font until it is given a text, and in every state as Qt sizes such a label.
+TEST(KeyPanel, TheTitleIsSizedAsALabelOfItsFont) {
+    const Driver app;
+    const auto sizes = [](const QLabel& label) { return std::pair(label.sizeHint(), label.minimumSizeHint()); };
+    const auto sizedAsQtSizes = [&](const QLabel& title, std::initializer_list<QString> texts) {
+        QLabel label(title.parentWidget());
+        label.setFont(title.font());
+        label.setTextFormat(title.textFormat());
+        label.setAlignment(title.alignment());
+        label.setSizePolicy(title.sizePolicy());
+        label.setStyleSheet(title.styleSheet());
+        for (const QString& text : texts) label.setText(text);
+        return sizes(label);
+    };
+    QFont pixels("DejaVu Sans");
+    pixels.setPixelSize(17);
+    QFont italic("Liberation Serif", 13);
+    italic.setItalic(true);
+    wrtlvl("");  // the menu of the open drawing has one
+    for (const QFont& font : {Appearance().menuFont, pixels, italic, QFont("Liberation Mono", 7)}) {
+        Appearance look;
+        look.menuFont = font;
+        KeyPanel panel(look, nullptr);
+        const QLabel& title = *panel.findChild<QLabel*>();
+        SCOPED_TRACE(font.toString().toStdString());
+        EXPECT_EQ(sizes(title), sizedAsQtSizes(title, {})) << "without a text";
+        wrtlvl("Doors & Windows");
+        EXPECT_EQ(sizes(title), sizedAsQtSizes(title, {"Doors & Windows"}));
+        wrtlvl("");
+        EXPECT_EQ(sizes(title), sizedAsQtSizes(title, {"Doors & Windows", ""})) << "emptied";
+    }
 }
 
 TEST(ClassicInterface, FitsASmallScreenAndFollowsTheDrawing) {

@@ -2,10 +2,13 @@
 
 #include <QBoxLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
+#include <future>
+#include <optional>
 
 #include "engine/input/feed.h"
 #include "kernel/records/events.h"
@@ -14,21 +17,11 @@
 #include "mainwindow/keys/panel_button.h"
 #include "mainwindow/preview_window.h"
 #include "platform/desktop.h"
+#include "platform/font_outlines.h"
 #include "symbols/labels/ui/label_editor.h"
 
 namespace zk {
 namespace {
-
-QLabel* MakeTitle(QFont font, QWidget& panel) {
-    auto* title = new QLabel(&panel);
-    font.setBold(true);
-    title->setFont(font);
-    title->setTextFormat(Qt::PlainText);
-    title->setAlignment(Qt::AlignCenter);
-    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    title->setStyleSheet("color: #17408c; background: #c0dcc0; border-radius: 4px; padding: 4px 0");
-    return title;
-}
 
 // The rows stay where they are, whichever keys are in use.
 void KeepRoomWhileHidden(QWidget& widget) {
@@ -38,6 +31,58 @@ void KeepRoomWhileHidden(QWidget& widget) {
 }
 
 }  // namespace
+
+// The menu's title, in bold. Until a drawing gives it a text it is a label without one, which Qt makes as high as a
+// line of its font and as wide as a character; those are measured aside, so that a start makes no bold font engine for
+// a title that shows no text. Whatever it is given then, Qt measures it as it would any label.
+class KeyTitle final : public QLabel {
+public:
+    KeyTitle(QFont font, QWidget* panel) : QLabel(panel) {
+        font.setBold(true);
+        setFont(font);
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignCenter);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setStyleSheet("color: #17408c; background: #c0dcc0; border-radius: 4px; padding: 4px 0");
+        measuredFont_ = this->font();
+        measuredDpi_ = logicalDpiY();
+        measured_ = MeasureFontAside(measuredFont_, measuredDpi_);
+    }
+
+    void SetTitle(const QString& title) {
+        // A label that has been given a text measures it from then on, even an empty one.
+        if (title != text()) given_ = true;
+        setText(title);
+    }
+
+    QSize sizeHint() const override {
+        if (const std::optional<QSize> size = WithoutText()) return *size;
+        return QLabel::sizeHint();
+    }
+    QSize minimumSizeHint() const override {
+        if (const std::optional<QSize> size = WithoutText()) return *size;
+        return QLabel::minimumSizeHint();
+    }
+
+private:
+    // As Qt sizes a label without a text, while its font is the one measured.
+    std::optional<QSize> WithoutText() const {
+        if (given_ || !measured_.valid()) return std::nullopt;
+        ensurePolished();  // which sets the margins of the style sheet
+        if (font() != measuredFont_ || logicalDpiY() != measuredDpi_) return std::nullopt;
+        const FontLineMetrics& line = measured_.get();
+        const QMargins margins = contentsMargins();
+        const int extra = 2 * margin();
+        return QSize(line.averageCharWidth + extra + margins.left() + margins.right(),
+                     line.lineSpacing + extra + margins.top() + margins.bottom())
+            .expandedTo(minimumSize());
+    }
+
+    QFont measuredFont_;
+    int measuredDpi_ = 0;
+    std::shared_future<FontLineMetrics> measured_;
+    bool given_ = false;
+};
 
 // A key's name is as wide as every other and no higher than the key beside it, so the layout need not measure its text.
 // It draws its text as a label draws plain text, in the colour that it keeps: twenty labels, each with a palette of its
@@ -70,15 +115,16 @@ private:
     QColor colour_;
 };
 
-KeyPanel::KeyPanel(const Appearance& look, QWidget* parent)
-    : QWidget(parent), look_(look), title_(MakeTitle(look.menuFont, *this)) {
+KeyPanel::KeyPanel(const Appearance& look, QWidget* parent) : QWidget(parent), look_(look) {
+    // The title's font is measured aside once the first font of the thread has waited for the desktop's fonts.
+    const RowSizes sizes = SizesOfRows(MeasureStoredLabels(look));
+    title_ = new KeyTitle(look.menuFont, this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(Margin, 0, Margin, 0);
     column->setSpacing(std::max(0, look.rowSpacing));
     column->addWidget(title_);
     column->addSpacing(Margin);
 
-    const RowSizes sizes = SizesOfRows(MeasureStoredLabels(look));
     for (int key = 1; key <= FunctionKeyCount; ++key) {
         const Row& row = rows_[key - 1] = MakeRow(key, sizes);
         auto* line = new QHBoxLayout;
@@ -92,6 +138,8 @@ KeyPanel::KeyPanel(const Appearance& look, QWidget* parent)
     drawingActivated_ = Events().drawingActivated.Listen([this](Drawing*) { ShowLabels(); });
     ShowLabels();
 }
+
+QString KeyPanel::Title() const { return title_->text(); }
 
 void KeyPanel::ShowClassicPads(bool navigation, bool projection, bool status) {
     look_.navigationShown = navigation;
@@ -153,7 +201,7 @@ void KeyPanel::StyleRow(const Row& row, RowSizes sizes) const {
 
 void KeyPanel::ShowLabels() {
     const TSavedLabels& labels = ShownLabels();
-    title_->setText(ToQString(labels.title));
+    title_->SetTitle(ToQString(labels.title));
     for (int key = 1; key <= FunctionKeyCount; ++key) ShowLabel(rows_[key - 1], labels.Key(key));
 }
 

@@ -1,7 +1,6 @@
 // The function keys on the screen: the menu's title, and a row for each of the twenty keys.
 #pragma once
 
-#include <QLabel>
 #include <QWidget>
 #include <array>
 
@@ -11,6 +10,7 @@
 namespace zk {
 
 class KeyName;
+class KeyTitle;
 class PanelButton;
 
 class KeyPanel : public QWidget {
@@ -20,7 +20,7 @@ public:
 
     KeyPanel(const Appearance& look, QWidget* parent);
 
-    QString Title() const { return title_->text(); }
+    QString Title() const;
     // Of key 1 to 20. It is hidden while the key has no caption.
     PanelButton& ButtonOf(int key) const { return *rows_.at(key - 1).button; }
 
@@ -49,7 +49,7 @@ private:
     void ShowLabel(const Row& row, const KeyLabel& label) const;
 
     Appearance look_;
-    QLabel* title_;
+    KeyTitle* title_;
     QWidget* classic_ = nullptr;
     std::array<Row, FunctionKeyCount> rows_;
     Subscription labelsChanged_, drawingActivated_;

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/files/profile.h"
 #include "dxf_plan.h"
+#include "mainwindow/keys/label_measure.h"
 #include "processes.h"
 #include "ratios.h"
 
@@ -49,13 +51,16 @@ BENCHMARK(PlottingAnOpenedPlan)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // From the start of the driven program to its first picture of the main window, against a bare Qt window. The program
 // starts as a user starts it, in a profile that is already filled: the very first start, which fills the profile from
-// the shipped data, happens once in a user's life and is made before the rounds, untimed.
+// the shipped data, happens once in a user's life and is made before the rounds, untimed. So is the next start once the
+// files of the fill are older than the program trusts a file's times to be, which keeps what later starts only read.
 void StartUp(benchmark::State& state) {
     const FilePath script = GetExeDir() / "start_up.zdrive";
     std::ofstream(script) << "# nothing but the start\n";
     const FilePath profile = GetExeDir() / "start_up_profile";
     const std::vector<std::string> start{ZK_DRIVEN_PROGRAM, "--profile", profile.native(), script.native()};
     if (!RunProcess(start)) return state.SkipWithError("the driven program did not fill its profile");
+    std::this_thread::sleep_for(LabelFilesSettle);
+    if (!RunProcess(start)) return state.SkipWithError("the driven program did not start in its filled profile");
     double ours = INFINITY, bare = INFINITY;
     for ([[maybe_unused]] const auto round : state) {
         const auto run = RunProcess(start);

@@ -16,8 +16,9 @@ QSize MeasureLabels(const Appearance& look);
 // the measure found widest is kept in the profile with what it depends on: the files, the setting that chooses their
 // captions and the font. Where none of them has changed, only that caption is measured again, and trusted where the
 // font still draws it as wide. The files' times are trusted once they are `settled` old, because the clock that stamps
-// files moves in steps.
-QSize MeasureStoredLabels(const Appearance& look, std::chrono::nanoseconds settled = std::chrono::seconds(2));
+// files moves in steps (two seconds on some file systems).
+inline constexpr std::chrono::seconds LabelFilesSettle{2};
+QSize MeasureStoredLabels(const Appearance& look, std::chrono::nanoseconds settled = LabelFilesSettle);
 
 // The profile's file that keeps the widest caption: a line of what it depends on, and a line of its width and text.
 inline constexpr std::string_view KeptCaptionName = ".key-caption";

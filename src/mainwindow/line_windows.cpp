@@ -212,9 +212,10 @@ void LinePanel::SharesRowWith(LinePanel& second) {
 }
 
 // The window has laid itself out for its new width by the shares of the old one. Laid out again at once, the lines'
-// toolbars first, it is painted once, as it stays, and no layout is left waiting.
+// toolbars first, it is painted once, as it stays, and no layout is left waiting. A window that is being shown has
+// been laid out for the width that it is given then, with the lines' shares of it.
 bool LinePanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && Rearrange()) {
+    if (event->type() == QEvent::Resize && Rearrange() && window()->isVisible()) {
         for (LinePanel* line : {this, partner_}) line->parentWidget()->layout()->activate();
         window()->layout()->activate();
     }

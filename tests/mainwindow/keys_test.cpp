@@ -242,7 +242,7 @@ TEST(KeyPanel, TheTitleIsSizedAsALabelOfItsFont) {
         label.setTextFormat(title.textFormat());
         label.setAlignment(title.alignment());
         label.setSizePolicy(title.sizePolicy());
-        label.setStyleSheet(title.styleSheet());
+        label.setContentsMargins(title.contentsMargins());
         for (const QString& text : texts) label.setText(text);
         return sizes(label);
     };

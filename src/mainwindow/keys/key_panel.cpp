@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
@@ -30,6 +31,23 @@ void KeepRoomWhileHidden(QWidget& widget, bool keep = true) {
     widget.setSizePolicy(policy);
 }
 
+// A face with rounded corners that fills the rectangle to its far edges, antialiased.
+QPainterPath RoundedOutline(const QRectF& rect, qreal radius) {
+    const qreal diameter = 2 * radius;
+    QPainterPath path;
+    path.moveTo(rect.x() + radius, rect.y());
+    path.lineTo(rect.right() - radius, rect.y());
+    path.arcTo(rect.right() - diameter, rect.y(), diameter, diameter, 90, -90);
+    path.lineTo(rect.right(), rect.bottom() - radius);
+    path.arcTo(rect.right() - diameter, rect.bottom() - diameter, diameter, diameter, 0, -90);
+    path.lineTo(rect.x() + radius, rect.bottom());
+    path.arcTo(rect.x(), rect.bottom() - diameter, diameter, diameter, 270, -90);
+    path.lineTo(rect.x(), rect.y() + radius);
+    path.arcTo(rect.x(), rect.y(), diameter, diameter, 180, -90);
+    path.closeSubpath();
+    return path;
+}
+
 }  // namespace
 
 // The menu's title, in bold. Until a drawing gives it a text it is a label without one, which Qt makes as high as a
@@ -43,7 +61,10 @@ public:
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignCenter);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        setStyleSheet("color: #17408c; background: #c0dcc0; border-radius: 4px; padding: 4px 0");
+        setContentsMargins(0, Padding, 0, Padding);
+        QPalette palette = this->palette();
+        palette.setColor(foregroundRole(), QColor(Ink));
+        setPalette(palette);
         measuredFont_ = this->font();
         measuredDpi_ = logicalDpiY();
         measured_ = MeasureFontAside(measuredFont_, measuredDpi_);
@@ -64,11 +85,25 @@ public:
         return QLabel::minimumSizeHint();
     }
 
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillPath(RoundedOutline(rect(), CornerRadius), QColor(Face));
+        }
+        QLabel::paintEvent(event);
+    }
+
 private:
+    static constexpr QRgb Ink = 0x17408C, Face = 0xC0DCC0;
+    static constexpr int Padding = 4;  // above and below the text
+    static constexpr qreal CornerRadius = 4;
+
     // As Qt sizes a label without a text, while its font is the one measured.
     std::optional<QSize> WithoutText() const {
         if (given_ || !measured_.valid()) return std::nullopt;
-        ensurePolished();  // which sets the margins of the style sheet
+        ensurePolished();
         if (font() != measuredFont_ || logicalDpiY() != measuredDpi_) return std::nullopt;
         const FontLineMetrics& line = measured_.get();
         const QMargins margins = contentsMargins();

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QToolTip>
 #include <algorithm>
+#include <span>
 
 #include "engine/status/input_field.h"
 #include "kernel/records/drawing.h"
@@ -74,6 +77,17 @@ struct LastPrompt {
     std::string message;
 };
 
+// As a label shows its hint: where the mouse is on a text that is cut short.
+void ShowWholeText(QWidget& holder, std::span<LineText* const> texts, QHelpEvent& event) {
+    for (const LineText* text : texts) {
+        if (const std::optional<QString> whole = text->HintAt(event.pos())) {
+            QToolTip::showText(event.globalPos(), *whole, &holder, text->geometry());
+            return;
+        }
+    }
+    event.ignore();
+}
+
 QHBoxLayout* LayOutAsLine(QWidget& line, const Appearance& look, int indent) {
     ApplyFonts(line, look);
     line.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -86,64 +100,94 @@ QHBoxLayout* LayOutAsLine(QWidget& line, const Appearance& look, int indent) {
 
 }  // namespace
 
-void SetTextColour(QWidget& widget, const QColor& colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(widget.foregroundRole(), colour);
-    widget.setPalette(palette);
-}
-
 void ApplyFonts(QWidget& line, const Appearance& look) {
     line.setFont(look.menuFont);
     line.setFixedHeight(std::max(QFontMetrics(look.menuFont).height(), GlyphSize) + Air);
 }
 
-LineLabel::LineLabel(QWidget* parent) : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
-    setMinimumWidth(1);
+LineText::LineText(QWidget& holder, Look look) : holder_(holder), look_(std::move(look)) {}
+
+// As a label takes a text: the same one changes nothing.
+void LineText::Show(std::string_view text) {
+    QString shown = ToQString(text).replace('\r', ' ').replace('\n', ' ');
+    if (shown == text_) return;
+    text_ = std::move(shown);
+    given_ = true;
+    if (QLayout* layout = holder_.layout()) layout->invalidate();
+    holder_.update(place_);
 }
 
-void LineLabel::Show(std::string_view text) { setText(ToQString(text).replace('\r', ' ').replace('\n', ' ')); }
+// A font of its own takes from the holder's what it does not set, as a widget's font does from its parent's.
+QFont LineText::Font() const {
+    return look_.font ? QFont(look_.font->resolve(holder_.font()), &holder_) : holder_.font();
+}
 
-LineLabel::Measured& LineLabel::Measures() const {
-    if (measured_.text != text() || measured_.font != font()) measured_ = {text(), font()};
+LineText::Measured& LineText::Measures() const {
+    const QFont font = Font();
+    if (measured_.text != text_ || measured_.font != font) measured_ = {text_, font};
     return measured_;
 }
 
-int LineLabel::TextWidth() const {
+int LineText::TextWidth() const {
     Measured& measured = Measures();
-    if (!measured.width) measured.width = fontMetrics().horizontalAdvance(text());
+    if (!measured.width) measured.width = QFontMetrics(measured.font).horizontalAdvance(text_);
     return *measured.width;
 }
 
-// A label measures its text three times for its two hints, for widths that matter only where the text wraps.
-QSize LineLabel::sizeHint() const { return text().isEmpty() ? QLabel::sizeHint() : TextHint(); }
-
-QSize LineLabel::minimumSizeHint() const { return text().isEmpty() ? QLabel::minimumSizeHint() : TextHint(); }
-
-QSize LineLabel::TextHint() const {
+QSize LineText::LabelHint() const {
     constexpr int Unbounded = 2000;  // as a label measures a text that does not wrap
-    ensurePolished();
     Measured& measured = Measures();
+    const QFontMetrics metrics(measured.font);
+    if (!given_) return {metrics.averageCharWidth(), metrics.lineSpacing()};
     if (!measured.box) {
-        const int flags = (alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
-        measured.box = fontMetrics().boundingRect(0, 0, Unbounded, Unbounded, flags, text()).size();
+        measured.box =
+            metrics.boundingRect(0, 0, Unbounded, Unbounded, Qt::AlignLeft | Qt::TextExpandTabs, text_).size();
     }
-    const QMargins around = contentsMargins() + margin();
-    return (*measured.box + QSize(around.left() + around.right(), around.top() + around.bottom()))
-        .expandedTo(minimumSize());
+    return *measured.box;
 }
 
-void LineLabel::paintEvent(QPaintEvent*) {
-    const bool fits = TextWidth() <= width();
-    setToolTip(fits ? QString() : "<qt>" + text().toHtmlEscaped());
-    QPainter(this).drawText(rect(), Qt::AlignVCenter,
-                            fits ? text() : fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+QSize LineText::LeastSize() const { return {look_.fixedWidth.value_or(look_.least.value_or(0)), 0}; }
+
+QSize LineText::maximumSize() const { return {look_.fixedWidth.value_or(QWIDGETSIZE_MAX), QWIDGETSIZE_MAX}; }
+
+QSize LineText::sizeHint() const { return LabelHint().expandedTo(LeastSize()).boundedTo(maximumSize()); }
+
+// A label may give up all the room that its text would take only where it is told how little it needs.
+QSize LineText::minimumSize() const {
+    QSize least = LabelHint().expandedTo(LeastSize()).boundedTo(maximumSize());
+    if (LeastSize().width() > 0) least.setWidth(LeastSize().width());
+    return least;
 }
 
-LinePanel::LinePanel(const Appearance& look, Glyph glyph, QWidget* parent) : QWidget(parent), glyph_(glyph) {
+// As a widget that moves or takes another size is painted again, where it was and where it is.
+void LineText::setGeometry(const QRect& place) {
+    if (place == place_) return;
+    holder_.update(place_.united(place));
+    place_ = place;
+}
+
+void LineText::Paint(QPainter& painter) const {
+    if (text_.isEmpty()) return;
+    const QFont font = Font();
+    painter.setFont(font);
+    painter.setPen(look_.colour.value_or(holder_.palette().color(holder_.foregroundRole())));
+    const bool fits = !look_.cut || TextWidth() <= place_.width();
+    // Within its place, as a label's text is within the label: a letter may reach beyond where it begins.
+    painter.setClipRect(place_);
+    painter.drawText(place_, Qt::AlignVCenter,
+                     fits ? text_ : QFontMetrics(font).elidedText(text_, Qt::ElideRight, place_.width()));
+    painter.setClipping(false);
+}
+
+std::optional<QString> LineText::HintAt(QPoint point) const {
+    if (!look_.cut || !place_.contains(point) || TextWidth() <= place_.width()) return std::nullopt;
+    return "<qt>" + text_.toHtmlEscaped();
+}
+
+LinePanel::LinePanel(const Appearance& look, Glyph glyph, QWidget* parent)
+    : QWidget(parent), text_(*new LineText(*this, {.least = 1})), glyph_(glyph) {
     QHBoxLayout* row = LayOutAsLine(*this, look, GlyphSize + 2 * Gap);
-    label_ = new LineLabel(this);
-    row->addWidget(label_);
+    row->addItem(&text_);
 }
 
 int FirstLineShare(int row, int firstNeeds, int secondNeeds) {
@@ -153,7 +197,8 @@ int FirstLineShare(int row, int firstNeeds, int secondNeeds) {
 }
 
 void LinePanel::Show(std::string_view text, Repaint when) {
-    label_->Show(text);
+    text_.Show(text);
+    setAccessibleName(Text());  // what a screen reader reads of the line
     Rearrange();
     when == Repaint::Now ? repaint() : update();
 }
@@ -167,9 +212,10 @@ void LinePanel::SharesRowWith(LinePanel& second) {
 }
 
 // The window has laid itself out for its new width by the shares of the old one. Laid out again at once, the lines'
-// toolbars first, it is painted once, as it stays, and no layout is left waiting.
+// toolbars first, it is painted once, as it stays, and no layout is left waiting. A window that is being shown has
+// been laid out for the width that it is given then, with the lines' shares of it.
 bool LinePanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && Rearrange()) {
+    if (event->type() == QEvent::Resize && Rearrange() && window()->isVisible()) {
         for (LinePanel* line : {this, partner_}) line->parentWidget()->layout()->activate();
         window()->layout()->activate();
     }
@@ -179,7 +225,7 @@ bool LinePanel::eventFilter(QObject* watched, QEvent* event) {
 int LinePanel::Needs() const {
     if (Text().isEmpty()) return 0;
     const QMargins margins = layout()->contentsMargins();
-    return margins.left() + label_->TextWidth() + margins.right() + 1;
+    return margins.left() + text_.TextWidth() + margins.right() + 1;
 }
 
 bool LinePanel::Rearrange() {
@@ -213,12 +259,20 @@ QSize LinePanel::minimumSizeHint() const {
     return {least, height()};
 }
 
+bool LinePanel::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    LineText* const texts[] = {&text_};
+    ShowWholeText(*this, texts, static_cast<QHelpEvent&>(*event));
+    return true;
+}
+
 void LinePanel::paintEvent(QPaintEvent*) {
     if (Text().isEmpty()) return;
     const GlyphLook& look = GlyphLooks[static_cast<int>(glyph_)];
     const QRect disc(Gap, (height() - GlyphSize) / 2, GlyphSize, GlyphSize);
 
     QPainter painter(this);
+    text_.Paint(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(look.colour));
@@ -296,31 +350,47 @@ CoordinateLine::CoordinateLine(const Appearance& look, QWidget* parent) : QWidge
     constexpr QRgb CaptionColour = 0x6B7280;
     QHBoxLayout* row = LayOutAsLine(*this, look, Gap);
     setMinimumWidth(NarrowestLine);
-    hintIcon_ = new QLabel(this);
-    hintIcon_->setPixmap(DrawPngIcon("Hint", Resize::Yes));
-    hintIcon_->hide();
-    row->addWidget(hintIcon_);
     const int valueWidth = fontMetrics().horizontalAdvance("-000'-00 00/00\"");
+    // Grey and in the desktop's font, so that the values stand out.
+    const LineText::Look captions{.font = QApplication::font("QLabel"), .colour = QColor(CaptionColour), .cut = false};
     for (const auto& [caption, value] : CoordinateValues) {
-        // Grey and in the desktop's font, so that the values stand out.
-        auto* name = new QLabel(ToQString(GetMsg(caption)), this);
-        name->setFont(QApplication::font(name));
-        SetTextColour(*name, QColor(CaptionColour));
-        row->addWidget(name);
-        row->addWidget(values_.emplace_back(new LineLabel(this)));
-        values_.back()->setFixedWidth(valueWidth);
+        LineText* name = texts_.emplace_back(new LineText(*this, captions));
+        name->Show(GetMsg(caption));
+        row->addItem(name);
+        row->addItem(texts_.emplace_back(values_.emplace_back(new LineText(*this, {.fixedWidth = valueWidth}))));
     }
-    text_ = new LineLabel(this);
-    row->addWidget(text_, 1);
+    row->addItem(hint_ = texts_.emplace_back(new LineText(*this, {.least = 1})));
+    row->setStretch(row->count() - 1, 1);
     changed_ = ShownCoordinates().Listen([this](const CoordFields& fields) { Show(fields); });
 }
 
 void CoordinateLine::Show(const CoordFields& fields) {
     for (std::size_t i = 0; i < values_.size(); ++i) values_[i]->Show(fields.*CoordinateValues[i].second);
-    text_->Show(fields.text);
-    const bool hintAlone = !fields.text.empty() &&
-                           std::ranges::all_of(values_, [](const LineLabel* value) { return value->text().isEmpty(); });
-    hintIcon_->setVisible(hintAlone);
+    hint_->Show(fields.text);
+    ShowHintIcon(!fields.text.empty() &&
+                 std::ranges::all_of(values_, [](const LineText* value) { return value->Text().isEmpty(); }));
+}
+
+// Most runs never show a hint alone.
+void CoordinateLine::ShowHintIcon(bool shown) {
+    if (!hintIcon_) {
+        if (!shown) return;
+        hintIcon_ = new QLabel(this);
+        hintIcon_->setPixmap(DrawPngIcon("Hint", Resize::Yes));
+        static_cast<QBoxLayout*>(layout())->insertWidget(0, hintIcon_);
+    }
+    hintIcon_->setVisible(shown);
+}
+
+bool CoordinateLine::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    ShowWholeText(*this, texts_, static_cast<QHelpEvent&>(*event));
+    return true;
+}
+
+void CoordinateLine::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (const LineText* text : texts_) text->Paint(painter);
 }
 
 }  // namespace zk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QLayoutItem>
 #include <QLineEdit>
 #include <optional>
 
@@ -14,21 +15,37 @@ namespace zk {
 
 class Drawing;
 
-// One line of plain text. What does not fit is cut short, and shown whole as a hint.
-class LineLabel : public QLabel {
+// One line of plain text, which the widget that holds it draws where its layout puts it: a widget for each text, with
+// its font, palette and style, would cost every start more than the texts. It is laid out as a label of plain text is.
+// What does not fit is cut short, and shown whole as a hint.
+class LineText final : public QLayoutItem {
 public:
-    explicit LineLabel(QWidget* parent);
+    struct Look {
+        std::optional<QFont> font;      // none: the holder's
+        std::optional<QColor> colour;   // none: the holder's text colour
+        std::optional<int> fixedWidth;  // else as wide as its text, and never narrower than `least`
+        std::optional<int> least;
+        bool cut = true;  // else drawn whole, however narrow its place, and without a hint
+    };
+    LineText(QWidget& holder, Look look);
 
+    // The holder lays it out again, and paints it.
     void Show(std::string_view text);
+    const QString& Text() const { return text_; }
     // Of the whole text, in its font.
     int TextWidth() const;
 
-    // As a label's. A text that never wraps is measured once for both.
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
+    void Paint(QPainter& painter) const;
+    // The whole text, where the mouse is on it and it is cut short.
+    std::optional<QString> HintAt(QPoint point) const;
 
-protected:
-    void paintEvent(QPaintEvent*) override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    QSize maximumSize() const override;
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool isEmpty() const override { return false; }
+    void setGeometry(const QRect& place) override;
+    QRect geometry() const override { return place_; }
 
 private:
     // The layout and each paint ask for the measures of the same text, and measuring a text shapes it.
@@ -39,14 +56,19 @@ private:
         std::optional<QSize> box;
     };
     Measured& Measures() const;
-    // What shows the whole text, which is also the least.
-    QSize TextHint() const;
+    QFont Font() const;
+    // As a label's hint, before the layout bounds it: a label that has never been given a text is as high as a line
+    // and as wide as a character.
+    QSize LabelHint() const;
+    QSize LeastSize() const;
 
+    QWidget& holder_;
+    Look look_;
+    QString text_;
+    bool given_ = false;
+    QRect place_;
     mutable Measured measured_;
 };
-
-// The colour of the text that the widget shows.
-void SetTextColour(QWidget& widget, const QColor& colour);
 
 // The font and height of any of the lines, from the settings.
 void ApplyFonts(QWidget& line, const Appearance& look);
@@ -66,7 +88,7 @@ public:
     void Show(std::string_view text, Repaint repaint = Repaint::Later);
     void SetGlyph(Glyph glyph);
     Glyph ShownGlyph() const { return glyph_; }
-    QString Text() const { return label_->text(); }
+    QString Text() const { return text_.Text(); }
 
     // The two share a row of the main window, this one first, and follow each other's texts.
     void SharesRowWith(LinePanel& second);
@@ -77,14 +99,14 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // After a change in what it needs, or in the width of the row; whether the two are to be laid out again.
     bool Rearrange();
 
-    LineLabel* label_;
-
 private:
+    LineText& text_;  // owned by the layout
     Glyph glyph_;
     LinePanel* partner_ = nullptr;
     bool first_ = true;
@@ -123,12 +145,18 @@ class CoordinateLine : public QWidget {
 public:
     CoordinateLine(const Appearance& look, QWidget* parent);
 
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent*) override;
+
 private:
     void Show(const CoordFields& fields);
+    void ShowHintIcon(bool shown);
 
-    std::vector<LineLabel*> values_;
-    QLabel* hintIcon_;  // before a hint that stands alone
-    LineLabel* text_;
+    std::vector<LineText*> texts_;  // each caption and value, then the hint; owned by the layout
+    std::vector<LineText*> values_;
+    LineText* hint_;
+    QLabel* hintIcon_ = nullptr;  // before a hint that stands alone; made when one first does
     Subscription changed_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QTest>
 #include <QWindow>
 
@@ -134,6 +135,57 @@ TEST(KeyPanel, AClickSendsTheKeyAndARightClickGoesBack) {
     EXPECT_THAT(KeyRecorder::codes, ElementsAre(341, 349));
 }
 
+// A start without a drawing shows no key and makes no row, and the panel and what lies below it are where the rows,
+// hidden, would leave them. The rows come whole with the first keys that are shown.
+TEST(KeyPanel, MakesItsRowsWhenTheFirstKeysAreShownAndKeepsItsSize) {
+    const std::pair<const char*, bool> looks[] = {
+        {"", false},
+        {"[MenuBtn]\nSuppressLabels=TRUE\nBTN_SPACING=3\n", false},
+        {"[MenuBtn]\nBTN_SPACING=0\n[Classic Interface]\nNavigation=TRUE\nStatus=TRUE\n", false},
+        {"", true},  // the settings change before a key is shown
+    };
+    for (const auto& [settings, changed] : looks) {
+        SCOPED_TRACE(settings);
+        Driver app({.newDrawing = false, .settings = settings});
+        KeyPanel& keys = app.Window().Keys();
+        if (changed) {
+            Appearance look = keys.Look();
+            look.rowSpacing = 5;
+            look.keyNamesShown = false;
+            keys.ApplyLook(look);
+        }
+        EXPECT_THAT(keys.findChildren<PanelButton*>(Qt::FindDirectChildrenOnly), testing::IsEmpty());
+        QList<QWidget*> below = keys.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const auto* title = keys.findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        below.removeOne(title);
+        // Without the title, which a drawing's menu gives a text that may be a pixel higher than none.
+        const auto measures = [&] {
+            app.Settle();
+            const QSize titled(0, title->height());
+            std::vector<QRect> places;
+            for (const QWidget* widget : below) places.push_back(widget->geometry().translated(0, -titled.height()));
+            return std::tuple(places, keys.size() - titled, keys.sizeHint() - titled, keys.minimumSizeHint() - titled);
+        };
+        const auto sizes = measures();
+
+        app.New("plan.qaf");
+        EXPECT_FALSE(app.Caption(1).empty());
+        EXPECT_THAT(keys.findChildren<PanelButton*>(Qt::FindDirectChildrenOnly), testing::SizeIs(FunctionKeyCount));
+        EXPECT_EQ(measures(), sizes);
+
+        KeyRecorder::Install(app);
+        Lblsinit();
+        Lblsett(12, "Doors & Windows", true, "Draw doors and windows");
+        lblson();
+        app.Press("Doors & Windows");
+        const PanelButton& button = keys.ButtonOf(12);
+        EXPECT_TRUE(button.IsLit());
+        EXPECT_EQ(button.statusTip(), "Draw doors and windows");
+        EXPECT_THAT(KeyRecorder::codes, ElementsAre(341));
+        EXPECT_EQ(measures(), sizes);
+    }
+}
+
 // The button is measured from estimates of the widest captions, which must still leave room for every one.
 TEST(KeyPanel, HasRoomForEveryCaptionOfTheLabelFiles) {
     const Driver app;
@@ -190,7 +242,7 @@ TEST(KeyPanel, TheTitleIsSizedAsALabelOfItsFont) {
         label.setTextFormat(title.textFormat());
         label.setAlignment(title.alignment());
         label.setSizePolicy(title.sizePolicy());
-        label.setStyleSheet(title.styleSheet());
+        label.setContentsMargins(title.contentsMargins());
         for (const QString& text : texts) label.setText(text);
         return sizes(label);
     };

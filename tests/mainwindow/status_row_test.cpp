@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QToolBar>
+#include <QToolTip>
 
 #include "base/text/lines.h"
 #include "driver/driver.h"
+#include "engine/status/coordinates.h"
 #include "mainwindow/keys/key_panel.h"
 #include "mainwindow/line_windows.h"
 #include "mainwindow/main_window.h"
@@ -26,28 +30,37 @@ TEST(StatusRow, TwoLinesShareTheRowByWhatTheyNeed) {
     }
 }
 
-// A line measures its text once for both of its hints, which are those of a label.
-TEST(StatusRow, ALineHasTheSizeHintsOfALabel) {
+// A line's text is laid out as a label of plain text would be, in the holder's font or one of its own, before it is
+// given a text and after.
+TEST(StatusRow, ALinesTextIsLaidOutAsALabel) {
     const Driver app;
     QWidget row;
-    for (const char* text :
-         {"", "x", "Click the first point of a line or wall, or choose a command.", "A & B\tC", "-000'-00 00/00\""}) {
-        for (const int fixedWidth : {0, 120}) {
-            LineLabel line(&row);
-            QLabel label(&row);
-            label.setTextFormat(Qt::PlainText);
-            label.setMinimumWidth(1);
+    row.setFont(app.Window().Keys().Look().menuFont);
+    QFont own("Liberation Serif", 13);
+    own.setItalic(true);
+    struct Case {
+        std::optional<int> fixedWidth, least;
+        std::optional<QFont> font;
+    };
+    const auto sizes = [](const QLayoutItem& item) {
+        return std::tuple(item.sizeHint(), item.minimumSize(), item.maximumSize(), item.expandingDirections());
+    };
+    for (const auto& [fixedWidth, least, font] :
+         {Case{}, {std::nullopt, 1}, {120, std::nullopt}, {std::nullopt, std::nullopt, own}}) {
+        LineText line(row, {.font = font, .fixedWidth = fixedWidth, .least = least});
+        QLabel label(&row);
+        label.setTextFormat(Qt::PlainText);
+        if (font) label.setFont(*font);
+        if (least) label.setMinimumWidth(*least);
+        if (fixedWidth) label.setFixedWidth(*fixedWidth);
+        const QWidgetItem item(&label);
+        EXPECT_EQ(sizes(line), sizes(item)) << "without a text";
+        for (const char* text : {"", "x", "Click the first point of a line or wall, or choose a command.", "A & B\tC",
+                                 "-000'-00 00/00\""}) {
             line.Show(text);
             label.setText(text);
-            if (fixedWidth) {
-                line.setFixedWidth(fixedWidth);
-                label.setFixedWidth(fixedWidth);
-            }
-            EXPECT_EQ(line.sizeHint(), label.sizeHint()) << text;
-            EXPECT_EQ(line.minimumSizeHint(), label.minimumSizeHint()) << text;
-            line.setFont(app.Window().Keys().Look().menuFont);
-            label.setFont(line.font());
-            EXPECT_EQ(line.sizeHint(), label.sizeHint()) << text << " in the keys' font";
+            EXPECT_EQ(sizes(line), sizes(item)) << text;
+            EXPECT_EQ(line.TextWidth(), label.fontMetrics().horizontalAdvance(text)) << text;
         }
     }
 }
@@ -152,6 +165,41 @@ TEST(StatusRow, OnlyWarningsAndFaultsCarryTheWarningGlyph) {
     app.Pick({0, 0}).Type("10").Type("4x5");
     EXPECT_THAT(app.ErrorLine(), HasSubstr("That is not an angle"));
     EXPECT_EQ(glyph(), Glyph::Attention);
+}
+
+// A line's text is its name for a screen reader, and one cut short shows whole where the mouse rests on it. A hint that
+// stands alone on the coordinate line has its icon before it, made when one first does, and the values take it away
+// again.
+TEST(StatusRow, ACutTextShowsWholeAsAHintAndAHintAloneHasItsIcon) {
+    Driver app;
+    LinePanel line(app.Window().Keys().Look(), Glyph::Information);
+    const QString prompt = "Click the first point of a line or wall, or choose a command.";
+    line.Show(prompt.toStdString());
+    EXPECT_EQ(line.accessibleName(), prompt);
+    const auto hintAt = [&](int width) {
+        QToolTip::hideText();
+        line.resize(width, line.height());
+        line.layout()->invalidate();
+        line.layout()->activate();
+        const QPoint place(width / 2, line.height() / 2);
+        QHelpEvent help(QEvent::ToolTip, place, line.mapToGlobal(place));
+        QApplication::sendEvent(&line, &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(hintAt(1000), "");
+    EXPECT_EQ(hintAt(120), "<qt>" + prompt);
+
+    const QToolBar& window = *app.Window().findChild<QToolBar*>("TBCoordinate");
+    const QWidget& coordinates = *window.widgetForAction(window.actions().front());
+    const auto icons = [&] {
+        int shown = 0;
+        for (const QLabel* icon : coordinates.findChildren<QLabel*>()) shown += icon->isVisible() ? 1 : 0;
+        return shown;
+    };
+    ShownCoordinates().Set({.text = "Zoom in"});
+    EXPECT_EQ(icons(), 1);
+    ShownCoordinates().Set({.text = "Zoom in", .x = "1'-0\""});
+    EXPECT_EQ(icons(), 0);
 }
 
 // Each sign is drawn in white on its disc, and no two alike.

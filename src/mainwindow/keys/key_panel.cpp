@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
@@ -24,10 +25,27 @@ namespace zk {
 namespace {
 
 // The rows stay where they are, whichever keys are in use.
-void KeepRoomWhileHidden(QWidget& widget) {
+void KeepRoomWhileHidden(QWidget& widget, bool keep = true) {
     QSizePolicy policy = widget.sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
+    policy.setRetainSizeWhenHidden(keep);
     widget.setSizePolicy(policy);
+}
+
+// A face with rounded corners that fills the rectangle to its far edges, antialiased.
+QPainterPath RoundedOutline(const QRectF& rect, qreal radius) {
+    const qreal diameter = 2 * radius;
+    QPainterPath path;
+    path.moveTo(rect.x() + radius, rect.y());
+    path.lineTo(rect.right() - radius, rect.y());
+    path.arcTo(rect.right() - diameter, rect.y(), diameter, diameter, 90, -90);
+    path.lineTo(rect.right(), rect.bottom() - radius);
+    path.arcTo(rect.right() - diameter, rect.bottom() - diameter, diameter, diameter, 0, -90);
+    path.lineTo(rect.x() + radius, rect.bottom());
+    path.arcTo(rect.x(), rect.bottom() - diameter, diameter, diameter, 270, -90);
+    path.lineTo(rect.x(), rect.y() + radius);
+    path.arcTo(rect.x(), rect.y(), diameter, diameter, 180, -90);
+    path.closeSubpath();
+    return path;
 }
 
 }  // namespace
@@ -43,7 +61,10 @@ public:
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignCenter);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        setStyleSheet("color: #17408c; background: #c0dcc0; border-radius: 4px; padding: 4px 0");
+        setContentsMargins(0, Padding, 0, Padding);
+        QPalette palette = this->palette();
+        palette.setColor(foregroundRole(), QColor(Ink));
+        setPalette(palette);
         measuredFont_ = this->font();
         measuredDpi_ = logicalDpiY();
         measured_ = MeasureFontAside(measuredFont_, measuredDpi_);
@@ -64,11 +85,25 @@ public:
         return QLabel::minimumSizeHint();
     }
 
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillPath(RoundedOutline(rect(), CornerRadius), QColor(Face));
+        }
+        QLabel::paintEvent(event);
+    }
+
 private:
+    static constexpr QRgb Ink = 0x17408C, Face = 0xC0DCC0;
+    static constexpr int Padding = 4;  // above and below the text
+    static constexpr qreal CornerRadius = 4;
+
     // As Qt sizes a label without a text, while its font is the one measured.
     std::optional<QSize> WithoutText() const {
         if (given_ || !measured_.valid()) return std::nullopt;
-        ensurePolished();  // which sets the margins of the style sheet
+        ensurePolished();
         if (font() != measuredFont_ || logicalDpiY() != measuredDpi_) return std::nullopt;
         const FontLineMetrics& line = measured_.get();
         const QMargins margins = contentsMargins();
@@ -115,23 +150,27 @@ private:
     QColor colour_;
 };
 
-KeyPanel::KeyPanel(const Appearance& look, QWidget* parent) : QWidget(parent), look_(look) {
-    // The title's font is measured aside once the first font of the thread has waited for the desktop's fonts.
-    const RowSizes sizes = SizesOfRows(MeasureStoredLabels(look));
+// The room of the twenty rows, which the column holds until they are made. Each row keeps its room while its key is
+// hidden, and the column spaces the room as it spaces the rows, so the panel is as large before they are made as after.
+class RowsRoom final : public QSpacerItem {
+public:
+    explicit RowsRoom(QSize size) : QSpacerItem(size.width(), size.height(), QSizePolicy::Fixed, QSizePolicy::Fixed) {}
+
+    void Resize(QSize size) { changeSize(size.width(), size.height(), QSizePolicy::Fixed, QSizePolicy::Fixed); }
+    bool isEmpty() const override { return false; }
+};
+
+// The title's font is measured aside once the first font of the thread, the keys' font measured here, has waited for
+// the desktop's fonts.
+KeyPanel::KeyPanel(const Appearance& look, QWidget* parent)
+    : QWidget(parent), look_(look), sizes_(SizesOfRows(MeasureStoredLabels(look))) {
     title_ = new KeyTitle(look.menuFont, this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(Margin, 0, Margin, 0);
     column->setSpacing(std::max(0, look.rowSpacing));
     column->addWidget(title_);
     column->addSpacing(Margin);
-
-    for (int key = 1; key <= FunctionKeyCount; ++key) {
-        const Row& row = rows_[key - 1] = MakeRow(key, sizes);
-        auto* line = new QHBoxLayout;
-        line->addWidget(row.name);
-        line->addWidget(row.button);
-        column->addLayout(line);
-    }
+    column->addItem(room_ = new RowsRoom(RoomOfRows()));
     ShowClassicPads(look.navigationShown, look.projectionShown, look.statusShown);
 
     labelsChanged_ = ShownLabelsChanged().Listen([this] { ShowLabels(); });
@@ -140,6 +179,14 @@ KeyPanel::KeyPanel(const Appearance& look, QWidget* parent) : QWidget(parent), l
 }
 
 QString KeyPanel::Title() const { return title_->text(); }
+
+PanelButton& KeyPanel::ButtonOf(int key) {
+    if (!RowsMade()) {
+        MakeRows();
+        ShowLabels();
+    }
+    return *rows_.at(key - 1).button;
+}
 
 void KeyPanel::ShowClassicPads(bool navigation, bool projection, bool status) {
     look_.navigationShown = navigation;
@@ -159,10 +206,15 @@ void KeyPanel::ApplyLook(const Appearance& look) {
     titleFont.setBold(true);
     title_->setFont(titleFont);
     layout()->setSpacing(std::max(0, look.rowSpacing));
-    const RowSizes sizes = SizesOfRows(MeasureLabels(look));
-    for (const Row& row : rows_) {
-        row.button->SetLook(look);
-        StyleRow(row, sizes);
+    sizes_ = SizesOfRows(MeasureLabels(look));
+    if (RowsMade()) {
+        for (const Row& row : rows_) {
+            row.button->SetLook(look);
+            StyleRow(row);
+        }
+    } else {
+        room_->Resize(RoomOfRows());
+        layout()->invalidate();
     }
     ShowClassicPads(navigation, projection, status);
     ShowLabels();
@@ -172,10 +224,31 @@ KeyPanel::RowSizes KeyPanel::SizesOfRows(QSize button) const {
     return {QFontMetrics(look_.menuFont).horizontalAdvance("FM"), button};
 }
 
-KeyPanel::Row KeyPanel::MakeRow(int key, RowSizes sizes) {
+QSize KeyPanel::RoomOfRows() const {
+    // A row is laid out with the column's spacing, and without its name where the names are not shown.
+    const int spacing = layout()->spacing();
+    const int width = look_.keyNamesShown ? sizes_.name + spacing + sizes_.button.width() : sizes_.button.width();
+    return {width, FunctionKeyCount * sizes_.button.height() + (FunctionKeyCount - 1) * spacing};
+}
+
+// In the room's place. They are hidden until their labels are shown.
+void KeyPanel::MakeRows() {
+    auto* column = static_cast<QBoxLayout*>(layout());
+    int at = column->indexOf(room_);
+    delete column->takeAt(at);
+    room_ = nullptr;
+    for (int key = 1; key <= FunctionKeyCount; ++key) {
+        const Row& row = rows_[key - 1] = MakeRow(key);
+        auto* line = new QHBoxLayout;
+        line->addWidget(row.name);
+        line->addWidget(row.button);
+        column->insertLayout(at++, line);
+    }
+}
+
+KeyPanel::Row KeyPanel::MakeRow(int key) {
     const Row row{new KeyName(ToQString(FunctionKeyName(key)), this), new PanelButton(look_, Qt::AlignLeft, this)};
-    StyleRow(row, sizes);
-    if (look_.keyNamesShown) KeepRoomWhileHidden(*row.name);
+    StyleRow(row);
     KeepRoomWhileHidden(*row.button);
     connect(row.button, &PanelButton::clicked, [key] {
         // Those who keep the label files edit a key's label with a Shift click.
@@ -192,16 +265,21 @@ KeyPanel::Row KeyPanel::MakeRow(int key, RowSizes sizes) {
     return row;
 }
 
-void KeyPanel::StyleRow(const Row& row, RowSizes sizes) const {
+void KeyPanel::StyleRow(const Row& row) const {
     row.name->setFont(look_.menuFont);
     row.name->SetColour(look_.keyName);
-    row.name->setFixedWidth(sizes.name);
-    row.button->setFixedSize(sizes.button);
+    row.name->setFixedWidth(sizes_.name);
+    KeepRoomWhileHidden(*row.name, look_.keyNamesShown);
+    row.button->setFixedSize(sizes_.button);
 }
 
 void KeyPanel::ShowLabels() {
     const TSavedLabels& labels = ShownLabels();
     title_->SetTitle(ToQString(labels.title));
+    if (!RowsMade()) {
+        if (std::ranges::none_of(labels.keys, &KeyLabel::IsShown)) return;
+        MakeRows();
+    }
     for (int key = 1; key <= FunctionKeyCount; ++key) ShowLabel(rows_[key - 1], labels.Key(key));
 }
 

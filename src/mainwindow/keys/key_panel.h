@@ -12,6 +12,7 @@ namespace zk {
 class KeyName;
 class KeyTitle;
 class PanelButton;
+class RowsRoom;
 
 class KeyPanel : public QWidget {
 public:
@@ -21,8 +22,9 @@ public:
     KeyPanel(const Appearance& look, QWidget* parent);
 
     QString Title() const;
-    // Of key 1 to 20. It is hidden while the key has no caption.
-    PanelButton& ButtonOf(int key) const { return *rows_.at(key - 1).button; }
+    // Of key 1 to 20. It is hidden while the key has no caption. The rows are made when a key is first shown or asked
+    // for: a start without a drawing shows none.
+    PanelButton& ButtonOf(int key);
 
     // The navigation, projection and status panels below the keys.
     const Appearance& Look() const { return look_; }
@@ -43,15 +45,21 @@ private:
     };
     RowSizes SizesOfRows(QSize button) const;
 
-    Row MakeRow(int key, RowSizes sizes);
-    void StyleRow(const Row& row, RowSizes sizes) const;
+    bool RowsMade() const { return room_ == nullptr; }
+    void MakeRows();
+    Row MakeRow(int key);
+    void StyleRow(const Row& row) const;
+    // What the rows take in the column, made or not.
+    QSize RoomOfRows() const;
     void ShowLabels();
     void ShowLabel(const Row& row, const KeyLabel& label) const;
 
     Appearance look_;
+    RowSizes sizes_;
     KeyTitle* title_;
+    RowsRoom* room_;  // in the rows' place until they are made; owned by the column
     QWidget* classic_ = nullptr;
-    std::array<Row, FunctionKeyCount> rows_;
+    std::array<Row, FunctionKeyCount> rows_{};
     Subscription labelsChanged_, drawingActivated_;
 };
 

@@ -369,6 +369,14 @@ void CoordinateLine::Show(const CoordFields& fields) {
     hint_->Show(fields.text);
     ShowHintIcon(!fields.text.empty() &&
                  std::ranges::all_of(values_, [](const LineText* value) { return value->Text().isEmpty(); }));
+    // What a screen reader reads of the line: each value with its caption, then the hint.
+    QStringList spoken;
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        if (!values_[i]->Text().isEmpty())
+            spoken << ToQString(GetMsg(CoordinateValues[i].first)) + ' ' + values_[i]->Text();
+    }
+    if (!hint_->Text().isEmpty()) spoken << hint_->Text();
+    setAccessibleName(spoken.join(", "));
 }
 
 // Most runs never show a hint alone.

@@ -167,9 +167,9 @@ TEST(StatusRow, OnlyWarningsAndFaultsCarryTheWarningGlyph) {
     EXPECT_EQ(glyph(), Glyph::Attention);
 }
 
-// A line's text is its name for a screen reader, and one cut short shows whole where the mouse rests on it. A hint that
-// stands alone on the coordinate line has its icon before it, made when one first does, and the values take it away
-// again.
+// A line's text is its name for a screen reader (the coordinate line's, its values with their captions), and one cut
+// short shows whole where the mouse rests on it. A hint that stands alone on the coordinate line has its icon before
+// it, made when one first does, and the values take it away again.
 TEST(StatusRow, ACutTextShowsWholeAsAHintAndAHintAloneHasItsIcon) {
     Driver app;
     LinePanel line(app.Window().Keys().Look(), Glyph::Information);
@@ -198,8 +198,10 @@ TEST(StatusRow, ACutTextShowsWholeAsAHintAndAHintAloneHasItsIcon) {
     };
     ShownCoordinates().Set({.text = "Zoom in"});
     EXPECT_EQ(icons(), 1);
+    EXPECT_EQ(coordinates.accessibleName(), "Zoom in");
     ShownCoordinates().Set({.text = "Zoom in", .x = "1'-0\""});
     EXPECT_EQ(icons(), 0);
+    EXPECT_EQ(coordinates.accessibleName(), "X 1'-0\", Zoom in");
 }
 
 // Each sign is drawn in white on its disc, and no two alike.

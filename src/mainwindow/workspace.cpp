@@ -85,7 +85,6 @@ Workspace::Workspace() {
     tabs->setDrawBase(false);
     tabs->setFocusPolicy(Qt::NoFocus);
     tabs->setIconSize({1, 1});
-    tabs->setStyleSheet(TabStyle);
 
     retryTimer_.SetEnabled(false);
     retryTimer_.SetInterval(RetryInterval);
@@ -122,6 +121,8 @@ TDrawform* Workspace::CurrentForm() const { return FormOf(FindCurrentDrawing());
 
 void Workspace::ShowLoaded(Drawing& drawing) {
     const Override arranging(arranging_, true);
+    // Until the first drawing there are no tabs, and a style sheet makes its widget slower to make, show and paint.
+    if (auto* tabs = findChild<QTabBar*>(); tabs->styleSheet().isEmpty()) tabs->setStyleSheet(TabStyle);
     TDrawform& form = *forms_.emplace_back(new TDrawform(drawing));
     QMdiSubWindow* frame = addSubWindow(new DrawingFrame(form));
     ShowName(drawing);

@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/accessibility_stand_ins.h"
+
 #include "mainwindow/failures.h"
 #include "mainwindow/toolbars/deferred_icon.h"
 #include "platform/font_outlines.h"
@@ -21,6 +23,7 @@ Application::Application(int& count, char** arguments) : QApplication(count, arg
     setApplicationName("Zandrik");
     setDesktopFileName("zandrik");
     setWindowIcon(ProgramIcon(applicationDirPath() + "/../share/icons/hicolor/scalable/apps/zandrik.svg"));
+    AnswerAccessibilityWithStandIns();
     StartReadingInstalledFonts();
 }
 

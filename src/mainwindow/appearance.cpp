@@ -146,7 +146,8 @@ private:
     mutable QHash<int, QIcon> icons_;
 };
 
-// Light whatever the desktop's theme, because the keys' colours are chosen for that.
+}  // namespace
+
 QPalette ProgramPalette() {
     const QColor face(244, 245, 247);
     QPalette palette(face, face);
@@ -154,8 +155,6 @@ QPalette ProgramPalette() {
     palette.setColor(QPalette::HighlightedText, ToQColor(White));
     return palette;
 }
-
-}  // namespace
 
 Appearance::Appearance() : Appearance(LoadInterfaceSettings(QApplication::primaryScreen()->size().width())) {}
 
@@ -188,11 +187,13 @@ ButtonColours Appearance::ColoursOf(KeyLook look) const {
     return normal;
 }
 
-void ApplyProgramStyle(const Appearance& look) {
+void ApplyProgramStyle() {
     SetScreenBackground(PasStrToRGB(Read_Ini_String("BackGroundColor", "DrawingAreaColor"), {}));
     QApplication::setStyle(new ProgramStyle);
-    QApplication::setPalette(ProgramPalette());
+}
 
+void ApplyProgramPalette(const Appearance& look) {
+    QApplication::setPalette(ProgramPalette());
     QPalette hints = QToolTip::palette();
     hints.setColor(QPalette::ToolTipBase, look.hint);
     hints.setColor(QPalette::ToolTipText, Qt::black);

@@ -45,7 +45,13 @@ struct Appearance {
     bool statusShown;
 };
 
-// Gives the whole program its style, the drawings their background, and the hints their colour and delay.
-void ApplyProgramStyle(const Appearance& look);
+// Gives the whole program its style, the drawings their background, and the hints their delay.
+void ApplyProgramStyle();
+
+// Light whatever the desktop's theme, because the keys' colours are chosen for that.
+QPalette ProgramPalette();
+
+// Gives the whole program its palette, and the hints their colour.
+void ApplyProgramPalette(const Appearance& look);
 
 }  // namespace zk

@@ -76,7 +76,11 @@ private:
 
 TfVastel::TfVastel() : recentFiles_(std::make_unique<RecentFiles>()) {
     ScreenConfig().Reload();
-    ApplyProgramStyle(look_);
+    ApplyProgramStyle();
+    // What the window holds inherits its palette as it is made. Given to the application before, the palette would
+    // leave each widget a copy of its own, for which the style draws again what it keeps drawn for a palette; given
+    // after, it would reach the window only when its news is read, and be passed down to every widget once more.
+    setPalette(ProgramPalette());
     setContextMenuPolicy(Qt::NoContextMenu);
 
     // The message line must hear of an activation before the workspace has the command prompt again.
@@ -96,6 +100,7 @@ TfVastel::TfVastel() : recentFiles_(std::make_unique<RecentFiles>()) {
     FollowTheProgram();
     ServeDrawWindows();
     ShowDrawingState();
+    ApplyProgramPalette(look_);
 }
 
 TfVastel::~TfVastel() {
@@ -139,7 +144,8 @@ TUserDefinedToolbar* TfVastel::CommandToolbar(int which) const {
 
 void TfVastel::ApplyAppearance() {
     look_ = Appearance();
-    ApplyProgramStyle(look_);
+    ApplyProgramStyle();
+    ApplyProgramPalette(look_);
     keys_->ApplyLook(look_);
     if (PreviewWindow* preview = PreviewWindow::Instance()) preview->ApplySettings();
     for (QWidget* line : std::initializer_list<QWidget*>{messageLine_, errorLine_, coordinateLine_}) {

@@ -8,11 +8,12 @@
 #include "engine/input/interrupts.h"
 #include "mainwindow/keys/key_translation.h"
 #include "mainwindow/workspace.h"
+#include "widgets/application_events.h"
 
 namespace zk {
 namespace {
 
-constexpr QEvent::Type InputTypes[] = {
+constexpr std::initializer_list<QEvent::Type> InputTypes = {
     QEvent::KeyPress,
     QEvent::KeyRelease,
     QEvent::MouseMove,
@@ -38,7 +39,8 @@ PendingInput::PendingInput(Workspace& workspace) : workspace_(workspace) {
     releaseTimer_.SetEnabled(false);
     releaseTimer_.SetInterval(Milliseconds{1});
     releaseTimer_.OnTimer([this] { Release(); });
-    qApp->installEventFilter(this);
+    listening_ =
+        ListenToApplicationEvents(InputTypes, [this](QObject* target, QEvent* event) { return Filter(target, event); });
 }
 
 Break PendingInput::PollUserInput() {
@@ -59,8 +61,8 @@ std::optional<Key> PendingInput::TakeKey() {
 }
 
 // Events are caught at their window, before Qt has chosen a widget or a shortcut for them.
-bool PendingInput::eventFilter(QObject* target, QEvent* event) {
-    if (!target->isWindowType() || event == releasing_ || !std::ranges::count(InputTypes, event->type())) return false;
+bool PendingInput::Filter(QObject* target, QEvent* event) {
+    if (!target->isWindowType() || event == releasing_) return false;
     if (polling_ && found_ == Break::None) {
         found_ = BreakFor(*event, target == workspace_.window()->windowHandle());
         if (found_ != Break::None && event->type() != QEvent::MouseMove) return true;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 
+#include "base/signal.h"
 #include "engine/keys.h"
 #include "platform/break_poll.h"
 #include "platform/timer.h"
@@ -15,15 +16,12 @@ namespace zk {
 
 class Workspace;
 
-class PendingInput : public QObject {
+class PendingInput {
 public:
     explicit PendingInput(Workspace& workspace);
 
     // The first key that is waiting.
     std::optional<Key> TakeKey();
-
-protected:
-    bool eventFilter(QObject* target, QEvent* event) override;
 
 private:
     struct Held {
@@ -31,6 +29,7 @@ private:
         std::unique_ptr<QEvent> event;
     };
 
+    bool Filter(QObject* target, QEvent* event);
     Break PollUserInput();
     Break BreakFor(const QEvent& event, bool inMainWindow) const;
     bool MustWait(const QObject* window) const;
@@ -43,6 +42,7 @@ private:
     const QEvent* releasing_ = nullptr;
     Break found_ = Break::None;
     BreakSource source_{[this] { return PollUserInput(); }};
+    Subscription listening_;
 };
 
 }  // namespace zk

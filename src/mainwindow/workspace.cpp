@@ -85,7 +85,6 @@ Workspace::Workspace() {
     tabs->setDrawBase(false);
     tabs->setFocusPolicy(Qt::NoFocus);
     tabs->setIconSize({1, 1});
-    tabs->setStyleSheet(TabStyle);
 
     retryTimer_.SetEnabled(false);
     retryTimer_.SetInterval(RetryInterval);
@@ -113,6 +112,22 @@ Workspace::~Workspace() {
     FileHooks().newWindowSize = nullptr;
 }
 
+// The area filters every event of the program, and acts only on the keys, on the program's coming to the front or
+// going, on the pointer over its scroll bars, and on what happens to its own windows; all else passes at one look.
+bool Workspace::eventFilter(QObject* target, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ApplicationActivate:
+    case QEvent::ApplicationDeactivate:
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave: return QMdiArea::eventFilter(target, event);
+    default: break;
+    }
+    const bool ownWindow = target->isWidgetType() && static_cast<QWidget*>(target)->parentWidget() == viewport();
+    return ownWindow && QMdiArea::eventFilter(target, event);
+}
+
 TDrawform* Workspace::FormOf(const Drawing* drawing) const {
     const auto found = std::ranges::find(forms_, drawing, [](const TDrawform* form) { return &form->Shown(); });
     return found == forms_.end() ? nullptr : *found;
@@ -122,6 +137,8 @@ TDrawform* Workspace::CurrentForm() const { return FormOf(FindCurrentDrawing());
 
 void Workspace::ShowLoaded(Drawing& drawing) {
     const Override arranging(arranging_, true);
+    // Until the first drawing there are no tabs, and a style sheet makes its widget slower to make, show and paint.
+    if (auto* tabs = findChild<QTabBar*>(); tabs->styleSheet().isEmpty()) tabs->setStyleSheet(TabStyle);
     TDrawform& form = *forms_.emplace_back(new TDrawform(drawing));
     QMdiSubWindow* frame = addSubWindow(new DrawingFrame(form));
     ShowName(drawing);

@@ -31,6 +31,9 @@ public:
 
     void RedrawCursorSoon();
 
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override;
+
 private:
     void ShowLoaded(Drawing& drawing);
     void Release(Drawing& drawing);

@@ -15,6 +15,7 @@
 #include "base/text/lines.h"
 #include "fileio/documents.h"
 #include "mainwindow/failures.h"
+#include "widgets/application_events.h"
 
 namespace zk::test {
 namespace {
@@ -82,7 +83,10 @@ UnseenProgram::UnseenProgram(std::string_view settings, const FilePath& profile)
     argumentPointers_.push_back(nullptr);
     qInstallMessageHandler(PrintUnlessAboutDesktop);
     application_.emplace(argumentCount_, argumentPointers_.data());
-    application_->installEventFilter(this);
+    dialogsShown_ = ListenToApplicationEvents({QEvent::Show}, [this](QObject* target, QEvent*) {
+        if (auto* dialog = qobject_cast<QDialog*>(target); dialog && dialog->isModal()) WorkDialogWhenShown(*dialog);
+        return false;
+    });
 
     if (!settings.empty()) LayOverProgramIni(settings);
     if (!RunStartupChecks()) throw std::runtime_error(boxes.back());
@@ -126,10 +130,7 @@ FileChoice UnseenProgram::AnswerFileDialog(const FileRequest& request) {
     return choice;
 }
 
-bool UnseenProgram::eventFilter(QObject* target, QEvent* event) {
-    auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(target) : nullptr;
-    if (!dialog || !dialog->isModal()) return false;
-
+void UnseenProgram::WorkDialogWhenShown(QDialog& dialog) {
     std::function<void(OpenDialog&)> user = [](OpenDialog&) {};
     if (!dialogUsers.empty()) {
         user = TakeFirst(dialogUsers);
@@ -137,8 +138,7 @@ bool UnseenProgram::eventFilter(QObject* target, QEvent* event) {
         answers.pop_front();
         user = &OpenDialog::Cancel;
     }
-    QTimer::singleShot(0, dialog, [this, dialog, user] { WorkDialog(*dialog, user); });
-    return false;
+    QTimer::singleShot(0, &dialog, [this, shown = &dialog, user] { WorkDialog(*shown, user); });
 }
 
 // A dialog that refuses to be accepted is rejected, so nothing ever blocks.

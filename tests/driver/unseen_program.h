@@ -1,10 +1,10 @@
 // The running program behind a Driver, with a stand-in for the user at its boxes and dialogs.
 #pragma once
 
-#include <QObject>
 #include <deque>
 
 #include "app/application.h"
+#include "base/signal.h"
 #include "driver/open_dialog.h"
 #include "fileio/ui/prompts.h"
 #include "mainwindow/main_window.h"
@@ -13,11 +13,11 @@
 
 namespace zk::test {
 
-class UnseenProgram : public QObject {
+class UnseenProgram {
 public:
     // In the profile given, or in a fresh one when that is empty.
     UnseenProgram(std::string_view settings, const FilePath& profile);
-    ~UnseenProgram() override;
+    ~UnseenProgram();
 
     // Closes the drawings without saving, and reports a dialog that the run waited for in vain. Once only.
     void Finish();
@@ -34,7 +34,7 @@ public:
     std::vector<std::string> failures;
 
 private:
-    bool eventFilter(QObject* target, QEvent* event) override;
+    void WorkDialogWhenShown(QDialog& dialog);
     Button AnswerBox(const BoxRequest& box);
     FileChoice AnswerFileDialog(const FileRequest& request);
     void WorkDialog(QDialog& dialog, const std::function<void(OpenDialog&)>& user);
@@ -45,6 +45,7 @@ private:
     std::vector<char*> argumentPointers_;
     int argumentCount_ = 0;
     std::optional<Application> application_;
+    Subscription dialogsShown_;
     ScopedBoxPresenter presenter_{[this](const BoxRequest& box) { return AnswerBox(box); }};
     ScopedFileChooser chooser_{[this](const FileRequest& request) { return AnswerFileDialog(request); }};
     Subscription failureReported_;

@@ -20,6 +20,7 @@
 #include "mainwindow/workspace.h"
 #include "platform/desktop.h"
 #include "plot/setup/drawing_setup.h"
+#include "widgets/application_events.h"
 
 namespace zk {
 namespace {
@@ -51,15 +52,17 @@ bool Send(Key key) {
 
 }  // namespace
 
-Keyboard::Keyboard(Workspace& workspace, MessageLine& prompts) : workspace_(workspace), prompts_(prompts) {
-    qApp->installEventFilter(this);
-}
+Keyboard::Keyboard(Workspace& workspace, MessageLine& prompts)
+    : workspace_(workspace),
+      prompts_(prompts),
+      listening_(ListenToApplicationEvents({QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease,
+                                            QEvent::MouseButtonPress, QEvent::MouseButtonDblClick},
+                                           [this](QObject* target, QEvent* event) { return Filter(target, event); })) {}
 
-bool Keyboard::eventFilter(QObject* target, QEvent* event) {
+bool Keyboard::Filter(QObject* target, QEvent* event) {
     const QEvent::Type type = event->type();
-    const bool isKey = type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease;
     const bool isPress = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-    if ((!isKey && !isPress) || !IsMeantForCommand(target)) return false;
+    if (!IsMeantForCommand(target)) return false;
     if (isPress) return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton && OnMiddleButton();
 
     auto& key = *static_cast<QKeyEvent*>(event);

@@ -1,8 +1,9 @@
 // Takes the keys of the main window to the command, wherever the focus is. Boxes, dialogs and open menus keep theirs.
 #pragma once
 
-#include <QObject>
+#include <QEvent>
 
+#include "base/signal.h"
 #include "engine/keys.h"
 
 namespace zk {
@@ -10,15 +11,13 @@ namespace zk {
 class MessageLine;
 class Workspace;
 
-class Keyboard : public QObject {
+class Keyboard {
 public:
     // The input field is the prompts line's.
     Keyboard(Workspace& workspace, MessageLine& prompts);
 
-protected:
-    bool eventFilter(QObject* target, QEvent* event) override;
-
 private:
+    bool Filter(QObject* target, QEvent* event);
     bool IsMeantForCommand(const QObject* target) const;
 
     // Each answers whether it has used the event up.
@@ -29,6 +28,7 @@ private:
 
     Workspace& workspace_;
     MessageLine& prompts_;
+    Subscription listening_;
 };
 
 }  // namespace zk

@@ -232,6 +232,26 @@ TEST(StatusRow, EachGlyphHasASignOfItsOwn) {
     EXPECT_NE(signs[0], signs[2]);
 }
 
+// Only the texts that may be the widest are measured whole, and kerning, which narrows a text, never hides the widest.
+TEST(StatusRow, TheWidestTextIsFoundAsMeasuringEachWholeFindsIt) {
+    const Driver app({.newDrawing = false});
+    const std::vector<std::vector<QString>> cases = {
+        {"Relative distance, angle", "Absolute distance, angle", "Relative x, y", "Direction, distance"},
+        {"AVAWAY To Ty Yo LT WAVY", "mmmmmmmmmmmmmm", "AVAVAVAVAVAVAVAV"},  // kerned below the sum of its letters
+        {"", "i", "\u00C9t\u00E9 \u20AC \u201Cquoted\u201D"},
+        {}};
+    for (const int pointSize : {7, 10, 16}) {
+        QFont font = ToolbarFont();
+        font.setPointSize(pointSize);
+        const QFontMetrics metrics(font);
+        for (const std::vector<QString>& texts : cases) {
+            int widest = 0;
+            for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+            EXPECT_EQ(WidestAdvance(font, texts), widest) << pointSize << " " << texts.size();
+        }
+    }
+}
+
 // The rows of the status toolbar: each is its button and then its list, and either may be switched off.
 class StatusRows {
 public:

@@ -1,10 +1,13 @@
 #include "mainwindow/toolbars/status_toolbar.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
+#include <map>
 
 #include "arch/commands/style_replace.h"
 #include "arch/ui/style_editors.h"
@@ -244,6 +247,33 @@ private:
 
 }  // namespace
 
+// The characters of the program's code page are shaped alone, so a text is as wide as the sum of its characters'
+// advances less its kerning, which draws letters together. The texts are measured whole from the widest sum down, until
+// the next sum falls short of the widest text measured by more than a rounding.
+int WidestAdvance(const QFont& font, const std::vector<QString>& texts) {
+    constexpr qreal Rounding = 2;  // pixels
+    const QFontMetricsF characters(font);
+    std::map<char16_t, qreal> advances;  // each character measured once
+    std::vector<std::pair<qreal, const QString*>> sums;
+    for (const QString& text : texts) {
+        qreal sum = 0;
+        for (const QChar character : text) {
+            auto [known, isNew] = advances.try_emplace(character.unicode(), 0);
+            if (isNew) known->second = characters.horizontalAdvance(character);
+            sum += known->second;
+        }
+        sums.emplace_back(sum, &text);
+    }
+    std::ranges::sort(sums, std::ranges::greater{}, &std::pair<qreal, const QString*>::first);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const auto& [sum, text] : sums) {
+        if (sum + Rounding < widest) break;
+        widest = std::max(widest, metrics.horizontalAdvance(*text));
+    }
+    return widest;
+}
+
 // Never narrower than usual. The widest text is kept with the font and the texts that it was measured in, since both
 // toolbars of rows ask for it and their texts seldom change.
 int StatusListWidth() {
@@ -254,12 +284,7 @@ int StatusListWidth() {
     for (const std::span<const Msg> modes : {std::span<const Msg>(PlanModes), std::span<const Msg>(ModelModes)}) {
         for (const Msg mode : modes) key += '\n' + texts.emplace_back(ToQString(GetMsg(mode)));
     }
-    if (key != measured.first) {
-        const QFontMetrics metrics(ToolbarFont());
-        int widest = 0;
-        for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
-        measured = {std::move(key), widest};
-    }
+    if (key != measured.first) measured = {std::move(key), WidestAdvance(ToolbarFont(), texts)};
     return std::max(Usual + Read_Ini_Integer(Section, "DropDownWidth", 20) + 13, measured.second + Arrow);
 }
 

@@ -52,6 +52,10 @@ struct StatusRow {
     RowCombo* combo = nullptr;
 };
 
+// The widest advance of the texts, as QFontMetrics::horizontalAdvance gives it, measuring whole only those that may be
+// the widest, since shaping a text is slow.
+int WidestAdvance(const QFont& font, const std::vector<QString>& texts);
+
 // The width of the rows' lists, in pixels: as wide as the program's own texts for them need, in the toolbar font.
 // Measuring it shapes every text, so a toolbar measures it once for all its rows.
 int StatusListWidth();

@@ -5,15 +5,22 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QToolTip>
 
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "driver/driver.h"
 #include "engine/status/coordinates.h"
+#include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
 #include "mainwindow/keys/key_panel.h"
+#include "mainwindow/keys/messages.h"
 #include "mainwindow/line_windows.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/toolbars/status_toolbar.h"
 
 namespace zk::test {
 namespace {
@@ -225,6 +232,124 @@ TEST(StatusRow, EachGlyphHasASignOfItsOwn) {
     EXPECT_NE(signs[0], signs[1]);
     EXPECT_NE(signs[1], signs[2]);
     EXPECT_NE(signs[0], signs[2]);
+}
+
+// Only the texts that may be the widest are measured whole, and kerning, which narrows a text, never hides the widest.
+TEST(StatusRow, TheWidestTextIsFoundAsMeasuringEachWholeFindsIt) {
+    const Driver app({.newDrawing = false});
+    const std::vector<std::vector<QString>> cases = {
+        {"Relative distance, angle", "Absolute distance, angle", "Relative x, y", "Direction, distance"},
+        {"AVAWAY To Ty Yo LT WAVY", "mmmmmmmmmmmmmm", "AVAVAVAVAVAVAVAV"},  // kerned below the sum of its letters
+        {"", "i", "\u00C9t\u00E9 \u20AC \u201Cquoted\u201D"},
+        {}};
+    for (const int pointSize : {7, 10, 16}) {
+        QFont font = ToolbarFont();
+        font.setPointSize(pointSize);
+        const QFontMetrics metrics(font);
+        for (const std::vector<QString>& texts : cases) {
+            int widest = 0;
+            for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+            EXPECT_EQ(WidestAdvance(font, texts), widest) << pointSize << " " << texts.size();
+        }
+    }
+}
+
+// The rows of the status toolbar: each is its button and then its list, and either may be switched off.
+class StatusRows {
+public:
+    explicit StatusRows(const std::string& settings)
+        : app_({.settings = "[StatusArea]\n" + settings}), bar_(*app_.Window().findChild<TStatusToolbar*>("TBStatus")) {
+        app_.Settle();
+    }
+
+    Driver& App() { return app_; }
+    RowCombo& List(const char* row) const { return *bar_.findChild<RowCombo*>(QString("DropDown") + row); }
+    QWidget& Row(const char* row) const { return *List(row).parentWidget(); }
+    QToolButton* Button(const char* row) const { return Row(row).findChild<QToolButton*>(); }
+
+private:
+    Driver app_;
+    TStatusToolbar& bar_;
+};
+
+TEST(StatusRow, ARowShowsItsButtonThenItsListAndWhatIsSwitchedOnOnly) {
+    constexpr int Spacing = 2;
+    struct Case {
+        const char* settings;
+        bool button, list;
+    };
+    for (const auto& [settings, button, list] : {Case{"", true, true},
+                                                 {"ButtonLayers=0\n", false, true},
+                                                 {"DropDownLayers=0\n", true, false},
+                                                 {"ButtonLayers=0\nDropDownLayers=0\n", false, false}}) {
+        const StatusRows rows(settings);
+        QWidget& row = rows.Row("Layers");
+        RowCombo& layers = rows.List("Layers");
+        QToolButton& face = *rows.Button("Layers");
+        EXPECT_EQ(row.isVisible(), button || list) << settings;
+        if (!row.isVisible()) continue;
+        EXPECT_EQ(face.isVisible(), button) << settings;
+        EXPECT_EQ(layers.isVisible(), list) << settings;
+        const int listWidth = StatusListWidth();
+        if (button && list) {
+            EXPECT_EQ(face.geometry(), QRect(QPoint(0, (row.height() - face.height()) / 2), face.sizeHint()));
+            EXPECT_EQ(layers.geometry(), QRect(face.width() + Spacing, 0, layers.width(), row.height()));
+            EXPECT_LT(layers.width(), listWidth) << "the button takes some of the list's width";
+            EXPECT_EQ(row.width(), face.width() + Spacing + layers.width());
+        } else if (list) {
+            EXPECT_EQ(layers.geometry(), QRect(0, 0, listWidth, row.height())) << "the list has the whole width";
+        } else {
+            EXPECT_EQ(row.size(), face.sizeHint());
+            EXPECT_EQ(face.pos(), QPoint(0, 0));
+        }
+    }
+}
+
+// A row keeps the size of its parts when the list of layers changes its font, on the screen or while it is hidden.
+TEST(StatusRow, ARowFollowsTheSizeOfItsList) {
+    StatusRows rows("");
+    auto& bar = *rows.App().Window().findChild<TStatusToolbar*>("TBStatus");
+    RowCombo& layers = rows.List("Layers");
+    QWidget& row = rows.Row("Layers");
+    const auto grow = [&] {
+        QFont font = layers.font();
+        font.setPointSize(font.pointSize() + 6);
+        layers.setFont(font);
+    };
+    const auto fits = [&] {
+        rows.App().Settle();
+        QApplication::processEvents();
+        rows.App().Settle();
+        return row.height() == layers.height() && layers.height() == layers.sizeHint().height() &&
+               layers.geometry().bottom() < row.height();
+    };
+    const int before = row.height();
+    grow();
+    EXPECT_TRUE(fits());
+    EXPECT_GT(row.height(), before);
+
+    bar.hide();
+    rows.App().Settle();
+    grow();
+    bar.show();
+    EXPECT_TRUE(fits()) << "after it was hidden";
+}
+
+// The buttons click only with a drawing; the layer search button shows whether it is on.
+TEST(StatusRow, TheLayerSearchButtonSwitchesSearchingOnAllLayers) {
+    StatusRows rows("");
+    QToolButton& search = *rows.Button("Scales");
+    ASSERT_TRUE(search.isVisible());
+    EXPECT_EQ(FromQString(search.toolTip()), GetMsg(msg::LayerSearchHint));
+    EXPECT_EQ(search.statusTip(), search.toolTip());
+    EXPECT_EQ(search.focusPolicy(), Qt::NoFocus);
+    const bool before = CurrentDrawing().Vars().selection.allLayers;
+    QTest::mouseClick(&search, Qt::LeftButton);
+    EXPECT_NE(CurrentDrawing().Vars().selection.allLayers, before);
+    EXPECT_EQ(search.isChecked(), !before);
+    QTest::mouseClick(&search, Qt::LeftButton);
+    EXPECT_EQ(CurrentDrawing().Vars().selection.allLayers, before);
+    EXPECT_EQ(search.isChecked(), before);
 }
 
 }  // namespace

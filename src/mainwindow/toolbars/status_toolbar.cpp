@@ -1,8 +1,13 @@
 #include "mainwindow/toolbars/status_toolbar.h"
 
-#include <QHBoxLayout>
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 #include <QToolButton>
+#include <algorithm>
+#include <array>
+#include <map>
 
 #include "arch/commands/style_replace.h"
 #include "arch/ui/style_editors.h"
@@ -30,6 +35,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/appearance.h"
 #include "mainwindow/keys/messages.h"
+#include "mainwindow/tool_windows.h"
 #include "mainwindow/toolbars/messages.h"
 #include "platform/desktop.h"
 #include "view3d/views/named_views.h"
@@ -42,6 +48,7 @@ constexpr int UsualLines = 15, MaxLines = 255;
 constexpr int LayerChanged = 360;
 constexpr int FirstScaleCode = 2020;
 constexpr std::size_t LayerNameWidth = 60, ColourNameWidth = 30, LineTypeNameWidth = 20, ViewNameWidth = 10;
+constexpr int RowSpacing = 2;  // between a row's button and its list, as the program's style spaces a row's items
 
 constexpr Msg PlanModes[] = {msg::RelativePolarMode, msg::AbsolutePolarMode, msg::RelativeCartesianMode,
                              msg::AbsoluteCartesianMode, msg::DirectionDistanceMode};
@@ -172,7 +179,100 @@ void ChooseView(const RowCombo& combo, int line) {
     FeedDrawInput(Key{LayerChanged}, InputKind::Code);
 }
 
+// The button and the list of a row, side by side in that order and each centred in the row's height, leaving out what
+// is switched off. A toolbar would do the same with a layout, a chevron and a background of its own, which a row never
+// needs: it keeps all that it holds and lies on the status toolbar's background.
+class StatusRowWidget final : public QWidget {
+public:
+    explicit StatusRowWidget(QWidget& host) : QWidget(&host) { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); }
+
+    // Made as children of the row.
+    void Hold(QToolButton* button, RowCombo& combo) { parts_ = {button, &combo}; }
+
+    // The toolbar asks for it many times in each layout, so the row keeps what it last answered.
+    QSize sizeHint() const override {
+        if (!hint_.isValid()) hint_ = Measure();
+        return hint_;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    // A part whose size changes, as the list of layers in a bold font for a locked layer, asks a row on the screen to
+    // place it again; a row that was hidden meanwhile finds out when it is shown.
+    bool event(QEvent* event) override {
+        const bool mayHaveChanged = event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show;
+        if (mayHaveChanged && hint_.isValid() && Measure() != hint_) {
+            hint_ = {};
+            updateGeometry();
+            Place();
+        }
+        return QWidget::event(event);
+    }
+
+    void resizeEvent(QResizeEvent*) override { Place(); }
+
+private:
+    static bool Shown(const QWidget* part) { return part && !part->isHidden(); }
+
+    // As a layout sizes a widget: its hint within its least and greatest sizes.
+    static QSize SizeOf(const QWidget& part) {
+        return part.sizeHint().expandedTo(part.minimumSize()).boundedTo(part.maximumSize());
+    }
+
+    QSize Measure() const {
+        int width = -RowSpacing, height = 0;
+        for (const QWidget* part : parts_) {
+            if (!Shown(part)) continue;
+            const QSize each = SizeOf(*part);
+            width += RowSpacing + each.width();
+            height = std::max(height, each.height());
+        }
+        return {std::max(width, 0), height};
+    }
+
+    void Place() {
+        int left = 0;
+        for (QWidget* part : parts_) {
+            if (!Shown(part)) continue;
+            const QSize size = SizeOf(*part);
+            const QRect place(left, (height() - size.height()) / 2, size.width(), size.height());
+            part->setGeometry(QStyle::visualRect(layoutDirection(), rect(), place));
+            left += size.width() + RowSpacing;
+        }
+    }
+
+    std::array<QWidget*, 2> parts_{};  // the button, where the row has one, and the list
+    mutable QSize hint_;               // invalid until it is first asked for
+};
+
 }  // namespace
+
+// The characters of the program's code page are shaped alone, so a text is as wide as the sum of its characters'
+// advances less its kerning, which draws letters together. The texts are measured whole from the widest sum down, until
+// the next sum falls short of the widest text measured by more than a rounding.
+int WidestAdvance(const QFont& font, const std::vector<QString>& texts) {
+    constexpr qreal Rounding = 2;  // pixels
+    const QFontMetricsF characters(font);
+    std::map<char16_t, qreal> advances;  // each character measured once
+    std::vector<std::pair<qreal, const QString*>> sums;
+    for (const QString& text : texts) {
+        qreal sum = 0;
+        for (const QChar character : text) {
+            auto [known, isNew] = advances.try_emplace(character.unicode(), 0);
+            if (isNew) known->second = characters.horizontalAdvance(character);
+            sum += known->second;
+        }
+        sums.emplace_back(sum, &text);
+    }
+    std::ranges::sort(sums, std::ranges::greater{}, &std::pair<qreal, const QString*>::first);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const auto& [sum, text] : sums) {
+        if (sum + Rounding < widest) break;
+        widest = std::max(widest, metrics.horizontalAdvance(*text));
+    }
+    return widest;
+}
 
 // Never narrower than usual. The widest text is kept with the font and the texts that it was measured in, since both
 // toolbars of rows ask for it and their texts seldom change.
@@ -184,16 +284,11 @@ int StatusListWidth() {
     for (const std::span<const Msg> modes : {std::span<const Msg>(PlanModes), std::span<const Msg>(ModelModes)}) {
         for (const Msg mode : modes) key += '\n' + texts.emplace_back(ToQString(GetMsg(mode)));
     }
-    if (key != measured.first) {
-        const QFontMetrics metrics(ToolbarFont());
-        int widest = 0;
-        for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
-        measured = {std::move(key), widest};
-    }
+    if (key != measured.first) measured = {std::move(key), WidestAdvance(ToolbarFont(), texts)};
     return std::max(Usual + Read_Ini_Integer(Section, "DropDownWidth", 20) + 13, measured.second + Arrow);
 }
 
-RowCombo::RowCombo(const QFont& font) {
+RowCombo::RowCombo(const QFont& font, QWidget* parent) : QComboBox(parent) {
     const Override making(makingWithFont_, true);
     setFont(font);
 }
@@ -294,21 +389,31 @@ void TStatusToolbar::Fill() {
 StatusRow AddStatusRow(TUserImageList& images, std::string_view row, RowButton button, Msg comboHint, int listWidth) {
     const std::string name(row);
     const std::string buttonKey = name == "Scales" ? "LayerSearch" : name;
-    QToolBar& line = *images.NewSubToolbar();
-    QAction& place = *images.Host()->actions().back();
+    QToolBar& host = *images.Host();
+    // The parts are made in their row, so that each has its parent's font, palette and style from the start.
+    auto& line = *new StatusRowWidget(host);
 
     StatusRow made;
     const bool buttonShown = !button.icon.empty() && Read_Ini_Bool(Section, "Button" + buttonKey, true);
     if (!button.icon.empty()) {
-        const auto click = [click = std::move(button.click)] {
+        // As a toolbar makes the button of an item.
+        auto* face = made.button = new QToolButton(&line);
+        face->setAutoRaise(true);
+        face->setFocusPolicy(Qt::NoFocus);
+        face->setIconSize(QSize(images.IconSize(), images.IconSize()));
+        face->setIcon(images.Icon(images.AddPng(button.icon)));
+        if (button.hint.number != 0) {
+            face->setToolTip(ToQString(GetMsg(button.hint)));
+            face->setStatusTip(face->toolTip());
+        }
+        QObject::connect(face, &QToolButton::clicked, face, [click = std::move(button.click)] {
             if (!FindCurrentDrawing()) return;
             KeyBufferClear();
             click();
-        };
-        made.button = images.AddPadButton(line, button.hint, 0, click, button.icon);
-        made.button->setVisible(buttonShown);
+        });
+        if (!buttonShown) face->hide();
     }
-    auto* combo = made.combo = new RowCombo(ToolbarFont());  // the row's style sheet hides the toolbar's
+    auto* combo = made.combo = new RowCombo(ToolbarFont(), &line);  // the row's style sheet hides the toolbar's
     combo->setObjectName(ToQString("DropDown" + name));
     combo->setMaxVisibleItems(VisibleListLines(Read_Ini_Integer(Section, "Max" + name, UsualLines)));
     combo->setFixedWidth(buttonShown ? listWidth - (ToolbarIconSize() + 6) : listWidth);
@@ -318,9 +423,9 @@ StatusRow AddStatusRow(TUserImageList& images, std::string_view row, RowButton b
     QObject::connect(combo, &QComboBox::activated, combo, [combo](int index) {
         if (combo->choose) combo->choose(index);
     });
-    line.addWidget(combo)->setVisible(comboShown);
-    line.setMinimumSize(line.sizeHint());  // a row keeps all that it holds, rather than offer it in a menu
-    place.setVisible(buttonShown || comboShown);
+    if (!comboShown) combo->hide();
+    line.Hold(made.button, *combo);
+    AddChildWidget(host, line)->setVisible(buttonShown || comboShown);
     return made;
 }
 

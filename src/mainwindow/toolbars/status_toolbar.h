@@ -20,7 +20,7 @@ namespace zk {
 // A list that fills itself each time it opens, in the font that it is made with.
 class RowCombo : public QComboBox {
 public:
-    explicit RowCombo(const QFont& font);
+    explicit RowCombo(const QFont& font, QWidget* parent = nullptr);
 
     std::function<void(RowCombo&)> fill;
     std::function<void(int line)> choose;
@@ -48,16 +48,21 @@ struct RowButton {
 };
 
 struct StatusRow {
-    QAction* button = nullptr;
+    QToolButton* button = nullptr;
     RowCombo* combo = nullptr;
 };
+
+// The widest advance of the texts, as QFontMetrics::horizontalAdvance gives it, measuring whole only those that may be
+// the widest, since shaping a text is slow.
+int WidestAdvance(const QFont& font, const std::vector<QString>& texts);
 
 // The width of the rows' lists, in pixels: as wide as the program's own texts for them need, in the toolbar font.
 // Measuring it shapes every text, so a toolbar measures it once for all its rows.
 int StatusListWidth();
 
 // A row of the images' host is a button and a list; either may be switched off in [StatusArea], and a row of neither
-// is hidden.
+// is hidden. The row keeps all that it holds, rather than offer it in a menu, so it is a plain widget that places the
+// two as a toolbar would.
 StatusRow AddStatusRow(TUserImageList& images, std::string_view row, RowButton button, Msg comboHint, int listWidth);
 
 class TStatusToolbar : public MadeWhenShown {
@@ -88,7 +93,7 @@ private:
 
     TUserImageList images_{this};
     int listWidth_ = 0;
-    QAction *colourButton_ = nullptr, *layerSearchButton_ = nullptr;
+    QToolButton *colourButton_ = nullptr, *layerSearchButton_ = nullptr;
     RowCombo *layers_ = nullptr, *colours_ = nullptr, *lineTypes_ = nullptr, *scales_ = nullptr, *views_ = nullptr,
              *inputModes_ = nullptr;
     bool layerLocked_ = false;  // the colour button crosses the colour out

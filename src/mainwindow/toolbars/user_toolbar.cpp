@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QToolButton>
 #include <charconv>
+#include <optional>
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
@@ -84,6 +85,24 @@ void OpenTemplateFile(std::string_view text) {
 }  // namespace
 
 FilePath ToolbarFolder() { return GetPathDir(PathEntry::Toolbars, CreateFolder::Yes); }
+
+namespace {
+
+// The toolbar file of the name, converted from the older key file of the name where there is only that. No name
+// names a file, as the standard toolbar mostly has none of its own, so the folder need not be searched for it.
+std::optional<FilePath> ToolbarFileNamed(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    const FilePath folder = ToolbarFolder();
+    const FilePath file = ResolveName(folder / (name + ".DTB"));
+    if (FileExists(file)) return file;
+    const FilePath keyFile = ResolveName(folder / (name + ".KEY"));
+    if (!FileExists(keyFile)) return std::nullopt;
+    const Result<std::string> old = ReadFile(keyFile);
+    if (!old || !CanWriteFile(file) || !ConvertKeyFile(*old).Save(file)) return std::nullopt;
+    return file;
+}
+
+}  // namespace
 
 FilePath ContextTableFileName() { return ToolbarFolder() / ContextTableFile; }
 
@@ -176,18 +195,12 @@ void TUserDefinedToolbar::LoadToolbarFile(std::string_view name, Appending appen
     current_ = stem.empty() ? FileStem(defaultName) : stem;
     ShowCaption();
 
-    const FilePath folder = ToolbarFolder();
-    const FilePath file = ResolveName(folder / (current_ + ".DTB"));
-    if (!FileExists(file)) {
-        const FilePath keyFile = ResolveName(folder / (current_ + ".KEY"));
-        const Result<std::string> old = FileExists(keyFile) ? ReadFile(keyFile) : Result<std::string>(std::string());
-        if (current_.empty() || !FileExists(keyFile) || !old || !CanWriteFile(file) ||
-            !ConvertKeyFile(*old).Save(file)) {
-            if (role_ != Role::Standard) ShowPlaceholder();
-            return;
-        }
+    const std::optional<FilePath> file = ToolbarFileNamed(current_);
+    if (!file) {
+        if (role_ != Role::Standard) ShowPlaceholder();
+        return;
     }
-    const Result<TZKIniFile> ini = TZKIniFile::Load(file);
+    const Result<TZKIniFile> ini = TZKIniFile::Load(*file);
     if (appending == Appending::No) {
         ClearItems();
         commands_.clear();

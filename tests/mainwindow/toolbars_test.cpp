@@ -24,6 +24,7 @@
 #include "base/files/profile.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
+#include "base/text/label_files.h"
 #include "base/text/strings.h"
 #include "driver/driver.h"
 #include "kernel/model/colors/palette.h"
@@ -574,6 +575,27 @@ TEST(Toolbars, AFileAppendedWhileHiddenIsAppendedWhenShown) {
     EXPECT_THAT(hints(), Contains("Arcs"));
     EXPECT_THAT(hints(), Not(Contains("Other toolbar")));
     EXPECT_GT(standard.actions().size(), 10) << "the standard buttons stay";
+}
+
+// A standard button that the settings hide stays hidden the whole run, and is left off the toolbar; the drawing order
+// button opens its entries at once.
+TEST(Toolbars, TheStandardToolbarLeavesOutWhatItHides) {
+    const QString orderHint = ToQString(LblGetHint(lbl::DrawingOrder));
+    for (const bool shown : {true, false}) {
+        Driver app({.settings = shown ? "" : "[Standard Toolbar]\nSTD_order=0\n"});
+        auto& standard = *app.Window().findChild<TStandardToolbar*>("TBStandard");
+        QAction* order = standard.Button(14);
+        ASSERT_TRUE(order);
+        EXPECT_EQ(order->toolTip(), orderHint);
+        EXPECT_EQ(order->menu()->actions().size(), 5);
+        EXPECT_EQ(standard.actions().contains(order), shown);
+        auto* button = qobject_cast<QToolButton*>(standard.widgetForAction(order));
+        EXPECT_EQ(button != nullptr, shown);
+        if (button) {
+            EXPECT_EQ(button->popupMode(), QToolButton::InstantPopup);
+        }
+        EXPECT_FALSE(standard.actions().contains(standard.Button(11))) << "never shown";
+    }
 }
 
 TEST(Toolbars, TheirChevronsSayWhatTheyShow) {

@@ -33,6 +33,7 @@ protected:
     void Fill() override;
 
 private:
+    void ShowArrangeEntries(QAction& arrange);
     void Follow(int id);
     void KeepSpellCheckWhileSpeller();
 

@@ -484,7 +484,7 @@ TEST(Toolbars, AHiddenToolbarIsMadeWhenFirstShownAndThenWorks) {
     ASSERT_TRUE(rendering.isHidden());
     EXPECT_FALSE(status.HasContent());
     EXPECT_TRUE(status.findChildren<RowCombo*>().empty());
-    EXPECT_EQ(rendering.actions().size(), 1) << "only its close button";
+    EXPECT_TRUE(rendering.actions().isEmpty()) << "not even its close button";
     app.Line({0, 0}, {12, 0});
 
     for (QToolBar* bar : {static_cast<QToolBar*>(&status), &rendering}) {
@@ -545,7 +545,7 @@ TEST(Toolbars, AToolbarThatTheLayoutHidesReadsItsFileWhenFirstShown) {
     TUserDefinedToolbar& hidden = *draw(*again);
     ASSERT_TRUE(hidden.isHidden());
     EXPECT_FALSE(hidden.HasContent());
-    EXPECT_EQ(hidden.actions().size(), 1) << "only its close button";
+    EXPECT_TRUE(hidden.actions().isEmpty()) << "not even its close button";
     hidden.toggleViewAction()->trigger();
     app.Settle();
     EXPECT_TRUE(hidden.isVisible());

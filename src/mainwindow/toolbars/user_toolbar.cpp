@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QToolButton>
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -258,16 +259,13 @@ std::function<void()> TUserDefinedToolbar::ClickOf(int tag) {
     return [this, tag] { Click(tag); };
 }
 
-QAction* TUserDefinedToolbar::FollowCommand(QAction* button, int tag) const {
+ItemState TUserDefinedToolbar::StateOf(int tag, std::string_view hint) const {
     const ToolbarCommand& command = commands_[static_cast<std::size_t>(tag)];
-    if (command.letter == 'E') return button;
+    if (command.letter == 'E') return {};
     Availability now = ToolbarCommandAvailability(command);
-    button->setEnabled(now.available);
-    if (now.available) return button;
-    if (now.what.empty()) now.what = FromQString(button->toolTip());
-    button->setToolTip(ToQString(NotAvailableText(now)));
-    button->setStatusTip(button->toolTip());
-    return button;
+    if (now.available) return {};
+    if (now.what.empty()) now.what = Trim(hint);
+    return {.enabled = false, .tip = NotAvailableText(now)};
 }
 
 void TUserDefinedToolbar::Place(const ToolbarLayout& layout) {
@@ -281,25 +279,28 @@ void TUserDefinedToolbar::Place(const ToolbarLayout& layout) {
         }
         const int tag = item.tag + firstTag;
         if (item.kind != ToolbarItem::Kind::DropDown) {
-            FollowCommand(images_.AddButton(end, tag, ClickOf(tag), item.icon, item.hint), tag);
+            images_.AddButton(end, tag, ClickOf(tag), item.icon, item.hint, StateOf(tag, item.hint));
             continue;
         }
         // A drop-down whose own command is missing only opens its entries, and is disabled when they all are.
+        std::vector<ItemState> entryStates;
+        for (const ToolbarItem& entry : item.entries) {
+            if (entry.kind != ToolbarItem::Kind::Separator)
+                entryStates.push_back(StateOf(entry.tag + firstTag, entry.hint));
+        }
         const bool ownCommand = ToolbarCommandAvailability(commands_[static_cast<std::size_t>(tag)]).available;
-        QAction* dropDown = images_.AddSubmenu(end, tag, ownCommand ? ClickOf(tag) : nullptr, item.icon, item.hint);
-        bool anyEntry = false;
+        const bool anyEntry = std::ranges::any_of(entryStates, &ItemState::enabled);
+        QAction* dropDown = images_.AddSubmenu(end, tag, ownCommand ? ClickOf(tag) : nullptr, item.icon, item.hint,
+                                               ownCommand || anyEntry ? ItemState{} : StateOf(tag, item.hint));
+        auto state = entryStates.begin();
         for (const ToolbarItem& entry : item.entries) {
             if (entry.kind == ToolbarItem::Kind::Separator) {
                 dropDown->menu()->addSeparator();
                 continue;
             }
             const int entryTag = entry.tag + firstTag;
-            anyEntry |=
-                FollowCommand(images_.AddDropDownEntry(end, entryTag, ClickOf(entryTag), entry.icon, entry.hint),
-                              entryTag)
-                    ->isEnabled();
+            images_.AddDropDownEntry(end, entryTag, ClickOf(entryTag), entry.icon, entry.hint, *state++);
         }
-        if (!ownCommand && !anyEntry) FollowCommand(dropDown, tag);
     }
 }
 

@@ -578,7 +578,7 @@ TEST(Toolbars, AFileAppendedWhileHiddenIsAppendedWhenShown) {
 }
 
 // A standard button that the settings hide stays hidden the whole run, and is left off the toolbar; the drawing order
-// button opens its entries at once.
+// button opens its entries at once, and the buttons follow the drawing that opens once they are made.
 TEST(Toolbars, TheStandardToolbarLeavesOutWhatItHides) {
     const QString orderHint = ToQString(LblGetHint(lbl::DrawingOrder));
     for (const bool shown : {true, false}) {
@@ -596,6 +596,12 @@ TEST(Toolbars, TheStandardToolbarLeavesOutWhatItHides) {
         }
         EXPECT_FALSE(standard.actions().contains(standard.Button(11))) << "never shown";
     }
+    Driver app({.newDrawing = false});
+    TStandardToolbar standard(app.Window(), app.Window().Menus());
+    standard.MakeContent();
+    ASSERT_FALSE(standard.Button(14)->isEnabled());
+    standard.EnableDrawingButtons(true);
+    EXPECT_TRUE(standard.Button(14)->isEnabled()) << "it follows a drawing that opens once it is made";
 }
 
 TEST(Toolbars, TheirChevronsSayWhatTheyShow) {

@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <array>
 #include <cctype>
+#include <utility>
 
 #include "base/settings/program_ini.h"
 #include "base/text/label_files.h"
@@ -143,6 +144,7 @@ void TStandardToolbar::Fill() {
 
     KeepFixedButtons();
     LoadToolbarFile(Read_Ini_String("KeyFile", "Standard"), Appending::Yes);
+    madeFor_ = drawingOpen_;
 }
 
 // The drawing order button only opens its entries.
@@ -167,6 +169,8 @@ void TStandardToolbar::ShowArrangeEntries(QAction& arrange) {
 void TStandardToolbar::EnableDrawingButtons(bool on) {
     drawingOpen_ = on;
     if (!HasContent()) return;  // the buttons follow when they are made
+    // Buttons made since the drawing was last shown were made in its state, with a look for a dictionary.
+    if (std::exchange(madeFor_, std::nullopt) == on) return;
     for (int id = FirstDrawingButton; id <= LastDrawingButton; ++id) Follow(id);
     KeepSpellCheckWhileSpeller();
 }

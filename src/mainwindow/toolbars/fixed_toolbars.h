@@ -40,6 +40,7 @@ private:
     MenuBar& menus_;
     std::array<QAction*, ButtonCount> buttons_{};
     bool drawingOpen_ = false;
+    std::optional<bool> madeFor_;  // the drawing state that the buttons were made in, until it is next shown
 };
 
 // A row of buttons, each sending its code to the current drawing, made when it is first shown.

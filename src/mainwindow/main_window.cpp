@@ -199,34 +199,39 @@ void TfVastel::CreateToolbars() {
     new TMViewClass(*this);
 }
 
-// The standard toolbar follows the menu items, so it comes after them.
+// The standard toolbar follows the menu items, so it comes after them. The last toolbar of each dock is added, and the
+// others go in before it: QMainWindow::addToolBar first undoes, looking them up by name, connections that a toolbar new
+// to the window cannot have, and QMainWindow::insertToolBar undoes only half as many.
 void TfVastel::CreateCommandToolbars() {
     LoadContextTable();
-    constexpr Qt::ToolBarArea Top = Qt::TopToolBarArea;
-    addToolBar(Top, standard_ = new TStandardToolbar(*this, *menus_));
-    addToolBar(Top, new TUserDefinedToolbar(*this, "TBIconA", mnu::DrawToolbar, TUserDefinedToolbar::Role::Commands,
-                                            "KeyFileName", "Draw"));
-    addToolBar(Top, new TUserDefinedToolbar(*this, "TBIconB", mnu::EditToolbar, TUserDefinedToolbar::Role::Commands,
-                                            "KeyFileName2", "Edit"));
-    addToolBarBreak(Top);
-    addToolBar(Top,
-               new TUserDefinedToolbar(*this, "TBContext", mnu::ContextToolbar, TUserDefinedToolbar::Role::Context));
-    addToolBar(Top, new TContextSwothludfbToolbar(*this));
-    addToolBar(Top, new TContextViewToolbar(*this));
-    addToolBar(Top, new TTypesToolbar(*this));
-    addToolBarBreak(Top);
+    using Role = TUserDefinedToolbar::Role;
+    standard_ = new TStandardToolbar(*this, *menus_);
+    auto* draw = new TUserDefinedToolbar(*this, "TBIconA", mnu::DrawToolbar, Role::Commands, "KeyFileName", "Draw");
+    auto* edit = new TUserDefinedToolbar(*this, "TBIconB", mnu::EditToolbar, Role::Commands, "KeyFileName2", "Edit");
+    auto* context = new TUserDefinedToolbar(*this, "TBContext", mnu::ContextToolbar, Role::Context);
+    auto* switches = new TContextSwothludfbToolbar(*this);
+    auto* view = new TContextViewToolbar(*this);
+    auto* types = new TTypesToolbar(*this);
     auto* status = new TStatusToolbar(*this);
     auto* navigation = new TNavigationToolbar(*this);
     auto* projection = new TProjectionToolbar(*this);
-    addToolBar(Top, status);
-    addToolBar(Qt::RightToolBarArea, navigation);
-    addToolBar(Qt::RightToolBarArea, projection);
+    auto* rendering = new TRenderingToolbar(*this);
+
+    const auto before = [this](QToolBar* last, std::initializer_list<QToolBar*> bars) {
+        for (QToolBar* bar : bars) insertToolBar(last, bar);
+    };
+    addToolBar(Qt::TopToolBarArea, status);
+    before(status, {standard_, draw, edit});
+    insertToolBarBreak(status);
+    before(status, {context, switches, view, types});
+    insertToolBarBreak(status);
+    addToolBar(Qt::RightToolBarArea, rendering);
+    before(rendering, {navigation, projection});
+
     // The panels below the function keys stand in for these, so at first only one of each pair is shown.
     status->setVisible(!look_.statusShown);
     navigation->setVisible(!look_.navigationShown);
     projection->setVisible(!look_.projectionShown);
-    auto* rendering = new TRenderingToolbar(*this);
-    addToolBar(Qt::RightToolBarArea, rendering);
     rendering->hide();  // until there is a 3D viewer to render in
 }
 

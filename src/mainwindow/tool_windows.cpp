@@ -37,7 +37,8 @@ void RestorePlacement(QMainWindow& window) {
 }
 
 // Keeps a close button at the end of its toolbar, also when the toolbar's content is built again (and its old
-// buttons deleted), and holds a toolbar that may not stretch to the length of its row.
+// buttons deleted), and holds a toolbar that may not stretch to the length of its row. A toolbar that is hidden gets
+// its button when it is first shown, as many are never shown at all.
 class ToolbarFrame : public QObject {
 public:
     static constexpr const char* Name = "ToolbarFrame";
@@ -63,6 +64,9 @@ protected:
             if (!moving_) QTimer::singleShot(0, this, &ToolbarFrame::KeepCloseLast);
             break;
         case QEvent::LayoutRequest: Update(); break;
+        case QEvent::Show:
+            if (!close_) KeepCloseLast();
+            break;
         default: break;
         }
         return false;
@@ -75,6 +79,7 @@ private:
     }
 
     void KeepCloseLast() {
+        if (!close_ && bar_.isHidden()) return;  // until it is first shown
         const Override moving(moving_, true);
         if (!close_) {
             close_ = new QAction(bar_.style()->standardIcon(QStyle::SP_TitleBarCloseButton),

@@ -24,6 +24,7 @@
 #include "base/files/profile.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
+#include "base/text/label_files.h"
 #include "base/text/strings.h"
 #include "driver/driver.h"
 #include "kernel/model/colors/palette.h"
@@ -483,7 +484,7 @@ TEST(Toolbars, AHiddenToolbarIsMadeWhenFirstShownAndThenWorks) {
     ASSERT_TRUE(rendering.isHidden());
     EXPECT_FALSE(status.HasContent());
     EXPECT_TRUE(status.findChildren<RowCombo*>().empty());
-    EXPECT_EQ(rendering.actions().size(), 1) << "only its close button";
+    EXPECT_TRUE(rendering.actions().isEmpty()) << "not even its close button";
     app.Line({0, 0}, {12, 0});
 
     for (QToolBar* bar : {static_cast<QToolBar*>(&status), &rendering}) {
@@ -544,7 +545,7 @@ TEST(Toolbars, AToolbarThatTheLayoutHidesReadsItsFileWhenFirstShown) {
     TUserDefinedToolbar& hidden = *draw(*again);
     ASSERT_TRUE(hidden.isHidden());
     EXPECT_FALSE(hidden.HasContent());
-    EXPECT_EQ(hidden.actions().size(), 1) << "only its close button";
+    EXPECT_TRUE(hidden.actions().isEmpty()) << "not even its close button";
     hidden.toggleViewAction()->trigger();
     app.Settle();
     EXPECT_TRUE(hidden.isVisible());
@@ -574,6 +575,33 @@ TEST(Toolbars, AFileAppendedWhileHiddenIsAppendedWhenShown) {
     EXPECT_THAT(hints(), Contains("Arcs"));
     EXPECT_THAT(hints(), Not(Contains("Other toolbar")));
     EXPECT_GT(standard.actions().size(), 10) << "the standard buttons stay";
+}
+
+// A standard button that the settings hide stays hidden the whole run, and is left off the toolbar; the drawing order
+// button opens its entries at once, and the buttons follow the drawing that opens once they are made.
+TEST(Toolbars, TheStandardToolbarLeavesOutWhatItHides) {
+    const QString orderHint = ToQString(LblGetHint(lbl::DrawingOrder));
+    for (const bool shown : {true, false}) {
+        Driver app({.settings = shown ? "" : "[Standard Toolbar]\nSTD_order=0\n"});
+        auto& standard = *app.Window().findChild<TStandardToolbar*>("TBStandard");
+        QAction* order = standard.Button(14);
+        ASSERT_TRUE(order);
+        EXPECT_EQ(order->toolTip(), orderHint);
+        EXPECT_EQ(order->menu()->actions().size(), 5);
+        EXPECT_EQ(standard.actions().contains(order), shown);
+        auto* button = qobject_cast<QToolButton*>(standard.widgetForAction(order));
+        EXPECT_EQ(button != nullptr, shown);
+        if (button) {
+            EXPECT_EQ(button->popupMode(), QToolButton::InstantPopup);
+        }
+        EXPECT_FALSE(standard.actions().contains(standard.Button(11))) << "never shown";
+    }
+    Driver app({.newDrawing = false});
+    TStandardToolbar standard(app.Window(), app.Window().Menus());
+    standard.MakeContent();
+    ASSERT_FALSE(standard.Button(14)->isEnabled());
+    standard.EnableDrawingButtons(true);
+    EXPECT_TRUE(standard.Button(14)->isEnabled()) << "it follows a drawing that opens once it is made";
 }
 
 TEST(Toolbars, TheirChevronsSayWhatTheyShow) {

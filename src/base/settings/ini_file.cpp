@@ -152,6 +152,17 @@ std::vector<std::string> TZKIniFile::Keys(std::string_view section) const {
     return keys;
 }
 
+std::vector<TZKIniFile::Entry> TZKIniFile::Entries(std::string_view section) const {
+    std::vector<Entry> entries;
+    for (const Section& candidate : sections_) {
+        if (!EqualNoCase(candidate.name, section)) continue;
+        for (const Line& line : candidate.lines) {
+            if (!line.key.empty()) entries.push_back({KeyOfText(line.key), line.value});
+        }
+    }
+    return entries;
+}
+
 bool TZKIniFile::HasSection(std::string_view section) const { return std::ranges::any_of(sections_, Named(section)); }
 
 std::optional<std::string_view> TZKIniFile::Find(std::string_view section, std::string_view key) const {

@@ -28,6 +28,14 @@ public:
     // The first value of a key, without the blanks and the quotes around it. Valid until the next change.
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
 
+    // The entries of a section in file order, a key as often as it is written, each value as Find gives it: for a
+    // reader that looks many keys up in one section, which Find would look for again each time.
+    struct Entry {
+        std::string key;
+        std::string_view value;  // valid until the next change
+    };
+    std::vector<Entry> Entries(std::string_view section) const;
+
     std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback = "") const;
     int ReadInteger(std::string_view section, std::string_view key, int fallback) const;  // also $FF and 0xFF
     double ReadFloat(std::string_view section, std::string_view key, double fallback) const;

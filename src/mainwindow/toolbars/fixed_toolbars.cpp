@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <array>
 #include <cctype>
+#include <utility>
 
 #include "base/settings/program_ini.h"
 #include "base/text/label_files.h"
@@ -90,10 +91,11 @@ QWidget* PadOf(QToolBar& bar, int columns) {
     return pad;
 }
 
+// Made in its pad, as a button without a parent would be made a window first.
 QToolButton* PadButton(QWidget& pad, QAction* action) {
     auto* grid = static_cast<QGridLayout*>(pad.layout());
     const int columns = pad.property("columns").toInt();
-    auto* button = new QToolButton;
+    auto* button = new QToolButton(&pad);
     button->setDefaultAction(action);
     button->setAutoRaise(true);
     const int place = grid->count();
@@ -108,7 +110,8 @@ QToolButton* PadButton(QWidget& pad, QAction* action) {
 TStandardToolbar::TStandardToolbar(QMainWindow& window, MenuBar& menus)
     : TUserDefinedToolbar(window, "TBStandard", mnu::StandardToolbar, Role::Standard), menus_(menus) {}
 
-// Each button is whole before it joins the toolbar, which would otherwise bring it up to date for every property.
+// Each button is whole before it joins the toolbar, which would otherwise bring it up to date for every property. A
+// button that is hidden now stays hidden the whole run, so it never joins the toolbar, which would make it a widget.
 void TStandardToolbar::Fill() {
     for (const StandardButton& row : StandardButtons) {
         if (row.id < 0) {
@@ -120,10 +123,8 @@ void TStandardToolbar::Fill() {
         const bool neverShown = row.id == XRefButton || row.id == HyperlinkButton;
         button->setVisible(!neverShown && Read_Ini_Bool(StandardSection, row.icon, true));
         if (row.id == ArrangeButton) {
-            addAction(button);
-            continue;
-        }
-        if (QAction* item = menus_.FindMenuItem(row.menuItem)) {
+            ShowArrangeEntries(*button);
+        } else if (QAction* item = menus_.FindMenuItem(row.menuItem)) {
             button->setText(item->text().remove('&'));
             button->setToolTip(item->statusTip());
             button->setStatusTip(item->statusTip());
@@ -134,13 +135,23 @@ void TStandardToolbar::Fill() {
             connect(item, &QAction::changed, button, [this, id = row.id] { Follow(id); });
         }
         Follow(row.id);
-        addAction(button);
+        if (row.id == SpellCheckButton) KeepSpellCheckWhileSpeller();
+        if (button->isVisible()) addAction(button);
+    }
+    if (auto* arrange = qobject_cast<QToolButton*>(widgetForAction(Button(ArrangeButton)))) {
+        arrange->setPopupMode(QToolButton::InstantPopup);
     }
 
-    QAction* arrange = Button(ArrangeButton);
-    arrange->setText(ToQString(LblGetText(lbl::DrawingOrder)));
-    arrange->setToolTip(ToQString(LblGetHint(lbl::DrawingOrder)));
-    arrange->setStatusTip(arrange->toolTip());
+    KeepFixedButtons();
+    LoadToolbarFile(Read_Ini_String("KeyFile", "Standard"), Appending::Yes);
+    madeFor_ = drawingOpen_;
+}
+
+// The drawing order button only opens its entries.
+void TStandardToolbar::ShowArrangeEntries(QAction& arrange) {
+    arrange.setText(ToQString(LblGetText(lbl::DrawingOrder)));
+    arrange.setToolTip(ToQString(LblGetHint(lbl::DrawingOrder)));
+    arrange.setStatusTip(arrange.toolTip());
     auto* entries = new QMenu(this);
     for (const ArrangeEntry& entry : ArrangeEntries) {
         QAction* action = entries->addAction(Images().IconOf(entry.icon), ToQString(LblGetText(entry.label)));
@@ -152,17 +163,14 @@ void TStandardToolbar::Fill() {
             PostCommandKeys(EditEntities, std::array{key});
         });
     }
-    arrange->setMenu(entries);
-    qobject_cast<QToolButton*>(widgetForAction(arrange))->setPopupMode(QToolButton::InstantPopup);
-
-    KeepFixedButtons();
-    LoadToolbarFile(Read_Ini_String("KeyFile", "Standard"), Appending::Yes);
-    EnableDrawingButtons(drawingOpen_);
+    arrange.setMenu(entries);
 }
 
 void TStandardToolbar::EnableDrawingButtons(bool on) {
     drawingOpen_ = on;
     if (!HasContent()) return;  // the buttons follow when they are made
+    // Buttons made since the drawing was last shown were made in its state, with a look for a dictionary.
+    if (std::exchange(madeFor_, std::nullopt) == on) return;
     for (int id = FirstDrawingButton; id <= LastDrawingButton; ++id) Follow(id);
     KeepSpellCheckWhileSpeller();
 }

@@ -33,12 +33,14 @@ protected:
     void Fill() override;
 
 private:
+    void ShowArrangeEntries(QAction& arrange);
     void Follow(int id);
     void KeepSpellCheckWhileSpeller();
 
     MenuBar& menus_;
     std::array<QAction*, ButtonCount> buttons_{};
     bool drawingOpen_ = false;
+    std::optional<bool> madeFor_;  // the drawing state that the buttons were made in, until it is next shown
 };
 
 // A row of buttons, each sending its code to the current drawing, made when it is first shown.

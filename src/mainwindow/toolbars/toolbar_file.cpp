@@ -5,6 +5,7 @@
 
 #include "base/files/file_system.h"
 #include "base/text/code_page.h"
+#include "base/text/numbers.h"
 #include "base/text/strings.h"
 
 namespace zk {
@@ -24,9 +25,41 @@ struct Column {
 };
 constexpr Column IconColumn{15, 8}, CommandColumn{24, 79}, HintColumn{105, 78};
 
-// Valid as long as the file is unchanged, so that a key that is looked for and not found costs no copy.
-std::string_view Value(const TZKIniFile& file, std::string_view section, std::string_view key) {
-    return Trim(file.Find(section, key).value_or(""));
+// The keys of one section, read once for the many that a button is looked up by; the first of a key counts, as in
+// TZKIniFile::Find. Valid as long as the file is unchanged.
+class SectionKeys {
+public:
+    SectionKeys(const TZKIniFile& file, std::string_view section) : entries_(file.Entries(section)) {}
+
+    std::optional<std::string_view> Find(std::string_view key) const {
+        const auto entry =
+            std::ranges::find_if(entries_, [key](const auto& each) { return EqualNoCase(each.key, key); });
+        return entry == entries_.end() ? std::nullopt : std::optional(entry->value);
+    }
+    std::string_view Value(std::string_view key) const { return Trim(Find(key).value_or("")); }
+
+    std::size_t DistinctKeys() const {
+        std::size_t distinct = 0;
+        for (auto each = entries_.begin(); each != entries_.end(); ++each) {
+            const auto same = [&](const TZKIniFile::Entry& earlier) { return EqualNoCase(earlier.key, each->key); };
+            if (std::none_of(entries_.begin(), each, same)) ++distinct;
+        }
+        return distinct;
+    }
+
+private:
+    std::vector<TZKIniFile::Entry> entries_;
+};
+
+ToolbarCommand FindCommand(const SectionKeys& keys, std::string_view suffix, Appending appending) {
+    std::string key;
+    for (const char letter : CommandLetters) {
+        if (letter == SwitchFile && appending == Appending::Yes) continue;
+        key.assign(1, letter).append(suffix);
+        const std::string_view text = keys.Value(key);
+        if (!text.empty()) return {letter, std::string(text)};
+    }
+    return {};
 }
 
 bool EndsWithButton(const std::vector<ToolbarItem>& items) {
@@ -45,12 +78,7 @@ std::string EntrySuffix(int entry) { return fmt::format("{:02}", entry); }
 
 ToolbarCommand FindToolbarCommand(const TZKIniFile& file, std::string_view section, std::string_view suffix,
                                   Appending appending) {
-    for (const char letter : CommandLetters) {
-        if (letter == SwitchFile && appending == Appending::Yes) continue;
-        const std::string_view text = Value(file, section, std::string(1, letter) + std::string(suffix));
-        if (!text.empty()) return {letter, std::string(text)};
-    }
-    return {};
+    return FindCommand(SectionKeys(file, section), suffix, appending);
 }
 
 ToolbarLayout ReadToolbarLayout(const TZKIniFile& file, Appending appending) {
@@ -61,21 +89,21 @@ ToolbarLayout ReadToolbarLayout(const TZKIniFile& file, Appending appending) {
     };
 
     for (const std::string& section : file.Sections()) {
-        ToolbarItem button{.kind = Kind::Button,
-                           .hint = std::string(Value(file, section, "Hint")),
-                           .icon = std::string(Value(file, section, "Icon"))};
+        const SectionKeys keys(file, section);
+        ToolbarItem button{
+            .kind = Kind::Button, .hint = std::string(keys.Value("Hint")), .icon = std::string(keys.Value("Icon"))};
         // Each entry but a separator has a key of its own, so a count beyond that is no count the file can mean. Most
         // buttons have no entries, and their keys need not be counted.
-        const int declaredCount = file.ReadInteger(section, "DropDownCount", 0);
+        const int declaredCount = PasStrToIntDef(keys.Find("DropDownCount").value_or(""), 0);
         const int entryCount =
-            declaredCount > 0 ? std::min(declaredCount, 2 * static_cast<int>(file.Keys(section).size()) + 1) : 0;
+            declaredCount > 0 ? std::min(declaredCount, 2 * static_cast<int>(keys.DistinctKeys()) + 1) : 0;
         for (int entry = 0; entry < entryCount; ++entry) {
             const std::string suffix = EntrySuffix(entry);
-            ToolbarCommand command = FindToolbarCommand(file, section, suffix, appending);
+            ToolbarCommand command = FindCommand(keys, suffix, appending);
             if (command.letter != 'E') {
                 button.entries.push_back({.kind = Kind::Button,
-                                          .hint = std::string(Value(file, section, "Hint" + suffix)),
-                                          .icon = std::string(Value(file, section, "Icon" + suffix)),
+                                          .hint = std::string(keys.Value("Hint" + suffix)),
+                                          .icon = std::string(keys.Value("Icon" + suffix)),
                                           .tag = addCommand(std::move(command))});
             } else if (EndsWithButton(button.entries)) {
                 button.entries.push_back(Separator());
@@ -84,7 +112,7 @@ ToolbarLayout ReadToolbarLayout(const TZKIniFile& file, Appending appending) {
         DropTrailingSeparator(button.entries);
         if (!button.entries.empty()) button.kind = Kind::DropDown;
 
-        ToolbarCommand command = FindToolbarCommand(file, section, "", appending);
+        ToolbarCommand command = FindCommand(keys, "", appending);
         if (command.letter != 'E' || button.kind == Kind::DropDown) {
             button.tag = addCommand(std::move(command));
             layout.items.push_back(std::move(button));

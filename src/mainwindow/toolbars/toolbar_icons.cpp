@@ -244,23 +244,31 @@ int TUserImageList::AddPng(std::string_view name) {
 
 QAction* TUserImageList::NewItem(QObject& owner) { return new QAction(&owner); }
 
+namespace {
+
+void ShowItem(QAction& item, std::string_view hint, const ItemState& state) {
+    const QString shown = ToQString(Trim(hint));
+    item.setText(shown);
+    const QString tip = state.tip.empty() ? shown : ToQString(state.tip);
+    item.setToolTip(tip);
+    item.setStatusTip(tip);
+    item.setEnabled(state.enabled);
+}
+
+}  // namespace
+
 QAction* TUserImageList::ItemAt(int position) const {
     const QList<QAction*> items = host_->actions();
     return position >= 0 && position < items.size() ? items[position] : nullptr;
 }
 
-// A new item is filled before it joins its host, so that no button or menu is brought up to date for each of its
-// properties.
 QAction* TUserImageList::SetupItem(QAction* dropDown, int position, std::function<void()> click, std::string_view icon,
-                                   std::string_view hint, int tag) {
+                                   std::string_view hint, int tag, const ItemState& state) {
     QAction* reused = dropDown ? nullptr : ItemAt(position);
     if (reused && (reused->isSeparator() || reused->menu())) reused = nullptr;
     QAction* item = reused ? reused : NewItem(dropDown ? static_cast<QObject&>(*dropDown->menu()) : *host_);
     if (reused) QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
-    const QString shown = ToQString(Trim(hint));
-    item->setText(shown);
-    item->setToolTip(shown);
-    item->setStatusTip(shown);
+    ShowItem(*item, hint, state);
     item->setIcon(IconOf(icon));
     item->setData(tag);
     item->setVisible(true);
@@ -274,18 +282,15 @@ QAction* TUserImageList::SetupItem(QAction* dropDown, int position, std::functio
 }
 
 QAction* TUserImageList::AddButton(int position, int tag, std::function<void()> click, std::string_view icon,
-                                   std::string_view hint) {
-    return SetupItem(nullptr, position, std::move(click), icon, hint, tag);
+                                   std::string_view hint, const ItemState& state) {
+    return SetupItem(nullptr, position, std::move(click), icon, hint, tag, state);
 }
 
 QAction* TUserImageList::AddSubmenu(int position, int tag, std::function<void()> click, std::string_view icon,
-                                    std::string_view hint) {
+                                    std::string_view hint, const ItemState& state) {
     auto* entries = new QMenu(host_);
     QAction* item = entries->menuAction();
-    const QString shown = ToQString(Trim(hint));
-    item->setText(shown);
-    item->setToolTip(shown);
-    item->setStatusTip(shown);
+    ShowItem(*item, hint, state);
     item->setData(tag);
     item->setIcon(IconOf(icon));
     const bool split = static_cast<bool>(click);
@@ -298,10 +303,10 @@ QAction* TUserImageList::AddSubmenu(int position, int tag, std::function<void()>
 }
 
 QAction* TUserImageList::AddDropDownEntry(int position, int tag, std::function<void()> click, std::string_view icon,
-                                          std::string_view hint) {
+                                          std::string_view hint, const ItemState& state) {
     QAction* dropDown = ItemAt(position);
     if (!dropDown || !dropDown->menu()) dropDown = AddSubmenu(static_cast<int>(host_->actions().size()), 0, {}, {}, {});
-    return SetupItem(dropDown, position, std::move(click), icon, hint, tag);
+    return SetupItem(dropDown, position, std::move(click), icon, hint, tag, state);
 }
 
 void TUserImageList::HideItemsFrom(int position) {

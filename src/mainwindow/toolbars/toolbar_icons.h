@@ -58,6 +58,12 @@ private:
     std::optional<FilePath> path_;
 };
 
+// Whether an item can be clicked. One that cannot says why in its tips, which are otherwise its hint.
+struct ItemState {
+    bool enabled = true;
+    std::string tip;  // empty: the hint
+};
+
 // The icons of one toolbar, each loaded once, and the items that a toolbar is built of. An index stays valid as long as
 // the list.
 class TUserImageList {
@@ -75,19 +81,20 @@ public:
     QToolBar* Host() const { return host_; }
 
     // The host's items by position; a position past the end appends. The hint is also the text of the item, which
-    // the toolbar shows only in the menu of the buttons that have no room.
+    // the toolbar shows only in the menu of the buttons that have no room. Each item is whole, in its state, before it
+    // joins the host, which would otherwise bring its button up to date for each property.
     static QAction* NewItem(QObject& owner);
     // An entry of the drop-down button, or the host's item at the position, made anew or taken over.
     QAction* SetupItem(QAction* dropDown, int position, std::function<void()> click, std::string_view icon,
-                       std::string_view hint, int tag);
-    QAction* AddButton(int position, int tag, std::function<void()> click, std::string_view icon,
-                       std::string_view hint);
+                       std::string_view hint, int tag, const ItemState& state = {});
+    QAction* AddButton(int position, int tag, std::function<void()> click, std::string_view icon, std::string_view hint,
+                       const ItemState& state = {});
     // With a click the button is split: the arrow opens the entries, the rest clicks.
     QAction* AddSubmenu(int position, int tag, std::function<void()> click, std::string_view icon,
-                        std::string_view hint);
+                        std::string_view hint, const ItemState& state = {});
     // To the drop-down button at the position, which is made when there is none.
     QAction* AddDropDownEntry(int position, int tag, std::function<void()> click, std::string_view icon,
-                              std::string_view hint);
+                              std::string_view hint, const ItemState& state = {});
     void HideItemsFrom(int position);
     QAction* InsertSeparator(int position);
 

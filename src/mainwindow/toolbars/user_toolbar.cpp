@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QToolButton>
+#include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
@@ -84,6 +86,24 @@ void OpenTemplateFile(std::string_view text) {
 }  // namespace
 
 FilePath ToolbarFolder() { return GetPathDir(PathEntry::Toolbars, CreateFolder::Yes); }
+
+namespace {
+
+// The toolbar file of the name, converted from the older key file of the name where there is only that. No name
+// names a file, as the standard toolbar mostly has none of its own, so the folder need not be searched for it.
+std::optional<FilePath> ToolbarFileNamed(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    const FilePath folder = ToolbarFolder();
+    const FilePath file = ResolveName(folder / (name + ".DTB"));
+    if (FileExists(file)) return file;
+    const FilePath keyFile = ResolveName(folder / (name + ".KEY"));
+    if (!FileExists(keyFile)) return std::nullopt;
+    const Result<std::string> old = ReadFile(keyFile);
+    if (!old || !CanWriteFile(file) || !ConvertKeyFile(*old).Save(file)) return std::nullopt;
+    return file;
+}
+
+}  // namespace
 
 FilePath ContextTableFileName() { return ToolbarFolder() / ContextTableFile; }
 
@@ -176,18 +196,12 @@ void TUserDefinedToolbar::LoadToolbarFile(std::string_view name, Appending appen
     current_ = stem.empty() ? FileStem(defaultName) : stem;
     ShowCaption();
 
-    const FilePath folder = ToolbarFolder();
-    const FilePath file = ResolveName(folder / (current_ + ".DTB"));
-    if (!FileExists(file)) {
-        const FilePath keyFile = ResolveName(folder / (current_ + ".KEY"));
-        const Result<std::string> old = FileExists(keyFile) ? ReadFile(keyFile) : Result<std::string>(std::string());
-        if (current_.empty() || !FileExists(keyFile) || !old || !CanWriteFile(file) ||
-            !ConvertKeyFile(*old).Save(file)) {
-            if (role_ != Role::Standard) ShowPlaceholder();
-            return;
-        }
+    const std::optional<FilePath> file = ToolbarFileNamed(current_);
+    if (!file) {
+        if (role_ != Role::Standard) ShowPlaceholder();
+        return;
     }
-    const Result<TZKIniFile> ini = TZKIniFile::Load(file);
+    const Result<TZKIniFile> ini = TZKIniFile::Load(*file);
     if (appending == Appending::No) {
         ClearItems();
         commands_.clear();
@@ -245,16 +259,13 @@ std::function<void()> TUserDefinedToolbar::ClickOf(int tag) {
     return [this, tag] { Click(tag); };
 }
 
-QAction* TUserDefinedToolbar::FollowCommand(QAction* button, int tag) const {
+ItemState TUserDefinedToolbar::StateOf(int tag, std::string_view hint) const {
     const ToolbarCommand& command = commands_[static_cast<std::size_t>(tag)];
-    if (command.letter == 'E') return button;
+    if (command.letter == 'E') return {};
     Availability now = ToolbarCommandAvailability(command);
-    button->setEnabled(now.available);
-    if (now.available) return button;
-    if (now.what.empty()) now.what = FromQString(button->toolTip());
-    button->setToolTip(ToQString(NotAvailableText(now)));
-    button->setStatusTip(button->toolTip());
-    return button;
+    if (now.available) return {};
+    if (now.what.empty()) now.what = Trim(hint);
+    return {.enabled = false, .tip = NotAvailableText(now)};
 }
 
 void TUserDefinedToolbar::Place(const ToolbarLayout& layout) {
@@ -268,25 +279,28 @@ void TUserDefinedToolbar::Place(const ToolbarLayout& layout) {
         }
         const int tag = item.tag + firstTag;
         if (item.kind != ToolbarItem::Kind::DropDown) {
-            FollowCommand(images_.AddButton(end, tag, ClickOf(tag), item.icon, item.hint), tag);
+            images_.AddButton(end, tag, ClickOf(tag), item.icon, item.hint, StateOf(tag, item.hint));
             continue;
         }
         // A drop-down whose own command is missing only opens its entries, and is disabled when they all are.
+        std::vector<ItemState> entryStates;
+        for (const ToolbarItem& entry : item.entries) {
+            if (entry.kind != ToolbarItem::Kind::Separator)
+                entryStates.push_back(StateOf(entry.tag + firstTag, entry.hint));
+        }
         const bool ownCommand = ToolbarCommandAvailability(commands_[static_cast<std::size_t>(tag)]).available;
-        QAction* dropDown = images_.AddSubmenu(end, tag, ownCommand ? ClickOf(tag) : nullptr, item.icon, item.hint);
-        bool anyEntry = false;
+        const bool anyEntry = std::ranges::any_of(entryStates, &ItemState::enabled);
+        QAction* dropDown = images_.AddSubmenu(end, tag, ownCommand ? ClickOf(tag) : nullptr, item.icon, item.hint,
+                                               ownCommand || anyEntry ? ItemState{} : StateOf(tag, item.hint));
+        auto state = entryStates.begin();
         for (const ToolbarItem& entry : item.entries) {
             if (entry.kind == ToolbarItem::Kind::Separator) {
                 dropDown->menu()->addSeparator();
                 continue;
             }
             const int entryTag = entry.tag + firstTag;
-            anyEntry |=
-                FollowCommand(images_.AddDropDownEntry(end, entryTag, ClickOf(entryTag), entry.icon, entry.hint),
-                              entryTag)
-                    ->isEnabled();
+            images_.AddDropDownEntry(end, entryTag, ClickOf(entryTag), entry.icon, entry.hint, *state++);
         }
-        if (!ownCommand && !anyEntry) FollowCommand(dropDown, tag);
     }
 }
 

@@ -62,7 +62,7 @@ private:
     void Place(const ToolbarLayout& layout);
     std::function<void()> ClickOf(int tag);
     // Disabled, with a hint that says so, when the program cannot do what the button asks.
-    QAction* FollowCommand(QAction* button, int tag) const;
+    ItemState StateOf(int tag, std::string_view hint) const;
     void ShowPlaceholder();
     void ShowCaption();
 

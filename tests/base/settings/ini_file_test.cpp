@@ -27,6 +27,17 @@ TEST(IniFile, ChangesOnlyTheLinesItMust) {
     EXPECT_THAT(ini.Keys("one"), ElementsAre("Kept", "Old", "Added", "Late"));
 }
 
+// What Find would give for each key, in one walk: every section of the name, in file order, a key as often as written.
+TEST(IniFile, ListsASectionsEntriesAsFindReadsThem) {
+    const auto ini = TZKIniFile::Parse("[A]\nk = \" v \"\n;c=1\nk=2\na%3Db=3\n[B]\nx=1\n[ a ]\nLate=4\n");
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const TZKIniFile::Entry& entry : ini.Entries("a")) entries.emplace_back(entry.key, entry.value);
+    EXPECT_THAT(entries,
+                ElementsAre(std::pair{"k", " v "}, std::pair{"k", "2"}, std::pair{"a=b", "3"}, std::pair{"Late", "4"}));
+    EXPECT_EQ(ini.Entries("a").front().value, *ini.Find("A", "K"));
+    EXPECT_TRUE(ini.Entries("none").empty());
+}
+
 TEST(IniFile, ReadsNumbersOrGivesTheFallback) {
     const auto ini = TZKIniFile::Parse("\xEF\xBB\xBF[S]\r\nhex=$1F\r\nword=12x\r\ncomma = 2,5 \r\nflag=2\r\n");
     EXPECT_EQ(ini.ReadInteger("S", "hex", 0), 31);

@@ -73,11 +73,8 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 
-    // Every widget asks for many metrics, so the widget is looked at only for those of a toolbar's items.
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if (metric == PM_ToolBarFrameWidth) return 0;
-        if (metric == PM_ToolBarItemMargin && IsToolbarRow(widget)) return 0;
-        if (metric == PM_ToolBarItemSpacing && IsToolbarRow(widget)) return ToolbarRowSpacing;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
@@ -98,8 +95,6 @@ public:
     }
 
 private:
-    static constexpr int ToolbarRowSpacing = 2;
-
     static bool IsExtension(StandardPixmap name) {
         return name == SP_ToolBarHorizontalExtensionButton || name == SP_ToolBarVerticalExtensionButton;
     }
@@ -136,11 +131,6 @@ private:
         QStyleOption option;
         option.direction = direction;
         return fusion->standardIcon(name, &option);
-    }
-
-    // A toolbar within a toolbar, whose items lie close together.
-    static bool IsToolbarRow(const QWidget* widget) {
-        return qobject_cast<const QToolBar*>(widget) && qobject_cast<const QToolBar*>(widget->parentWidget());
     }
 
     mutable QHash<int, QIcon> icons_;

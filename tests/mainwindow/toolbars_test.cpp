@@ -699,12 +699,6 @@ TEST(ToolbarItems, AreMadeOrTakenOverByPlaceAndSplitWhenTheyClick) {
     images.HideItemsFrom(4);
     EXPECT_TRUE(host.actions()[3]->isVisible());
     EXPECT_FALSE(host.actions()[4]->isVisible() || host.actions()[5]->isVisible());
-
-    QToolBar* first = images.NewSubToolbar();
-    QToolBar* second = images.NewSubToolbar();
-    EXPECT_TRUE(first->objectName().startsWith("_TBStat_"));
-    EXPECT_NE(first->objectName(), second->objectName());
-    EXPECT_TRUE(images.AddPadButton(*first, Msg{0, ""}, 14, {}, "Erase")->toolTip().isEmpty());
 }
 
 TEST(ToolbarFrames, CloseButtonsAndRowLengthFollowTheSettings) {

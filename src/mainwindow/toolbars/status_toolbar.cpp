@@ -48,7 +48,7 @@ constexpr int UsualLines = 15, MaxLines = 255;
 constexpr int LayerChanged = 360;
 constexpr int FirstScaleCode = 2020;
 constexpr std::size_t LayerNameWidth = 60, ColourNameWidth = 30, LineTypeNameWidth = 20, ViewNameWidth = 10;
-constexpr int RowSpacing = 2;  // between a row's button and its list, as the program's style spaces a row's items
+constexpr int RowSpacing = 2;  // between a row's button and its list
 
 constexpr Msg PlanModes[] = {msg::RelativePolarMode, msg::AbsolutePolarMode, msg::RelativeCartesianMode,
                              msg::AbsoluteCartesianMode, msg::DirectionDistanceMode};

@@ -316,33 +316,4 @@ void TUserImageList::HideItemsFrom(int position) {
 
 QAction* TUserImageList::InsertSeparator(int position) { return host_->insertSeparator(ItemAt(position)); }
 
-QToolBar* TUserImageList::NewSubToolbar() {
-    static int made = 0;  // shared by every toolbar, so that no two rows have one name
-    auto* row = new QToolBar(host_);
-    row->setObjectName(QString("_TBStat_%1_").arg(made++));
-    row->setIconSize(QSize(size_, size_));
-    row->setMovable(false);
-    row->setFloatable(false);
-    row->setFont(host_->font());
-    row->layout()->setContentsMargins(0, 0, 0, 0);
-    AddChildWidget(*host_, *row);
-    return row;
-}
-
-QAction* TUserImageList::AddPadButton(QToolBar& row, Msg hint, int tag, std::function<void()> click,
-                                      std::string_view icon) {
-    QAction* item = NewItem(row);
-    item->setIcon(Icon(AddPng(icon)));
-    item->setData(tag);
-    if (hint.number != 0) {
-        const QString shown = ToQString(GetMsg(hint));
-        item->setText(shown);
-        item->setToolTip(shown);
-        item->setStatusTip(shown);
-    }
-    if (click) QObject::connect(item, &QAction::triggered, &row, std::move(click));
-    row.addAction(item);
-    return item;
-}
-
 }  // namespace zk

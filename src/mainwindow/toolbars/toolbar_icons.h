@@ -98,11 +98,6 @@ public:
     void HideItemsFrom(int position);
     QAction* InsertSeparator(int position);
 
-    // A row inside the host, for the rows of the pads and of the status toolbar; named "_TBStat_<n>_".
-    QToolBar* NewSubToolbar();
-    // Appended to such a row. A hint of number 0 is none.
-    QAction* AddPadButton(QToolBar& row, Msg hint, int tag, std::function<void()> click, std::string_view icon);
-
 private:
     QAction* ItemAt(int position) const;
 

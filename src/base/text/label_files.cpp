@@ -210,13 +210,16 @@ FilePath GetLabelFileName() { return LabelFile(msg::FirstLabelFile); }
 
 FilePath GetLabelFile2Name() { return LabelFile(msg::SecondLabelFile); }
 
-void LoadLabelFiles() {
+LabelFilesOpened LoadLabelFiles() {
     LabelFiles& files = Loaded().emplace();
-    LineFile first = LineFile::Open(GetLabelFileName()).value_or(LineFile());
-    files.columns = ColumnsOf(first.Line(1));
-    files.firstCounted = first.Holds(LinesBeforeFinding) ? LinesBeforeFinding : first.Holds(1) ? 1 : 0;
-    files.firstLines = LabelLines(std::move(first));
-    files.secondLines = LabelLines(LineFile::Open(GetLabelFile2Name()).value_or(LineFile()));
+    Result<LineFile> first = LineFile::Open(GetLabelFileName());
+    Result<LineFile> second = LineFile::Open(GetLabelFile2Name());
+    const LabelFilesOpened opened{first ? Result<>() : first.error(), second ? Result<>() : second.error()};
+    LineFile firstLines = std::move(first).value_or(LineFile());
+    files.columns = ColumnsOf(firstLines.Line(1));
+    files.firstCounted = firstLines.Holds(LinesBeforeFinding) ? LinesBeforeFinding : firstLines.Holds(1) ? 1 : 0;
+    files.firstLines = LabelLines(std::move(firstLines));
+    files.secondLines = LabelLines(std::move(second).value_or(LineFile()));
     try {
         files.finding = std::async(std::launch::async, [&first = files.firstLines, &second = files.secondLines] {
             first.FindAll();
@@ -225,6 +228,7 @@ void LoadLabelFiles() {
     } catch (const std::system_error&) {
         // Without a thread of their own they are found as they are asked for.
     }
+    return opened;
 }
 
 namespace {

@@ -38,17 +38,23 @@ std::uint64_t CountBreaks(std::string_view bytes, std::size_t count) {
     constexpr std::size_t Chunk = 16;
     static_assert(BlockSize / Chunk <= std::numeric_limits<std::uint8_t>::max(), "a byte counts a block's breaks");
     const __m128i returns = _mm_set1_epi8('\r'), newlines = _mm_set1_epi8('\n'), none = _mm_setzero_si128();
-    __m128i counted = none;
-    // Each chunk is read again from its second byte, to see what follows each CR.
-    const std::size_t looked = bytes.empty() ? 0 : std::min(count, bytes.size() - 1);
-    for (; at + Chunk <= looked; at += Chunk) {
-        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at));
-        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at + 1));
+    // A byte of all ones for each break of the chunk at `from`, which is read again from its second byte to see what
+    // follows each CR.
+    const auto breaksAt = [&](std::size_t from) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + from));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + from + 1));
         const __m128i loneReturns = _mm_andnot_si128(_mm_cmpeq_epi8(next, newlines), _mm_cmpeq_epi8(here, returns));
-        // Each break is a byte of all ones, which is minus one.
-        counted = _mm_sub_epi8(counted, _mm_or_si128(_mm_cmpeq_epi8(here, newlines), loneReturns));
+        return _mm_or_si128(_mm_cmpeq_epi8(here, newlines), loneReturns);
+    };
+    // All ones is minus one, so that subtracting counts. Two chunks at a time keep two counts apart.
+    __m128i counted = none, countedToo = none;
+    const std::size_t looked = bytes.empty() ? 0 : std::min(count, bytes.size() - 1);
+    for (; at + 2 * Chunk <= looked; at += 2 * Chunk) {
+        counted = _mm_sub_epi8(counted, breaksAt(at));
+        countedToo = _mm_sub_epi8(countedToo, breaksAt(at + Chunk));
     }
-    const __m128i sums = _mm_sad_epu8(counted, none);
+    for (; at + Chunk <= looked; at += Chunk) counted = _mm_sub_epi8(counted, breaksAt(at));
+    const __m128i sums = _mm_add_epi64(_mm_sad_epu8(counted, none), _mm_sad_epu8(countedToo, none));
     breaks = static_cast<std::uint64_t>(_mm_cvtsi128_si64(sums)) +
              static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
 #endif

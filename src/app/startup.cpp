@@ -58,11 +58,14 @@ Result<> LoadMessages() {
     return loaded;
 }
 
-// The label files are looked for where they are read.
+// The menu text file is looked for where it is opened, and the label files where they are read.
 Result<> FindSupportFiles() {
+    if (!OpenMenuTextFile()) {
+        if (auto found = Require({MenuTextFileName()}); !found) return found;
+    }
     using enum ListKind;
-    return Require({MenuTextFileName(), DefaultListFile(Scales), DefaultListFile(Angles), DefaultListFile(Distances),
-                    DefaultListFile(Numbers)});
+    return Require(
+        {DefaultListFile(Scales), DefaultListFile(Angles), DefaultListFile(Distances), DefaultListFile(Numbers)});
 }
 
 Result<> LoadLabels() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "base/files/line_file.h"
 #include "base/files/profile.h"
@@ -14,10 +15,17 @@ namespace zk {
 namespace {
 
 // The file, which is read as far as it is asked for: its numbering runs far beyond its texts, through lines that are
-// mostly empty.
-struct MenuFile {
-    LineFile lines = LineFile::Open(MenuTextFileName()).value_or(LineFile());
-};
+// mostly empty. None until it is opened.
+std::optional<LineFile>& Opened() {
+    static ProfileCache<std::optional<LineFile>> file;
+    return file.Get();
+}
+
+LineFile& MenuFile() {
+    std::optional<LineFile>& file = Opened();
+    if (!file) file = LineFile::Open(MenuTextFileName()).value_or(LineFile());
+    return *file;
+}
 
 // Takes the first field off a line.
 std::string SplitMenuField(std::string_view& rest, std::string_view fallback = {}) {
@@ -39,9 +47,15 @@ FilePath MenuTextFileName() { return GetPathDir(PathEntry::MessagesAndLabels) / 
 
 std::string MenuTextLine(MenuText text) {
     if (text.number == 0) return fmt::format("{}|{}|{}", text.caption, text.shortcut, text.hint);
-    static ProfileCache<MenuFile> file;
     if (text.number < 1) return "";
-    return std::string(file.Get().lines.Line(static_cast<std::size_t>(text.number - 1)).value_or(""));
+    return std::string(MenuFile().Line(static_cast<std::size_t>(text.number - 1)).value_or(""));
+}
+
+Result<> OpenMenuTextFile() {
+    Result<LineFile> file = LineFile::Open(MenuTextFileName());
+    Result<> opened = file ? Result<>() : file.error();
+    Opened() = std::move(file).value_or(LineFile());
+    return opened;
 }
 
 std::string MenuCaptionText(MenuText text) { return RemoveAmpersands(ParseMenuLine(MenuTextLine(text), {}).caption); }

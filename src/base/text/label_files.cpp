@@ -180,7 +180,9 @@ std::optional<LabelFiles>& Loaded() {
     return files;
 }
 
-FilePath LabelFile(Msg name) { return GetPathDir(PathEntry::MessagesAndLabels) / GetMsg(name); }
+FilePath LabelFile(Msg name, const FilePath& folder = GetPathDir(PathEntry::MessagesAndLabels)) {
+    return folder / GetMsg(name);
+}
 
 }  // namespace
 
@@ -212,8 +214,9 @@ FilePath GetLabelFile2Name() { return LabelFile(msg::SecondLabelFile); }
 
 LabelFilesOpened LoadLabelFiles() {
     LabelFiles& files = Loaded().emplace();
-    Result<LineFile> first = LineFile::Open(GetLabelFileName());
-    Result<LineFile> second = LineFile::Open(GetLabelFile2Name());
+    const FilePath folder = GetPathDir(PathEntry::MessagesAndLabels);
+    Result<LineFile> first = LineFile::Open(LabelFile(msg::FirstLabelFile, folder));
+    Result<LineFile> second = LineFile::Open(LabelFile(msg::SecondLabelFile, folder));
     const LabelFilesOpened opened{first ? Result<>() : first.error(), second ? Result<>() : second.error()};
     LineFile firstLines = std::move(first).value_or(LineFile());
     files.columns = ColumnsOf(firstLines.Line(1));

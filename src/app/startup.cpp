@@ -49,20 +49,33 @@ Result<> FindSupportFolders() {
     return {};
 }
 
+// A file that is missing is named as such; one that is there says why it cannot be read.
 Result<> LoadMessages() {
+    const Result<> loaded = LoadMsgFiles();
+    if (loaded) return {};
     const FilePath folder = GetPathDir(PathEntry::MessagesAndLabels);
     if (auto found = Require({folder / FirstMessageFileName, folder / SecondMessageFileName}); !found) return found;
-    return LoadMsgFiles();
+    return loaded;
 }
 
+// The menu text file is looked for where it is opened, and the label files where they are read.
 Result<> FindSupportFiles() {
+    if (!OpenMenuTextFile()) {
+        if (auto found = Require({MenuTextFileName()}); !found) return found;
+    }
     using enum ListKind;
-    return Require({MenuTextFileName(), DefaultListFile(Scales), DefaultListFile(Angles), DefaultListFile(Distances),
-                    DefaultListFile(Numbers), GetLabelFileName(), GetLabelFile2Name()});
+    return Require(
+        {DefaultListFile(Scales), DefaultListFile(Angles), DefaultListFile(Distances), DefaultListFile(Numbers)});
 }
 
 Result<> LoadLabels() {
-    LoadLabelFiles();
+    const LabelFilesOpened opened = LoadLabelFiles();
+    if (!opened.first) {
+        if (auto found = Require({GetLabelFileName()}); !found) return found;
+    }
+    if (!opened.second) {
+        if (auto found = Require({GetLabelFile2Name()}); !found) return found;
+    }
     if (FirstLabelFileHolds(2)) return {};
     // Read once more, to say why.
     if (const Result<std::string> labels = ReadFile(GetLabelFileName()); !labels) return labels.error();

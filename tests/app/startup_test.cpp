@@ -62,6 +62,26 @@ TEST_F(Startup, NamesTheFileThatIsMissing) {
                             (profile_ / "Elsewhere/ZdrkWin.scl does not exist.").string()));
 }
 
+// Messages, menu texts and labels are looked for in that order, each where it is read.
+TEST_F(Startup, NamesTheFirstTextFileThatIsMissingFromItsFolder) {
+    const std::string shipped = "Support Files/Messages and Labels/";
+    Write_Ini_String("Paths", "PATH_MESSAGES_LABELS_MENU", "Words/");
+    const std::pair<std::string, std::string> steps[] = {
+        {"", "ZdrkWin.Msg"},
+        {"ZdrkWin.Msg", "ZdrkWin3.Msg"},
+        {"ZdrkWin3.Msg", "ZdrkWin.mnu"},
+        {"ZdrkWin.mnu", "ZdrkWin.zlb"},
+        {"ZdrkWin.zlb", "ZdrkWin3.zlb"},
+    };
+    std::vector<std::string> named;
+    for (const auto& [added, missing] : steps) {
+        if (!added.empty()) profile_.Write("Words/" + added, *ReadFile(profile_ / (shipped + added)));
+        EXPECT_FALSE(RunStartupChecks());
+        named.push_back((profile_ / ("Words/" + missing)).string() + " does not exist.");
+    }
+    EXPECT_THAT(boxes_.Texts(), testing::ElementsAreArray(named));
+}
+
 TEST_F(Startup, RefusesALabelFileOfOneLine) {
     profile_.Write("Support Files/Messages and Labels/ZdrkWin.zlb", "Exit|Exit|Go back\r\n");
     EXPECT_FALSE(RunStartupChecks());

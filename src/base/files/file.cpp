@@ -88,6 +88,16 @@ Result<std::uint64_t> File::Size() const {
     return static_cast<std::uint64_t>(status.st_size);
 }
 
+Result<FileStamp> File::Stamp() const {
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) return FileError("read", name_, errno);
+    const auto nanoseconds = [](const timespec& time) {
+        return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+    };
+    return FileStamp{static_cast<std::uint64_t>(status.st_size), nanoseconds(status.st_mtim),
+                     nanoseconds(status.st_ctim)};
+}
+
 bool File::WasRemoved() const {
     struct stat status {};
     return fstat(descriptor_, &status) != 0 || status.st_nlink == 0;

@@ -10,6 +10,15 @@
 
 namespace zk {
 
+// What a write to a file changes: its size and its times, in nanoseconds. Equal stamps of one open file saw the same
+// content, but for writes within one step of the clock that stamps files.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0, changed = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 // Closes itself. Call Close() where a late write error must not go unnoticed.
 class File {
 public:
@@ -32,6 +41,7 @@ public:
 
     const FilePath& Name() const { return name_; }  // resolved
     Result<std::uint64_t> Size() const;
+    Result<FileStamp> Stamp() const;
     bool WasRemoved() const;  // from its folder, since it was opened
 
     // How many bytes were read: fewer than asked for only at the end of the file.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <deque>
 #include <future>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "base/files/file_system.h"
+#include "base/files/line_file.h"
 #include "base/files/profile.h"
 #include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
@@ -40,17 +42,41 @@ private:
     std::deque<std::string> held_;  // a deque, so that the lines point into texts that never move
 };
 
-// The lines of a label file: found in the text as read until one is edited, and held one by one from then on. A start
-// reads some 25,000 lines and edits none.
+// The lines of a label file: read from the file as they are asked for, until every line is wanted; then found in the
+// text as read, until one is edited; and held one by one from then on. A start asks for a few hundred of some 25,000
+// lines, and edits none.
 class LabelLines {
 public:
     LabelLines() = default;
-    explicit LabelLines(std::string_view text) : read_(text) {}
+    explicit LabelLines(LineFile file) : file_(std::move(file)) {}
+
+    // Lasts until the lines are next asked for.
+    std::optional<std::string_view> Line(std::size_t line) {
+        if (file_) return file_->Line(line);
+        if (line >= size()) return std::nullopt;
+        return (*this)[line];
+    }
+
+    bool Holds(std::size_t lines) { return file_ ? file_->Holds(lines) : size() >= lines; }
+
+    void FindAll() {
+        if (file_) file_->FindAll();
+    }
+
+    // Reads every line, which size() and [] then show.
+    LabelLines& All(LineStore& store) {
+        if (file_) {
+            read_ = LineIndex(store.Keep(std::move(*file_).Whole()));
+            file_.reset();
+        }
+        return *this;
+    }
 
     std::size_t size() const { return held_ ? held_->size() : read_.size(); }
     std::string_view operator[](std::size_t line) const { return held_ ? (*held_)[line] : read_[line]; }
 
-    std::vector<std::string_view>& Edited() {
+    std::vector<std::string_view>& Edited(LineStore& store) {
+        All(store);
         if (!held_) {
             held_.emplace();
             held_->reserve(read_.size());
@@ -60,6 +86,7 @@ public:
     }
 
 private:
+    std::optional<LineFile> file_;
     LineIndex read_;
     std::optional<std::vector<std::string_view>> held_;
 };
@@ -82,34 +109,33 @@ LabelTexts ShownLabel(std::string_view line, Columns columns, int number, Showin
     return shown;
 }
 
-// Both files' lines, found in their texts.
-using FoundLines = std::pair<LabelLines, LabelLines>;
+// The lines that the first file is counted to before its lines are found beside the start: those that show its columns.
+constexpr std::size_t LinesBeforeFinding = 2;
 
 struct LabelFiles {
     LineStore store;
-    std::string_view firstText;          // as read
-    LabelLines firstLines, secondLines;  // as read, and as they are written back
+    LabelLines firstLines, secondLines;
+    std::size_t firstCounted = 0;  // of LinesBeforeFinding at most, before their lines were found
     Columns columns{};
     Showing showing;
-    // The lines of the texts as read are found beside the rest of the start, and are waited for when the labels are
-    // first asked for. Last, so that it is waited for before the texts go.
-    std::future<FoundLines> finding;
+    // The lines of both files are found beside the rest of the start, and are waited for when the labels are first
+    // asked for. Last, so that it is waited for before the lines go.
+    std::future<void> finding;
 
     // Before any line is looked at.
     void FinishFinding() {
-        if (finding.valid()) std::tie(firstLines, secondLines) = finding.get();
+        if (finding.valid()) finding.get();
     }
 
-    const LabelLines& LinesOf(int number) const { return number > 0 ? firstLines : secondLines; }
+    LabelLines& LinesOf(int number) { return number > 0 ? firstLines : secondLines; }
 
-    std::optional<std::string_view> Line(int number) const {
-        const auto& lines = LinesOf(number);
+    std::optional<std::string_view> Line(int number) {
         const long long line = std::llabs(number);
-        if (line < 1 || line > std::ssize(lines)) return std::nullopt;
-        return lines[static_cast<std::size_t>(line - 1)];
+        if (line < 1) return std::nullopt;
+        return LinesOf(number).Line(static_cast<std::size_t>(line - 1));
     }
 
-    LabelTexts Find(int number) const {
+    LabelTexts Find(int number) {
         const std::optional<std::string_view> line = Line(number);
         return line ? ShownLabel(*line, columns, number, showing) : LabelTexts{"********", "********"};
     }
@@ -117,19 +143,17 @@ struct LabelFiles {
     std::string_view Caption(std::string_view line) const {
         return showing.shortCaptions ? ShortCaption(line, columns) : LongCaption(line, columns);
     }
+
+    // Every line of both files, read now if need be.
+    std::array<LabelLines*, 2> AllLines() { return {&firstLines.All(store), &secondLines.All(store)}; }
 };
 
 // The second line of the first file shows the columns. Failing that, they are taken to be as shipped.
-Columns ColumnsOf(std::string_view content) {
+Columns ColumnsOf(std::optional<std::string_view> second) {
     constexpr Columns Shipped{8, 25};
-    const std::size_t firstBreak = content.find_first_of("\r\n");
-    if (firstBreak == content.npos) return Shipped;
-    std::size_t start = firstBreak + 1;
-    if (content[firstBreak] == '\r' && start < content.size() && content[start] == '\n') ++start;
-    const std::string_view second = content.substr(start, content.find_first_of("\r\n", start) - start);
-    if (std::ranges::count(second, '|') < 2) return Shipped;
-    const std::size_t firstBar = second.find('|');
-    return {firstBar, second.find('|', firstBar + 1)};
+    if (!second || std::ranges::count(*second, '|') < 2) return Shipped;
+    const std::size_t firstBar = second->find('|');
+    return {firstBar, second->find('|', firstBar + 1)};
 }
 
 std::string_view Between(std::string_view line, std::size_t start, std::size_t end) {
@@ -156,7 +180,9 @@ std::optional<LabelFiles>& Loaded() {
     return files;
 }
 
-FilePath LabelFile(Msg name) { return GetPathDir(PathEntry::MessagesAndLabels) / GetMsg(name); }
+FilePath LabelFile(Msg name, const FilePath& folder = GetPathDir(PathEntry::MessagesAndLabels)) {
+    return folder / GetMsg(name);
+}
 
 }  // namespace
 
@@ -175,9 +201,9 @@ std::vector<std::string> AllLabelCaptions() {
 }
 
 void ForEachLabelCaption(FunctionRef<void(std::string_view)> visit) {
-    const auto& files = Loaded();
+    auto& files = Loaded();
     if (!files) return;
-    for (const LabelLines* lines : {&files->firstLines, &files->secondLines}) {
+    for (const LabelLines* lines : files->AllLines()) {
         for (std::size_t line = 0; line < lines->size(); ++line) visit(files->Caption((*lines)[line]));
     }
 }
@@ -186,20 +212,26 @@ FilePath GetLabelFileName() { return LabelFile(msg::FirstLabelFile); }
 
 FilePath GetLabelFile2Name() { return LabelFile(msg::SecondLabelFile); }
 
-void LoadLabelFiles() {
+LabelFilesOpened LoadLabelFiles() {
     LabelFiles& files = Loaded().emplace();
-    const std::string_view first = files.store.Keep(ReadFile(GetLabelFileName()).value_or(""));
-    const std::string_view second = files.store.Keep(ReadFile(GetLabelFile2Name()).value_or(""));
-    files.firstText = first;
-    files.columns = ColumnsOf(first);
+    const FilePath folder = GetPathDir(PathEntry::MessagesAndLabels);
+    Result<LineFile> first = LineFile::Open(LabelFile(msg::FirstLabelFile, folder));
+    Result<LineFile> second = LineFile::Open(LabelFile(msg::SecondLabelFile, folder));
+    const LabelFilesOpened opened{first ? Result<>() : first.error(), second ? Result<>() : second.error()};
+    LineFile firstLines = std::move(first).value_or(LineFile());
+    files.columns = ColumnsOf(firstLines.Line(1));
+    files.firstCounted = firstLines.Holds(LinesBeforeFinding) ? LinesBeforeFinding : firstLines.Holds(1) ? 1 : 0;
+    files.firstLines = LabelLines(std::move(firstLines));
+    files.secondLines = LabelLines(std::move(second).value_or(LineFile()));
     try {
-        files.finding = std::async(std::launch::async,
-                                   [first, second] { return FoundLines(LabelLines(first), LabelLines(second)); });
+        files.finding = std::async(std::launch::async, [&first = files.firstLines, &second = files.secondLines] {
+            first.FindAll();
+            second.FindAll();
+        });
     } catch (const std::system_error&) {
-        // Without a thread of their own they are found at once.
-        files.firstLines = LabelLines(first);
-        files.secondLines = LabelLines(second);
+        // Without a thread of their own they are found as they are asked for.
     }
+    return opened;
 }
 
 namespace {
@@ -211,7 +243,7 @@ LabelFiles& Files() {
 
 // The line of a label, which is made when the file has none yet.
 std::string_view& LineOf(LabelFiles& files, int number) {
-    auto& lines = (number > 0 ? files.firstLines : files.secondLines).Edited();
+    auto& lines = files.LinesOf(number).Edited(files.store);
     const auto index = static_cast<std::size_t>(std::llabs(number) - 1);
     if (lines.size() <= index) lines.resize(index + 1);
     return lines[index];
@@ -230,14 +262,13 @@ Result<> WriteLines(const FilePath& file, const LabelLines& lines) {
 
 bool FirstLabelFileHolds(std::size_t lines) {
     if (!Read()) LoadLabelFiles();
-    const LabelFiles& files = *Read();
-    if (!files.finding.valid()) return files.firstLines.size() >= lines;
-    // Counted in the text as read, so that the lines are still found beside the start.
-    std::size_t counted = 0;
-    for (std::size_t start = 0; start < files.firstText.size() && counted < lines; ++counted) {
-        start = FindLine(files.firstText, start).next;
+    LabelFiles& files = *Read();
+    // Counted before the lines were found beside the start, as far as that tells.
+    if (files.finding.valid() && (lines <= files.firstCounted || files.firstCounted < LinesBeforeFinding)) {
+        return lines <= files.firstCounted;
     }
-    return counted >= lines;
+    files.FinishFinding();
+    return files.firstLines.Holds(lines);
 }
 
 Signal<int>& LabelTextChanged() {
@@ -276,7 +307,7 @@ bool SetLabelColumnWidth(LabelColumn column, int width) {
     const std::size_t end = start + static_cast<std::size_t>(old);  // where the column's bar stands
     const int change = width - old;
     for (LabelLines* lines : {&files.firstLines, &files.secondLines}) {
-        for (std::string_view& held : lines->Edited()) {
+        for (std::string_view& held : lines->Edited(files.store)) {
             if (held.size() < end) continue;
             std::string line(held);
             if (change > 0) {
@@ -295,12 +326,15 @@ bool SetLabelColumnWidth(LabelColumn column, int width) {
 LabelRow LabelRowOf(int number, std::string_view title) {
     LabelFiles& files = Files();
     const std::string_view line = files.Line(number).value_or("");
-    return {number, std::string(LongCaption(line, files.columns)), std::string(ShortCaption(line, files.columns)),
-            LblGetHint(Label{number, "", "", ""}), std::string(title)};
+    LabelRow row{number, std::string(LongCaption(line, files.columns)), std::string(ShortCaption(line, files.columns)),
+                 "", std::string(title)};
+    row.hint = LblGetHint(Label{number, "", "", ""});  // which asks for the line again
+    return row;
 }
 
 std::vector<LabelRow> AllLabelRows() {
     LabelFiles& files = Files();
+    files.AllLines();
     std::vector<LabelRow> rows;
     rows.reserve(files.firstLines.size() + files.secondLines.size());
     for (std::size_t n = 1; n <= files.firstLines.size(); ++n) rows.push_back(LabelRowOf(static_cast<int>(n)));
@@ -309,8 +343,9 @@ std::vector<LabelRow> AllLabelRows() {
 }
 
 LabelFilesWritten WriteLabelFiles() {
-    const LabelFiles& files = Files();
-    return {WriteLines(GetLabelFileName(), files.firstLines), WriteLines(GetLabelFile2Name(), files.secondLines)};
+    LabelFiles& files = Files();
+    const auto [first, second] = files.AllLines();
+    return {WriteLines(GetLabelFileName(), *first), WriteLines(GetLabelFile2Name(), *second)};
 }
 
 }  // namespace zk

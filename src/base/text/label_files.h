@@ -28,11 +28,15 @@ void ForEachLabelCaption(FunctionRef<void(std::string_view)> visit);
 FilePath GetLabelFileName();
 FilePath GetLabelFile2Name();
 
-// Reads both files and the settings for them, or reads them again. A file that cannot be read holds no labels. Their
-// lines are found on a thread of their own, which the first label that is asked for waits for.
-void LoadLabelFiles();
+// Reads both files and the settings for them, or reads them again, and says why a file could not be opened. A file that
+// cannot be read holds no labels. Their lines are found on a thread of their own, which the first label that is asked
+// for waits for.
+struct LabelFilesOpened {
+    Result<> first, second;
+};
+LabelFilesOpened LoadLabelFiles();
 // Whether the first file holds as many lines: those that it held when it was loaded, and those that were added since.
-// Asking waits for no thread.
+// Asking for no more than two waits for no thread.
 bool FirstLabelFileHolds(std::size_t lines);
 
 // Editing the loaded files, for the label file editor. The two caption columns are as wide in both files.

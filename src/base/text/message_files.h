@@ -11,6 +11,8 @@
 
 namespace zk {
 
+class LineFile;
+
 inline constexpr std::string_view FirstMessageFileName = "ZdrkWin.Msg";
 inline constexpr std::string_view SecondMessageFileName = "ZdrkWin3.Msg";
 
@@ -18,6 +20,7 @@ inline constexpr std::string_view SecondMessageFileName = "ZdrkWin3.Msg";
 class MessageFiles {
 public:
     // With showNumbers, a message that is shown starts with the number of its line.
+    MessageFiles(LineFile first, LineFile second, bool showNumbers);
     MessageFiles(std::string firstContent, std::string secondContent, bool showNumbers);
 
     std::string Text(Msg message) const;
@@ -25,8 +28,9 @@ public:
 private:
     class Lines;
 
-    // Shared by every copy. The lines of a file are found as far as they are asked for, and a text is cut from its
-    // line when it is asked for: a start shows a few hundred of some 25,000 messages, none near the end of a file.
+    // Shared by every copy. The lines of a file are found as far as they are asked for, and a line is read from the
+    // file when it is first asked for: a start shows a few hundred of some 25,000 messages, none near the end of a
+    // file.
     std::shared_ptr<Lines> first_, second_;
     bool showNumbers_;
 };

@@ -80,8 +80,8 @@ std::string_view Trim(std::string_view text) { return TrimLeft(TrimRight(text));
 
 namespace {
 
-// Where the first CR or LF at or after `from` stands, or the size when there is none. The files of messages and labels
-// that every start reads hold some 50,000 short lines, so a chunk of characters is looked at in one step.
+// Where the first CR or LF at or after `from` stands, or the size when there is none. The label files hold some 25,000
+// short lines, which are all cut when they are edited, so a chunk of characters is looked at in one step.
 [[gnu::always_inline]] inline std::size_t FindLineBreak(std::string_view text, std::size_t from) {
 #ifdef __SSE2__
     const __m128i returns = _mm_set1_epi8('\r'), newlines = _mm_set1_epi8('\n');

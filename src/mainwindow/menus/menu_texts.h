@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/files/file_path.h"
+#include "base/result.h"
 
 namespace zk {
 
@@ -28,6 +29,9 @@ struct MenuLine {
 MenuLine ParseMenuLine(std::string_view line, std::string_view defaultCaption);
 
 FilePath MenuTextFileName();
+// Opens the file for the menus, or opens it again; otherwise it is opened when a text is first asked for. Says why it
+// could not be opened, and the menus then find no texts in it.
+Result<> OpenMenuTextFile();
 
 // Empty when the file has no such line.
 std::string MenuTextLine(MenuText text);

@@ -186,6 +186,23 @@ TEST(KeyPanel, MakesItsRowsWhenTheFirstKeysAreShownAndKeepsItsSize) {
     }
 }
 
+// A look that hides the key names takes their room from rows that are already made, as from rows made after it, and
+// one that shows them again gives it back.
+TEST(KeyPanel, TheNamesRoomFollowsTheLook) {
+    Driver app;
+    KeyPanel& keys = app.Window().Keys();
+    keys.ButtonOf(1);  // makes the rows
+    const Appearance shown = keys.Look();
+    const int wide = app.Settle().Window().Keys().sizeHint().width();
+
+    Appearance hidden = shown;
+    hidden.keyNamesShown = false;
+    keys.ApplyLook(hidden);
+    EXPECT_LT(app.Settle().Window().Keys().sizeHint().width(), wide);
+    keys.ApplyLook(shown);
+    EXPECT_EQ(app.Settle().Window().Keys().sizeHint().width(), wide);
+}
+
 // The button is measured from estimates of the widest captions, which must still leave room for every one.
 TEST(KeyPanel, HasRoomForEveryCaptionOfTheLabelFiles) {
     const Driver app;

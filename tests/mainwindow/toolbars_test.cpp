@@ -671,10 +671,12 @@ TEST(ToolbarItems, AreMadeOrTakenOverByPlaceAndSplitWhenTheyClick) {
     EXPECT_EQ(host.actions()[0]->toolTip(), "Erase it");
     EXPECT_EQ(host.actions()[1]->data().toInt(), 8);
 
-    // The first is taken over: its old click goes, and nothing is added.
+    // The first is taken over: its old click and its old state go, and nothing is added.
+    host.actions()[0]->setEnabled(false);
     QAction* reused = images.AddButton(
         0, 9, [&] { clicked = 3; }, "Copy", "Copy it");
     EXPECT_EQ(reused, host.actions()[0]);
+    EXPECT_TRUE(reused->isEnabled());
     reused->trigger();
     EXPECT_EQ(clicked, 3);
 

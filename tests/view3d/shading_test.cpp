@@ -6,6 +6,8 @@
 #include <QMainWindow>
 
 #include "base/files/file_system.h"
+#include "display/screen.h"
+#include "display/shading/lighting.h"
 #include "display/shading/zbuffer.h"
 #include "driver/driver.h"
 #include "engine/input/command_code.h"
@@ -51,12 +53,12 @@ TEST(Shading, ShowsTheShadedViewOverTheDrawingUntilClosed) {
     }
     ASSERT_TRUE(overlay);
     EXPECT_EQ(overlay->size(), QSize(LastShadedPicture()->Width(), LastShadedPicture()->Height()));
-    // The top of the cube, as bright as it is turned towards the eye.
-    const Point up = TransformVector({0, 0, 1}, CurrentView(CurrentDrawing()).matrices.full);
-    const Rgb top = Headlit(ThePalette().GetColorRGB(2), up.z / std::hypot(up.x, up.y, up.z));
+    // The default lamp shades each of the three faces that the isometric shows in a colour of its own.
     const auto colours = Colours(*LastShadedPicture());
-    ASSERT_TRUE(colours.contains(ToPixel(top) & ~OpaqueBits));
-    EXPECT_GT(colours.at(ToPixel(top) & ~OpaqueBits), 1000);
+    const Pixel background = ToPixel(ScreenBackground()) & ~OpaqueBits;
+    EXPECT_EQ(std::ranges::count_if(
+                  colours, [&](const auto& entry) { return entry.first != background && entry.second > 1000; }),
+              3);
     CloseShadedPicture();
     app.Settle();
     EXPECT_FALSE(ShadedPictureShown());
@@ -75,10 +77,11 @@ TEST(Shading, TheMenuShadesAndSavesTheLastPicture) {
     }
     app.Press("Shade");
     ASSERT_TRUE(LastShadedPicture());
-    // In plan the top of the block faces the eye, and has all of its colour.
+    // In plan the top of the block faces the eye, lit by the default lamp.
+    const Rgb top = Lighting(DrawingLights{}, Matrix{}).Lit(ThePalette().GetColorRGB(3), {0, 0, 1}, {}, {0, 0, 1});
     const auto colours = Colours(*LastShadedPicture());
-    ASSERT_TRUE(colours.contains(ToPixel(ThePalette().GetColorRGB(3)) & ~OpaqueBits));
-    EXPECT_GT(colours.at(ToPixel(ThePalette().GetColorRGB(3)) & ~OpaqueBits), 1000);
+    ASSERT_TRUE(colours.contains(ToPixel(top) & ~OpaqueBits));
+    EXPECT_GT(colours.at(ToPixel(top) & ~OpaqueBits), 1000);
 
     const FilePath file = app.PathOf("Cube.png");
     app.ChooseFile(file).Press("Save Picture");

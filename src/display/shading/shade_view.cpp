@@ -6,6 +6,7 @@
 #include "display/hidden/hide_faces.h"
 #include "display/hidden/view_projection.h"
 #include "display/screen.h"
+#include "display/shading/lighting.h"
 #include "geometry/regions/tessellation.h"
 #include "kernel/derived/faces/entity_tessellation.h"
 #include "kernel/derived/faces/polygon_walk.h"
@@ -25,7 +26,14 @@ Point Newell(std::span<const OutlineVertex> ring) {
     return {plane.a, plane.b, plane.c};
 }
 
-double Length(Point v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+Point Centre(std::span<const OutlineVertex> ring) {
+    Point sum;
+    for (const OutlineVertex& vertex : ring) sum += vertex.point;
+    return ring.empty() ? sum : sum * (1.0 / double(ring.size()));
+}
+
+// The matrix that the faces come through: that of the view's entities, or none in a plan.
+Matrix FaceMatrix(const View& view) { return view.IsPlan() ? Matrix{} : view.matrices.entity; }
 
 class Shader final : public PolygonConsumer {
 public:
@@ -33,7 +41,11 @@ public:
         : view_(view),
           projection_(view, ViewProjection::CubeOf(drawing, view, false)),
           buffer_(buffer),
-          materials_(drawing) {}
+          materials_(drawing),
+          toDrawing_(matinvert(FaceMatrix(view)).value_or(Matrix{})),
+          lighting_(LightingOf(drawing, view.IsPlan() ? Matrix{} : view.matrices.full)),
+          eye_(xform_pnt({}, view.matrices.inverse)),
+          towardsEye_(TransformVector({0, 0, 1}, view.IsPlan() ? Matrix{} : view.matrices.inverse)) {}
 
     void AddPolygon(DrawPipe&, const GeneratedPolygon& generated) override {
         const TEntityRec& polygon = generated.polygon;
@@ -57,7 +69,7 @@ private:
         if (!cut) return;
         Outline seen = *cut;
         for (OutlineVertex& vertex : seen) vertex.point = projection_.Project(vertex.point);
-        const Rgb lit = Headlit(colour, Cosine(*cut, seen));
+        const Rgb lit = Lit(ring, colour);
         for (OutlineVertex& vertex : seen) vertex.point = OnScreen(vertex.point);
         std::vector<Outline> seenHoles;
         for (const Outline& hole : holes) {
@@ -83,12 +95,13 @@ private:
         }
     }
 
-    // Between the face's normal and the line of sight, which runs along z: in a perspective it is measured in the eye's
-    // coordinates, which keep angles true, so that the pieces of one face are shaded alike.
-    double Cosine(const Outline& eyeRing, const Outline& projected) const {
-        const Point normal = Newell(view_.IsPerspective() ? eyeRing : projected);
-        const double length = Length(normal);
-        return length == 0 ? 0 : normal.z / length;
+    // In the drawing's coordinates, where the lamps stand, and for the whole face, so that the pieces that a cut makes
+    // of it are shaded alike.
+    Rgb Lit(const Outline& ring, Rgb colour) const {
+        Outline inDrawing = ring;
+        for (OutlineVertex& vertex : inDrawing) vertex.point = xform_pnt(vertex.point, toDrawing_);
+        const Point at = Centre(inDrawing);
+        return lighting_.Lit(colour, Newell(inDrawing), at, view_.IsPerspective() ? eye_ - at : towardsEye_);
     }
 
     Point OnScreen(Point p) const { return AtZ(view_.drw_to_scr(p), p.z); }
@@ -97,6 +110,10 @@ private:
     ViewProjection projection_;
     ZBuffer& buffer_;
     MaterialResolver materials_;
+    Matrix toDrawing_;
+    Lighting lighting_;
+    Point eye_;         // in a perspective
+    Point towardsEye_;  // in the other projections
     std::vector<Outline> voids_;
 };
 
@@ -109,7 +126,7 @@ ShadeOutcome ShadeView(Drawing& drawing, const View& view, TModeRec mode, ZBuffe
     pipe.output = nullptr;
     pipe.view = view;
     Shader shader(drawing, view, buffer);
-    const Matrix matrix = view.IsPlan() ? Matrix{} : view.matrices.entity;
+    const Matrix matrix = FaceMatrix(view);
     const Seen seen = SeenThrough(view.projection);
     for (const TEntityRec& ent : Entities(std::move(mode))) {
         if (!EntLayerShown(drawing, ent, seen)) continue;
@@ -124,7 +141,7 @@ void ShadeEntity(Drawing& drawing, const View& view, const TEntityRec& ent, ZBuf
     pipe.output = nullptr;
     pipe.view = view;
     Shader shader(drawing, view, buffer);
-    poly3_ent(pipe, ent, view.IsPlan() ? Matrix{} : view.matrices.entity, shader, {.cullFaces = true});
+    poly3_ent(pipe, ent, FaceMatrix(view), shader, {.cullFaces = true});
 }
 
 }  // namespace zk

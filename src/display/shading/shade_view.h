@@ -1,4 +1,4 @@
-// Shading what a view shows: every face that the entities turn into, lit by the headlight, in the colour of the
+// Shading what a view shows: every face that the entities turn into, lit by the drawing's lamps, in the colour of the
 // material that the rendering preferences give it, nearer faces hiding farther ones.
 #pragma once
 

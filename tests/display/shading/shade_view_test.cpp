@@ -8,6 +8,7 @@
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/lights/drawing_lights.h"
 #include "kernel/model/materials/colour_materials.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/search/mode.h"
@@ -48,9 +49,15 @@ protected:
     }
 
     static Rgb Colour(int number) { return ThePalette().GetColorRGB(number); }
+
+    // A lamp at the eye of a plan, and no ambient light: a top shows its colour as it is.
+    void LightFromAbove() {
+        ASSERT_TRUE(SetDrawingLights(drawing, {.ambient = 0, .lights = {{.position = {0, 0, 1}}}}));
+    }
 };
 
 TEST_F(ShadeViewTest, ShowsTheTopOfTheNearerBlockInPlanInItsFullColour) {
+    LightFromAbove();
     Block({10, 10, 0}, {50, 50, 20}, 2);
     Block({40, 20, 0}, {50, 20, 60}, 3);
     const ZBuffer buffer = Shade();
@@ -62,6 +69,7 @@ TEST_F(ShadeViewTest, ShowsTheTopOfTheNearerBlockInPlanInItsFullColour) {
 }
 
 TEST_F(ShadeViewTest, TakesTheColourOfTheMaterialOfTheEntityOrWhatThePreferencesGiveIt) {
+    LightFromAbove();
     TMaterialRec brick;
     brick.name = "Brick";
     brick.colour = {180, 60, 40};
@@ -89,19 +97,79 @@ TEST_F(ShadeViewTest, TakesTheColourOfTheMaterialOfTheEntityOrWhatThePreferences
     EXPECT_EQ(Shade().ColourAt(55, 15), brick.colour);
 }
 
-TEST_F(ShadeViewTest, DimsTheSidesThatTheEyeSeesAtASlant) {
-    Block({0, 0, 0}, {40, 40, 40}, 2);
-    SavedViewRec view = view_getcurr(drawing);
-    view_calcpara(view, {20, 20, 20}, radians(-45), radians(35.264), 0);
-    view_setcurr(view, Redraw::No);
-    const View current = CurrentView(drawing);
-    const ZBuffer buffer = Shade();
-    // Seen from the corner of a cube, each face is tilted by the same angle: its cosine is 1 / sqrt 3.
-    const Point centre = current.drw_to_scr(xform_pnt({20, 20, 20}, current.matrices.full));
-    const Rgb faces = Headlit(Colour(2), 1 / std::sqrt(3.0));
-    EXPECT_EQ(buffer.ColourAt(int(centre.x) - 8, int(centre.y)), faces);
-    EXPECT_EQ(buffer.ColourAt(int(centre.x) + 8, int(centre.y)), faces);
-    EXPECT_EQ(buffer.ColourAt(int(centre.x), int(centre.y) + 8), faces);
+// A cube seen from its corner, as an isometric shows it: the left, right and top faces about its centre's pixel.
+class LitCubeTest : public ShadeViewTest {
+protected:
+    LitCubeTest() {
+        Block({0, 0, 0}, {40, 40, 40}, White);
+        SavedViewRec view = view_getcurr(drawing);
+        view_calcpara(view, {20, 20, 20}, radians(-45), radians(35.264), 0);
+        view_setcurr(view, Redraw::No);
+    }
+
+    struct Faces {
+        Rgb left, right, top;
+    };
+
+    Faces Shaded() {
+        const View current = CurrentView(drawing);
+        const ZBuffer buffer = Shade();
+        const Point centre = current.drw_to_scr(xform_pnt({20, 20, 20}, current.matrices.full));
+        return {buffer.ColourAt(int(centre.x) - 8, int(centre.y)), buffer.ColourAt(int(centre.x) + 8, int(centre.y)),
+                buffer.ColourAt(int(centre.x), int(centre.y) + 8)};
+    }
+
+    // A direction as the eye sees it (x to the right, y up), in the drawing.
+    Point FromEye(Point direction) { return TransformVector(direction, CurrentView(drawing).matrices.inverse); }
+
+    static constexpr int White = RGBtoZDRKRGB({255, 255, 255});
+};
+
+TEST_F(LitCubeTest, WithoutLampsTheDefaultLampShadesEachSeenFaceDifferently) {
+    const Faces faces = Shaded();
+    EXPECT_NE(faces.left, faces.right);
+    EXPECT_NE(faces.left, faces.top);
+    EXPECT_NE(faces.right, faces.top);
+    // From above and over the left shoulder: the top brightest, the right side darkest.
+    EXPECT_GT(faces.top.red, faces.left.red);
+    EXPECT_GT(faces.left.red, faces.right.red);
+}
+
+TEST_F(LitCubeTest, ARedLampFromTheLeftReddensTheLeftFaceMost) {
+    ASSERT_EQ(Colour(White), (Rgb{255, 255, 255}));
+    // Straight from the left of the picture: it meets the left face at 45 degrees and passes the top and the right.
+    ASSERT_TRUE(SetDrawingLights(
+        drawing, {.ambient = 0.2, .lights = {{.position = FromEye({-1, 0, 0}), .colour = {255, 0, 0}}}}));
+    const Faces faces = Shaded();
+    const std::uint8_t ambient = 51;   // 0.2 of 255
+    const std::uint8_t leftRed = 231;  // (0.2 + cos 45) of 255
+    EXPECT_EQ(faces.left, (Rgb{leftRed, ambient, ambient}));
+    EXPECT_EQ(faces.top, (Rgb{ambient, ambient, ambient}));
+    EXPECT_EQ(faces.right, (Rgb{ambient, ambient, ambient}));
+
+    // Raised a little, it reaches the top too, but the right face stays the darkest.
+    ASSERT_TRUE(SetDrawingLights(
+        drawing, {.ambient = 0.2, .lights = {{.position = FromEye({-1, 0.5, 0}), .colour = {255, 0, 0}}}}));
+    const Faces raised = Shaded();
+    EXPECT_GT(raised.left.red, raised.top.red);
+    EXPECT_GT(raised.top.red, raised.right.red);
+    EXPECT_EQ(raised.right, (Rgb{ambient, ambient, ambient}));
+}
+
+TEST_F(LitCubeTest, LampsThatAreOffLeaveOnlyTheAmbientLight) {
+    ASSERT_TRUE(SetDrawingLights(drawing, {.ambient = 0.5, .lights = {{.position = FromEye({0, 0, 1}), .on = false}}}));
+    const Faces faces = Shaded();
+    EXPECT_EQ(faces.left, (Rgb{128, 128, 128}));
+    EXPECT_EQ(faces.top, faces.left);
+}
+
+TEST_F(LitCubeTest, APointLampLightsEachFaceFromWhereItStands) {
+    // Far to the left of the picture, level with the cube's centre.
+    const Point lamp = Point{20, 20, 20} + 100000 * FromEye({-1, 0, 0});
+    ASSERT_TRUE(SetDrawingLights(drawing, {.ambient = 0, .lights = {{.kind = LightKind::Point, .position = lamp}}}));
+    const Faces faces = Shaded();
+    EXPECT_NEAR(faces.left.red, 180, 2);  // cos 45 of 255
+    EXPECT_EQ(faces.right, (Rgb{0, 0, 0}));
 }
 
 }  // namespace

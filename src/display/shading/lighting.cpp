@@ -1,0 +1,64 @@
+#include "display/shading/lighting.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zk {
+namespace {
+
+double Length(Point v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+double Dot(Point a, Point b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+Point Unit(Point v) {
+    const double length = Length(v);
+    return length > 0 && std::isfinite(length) ? Point{v.x / length, v.y / length, v.z / length} : Point{0, 0, 1};
+}
+
+std::uint8_t Channel(std::uint8_t base, double factor) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(base * factor), 0L, 255L));
+}
+
+}  // namespace
+
+Lighting::Lighting(const DrawingLights& lights, const Matrix& eyeToDrawing) : ambient_(lights.ambient) {
+    const auto share = [](std::uint8_t channel, double intensity) { return channel / 255.0 * intensity; };
+    for (const DrawingLight& light : lights.lights) {
+        if (!light.on) continue;
+        Lamp lamp{.distant = light.kind == LightKind::Distant,
+                  .red = share(light.colour.red, light.intensity),
+                  .green = share(light.colour.green, light.intensity),
+                  .blue = share(light.colour.blue, light.intensity)};
+        if (lamp.distant) {
+            lamp.direction = Unit(light.position);
+        } else {
+            lamp.position = light.position;
+        }
+        lamps_.push_back(lamp);
+    }
+    if (lights.lights.empty()) {
+        lamps_.push_back({.direction = Unit(TransformVector(DefaultLampFromEye, eyeToDrawing)),
+                          .red = DefaultLampIntensity,
+                          .green = DefaultLampIntensity,
+                          .blue = DefaultLampIntensity});
+    }
+}
+
+Rgb Lighting::Lit(Rgb colour, Point normal, Point at, Point towardsEye) const {
+    Point facing = Unit(normal);
+    if (Dot(facing, towardsEye) < 0) facing = -1 * facing;
+    double red = ambient_, green = ambient_, blue = ambient_;
+    for (const Lamp& lamp : lamps_) {
+        const double cosine = Dot(facing, lamp.distant ? lamp.direction : Unit(lamp.position - at));
+        if (cosine <= 0) continue;
+        red += lamp.red * cosine;
+        green += lamp.green * cosine;
+        blue += lamp.blue * cosine;
+    }
+    return {Channel(colour.red, red), Channel(colour.green, green), Channel(colour.blue, blue)};
+}
+
+Lighting LightingOf(Drawing& drawing, const Matrix& drawingToEye) {
+    return Lighting(GetDrawingLights(drawing), matinvert(drawingToEye).value_or(Matrix{}));
+}
+
+}  // namespace zk

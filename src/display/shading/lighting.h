@@ -1,0 +1,42 @@
+// How bright a face is: the drawing's lamps and its ambient light, or, where the drawing has no lamps, one lamp above
+// and over the viewer's left shoulder, so that the sides of a body that face different ways shade differently.
+// Shading, the 3D viewer and the previews all light their faces here, so that they agree.
+#pragma once
+
+#include <vector>
+
+#include "base/rgb.h"
+#include "geometry/matrix.h"
+#include "kernel/model/lights/drawing_lights.h"
+
+namespace zk {
+
+// Where the default lamp stands, seen from the eye: x to the right, y up, z towards the viewer.
+inline constexpr Point DefaultLampFromEye{-0.3, 0.45, 0.84};
+inline constexpr double DefaultLampIntensity = 0.75;
+
+class Lighting {
+public:
+    // `eyeToDrawing` turns the eye's directions into the drawing's, for the default lamp.
+    Lighting(const DrawingLights& lights, const Matrix& eyeToDrawing);
+
+    // A face at `at`, with that normal, seen from the direction `towardsEye`, all in the drawing's coordinates. Either
+    // side of a face is lit as the side that the eye sees.
+    Rgb Lit(Rgb colour, Point normal, Point at, Point towardsEye) const;
+
+private:
+    struct Lamp {
+        bool distant = true;
+        Point direction;                      // towards a distant lamp, of length 1
+        Point position;                       // of a point lamp
+        double red = 0, green = 0, blue = 0;  // the share of each channel that it gives a face seen square on
+    };
+
+    double ambient_ = DefaultAmbient;
+    std::vector<Lamp> lamps_;
+};
+
+// The lighting of a drawing, for a view with these matrices from the drawing to the eye.
+Lighting LightingOf(Drawing& drawing, const Matrix& drawingToEye);
+
+}  // namespace zk

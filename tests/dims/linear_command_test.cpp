@@ -185,7 +185,8 @@ TEST_F(LinearDimension, CirclesGiveTheirDiameterInTheDirectionOfMeasurement) {
 }
 
 TEST_F(LinearDimension, FencesDimensionEveryLineTheyCross) {
-    for (const double x : {100.0, 250.0, 250.0, 600.0}) AddLine({x, 0}, {x, 300});
+    for (const double x : {100.0, 250.0, 250.0}) AddLine({x, 0}, {x, 300});
+    AddLine({600, 0, 0}, {600, 300, 96});  // a plan line with a height, as new lines are drawn
     Vars().dims.automatic.run = DimensionRun::Chain;
     Press(Key::F1);
     Press(Key::F7);

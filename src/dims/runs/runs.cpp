@@ -122,8 +122,11 @@ double FenceMiss() {
 
 bool PointWithinAutoTol(Point a, Point b) { return distance2(AtZ(a, 0), AtZ(b, 0)) <= FenceMiss(); }
 
-// Within the tolerance of the fence, its ends included.
+// Within the tolerance of the fence, its ends included, in the plan: a line's top may stand above its base.
 bool PointOnFenceSeg(Point p, Point start, Point end) {
+    p = AtZ(p, 0);
+    start = AtZ(start, 0);
+    end = AtZ(end, 0);
     const Point along = end - start;
     const double length2 = vec_dot(along, along);
     if (length2 < Fuzz) return PointWithinAutoTol(p, start);

@@ -1,11 +1,14 @@
 // make-metric-drawing FILE.qaf: writes the drawing that a new metric drawing can start from, in round millimetres: a
 // 100 mm snap, walls 2400 mm high, the sizes of walls, doors, windows and texts that an architect draws at 1:50, and
-// presets that step in millimetres.
+// presets that step in millimetres. Areas and volumes are measured in square and cubic metres.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "app/scratch_profile.h"
 #include "arch/styles/door_style.h"
@@ -38,12 +41,87 @@ Style& CurrentStyle(Drawing& drawing, EntityKind kind) {
     return dynamic_cast<Style&>(Styles(drawing).List(kind).GetOrAddStyle(name));
 }
 
+// Every length of the drawing variables that is not 0, in round millimetres. The sizes that show on paper are those of
+// 1:50: text 2.5 mm high, dimension lines 10 mm apart.
+void SetLengths(TDrawingVars& vars) {
+    const std::pair<double*, double> lengths[] = {
+        {&vars.z.height, 2400},
+        {&vars.text.size, 125},
+        {&vars.snap.offset, 300},
+        {&vars.style.spacing, 300},
+        {&vars.dims.text.size, 125},
+        {&vars.dims.text.gap, 50},
+        {&vars.dims.lines.firstOffset, 50},
+        {&vars.dims.lines.secondOffset, 50},
+        {&vars.dims.lines.extension, 100},
+        {&vars.dims.lines.increment, 500},
+        {&vars.dims.lines.centreMark, 100},
+        {&vars.walls.width, 100},
+        {&vars.walls.outerLeaf, 100},
+        {&vars.walls.innerLeaf, 100},
+        {&vars.walls.cavity, 50},
+        {&vars.walls.centreLine.spacing, 300},
+        {&vars.walls.innerLines.spacing, 300},
+        {&vars.openings.jambWidth, 50},
+        {&vars.doors.leafThickness, 40},
+        {&vars.doors.height, 2100},
+        {&vars.windows.frameDepth, 90},
+        {&vars.windows.nearSill, 25},
+        {&vars.windows.farSill, 50},
+        {&vars.windows.glassSpacing, 12},
+        {&vars.windows.sillHeight, 900},
+        {&vars.windows.headHeight, 2100},
+        {&vars.cleanup.filletRadius, 300},
+        {&vars.cleanup.firstChamfer, 300},
+        {&vars.cleanup.secondChamfer, 300},
+        {&vars.geometry.offset, 300},
+        {&vars.perspective.eye.y, -6000},
+        {&vars.perspective.eye.z, 1600},
+        {&vars.perspective.target.z, 1600},
+        {&vars.perspective.eyeHeight, 1600},
+        {&vars.perspective.targetHeight, 1600},
+        {&vars.perspective.distance, 300},
+        {&vars.walk.step, 1200},
+        {&vars.walk.shift, 300},
+        {&vars.walk.dragScale, 25},
+        {&vars.model.firstHeight, 1000},
+        {&vars.model.secondHeight, 2000},
+        {&vars.model.heightStep, 3000},
+        {&vars.slabs.thickness, 200},
+        {&vars.solids.cylinderRadius, 300},
+        {&vars.solids.tubeRadius, 300},
+    };
+    for (const auto& [length, millimetres] : lengths) *length = Mm(millimetres);
+    for (double& spacing : vars.lineTypes.builtInSpacings) spacing = Mm(300);
+    // The custom sheet is A1, in the inches that the plot keeps it in.
+    vars.plot.customWidth = 594 / 25.4;
+    vars.plot.customLength = 841 / 25.4;
+}
+
+// A length of a door or window style that the list below leaves to its imperial default: the nearest 5 mm, or whole
+// millimetre below 20 mm.
+double RoundMetric(double length) {
+    const double millimetres = length / Millimetre;
+    const double step = std::abs(millimetres) < 20 ? 1 : 5;
+    return Mm(std::round(millimetres / step) * step);
+}
+
+// Doors 2100 mm high; windows 1200 mm high under a head at 2100 mm, and so a sill at 900 mm.
+void MakeMetric(OpeningStyleRec& opening, StyleFields fields, double height, double sillHeight) {
+    for (const StyleField& field : fields) {
+        if (double* const* length = std::get_if<double*>(&field.value)) **length = RoundMetric(**length);
+    }
+    opening.height = Mm(height);
+    opening.headHeight = Mm(2100);
+    opening.sillHeight = Mm(sillHeight);
+}
+
 void MakeMetric(Drawing& drawing) {
     TDrawingVars& vars = drawing.Vars();
     vars.units.distance = {.unitSystem = UnitSystem::Millimetres, .fixedDecimals = true, .decimalPlaces = 0};
-    vars.z = {.base = 0, .height = Mm(2400)};
-    vars.text.size = Mm(125);  // 2.5 mm at 1:50
-    vars.walls.width = Mm(100);
+    vars.areas.unitSystem = UnitSystem::Metres;
+    vars.z.base = 0;
+    SetLengths(vars);
     vars.lists.scales = {};
     vars.lists.scales.count = std::size(Scales);
     for (std::size_t i = 0; i < std::size(Scales); ++i) {
@@ -71,8 +149,12 @@ void MakeMetric(Drawing& drawing) {
     // A partition 100 mm thick; doors 900 mm and windows 1200 mm wide, where their styles fix the width.
     TWallStyleObj& wall = CurrentStyle<TWallStyleObj>(drawing, EntityKind::Wall);
     for (int line = 1; line < wall.NLines(); ++line) wall.LineAt(line).offset = Mm(100) / (wall.NLines() - 1);
-    CurrentStyle<TDoorStyleObj>(drawing, EntityKind::Door).record.fixedWidth = Mm(900);
-    CurrentStyle<TWindowStyleObj>(drawing, EntityKind::Window).record.fixedWidth = Mm(1200);
+    TDoorStyleObj& door = CurrentStyle<TDoorStyleObj>(drawing, EntityKind::Door);
+    MakeMetric(door.record, door.Fields(), 2100, 0);
+    door.record.fixedWidth = Mm(900);
+    TWindowStyleObj& window = CurrentStyle<TWindowStyleObj>(drawing, EntityKind::Window);
+    MakeMetric(window.record, window.Fields(), 1200, 900);
+    window.record.fixedWidth = Mm(1200);
 }
 
 int Make(const FilePath& file) {

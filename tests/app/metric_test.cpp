@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <variant>
 
+#include "arch/styles/arch_style.h"
 #include "arch/styles/door_style.h"
 #include "arch/styles/wall_style.h"
 #include "arch/styles/window_style.h"
@@ -124,6 +126,117 @@ TEST(Metric, ANewDrawingFromTheMetricDefaultIsInRoundMillimetres) {
         mm(dynamic_cast<TWindowStyleObj&>(Styles(CurrentDrawing()).GetCurrentStyle(EntityKind::Window))
                .record.fixedWidth)};
     EXPECT_THAT(widths, ElementsAre(100, 900, 1200));
+}
+
+// Every length of the metric default beside its twin in the imperial default: the one in round inches, the other in
+// round millimetres, as an architect would set each. A length of a door, window or wall style is a whole millimetre,
+// and a multiple of 5 from 20 mm up.
+TEST(Metric, EveryLengthOfTheMetricDefaultIsARoundMetricValue) {
+    struct Row {
+        const char* name;
+        double (*of)(const TDrawingVars&);
+        double inches, millimetres;
+    };
+#define LENGTH(field, inches, millimetres)                                         \
+    {                                                                              \
+#field, [](const TDrawingVars& v) { return v.field; }, inches, millimetres \
+    }
+    const Row rows[] = {
+        LENGTH(z.height, 96, 2400),
+        LENGTH(text.size, 6, 125),
+        LENGTH(snap.offset, 12, 300),
+        LENGTH(style.spacing, 12, 300),
+        LENGTH(dims.text.size, 6, 125),
+        LENGTH(dims.text.gap, 3, 50),
+        LENGTH(dims.lines.firstOffset, 3, 50),
+        LENGTH(dims.lines.secondOffset, 3, 50),
+        LENGTH(dims.lines.extension, 6, 100),
+        LENGTH(dims.lines.increment, 24, 500),
+        LENGTH(dims.lines.centreMark, 3, 100),
+        LENGTH(walls.width, 4.5, 100),
+        LENGTH(walls.outerLeaf, 8, 100),
+        LENGTH(walls.innerLeaf, 4, 100),
+        LENGTH(walls.cavity, 1, 50),
+        LENGTH(walls.centreLine.spacing, 12, 300),
+        LENGTH(walls.innerLines.spacing, 12, 300),
+        LENGTH(openings.jambWidth, 2, 50),
+        LENGTH(doors.leafThickness, 1.75, 40),
+        LENGTH(doors.height, 80, 2100),
+        LENGTH(windows.frameDepth, 3.5, 90),
+        LENGTH(windows.nearSill, 1, 25),
+        LENGTH(windows.farSill, 2, 50),
+        LENGTH(windows.glassSpacing, 0.5, 12),
+        LENGTH(windows.sillHeight, 36, 900),
+        LENGTH(windows.headHeight, 80, 2100),
+        LENGTH(cleanup.filletRadius, 12, 300),
+        LENGTH(cleanup.firstChamfer, 12, 300),
+        LENGTH(cleanup.secondChamfer, 12, 300),
+        LENGTH(geometry.offset, 12, 300),
+        LENGTH(perspective.eye.y, -240, -6000),
+        LENGTH(perspective.eye.z, 64, 1600),
+        LENGTH(perspective.target.z, 64, 1600),
+        LENGTH(perspective.eyeHeight, 64, 1600),
+        LENGTH(perspective.targetHeight, 64, 1600),
+        LENGTH(perspective.distance, 12, 300),
+        LENGTH(walk.step, 48, 1200),
+        LENGTH(walk.shift, 12, 300),
+        LENGTH(walk.dragScale, 1, 25),
+        LENGTH(model.firstHeight, 40, 1000),
+        LENGTH(model.secondHeight, 80, 2000),
+        LENGTH(model.heightStep, 120, 3000),
+        LENGTH(slabs.thickness, 12, 200),
+        LENGTH(solids.cylinderRadius, 12, 300),
+        LENGTH(solids.tubeRadius, 12, 300),
+        LENGTH(lineTypes.builtInSpacings[0], 12, 300),
+        LENGTH(lineTypes.builtInSpacings[3], 12, 300),
+        LENGTH(plot.customWidth * UnitsPerInch, 24, 594),
+        LENGTH(plot.customLength * UnitsPerInch, 36, 841),
+    };
+#undef LENGTH
+    const auto mm = [](double units) { return units * 25.4 / UnitsPerInch; };
+    const auto drawingVars = [](const DriverOptions& options) {
+        Driver app(options);
+        if (!options.newDrawing) app.New("room.qaf");
+        return CurrentDrawing().Vars();
+    };
+    const TDrawingVars imperial = drawingVars({});
+    const TDrawingVars metric = drawingVars({.newDrawing = false, .settings = "[General]\nUSE_DFLT_DWG=TRUE\n"});
+    for (const Row& row : rows) {
+        EXPECT_NEAR(row.of(imperial) / UnitsPerInch, row.inches, 1e-9) << row.name;
+        EXPECT_NEAR(mm(row.of(metric)), row.millimetres, 1e-9) << row.name;
+    }
+    EXPECT_EQ(metric.areas.unitSystem, UnitSystem::Metres);
+
+    Driver app({.newDrawing = false, .settings = "[General]\nUSE_DFLT_DWG=TRUE\n"});
+    app.New("room.qaf");
+    TStyleListObject& styles = Styles(CurrentDrawing());
+    for (const EntityKind kind : {EntityKind::Wall, EntityKind::Door, EntityKind::Window}) {
+        auto& style = dynamic_cast<ArchStyle&>(styles.GetCurrentStyle(kind));
+        for (const StyleField& field : style.Fields()) {
+            if (double* const* length = std::get_if<double*>(&field.value)) {
+                const double millimetres = mm(**length);
+                const double step = std::abs(millimetres) < 20 ? 1 : 5;
+                EXPECT_NEAR(std::remainder(millimetres, step), 0, 1e-9)
+                    << static_cast<int>(kind) << ": " << field.section << " " << field.key << " = " << millimetres
+                    << " mm";
+            }
+        }
+    }
+    const auto& door = dynamic_cast<TDoorStyleObj&>(styles.GetCurrentStyle(EntityKind::Door)).record;
+    const auto& window = dynamic_cast<TWindowStyleObj&>(styles.GetCurrentStyle(EntityKind::Window)).record;
+    EXPECT_THAT(std::vector({mm(door.height), mm(door.headHeight), mm(window.height), mm(window.sillHeight),
+                             mm(window.headHeight)}),
+                ElementsAre(2100, 2100, 1200, 900, 2100));
+}
+
+// The area tool of a metric drawing measures in square and cubic metres from the start.
+TEST(Metric, TheAreaOfAMetricDrawingIsInSquareMetres) {
+    Driver app({.newDrawing = false, .settings = "[General]\nUSE_DFLT_DWG=TRUE\n"});
+    app.New("room.qaf");
+    const auto mm = [](double millimetres) { return millimetres / 25.4; };
+    app.Menu("mMeasAreaPerim").Pick({0, 0}).Pick({mm(4000), 0}).Pick({mm(4000), mm(3000)}).Pick({0, mm(3000)});
+    app.Key("Shift+F10");
+    EXPECT_EQ(app.ErrorLine(), "Area: 12.00 m\xB2   Perimeter: 14000 mm   Volume: 28.80 m\xB3");
 }
 
 // The scale's name is told as it reads, without the blanks that fill its place in the list.

@@ -32,7 +32,9 @@ constexpr int FewestSizeDecimals = 3;
 
 TextVars& Settings() { return CurrentVars().text; }
 
-double CurrentScaleFactor() { return ScaleByDrawingScale(CurrentDrawing(), 1); }
+// The factor of the current scale as the scale list holds it, drawing units to an inch of paper (768 at 1:24), so that
+// a library kept by another installation reads the same. A scale that is not in the list counts as full size.
+double CurrentScaleFactor() { return ScaleByDrawingScale(CurrentDrawing(), UnitsPerInch); }
 
 LibraryLettering CurrentLettering() {
     const TextVars& text = Settings();

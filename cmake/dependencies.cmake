@@ -15,8 +15,8 @@ find_file(GLU_NOTICE copyright PATHS /usr/share/doc/libglu1-mesa-dev NO_DEFAULT_
 find_library(CLIPPER_LIBRARY polyclipping REQUIRED)
 find_library(HUNSPELL_LIBRARY NAMES hunspell-1.7 hunspell REQUIRED)
 find_path(HUNSPELL_INCLUDE_DIR hunspell/hunspell.hxx REQUIRED)
-find_library(FREEXL_LIBRARY freexl REQUIRED)
-find_path(FREEXL_INCLUDE_DIR freexl.h REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GSF REQUIRED IMPORTED_TARGET libgsf-1)
 find_path(HERSHEY_FOLDER rowmans.jhf PATH_SUFFIXES share/hershey-fonts REQUIRED)
 
 # The dynamic linker looks each symbol up in every library in the order in which the program names them, and nearly

@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "fuzz/readers.h"
+#include "platform/modules.h"
+#include "text/spreadsheet/biff_workbook.h"
 #include "text/spreadsheet/sheet_layout.h"
+#include "text/spreadsheet/spreadsheet_module.h"
 #include "text/spreadsheet/workbook.h"
 
 namespace zk::fuzz {
@@ -33,15 +34,36 @@ bool ReadCsv(std::string_view bytes) {
     return !bytes.empty();
 }
 
-// Through a file, as the library reads only those.
 bool ReadXls(std::string_view bytes) {
-    const FilePath file =
-        std::filesystem::temp_directory_path() / ("zandrik-fuzz-" + std::to_string(getpid()) + ".xls");
-    std::ofstream(file.native(), std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
-    const Result<Workbook> book = ReadXlsWorkbook(file);
-    std::filesystem::remove(file);
+    const Result<Workbook> book = ReadXlsBytes(bytes);
     if (book) CheckLayout(*book);
     return static_cast<bool>(book);
+}
+
+bool ReadWorkbookStream(std::string_view bytes) {
+    const Result<Workbook> book = ReadBiffWorkbook(bytes);
+    if (book) CheckLayout(*book);
+    return static_cast<bool>(book);
+}
+
+std::string SeedFolder() { return std::string(ZK_SOURCE_DIR) + "/tests/text/spreadsheet/files"; }
+
+// The workbook streams of the seed workbooks, taken out of their compound files.
+std::vector<std::string> WorkbookStreams() {
+    std::vector<std::string> streams;
+    const Result<void*> entry = ModuleEntry(SpreadsheetModuleName, ZkReadWorkbookStreamName);
+    if (!entry) return streams;
+    for (const auto& file : std::filesystem::directory_iterator(SeedFolder())) {
+        if (file.path().extension() != ".xls") continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        std::string stream;
+        if (reinterpret_cast<ZkReadWorkbookStreamEntry>(*entry)(bytes.data(), bytes.size(), &stream) ==
+            WorkbookStreamStatus::Read) {
+            streams.push_back(std::move(stream));
+        }
+    }
+    return streams;
 }
 
 std::vector<std::string> CsvSheets() {
@@ -53,9 +75,8 @@ std::vector<std::string> CsvSheets() {
 std::vector<Reader> SpreadsheetReaders() {
     return {
         {"spreadsheet", {}, {}, ReadCsv, CsvSheets},
-        // The system's workbook library reads a damaged string past its buffer (a stack overread, found by this
-        // target under the address sanitizer).
-        {"xls", {std::string(ZK_SOURCE_DIR) + "/tests/text/spreadsheet/files"}, {".xls"}, ReadXls, {}, false},
+        {"xls", {SeedFolder()}, {".xls"}, ReadXls},
+        {"workbook-stream", {}, {}, ReadWorkbookStream, WorkbookStreams},
     };
 }
 

@@ -13,6 +13,16 @@ inline constexpr Msg SpreadsheetModuleNotLoaded{
     "Zandrik could not load its spreadsheet module, so XLS files cannot be read until it is installed again. "
     "Spreadsheets saved as CSV or TXT can still be placed. The reason: "};
 
+// Why a workbook could not be read: each follows SpreadsheetUnreadable, the file's name and a full stop.
+inline constexpr Msg WorkbookDamaged{
+    20200, "It is damaged or cut short. Open it in its spreadsheet program and save it again, or save it as CSV."};
+inline constexpr Msg WorkbookProtected{
+    20201, "It is protected by a password. Save it without one, or as CSV, and place that file."};
+inline constexpr Msg WorkbookTooOld{
+    20202, "It was saved in a format from before 1997. Save it again as an XLS or CSV file and place that file."};
+inline constexpr Msg WorkbookNotCompound{
+    20203, "It is no binary workbook (XLS), or it is damaged. Save the sheet as XLS or CSV and place that file."};
+
 // Then the file's name.
 inline constexpr Msg SpreadsheetNotConverted{14253, "The drawing of the spreadsheet could not be written: "};
 // Each joined to the spreadsheet's name, which the layers of its drawing carry.

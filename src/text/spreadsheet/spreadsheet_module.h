@@ -1,28 +1,32 @@
-// Between the program and its spreadsheet module, the only code that links the system's library for binary workbooks
-// of the older kind. The module is built with the program and shares its C++, but it is loaded, not linked: what it
-// needs of the program comes through the host.
+// Between the program and its spreadsheet module, the only code that links the system's library of compound files,
+// in which binary workbooks of the older kind keep their workbook stream. The module is built with the program and
+// shares its C++, but it is loaded, not linked.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "text/spreadsheet/workbook.h"
 
 namespace zk {
 
 inline constexpr std::string_view SpreadsheetModuleName = "zandrik-spreadsheet.so";
 
-struct SpreadsheetHost {
-    // From the library's UTF-8 to the program's Windows-1252.
-    std::string (*fromUtf8)(std::string_view text);
+// More than any sheet of 65536 rows of 256 cells would take.
+inline constexpr std::uint64_t MostWorkbookStreamBytes = 512ull << 20;
+
+enum class WorkbookStreamStatus : int {
+    Read,
+    NotCompound,  // no compound file, or one without a workbook stream, or one that is damaged
+    TooOld,       // a stream of the kind from before 1997
 };
 
 }  // namespace zk
 
 extern "C" {
 
-// Fills `book` with every sheet of the file, within the bounds of workbook.h; false when the file cannot be read, is
-// protected, or is not a workbook of that kind.
-using ZkReadXlsWorkbookEntry = bool (*)(const zk::SpreadsheetHost* host, const char* file, zk::Workbook* book);
-inline constexpr const char* ZkReadXlsWorkbookName = "ZkReadXlsWorkbook";
+// The workbook stream of the compound file that the `size` bytes at `bytes` hold.
+using ZkReadWorkbookStreamEntry = zk::WorkbookStreamStatus (*)(const char* bytes, std::size_t size,
+                                                               std::string* stream);
+inline constexpr const char* ZkReadWorkbookStreamName = "ZkReadWorkbookStream";
 }

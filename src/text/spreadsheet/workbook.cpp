@@ -8,6 +8,7 @@
 #include "base/text/messages.h"
 #include "base/text/strings.h"
 #include "platform/modules.h"
+#include "text/spreadsheet/biff_workbook.h"
 #include "text/spreadsheet/messages.h"
 #include "text/spreadsheet/spreadsheet_module.h"
 
@@ -40,15 +41,28 @@ Workbook ReadDelimitedWorkbook(std::string_view text, char delimiter) {
     return book;
 }
 
-// In the spreadsheet module, which is loaded at the first such file: few drawings place one.
-Result<Workbook> ReadXlsWorkbook(const FilePath& file) {
-    const Result<void*> entry = ModuleEntry(SpreadsheetModuleName, ZkReadXlsWorkbookName);
+// The compound file is opened in the spreadsheet module, which is loaded at the first such file: few drawings place
+// one.
+Result<Workbook> ReadXlsBytes(std::string_view bytes) {
+    const Result<void*> entry = ModuleEntry(SpreadsheetModuleName, ZkReadWorkbookStreamName);
     if (!entry) return Error{GetMsg(msg::SpreadsheetModuleNotLoaded) + entry.error().text};
-    static constexpr SpreadsheetHost Host{.fromUtf8 = FromUtf8};
-    Workbook book;
-    if (!reinterpret_cast<ZkReadXlsWorkbookEntry>(*entry)(&Host, file.c_str(), &book)) {
-        return Error{GetMsg(msg::SpreadsheetUnreadable) + file.string()};
+    std::string stream;
+    switch (reinterpret_cast<ZkReadWorkbookStreamEntry>(*entry)(bytes.data(), bytes.size(), &stream)) {
+    case WorkbookStreamStatus::Read: return ReadBiffWorkbook(stream);
+    case WorkbookStreamStatus::NotCompound: return Error{GetMsg(msg::WorkbookNotCompound)};
+    case WorkbookStreamStatus::TooOld: return Error{GetMsg(msg::WorkbookTooOld)};
     }
+    return Error{GetMsg(msg::WorkbookNotCompound)};  // a status that the module may add
+}
+
+Result<Workbook> ReadXlsWorkbook(const FilePath& file) {
+    // The reason follows the file's name as a sentence of its own.
+    const std::string unreadable = GetMsg(msg::SpreadsheetUnreadable) + file.string() + ". ";
+    const Result<std::string> bytes = ReadFile(file);
+    if (!bytes) return Error{unreadable + bytes.error().text, bytes.error().cause};
+    Result<Workbook> book = ReadXlsBytes(*bytes);
+    if (!book && book.error().text.starts_with(GetMsg(msg::SpreadsheetModuleNotLoaded))) return book;
+    if (!book) return Error{unreadable + book.error().text};
     return book;
 }
 

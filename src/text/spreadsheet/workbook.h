@@ -34,10 +34,25 @@ struct SheetCell {
     int font = 0;  // into the workbook's fonts; one that is not there counts as the first
 };
 
+// Cells that show as one, from the first row and column to the last, both included.
+struct CellRange {
+    int firstRow = 0;
+    int lastRow = 0;
+    int firstColumn = 0;
+    int lastColumn = 0;
+
+    bool Covers(int row, int column) const {
+        return row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn;
+    }
+    friend bool operator==(const CellRange&, const CellRange&) = default;
+};
+
 struct Sheet {
     int rows = 0;
     int columns = 0;
     std::map<std::pair<int, int>, SheetCell> cells;  // by row and column, from 0
+    std::vector<CellRange> merged;                   // whose first cell holds the text of all
+    std::map<int, double> columnWidths;              // that the workbook sets, in widths of its first font's "0"
 };
 
 struct Workbook {
@@ -51,8 +66,10 @@ struct Workbook {
 // the bounds are cut off.
 Workbook ReadDelimitedWorkbook(std::string_view text, char delimiter);
 
-// Every sheet of a binary workbook of the older kind, with the values of its cells as texts.
+// Every sheet of a binary workbook of the older kind, with the values of its cells as their formats show them.
 Result<Workbook> ReadXlsWorkbook(const FilePath& file);
+// The same from the file's bytes; the reason alone, without the file's name.
+Result<Workbook> ReadXlsBytes(std::string_view bytes);
 
 // By the file's extension. A kind that cannot be read here, or a damaged file, gives the reason.
 Result<Workbook> ReadWorkbook(const FilePath& file, char listSeparator);

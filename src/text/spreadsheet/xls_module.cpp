@@ -1,91 +1,96 @@
-// The spreadsheet module: workbooks of the older binary kind, through the system's library, which gives the values of
-// the cells only: every cell has the workbook's one font and is aligned left.
-#include <fmt/format.h>
-#include <freexl.h>
+// The spreadsheet module: the workbook stream out of the compound file that holds it, through the system's library of
+// structured files. What the stream says is read by the program itself (biff_workbook.h).
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-memory.h>
+#include <gsf/gsf-utils.h>
 
-#include <algorithm>
+#include <array>
+#include <mutex>
 
-#include "base/scoped.h"
 #include "text/spreadsheet/spreadsheet_module.h"
 
 namespace zk {
 namespace {
 
-// Closes what was opened, also after a failed open, as the library asks.
-class OpenWorkbook : Pinned {
+// Drops a reference of the library's when it goes.
+template <class T>
+class Held {
 public:
-    explicit OpenWorkbook(const char* file) : status_(freexl_open(file, &handle_)) {}
-    ~OpenWorkbook() {
-        if (handle_) freexl_close(handle_);
+    explicit Held(T* object) : object_(object) {}
+    ~Held() {
+        if (object_) g_object_unref(object_);
     }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
 
-    bool IsOpen() const { return status_ == FREEXL_OK && handle_; }
-    const void* Handle() const { return handle_; }
+    T* get() const { return object_; }
+    explicit operator bool() const { return object_ != nullptr; }
 
 private:
-    const void* handle_ = nullptr;
-    int status_;
+    T* object_;
 };
 
-std::string CellText(const SpreadsheetHost& host, const FreeXL_CellValue& value) {
-    switch (value.type) {
-    case FREEXL_CELL_INT: return std::to_string(value.value.int_value);
-    case FREEXL_CELL_DOUBLE: return fmt::format("{}", value.value.double_value);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME: return value.value.text_value ? host.fromUtf8(value.value.text_value) : std::string();
-    default: return {};  // empty, or a kind that the library may add
-    }
-}
+// The workbooks of 1997 and later name their stream "Workbook", the older ones "Book".
+constexpr const char* WorkbookStreamName = "Workbook";
+constexpr const char* OlderStreamName = "Book";
+constexpr gsf_off_t ReadStep = 65'536;
 
-Sheet ReadSheet(const SpreadsheetHost& host, const void* handle) {
-    Sheet sheet;
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) return sheet;
-    const int rowCount = static_cast<int>(std::min<unsigned int>(rows, MostSheetRows));
-    const int columnCount = std::min<int>(columns, MostSheetColumns);
-    for (int row = 0; row < rowCount; ++row) {
-        for (int column = 0; column < columnCount; ++column) {
-            FreeXL_CellValue value{};
-            if (freexl_get_cell_value(handle, static_cast<unsigned int>(row), static_cast<unsigned short>(column),
-                                      &value) != FREEXL_OK) {
-                continue;
-            }
-            std::string text = CellText(host, value);
-            if (text.empty()) continue;
-            text.resize(std::min(text.size(), MostCellCharacters));
-            sheet.cells[{row, column}].text = std::move(text);
-            sheet.rows = std::max(sheet.rows, row + 1);
-            sheet.columns = std::max(sheet.columns, column + 1);
+// The library writes what it finds wrong with a damaged file to the terminal; the reader's answer says it instead.
+class QuietLibrary {
+public:
+    QuietLibrary() {
+        for (std::size_t i = 0; i < Domains.size(); ++i) {
+            handlers_[i] = g_log_set_handler(
+                Domains[i], static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL),
+                [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
         }
     }
-    return sheet;
-}
+    ~QuietLibrary() {
+        for (std::size_t i = 0; i < Domains.size(); ++i) g_log_remove_handler(Domains[i], handlers_[i]);
+    }
+    QuietLibrary(const QuietLibrary&) = delete;
+    QuietLibrary& operator=(const QuietLibrary&) = delete;
 
-bool ReadSheets(const SpreadsheetHost& host, const char* file, Workbook& book) {
-    const OpenWorkbook open(file);
-    if (!open.IsOpen()) return false;
-    unsigned int sheets = 0;
-    unsigned int protection = 0;
-    if (freexl_get_info(open.Handle(), FREEXL_BIFF_PASSWORD, &protection) != FREEXL_OK ||
-        protection == FREEXL_BIFF_OBFUSCATED ||
-        freexl_get_info(open.Handle(), FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK) {
-        return false;
+private:
+    static constexpr std::array<const char*, 3> Domains{"libgsf:msole", "libgsf", nullptr};
+    std::array<guint, 3> handlers_{};
+};
+
+WorkbookStreamStatus ReadStream(std::string_view bytes, std::string& stream) {
+    static std::once_flag started;
+    std::call_once(started, [] { gsf_init(); });
+    const QuietLibrary quiet;
+    Held<GsfInput> input(gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()),
+                                              static_cast<gsf_off_t>(bytes.size()), FALSE));
+    if (!input) return WorkbookStreamStatus::NotCompound;
+    Held<GsfInfile> compound(gsf_infile_msole_new(input.get(), nullptr));
+    if (!compound) return WorkbookStreamStatus::NotCompound;
+    Held<GsfInput> workbook(gsf_infile_child_by_name(compound.get(), WorkbookStreamName));
+    if (!workbook) {
+        Held<GsfInput> older(gsf_infile_child_by_name(compound.get(), OlderStreamName));
+        return older ? WorkbookStreamStatus::TooOld : WorkbookStreamStatus::NotCompound;
     }
-    for (unsigned int index = 0; index < sheets && index < MostSheets; ++index) {
-        if (freexl_select_active_worksheet(open.Handle(), static_cast<unsigned short>(index)) != FREEXL_OK) break;
-        book.sheets.push_back(ReadSheet(host, open.Handle()));
+    const gsf_off_t size = gsf_input_size(workbook.get());
+    if (size < 0 || static_cast<std::uint64_t>(size) > MostWorkbookStreamBytes)
+        return WorkbookStreamStatus::NotCompound;
+    stream.resize(static_cast<std::size_t>(size));
+    for (gsf_off_t done = 0; done < size;) {
+        const gsf_off_t step = std::min(ReadStep, size - done);
+        if (!gsf_input_read(workbook.get(), static_cast<std::size_t>(step),
+                            reinterpret_cast<guint8*>(stream.data() + done))) {
+            return WorkbookStreamStatus::NotCompound;
+        }
+        done += step;
     }
-    return true;
+    return WorkbookStreamStatus::Read;
 }
 
 }  // namespace
 }  // namespace zk
 
-extern "C" __attribute__((visibility("default"))) bool ZkReadXlsWorkbook(const zk::SpreadsheetHost* host,
-                                                                         const char* file, zk::Workbook* book) {
-    return zk::ReadSheets(*host, file, *book);
+extern "C" __attribute__((visibility("default"))) zk::WorkbookStreamStatus ZkReadWorkbookStream(const char* bytes,
+                                                                                                std::size_t size,
+                                                                                                std::string* stream) {
+    return zk::ReadStream({bytes, size}, *stream);
 }

@@ -25,7 +25,8 @@ for _, cells in sheets:
 offsets = []; at = glen
 for b in bodies: offsets.append(at); at += len(b)
 stream = globals_(offsets) + b''.join(bodies)
-size = len(stream)
+# A stream shorter than 4096 bytes would belong in the small-block stream: this one is padded and says so.
+size = max(len(stream), 4096)
 stream += b'\0' * (4096 - len(stream)) if len(stream) < 4096 else b''
 nsect = (len(stream) + 511) // 512
 stream += b'\0' * (nsect * 512 - len(stream))

@@ -24,6 +24,7 @@
 #include "fileio/export/mesh_vertices.h"
 #include "fileio/support/dxf_samples.h"
 #include "fileio/ui/prompts.h"
+#include "geometry/space/transforms.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/dimensions/new_dimension.h"
@@ -42,6 +43,7 @@
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/support/figures.h"
 #include "kernel/support/sketch.h"
+#include "kernel/vars/current_vars.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/break_poll.h"
 #include "support/failing_files.h"
@@ -361,6 +363,22 @@ TEST_F(DxfExport, WritesSymbolsOnceAsBlocksThatReferencesInsert) {
         for (const std::string& name : ValuesOf(text, "DIMENSION", 2)) EXPECT_THAT(blocks, Contains(name));
         EXPECT_THAT(ValuesOf(text, "LAYER", 2), Contains("DEFPOINTS"));
     }
+}
+
+// Another program draws a mirrored insert where we do only when it is written with a negative x scale in the plan.
+TEST_F(DxfExport, WritesAMirroredSymbolWithANegativeXScaleInThePlan) {
+    TSymbolRec symbol = AddSymbolToDrawing(drawing, "CHAIR").value();
+    TEntityRec seat = LineFigure({0, 0}, {32, 0});
+    ASSERT_TRUE(DbAddEntity({symbol, CurrentVars().layers.current}, seat, {}));
+    ASSERT_TRUE(sym_update(symbol));
+    Added(ReferenceTo(symbol, setscale({-1, 1, 1}) * settran({640, 320, 0})));
+
+    const std::string text = Exported(14, {}, UnitSystem::DecimalInches);
+    EXPECT_THAT(ValuesOf(text, "INSERT", 230), IsEmpty()) << "the plan's own extrusion";
+    ASSERT_THAT(ValuesOf(text, "INSERT", 41), ElementsAre(_));
+    EXPECT_DOUBLE_EQ(std::stod(ValuesOf(text, "INSERT", 41)[0]), -1);
+    EXPECT_DOUBLE_EQ(std::stod(ValuesOf(text, "INSERT", 10)[0]), 20);  // 640 / 32
+    EXPECT_DOUBLE_EQ(std::stod(ValuesOf(text, "INSERT", 20)[0]), 10);
 }
 
 // The layers inside symbols: one limited to the plan takes a name that says so, and so do the layers of the symbols

@@ -572,6 +572,7 @@ TEST_F(DxfExport, DxfSamplesOfWalls) {
         const std::string text = ReadFile(name).value_or("");
         EXPECT_GT(CountOf(text, "LINE"), 8) << version;
         EXPECT_THAT(ValuesOf(text, "LINE", 8), Each(EndsWith("_2d"))) << version;
+        EXPECT_EQ(CountOf(text, "POINT"), 0) << "the snap points of wall ends and jambs are not drawn";
     }
 }
 

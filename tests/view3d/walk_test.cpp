@@ -142,5 +142,21 @@ TEST(PlaneSnap, AsksForThreePointsAndRefusesPointsInLine) {
     EXPECT_EQ(CurrentDrawing().Vars().view.projection, ProjectionKind::Plan);
 }
 
+// Three typed points of a vertical face, in feet from the origin: the face is seen square on.
+TEST(PlaneSnap, TakesTypedPointsInSpace) {
+    Driver app;
+    CurrentDrawing().Vars().input.style3d = InputStyle3d::AbsoluteCartesian;
+    PostCommand(tool::PlaneSnap);
+    app.Settle();
+    for (const auto& [x, y, z] : {std::array{"0", "0", "0"}, {"10", "0", "0"}, {"0", "0", "5"}})
+        app.Key("Space").Type(x).Type(y).Type(z);
+    EXPECT_EQ(app.ErrorLine(), "Turned 0.00 degrees in plan, tilted 90.00 about x and 0.00 about y.");
+    const Matrix& seen = CurrentView(CurrentDrawing()).matrices.full;
+    const Point a = xform_pnt({0, 0, 0}, seen), b = xform_pnt({3840, 0, 0}, seen), c = xform_pnt({0, 0, 1920}, seen);
+    EXPECT_NEAR(a.z, c.z, 1e-9);
+    EXPECT_NEAR(a.y, b.y, 1e-9);
+    EXPECT_NEAR(std::abs(c.y - a.y), 1920, 1e-9);  // 5 feet
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -307,6 +307,8 @@ void EntityExport::State::ExportObjectEntity(const TEntityRec& ent) {
         run.dxf.AddLayer({.name = name, .colour = layer ? MapColour(layer->colour) : 7});
         const Override named(layerOverride, std::optional<std::string>(name));
         ForEachWithTransform(ent, pipe, part, Matrix{}, [&](TEntityRec& generated, const TWalkContext& context) {
+            // The points of an object are there to be snapped to, and no plot shows them.
+            if (generated.kind == EntityKind::Marker) return;
             if (!mat_isident(context.matrix)) generated.matrix = generated.matrix * context.matrix;
             EmitPlaced(generated);
         });

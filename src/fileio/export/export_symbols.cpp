@@ -133,7 +133,7 @@ void EntityExport::State::ExportSymbolReference(const TEntityRec& ent) {
     const auto block = ExportSymbolBlock(*symbol);
     if (!block) return;
     const Matrix matrix = SymbolPlacement(run.drawing, ent, nesting > 0 ? InSymbol::Yes : InSymbol::No);
-    const OcsPlacement placement = MatrixToOcs(matrix);
+    const OcsPlacement placement = MatrixToInsert(matrix);
     DxfCommon common = Common(ent);
     if (placement.normal != Point{0, 0, 1}) common.extrusion = placement.normal;
     DxfInsert insert{
@@ -169,7 +169,7 @@ void EntityExport::State::ExportXRefReference(const TEntityRec& ent) {
 
     const std::string block = fmt::format("{}{}", CleanName(name), ++referenceCounter);
     if (!run.dxf.AddExternalBlock(block, name + std::string(GetMsg(msg::DxfExtension)))) return;
-    const OcsPlacement placement = MatrixToOcs(ent.matrix);
+    const OcsPlacement placement = MatrixToInsert(ent.matrix);
     DxfCommon common = Common(ent);
     if (placement.normal != Point{0, 0, 1}) common.extrusion = placement.normal;
     run.dxf.Add(

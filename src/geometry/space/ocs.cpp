@@ -2,6 +2,7 @@
 
 #include "geometry/plan/distance.h"
 #include "geometry/space/matrix_analysis.h"
+#include "geometry/space/transforms.h"
 #include "geometry/space/vectors.h"
 
 namespace zk {
@@ -42,6 +43,13 @@ OcsPlacement MatrixToOcs(const Matrix& m) {
     const Matrix inOcs = m * transpose(OcsMatrixFromAxes(ArbitraryAxis(normal)));
     const Point lengths = AxisLengths(inOcs);
     return {normal, mat_origin(inOcs), mat_rotangle(inOcs), AtZ(lengths, lengths.z * handedness)};
+}
+
+OcsPlacement MatrixToInsert(const Matrix& m) {
+    if (det3(MatrixRow(m, 0), MatrixRow(m, 1), MatrixRow(m, 2)) >= -Fuzz) return MatrixToOcs(m);
+    OcsPlacement placement = MatrixToOcs(setscale({-1, 1, 1}) * m);
+    placement.scales.x = -placement.scales.x;
+    return placement;
 }
 
 TextFrame CalcTextFrame(const Matrix& textMatrix) {

@@ -35,6 +35,10 @@ struct OcsPlacement {
 
 OcsPlacement MatrixToOcs(const Matrix& m);
 
+// The same for a block reference: one that mirrors keeps the normal of its z axis and takes a negative x scale, as
+// readers of DXF expect a mirrored insert to be written.
+OcsPlacement MatrixToInsert(const Matrix& m);
+
 struct TextFrame {
     Point origin;
     Point scales;

@@ -12,6 +12,7 @@
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"
+#include "engine/prompts/model/point3d.h"
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
 #include "geometry/space/plane.h"
@@ -295,7 +296,7 @@ class PlaneSnapState final : public ViewCommand {
         }
         MarkPoints();
         const Msg prompts[] = {msg::PlaneFirstPoint, msg::PlaneSecondPoint, msg::PlaneThirdPoint};
-        return AskPoint(Options(), prompts[points_.size()], [this](Point p) { Take(p); }, {.in3d = true});
+        return AskPoint3d(Options(), prompts[points_.size()], [this](Point p) { Take(p); });
     }
 
     Menu Options() {

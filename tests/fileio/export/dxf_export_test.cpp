@@ -24,6 +24,7 @@
 #include "fileio/export/mesh_vertices.h"
 #include "fileio/support/dxf_samples.h"
 #include "fileio/ui/prompts.h"
+#include "geometry/space/transforms.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/dimensions/new_dimension.h"
@@ -42,6 +43,7 @@
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/support/figures.h"
 #include "kernel/support/sketch.h"
+#include "kernel/vars/current_vars.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/break_poll.h"
 #include "support/failing_files.h"
@@ -363,6 +365,22 @@ TEST_F(DxfExport, WritesSymbolsOnceAsBlocksThatReferencesInsert) {
     }
 }
 
+// Another program draws a mirrored insert where we do only when it is written with a negative x scale in the plan.
+TEST_F(DxfExport, WritesAMirroredSymbolWithANegativeXScaleInThePlan) {
+    TSymbolRec symbol = AddSymbolToDrawing(drawing, "CHAIR").value();
+    TEntityRec seat = LineFigure({0, 0}, {32, 0});
+    ASSERT_TRUE(DbAddEntity({symbol, CurrentVars().layers.current}, seat, {}));
+    ASSERT_TRUE(sym_update(symbol));
+    Added(ReferenceTo(symbol, setscale({-1, 1, 1}) * settran({640, 320, 0})));
+
+    const std::string text = Exported(14, {}, UnitSystem::DecimalInches);
+    EXPECT_THAT(ValuesOf(text, "INSERT", 230), IsEmpty()) << "the plan's own extrusion";
+    ASSERT_THAT(ValuesOf(text, "INSERT", 41), ElementsAre(_));
+    EXPECT_DOUBLE_EQ(std::stod(ValuesOf(text, "INSERT", 41)[0]), -1);
+    EXPECT_DOUBLE_EQ(std::stod(ValuesOf(text, "INSERT", 10)[0]), 20);  // 640 / 32
+    EXPECT_DOUBLE_EQ(std::stod(ValuesOf(text, "INSERT", 20)[0]), 10);
+}
+
 // The layers inside symbols: one limited to the plan takes a name that says so, and so do the layers of the symbols
 // that lie on it; a layer shared by two symbols is written once.
 TEST_F(DxfExport, NamesTheLayersOfSymbolsForThePartTheyShow) {
@@ -554,6 +572,7 @@ TEST_F(DxfExport, DxfSamplesOfWalls) {
         const std::string text = ReadFile(name).value_or("");
         EXPECT_GT(CountOf(text, "LINE"), 8) << version;
         EXPECT_THAT(ValuesOf(text, "LINE", 8), Each(EndsWith("_2d"))) << version;
+        EXPECT_EQ(CountOf(text, "POINT"), 0) << "the snap points of wall ends and jambs are not drawn";
     }
 }
 

@@ -34,6 +34,21 @@ TEST(Ocs, APlacementRebuildsTheMatrixItCameFrom) {
     }
 }
 
+// A mirrored reference keeps the normal of its z axis, up in plan, and goes out with a negative x scale.
+TEST(Ocs, AMirroredInsertTakesANegativeXScaleAndKeepsItsNormal) {
+    const Matrix plan = setscale({1, -1, 1}) * setrotate(0.4, Axis::Z) * settran({5, 6, 7});
+    const Matrix tilted = setscale({-2, 3, 4}) * setrotate(1.1, Axis::X) * settran({5, 6, 7});
+    for (const auto& [m, normal] : {std::pair{plan, UnitZ}, std::pair{tilted, mat_zaxis(tilted) / 4}}) {
+        const auto [gotNormal, insertion, rotation, scales] = MatrixToInsert(m);
+        EXPECT_THAT(gotNormal, IsPoint(normal));
+        EXPECT_LT(scales.x, 0);
+        EXPECT_GT(scales.z, 0);
+        EXPECT_THAT(setscale(scales) * setrotate(rotation, Axis::Z) * settran(insertion) * OcsToWcsMatrix(gotNormal),
+                    IsMatrix(m));
+    }
+    EXPECT_THAT(MatrixToInsert(setrotate(0.4, Axis::Z)).scales, IsPoint({1, 1, 1}));
+}
+
 TEST(Ocs, OnlyTextLyingFlatHasAnAngle) {
     const Matrix flat = setscale({2, 3, 1}) * setrotate(0.4, Axis::Z) * settran({5, 6, 7});
     EXPECT_THAT(CalcTextFrame(flat), FieldsAre(IsPoint({5, 6, 7}), IsPoint({2, 3, 1}), DoubleNear(0.4, RoundingError)));

@@ -1,5 +1,7 @@
 #include "display/redraw_affected.h"
 
+#include <exception>
+
 #include "display/draw_entity.h"
 #include "display/list/display_list.h"
 #include "kernel/model/search/search.h"
@@ -28,6 +30,30 @@ void ChangeAndRedraw(FunctionRef<bool(const TEntityRec&)> affects, FunctionRef<v
     const bool drawn = DrawAffected(affects, DrawMode::Draw);
     // The next regeneration must not replay a mixture of old and new.
     if (!erased || !drawn) CurrentDrawing().Get<ZKDispList>().Clear();
+}
+
+SwitchShownWhile::SwitchShownWhile(bool& setting, bool value, std::function<bool(const TEntityRec&)> affects)
+    : drawing_(CurrentDrawing()), setting_(setting), saved_(setting), affects_(std::move(affects)) {
+    Set(value);
+}
+
+SwitchShownWhile::~SwitchShownWhile() {
+    try {
+        Set(saved_);
+    } catch (const std::exception&) {
+        // The switch is back; the picture is drawn afresh at the next regeneration.
+        drawing_.Get<ZKDispList>().Clear();
+    }
+}
+
+void SwitchShownWhile::Set(bool value) {
+    if (setting_ == value) return;
+    // A drawing that is not shown, as one that is closing, is drawn as its switch says when it is next regenerated.
+    if (FindCurrentDrawing() != &drawing_) {
+        setting_ = value;
+        return;
+    }
+    ChangeAndRedraw(affects_, [&] { setting_ = value; });
 }
 
 }  // namespace zk

@@ -1,7 +1,10 @@
 // Changing a setting that decides how some of the entities look.
 #pragma once
 
+#include <functional>
+
 #include "base/function_ref.h"
+#include "base/scoped.h"
 #include "kernel/records/entity.h"
 
 namespace zk {
@@ -9,5 +12,21 @@ namespace zk {
 // Erases the entities that the change affects, makes it, and draws them again. The user can interrupt the drawing,
 // but not the change.
 void ChangeAndRedraw(FunctionRef<bool(const TEntityRec&)> affects, FunctionRef<void()> change);
+
+// Holds a display switch of the current drawing at a value for a while, and draws what it decides anew each time that
+// it changes, so that the picture never shows what the switch hides, nor hides what it shows.
+class [[nodiscard]] SwitchShownWhile : Pinned {
+public:
+    SwitchShownWhile(bool& setting, bool value, std::function<bool(const TEntityRec&)> affects);
+    ~SwitchShownWhile();
+
+private:
+    void Set(bool value);
+
+    Drawing& drawing_;
+    bool& setting_;
+    bool saved_;
+    std::function<bool(const TEntityRec&)> affects_;
+};
 
 }  // namespace zk

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "base/text/code_page.h"
+#include "display/output/device_mapping.h"
 #include "display/screen.h"
 #include "driver/driver.h"
 #include "geometry/matrix.h"
@@ -180,6 +181,28 @@ TEST_F(Filling, DrawnOutlinesAreFilledAndTheDisplaySwitchesComeBack) {
     EXPECT_FALSE(vars.display.images);
     app.Undo();
     EXPECT_THAT(app.Entities(), SizeIs(2));
+}
+
+// The fill tool shows fills while it runs, whatever the switch says; once it ends, a drawing whose fills are off shows
+// none, with no regeneration, and the tool's next run shows them again.
+TEST_F(Filling, FillsThatTheSwitchHidesGoOffTheScreenWhenTheToolEnds) {
+    CurrentDrawing().Vars().display.fills = false;
+    app.Menu("mRefresh");
+    const auto shownAt = [](Inches at) {
+        const Screen& screen = ScreenOf();
+        return screen.Picture().ColourAt(screen.Mapping().PixelAt(at.InUnits()));
+    };
+    const Rgb fill = ThePalette().ColorNumToRGB(1);
+    ASSERT_NE(fill, ScreenBackground());
+    StartFill();
+    SelectAll();
+    EXPECT_EQ(shownAt({2, 2}), fill);
+    app.Key("Shift+F10").Key("Shift+F10");
+    EXPECT_FALSE(CurrentDrawing().Vars().display.fills);
+    EXPECT_EQ(shownAt({2, 2}), ScreenBackground());
+
+    StartFill();
+    EXPECT_EQ(shownAt({2, 2}), fill);
 }
 
 class PlacingImages : public Test {

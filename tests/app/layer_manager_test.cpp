@@ -243,6 +243,26 @@ TEST_F(LayerManagerWindow, DraggedRowsGoWhereTheyAreDropped) {
     EXPECT_THAT(Layers(), ElementsAre("B", "C", "A"));
 }
 
+// The names say "Sorting..." while the rows are sorted, which renames nothing and asks nothing.
+TEST_F(LayerManagerWindow, SortingByAColumnRenamesNoLayer) {
+    Open([](OpenDialog& dialog) {
+        QTableWidget& list = List(dialog);
+        QHeaderView& header = *list.horizontalHeader();
+        const auto names = [&list] {
+            std::vector<std::string> shown;
+            for (int row = 0; row < list.rowCount(); ++row) shown.push_back(list.item(row, 4)->text().toStdString());
+            return shown;
+        };
+        emit header.sectionClicked(4);
+        emit header.sectionClicked(4);
+        EXPECT_THAT(names(), ElementsAre("C", "B", "A"));
+        emit header.sectionClicked(5);
+        EXPECT_THAT(names(), testing::UnorderedElementsAre("A", "B", "C"));
+    });
+    EXPECT_THAT(app.TakeBoxes(), testing::IsEmpty());
+    EXPECT_THAT(Layers(), testing::UnorderedElementsAre("A", "B", "C"));
+}
+
 TEST_F(LayerManagerWindow, TheHeaderWidensTheNumbersAndFitsTheColumns) {
     Open([](OpenDialog& dialog) {
         QTableWidget& list = List(dialog);

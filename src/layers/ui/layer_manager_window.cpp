@@ -274,10 +274,14 @@ private:
             table_->setColumnWidth(0, MostWidth(0));
             return;
         }
-        for (int row = 0; row < table_->rowCount(); ++row) {
-            if (QTableWidgetItem* name = table_->item(row, NameColumn)) name->setText(Q(msg::SortingRows));
+        {
+            // What the cells say while the rows are sorted is no name that the user typed.
+            const Override quiet(showing_, true);
+            for (int row = 0; row < table_->rowCount(); ++row) {
+                if (QTableWidgetItem* name = table_->item(row, NameColumn)) name->setText(Q(msg::SortingRows));
+            }
+            table_->viewport()->repaint();
         }
-        table_->viewport()->repaint();
         Change([&] { model_.SortRows(ManagerColumn(column)); });
     }
 

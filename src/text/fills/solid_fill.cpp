@@ -2,6 +2,7 @@
 #include "base/scoped.h"
 #include "base/text/lines.h"
 #include "display/busy_cursor.h"
+#include "display/redraw_affected.h"
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/polyline/ask_polyline.h"
@@ -106,8 +107,8 @@ class SolidFillState final : public Command {
     bool removing_ = false;
     TPlinArgs polyline_{.prompt = GetMsg(msg::TheAreaToFill), .options = {.runsQuickCommands = true}};
     // Fills and images show while they are made, whatever the drawing says.
-    Override<bool> fillsShown_{Vars().display.fills, true};
-    Override<bool> imagesShown_{Vars().display.images, true};
+    SwitchShownWhile fillsShown_{Vars().display.fills, true, MayShowFill};
+    SwitchShownWhile imagesShown_{Vars().display.images, true, MayShowFill};
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "display/busy_cursor.h"
 #include "display/draw_entity.h"
 #include "display/fills/entity_hatch.h"
+#include "display/redraw_affected.h"
 #include "engine/drags/temporary_figure.h"
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
@@ -27,6 +28,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/erase.h"
 #include "kernel/model/entities/groups.h"
+#include "kernel/model/fills/fill.h"
 #include "kernel/model/hatches/definition.h"
 #include "kernel/model/hatches/engine.h"
 #include "kernel/model/hatches/pattern_files.h"
@@ -418,7 +420,7 @@ private:
     bool hatched_ = false;  // the selection has been hatched, and the next starts afresh
     int boundaries_ = 0;
     TPlinArgs polyline_{.prompt = GetMsg(msg::TheHatchBoundary), .options = {.runsQuickCommands = true}};
-    Override<bool> fillsShown_{CurrentDrawing().Vars().display.fills, true};
+    SwitchShownWhile fillsShown_{CurrentDrawing().Vars().display.fills, true, MayShowFill};
     std::optional<Transaction> drawn_;  // of the boundaries that are drawn
     Highlight highlight_;
     TemporaryFigure marker_;

@@ -4,6 +4,7 @@
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "base/units/angle_text.h"
+#include "display/draw_entity.h"
 #include "display/picking/list_pick.h"
 #include "display/picking/pick.h"
 #include "engine/cursor/cursor.h"
@@ -19,6 +20,7 @@
 #include "geometry/plan/distance.h"
 #include "geometry/plan/lines.h"
 #include "geometry/space/matrix_analysis.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/model/measures/polyline_measures.h"
 #include "kernel/model/search/mode.h"
 #include "kernel/model/views/view.h"
@@ -93,6 +95,13 @@ std::optional<TEntityRec> PickLine(Point at) {
     TModeRec search = mode_init1();
     mode_enttype(search, EntityKind::Line, EntityKind::Line3d);
     return ent_near_pnt(at, search);
+}
+
+// Shows where the two lines of a bisector cross, until the view is drawn again.
+void MarkCrossing(Point at) {
+    TEntityRec marker = InitEntity(EntityKind::Marker);
+    marker.marker.position = at;
+    ent_draw_dl(marker, DrawMode::Draw, Listing::Unlisted);
 }
 
 class AngleSettingState final : public Command {
@@ -197,6 +206,7 @@ class AngleSettingState final : public Command {
             const auto crossing = intr_lines_tol(firstLine_.from, firstLine_.to, line->line.from, line->line.to, 1e-24);
             if (!crossing) return wrterri(msg::LinesAreParallel);
             SetAngle((second + firstAngle_) / 2);
+            MarkCrossing(*crossing);
             ShowAngleSetting();
         });
     }

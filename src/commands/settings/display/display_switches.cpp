@@ -34,8 +34,6 @@ bool HasWeight(const TEntityRec& ent) {
            (ent.kind == Dimension && (ent.dim.dmtxtwt > 1 || ent.dim.dmticwt > 1));
 }
 
-bool HasFillOrImage(const TEntityRec& ent) { return IsContainer(ent) || FindFillAttribute(ent); }
-
 constexpr DisplaySwitch Switches[] = {
     {&DisplayVars::text, Key::F1, lbl::ShowText, msg::TextShown, msg::TextHidden, HasText},
     {&DisplayVars::dimensions, Key::F2, lbl::ShowDimensions, msg::DimensionsShown, msg::DimensionsHidden,
@@ -54,8 +52,8 @@ constexpr DisplaySwitch Switches[] = {
      msg::DimensionPointsHidden, HasDimensions, &DisplayVars::dimensions},
     {&DisplayVars::hatchOvershoot, Key::ShiftF1, lbl::HatchOvershoot, msg::HatchOvershootOn, msg::HatchOvershootOff,
      HasHatching, &DisplayVars::hatches},
-    {&DisplayVars::fills, Key::ShiftF7, lbl::ShowFills, msg::FillsShown, msg::FillsHidden, HasFillOrImage},
-    {&DisplayVars::images, Key::ShiftF9, lbl::ShowImages, msg::ImagesShown, msg::ImagesHidden, HasFillOrImage},
+    {&DisplayVars::fills, Key::ShiftF7, lbl::ShowFills, msg::FillsShown, msg::FillsHidden, MayShowFill},
+    {&DisplayVars::images, Key::ShiftF9, lbl::ShowImages, msg::ImagesShown, msg::ImagesHidden, MayShowFill},
 };
 
 }  // namespace

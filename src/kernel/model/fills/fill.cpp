@@ -97,6 +97,11 @@ std::optional<TAttribRec> FindFillAttribute(const TEntityRec& ent) {
     return std::nullopt;
 }
 
+bool MayShowFill(const TEntityRec& ent) {
+    return IsOneOf(ent.kind, EntityKind::SymbolRef, EntityKind::XRef) || IsObjectEntityKind(ent.kind) ||
+           FindFillAttribute(ent).has_value();
+}
+
 bool SetEntityFill(TEntityRec& ent, const std::optional<TAttribRec>& fill, FillRedraw redraw) {
     if (!MayChangeEntity(ent)) return false;
     EraseFromScreen(ent, redraw.eraseBefore);

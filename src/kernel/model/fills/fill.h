@@ -78,6 +78,9 @@ TAttribRec CurrentFillAttribute(Drawing& drawing);
 bool EntCanHoldImage(const TEntityRec& ent);
 // Of whatever kind the entity is. A fill comes before an image.
 std::optional<TAttribRec> FindFillAttribute(const TEntityRec& ent);
+// Whether the entity may paint a fill or an image: it holds one, or it is a symbol, reference or object, which may
+// hold entities that do.
+bool MayShowFill(const TEntityRec& ent);
 
 struct FillRedraw {
     Redraw eraseBefore = Redraw::No;

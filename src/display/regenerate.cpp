@@ -100,6 +100,15 @@ Break ReplayList(Drawing& drawing, ScreenOutput& output) {
     return output.DispListReplay();
 }
 
+// What an interrupted drawing said of the view no longer holds once the view is whole; anything else stays.
+void ForgetIncompleteView() {
+    const std::string shown = GetErrLineText();
+    if (shown.empty()) return;
+    for (const Msg said : {msg::DrawingInterrupted, msg::LayerSkipped}) {
+        if (shown == GetMsgText(said)) wrterr("");
+    }
+}
+
 Break DrawOnScreen(Drawing& drawing, Screen& screen, bool showLayers) {
     const bool skipLayers = std::exchange(screen.skipNextRegen, false);
     screen.RecalcViewWindow();
@@ -109,10 +118,15 @@ Break DrawOnScreen(Drawing& drawing, Screen& screen, bool showLayers) {
     list.Configure(drawing.Vars().display);
     const View view = CurrentView(drawing);
     if (!list.IsCompleteFor(view) || list.IsSparse() || list.IsEmpty()) list.Clear();
-    if (list.IsComplete() && list.IsFull()) return ReplayList(drawing, screen.Output());
+    if (list.IsComplete() && list.IsFull()) {
+        const Break outcome = ReplayList(drawing, screen.Output());
+        if (outcome == Break::None) ForgetIncompleteView();
+        return outcome;
+    }
     if (skipLayers) return Break::None;
 
     const Break outcome = screen.Output().InBatches([&] { return DrawLayers(drawing, showLayers); });
+    if (outcome == Break::None) ForgetIncompleteView();
     if (outcome == Break::None && !list.suspended) list.MarkComplete(view);
     return outcome;
 }

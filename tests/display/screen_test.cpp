@@ -265,7 +265,7 @@ TEST_F(OnScreen, ReplaysTheListUntilItIsDistrusted) {
     EXPECT_TRUE(IsInked({10, 50}) && !IsInked({10, 10}));
 }
 
-TEST_F(OnScreen, DoesNotTakeAnInterruptedListForWhole) {
+TEST_F(OnScreen, DoesNotTakeAnInterruptedListForWholeAndAWholeOneClearsTheWarning) {
     AddLine({10, 10}, {20, 10}, test::AddLayer());
     AddLine({10, 50}, {20, 50});
     for (const Break request : {Break::Interrupt, Break::EndKey}) {
@@ -276,10 +276,15 @@ TEST_F(OnScreen, DoesNotTakeAnInterruptedListForWhole) {
         }
         EXPECT_EQ(Ink(), request == Break::Interrupt ? 11 : 22);
         EXPECT_FALSE(DispListCanPick(mode_init()));
+        EXPECT_EQ(GetErrLineText(), GetMsg(request == Break::Interrupt ? msg::DrawingInterrupted : msg::LayerSkipped));
         ClearAndRegen(drawing);
         EXPECT_EQ(Ink(), 22);
         EXPECT_TRUE(DispListCanPick(mode_init()));
+        EXPECT_EQ(GetErrLineText(), "") << "a complete redraw clears what the interrupted one said";
     }
+    wrterr("That layer is locked.");
+    ClearAndRegen(drawing);
+    EXPECT_EQ(GetErrLineText(), "That layer is locked.");
 }
 
 // A run of lines listed in one go looks at the input after as many entities as one at a time would, counting those

@@ -1,20 +1,28 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QMenu>
+#include <QTest>
+#include <QTimer>
 
 #include "base/files/safe_writer.h"
 #include "base/text/messages.h"
+#include "drawwindow/draw_form.h"
 #include "driver/driver.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/hatches/definition.h"
+#include "kernel/model/selection/sets.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/records/drawing.h"
 #include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/popup_menus.h"
 #include "mainwindow/menus/popup_messages.h"
+#include "mainwindow/workspace.h"
 #include "platform/desktop.h"
 #include "support/temp_dir.h"
 #include "text/support/paragraphs.h"
@@ -215,6 +223,40 @@ TEST(EntityMenu, APlainTextObjectIsIdentifiedByItsLettering) {
     AdoptEntityProperty(paragraph, Adopt::TextWeight);
     EXPECT_EQ(CurrentDrawing().Vars().text.size, 40);
     EXPECT_EQ(CurrentDrawing().Vars().text.weight, 3);
+}
+
+// The entity of a right click is highlighted while its menu is open; a menu closed without a choice takes the
+// highlight and the pick with it.
+TEST(EntityMenu, ClosingItLeavesNothingHighlighted) {
+    Driver app;
+    TDrawform& form = *app.Window().Drawings().CurrentForm();
+    QTest::mouseClick(&form, Qt::LeftButton, {}, {100, 200});
+    QTest::mouseClick(&form, Qt::LeftButton, {}, {300, 200});
+    QTest::mouseClick(&form, Qt::RightButton, {}, {400, 400});
+    const auto row = [&] {
+        app.Settle();
+        const QImage picture = form.grab().toImage();
+        std::vector<QRgb> pixels;
+        for (int x = 110; x < 290; ++x) pixels.push_back(picture.pixel(x, 200));
+        return pixels;
+    };
+    const std::vector<QRgb> plain = row();
+
+    bool opened = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        opened = true;
+        EXPECT_NE(row(), plain) << "highlighted while the menu is open";
+        menu->close();
+    });
+    closer.start(10);
+    QTest::mouseClick(&form, Qt::RightButton, Qt::ControlModifier, {200, 200});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened && !QApplication::activePopupWidget(); }));
+    closer.stop();
+    EXPECT_EQ(row(), plain);
+    EXPECT_THAT(SsMembers(CurrentDrawing(), SelectionSet::Picked), testing::IsEmpty());
 }
 
 }  // namespace

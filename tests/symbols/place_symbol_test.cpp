@@ -147,10 +147,11 @@ TEST_F(PlaceSymbol, TurnsTowardsASecondPointWhenAutoRotateIsOn) {
 
 TEST_F(PlaceSymbol, ExplodesIntoCopiesMirroredOnlyWithMirrorOn) {
     Vars().symbols.explode = true;
-    HoldKeys({.ctrl = true});
     for (const bool mirror : {false, true}) {
         Vars().symbols.mirrorWithKeys = mirror;
+        HoldKeys({});
         Begin();
+        HoldKeys({.ctrl = true});  // once the placing has begun
         Pick({100, 100});
         Press(ShiftF10);
     }

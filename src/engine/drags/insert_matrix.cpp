@@ -44,7 +44,10 @@ bool PlacesByPlotScale() {
            Prefs().lockScaleForSymbols;
 }
 
-Matrix MirrorByKeys() { return setscale({CtrlDown() ? -1.0 : 1.0, ShiftDown() ? -1.0 : 1.0, 1}); }
+Matrix MirrorByKeys() {
+    const Modifiers held = SwitchKeys();
+    return setscale({held.ctrl ? -1.0 : 1.0, held.shift ? -1.0 : 1.0, 1});
+}
 
 std::optional<Footing> FindPolygonUnderPoint(Point point) {
     TModeRec polygons = mode_init();

@@ -37,8 +37,15 @@ void DrainKeyBuffer() {
     while (WaitsForBufferedKey()) DeliverCode(KeyBufferPop());
 }
 
+// The keys that were down when a key, item or button began the work in progress.
+Modifiers& ShortcutKeys() {
+    static Modifiers held;
+    return held;
+}
+
 void Send(Key key, CommandCode posted) {
     if (!FindCurrentDrawing()) return;
+    ShortcutKeys() = HeldModifiers();
     const Override delivering(ActivityMode(), Activity::DeliveringKey);
     DeliverCode(key, posted);
     DrainKeyBuffer();
@@ -71,6 +78,15 @@ void PostCommandKeys(CommandCode code, std::span<const Key> keys) {
 }
 
 Modifiers HeldModifiers() { return EngineHooks().heldModifiers ? EngineHooks().heldModifiers() : Modifiers{}; }
+
+Modifiers SwitchKeys() {
+    const Modifiers held = HeldModifiers();
+    Modifiers& shortcut = ShortcutKeys();
+    shortcut = {
+        .shift = shortcut.shift && held.shift, .ctrl = shortcut.ctrl && held.ctrl, .alt = shortcut.alt && held.alt};
+    return {
+        .shift = held.shift && !shortcut.shift, .ctrl = held.ctrl && !shortcut.ctrl, .alt = held.alt && !shortcut.alt};
+}
 
 Activity& ActivityMode() {
     static Activity activity = Activity::Idle;

@@ -33,6 +33,10 @@ inline bool CtrlDown() { return HeldModifiers().ctrl; }
 inline bool AltDown() { return HeldModifiers().alt; }
 inline bool CtrlAltDown() { return CtrlDown() && AltDown(); }
 
+// The held keys that switch something as the mouse moves, as the mirror of a symbol that is being placed. A key that
+// is still down from the shortcut that began the work (the Ctrl of Ctrl+V) counts only once it has been let go.
+Modifiers SwitchKeys();
+
 // What the program is busy with. Change it with an Override.
 enum class Activity { Idle = 0, DeliveringKey = 1, Dialog = 3, Import = 10 };
 Activity& ActivityMode();

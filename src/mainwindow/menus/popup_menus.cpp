@@ -75,7 +75,7 @@ std::string LinkedFileName(std::string_view value) {
     return named.string();
 }
 
-// The picked entity is shown highlighted while its menu is open, and until one of its items has been chosen.
+// The picked entity is shown highlighted while its menu is open, and no longer.
 void ClearLinkHighlight() {
     Drawing* drawing = FindCurrentDrawing();
     if (!drawing) return;
@@ -212,6 +212,8 @@ void OpenEntityMenu() {
         BuildEntityMenu(menu, *ent);
     }
     if (!menu.isEmpty()) menu.exec(QCursor::pos());
+    // A chosen item has done its work by now; a menu closed without a choice leaves nothing that looks selected.
+    ClearLinkHighlight();
 }
 
 // What a text, an attribute text or a plain-text object is lettered with.

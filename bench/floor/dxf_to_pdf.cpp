@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../plain_dxf.h"
+#include "../tools/arguments.h"
 
 namespace {
 
@@ -142,10 +143,8 @@ bool WritePdf(const char* name, const std::string& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("Usage: dxf-to-pdf-floor DXF PDF\n", stderr);
-        return EXIT_FAILURE;
-    }
+    const auto line = zk::bench::ReadToolLine(argc, argv, "Usage: dxf-to-pdf-floor DXF PDF", 2, 2);
+    if (line.endWith) return *line.endWith;
     const std::optional<std::string> bytes = zk::bench::ReadWholeFile(argv[1]);
     if (!bytes) return EXIT_FAILURE;
     // The extents come first, as a plot to fit needs them; the entities are kept, as a plot must keep them.

@@ -15,6 +15,7 @@
 #include "arch/openings/opening.h"
 #include "arch/openings/window.h"
 #include "arch/walls/new_wall.h"
+#include "arguments.h"
 #include "fileio/document.h"
 #include "fileio/opening.h"
 #include "fileio/saving.h"
@@ -126,10 +127,12 @@ int Make(const FilePath& file, int walls, int openings) {
 }  // namespace zk::bench
 
 int main(int argc, char** argv) try {
-    if (argc < 2 || argc > 4) throw std::runtime_error("Usage: make-plan FILE [WALLS [OPENINGS]]");
-    const int walls = argc > 2 ? std::stoi(argv[2]) : 5000;
-    const int openings = argc > 3 ? std::stoi(argv[3]) : 2000;
-    return zk::bench::Make(std::filesystem::absolute(argv[1]), walls, openings);
+    const auto line = zk::bench::ReadToolLine(argc, argv, "Usage: make-plan FILE [WALLS [OPENINGS]]", 1, 3);
+    if (line.endWith) return *line.endWith;
+    const std::vector<std::string_view>& given = line.arguments;
+    const int walls = given.size() > 1 ? std::stoi(std::string(given[1])) : 5000;
+    const int openings = given.size() > 2 ? std::stoi(std::string(given[2])) : 2000;
+    return zk::bench::Make(std::filesystem::absolute(given[0]), walls, openings);
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "make-plan: %s\n", failure.what());
     return EXIT_FAILURE;

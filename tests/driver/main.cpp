@@ -1,5 +1,6 @@
 // zdrive [--profile FOLDER] [SCRIPT]: runs the program from a script, or from standard input. It runs in a fresh
 // profile of its own, or in FOLDER as a user's profile: filled at the first start in it, and kept.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -20,20 +21,26 @@ class UnsyncedFiles final : public zk::SystemCalls {
     int Sync(int) override { return 0; }
 };
 
+constexpr std::string_view Usage =
+    "Usage: zdrive [--profile FOLDER] [SCRIPT], where SCRIPT is a file that can be read.";
+
 }  // namespace
 
 int main(int argc, char** argv) try {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (std::ranges::find(arguments, "--help") != arguments.end()) {
+        std::cout << Usage << '\n';
+        return EXIT_SUCCESS;
+    }
     zk::test::DriverOptions options{.newDrawing = false};
     if (arguments.size() >= 2 && arguments.front() == "--profile") {
         options.profile = arguments[1];
         arguments.erase(arguments.begin(), arguments.begin() + 2);
     }
+    const bool anOption = !arguments.empty() && arguments.front().size() > 1 && arguments.front().starts_with('-');
     std::ifstream file;
-    if (!arguments.empty()) file.open(std::string(arguments.front()));
-    if (arguments.size() > 1 || !file) {
-        throw std::runtime_error("Usage: zdrive [--profile FOLDER] [SCRIPT], where SCRIPT is a file that can be read.");
-    }
+    if (!arguments.empty() && !anOption) file.open(std::string(arguments.front()));
+    if (arguments.size() > 1 || anOption || !file) throw std::runtime_error(std::string(Usage));
 
     std::optional<zk::test::Driver> app;
     if (options.profile.empty()) {

@@ -17,6 +17,7 @@
 #include "engine/cursor/rubber_band.h"
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
+#include "engine/menu/choices.h"
 #include "engine/prompts/ask_colour.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_point.h"
@@ -40,33 +41,19 @@ constexpr double RaisedSpacing = 192;
 // How far a pocket jamb leaves room for the door leaf to pass.
 constexpr double PocketClearance = 16;
 
-struct TypeRow {
-    DoorSwingType type;
-    Key key;
-    Label label;
-    Msg chosen;
+constexpr ChoiceRow<DoorSwingType> DoorTypes[] = {
+    {Key::F1, lbl::SingleSwing, DoorSwingType::Single, msg::DoorTypeSingle},
+    {Key::F2, lbl::DoubleSwing, DoorSwingType::Double, msg::DoorTypeDouble},
+    {Key::F3, lbl::BiFold, DoorSwingType::Bifold, msg::DoorTypeBifold},
+    {Key::F4, lbl::Sliding, DoorSwingType::Sliding, msg::DoorTypeSliding},
+    {Key::F5, lbl::Pocket, DoorSwingType::Pocket, msg::DoorTypePocket},
+    {Key::F6, lbl::Overhead, DoorSwingType::Overhead, msg::DoorTypeOverhead},
 };
 
-constexpr TypeRow DoorTypes[] = {
-    {DoorSwingType::Single, Key::F1, lbl::SingleSwing, msg::DoorTypeSingle},
-    {DoorSwingType::Double, Key::F2, lbl::DoubleSwing, msg::DoorTypeDouble},
-    {DoorSwingType::Bifold, Key::F3, lbl::BiFold, msg::DoorTypeBifold},
-    {DoorSwingType::Sliding, Key::F4, lbl::Sliding, msg::DoorTypeSliding},
-    {DoorSwingType::Pocket, Key::F5, lbl::Pocket, msg::DoorTypePocket},
-    {DoorSwingType::Overhead, Key::F6, lbl::Overhead, msg::DoorTypeOverhead},
-};
-
-struct MarkRow {
-    SwingMark mark;
-    Key key;
-    Label label;
-    Msg chosen;
-};
-
-constexpr MarkRow SwingMarks[] = {
-    {SwingMark::None, Key::F1, lbl::NoSwingMark, msg::SwingMarkNone},
-    {SwingMark::Line, Key::F2, lbl::LineSwingMark, msg::SwingMarkLine},
-    {SwingMark::Arc, Key::F3, lbl::ArcSwingMark, msg::SwingMarkArc},
+constexpr ChoiceRow<SwingMark> SwingMarks[] = {
+    {Key::F1, lbl::NoSwingMark, SwingMark::None, msg::SwingMarkNone},
+    {Key::F2, lbl::LineSwingMark, SwingMark::Line, msg::SwingMarkLine},
+    {Key::F3, lbl::ArcSwingMark, SwingMark::Arc, msg::SwingMarkArc},
 };
 
 void WriteDoorHeight() { WrtReport(GetMsg(msg::DoorHeightIs) + DistanceText(CurrentVars().doors.height)); }
@@ -188,33 +175,15 @@ private:
     }
 
     Menu TypeMenu() {
-        DoorVars& doors = CurrentVars().doors;
         Menu menu(lbl::DoorType);
-        for (const TypeRow& row : DoorTypes) {
-            menu.Act(
-                row.key, row.label,
-                [this, &doors, row] {
-                    doors.type = row.type;
-                    wrterri(row.chosen);
-                    step_ = Step::First;
-                },
-                SwitchLook(doors.type == row.type));
-        }
+        AddChoices(menu, DoorTypes, CurrentVars().doors.type, [this] { step_ = Step::First; });
         return menu.Back(step_, Step::First);
     }
 
     Menu MarkMenu() {
         DoorVars& doors = CurrentVars().doors;
         Menu menu(lbl::SwingMarkMenu);
-        for (const MarkRow& row : SwingMarks) {
-            menu.Act(
-                row.key, row.label,
-                [&doors, row] {
-                    doors.swingMark = row.mark;
-                    wrterri(row.chosen);
-                },
-                SwitchLook(doors.swingMark == row.mark));
-        }
+        AddChoices(menu, SwingMarks, doors.swingMark);
         if (doors.swingMark != SwingMark::None) {
             menu.Act(
                 Key::F5, lbl::SwingInCurrentColour,

@@ -5,6 +5,7 @@
 #include "engine/command.h"
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
+#include "engine/menu/choices.h"
 #include "engine/menu/messages.h"
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/editing.h"
@@ -26,14 +27,7 @@
 namespace zk {
 namespace {
 
-struct ModeKey {
-    Key key;
-    Label label;
-    ExplodeMode mode;
-    Msg chosen;
-};
-
-constexpr ModeKey ModeKeys[] = {
+constexpr ChoiceRow<ExplodeMode> ModeKeys[] = {
     {Key::F8, lbl::ToLines, ExplodeMode::Lines, msg::ExplodeToLines},
     {Key::F9, lbl::ToPolygons, ExplodeMode::Polygons, msg::ExplodeToPolygons},
     {Key::F10, lbl::ToTriangles, ExplodeMode::Triangles, msg::ExplodeToTriangles},
@@ -42,14 +36,7 @@ constexpr ModeKey ModeKeys[] = {
     {Key::ShiftF3, lbl::SymbolsToEntities, ExplodeMode::Symbols, msg::ExplodeSymbols},
 };
 
-struct LayerKey {
-    Key key;
-    Label label;
-    ExplodedLayer layer;
-    Msg chosen;
-};
-
-constexpr LayerKey LayerKeys[] = {
+constexpr ChoiceRow<ExplodedLayer> LayerKeys[] = {
     {Key::ShiftF4, lbl::ToCurrentLayer, ExplodedLayer::Current, msg::ExplodeToCurrentLayer},
     {Key::ShiftF5, lbl::OntoSymbolLayer, ExplodedLayer::OfReference, msg::ExplodeOntoReference},
     {Key::ShiftF6, lbl::ToLayersByName, ExplodedLayer::ByName, msg::ExplodeToLayersByName},
@@ -79,25 +66,9 @@ private:
         if (symbols)
             menu.Toggle(Key::F7, lbl::KeepGroups, vars.keepGroups, msg::ExplodeKeepsGroupsOn,
                         msg::ExplodeKeepsGroupsOff);
-        for (const ModeKey& row : ModeKeys) {
-            menu.Act(
-                row.key, row.label,
-                [row] {
-                    Vars().mode = row.mode;
-                    WrtReport(row.chosen);
-                },
-                SwitchLook(vars.mode == row.mode));
-        }
+        AddChoices(menu, ModeKeys, vars.mode);
         if (symbols) {
-            for (const LayerKey& row : LayerKeys) {
-                menu.Act(
-                    row.key, row.label,
-                    [row] {
-                        Vars().layer = row.layer;
-                        WrtReport(row.chosen);
-                    },
-                    SwitchLook(vars.layer == row.layer));
-            }
+            AddChoices(menu, LayerKeys, vars.layer);
             menu.Act(
                 Key::ShiftF7, lbl::ShowValues,
                 [] { ToggleWithMsg(Vars().keepAttributeTags, msg::AttributeTagsKept, msg::AttributeValuesShown); },

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <map>
@@ -24,13 +23,12 @@
 #include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/linetypes/messages.h"
 #include "kernel/model/linetypes/old_line_type_file.h"
-#include "kernel/model/messages.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
 #include "text/messages.h"
+#include "text/ui/library_manager.h"
 #include "text/ui/pattern_sample.h"
-#include "widgets/dialog.h"
 #include "widgets/file_dialog.h"
 
 namespace zk {
@@ -40,44 +38,38 @@ constexpr int SampleWidth = 260, SampleHeight = 40;
 
 bool NameLess(const std::string& a, const std::string& b) { return UpperCase(a) < UpperCase(b); }
 
-QPushButton* Button(Msg caption, std::function<void()> action) {
-    auto* button = new QPushButton;
-    SetCaption(*button, caption);
-    QObject::connect(button, &QPushButton::clicked, std::move(action));
-    return button;
-}
+constexpr LibraryWords Words{.drawingList = msg::DrawingLineTypes,
+                             .libraryList = msg::LibraryLineTypes,
+                             .reload = msg::ReloadLineType,
+                             .save = msg::SaveLineType,
+                             .saveAs = msg::SaveLineTypeAs,
+                             .purge = msg::PurgeLineTypes,
+                             .convert = msg::ConvertOldLineTypes,
+                             .load = msg::LoadLineTypes,
+                             .ok = msg::LineTypesOk,
+                             .cancel = msg::LineTypesCancel,
+                             .apply = msg::LineTypesApply,
+                             .theEntry = msg::TheLineType,
+                             .theFile = msg::TheLineTypeFile,
+                             .reallyPurge = msg::ReallyPurgeLineTypes};
 
-class LineTypeManager {
+class LineTypeManager final : public LibraryManager {
 public:
-    explicit LineTypeManager(Drawing& drawing) : drawing_(drawing) {
+    explicit LineTypeManager(Drawing& drawing)
+        : LibraryManager("LineTypeManager", msg::LineTypeManagerTitle, Words, SampleWidth, SampleHeight),
+          drawing_(drawing) {
         Build();
         const std::string current = LineTypeOfDrawing(drawing_, drawing_.Vars().style.lineType).name;
         FillExternal(current);
         FillInternal(current);
     }
 
-    void Run() {
-        dialog_.mayAccept = [this] {
-            Apply();
-            return true;
-        };
-        dialog_.Run();
-    }
-
 private:
     void Build() {
-        auto* columns = new QHBoxLayout;
-        dialog_.Body().addLayout(columns);
-
-        auto* internal = new QGroupBox;
-        SetCaption(*internal, msg::DrawingLineTypes);
-        internal_->setObjectName(internal->title());
-        auto* left = new QGridLayout(internal);
-        left->addWidget(internal_, 0, 0, 1, 2);
-        left->addWidget(internalSample_, 1, 0, 1, 2);
+        QGridLayout& left = DrawingRows();
         SetCaption(*factorLabel_, msg::LineTypeFactorCaption);
-        left->addWidget(factorLabel_, 2, 0);
-        left->addWidget(factor_, 2, 1);
+        left.addWidget(factorLabel_, 0, 0);
+        left.addWidget(factor_, 0, 1);
         factorLabel_->setBuddy(factor_);
         auto* correction = new QGroupBox;
         SetCaption(*correction, msg::EndCorrectionCaption);
@@ -88,41 +80,17 @@ private:
         correctionRow->addWidget(correctionOff_);
         correctionButtons_->addButton(correctionOn_, 0);
         correctionButtons_->addButton(correctionOff_, 1);
-        left->addWidget(correction, 3, 0, 1, 2);
-        auto* internalButtons = new QHBoxLayout;
-        reload_ = Button(msg::ReloadLineType, [this] { Reload(); });
-        save_ = Button(msg::SaveLineType, [this] { Save(); });
-        saveAs_ = Button(msg::SaveLineTypeAs, [this] { SaveAs(); });
-        purge_ = Button(msg::PurgeLineTypes, [this] { Purge(); });
-        for (QPushButton* button : {reload_, save_, saveAs_, purge_}) internalButtons->addWidget(button);
-        left->addLayout(internalButtons, 4, 0, 1, 2);
-        columns->addWidget(internal);
+        left.addWidget(correction, 1, 0, 1, 2);
 
-        auto* external = new QGroupBox;
-        SetCaption(*external, msg::LibraryLineTypes);
-        external_->setObjectName(external->title());
-        auto* right = new QGridLayout(external);
-        external_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        right->addWidget(external_, 0, 0, 1, 2);
-        right->addWidget(externalSample_, 1, 0, 1, 2);
+        QGridLayout& right = LibraryRows();
         auto* fileFactor = new QLabel;
         SetCaption(*fileFactor, msg::LineTypeFactorCaption);
-        right->addWidget(fileFactor, 2, 0);
-        right->addWidget(fileFactor_, 2, 1);
+        right.addWidget(fileFactor, 0, 0);
+        right.addWidget(fileFactor_, 0, 1);
         auto* fileCorrection = new QLabel;
         SetCaption(*fileCorrection, msg::FileEndCorrectionCaption);
-        right->addWidget(fileCorrection, 3, 0);
-        right->addWidget(fileCorrection_, 3, 1);
-        auto* externalButtons = new QHBoxLayout;
-        load_ = Button(msg::LoadLineTypes, [this] { Load(); });
-        externalButtons->addWidget(Button(msg::ConvertOldLineTypes, [this] { Convert(); }));
-        externalButtons->addWidget(load_);
-        right->addLayout(externalButtons, 4, 0, 1, 2);
-        columns->addWidget(external);
-
-        SetCaption(dialog_.OkButton(), msg::LineTypesOk);
-        SetCaption(dialog_.CancelButton(), msg::LineTypesCancel);
-        dialog_.AddButton(msg::LineTypesApply, [this] { Apply(); });
+        right.addWidget(fileCorrection, 1, 0);
+        right.addWidget(fileCorrection_, 1, 1);
 
         factor_->setObjectName(factorLabel_->text().remove(':'));
         factor_->setValidator(new QRegularExpressionValidator(QRegularExpression("[,./0-9]*"), factor_));
@@ -134,8 +102,6 @@ private:
                 ShowInternal(false);
             }
         });
-        QObject::connect(internal_, &QListWidget::itemSelectionChanged, [this] { ShowInternal(true); });
-        QObject::connect(external_, &QListWidget::itemSelectionChanged, [this] { ShowExternal(); });
     }
 
     // The drawing's own
@@ -148,30 +114,21 @@ private:
         ListInternal(select);
     }
 
-    void ListInternal(const std::string& select) {
-        internal_->clear();
+    std::vector<std::string> EntryNames() const override {
         std::vector<std::string> names;
         for (const auto& [name, entry] : entries_) names.push_back(name);
         std::ranges::sort(names, NameLess);
-        for (const std::string& name : names) internal_->addItem(ToQString(name));
-        const auto found = internal_->findItems(ToQString(select), Qt::MatchFixedString);
-        internal_->setCurrentItem(found.empty() ? nullptr : found.front());
-        ShowInternal(true);
+        return names;
     }
 
-    // The current line is chosen only while it is selected: Ctrl+click takes the selection away and leaves it current.
-    std::string SelectedName() const {
-        const QListWidgetItem* current = internal_->currentItem();
-        return current && current->isSelected() ? FromQString(current->text()) : std::string();
-    }
+    bool Holds(const std::string& name) const override { return entries_.contains(name); }
 
     TLinePatternData* Selected() {
         const auto entry = entries_.find(SelectedName());
         return entry == entries_.end() ? nullptr : &entry->second;
     }
 
-    // With `settings`, the factor and the end correction are shown again too.
-    void ShowInternal(bool settings) {
+    void ShowInternal(bool settings) override {
         const TLinePatternData* entry = Selected();
         const std::string name = SelectedName();
         if (entry) {
@@ -190,11 +147,9 @@ private:
         for (QWidget* control : std::initializer_list<QWidget*>{reload_, factor_, correctionOn_, correctionOff_}) {
             control->setEnabled(entry != nullptr);
         }
-        const bool savable =
-            entry && FindLineTypeByName(drawing_, name) && !entry->modified && !entry->replaces && !entry->loadPending;
-        save_->setEnabled(savable);
-        saveAs_->setEnabled(savable);
-        purge_->setEnabled(HasUnusedLineTypes(drawing_));
+        EnableSaving(
+            entry && FindLineTypeByName(drawing_, name) && !entry->modified && !entry->replaces && !entry->loadPending,
+            HasUnusedLineTypes(drawing_));
     }
 
     void FactorLeft() {
@@ -210,7 +165,7 @@ private:
         ShowInternal(false);
     }
 
-    void Reload() {
+    void Reload() override {
         const std::string name = SelectedName();
         const FilePath file = LineTypeLibrary().FileOf(name);
         if (!FileExists(file)) return void(ShowMsgDlg(name + GetMsg(msg::LineTypeFileMissing), BoxKind::Information));
@@ -220,21 +175,18 @@ private:
         ShowInternal(true);
     }
 
-    void Save() {
+    void Save() override {
         const std::string name = SelectedName();
         const FilePath file = LineTypeLibrary().FileOf(name);
         if (MayReplace(file, name + GetLineTypeFileExt())) SaveTo(name, file);
     }
 
     // True when there is no such file, or the user agrees to replace it.
-    static bool MayReplace(const FilePath& file, const std::string& shown) {
-        if (!FileExists(file)) return true;
-        const std::string question =
-            GetMsg(msg::TheLineTypeFile) + shown + GetMsg(msg::ExistsAlready) + "\n" + GetMsg(msg::OverwriteIt);
-        return ShowMsgDlg(question, BoxKind::Confirmation, {Button::Yes, Button::No}) == Button::Yes;
+    bool MayReplace(const FilePath& file, const std::string& shown) const {
+        return !FileExists(file) || MayReplaceFile(shown);
     }
 
-    void SaveAs() {
+    void SaveAs() override {
         const std::string name = SelectedName();
         const FilePath proposal = LineTypeLibrary().FileOf(name);
         const std::vector<FilePath> names = ChooseFiles({.purpose = FilePurpose::Save,
@@ -258,9 +210,8 @@ private:
         FillExternal(name);
     }
 
-    void Purge() {
-        const std::string question = GetMsg(msg::ReallyPurgeLineTypes) + "\n\n" + GetMsg(msg::PurgeCannotBeUndone);
-        if (ShowMsgDlg(question, BoxKind::Confirmation, {Button::Yes, Button::No}) != Button::Yes) return;
+    void Purge() override {
+        if (!MayPurge()) return;
         PurgeUnusedLineTypes(drawing_, true);
         FillInternal(LineTypeOfDrawing(drawing_, drawing_.Vars().style.lineType).name);
     }
@@ -281,10 +232,10 @@ private:
         for (const std::string& name : names) external_->addItem(ToQString(name));
         for (QListWidgetItem* item : external_->findItems(ToQString(select), Qt::MatchFixedString))
             item->setSelected(true);
-        ShowExternal();
+        ShowExternal(true);
     }
 
-    void ShowExternal() {
+    void ShowExternal(bool /*values*/) override {
         const QList<QListWidgetItem*> chosen = external_->selectedItems();
         load_->setEnabled(!chosen.empty());
         if (chosen.size() != 1) {
@@ -301,25 +252,13 @@ private:
         fileFactor_->setText(ToQString(cvdisst(file.factor, drawing_.Vars().units.distance)));
     }
 
-    void Load() {
-        std::string last;
-        for (QListWidgetItem* item : external_->selectedItems()) {
-            const std::string name = FromQString(item->text());
-            const bool known = entries_.contains(name);
-            if (known) {
-                const std::string question =
-                    GetMsg(msg::TheLineType) + name + GetMsg(msg::LoadReplaces) + "\n" + GetMsg(msg::OverwriteIt);
-                if (ShowMsgDlg(question, BoxKind::Confirmation, {Button::Yes, Button::No}) != Button::Yes) continue;
-            }
-            TLinePatternData entry = TLinePatternData::CreateFromFile(LineTypeLibrary().FileOf(name), true);
-            entry.replaces = known;
-            entries_[name] = entry;
-            last = name;
-        }
-        if (!last.empty()) ListInternal(last);
+    void TakeFromLibrary(const std::string& name, bool replaces) override {
+        TLinePatternData entry = TLinePatternData::CreateFromFile(LineTypeLibrary().FileOf(name), true);
+        entry.replaces = replaces;
+        entries_[name] = entry;
     }
 
-    void Convert() {
+    void Convert() override {
         const FilePath start = GetPathDir(PathEntry::Support);
         const std::string extension = GetMsg(msg::OldLineTypeExt);
         const std::vector<FilePath> names =
@@ -339,7 +278,7 @@ private:
         FillExternal(chosen.empty() ? std::string() : FromQString(chosen.front()->text()));
     }
 
-    void Apply() {
+    void Apply() override {
         FactorLeft();
         LineTypeTable& table = LineTypes(drawing_);
         for (auto& [name, entry] : entries_) {
@@ -368,11 +307,6 @@ private:
     Drawing& drawing_;
     std::map<std::string, TLinePatternData> entries_;
 
-    Dialog dialog_{"LineTypeManager", msg::LineTypeManagerTitle};
-    QListWidget* internal_ = new QListWidget;
-    QListWidget* external_ = new QListWidget;
-    QLabel* internalSample_ = NewPatternSample(SampleWidth, SampleHeight);
-    QLabel* externalSample_ = NewPatternSample(SampleWidth, SampleHeight);
     QLabel* factorLabel_ = new QLabel;
     QLineEdit* factor_ = new QLineEdit;
     QRadioButton* correctionOn_ = new QRadioButton;
@@ -380,7 +314,6 @@ private:
     QButtonGroup* correctionButtons_ = new QButtonGroup(&dialog_);
     QLabel* fileFactor_ = new QLabel;
     QLabel* fileCorrection_ = new QLabel;
-    QPushButton *reload_ = nullptr, *save_ = nullptr, *saveAs_ = nullptr, *purge_ = nullptr, *load_ = nullptr;
 };
 
 }  // namespace

@@ -3,11 +3,9 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <map>
 
@@ -30,10 +28,9 @@
 #include "platform/desktop.h"
 #include "text/hatch/messages.h"
 #include "text/messages.h"
+#include "text/ui/library_manager.h"
 #include "text/ui/pattern_sample.h"
-#include "widgets/dialog.h"
 #include "widgets/file_dialog.h"
-#include "widgets/form.h"
 
 namespace zk {
 namespace {
@@ -49,82 +46,59 @@ QLabel* Caption(Msg caption) {
     return label;
 }
 
-class PatternManager {
+constexpr LibraryWords Words{.drawingList = msg::DrawingPatterns,
+                             .libraryList = msg::LibraryPatterns,
+                             .reload = msg::ReloadPattern,
+                             .save = msg::SavePattern,
+                             .saveAs = msg::SavePatternAs,
+                             .purge = msg::PurgePatterns,
+                             .convert = msg::ConvertOldPatterns,
+                             .load = msg::LoadPatterns,
+                             .ok = msg::PatternsOk,
+                             .cancel = msg::PatternsCancel,
+                             .apply = msg::PatternsApply,
+                             .theEntry = msg::TheHatchPattern,
+                             .theFile = msg::TheHatchPatternFile,
+                             .reallyPurge = msg::ReallyPurgePatterns};
+
+class PatternManager final : public LibraryManager {
 public:
-    explicit PatternManager(Drawing& drawing) : drawing_(drawing) {
+    explicit PatternManager(Drawing& drawing)
+        : LibraryManager("HatchPatternManager", msg::PatternManagerTitle, Words, PreviewSide, PreviewSide),
+          drawing_(drawing) {
         Build();
         const std::string current = drawing_.Vars().hatch.pattern;
         FillExternal(current);
         FillInternal(current);
     }
 
-    void Run() {
-        dialog_.mayAccept = [this] {
-            Ok();
-            return true;
-        };
-        dialog_.Run();
-    }
-
 private:
     void Build() {
-        auto* columns = new QHBoxLayout;
-        dialog_.Body().addLayout(columns);
-
-        auto* internal = new QGroupBox;
-        SetCaption(*internal, msg::DrawingPatterns);
-        internal_->setObjectName(internal->title());
-        auto* left = new QGridLayout(internal);
-        left->addWidget(internal_, 0, 0, 1, 2);
-        left->addWidget(internalPreview_, 1, 0, 1, 2, Qt::AlignCenter);
+        QGridLayout& left = DrawingRows();
         QLabel* scaleLabel = Caption(msg::PatternScaleCaption);
-        left->addWidget(scaleLabel, 2, 0);
-        left->addWidget(scale_, 2, 1);
+        left.addWidget(scaleLabel, 0, 0);
+        left.addWidget(scale_, 0, 1);
         scaleLabel->setBuddy(scale_);
         scale_->setObjectName(scaleLabel->text().remove(':'));
         QLabel* angleLabel = Caption(msg::PatternAngleCaption);
-        left->addWidget(angleLabel, 3, 0);
-        left->addWidget(angle_, 3, 1);
+        left.addWidget(angleLabel, 1, 0);
+        left.addWidget(angle_, 1, 1);
         angleLabel->setBuddy(angle_);
         angle_->setObjectName(angleLabel->text().remove(':'));
         QLabel* displayLabel = Caption(msg::PatternDisplayScaleCaption);
-        left->addWidget(displayLabel, 4, 0);
-        left->addWidget(displayScale_, 4, 1);
+        left.addWidget(displayLabel, 2, 0);
+        left.addWidget(displayScale_, 2, 1);
         displayScale_->setObjectName(displayLabel->text().remove(':'));
-        auto* internalButtons = new QHBoxLayout;
-        reload_ = NewButton(msg::ReloadPattern, [this] { Reload(); });
-        save_ = NewButton(msg::SavePattern, [this] { Save(); });
-        saveAs_ = NewButton(msg::SavePatternAs, [this] { SaveAs(); });
-        purge_ = NewButton(msg::PurgePatterns, [this] { Purge(); });
-        for (QPushButton* button : {reload_, save_, saveAs_, purge_}) internalButtons->addWidget(button);
-        left->addLayout(internalButtons, 5, 0, 1, 2);
-        columns->addWidget(internal);
 
-        auto* external = new QGroupBox;
-        SetCaption(*external, msg::LibraryPatterns);
-        external_->setObjectName(external->title());
-        external_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        auto* right = new QGridLayout(external);
-        right->addWidget(external_, 0, 0, 1, 2);
-        right->addWidget(externalPreview_, 1, 0, 1, 2, Qt::AlignCenter);
-        right->addWidget(Caption(msg::PatternScaleCaption), 2, 0);
-        right->addWidget(fileScale_, 2, 1);
-        right->addWidget(Caption(msg::PatternAngleCaption), 3, 0);
-        right->addWidget(fileAngle_, 3, 1);
+        QGridLayout& right = LibraryRows();
+        right.addWidget(Caption(msg::PatternScaleCaption), 0, 0);
+        right.addWidget(fileScale_, 0, 1);
+        right.addWidget(Caption(msg::PatternAngleCaption), 1, 0);
+        right.addWidget(fileAngle_, 1, 1);
         QLabel* fileDisplayLabel = Caption(msg::PatternDisplayScaleCaption);
-        right->addWidget(fileDisplayLabel, 4, 0);
-        right->addWidget(fileDisplayScale_, 4, 1);
+        right.addWidget(fileDisplayLabel, 2, 0);
+        right.addWidget(fileDisplayScale_, 2, 1);
         fileDisplayScale_->setObjectName("File " + fileDisplayLabel->text().remove(':'));
-        auto* externalButtons = new QHBoxLayout;
-        load_ = NewButton(msg::LoadPatterns, [this] { Load(); });
-        externalButtons->addWidget(NewButton(msg::ConvertOldPatterns, [this] { Convert(); }));
-        externalButtons->addWidget(load_);
-        right->addLayout(externalButtons, 5, 0, 1, 2);
-        columns->addWidget(external);
-
-        SetCaption(dialog_.OkButton(), msg::PatternsOk);
-        SetCaption(dialog_.CancelButton(), msg::PatternsCancel);
-        dialog_.AddButton(msg::PatternsApply, [this] { Apply(); });
 
         const ScaleList& scales = drawing_.Vars().lists.scales;
         for (int index = 1; index <= scales.count; ++index) {
@@ -152,8 +126,6 @@ private:
                 ShowExternal(false);
             }
         });
-        QObject::connect(internal_, &QListWidget::itemSelectionChanged, [this] { ShowInternal(true); });
-        QObject::connect(external_, &QListWidget::itemSelectionChanged, [this] { ShowExternal(true); });
     }
 
     // The drawing's own
@@ -166,38 +138,31 @@ private:
         ListInternal(select);
     }
 
-    void ListInternal(const std::string& select) {
-        const QSignalBlocker quiet(internal_);
-        internal_->clear();
-        for (const auto& [name, entry] : entries_) internal_->addItem(ToQString(name));
-        const auto found = internal_->findItems(ToQString(select), Qt::MatchFixedString);
-        internal_->setCurrentItem(found.empty() ? nullptr : found.front());
-        ShowInternal(true);
+    std::vector<std::string> EntryNames() const override {
+        std::vector<std::string> names;
+        for (const auto& [name, entry] : entries_) names.push_back(name);
+        return names;
     }
 
-    std::string SelectedName() const {
-        const QListWidgetItem* current = internal_->currentItem();
-        return current && current->isSelected() ? FromQString(current->text()) : std::string();
-    }
+    bool Holds(const std::string& name) const override { return entries_.contains(name); }
 
     THatchPatternData* Selected() {
         const auto entry = entries_.find(SelectedName());
         return entry == entries_.end() ? nullptr : &entry->second;
     }
 
-    // With `values`, the edits show the entry's values again too.
-    void ShowInternal(bool values) {
+    void ShowInternal(bool values) override {
         const THatchPatternData* entry = Selected();
         const std::string name = SelectedName();
         for (QWidget* control : std::initializer_list<QWidget*>{scale_, angle_, displayScale_, reload_})
             control->setEnabled(entry != nullptr);
         if (entry) {
-            ShowPatternSample(*internalPreview_, {.kind = PreviewKind::HatchPattern,
-                                                  .name = name,
-                                                  .fromLibrary = entry->loadPending,
-                                                  .patternValues = entry->values});
+            ShowPatternSample(*internalSample_, {.kind = PreviewKind::HatchPattern,
+                                                 .name = name,
+                                                 .fromLibrary = entry->loadPending,
+                                                 .patternValues = entry->values});
         } else {
-            internalPreview_->clear();
+            internalSample_->clear();
             scale_->clear();
             angle_->clear();
             displayScale_->setCurrentIndex(-1);
@@ -207,11 +172,9 @@ private:
             angle_->setText(ToQString(ang2str(entry->values.angle, AngleKind::Absolute, drawing_.Vars().units)));
             displayScale_->setCurrentIndex(entry->values.displayScale - 1);
         }
-        const bool savable =
-            entry && HatchPatternExists(drawing_, name) && !entry->modified && !entry->replaces && !entry->loadPending;
-        save_->setEnabled(savable);
-        saveAs_->setEnabled(savable);
-        purge_->setEnabled(HasUnusedHatchPatterns(drawing_));
+        EnableSaving(
+            entry && HatchPatternExists(drawing_, name) && !entry->modified && !entry->replaces && !entry->loadPending,
+            HasUnusedHatchPatterns(drawing_));
     }
 
     void TakeScale() {
@@ -234,7 +197,7 @@ private:
         ShowInternal(false);
     }
 
-    void Reload() {
+    void Reload() override {
         const std::string name = SelectedName();
         const FilePath file = HatchPatternLibrary().FileOf(name);
         if (!FileExists(file)) return void(ShowMsgDlg(name + GetMsg(msg::LineTypeFileMissing), BoxKind::Information));
@@ -244,14 +207,14 @@ private:
         ShowInternal(true);
     }
 
-    void Save() {
+    void Save() override {
         const std::string name = SelectedName();
         const FilePath file = HatchPatternLibrary().FileOf(name);
         if (FileExists(file) && !MayReplace(file)) return;
         SaveTo(name, file);
     }
 
-    void SaveAs() {
+    void SaveAs() override {
         const std::string name = SelectedName();
         const LibraryFolder library = HatchPatternLibrary();
         const FileChoice chosen = ChooseFiles({.purpose = FilePurpose::Save,
@@ -268,11 +231,7 @@ private:
         SaveTo(name, file);
     }
 
-    static bool MayReplace(const FilePath& file) {
-        const std::string question = GetMsg(msg::TheHatchPatternFile) + FromUtf8(file.filename().string()) +
-                                     GetMsg(msg::ExistsAlready) + "\n" + GetMsg(msg::OverwriteIt);
-        return ShowMsgDlg(question, BoxKind::Confirmation, {Button::Yes, Button::No}) == Button::Yes;
-    }
+    bool MayReplace(const FilePath& file) const { return MayReplaceFile(FromUtf8(file.filename().string())); }
 
     void SaveTo(const std::string& name, const FilePath& file) {
         const std::optional<THatchHeader> pattern = FindHatchPattern(drawing_, name);
@@ -286,9 +245,8 @@ private:
         FillExternal(saved);
     }
 
-    void Purge() {
-        const std::string question = GetMsg(msg::ReallyPurgePatterns) + "\n\n" + GetMsg(msg::PurgeCannotBeUndone);
-        if (ShowMsgDlg(question, BoxKind::Confirmation, {Button::Yes, Button::No}) != Button::Yes) return;
+    void Purge() override {
+        if (!MayPurge()) return;
         PurgeHatchPatterns(drawing_, true);
         FillInternal(SelectedName());
     }
@@ -325,17 +283,17 @@ private:
         return &entry->second;
     }
 
-    void ShowExternal(bool values) {
+    void ShowExternal(bool values) override {
         const THatchPatternData* entry = FileEntry();
         load_->setEnabled(entry != nullptr);
         fileDisplayScale_->setEnabled(entry != nullptr);
         if (!entry) {
-            externalPreview_->clear();
+            externalSample_->clear();
         } else {
-            ShowPatternSample(*externalPreview_, {.kind = PreviewKind::HatchPattern,
-                                                  .name = shownFile_,
-                                                  .fromLibrary = true,
-                                                  .patternValues = entry->values});
+            ShowPatternSample(*externalSample_, {.kind = PreviewKind::HatchPattern,
+                                                 .name = shownFile_,
+                                                 .fromLibrary = true,
+                                                 .patternValues = entry->values});
         }
         if (!values) return;
         if (entry && external_->selectedItems().size() == 1) {
@@ -350,27 +308,14 @@ private:
         }
     }
 
-    void Load() {
-        std::string last;
-        for (QListWidgetItem* item : external_->selectedItems()) {
-            const std::string name = FromQString(item->text());
-            const bool known = entries_.contains(name);
-            if (known) {
-                const std::string question =
-                    GetMsg(msg::TheHatchPattern) + name + GetMsg(msg::LoadReplaces) + "\n" + GetMsg(msg::OverwriteIt);
-                if (ShowMsgDlg(question, BoxKind::Confirmation, {Button::Yes, Button::No}) != Button::Yes) continue;
-            }
-            THatchPatternData entry =
-                THatchPatternData::CreateFromFile(drawing_, HatchPatternLibrary().FileOf(name), true);
-            entry.replaces = known;
-            entries_.erase(name);
-            entries_[name] = entry;
-            last = name;
-        }
-        if (!last.empty()) ListInternal(last);
+    void TakeFromLibrary(const std::string& name, bool replaces) override {
+        THatchPatternData entry = THatchPatternData::CreateFromFile(drawing_, HatchPatternLibrary().FileOf(name), true);
+        entry.replaces = replaces;
+        entries_.erase(name);
+        entries_[name] = entry;
     }
 
-    void Convert() {
+    void Convert() override {
         const FileChoice chosen = ChooseFiles({.title = GetMsg(msg::OldPatternTitle),
                                                .filter = GetMsg(msg::OldPatternFilter),
                                                .extension = GetMsg(msg::OldPatternExt),
@@ -384,7 +329,7 @@ private:
         FillExternal(shownFile_);
     }
 
-    void Apply() {
+    void Apply() override {
         for (auto& [name, entry] : entries_) {
             if (entry.loadPending) {
                 (void)LoadHatchPattern(drawing_, name, {.defaults = entry.values});
@@ -404,7 +349,7 @@ private:
     }
 
     // The pattern that is selected becomes the one that new hatches use.
-    void Ok() {
+    void Accept() override {
         Apply();
         const std::string name = SelectedName();
         const std::optional<THatchHeader> pattern = name.empty() ? std::nullopt : FindHatchPattern(drawing_, name);
@@ -420,18 +365,12 @@ private:
     Entries fileEntries_;
     std::string shownFile_;
 
-    Dialog dialog_{"HatchPatternManager", msg::PatternManagerTitle};
-    QListWidget* internal_ = new QListWidget;
-    QListWidget* external_ = new QListWidget;
-    QLabel* internalPreview_ = NewPatternSample(PreviewSide, PreviewSide);
-    QLabel* externalPreview_ = NewPatternSample(PreviewSide, PreviewSide);
     QLineEdit* scale_ = new QLineEdit;
     QLineEdit* angle_ = new QLineEdit;
     QComboBox* displayScale_ = new QComboBox;
     QLabel* fileScale_ = new QLabel;
     QLabel* fileAngle_ = new QLabel;
     QComboBox* fileDisplayScale_ = new QComboBox;
-    QPushButton *reload_ = nullptr, *save_ = nullptr, *saveAs_ = nullptr, *purge_ = nullptr, *load_ = nullptr;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "base/text/lines.h"
 #include "base/text/messages.h"
+#include "engine/menu/choices.h"
 #include "kernel/records/drawing.h"
 
 namespace zk {
@@ -43,6 +44,41 @@ TEST(Menu, AKeyWhoseCommandIsMissingIsGreyedAndSaysSoByItsCaption) {
         EXPECT_THAT(ShownLabels().Key(key).hint, testing::StartsWith(GetMsg(msg::NotAvailable))) << key;
     }
     EXPECT_TRUE(ShownLabels().Key(20).available);
+}
+
+enum class Shape { Round, Square };
+constexpr Label RoundKey{9003, "Round", "Round", "Make it round"};
+constexpr Label SquareKey{9004, "Square", "Square", "Make it square"};
+constexpr Msg NowRound{9005, "Now round."}, NowSquare{9006, "Now square."};
+constexpr ChoiceRow<Shape> Shapes[] = {
+    {Key::F1, RoundKey, Shape::Round, NowRound},
+    {Key::F2, SquareKey, Shape::Square, NowSquare},
+};
+
+TEST(Menu, AChoiceSetsItsValueReportsItWithoutAWarningAndThenGoesOn) {
+    Shape shape = Shape::Round;
+    int after = 0;
+    std::vector<Tone> tones;
+    const LineObserver heard([&](const LineWrite& write) {
+        if (write.line == TextLine::Error) tones.push_back(write.tone);
+    });
+    const auto menu = [&] {
+        Menu keys(Move);
+        AddChoices(keys, Shapes, shape, [&] { ++after; });
+        return keys;
+    };
+
+    menu().Show();
+    EXPECT_EQ(ShownLabels().Key(1).look, KeyLook::SwitchOn);
+    EXPECT_EQ(ShownLabels().Key(2).look, KeyLook::SwitchOff);
+
+    EXPECT_FALSE(menu().Handle(Key::F2));
+    EXPECT_EQ(shape, Shape::Square);
+    EXPECT_EQ(GetErrLineText(), "Now square.");
+    EXPECT_THAT(tones, testing::ElementsAre(Tone::Report));
+    EXPECT_EQ(after, 1);
+    menu().Show();
+    EXPECT_EQ(ShownLabels().Key(2).look, KeyLook::SwitchOn);
 }
 
 TEST(FunctionKeys, BelongToTheirDrawingAndChangeOnlyWhenShown) {

@@ -17,6 +17,10 @@ find_library(HUNSPELL_LIBRARY NAMES hunspell-1.7 hunspell REQUIRED)
 find_path(HUNSPELL_INCLUDE_DIR hunspell/hunspell.hxx REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(GSF REQUIRED IMPORTED_TARGET libgsf-1)
+pkg_check_modules(ASSIMP REQUIRED IMPORTED_TARGET assimp)
+pkg_check_modules(TIFF REQUIRED IMPORTED_TARGET libtiff-4)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
 find_path(HERSHEY_FOLDER rowmans.jhf PATH_SUFFIXES share/hershey-fonts REQUIRED)
 
 # The dynamic linker looks each symbol up in every library in the order in which the program names them, and nearly

@@ -34,6 +34,13 @@ inline constexpr Msg PrintModuleNotLoaded{
     "Zandrik could not load its print module, so the desktop's printers cannot be used until it is installed "
     "again. Plots can still be written as PDF files. The reason: "};
 
+inline constexpr Msg PictureModuleNotLoaded{
+    20240,
+    "Zandrik could not load its picture module, so TIFF and JPEG pictures and interlaced PNG pictures cannot be "
+    "saved until it is installed again. Other kinds can still be saved. The reason: "};
+// Then what the picture library said.
+inline constexpr Msg PictureNotEncoded{20241, "The picture could not be written, and was not saved: "};
+
 inline constexpr Msg RunningButSilent{9520, "Zandrik is already running, but does not answer. End it and try again."};
 
 }  // namespace zk::msg

@@ -8,6 +8,7 @@
 #include "view3d/hide/view_image.h"
 #include "view3d/hide/xref_hide.h"
 #include "view3d/menus3d/menus3d.h"
+#include "view3d/models/model_commands.h"
 #include "view3d/navigation/zoom_states.h"
 #include "view3d/perspective/perspective.h"
 #include "view3d/perspective/walk.h"
@@ -37,6 +38,7 @@ void RegisterView3d() {
     RegisterViewMarker();
     RegisterMenus3d();
     RegisterUnbuiltStates();
+    RegisterModelImport();
     EngineHooks().saveViewAs = SaveViewAs;
     GetTextHooks().zoomToBox = ZoomToBox;
     GetTextHooks().centreOn = CentreOn;

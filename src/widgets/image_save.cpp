@@ -14,6 +14,7 @@
 #include "kernel/records/hooks.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
+#include "platform/images/picture_writers.h"
 #include "platform/messages.h"
 #include "widgets/file_dialog.h"
 #include "widgets/file_preview.h"
@@ -107,40 +108,53 @@ std::string EpsBytes(const QImage& picture) {
     return bytes;
 }
 
+bool IsOneBit(const QImage& picture) {
+    return picture.format() == QImage::Format_Mono || picture.format() == QImage::Format_MonoLSB;
+}
+
 // What the picture holds: one bit, a palette of eight bits, or colour.
 QImage AtItsDepth(const QImage& picture) {
-    if (picture.format() == QImage::Format_Mono || picture.format() == QImage::Format_MonoLSB)
-        return picture.convertToFormat(QImage::Format_Mono);
+    if (IsOneBit(picture)) return picture.convertToFormat(QImage::Format_Mono);
     if (picture.format() == QImage::Format_Indexed8) return picture;
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
-// Only no compression and LZW are written; the fax and run-length kinds are for pictures of one bit.
-int TiffTag(TiffCompression compression) { return compression == TiffCompression::None ? 0 : 1; }
+TiffTag TagOf(TiffCompression compression) {
+    switch (compression) {
+    case TiffCompression::None: return TiffTag::None;
+    case TiffCompression::Ccitt: return TiffTag::Ccitt;
+    case TiffCompression::Fax3: return TiffTag::Fax3;
+    case TiffCompression::Fax4: return TiffTag::Fax4;
+    case TiffCompression::Lzw: return TiffTag::Lzw;
+    case TiffCompression::PackBits: return TiffTag::PackBits;
+    }
+    return TiffTag::Lzw;
+}
 
-std::optional<std::string> Encoded(const QImage& picture, std::string_view extension, const ImageQuality& quality) {
+// Through the picture module, which has the options that Qt's writers lack.
+Result<std::string> EncodedWithOptions(const QImage& picture, PictureFormat format, const ImageQuality& quality) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    const PictureRows rows{rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine()};
+    return EncodePicture(format, rows,
+                         {.tiff = TagOf(quality.tiff),
+                          .blackAndWhite = IsOneBit(picture),
+                          .interlaced = quality.pngInterlace,
+                          .jpegQuality = quality.jpegQuality,
+                          .jpegSmoothing = quality.jpegSmoothing});
+}
+
+Result<std::string> Encoded(const QImage& picture, std::string_view extension, const ImageQuality& quality) {
     if (extension == ".TGA") return TargaBytes(picture);
     if (extension == ".PCX") return PcxBytes(picture);
     if (extension == ".EPS") return EpsBytes(picture);
+    if (extension == ".JPG" || extension == ".JPEG") return EncodedWithOptions(picture, PictureFormat::Jpeg, quality);
+    if (extension == ".TIF" || extension == ".TIFF") return EncodedWithOptions(picture, PictureFormat::Tiff, quality);
+    if (extension == ".PNG" && quality.pngInterlace) return EncodedWithOptions(picture, PictureFormat::Png, quality);
+    if (extension != ".BMP" && extension != ".PNG") return Error{GetMsg(msg::ImageNotWritten)};
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, {});
-    const QImage rgb = extension == ".JPG" || extension == ".JPEG" ? picture.convertToFormat(QImage::Format_RGB32)
-                                                                   : AtItsDepth(picture);
-    if (extension == ".JPG" || extension == ".JPEG") {
-        writer.setFormat("jpeg");
-        writer.setQuality(quality.jpegQuality);
-    } else if (extension == ".BMP") {
-        writer.setFormat("bmp");
-    } else if (extension == ".PNG") {
-        writer.setFormat("png");
-    } else if (extension == ".TIF" || extension == ".TIFF") {
-        writer.setFormat("tiff");
-        writer.setCompression(TiffTag(quality.tiff));
-    } else {
-        return std::nullopt;
-    }
-    if (!writer.write(rgb)) return std::nullopt;
+    QImageWriter writer(&buffer, extension == ".BMP" ? "bmp" : "png");
+    if (!writer.write(AtItsDepth(picture))) return Error{GetMsg(msg::ImageNotWritten)};
     return buffer.data().toStdString();
 }
 
@@ -167,8 +181,8 @@ ImageQuality LoadImageQuality(QualitySet set) {
 Result<> SaveImageFile(const QImage& picture, FilePath name, const ImageQuality& quality) {
     if (picture.isNull() || name.empty()) return Error{GetMsg(msg::ImageNotWritten)};
     if (name.extension().empty()) name += CompanionImageExtension();
-    const std::optional<std::string> bytes = Encoded(picture, UpperCase(name.extension().string()), quality);
-    if (!bytes) return Error{GetMsg(msg::ImageNotWritten)};
+    const Result<std::string> bytes = Encoded(picture, UpperCase(name.extension().string()), quality);
+    if (!bytes) return bytes.error();
     return WriteFile(name, *bytes);
 }
 

@@ -18,7 +18,6 @@ TiffCompression TiffCompressionOf(std::string_view word);
 
 // The "ImageQuality" settings: a set for pictures to keep, and one for pictures that only stand for something.
 enum class QualitySet { High, Low };
-// The writers take the JPEG quality and the TIFF compression; smoothing and interlacing are kept for the settings only.
 struct ImageQuality {
     int jpegQuality = 90;  // 1 to 100
     int jpegSmoothing = 90;

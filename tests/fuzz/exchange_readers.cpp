@@ -1,5 +1,8 @@
 // The readers of pictures and drawings from other programs: metafiles and SVG pictures as they are pasted, and DWG
-// files through their translation into DXF.
+// files through their translation into DXF, and 3DS models through the 3DS helper.
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "base/files/file_system.h"
@@ -15,6 +18,7 @@
 #include "symbols/clipboard/emf_writer.h"
 #include "symbols/clipboard/picture_entities.h"
 #include "symbols/clipboard/svg_reader.h"
+#include "view3d/models/model_import.h"
 
 namespace zk::fuzz {
 namespace {
@@ -53,6 +57,31 @@ std::vector<std::string> Metafiles() {
 }
 
 bool ReadSvgPicture(std::string_view bytes) { return Paste(ReadSvg(bytes)); }
+
+// Through the 3DS helper, which reads only files, and into a drawing.
+bool Read3ds(std::string_view bytes) {
+    const FilePath file =
+        std::filesystem::temp_directory_path() / ("zandrik-fuzz-" + std::to_string(getpid()) + ".3ds");
+    std::ofstream(file.native(), std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+    const Result<Model> model = Read3dsFile(file, std::chrono::seconds(10));
+    std::filesystem::remove(file);
+    if (!model) return false;
+    test::TestDrawing drawing;
+    return static_cast<bool>(AddModel(*drawing, *model, ModelUnit::Millimetres));
+}
+
+// As the export writes them: two objects, one of a quad and a triangle, with their materials.
+std::vector<std::string> ThreeDsModels() {
+    Model model;
+    model.materials = {{"Brick", {0.6, 0.2, 0.1}}, {"Glass", {0.7, 0.8, 0.9}}};
+    model.meshes.push_back({.name = "Walls",
+                            .material = 0,
+                            .vertices = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}},
+                            .faces = {{0, 1, 2}, {0, 2, 3}}});
+    model.meshes.push_back(
+        {.name = "Pane", .material = 1, .vertices = {{0, 0, 2}, {3, 0, 2}, {0, 3, 2}}, .faces = {{0, 1, 2}}});
+    return {ThreeDsBytes(model)};
+}
 
 // Figures, paths of every command, transforms, styles, and texts with their spans.
 std::vector<std::string> SvgPictures() {
@@ -102,6 +131,7 @@ std::vector<Reader> ExchangeReaders() {
         {"emf", {}, {}, ReadEmfPicture, Metafiles},
         {"svg", {}, {}, ReadSvgPicture, SvgPictures},
         {"dwg", {DwgSampleFolder().native()}, {".dwg"}, ReadDwg},
+        {"3ds", {std::string(ZK_SOURCE_DIR) + "/tests/view3d/models/files"}, {".3ds"}, Read3ds, ThreeDsModels},
     };
 }
 

@@ -1,6 +1,8 @@
 #include "widgets/image_save.h"
 
 #include <QImageReader>
+#include <cstdio>
+#include <tuple>
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
@@ -15,6 +17,8 @@
 
 namespace zk::test {
 namespace {
+
+using testing::HasSubstr;
 
 TEST(ImageQuality, TakesTheSetAskedForAndMendsWhatIsOutOfRange) {
     const FreshProfile profile;
@@ -66,6 +70,67 @@ TEST(SaveImageFile, WritesTheFormatThatTheNameAsksForAndRefusesOthers) {
     const Result<> gif = SaveImageFile(picture, profile / "f.gif", quality);
     ASSERT_FALSE(gif);
     EXPECT_EQ(gif.error().text, GetMsg(msg::ImageNotWritten));
+}
+
+// What another program's reader says of a file: tiffinfo and identify.
+std::string Said(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
+        char buffer[512];
+        while (const std::size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
+        pclose(pipe);
+    }
+    return output;
+}
+
+// Columns of one pixel, black and white, as a hatch drawn at one pixel's spacing would be.
+QImage Stripes() {
+    QImage picture(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixelColor(x, y, x % 2 ? Qt::black : Qt::white);
+    return picture;
+}
+
+TEST(SaveImageFile, WritesTiffInEachCompressionAnInterlacedPngAndASmoothedJpeg) {
+    const FreshProfile profile;
+    ImageQuality quality = LoadImageQuality(QualitySet::High);
+    for (const auto& [word, scheme, bits] : {std::tuple{"None", "None", 8},
+                                             {"CCITT", "CCITT RLE", 1},
+                                             {"FaxCCITT3", "CCITT Group 3", 1},
+                                             {"FaxCCITT4", "CCITT Group 4", 1},
+                                             {"LZW", "LZW", 8},
+                                             {"PackBits", "PackBits", 8}}) {
+        quality.tiff = TiffCompressionOf(word);
+        const FilePath file = profile / (std::string(word) + ".tif");
+        ASSERT_TRUE(SaveImageFile(Stripes(), file, quality)) << word;
+        const std::string info = Said("tiffinfo " + file.native());
+        EXPECT_THAT(info, HasSubstr("Compression Scheme: " + std::string(scheme))) << info;
+        EXPECT_THAT(info, HasSubstr("Bits/Sample: " + std::to_string(bits))) << info;
+        EXPECT_THAT(info, HasSubstr("Image Width: 64 Image Length: 48")) << info;
+    }
+
+    for (const bool interlaced : {true, false}) {
+        quality.pngInterlace = interlaced;
+        const FilePath file = profile / (interlaced ? "interlaced.png" : "plain.png");
+        ASSERT_TRUE(SaveImageFile(Stripes(), file, quality));
+        EXPECT_EQ(Said("identify -format %[interlace] " + file.native()), interlaced ? "PNG" : "None");
+        EXPECT_EQ(QImage(QString::fromStdString(file.native())).pixelColor(1, 5), QColor(Qt::black));
+    }
+
+    // Smoothing blurs the stripes before they are compressed: the smoothed picture comes back greyer.
+    quality.jpegQuality = 100;
+    const auto contrast = [&](int smoothing) {
+        quality.jpegSmoothing = smoothing;
+        const FilePath file = profile / ("smoothed" + std::to_string(smoothing) + ".jpg");
+        EXPECT_TRUE(SaveImageFile(Stripes(), file, quality));
+        EXPECT_EQ(Said("identify -format %Q " + file.native()), "100");
+        const QImage back(QString::fromStdString(file.native()));
+        return std::abs(back.pixelColor(30, 24).lightness() - back.pixelColor(31, 24).lightness());
+    };
+    const int sharp = contrast(0);
+    const int smoothed = contrast(100);
+    EXPECT_GT(sharp, 200);
+    EXPECT_LT(smoothed, sharp - 50);
 }
 
 TEST(TImageSaveDialog, PutsABareNameInItsFolderAndAsksBeforeReplacing) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "commands/quick/messages.h"
 #include "commands/quick/quick_tables.h"
 #include "engine/cursor/cursor.h"
@@ -9,6 +11,7 @@
 #include "fileio/saving.h"
 #include "kernel/vars/current_vars.h"
 #include "text/messages.h"
+#include "view3d/models/model_commands.h"
 
 namespace zk {
 namespace {
@@ -32,6 +35,16 @@ CodeTable::Row ObjectStates() {
                        [](int place) { return Next::Start(StateId{CodeOf(cmd::FirstObjectState) + place}); }};
     row.codeIsState = true;
     return row;
+}
+
+// The import dialog, for the kind of model that the code names.
+CodeTable::Row ImportModelCode(CommandCode code, ModelKind kind) {
+    return CodeTable::Row(code,
+                          [kind] {
+                              static std::map<ModelKind, ImportModelArgs> records;
+                              return Next::Start(StateId::ImportModel, records[kind] = {kind});
+                          })
+        .Needs({StateId::ImportModel}, "Importing 3D models");
 }
 
 }  // namespace
@@ -65,11 +78,11 @@ CodeTable::Rows QuestionCodes() {
         {cmd::ViewerAgain, StateId::Viewer, "The 3D viewer"},
         {cmd::IdentifyAgain, StateId::Identify, "Identifying entities"},
         {cmd::WindowInAgain, StateId::WindowIn, "Zooming to a window"},
-        {cmd::ImportObjects, StateId::ImportModel, "Importing 3D models"},
+        ImportModelCode(cmd::ImportObjects, ModelKind::Objects),
         {cmd::TextureOrigins, StateId::TextureOrigins, "Texture origins"},
-        {cmd::ImportModel, StateId::ImportModel, "Importing 3D models"},
-        {cmd::Import3ds, StateId::ImportModel, "Importing 3D models"},
-        {cmd::InsertSketchUp, StateId::ImportModel, "Importing 3D models"},
+        ImportModelCode(cmd::ImportModel, ModelKind::O2c),
+        ImportModelCode(cmd::Import3ds, ModelKind::ThreeDs),
+        ImportModelCode(cmd::InsertSketchUp, ModelKind::SketchUp),
         {cmd::InsertXRef, StateId::XRefPlacement, "External references"},
         {cmd::ClipBoundary, StateId::ClipBoundary, "Clip boundaries"},
         {cmd::ObjectSnap, StateId::ObjectSnap, "The object snap settings"},

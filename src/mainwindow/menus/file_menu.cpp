@@ -14,6 +14,7 @@
 #include "mainwindow/menus/top_menus.h"
 #include "platform/boxes.h"
 #include "plot/ui/plot_dialogs.h"
+#include "view3d/models/model_commands.h"
 
 namespace zk {
 namespace {
@@ -68,7 +69,7 @@ MenuItem ExportMenu() {
         DxfMenu(),
         CodeItem("mTxtOut", mnu::ExportText, cmd::ExportText),
         UnavailableItem("mExporto2c", mnu::ExportO2c),
-        UnavailableItem("mExport3ds", mnu::Export3ds),
+        DrawingItem("mExport3ds", mnu::Export3ds, Export3dsCommand),
         DrawingItem("mExportskp", mnu::ExportSketchUp, [](Drawing&) { ExportSketchUpCommand(); }),
     };
     return Submenu("mExport", mnu::Export, std::move(items));

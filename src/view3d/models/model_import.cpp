@@ -1,0 +1,463 @@
+#include "view3d/models/model_import.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <utility>
+
+#include "base/files/profile.h"
+#include "base/text/code_page.h"
+#include "base/text/messages.h"
+#include "base/units/distance_text.h"
+#include "display/hidden/hide_faces.h"
+#include "display/hidden/view_projection.h"
+#include "geometry/regions/tessellation.h"
+#include "kernel/derived/faces/polygon_walk.h"
+#include "kernel/model/entities/bulk_adding.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/layers/view_limits.h"
+#include "kernel/model/materials/colour_materials.h"
+#include "kernel/model/materials/materials.h"
+#include "kernel/model/pipe/pipe.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/vars/drawing_vars.h"
+#include "platform/break_poll.h"
+#include "platform/process_runner.h"
+#include "view3d/models/messages.h"
+
+namespace zk {
+
+static_assert(MostFaceCorners == MaxPolygonVertices);
+
+double DrawingUnitsPer(ModelUnit unit) {
+    switch (unit) {
+    case ModelUnit::Millimetres: return 1 / MillimetresPerUnit;
+    case ModelUnit::Centimetres: return 10 / MillimetresPerUnit;
+    case ModelUnit::Metres: return 1000 / MillimetresPerUnit;
+    case ModelUnit::Inches: return UnitsPerInch;
+    case ModelUnit::Feet: return UnitsPerFoot;
+    }
+    return 1;  // a unit from a setting that is none of them
+}
+
+ModelUnit ProposedModelUnit(UnitSystem units) { return IsMetric(units) ? ModelUnit::Millimetres : ModelUnit::Inches; }
+
+namespace {
+
+FilePath HelperProgram() { return ExecutableFile().parent_path().parent_path() / "lib/zandrik/zandrik-3ds"; }
+
+// The last line that the helper wrote on its standard error, which says what went wrong.
+std::string LastLine(std::string_view text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    const std::size_t start = text.rfind('\n');
+    return std::string(start == std::string_view::npos ? text : text.substr(start + 1));
+}
+
+}  // namespace
+
+Result<Model> Read3dsFile(const FilePath& file, std::chrono::milliseconds timeLimit) {
+    const std::string unread = GetMsg(msg::ModelUnreadable) + file.string() + ". ";
+    const ProcessOutcome outcome = RunProcess(
+        {.program = HelperProgram(), .arguments = {"read", file.native()}, .timeout = timeLimit, .keepGoing = [] {
+             return BreakRequested() == Break::None;
+         }});
+    switch (outcome.end) {
+    case ProcessEnd::Exited:
+    case ProcessEnd::SaidDone: break;
+    case ProcessEnd::NotStarted: return Error{GetMsg(msg::ModelHelperMissing) + HelperProgram().string()};
+    case ProcessEnd::TimedOut: return Error{unread + GetMsg(msg::ModelTookTooLong)};
+    case ProcessEnd::Stopped: return Error{GetMsg(msg::ModelImportStopped)};
+    case ProcessEnd::Crashed: return Error{unread + GetMsg(msg::ModelBroughtHelperDown)};
+    }
+    if (outcome.exitCode != 0) return Error{unread + FromUtf8(LastLine(outcome.errors))};
+    std::optional<Model> model = ReadModelText(outcome.output);
+    if (!model) return Error{unread + GetMsg(msg::ModelBroughtHelperDown)};
+    return std::move(*model);
+}
+
+namespace {
+
+// The layers of the meshes by their names, made as they are first asked for.
+class MeshLayers {
+public:
+    explicit MeshLayers(Drawing& drawing) : drawing_(drawing) {}
+
+    TLayerRec* Of(const std::string& meshName) {
+        const std::string name = meshName.empty() ? std::string(DefaultName) : meshName;
+        if (auto found = layers_.find(name); found != layers_.end()) return &found->second;
+        std::optional<TLayerRec> layer = FindLayerByName(drawing_, name);
+        if (!layer) {
+            auto made = CreateLayer(drawing_);
+            if (!made) return nullptr;
+            CopyLayerSettings(CurrentLayerRec(drawing_), *made);
+            made->lock = LayerLock::Unlocked;
+            DbPutLayer(*made);
+            if (!StoreLayerName(*made, name)) return nullptr;
+            layer = GetLayerChecked(drawing_, made->addr);
+            ++made_;
+        }
+        return &layers_.emplace(name, *layer).first->second;
+    }
+
+    void ReadAgain() {
+        for (auto& [name, layer] : layers_) layer = GetLayerChecked(drawing_, layer.addr);
+    }
+    void PutAll() {
+        for (auto& [name, layer] : layers_) DbPutLayer(layer);
+    }
+    int Made() const { return made_; }
+
+private:
+    static constexpr std::string_view DefaultName = "3DS";
+    Drawing& drawing_;
+    std::map<std::string, TLayerRec> layers_;
+    int made_ = 0;
+};
+
+}  // namespace
+
+Result<ModelImport> AddModel(Drawing& drawing, const Model& model, ModelUnit unit) {
+    const double scale = DrawingUnitsPer(unit);
+    ModelImport report{.skippedFaces = model.skippedFaces};
+    std::vector<std::uint16_t> materials;
+    for (const ModelMaterial& material : model.materials) {
+        const std::optional<TMaterialRec> known = FindMaterialByName(drawing, material.name);
+        materials.push_back(known ? known->number : NoMaterial);
+    }
+    const Error full{GetMsg(msg::ModelStoreFull)};
+    {
+        const BulkAdding bulk(drawing);
+        MeshLayers layers(drawing);
+        // Each layer that is made is linked in after the last, whose record changes: all are made first, and read
+        // again, before any takes an entity.
+        for (const ModelMesh& mesh : model.meshes) {
+            if (!mesh.faces.empty() && !layers.Of(mesh.name)) return full;
+        }
+        layers.ReadAgain();
+        for (const ModelMesh& mesh : model.meshes) {
+            if (mesh.faces.empty()) continue;
+            TLayerRec* layer = layers.Of(mesh.name);
+            if (!layer) return full;
+            TEntityStyleRec style = drawing.Vars().style;
+            if (mesh.material >= 0 && mesh.material < std::ssize(materials) &&
+                materials[static_cast<std::size_t>(mesh.material)] != NoMaterial) {
+                style.material = materials[static_cast<std::size_t>(mesh.material)];
+            }
+            for (const auto& face : mesh.faces) {
+                if (face.size() < 3 || face.size() > MaxPolygonVertices) {
+                    ++report.skippedFaces;
+                    continue;
+                }
+                TEntityRec ent = DbInitEntity(drawing, EntityKind::Polygon);
+                ent.polygon.count = static_cast<std::int32_t>(face.size());
+                bool inside = true;
+                for (std::size_t i = 0; i < face.size(); ++i) {
+                    inside = inside && face[i] < mesh.vertices.size();
+                    if (!inside) break;
+                    const auto& [x, y, z] = mesh.vertices[face[i]];
+                    ent.polygon.vertices[i] = {x * scale, y * scale, z * scale};
+                }
+                if (!inside) {
+                    ++report.skippedFaces;
+                    continue;
+                }
+                if (!DbAddEntity(*layer, ent, style)) {
+                    layers.PutAll();
+                    return full;
+                }
+                ++report.polygons;
+            }
+        }
+        layers.PutAll();
+        report.layers = layers.Made();
+    }
+    return report;
+}
+
+namespace {
+
+using Vertex = std::array<double, 3>;
+
+// Collects the faces of the drawing in triangles, one mesh for each layer and material.
+class ModelCollector final : public PolygonConsumer {
+public:
+    ModelCollector(Drawing& drawing, double scale) : drawing_(drawing), scale_(scale), materials_(drawing) {}
+
+    void AddPolygon(DrawPipe&, const GeneratedPolygon& generated) override {
+        const TEntityRec& polygon = generated.polygon;
+        Outline ring;
+        for (const Point& point : polygon.polygon.Vertices())
+            ring.push_back({xform_pnt(point, generated.matrix), true});
+        switch (polygon.faceRole) {
+        case FaceRole::Edges: return;
+        case FaceRole::VoidOfNextFace: voids_.push_back(std::move(ring)); return;
+        case FaceRole::Face: break;
+        }
+        std::vector<Outline> holes = std::exchange(voids_, {});
+        PlaceOwnVoids(generated, ring, holes);
+        if (ring.size() < 3) return;
+        const HidePlane plane = NewellPlane(ring);
+        const Point normal{plane.a, plane.b, plane.c};
+        TPolyInfoData contours;
+        for (const OutlineVertex& vertex : ring) contours.AddVertex(vertex.point);
+        contours.EndContour();
+        for (const Outline& hole : holes) {
+            for (const OutlineVertex& vertex : hole) contours.AddVertex(vertex.point);
+            contours.EndContour();
+        }
+        ModelMesh& mesh = MeshOf(polygon);
+        for (Triangle triangle : contours.Tessellate()) {
+            const Point a = triangle[1].point - triangle[0].point;
+            const Point b = triangle[2].point - triangle[0].point;
+            const Point turn{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+            if (turn.x * normal.x + turn.y * normal.y + turn.z * normal.z < 0) std::swap(triangle[1], triangle[2]);
+            mesh.faces.push_back(
+                {Index(mesh, triangle[0].point), Index(mesh, triangle[1].point), Index(mesh, triangle[2].point)});
+        }
+    }
+
+    Model Take() {
+        Model model;
+        for (auto& [key, mesh] : meshes_) model.meshes.push_back(std::move(mesh.mesh));
+        model.materials = std::move(materialList_);
+        return model;
+    }
+
+private:
+    struct Collected {
+        ModelMesh mesh;
+        std::map<Vertex, std::uint32_t> indices;
+    };
+
+    ModelMesh& MeshOf(const TEntityRec& polygon) {
+        const TMaterialRec& material = materials_.Of(GetEntityStyle(polygon), polygon.layer);
+        const std::string name = material.name.str();
+        auto known = materialNumbers_.find(name);
+        if (known == materialNumbers_.end()) {
+            const auto& [r, g, b] = material.colour;
+            materialList_.push_back({name, {r / 255.0, g / 255.0, b / 255.0}});
+            known = materialNumbers_.emplace(name, static_cast<int>(materialList_.size()) - 1).first;
+        }
+        const auto key = std::pair{polygon.layer, known->second};
+        auto found = meshes_.find(key);
+        if (found == meshes_.end()) {
+            found = meshes_.emplace(key, Collected{}).first;
+            found->second.mesh.name = GetLayerNameAt(drawing_, polygon.layer);
+            found->second.mesh.material = known->second;
+        }
+        current_ = &found->second;
+        return found->second.mesh;
+    }
+
+    std::uint32_t Index(ModelMesh& mesh, Point point) {
+        const Vertex vertex{point.x / scale_, point.y / scale_, point.z / scale_};
+        const auto [at, added] = current_->indices.emplace(vertex, static_cast<std::uint32_t>(mesh.vertices.size()));
+        if (added) mesh.vertices.push_back(vertex);
+        return at->second;
+    }
+
+    Drawing& drawing_;
+    double scale_;
+    MaterialResolver materials_;
+    std::vector<Outline> voids_;
+    std::vector<ModelMaterial> materialList_;
+    std::map<std::string, int> materialNumbers_;
+    std::map<std::pair<lgl_addr, int>, Collected> meshes_;
+    Collected* current_ = nullptr;
+};
+
+}  // namespace
+
+Model DrawingModel(Drawing& drawing, ModelUnit unit) {
+    DrawPipe pipe = pipe_init(drawing);
+    pipe.output = nullptr;
+    ModelCollector collector(drawing, DrawingUnitsPer(unit));
+    for (const TEntityRec& ent : Entities(drawing, Scan::LayersOn)) poly3_ent(pipe, ent, Matrix{}, collector);
+    return collector.Take();
+}
+
+namespace {
+
+// The chunks of a 3DS file that are written.
+enum class Chunk : std::uint16_t {
+    Main = 0x4D4D,
+    Version = 0x0002,
+    Editor = 0x3D3D,
+    MeshVersion = 0x3D3E,
+    MasterScale = 0x0100,
+    Material = 0xAFFF,
+    MaterialName = 0xA000,
+    Diffuse = 0xA020,
+    Colour24 = 0x0011,
+    Object = 0x4000,
+    TriangleMesh = 0x4100,
+    Points = 0x4110,
+    Faces = 0x4120,
+    FaceMaterial = 0x4130,
+    LocalAxes = 0x4160,
+    Keyframes = 0xB000,
+    ObjectNode = 0xB002,
+    NodeHeader = 0xB010,
+    Pivot = 0xB013,
+    NodeId = 0xB030,
+};
+
+constexpr std::uint32_t FormatVersion = 3;
+constexpr std::size_t MostMeshPoints = 65'535;  // counts are 16 bits
+constexpr std::uint16_t AllEdgesShown = 0x0007;
+constexpr std::uint16_t NoParent = 0xFFFF;
+
+class ChunkWriter {
+public:
+    void U8(std::uint8_t value) { bytes_ += static_cast<char>(value); }
+    void U16(std::uint16_t value) {
+        U8(value & 0xFF);
+        U8(value >> 8);
+    }
+    void U32(std::uint32_t value) {
+        U16(value & 0xFFFF);
+        U16(value >> 16);
+    }
+    void F32(float value) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        U32(bits);
+    }
+    // Names are written whole; programs that keep to the format's own ten characters cut them.
+    void Name(std::string_view name) {
+        bytes_ += name;
+        U8(0);
+    }
+
+    // A chunk's length counts its header and whatever is written inside it before it ends.
+    std::size_t Begin(Chunk chunk) {
+        U16(static_cast<std::uint16_t>(chunk));
+        const std::size_t start = bytes_.size();
+        U32(0);
+        return start;
+    }
+    void End(std::size_t start) {
+        const auto length = static_cast<std::uint32_t>(bytes_.size() - start + 2);
+        for (int i = 0; i < 4; ++i) bytes_[start + i] = static_cast<char>(length >> (8 * i) & 0xFF);
+    }
+
+    std::string Take() { return std::move(bytes_); }
+
+private:
+    std::string bytes_;
+};
+
+// A mesh of more points or faces than the format counts is written as several objects of its name.
+std::vector<ModelMesh> Pieces(const ModelMesh& mesh) {
+    if (mesh.vertices.size() <= MostMeshPoints && mesh.faces.size() <= MostMeshPoints) return {mesh};
+    std::vector<ModelMesh> pieces;
+    std::map<std::uint32_t, std::uint32_t> renumbered;
+    for (const auto& face : mesh.faces) {
+        if (pieces.empty() || pieces.back().vertices.size() + 3 > MostMeshPoints ||
+            pieces.back().faces.size() + 1 > MostMeshPoints) {
+            pieces.push_back({.name = mesh.name, .material = mesh.material});
+            renumbered.clear();
+        }
+        ModelMesh& piece = pieces.back();
+        std::vector<std::uint32_t> corners;
+        for (const std::uint32_t index : face) {
+            const auto [at, added] = renumbered.emplace(index, static_cast<std::uint32_t>(piece.vertices.size()));
+            if (added) piece.vertices.push_back(mesh.vertices[index]);
+            corners.push_back(at->second);
+        }
+        piece.faces.push_back(std::move(corners));
+    }
+    return pieces;
+}
+
+}  // namespace
+
+std::string ThreeDsBytes(const Model& model) {
+    ChunkWriter out;
+    const std::size_t main = out.Begin(Chunk::Main);
+    const std::size_t version = out.Begin(Chunk::Version);
+    out.U32(FormatVersion);
+    out.End(version);
+    const std::size_t editor = out.Begin(Chunk::Editor);
+    const std::size_t meshVersion = out.Begin(Chunk::MeshVersion);
+    out.U32(FormatVersion);
+    out.End(meshVersion);
+    for (const ModelMaterial& material : model.materials) {
+        const std::size_t entry = out.Begin(Chunk::Material);
+        const std::size_t name = out.Begin(Chunk::MaterialName);
+        out.Name(material.name);
+        out.End(name);
+        const std::size_t diffuse = out.Begin(Chunk::Diffuse);
+        const std::size_t colour = out.Begin(Chunk::Colour24);
+        for (const double part : material.diffuse)
+            out.U8(static_cast<std::uint8_t>(std::lround(std::clamp(part, 0.0, 1.0) * 255)));
+        out.End(colour);
+        out.End(diffuse);
+        out.End(entry);
+    }
+    const std::size_t scale = out.Begin(Chunk::MasterScale);
+    out.F32(1);
+    out.End(scale);
+    std::vector<std::string> objects;
+    for (const ModelMesh& whole : model.meshes) {
+        for (const ModelMesh& mesh : Pieces(whole)) {
+            objects.push_back(mesh.name);
+            const std::size_t object = out.Begin(Chunk::Object);
+            out.Name(mesh.name);
+            const std::size_t triangles = out.Begin(Chunk::TriangleMesh);
+            const std::size_t points = out.Begin(Chunk::Points);
+            out.U16(static_cast<std::uint16_t>(mesh.vertices.size()));
+            for (const auto& vertex : mesh.vertices) {
+                for (const double coordinate : vertex) out.F32(static_cast<float>(coordinate));
+            }
+            out.End(points);
+            const std::size_t axes = out.Begin(Chunk::LocalAxes);
+            for (const float value : {1.f, 0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f}) out.F32(value);
+            out.End(axes);
+            const std::size_t faces = out.Begin(Chunk::Faces);
+            out.U16(static_cast<std::uint16_t>(mesh.faces.size()));
+            for (const auto& face : mesh.faces) {
+                for (std::size_t i = 0; i < 3; ++i) out.U16(static_cast<std::uint16_t>(i < face.size() ? face[i] : 0));
+                out.U16(AllEdgesShown);
+            }
+            if (mesh.material >= 0 && mesh.material < std::ssize(model.materials)) {
+                const std::size_t group = out.Begin(Chunk::FaceMaterial);
+                out.Name(model.materials[static_cast<std::size_t>(mesh.material)].name);
+                out.U16(static_cast<std::uint16_t>(mesh.faces.size()));
+                for (std::size_t i = 0; i < mesh.faces.size(); ++i) out.U16(static_cast<std::uint16_t>(i));
+                out.End(group);
+            }
+            out.End(faces);
+            out.End(triangles);
+            out.End(object);
+        }
+    }
+    out.End(editor);
+    // Readers name the objects of a scene after the nodes of its keyframes, one for each object at the top.
+    const std::size_t keyframes = out.Begin(Chunk::Keyframes);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const std::size_t node = out.Begin(Chunk::ObjectNode);
+        const std::size_t id = out.Begin(Chunk::NodeId);
+        out.U16(static_cast<std::uint16_t>(i));
+        out.End(id);
+        const std::size_t header = out.Begin(Chunk::NodeHeader);
+        out.Name(objects[i]);
+        out.U16(0);
+        out.U16(0);
+        out.U16(NoParent);
+        out.End(header);
+        const std::size_t pivot = out.Begin(Chunk::Pivot);
+        for (int axis = 0; axis < 3; ++axis) out.F32(0);
+        out.End(pivot);
+        out.End(node);
+    }
+    out.End(keyframes);
+    out.End(main);
+    return out.Take();
+}
+
+}  // namespace zk

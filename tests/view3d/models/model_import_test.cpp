@@ -1,0 +1,161 @@
+#include "view3d/models/model_import.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "base/files/file_system.h"
+#include "base/text/messages.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/materials/materials.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/support/test_drawing.h"
+#include "support/temp_dir.h"
+#include "view3d/models/messages.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+FilePath ModelFile(std::string_view name) {
+    std::filesystem::path at = std::filesystem::read_symlink("/proc/self/exe");
+    for (; at.has_relative_path(); at = at.parent_path())
+        if (std::filesystem::exists(at / "tests/view3d/models/files")) return at / "tests/view3d/models/files" / name;
+    return {};
+}
+
+// The polygons of the drawing by the names of their layers, with the box around all of them.
+struct Placed {
+    std::map<std::string, int> polygonsByLayer;
+    std::map<std::string, MaterialNumber> materialByLayer;
+    Box extents;
+};
+
+Placed PlacedIn(Drawing& drawing) {
+    Placed placed;
+    std::vector<Point> points;
+    for (const TEntityRec& ent : Entities(drawing, Scan::AllLayers)) {
+        if (ent.kind != EntityKind::Polygon) continue;
+        const std::string layer = GetLayerNameAt(drawing, ent.layer);
+        ++placed.polygonsByLayer[layer];
+        placed.materialByLayer[layer] = GetEntityStyle(ent).material;
+        for (const Point& point : ent.polygon.Vertices()) points.push_back(point);
+    }
+    placed.extents = Box::Around(points);
+    return placed;
+}
+
+constexpr double Millimetre = 1 / MillimetresPerUnit;
+
+class ThreeDsModels : public DrawingTest {};
+
+TEST_F(ThreeDsModels, ImportTheFacesOfAnotherProgramsFileOnLayersOfTheirMeshesInTheChosenUnit) {
+    const Result<Model> model = Read3dsFile(ModelFile("house.3ds"));
+    ASSERT_TRUE(model) << model.error().text;
+    TMaterialRec slate;
+    slate.name = "Slate_2";  // as the other program named it in the file
+    const MaterialNumber slateNumber = AddMaterial(*drawing, slate);
+
+    const Result<ModelImport> added = AddModel(*drawing, *model, ModelUnit::Millimetres);
+    ASSERT_TRUE(added) << added.error().text;
+    EXPECT_EQ(added->polygons, 18);
+    EXPECT_EQ(added->layers, 2);
+    EXPECT_EQ(added->skippedFaces, 0);
+    const Placed placed = PlacedIn(*drawing);
+    EXPECT_THAT(placed.polygonsByLayer, ElementsAre(Pair("Box_Box_0", 12), Pair("Roof_Roof_1", 6)));
+    EXPECT_EQ(placed.materialByLayer.at("Roof_Roof_1"), slateNumber);
+    EXPECT_EQ(placed.materialByLayer.at("Box_Box_0"), NoMaterial);  // the drawing has no "Brick_1"
+    EXPECT_NEAR(placed.extents.min.x, 0, 1e-6);
+    EXPECT_NEAR(placed.extents.max.x, 2000 * Millimetre, 1e-3);
+    EXPECT_NEAR(placed.extents.max.y, 1000 * Millimetre, 1e-3);
+    EXPECT_NEAR(placed.extents.max.z, 2000 * Millimetre, 1e-3);
+
+    const Result<ModelImport> inMetres = AddModel(*drawing, *model, ModelUnit::Metres);
+    ASSERT_TRUE(inMetres);
+    EXPECT_EQ(inMetres->layers, 0);  // the layers of those names are there now
+    EXPECT_NEAR(PlacedIn(*drawing).extents.max.x, 2000 * 1000 * Millimetre, 1);
+}
+
+TEST_F(ThreeDsModels, ExportTheDrawingsFacesAndImportThemBackTheSame) {
+    const Result<Model> read = Read3dsFile(ModelFile("house.3ds"));
+    ASSERT_TRUE(read) << read.error().text;
+    TMaterialRec slate;
+    slate.name = "Slate_2";
+    slate.colour = {51, 51, 76};
+    AddMaterial(*drawing, slate);
+    ASSERT_TRUE(AddModel(*drawing, *read, ModelUnit::Millimetres));
+    const Placed before = PlacedIn(*drawing);
+
+    const Model model = DrawingModel(*drawing, ModelUnit::Millimetres);
+    const TempDir folder;
+    const FilePath file(folder.Write("house.3ds", ThreeDsBytes(model)));
+    const Result<Model> again = Read3dsFile(file);
+    ASSERT_TRUE(again) << again.error().text;
+    std::set<std::string> materials;
+    for (const ModelMaterial& material : again->materials) materials.insert(material.name);
+    EXPECT_THAT(materials, Contains("Slate_2"));
+
+    TestDrawing other;
+    AddMaterial(*other, slate);
+    ASSERT_TRUE(AddModel(*other, *again, ModelUnit::Millimetres));
+    const Placed after = PlacedIn(*other);
+    EXPECT_EQ(after.polygonsByLayer, before.polygonsByLayer);
+    EXPECT_EQ(after.materialByLayer.at("Roof_Roof_1"), FindMaterialByName(*other, "Slate_2")->number);
+    for (const auto corner : {&Box::min, &Box::max}) {
+        EXPECT_NEAR((after.extents.*corner).x, (before.extents.*corner).x, 1e-3);
+        EXPECT_NEAR((after.extents.*corner).y, (before.extents.*corner).y, 1e-3);
+        EXPECT_NEAR((after.extents.*corner).z, (before.extents.*corner).z, 1e-3);
+    }
+}
+
+TEST(ThreeDsFiles, SayWhichFileFailedAndWhy) {
+    const TempDir folder;
+    const FilePath garbage(folder.Write("garbage.3ds", "MM this is no model at all"));
+    const Result<Model> damaged = Read3dsFile(garbage);
+    ASSERT_FALSE(damaged);
+    EXPECT_THAT(damaged.error().text, StartsWith(GetMsg(msg::ModelUnreadable) + garbage.string() + ". "));
+
+    const FilePath text(folder.Write("text.3ds", "solid cube\nendsolid\n"));
+    EXPECT_THAT(Read3dsFile(text).error().text, HasSubstr("no 3DS file"));
+
+    const Result<Model> late = Read3dsFile(ModelFile("house.3ds"), std::chrono::milliseconds(0));
+    ASSERT_FALSE(late);
+    EXPECT_THAT(late.error().text, EndsWith(GetMsg(msg::ModelTookTooLong)));
+}
+
+TEST(ModelTexts, LeaveOutFacesThatPointPastTheirVerticesOrHaveTooFewCorners) {
+    Model model;
+    model.materials.push_back({"Brick", {0.5, 0.25, 1}});
+    model.meshes.push_back({.name = "Wall one",
+                            .material = 0,
+                            .vertices = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}},
+                            .faces = {{0, 1, 2, 3}, {0, 1, 2}}});
+    std::string text = WriteModelText(model);
+    const std::optional<Model> same = ReadModelText(text);
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->meshes[0].faces, model.meshes[0].faces);
+    EXPECT_EQ(same->meshes[0].name, "Wall one");
+    EXPECT_EQ(same->materials[0].diffuse, model.materials[0].diffuse);
+
+    text.insert(text.find("skipped"), "f\t0\t1\t9\nf\t0\t1\nf\t0\t1\t-2\n");
+    const std::optional<Model> damaged = ReadModelText(text);
+    ASSERT_TRUE(damaged);
+    EXPECT_THAT(damaged->meshes[0].faces, SizeIs(2));
+    EXPECT_EQ(damaged->skippedFaces, 3);
+
+    EXPECT_FALSE(ReadModelText(text.substr(0, text.size() - 4)));  // cut before its last line
+    EXPECT_FALSE(ReadModelText("zandrik-model 1\nv\tnan\t0\t0\nend\n"));
+
+    TestDrawing drawing;
+    Model wrong = *damaged;
+    wrong.meshes[0].faces.push_back({0, 1, 7});  // as no reader of ours would hand on
+    const Result<ModelImport> added = AddModel(*drawing, wrong, ModelUnit::Metres);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->polygons, 2);
+    EXPECT_EQ(added->skippedFaces, 4);
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -181,6 +181,9 @@ struct StopCase {
 TEST(MacroMachine, StopsWithTheMessageAndThePosition) {
     const StopCase cases[] = {
         {"76: stack full", Op(74).W(0x7FFF) + Int(1) + Op(52).A(CodeStart + 8), msg::MacroStackFull},
+        {"76: op 74 reserves past the limit", Op(74).W(0x7FFF) + Op(52).A(CodeStart + 5), msg::MacroStackFull},
+        {"76: op 73 duplicates past the limit", Int(1) + Op(73).W(0x7FFF) + Op(52).A(CodeStart + 8),
+         msg::MacroStackFull},
         {"77: stack empty", Op(87), msg::MacroStackEmpty},
         {"80: index past high", Addr(1000) + Int(2) + Int(5) + Int(6) + Op(75).W(12).W(0), msg::MacroIndexOutOfRange},
         {"80: index below low", Addr(1000) + Int(2) + Int(5) + Int(1) + Op(75).W(12).W(0), msg::MacroIndexOutOfRange},

@@ -243,16 +243,12 @@ void MoveBytes(Machine& m) {
 void Duplicate(Machine& m) {
     const std::int16_t n = m.Fetch<std::int16_t>();
     MacroStack& stack = m.Stack();
-    if (n > 0) {
-        m.Memory().MacroCopy(stack.Pointer() - n, stack.Pointer(), static_cast<std::size_t>(n));
-    }
-    stack.SetPointer(stack.Pointer() + n);
+    const MacroAddr top = stack.Pointer();
+    if (!stack.Move(n)) return;
+    if (n > 0) m.Memory().MacroCopy(top - n, top, static_cast<std::size_t>(n));
 }
 
-void Reserve(Machine& m) {
-    const std::int16_t n = m.Fetch<std::int16_t>();
-    m.Stack().SetPointer(m.Stack().Pointer() + n);
-}
+void Reserve(Machine& m) { m.Stack().Move(m.Fetch<std::int16_t>()); }
 
 void ElementAddress(Machine& m) {
     const std::int16_t size = m.Fetch<std::int16_t>();

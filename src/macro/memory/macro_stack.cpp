@@ -17,6 +17,15 @@ bool MacroStack::PushBlock(const void* source, std::size_t n) {
     return stored;
 }
 
+bool MacroStack::Move(int n) {
+    if (n > 0 && static_cast<std::int64_t>(pointer_) + n > limit_) {
+        memory_->Raise(msg::MacroStackFull);
+        return false;
+    }
+    pointer_ += static_cast<MacroAddr>(n);
+    return true;
+}
+
 bool MacroStack::PopBlock(void* dest, std::size_t n) {
     if (pointer_ == base_) {
         std::memset(dest, 0, n);

@@ -24,8 +24,10 @@ public:
     MacroAddr Base() const { return base_; }
     MacroAddr Pointer() const { return pointer_; }
     MacroAddr Limit() const { return limit_; }
-    // Moves the pointer unchecked, as locals are reserved and frames dropped.
+    // Moves the pointer unchecked, as frames are dropped.
     void SetPointer(MacroAddr pointer) { pointer_ = pointer; }
+    // Reserves n bytes, or drops -n: a pointer that would pass the limit raises 76 and stays.
+    bool Move(int n);
 
     bool PushBlock(const void* source, std::size_t n);
     bool PopBlock(void* dest, std::size_t n);

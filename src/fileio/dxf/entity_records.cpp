@@ -350,8 +350,11 @@ void FileComposer::Write(const DxfCommon& common, const DxfHatch& hatch, std::st
         Out().Int(78, static_cast<long long>(hatch.lines.size()));
         for (const DxfPatternLine& line : hatch.lines) {
             Out().Real(53, Degrees(line.angle));
-            Out().Group2d(43, line.base);
-            Out().Group2d(45, line.offset);
+            // The y of a pattern line's base and offset follow their x at once, not ten codes on.
+            Out().Real(43, line.base.x);
+            Out().Real(44, line.base.y);
+            Out().Real(45, line.offset.x);
+            Out().Real(46, line.offset.y);
             Out().Int(79, static_cast<long long>(line.dashes.size()));
             for (double dash : line.dashes) Out().Real(49, dash);
         }
@@ -391,6 +394,10 @@ void FileComposer::Write(const DxfCommon& common, const DxfDimension& dimension,
     Out().Group(10, dimension.definition);
     Out().Group(11, dimension.textMiddle);
     Out().Int(70, static_cast<int>(dimension.type) | 32 | (dimension.textMoved ? 128 : 0));
+    if (Modern()) {
+        Out().Int(71, DxfMiddleCentre);
+        Out().Real(42, dimension.measurement);
+    }
     Out().Group(1, OneLine(dimension.text));
     Out().Group(3, dimension.style);
     Extrusion(common);

@@ -51,6 +51,7 @@ void FileComposer::Header(Writer& head) {
     head.Group(7, "STANDARD");
     var("$DIMSTYLE");
     head.Group(2, "STANDARD");
+    DimensionVariables(head, header_.dimensions);
     if (Modern()) {
         // Older releases have no word for their units; readers of these take them as they are written.
         var("$MEASUREMENT");
@@ -63,6 +64,38 @@ void FileComposer::Header(Writer& head) {
         head.Group(5, body_->HandleSeed());
     }
     head.Group(0, "ENDSEC");
+}
+
+// A reader that draws a dimension from its definition points letters it at these sizes.
+void FileComposer::DimensionVariables(Writer& head, const DxfDimStyle& style) {
+    const auto real = [&](std::string_view name, double value) {
+        head.Group(9, name);
+        head.Real(40, value);
+    };
+    const auto integer = [&](std::string_view name, int value) {
+        head.Group(9, name);
+        head.Int(70, value);
+    };
+    real("$DIMSCALE", 1);
+    real("$DIMASZ", style.arrowSize);
+    real("$DIMEXO", style.extensionOffset);
+    real("$DIMEXE", style.extensionBeyond);
+    real("$DIMDLE", style.lineExtension);
+    real("$DIMTXT", style.textHeight);
+    real("$DIMGAP", style.textGap);
+    real("$DIMTSZ", style.tickSize);
+    real("$DIMTP", style.plusTolerance);
+    real("$DIMTM", style.minusTolerance);
+    integer("$DIMTOL", style.tolerances);
+    integer("$DIMLIM", style.limits);
+    integer("$DIMSE1", style.suppressFirst);
+    integer("$DIMSE2", style.suppressSecond);
+    integer("$DIMTIH", style.textInsideHorizontal);
+    integer("$DIMTOH", style.textOutsideHorizontal);
+    integer("$DIMTAD", style.textAbove);
+    integer("$DIMCLRD", style.lineColour);
+    integer("$DIMCLRE", style.extensionColour);
+    integer("$DIMCLRT", style.textColour);
 }
 
 std::string FileComposer::OpenTable(std::string_view name, std::size_t count) {

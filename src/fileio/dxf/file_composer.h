@@ -52,6 +52,7 @@ private:
     bool Modern() const { return version_ != DxfVersion::R12; }
 
     void Header(Writer& head);
+    static void DimensionVariables(Writer& head, const DxfDimStyle& style);
 
     // The table's own handle, for its entries to name as their owner.
     std::string OpenTable(std::string_view name, std::size_t count);

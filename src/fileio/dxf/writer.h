@@ -36,6 +36,34 @@ inline constexpr int DxfByLayer = 256;
 // The linear units of the header ($LUNITS): 2 decimal, 3 engineering, 4 architectural.
 enum class DxfUnitsCode : std::int16_t { Decimal = 2, Engineering = 3, Architectural = 4 };
 
+// The settings of a dimension style, in the file's units.
+struct DxfDimStyle {
+    std::string name;
+    double arrowSize = 0.18;            // DIMASZ
+    double extensionOffset = 0;         // DIMEXO
+    double extensionBeyond = 0;         // DIMEXE
+    double lineExtension = 0;           // DIMDLE: of the dimension line past the extension lines
+    double textHeight = 0.18;           // DIMTXT
+    double textGap = 0.09;              // DIMGAP
+    double tickSize = 0;                // DIMTSZ: above 0, ticks replace arrows
+    double plusTolerance = 0;           // DIMTP
+    double minusTolerance = 0;          // DIMTM
+    bool tolerances = false;            // DIMTOL
+    bool limits = false;                // DIMLIM
+    bool suppressFirst = false;         // DIMSE1
+    bool suppressSecond = false;        // DIMSE2
+    bool textInsideHorizontal = true;   // DIMTIH
+    bool textOutsideHorizontal = true;  // DIMTOH
+    bool textAbove = false;             // DIMTAD
+    int lineColour = DxfByBlock;        // DIMCLRD
+    int extensionColour = DxfByBlock;   // DIMCLRE
+    int textColour = DxfByBlock;        // DIMCLRT
+    std::string textStyle = "STANDARD";
+    std::string arrowBlock;  // DIMBLK; empty: the closed filled arrow
+
+    bool operator==(const DxfDimStyle&) const = default;
+};
+
 struct DxfHeader {
     DxfUnitsCode units = DxfUnitsCode::Decimal;
     std::string lengthUnit = "inches";  // what one unit of the file's numbers is; noted in a comment at its start
@@ -46,6 +74,7 @@ struct DxfHeader {
     Point extentsMax;
     double elevation = 0;
     double thickness = 0;
+    DxfDimStyle dimensions;  // the drawing's own settings, which readers take for a dimension that names no style
 };
 
 struct DxfLayer {
@@ -254,6 +283,9 @@ enum class DxfDimensionType {
     Angular3Point = 5,
     Ordinate = 6
 };
+// Where a dimension's text stands on its middle point: its attachment, of 1 top left to 9 bottom right.
+inline constexpr int DxfMiddleCentre = 5;
+
 struct DxfDimension {
     std::string block;
     std::string style = "STANDARD";
@@ -261,9 +293,10 @@ struct DxfDimension {
     bool textMoved = false;  // the text stands where the user put it
     Point definition;        // on the dimension line
     Point textMiddle;
-    Point first, second;  // the points measured
-    double rotation = 0;  // of a rotated dimension, radians
-    std::string text;     // empty: the measurement
+    Point first, second;     // the points measured
+    double rotation = 0;     // of a rotated dimension, radians
+    double measurement = 0;  // in the file's unit, for readers that do not measure again
+    std::string text;        // empty: the measurement
 };
 
 using DxfShape = std::variant<DxfLine, DxfPoint, DxfCircle, DxfArc, DxfEllipse, DxfSpline, DxfText,
@@ -273,34 +306,6 @@ using DxfShape = std::variant<DxfLine, DxfPoint, DxfCircle, DxfArc, DxfEllipse, 
 struct DxfEntity {
     DxfCommon common;
     DxfShape shape;
-};
-
-// The settings of a dimension style, in the file's units.
-struct DxfDimStyle {
-    std::string name;
-    double arrowSize = 0.18;            // DIMASZ
-    double extensionOffset = 0;         // DIMEXO
-    double extensionBeyond = 0;         // DIMEXE
-    double lineExtension = 0;           // DIMDLE: of the dimension line past the extension lines
-    double textHeight = 0.18;           // DIMTXT
-    double textGap = 0.09;              // DIMGAP
-    double tickSize = 0;                // DIMTSZ: above 0, ticks replace arrows
-    double plusTolerance = 0;           // DIMTP
-    double minusTolerance = 0;          // DIMTM
-    bool tolerances = false;            // DIMTOL
-    bool limits = false;                // DIMLIM
-    bool suppressFirst = false;         // DIMSE1
-    bool suppressSecond = false;        // DIMSE2
-    bool textInsideHorizontal = true;   // DIMTIH
-    bool textOutsideHorizontal = true;  // DIMTOH
-    bool textAbove = false;             // DIMTAD
-    int lineColour = DxfByBlock;        // DIMCLRD
-    int extensionColour = DxfByBlock;   // DIMCLRE
-    int textColour = DxfByBlock;        // DIMCLRT
-    std::string textStyle = "STANDARD";
-    std::string arrowBlock;  // DIMBLK; empty: the closed filled arrow
-
-    bool operator==(const DxfDimStyle&) const = default;
 };
 
 // Block flags: 1 anonymous, 2 has attribute definitions.

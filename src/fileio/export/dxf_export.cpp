@@ -94,7 +94,9 @@ Result<> ExportOneDrawing(Drawing& drawing, const DxfExportRequest& request, con
                            FilePath(request.file).stem().string(), &references, shownLayers, &shapes});
 
     wrtmsgi(msg::ExportWritingLayers);
-    dxf.SetHeader(BuildWriterHeader(drawing, units));
+    DxfHeader header = BuildWriterHeader(drawing, units);
+    header.dimensions = exporter.DrawingDimStyle();
+    dxf.SetHeader(header);
     exporter.BuildWriterLayers(request.scope);
     if (BreakRequested() != Break::None) return Error{GetMsg(msg::ExportStopped)};
 

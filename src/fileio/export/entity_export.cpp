@@ -12,6 +12,7 @@
 #include "geometry/space/ocs.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/colors/palette.h"
+#include "kernel/model/dimensions/new_dimension.h"
 #include "kernel/model/fills/fill.h"
 #include "kernel/model/hatches/definition.h"
 #include "kernel/model/layers/layers.h"
@@ -454,6 +455,10 @@ void EntityExport::EmitAsDisplayed(const TEntityRec& ent) {
 }
 
 int EntityExport::MapColour(int colour) const { return state_->MapColour(colour); }
+
+DxfDimStyle EntityExport::DrawingDimStyle() const {
+    return state_->DimStyleOf(BuildDimensionRecord(state_->run.drawing, {}, {1, 0, 0}, {0, 1, 0}));
+}
 
 std::string EntityExport::CurrentWriterLayerName(lgl_addr layer) { return state_->CurrentWriterLayerName(layer); }
 

@@ -61,6 +61,9 @@ public:
 
     std::string CurrentWriterLayerName(lgl_addr layer);
 
+    // The drawing's own dimension settings, as a new dimension takes them.
+    DxfDimStyle DrawingDimStyle() const;
+
 private:
     struct State;
     std::unique_ptr<State> state_;

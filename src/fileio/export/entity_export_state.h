@@ -217,6 +217,8 @@ struct EntityExport::State {
     // ---- Dimensions
 
     void ExportDimension(const TEntityRec& ent);
+    // The settings of a dimension as a style of the file, named ZK_DIM; the writer names one that differs anew.
+    DxfDimStyle DimStyleOf(const TEntityRec& ent) const;
 
     // The size of a terminator, in the file's unit: an arrow's is its length, which is a factor of the text size.
     double DimArrowSize(const DimensionPart& d) const;

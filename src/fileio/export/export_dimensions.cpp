@@ -6,31 +6,35 @@
 
 namespace zk {
 
-void EntityExport::State::ExportDimension(const TEntityRec& ent) {
+DxfDimStyle EntityExport::State::DimStyleOf(const TEntityRec& ent) const {
     const DimensionPart& d = ent.dim;
     const double arrowSize = DimArrowSize(d);
     // To the standard, the extension lines start at a fixed distance short of the dimension line.
     const double extensionOffset = d.dinstd ? distance3(d.pt1, d.pt3) - d.dmexe : d.dmexo1;
-    const std::string style =
-        run.dxf.AddDimStyle({.name = "ZK_DIM",
-                             .arrowSize = arrowSize,
-                             .extensionOffset = Out(extensionOffset),
-                             .extensionBeyond = Out(d.dmexe),
-                             .lineExtension = Out(d.dmovr),
-                             .textHeight = Out(d.dmtxtsz),
-                             .textGap = Out(d.txtoff),
-                             .tickSize = d.dimtic == Terminator::Tick ? arrowSize : 0,
-                             .plusTolerance = d.dimtol || d.dimlim ? Out(d.dmtolp) : 0,
-                             .minusTolerance = d.dimtol || d.dimlim ? Out(d.dmtolm) : 0,
-                             .tolerances = d.dimtol,
-                             .limits = d.dimlim,
-                             .suppressFirst = d.dimse1,
-                             .suppressSecond = d.dimse2,
-                             .textInsideHorizontal = d.dimtih,
-                             .textOutsideHorizontal = d.dimtoh,
-                             .textAbove = d.dimtad,
-                             .lineColour = MapColour(ent.colour),
-                             .textColour = MapColour(d.dimtxtclr > 0 ? d.dimtxtclr : ent.colour)});
+    return {.name = "ZK_DIM",
+            .arrowSize = arrowSize,
+            .extensionOffset = Out(extensionOffset),
+            .extensionBeyond = Out(d.dmexe),
+            .lineExtension = Out(d.dmovr),
+            .textHeight = Out(d.dmtxtsz),
+            .textGap = Out(d.txtoff),
+            .tickSize = d.dimtic == Terminator::Tick ? arrowSize : 0,
+            .plusTolerance = d.dimtol || d.dimlim ? Out(d.dmtolp) : 0,
+            .minusTolerance = d.dimtol || d.dimlim ? Out(d.dmtolm) : 0,
+            .tolerances = d.dimtol,
+            .limits = d.dimlim,
+            .suppressFirst = d.dimse1,
+            .suppressSecond = d.dimse2,
+            .textInsideHorizontal = d.dimtih,
+            .textOutsideHorizontal = d.dimtoh,
+            .textAbove = d.dimtad,
+            .lineColour = MapColour(ent.colour),
+            .textColour = MapColour(d.dimtxtclr > 0 ? d.dimtxtclr : ent.colour)};
+}
+
+void EntityExport::State::ExportDimension(const TEntityRec& ent) {
+    const DimensionPart& d = ent.dim;
+    const std::string style = run.dxf.AddDimStyle(DimStyleOf(ent));
 
     run.dxf.AddLayer({.name = "DEFPOINTS", .colour = 7});
     const std::optional<std::string> block = run.dxf.OpenBlock("*D");
@@ -62,7 +66,8 @@ void EntityExport::State::ExportDimension(const TEntityRec& ent) {
                                           .textMiddle = place(d.txtpt),
                                           .first = place(d.pt1),
                                           .second = place(d.pt2),
-                                          .rotation = rotation});
+                                          .rotation = rotation,
+                                          .measurement = Out(d.dmdis)});
 }
 
 double EntityExport::State::DimArrowSize(const DimensionPart& d) const {

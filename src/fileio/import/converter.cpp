@@ -316,7 +316,11 @@ bool DxfConverter::Convert(const DxfInEntity& entity) {
     const int addedBefore = added_;
     const int skippedBefore = SkippedCount();
     ConvertShape(entity.common, entity.shape);
-    if (!target_.symbol) ++report_.entities;
+    if (!target_.symbol) {
+        ++report_.entities;
+        if (added_ > addedBefore && !full_) ++report_.added;
+        if (full_) report_.fullAt = report_.entities;
+    }
     // An entity that makes no sense is left out by its converter without a word; the user hears of it here.
     if (!full_ && added_ == addedBefore && SkippedCount() == skippedBefore) ++report_.skipped[DxfNameOf(entity.shape)];
     return !full_;
@@ -523,13 +527,23 @@ void DxfConverter::Clip(TEntityRec& reference, const DxfInClip& clip, Point base
     if (!stored) full_ = report_.storeFull = true;
 }
 
+FilePath ReferencedFile(const FilePath& dxfFolder, std::string_view written) {
+    const FilePath name = WithSlashes(std::string(Trim(written)));
+    if (!IsAbsoluteName(name)) return ResolveName(MakeAbsoluteTo(dxfFolder, name).lexically_normal());
+    const FilePath asWritten = ResolveName(name);
+    return FileExists(asWritten) || dxfFolder.empty() ? asWritten : ResolveName(dxfFolder / name.filename());
+}
+
+FilePath DrawingOfReferencedFile(const FilePath& folder, const FilePath& referenced) {
+    const FilePath below = folder.empty() ? FilePath{} : referenced.lexically_relative(folder);
+    const bool inside = !below.empty() && *below.begin() != "..";
+    FilePath drawing = folder.empty() ? referenced : inside ? folder / below : folder / referenced.filename();
+    return drawing.replace_extension("." + GetMsg(msg::DrawingExtension));
+}
+
 void DxfConverter::ExternalReference(const DxfInCommon& common, const DxfInInsert& insert, const DxfInBlock& block) {
-    // The file where the block says, else beside the imported file. Its drawing lies beside the imported file, for
-    // an import writes nothing outside the folder that the user chose.
-    FilePath source{std::string(Trim(block.xrefPath))};
-    if (!FileExists(source) && !options_.folder.empty()) source = options_.folder / source.filename();
-    FilePath drawingFile = options_.folder.empty() ? source : options_.folder / source.filename();
-    drawingFile.replace_extension("." + GetMsg(msg::DrawingExtension));
+    const FilePath source = ReferencedFile(options_.fileFolder, block.xrefPath);
+    const FilePath drawingFile = DrawingOfReferencedFile(options_.folder, source);
     TEntityRec xref = InitConvertedEntity(EntityKind::XRef);
     xref.xref.name = FilePath(std::string(Trim(block.name))).replace_extension(drawingFile.extension()).native();
     xref.matrix = ReferenceMatrix(common, insert, {});
@@ -545,8 +559,10 @@ void DxfConverter::ExternalReference(const DxfInCommon& common, const DxfInInser
     }
     if (FileExists(drawingFile)) (void)LoadXRef(xref);
     if (!IsEntityDrawingLoaded(xref) &&
-        std::find(report_.externalFiles.begin(), report_.externalFiles.end(), source) == report_.externalFiles.end())
+        std::find(report_.externalFiles.begin(), report_.externalFiles.end(), source) == report_.externalFiles.end()) {
         report_.externalFiles.push_back(source);
+        if (!FileExists(source)) report_.missingFiles.push_back(std::string(Trim(block.xrefPath)));
+    }
     if (insert.clip) Clip(xref, *insert.clip, block.base);
 }
 

@@ -42,18 +42,31 @@ struct DxfImportOptions {
     bool splineAsPoint = false;                           // splines are kept as a marker with their data
     std::map<std::string, int, LessNoCase> lineTypes;     // file line type: the drawing's slot
     std::map<std::string, ImportFont, LessNoCase> fonts;  // text style: its font
-    FilePath folder;  // of the imported file, where referenced files are sought as well
+    FilePath folder;      // where the drawings of referenced files go: that of the file whose import began it
+    FilePath fileFolder;  // of the imported file itself, against which its references' relative names are resolved
 };
+
+// The file that a reference of a DXF file names, as written there with "/" or "\". A relative name lies below the
+// DXF file's folder, folders kept. An absolute one, as from another computer, is sought beside the DXF file when it is
+// not where it says.
+FilePath ReferencedFile(const FilePath& dxfFolder, std::string_view written);
+
+// Where the drawing made of a referenced file goes: at the same place below the folder, or, for a file outside it,
+// beside it under its own name. An import writes nothing outside the folder that the user chose.
+FilePath DrawingOfReferencedFile(const FilePath& folder, const FilePath& referenced);
 
 struct DxfImportReport {
     int entities = 0;                    // of the file that were converted
+    int added = 0;                       // of those, the ones that came into the drawing whole
+    int fullAt = 0;                      // the entity of the file, from 1, that the drawing could not take
     std::map<std::string, int> skipped;  // what the program cannot take, by the file's name for it
     std::vector<std::string> recursiveBlocks;
-    std::string deepBlocks;               // the first block that lay too deep to be made a symbol, with all inside it
-    std::vector<FilePath> externalFiles;  // that references name and that are not loaded
-    bool stopped = false;                 // by the user: what came before is kept
-    bool storeFull = false;               // the drawing could take no more
-    std::string damage;                   // why the file could not be read to its end: what came before is kept
+    std::string deepBlocks;                 // the first block that lay too deep to be made a symbol, with all inside it
+    std::vector<FilePath> externalFiles;    // that references name and that are not loaded
+    std::vector<std::string> missingFiles;  // that references name and that do not exist, as the file writes them
+    bool stopped = false;                   // by the user: what came before is kept
+    bool storeFull = false;                 // the drawing could take no more
+    std::string damage;                     // why the file could not be read to its end: what came before is kept
 };
 
 class DxfConverter {

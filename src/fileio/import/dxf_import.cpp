@@ -81,10 +81,11 @@ private:
     int shown_ = -1;
 };
 
-DxfImportOptions OptionsFor(const ImportAssignments& assignments, const DxfInFile& file,
-                            const ImportSwitches& switches) {
+DxfImportOptions OptionsFor(const ImportAssignments& assignments, const DxfInFile& file, const ImportSwitches& switches,
+                            const FilePath& fileFolder) {
     DxfImportOptions options;
     options.folder = Pending().topFolder;
+    options.fileFolder = fileFolder;
     options.scale = assignments.enlargement * ImportUnitFactor(assignments.unit);
     options.colours = LoadColorMapTable(ColourDirection::FromFile, assignments.colourTable);
     options.backwardText = switches.backwardText;
@@ -100,23 +101,37 @@ DxfImportOptions OptionsFor(const ImportAssignments& assignments, const DxfInFil
 
 // Said last, after the zoom and the references, so that nothing hides it. An import that went well leaves the error
 // line to what the drawing has to say.
-void ReportOutcome(const DxfImportReport& report, int fileEntities) {
-    const bool whole = !report.storeFull && !report.stopped && report.damage.empty();
-    const std::string skipped = report.skipped.empty() ? "" : " " + SkippedText(report.skipped);
+// The count is of what came into the drawing; the error line says why the rest did not.
+void ReportOutcome(const DxfImportReport& report, int fileEntities, bool fromDwg) {
+    const bool whole = !report.storeFull && !report.stopped && report.damage.empty() && report.skipped.empty() &&
+                       report.added == fileEntities;
     if (whole) {
         wrtmsgi(msg::ImportDone);
     } else {
         // "Entities imported: 100000 of 200000."
-        wrtmsg(fmt::format("{}{}{}{}.", GetMsg(msg::ImportedCountOpens), report.entities, GetMsg(msg::ImportedCountOf),
+        wrtmsg(fmt::format("{}{}{}{}.", GetMsg(msg::ImportedCountOpens), report.added, GetMsg(msg::ImportedCountOf),
                            fileEntities));
     }
-    if (!report.damage.empty()) return wrterr(report.damage + " " + GetMsg(msg::ImportDamaged));
-    if (report.storeFull) return wrterr(GetMsg(msg::ImportStoreFull) + skipped);
-    if (report.stopped) return wrterr(GetMsg(msg::ImportStopped) + skipped);
+    std::vector<std::string> said;
+    if (!report.damage.empty())
+        said.push_back(fromDwg ? GetMsg(msg::DwgPartlyConverted) + report.damage
+                               : report.damage + " " + GetMsg(msg::ImportDamaged));
+    if (report.storeFull)
+        said.push_back(GetMsg(msg::ImportFullAtOpens) + std::to_string(report.fullAt) +
+                       GetMsg(msg::ImportFullAtCloses));
+    if (report.stopped) said.push_back(GetMsg(msg::ImportStopped));
     if (!report.recursiveBlocks.empty())
-        return wrterr(GetMsg(msg::ImportRecursiveBlock) + report.recursiveBlocks.front());
-    if (!report.deepBlocks.empty()) return wrterr(GetMsg(msg::ImportDeepBlock) + report.deepBlocks);
-    if (!report.skipped.empty()) return wrterr(SkippedText(report.skipped));
+        said.push_back(GetMsg(msg::ImportRecursiveBlock) + report.recursiveBlocks.front());
+    if (!report.deepBlocks.empty()) said.push_back(GetMsg(msg::ImportDeepBlock) + report.deepBlocks);
+    if (!report.skipped.empty()) said.push_back(SkippedText(report.skipped));
+    if (!report.missingFiles.empty()) {
+        std::string names;
+        for (const std::string& name : report.missingFiles) names += (names.empty() ? "" : ", ") + name;
+        said.push_back(GetMsg(msg::ImportReferencesMissing) + names + ".");
+    }
+    std::string line;
+    for (const std::string& part : said) line += (line.empty() ? "" : " ") + part;
+    if (!line.empty()) wrterr(line);
 }
 
 // Each file that a reference named becomes a drawing of its own, saved beside it when it was read whole. Then the
@@ -127,11 +142,10 @@ void ConvertPendingReferences(Drawing& drawing) {
     const Override nested(pending.nested, true);
     bool saved = false;
     while (!pending.files.empty()) {
-        FilePath file = pending.files.front();
+        const FilePath file = pending.files.front();
         pending.files.erase(pending.files.begin());
-        if (!FileExists(file)) file = pending.topFolder / file.filename();
         if (!FileExists(file) || !IsImportFile(file)) continue;
-        Drawing* converted = ImportDrawingAs(file, pending.topFolder / DrawingNameFor(file).filename());
+        Drawing* converted = ImportDrawingAs(file, DrawingOfReferencedFile(pending.topFolder, file));
         if (!converted || converted == &drawing) continue;
         if (pending.lastWhole) saved = SaveDrawing(*converted) || saved;
         ReleaseDrawing(*converted, CloseMode::Discard);
@@ -214,7 +228,7 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
                                         {.keepGoing = [](double) { return BreakRequested() == Break::None; }});
     Result<> definitions = reader ? reader->ReadDefinitions() : Result<>(reader.error());
     if (!definitions) {
-        wrterr(GetMsg(msg::ImportFailed) + definitions.error().text);
+        wrterr(GetMsg(dwg ? msg::DwgNotConverted : msg::ImportFailed) + definitions.error().text);
         return ImportOutcome::Failed;
     }
     const DxfInFile& dxf = reader->File();
@@ -247,7 +261,7 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
         if (request.topLevel && HoldsNoEntities(drawing) && MayMeasureExtents(drawing))
             minmax_fixlayers(drawing, ExtentsMode::Display);
         const BulkAdding bulk(drawing);
-        DxfConverter converter(drawing, dxf, OptionsFor(assignments, dxf, switches));
+        DxfConverter converter(drawing, dxf, OptionsFor(assignments, dxf, switches, file.parent_path()));
         // The layers are made with the first entity, so that a file that is damaged before it leaves the drawing as
         // it was.
         std::optional<bool> layersMade;
@@ -276,7 +290,7 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
     }
     // Damage before the first entity leaves nothing to keep.
     if (!report.damage.empty() && reader->Entities() == 0) {
-        wrterr(GetMsg(msg::ImportFailed) + report.damage);
+        wrterr(GetMsg(dwg ? msg::DwgNotConverted : msg::ImportFailed) + report.damage);
         return ImportOutcome::Failed;
     }
     wrterr("");
@@ -285,7 +299,7 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
         RefreshAfterImport(drawing, assignments.toOrigin && switches.newMoveToOrigin, Recompute::No);
         drawing.Get<SelfReferenceOffer>().pending = !MarkedSelfReferences(drawing).empty();
     }
-    ReportOutcome(report, reader->Entities());
+    ReportOutcome(report, reader->Entities(), dwg.has_value());
     if (dwg && !dwg->warning.empty()) {
         const std::string said = GetErrLineText();
         wrterr(said.empty() ? dwg->warning : said + " " + dwg->warning);

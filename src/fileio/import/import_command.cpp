@@ -44,7 +44,8 @@ void ImportFileDialog() {
         const Override importing(ActivityMode(), Activity::Import);
         ImportDwgDxfFile(*drawing, file);
     }
-    wrtmsg(messageLine);
+    // The count of an import that left something out stays until the command asks again.
+    if (GetMsgLineText() == GetMsg(msg::ImportDone)) wrtmsg(messageLine);
 }
 
 }  // namespace zk

@@ -31,8 +31,13 @@ inline constexpr Msg ImportedCountOpens{9941, "Entities imported: "};  // then "
 inline constexpr Msg ImportedCountOf{9942, " of "};
 // After the reader's "The DXF file is damaged at line 12: ...".
 inline constexpr Msg ImportDamaged{9943, "What came before the damage was imported."};
-inline constexpr Msg ImportStoreFull{9785,
-                                     "The drawing is full: the import stopped, and what was read so far is kept."};
+// "The drawing became full at entity 99964 of the file: it and those after it were not imported, and what came before
+// is kept."
+inline constexpr Msg ImportFullAtOpens{20600, "The drawing became full at entity "};
+inline constexpr Msg ImportFullAtCloses{
+    20601, " of the file: it and those after it were not imported, and what came before is kept."};
+// "The files of these references were not found: sub/plans.dxf, walls.dxf."
+inline constexpr Msg ImportReferencesMissing{20602, "The files of these references were not found: "};
 inline constexpr Msg ImportSelfReferenceOpens{9786, "Some entities of this drawing refer to the drawing itself."};
 inline constexpr Msg OutOfRange{9764, "beyond the drawing's reach"};
 inline constexpr Msg ImportRecursiveBlock{9787, "A block that contains itself was imported without its inner copy: "};
@@ -111,14 +116,14 @@ inline constexpr Msg FontHeightFactorFile{2099, "FONTHGT.TXT", Msg::Data};
 
 // Reading a DWG file, which the reader turns into a DXF file first.
 inline constexpr Msg DwgReading{13400, "Reading the DWG file. Press End to stop."};
-// "DWG files are read with node 20 or later, which is not installed on this computer. ..."
-inline constexpr Msg DwgNeedsNodeOpens{13401, "DWG files are read with node "};
+// "DWG files are read with Node.js 20 or later, which is not installed on this computer. ..."
+inline constexpr Msg DwgNeedsNodeOpens{13401, "DWG files are read with Node.js "};
 inline constexpr Msg DwgNoNodeCloses{
     13402,
     " or later, which is not installed on this computer. Install it, or save the file as DXF where it was "
     "made. Nothing was imported."};
-// "... node 20 or later, and this computer has node v18.20.4. Install a later one, ..."
-inline constexpr Msg DwgOldNodeHas{13403, " or later, and this computer has node "};
+// "... Node.js 20 or later, and this computer has Node.js v18.20.4. Install a later one, ..."
+inline constexpr Msg DwgOldNodeHas{13403, " or later, and this computer has Node.js "};
 inline constexpr Msg DwgOldNodeCloses{
     13404, ". Install a later one, or save the file as DXF where it was made. Nothing was imported."};
 // "The DWG reader is not installed in /usr/share/zandrik-dwg/node_modules/.... Install it ..."
@@ -149,6 +154,14 @@ inline constexpr Msg DwgNoTemporaryFile{
     "No temporary file could be made for the DWG file: the temporary folder may be full or read-only. "
     "Nothing was imported."};
 // "The DWG reader failed, and nothing was imported. It said: ..."
+// Then the DXF reader's "The DXF file cannot be read at line 12: ...".
+inline constexpr Msg DwgNotConverted{20603,
+                                     "This DWG file could not be converted, and nothing was imported: the DXF file "
+                                     "that the DWG reader made of it is damaged. "};
+// Then the DXF reader's "The DXF file cannot be read at line 12: ...".
+inline constexpr Msg DwgPartlyConverted{20604,
+                                        "This DWG file was converted only in part, and what came before the damage "
+                                        "was imported: the DXF file that the DWG reader made of it is damaged. "};
 inline constexpr Msg DwgReaderFailed{13415, "The DWG reader failed, and nothing was imported."};
 inline constexpr Msg DwgReaderSaid{13416, " It said: "};
 

@@ -107,6 +107,7 @@ TEST_F(DwgTranslator, NamesWhatIsMissingToReadDwgFiles) {
     reader.node = folder / "no-node-here";
     EXPECT_EQ(TranslateDwg(sample, reader).error().text,
               GetMsg(msg::DwgNeedsNodeOpens) + "20" + GetMsg(msg::DwgNoNodeCloses));
+    EXPECT_THAT(TranslateDwg(sample, reader).error().text, StartsWith("DWG files are read with Node.js 20 or later"));
 
     EXPECT_EQ(TranslateDwg(sample, FakeNode("v18.20.4", "exit 1")).error().text,
               GetMsg(msg::DwgNeedsNodeOpens) + "20" + GetMsg(msg::DwgOldNodeHas) + "v18.20.4" +

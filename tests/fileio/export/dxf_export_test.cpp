@@ -449,6 +449,49 @@ TEST_F(DxfExport, WritesTheSettingsOfDimensionsAsTheirStyles) {
     EXPECT_THAT(ValuesOf(text, "DIMENSION", 3), ElementsAre("ZK_DIM", "ZK_DIM", "ZK_DIM1"));
 }
 
+// What another reader makes of a dimension and a pattern hatch: it letters the dimension at the drawing's text size
+// from the header, measures it from its points, and fills the hatch with the pattern's own lines.
+TEST_F(DxfExport, WritesDimensionsAndPatternsAsAnotherReaderDrawsThem) {
+    CurrentVars().dims.text.size = 8;
+    CurrentVars().dims.direction = DimensionDirection::Horizontal;
+    TEntityRec horizontal = calcdim({0, 0, 0}, {320, 200, 0}, {0, -64, 0});
+    ASSERT_TRUE(ent_add(horizontal));
+    CurrentVars().dims.direction = DimensionDirection::Aligned;
+    TEntityRec aligned = calcdim({0, 0, 0}, {0, 160, 0}, {-64, 0, 0});
+    ASSERT_TRUE(ent_add(aligned));
+    ASSERT_TRUE(LoadHatchPattern(drawing, "STEEL"));
+    TEntityRec hatched = Added(ArcFigure({{0, 0}, 320}, {0, 2 * std::numbers::pi}));
+    ASSERT_TRUE(StoreHatchDefinition(hatched, {.scale = 1, .pattern = std::string_view("STEEL")}, HatchFollowsOrigin));
+    (void)Exported(14, {}, UnitSystem::DecimalInches);
+
+    const FilePath script = folder / "read.py";
+    ASSERT_TRUE(WriteFile(script,
+                          "import ezdxf, sys\n"
+                          "doc = ezdxf.readfile(sys.argv[1])\n"
+                          "print(doc.header['$DIMTXT'], doc.header['$DIMSCALE'])\n"
+                          "for d in doc.modelspace().query('DIMENSION'):\n"
+                          "    aligned = d.dimtype == 1\n"
+                          "    m = d.dxf.defpoint2.distance(d.dxf.defpoint3) if aligned else d.get_measurement()\n"
+                          "    print(d.dimtype, round(m, 4), d.dxf.actual_measurement, d.dxf.attachment_point)\n"
+                          "for h in doc.modelspace().query('HATCH'):\n"
+                          "    for l in h.pattern.lines:\n"
+                          "        print(h.dxf.pattern_name, round(l.angle, 4), round(l.base_point.y, 4),\n"
+                          "              round(l.offset.x, 4), round(l.offset.y, 4))\n"));
+    std::string read;
+    FILE* pipe = popen(fmt::format("/usr/bin/python3 '{}' '{}' 2>&1", script.native(), file.native()).c_str(), "r");
+    ASSERT_TRUE(pipe);
+    for (int c; (c = std::fgetc(pipe)) != EOF;) read += static_cast<char>(c);
+    EXPECT_EQ(pclose(pipe), 0) << read;
+    // 8 / 32 inch; the dimensions measure 320 across and 160 up; the two lines of the pattern run at 45 degrees, the
+    // second 67.88225 / 32 above the first, and each repeats 192 / 32 square to itself.
+    EXPECT_EQ(read,
+              "0.25 1.0\n"
+              "0 10.0 10.0 5\n"
+              "1 5.0 5.0 5\n"
+              "STEEL 45.0 0.0 -4.2426 4.2426\n"
+              "STEEL 45.0 2.1213 -4.2426 4.2426\n");
+}
+
 // The file dialog starts at the release chosen last time.
 TEST_F(DxfExport, DialogStartsAtTheReleaseChosenLast) {
     std::vector<int> shown;

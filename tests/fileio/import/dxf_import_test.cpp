@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/files/file_system.h"
+#include "base/scoped.h"
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "fileio/dxf/dxf_files.h"
@@ -272,6 +273,43 @@ TEST_F(DxfImport, ReportsAFailedReadAndADwgWithoutChangingTheDrawing) {
     EXPECT_EQ(Entities(*drawing).Count(), 0);
 }
 
+// A DWG file whose reader makes a damaged DXF of it: the report says that the DWG could not be converted, and why.
+TEST_F(DxfImport, SaysThatADwgWasNotConvertedWhenItsReaderMadeADamagedDxf) {
+    const FilePath node = folder / "bin/node";
+    std::filesystem::create_directories(node.parent_path());
+    const FilePath dxfMade = folder / "made.dxf";
+    std::ofstream(node) << fmt::format(
+        "#!/bin/sh\n[ \"$1\" = --version ] && echo v22.1.0 && exit 0\n"
+        "cp '{}' \"$6\"\necho 0\n",
+        dxfMade.native());
+    std::filesystem::permissions(node, std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    const Finally restore([&] { setenv("PATH", path.c_str(), 1); });
+    setenv("PATH", (node.parent_path().native() + ":" + path).c_str(), 1);
+    const FilePath dwg = folder / "plan.dwg";
+    std::ofstream(dwg) << "AC1032" << std::string(200, '\0');
+
+    const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n0\n";
+    const struct {
+        std::string made;
+        ImportOutcome outcome;
+        std::string said;
+    } cases[] = {
+        {"0\nSECTION\n2\nENTITIES\n0\nLINE\nx\n", ImportOutcome::Failed,
+         "This DWG file could not be converted, and nothing was imported: the DXF file that the DWG reader made of it "
+         "is damaged. The DXF file cannot be read at line 7: "},
+        {"0\nSECTION\n2\nENTITIES\n" + line + "0\nLINE\nx\n", ImportOutcome::Imported,
+         "This DWG file was converted only in part, and what came before the damage was imported: the DXF file that "
+         "the DWG reader made of it is damaged. The DXF file cannot be read at line 19: "},
+    };
+    for (const auto& [made, outcome, said] : cases) {
+        std::ofstream(dxfMade) << made;
+        EXPECT_EQ(Import(dwg), outcome);
+        EXPECT_THAT(GetErrLineText(), StartsWith(said));
+    }
+    EXPECT_EQ(Of(EntityKind::Line).size(), 1u);
+}
+
 // The entities are converted as they are read, so damage among them keeps those before it.
 TEST_F(DxfImport, KeepsWhatCameBeforeDamageAmongTheEntities) {
     const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n0\n";
@@ -303,10 +341,37 @@ TEST_F(DxfImport, SaysSoWhenTheFileHoldsMoreThanTheDrawingCanTake) {
     for (int i = 0; i < Lines; ++i) text += fmt::format("0\nLINE\n8\n0\n10\n{}\n20\n0\n11\n{}\n21\n1\n", i, i);
     text += "0\nENDSEC\n0\nEOF\n";
     ASSERT_EQ(ImportText(text), ImportOutcome::Imported);
-    EXPECT_EQ(GetErrLineText(), GetMsg(msg::ImportStoreFull));
     const int kept = static_cast<int>(Of(EntityKind::Line).size());
     EXPECT_GT(kept, 90'000);
     EXPECT_LT(kept, Lines) << kept;
+    // The line that did not fit is the one after those kept, and the count is of those in the drawing.
+    EXPECT_EQ(GetErrLineText(), fmt::format("The drawing became full at entity {} of the file: it and those after it "
+                                            "were not imported, and what came before is kept.",
+                                            kept + 1));
+    EXPECT_EQ(GetMsgLineText(), fmt::format("Entities imported: {} of {}.", kept, Lines));
+}
+
+// On Open and on Import alike, the count is of what came into the drawing, and the error line says why the rest did
+// not.
+TEST_F(DxfImport, CountsWhatCameInAndSaysWhatWasRefused) {
+    const auto line = [](double x) { return fmt::format("0\nLINE\n8\n0\n10\n{}\n20\n0\n11\n{}\n21\n1\n", x, x); };
+    const auto file = [](const std::string& entities) {
+        return "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
+    };
+    struct Case {
+        std::string entities;
+        std::string message;
+        std::string error;
+    } const cases[] = {
+        {line(1e30), "Entities imported: 0 of 1.", "Not imported: 1 beyond the drawing's reach."},
+        {line(1) + line(1e30) + line(2), "Entities imported: 2 of 3.", "Not imported: 1 beyond the drawing's reach."},
+        {line(1) + line(2), "The import is complete.", ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(ImportText(file(c.entities)), ImportOutcome::Imported);
+        EXPECT_EQ(GetMsgLineText(), c.message);
+        EXPECT_EQ(GetErrLineText(), c.error);
+    }
 }
 
 // A straight multiline of three elements, 1 above and 1 below its vertices at x = 0, 10 and 20, in a style.

@@ -3,7 +3,11 @@
 // node and compiles the reader.
 #include <fmt/format.h>
 
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "fileio/import/dwg_translator.h"
 #include "fileio/import/dxf_import.h"
@@ -56,22 +60,44 @@ void DwgImport(benchmark::State& state) {
 }
 BENCHMARK(DwgImport)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The same DWG file opened again in a session, against the DXF file that the reader makes of it.
+// The times of a script's lines in the driven program, in milliseconds, as it writes them with ZDRIVE_TIMES.
+std::vector<double> LineTimes(const FilePath& script) {
+    const std::string command =
+        fmt::format("ZDRIVE_TIMES=1 '{}' '{}' 2>&1 >/dev/null", ZK_DRIVEN_PROGRAM, script.native());
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {};
+    std::vector<double> times;
+    std::array<char, 4096> line;
+    double milliseconds = 0;
+    while (std::fgets(line.data(), line.size(), pipe))
+        if (std::sscanf(line.data(), "%lf ms", &milliseconds) == 1) times.push_back(milliseconds);
+    return pclose(pipe) == 0 ? times : std::vector<double>{};
+}
+
+// The same DWG file opened again in a session, as a user opens it, against its DXF file: the first open starts the
+// reader, and the two are opened by turns after it.
 void DwgImportAgain(benchmark::State& state) {
     const FilePath dwg = Sample(fmt::format("{}.dwg", SampleName));
     const FilePath dxf = Sample(fmt::format("{}.dxf", SampleName));
-    if (!Import(dwg)) return state.SkipWithError("the reader did not start");
-    BestTime fromDwg, fromDxf;
+    const FilePath script = std::filesystem::temp_directory_path() / fmt::format("zbench-dwg-{}.zd", getpid());
+    {
+        std::ofstream lines(script);
+        lines << fmt::format("open {}\n", dwg.native());
+        for (int round = 0; round < 5; ++round) lines << fmt::format("open {}\nopen {}\n", dwg.native(), dxf.native());
+    }
+    double fromDwg = INFINITY, fromDxf = INFINITY;
     for (auto _ : state) {
-        for (const auto& [file, best] : {std::pair{dwg, &fromDwg}, std::pair{dxf, &fromDxf}}) {
-            best->Take([&] {
-                if (!Import(file)) state.SkipWithError("not imported");
-            });
+        const std::vector<double> times = LineTimes(script);
+        if (times.size() != 11) return state.SkipWithError("the driven program did not open the files");
+        for (std::size_t line = 1; line < times.size(); line += 2) {
+            fromDwg = std::min(fromDwg, times[line]);
+            fromDxf = std::min(fromDxf, times[line + 1]);
         }
     }
-    ReportRatio(state, fromDwg.Milliseconds(), fromDxf.Milliseconds(), 2);
+    std::filesystem::remove(script);
+    ReportRatio(state, fromDwg, fromDxf, 2);
 }
-BENCHMARK(DwgImportAgain)->Name("DwgImport/Again")->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(DwgImportAgain)->Name("DwgImport/Again")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The first DWG file of a session, which starts the reader, against the least that a reader under node could take:
 // node's bare start and the conversion in a running reader. Each round names node by a link of its own, which the

@@ -1,17 +1,21 @@
-// Turns a DWG file into a DXF file, for Zandrik's import:
+// Turns DWG files into DXF files, for Zandrik's import:
 //
 //     node --liftoff-only --no-wasm-lazy-compilation dwg_to_dxf.mjs READER IN.dwg OUT.dxf
+//     node --liftoff-only --no-wasm-lazy-compilation dwg_to_dxf.mjs READER
 //
-// READER is the DWG reader's module (wasm/libredwg-web.js of its package). The DXF goes into its file through a device
-// of the reader's file system, a piece at a time, so that it is never held whole. The reader's code goes to standard
-// output: 0 when all was read, below 128 when some of the file could not be, higher when the file could not be read.
-// The exit code is 0 when a DXF was written, 2 when the reader gave up, and 1 when this script could not run it.
+// READER is the DWG reader's module (wasm/libredwg-web.js of its package). The first form turns one file; the second
+// stays running and turns each file that it is handed on standard input, as the names of the DWG and of the DXF, each
+// ended by a NUL byte, and ends when its input ends. The DXF goes into its file through a device of the reader's file
+// system, a piece at a time, so that it is never held whole. For each file the reader's code goes to standard output,
+// on a line of its own: 0 when all was read, below 128 when some of the file could not be, higher when the file could
+// not be read. Having given up on a file, the reader may have left its memory in any state, so the script ends there.
+// The exit code is 0 when every DXF was written, 2 when the reader gave up, and 1 when this script could not run it.
 import fs from 'node:fs';
 import { pathToFileURL } from 'node:url';
 
 const [reader, input, output] = process.argv.slice(2);
-if (!output) {
-    process.stderr.write('Usage: dwg_to_dxf.mjs READER IN.dwg OUT.dxf\n');
+if (!reader || (input && !output)) {
+    process.stderr.write('Usage: dwg_to_dxf.mjs READER [IN.dwg OUT.dxf]\n');
     process.exit(1);
 }
 
@@ -31,9 +35,9 @@ const wasm = await createReader({
         compiled.then(async (module) => receive(await WebAssembly.instantiate(module, imports), module)),
 });
 const FS = wasm.FS;
-FS.writeFile('/in.dwg', fs.readFileSync(input));
 
-const fd = fs.openSync(output, 'w');
+// The file that the device writes into: the DXF of the present conversion.
+let fd = -1;
 const piece = Buffer.allocUnsafe(PieceBytes);
 let held = 0;
 const writeHeld = () => {
@@ -57,8 +61,41 @@ FS.registerDevice(device, {
 });
 FS.mkdev('/out.dxf', device);
 
-const code = wasm.dwg_write_dxf('/in.dwg', '/out.dxf');
-writeHeld();
-fs.closeSync(fd);
-process.stdout.write(`${code}\n`);
-process.exitCode = code >= Critical ? 2 : 0;
+// Names may be given as bytes, which node takes as they are.
+const convert = (dwg, dxf) => {
+    FS.writeFile('/in.dwg', fs.readFileSync(dwg));
+    fd = fs.openSync(dxf, 'w');
+    try {
+        const code = wasm.dwg_write_dxf('/in.dwg', '/out.dxf');
+        writeHeld();
+        return code;
+    } finally {
+        held = 0;
+        fs.closeSync(fd);
+        FS.unlink('/in.dwg');
+    }
+};
+
+if (input) {
+    const code = convert(input, output);
+    process.stdout.write(`${code}\n`);
+    process.exitCode = code >= Critical ? 2 : 0;
+} else {
+    // Each request is answered before the next is read, in the order in which they came.
+    let pending = Buffer.alloc(0);
+    process.stdin.on('data', (chunk) => {
+        pending = Buffer.concat([pending, chunk]);
+        for (;;) {
+            const first = pending.indexOf(0);
+            const second = first < 0 ? -1 : pending.indexOf(0, first + 1);
+            if (second < 0) return;
+            const dwg = pending.subarray(0, first);
+            const dxf = pending.subarray(first + 1, second);
+            pending = pending.subarray(second + 1);
+            const code = convert(dwg, dxf);
+            fs.writeSync(1, `${code}\n`);
+            if (code >= Critical) process.exit(2);
+        }
+    });
+    process.stdin.on('end', () => process.exit(0));
+}

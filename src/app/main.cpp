@@ -11,6 +11,8 @@
 #include "app/register.h"
 #include "app/startup.h"
 #include "base/files/profile.h"
+#include "base/settings/program_ini.h"
+#include "fileio/import/dwg_translator.h"
 #include "fileio/register.h"
 #include "kernel/model/texts/plot_stamps.h"
 #include "mainwindow/help/documents.h"
@@ -40,6 +42,7 @@ int Run(char* programName, const std::vector<FilePath>& files) {
     TfVastel window;
     window.show();
     QTimer::singleShot(0, &window, [&] {
+        if (Read_Ini_Bool("DXF_DWG", "DwgReaderAtStart", false)) StartDwgReaderAside();
         window.Drawings().OpenNamedFiles(files);
         SetupUpdateCheck();
         instance->Listen([&window](const std::vector<FilePath>& forwarded) {

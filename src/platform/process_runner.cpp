@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -163,6 +165,110 @@ ProcessOutcome RunProcess(const ProcessRequest& request) {
         outcome.end = ProcessEnd::Crashed;
     }
     return outcome;
+}
+
+std::unique_ptr<ServingProcess> ServingProcess::Start(const FilePath& program,
+                                                      const std::vector<std::string>& arguments) {
+    const std::optional<FilePath> found = FindProgram(program);
+    Pipe input, output, errors;
+    if (!found || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, input.ends.data()) != 0 || !output.Open() ||
+        !errors.Open())
+        return nullptr;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input.ends[1], 0);
+    posix_spawn_file_actions_adddup2(&actions, output.ends[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, errors.ends[1], 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    std::vector<char*> argv = ArgumentVector(*found, arguments);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, found->c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0) return nullptr;
+    const auto take = [](Pipe& pipe, int which) { return std::exchange(pipe.ends[which], -1); };
+    return std::unique_ptr<ServingProcess>(new ServingProcess(pid, take(input, 0), take(output, 0), take(errors, 0)));
+}
+
+ServingProcess::~ServingProcess() {
+    if (pid_ < 0) return;
+    // Taking a large program apart takes the kernel a while, which no one need wait for.
+    kill(-pid_, SIGKILL);
+    kill(pid_, SIGKILL);
+    std::thread([pid = pid_] { waitpid(pid, nullptr, 0); }).detach();
+    for (const int fd : {input_, output_, errors_}) close(fd);
+}
+
+bool ServingProcess::Running() {
+    if (pid_ < 0) return false;
+    if (waitpid(pid_, nullptr, WNOHANG) != pid_) return true;
+    pid_ = -1;
+    for (const int fd : {input_, output_, errors_}) close(fd);
+    return false;
+}
+
+ProcessOutcome ServingProcess::Ended(ProcessEnd end, ProcessOutcome outcome) {
+    KillAndReap(pid_);
+    pid_ = -1;
+    for (const int fd : {input_, output_, errors_}) close(fd);
+    outcome.end = end;
+    return outcome;
+}
+
+// The program has closed its output, or will take no more: how it ended, once it has.
+ProcessOutcome ServingProcess::Reaped(ProcessOutcome outcome) {
+    DrainWhatIsThere(errors_, outcome.errors);
+    int status = 0;
+    const Clock::time_point due = Clock::now() + LookInterval * 20;
+    for (;;) {
+        const pid_t ended = waitpid(pid_, &status, WNOHANG);
+        if (ended == pid_) break;
+        if ((ended < 0 && errno != EINTR) || Clock::now() >= due) return Ended(ProcessEnd::Crashed, std::move(outcome));
+        std::this_thread::sleep_for(LookInterval / 5);
+    }
+    DrainWhatIsThere(errors_, outcome.errors);
+    pid_ = -1;
+    for (const int fd : {input_, output_, errors_}) close(fd);
+    outcome.end = WIFEXITED(status) ? ProcessEnd::Exited : ProcessEnd::Crashed;
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+ProcessOutcome ServingProcess::Ask(std::string_view request, std::chrono::milliseconds timeout,
+                                   const std::function<bool()>& keepGoing) {
+    ProcessOutcome outcome;
+    if (pid_ < 0) return outcome;
+    // What it said before this request is not said of it.
+    std::string before;
+    DrainWhatIsThere(errors_, before);
+    for (std::size_t sent = 0; sent < request.size();) {
+        const ssize_t written = send(input_, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return Reaped(std::move(outcome));
+        sent += static_cast<std::size_t>(written);
+    }
+    const Clock::time_point due = timeout == NoTimeLimit ? Clock::time_point::max() : Clock::now() + timeout;
+    bool errorsOpen = true;
+    for (;;) {
+        if (const std::size_t end = unread_.find('\n'); end != std::string::npos) {
+            outcome.output = unread_.substr(0, end);
+            unread_.erase(0, end + 1);
+            if (errorsOpen) DrainWhatIsThere(errors_, outcome.errors);
+            outcome.end = ProcessEnd::SaidDone;
+            return outcome;
+        }
+        if (keepGoing && !keepGoing()) return Ended(ProcessEnd::Stopped, std::move(outcome));
+        if (Clock::now() >= due) return Ended(ProcessEnd::TimedOut, std::move(outcome));
+        std::array<pollfd, 2> fds{pollfd{output_, POLLIN, 0}, pollfd{errorsOpen ? errors_ : -1, POLLIN, 0}};
+        if (poll(fds.data(), fds.size(), static_cast<int>(LookInterval.count())) < 0 && errno != EINTR)
+            return Ended(ProcessEnd::Crashed, std::move(outcome));
+        if (fds[1].revents != 0) errorsOpen = Drain(errors_, outcome.errors);
+        if (fds[0].revents != 0 && !Drain(output_, unread_)) return Reaped(std::move(outcome));
+    }
 }
 
 bool StartDetached(const FilePath& program, const std::vector<std::string>& arguments) {

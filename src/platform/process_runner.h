@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,35 @@ struct ProcessOutcome {
 
 // Waits until the program ends. One that is ended by us is killed, and waited for, before this returns.
 ProcessOutcome RunProcess(const ProcessRequest& request);
+
+// A program that stays running to serve one request after another: each is written to its standard input, and
+// answered by a line of its standard output. What it writes to its standard error is kept for the request in hand.
+class ServingProcess {
+public:
+    // Nothing when the program could not be started.
+    static std::unique_ptr<ServingProcess> Start(const FilePath& program, const std::vector<std::string>& arguments);
+    // Ends the program, and whatever it started, unless it has ended.
+    ~ServingProcess();
+    ServingProcess(const ServingProcess&) = delete;
+    ServingProcess& operator=(const ServingProcess&) = delete;
+
+    // Hands the program the request and waits for its answer, which is SaidDone with the line, without its line
+    // break, as the output. One that ends instead, or is ended by us, is over: it is asked no more.
+    ProcessOutcome Ask(std::string_view request, std::chrono::milliseconds timeout,
+                       const std::function<bool()>& keepGoing);
+    // False once the program has ended, or been ended.
+    bool Running();
+
+private:
+    ServingProcess(int pid, int input, int output, int errors)
+        : pid_(pid), input_(input), output_(output), errors_(errors) {}
+    ProcessOutcome Ended(ProcessEnd end, ProcessOutcome outcome);
+    ProcessOutcome Reaped(ProcessOutcome outcome);
+
+    int pid_;
+    int input_, output_, errors_;  // our ends: a socket, whose writes raise no signal when the program is gone
+    std::string unread_;           // what came after the last answer's line
+};
 
 // The program of that name along PATH, or the name itself when it holds a folder and the file can be run.
 std::optional<FilePath> FindProgram(const FilePath& name);

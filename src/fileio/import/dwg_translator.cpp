@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <regex>
+#include <thread>
 
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
@@ -154,6 +155,89 @@ std::string WithWhatItSaid(Msg message, std::string_view errors) {
     return std::string(GetMsg(message)) + (said.empty() ? "" : GetMsg(msg::DwgReaderSaid) + said);
 }
 
+// How the reader is started: which node, on which script and module. A node replaced on the disk starts anew.
+struct ReaderStart {
+    NodeBinary node;
+    FilePath script, module;
+
+    auto operator<=>(const ReaderStart&) const = default;
+
+    // V8 compiles the reader with its baseline compiler only: its optimising one would go on in the background, and
+    // take the processor from the conversion. And it compiles the whole of it while the module is made, on all of its
+    // threads: compiled as each function is first called, on the one thread that converts, the reader's largest
+    // function alone (over 2 MB) would cost the first conversion more than the whole module costs in parallel.
+    std::vector<std::string> Arguments() const {
+        return {"--liftoff-only", "--no-wasm-lazy-compilation", script.native(), module.native()};
+    }
+};
+
+// The reader, its script and a node that will do, or why they will not.
+Result<ReaderStart> CheckReader(const DwgReader& reader) {
+    const FilePath module = reader.package / "wasm/libredwg-web.js";
+    const std::optional<int> needed = NeededNodeVersion(reader.package);
+    if (!needed || !FileExists(module) || !FileExists(reader.script))
+        return Failure(GetMsg(msg::DwgNoReaderOpens) + reader.package.native() + GetMsg(msg::DwgNoReaderCloses));
+    const Result<FilePath> node = CheckNode(reader, *needed);
+    if (!node) return node.error();
+    const std::optional<NodeBinary> binary = BinaryOf(*node);
+    return ReaderStart{.node = binary.value_or(NodeBinary{.path = *node}), .script = reader.script, .module = module};
+}
+
+// The reader stays running from one DWG file to the next, so that node starts, and compiles the reader, once a
+// session; one that crashed, timed out or gave up on a file is started afresh for the next.
+class RunningReader {
+public:
+    static RunningReader& Get() {
+        // Never destroyed: its node ends when its input closes with this process.
+        static RunningReader& running = *new RunningReader;
+        return running;
+    }
+
+    void Start(const ReaderStart& start) {
+        const std::scoped_lock lock(mutex_);
+        Ensure(start);
+    }
+
+    ProcessOutcome Translate(const ReaderStart& start, const FilePath& dwg, const FilePath& dxf,
+                             const DwgReader& reader) {
+        const std::scoped_lock lock(mutex_);
+        const bool reused = process_ && startedAs_ == start && process_->Running();
+        ProcessOutcome run = Ask(start, dwg, dxf, reader);
+        // A reader that had served other files may have ended well since, without taking this one; one that failed on
+        // it is reported.
+        const bool endedWell = run.end == ProcessEnd::Exited && run.exitCode == 0;
+        if (reused && endedWell) run = Ask(start, dwg, dxf, reader);
+        return run;
+    }
+
+private:
+    void Ensure(const ReaderStart& start) {
+        if (process_ && startedAs_ == start && process_->Running()) return;
+        process_ = ServingProcess::Start(start.node.path, start.Arguments());
+        startedAs_ = start;
+    }
+
+    ProcessOutcome Ask(const ReaderStart& start, const FilePath& dwg, const FilePath& dxf, const DwgReader& reader) {
+        Ensure(start);
+        if (!process_) return {};
+        std::string request = dwg.native();
+        request += '\0';
+        request += dxf.native();
+        request += '\0';
+        ProcessOutcome run = process_->Ask(request, reader.timeout, reader.keepGoing);
+        // Having given up on a file, the script ends; it is not asked again.
+        int code = 0;
+        const std::string_view printed = Trim(run.output);
+        std::from_chars(printed.data(), printed.data() + printed.size(), code);
+        if (run.end != ProcessEnd::SaidDone || code >= FirstCriticalCode) process_.reset();
+        return run;
+    }
+
+    std::mutex mutex_;
+    std::unique_ptr<ServingProcess> process_;
+    ReaderStart startedAs_;
+};
+
 }  // namespace
 
 DwgReader InstalledDwgReader() {
@@ -176,30 +260,13 @@ Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader
     if (error) return Error{GetMsg(msg::NotADwgFile), error};
     if (size > MaxDwgFileBytes) return Failure(msg::DwgTooLarge);
     if (!LooksLikeDwg(dwg)) return Failure(msg::NotADwgFile);
-
-    const FilePath module = reader.package / "wasm/libredwg-web.js";
-    const std::optional<int> needed = NeededNodeVersion(reader.package);
-    if (!needed || !FileExists(module) || !FileExists(reader.script))
-        return Failure(GetMsg(msg::DwgNoReaderOpens) + reader.package.native() + GetMsg(msg::DwgNoReaderCloses));
-    const Result<FilePath> node = CheckNode(reader, *needed);
-    if (!node) return node.error();
+    const Result<ReaderStart> start = CheckReader(reader);
+    if (!start) return start.error();
 
     auto dxf = MakeTemporaryDxf();
     if (!dxf) return dxf.error();
     DwgTranslation translation{.dxf = std::move(*dxf), .warning = {}};
-    // V8 compiles the reader with its baseline compiler only: its optimising one would go on in the background, and
-    // node would wait seconds for it after the work is done. And it compiles the whole of it while the module is made,
-    // on all of its threads: compiled as each function is first called, on the one thread that converts, the reader's
-    // largest function alone (over 2 MB) would cost the conversion more than the whole module costs in parallel.
-    // The script prints the reader's code once the DXF is closed, as the last thing that it does: from then on node
-    // only ends, and taking a process of its size apart takes the kernel tens of milliseconds, which no one need wait.
-    const ProcessOutcome run =
-        RunProcess({.program = *node,
-                    .arguments = {"--liftoff-only", "--no-wasm-lazy-compilation", reader.script.native(),
-                                  module.native(), dwg.native(), translation.dxf->Path().native()},
-                    .timeout = reader.timeout,
-                    .keepGoing = reader.keepGoing,
-                    .saysDone = [](std::string_view output) { return output.ends_with('\n'); }});
+    const ProcessOutcome run = RunningReader::Get().Translate(*start, dwg, translation.dxf->Path(), reader);
     switch (run.end) {
     case ProcessEnd::Exited:
     case ProcessEnd::SaidDone: break;
@@ -216,9 +283,15 @@ Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader
     const bool exited = run.end == ProcessEnd::Exited;
     if ((exited && run.exitCode == ReaderGaveUp) || (hasCode && code >= FirstCriticalCode))
         return Failure(GetMsg(msg::DwgUnreadable) + std::to_string(code));
-    if ((exited && run.exitCode != 0) || !hasCode) return Failure(WithWhatItSaid(msg::DwgReaderFailed, run.errors));
+    if (exited || !hasCode) return Failure(WithWhatItSaid(msg::DwgReaderFailed, run.errors));
     if (code != 0) translation.warning = GetMsg(msg::DwgPartlyRead) + std::to_string(code);
     return translation;
+}
+
+void StartDwgReaderAside(DwgReader reader) {
+    std::thread([reader = std::move(reader)] {
+        if (const Result<ReaderStart> start = CheckReader(reader)) RunningReader::Get().Start(*start);
+    }).detach();
 }
 
 }  // namespace zk

@@ -1,5 +1,6 @@
 // Reads a DWG file by turning it into a temporary DXF file, which the DXF import then reads. The DWG reader is an
-// outside package that runs under node, as a program of its own, on a small script of ours.
+// outside package that runs under node, as a program of its own, on a small script of ours, which turns one file after
+// another for as long as the program runs.
 #pragma once
 
 #include <chrono>
@@ -45,7 +46,12 @@ struct DwgTranslation {
     std::string warning;  // what the reader could not read, when it read the rest; empty when it read all
 };
 
-// The DXF that the DWG file holds; the error says what went wrong and that nothing was read.
+// The DXF that the DWG file holds; the error says what went wrong and that nothing was read. The reader is started
+// for the first file, and kept running for the next.
 Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader = InstalledDwgReader());
+
+// Starts the reader on a thread of its own, so that the first DWG file need not wait for it; nothing when it cannot
+// be, which the first file then says. A start does it when [DXF_DWG] "DwgReaderAtStart" is on.
+void StartDwgReaderAside(DwgReader reader = InstalledDwgReader());
 
 }  // namespace zk

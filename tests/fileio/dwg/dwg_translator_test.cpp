@@ -58,6 +58,34 @@ protected:
         return reader;
     }
 
+    // A node of our own that serves as the running reader does, noting each start in the file "starts": it writes
+    // the name of each DWG into its DXF, and breaks down on a file named crash and sleeps on one named slow.
+    DwgReader ServingNode() const {
+        const FilePath node = folder.Write("serving-node", fmt::format(R"(#!/bin/bash
+[ "$1" = --version ] && echo v20.0.0 && exit 0
+echo >> {}
+while IFS= read -r -d '' dwg && IFS= read -r -d '' dxf; do
+    case "$dwg" in
+    *crash*) echo 'Error: it broke' >&2; kill -SEGV $$;;
+    *slow*) sleep 30;;
+    esac
+    printf '%s' "$dwg" > "$dxf"
+    echo 0
+done
+)",
+                                                                       (folder / "starts").native()));
+        std::filesystem::permissions(node, std::filesystem::perms::owner_all);
+        DwgReader reader = InstalledDwgReader();
+        reader.node = node;
+        reader.keepGoing = nullptr;
+        return reader;
+    }
+
+    long Starts() const {
+        std::ifstream lines(folder / "starts");
+        return std::count(std::istreambuf_iterator<char>(lines), {}, '\n');
+    }
+
     FilePath Sample(std::string_view name) const { return DwgSampleFolder() / fmt::format("{}.dwg", name); }
 
     test::TempDir folder;
@@ -76,6 +104,65 @@ TEST_F(DwgTranslator, TurnsEachReleaseIntoTheDxfThatTheReaderMakes) {
         EXPECT_THAT(translated->dxf->Path().parent_path(), Eq(temporary.Path()));
         EXPECT_EQ(Bytes(translated->dxf->Path()), Bytes(DwgSampleFolder() / fmt::format("{}.dxf", name)));
     }
+}
+
+// node, started through a link of ours that notes each start.
+TEST_F(DwgTranslator, KeepsTheReaderRunningFromOneFileToTheNext) {
+    const FilePath node = folder.Write("counting-node", fmt::format("#!/bin/sh\n[ \"$1\" = --version ] || echo >> {}\n"
+                                                                    "exec node \"$@\"\n",
+                                                                    (folder / "starts").native()));
+    std::filesystem::permissions(node, std::filesystem::perms::owner_all);
+    DwgReader reader = InstalledDwgReader();
+    reader.node = node;
+    for (const char* name : {"r2004-hatch", "r2007-arc", "r2004-hatch"}) {
+        SCOPED_TRACE(name);
+        auto translated = TranslateDwg(Sample(name), reader);
+        ASSERT_TRUE(translated) << translated.error().text;
+        EXPECT_EQ(Bytes(translated->dxf->Path()), Bytes(DwgSampleFolder() / fmt::format("{}.dxf", name)));
+    }
+    EXPECT_EQ(Starts(), 1);
+}
+
+TEST_F(DwgTranslator, ReportsACrashOrATimeOutForThatFileAndStartsAfreshForTheNext) {
+    DwgReader reader = ServingNode();
+    reader.timeout = 1s;
+    const FilePath first = folder.Write("first.dwg", "AC1015"), crash = folder.Write("crash.dwg", "AC1015");
+    const FilePath slow = folder.Write("slow.dwg", "AC1015"), next = folder.Write("next.dwg", "AC1015");
+    const struct {
+        FilePath file;
+        std::string said;  // empty when translated
+        long starts;
+    } cases[] = {
+        {first, "", 1},
+        {first, "", 1},
+        {crash, GetMsg(msg::DwgReaderFailed) + GetMsg(msg::DwgReaderSaid) + "Error: it broke", 1},
+        {next, "", 2},
+        {slow, GetMsg(msg::DwgTimedOutOpens) + "1" + GetMsg(msg::DwgTimedOutCloses), 2},
+        {next, "", 3},
+    };
+    for (const auto& [file, said, starts] : cases) {
+        SCOPED_TRACE(file.filename().native());
+        auto translated = TranslateDwg(file, reader);
+        if (said.empty()) {
+            ASSERT_TRUE(translated) << translated.error().text;
+            EXPECT_EQ(Bytes(translated->dxf->Path()), file.native());
+        } else {
+            EXPECT_EQ(translated.error().text, said);
+        }
+        EXPECT_EQ(Starts(), starts);
+    }
+}
+
+// A machine that is busy may be slow to start the reader aside.
+TEST_F(DwgTranslator, StartsTheReaderAsideForTheFirstFile) {
+    const DwgReader reader = ServingNode();
+    StartDwgReaderAside(reader);
+    for (int waited = 0; waited < 250 && Starts() == 0; ++waited) std::this_thread::sleep_for(20ms);
+    ASSERT_EQ(Starts(), 1);
+    const FilePath file = folder.Write("first.dwg", "AC1015");
+    auto translated = TranslateDwg(file, reader);
+    ASSERT_TRUE(translated) << translated.error().text;
+    EXPECT_EQ(Starts(), 1);
 }
 
 TEST_F(DwgTranslator, SaysWhatIsWrongWithTheFile) {

@@ -1,0 +1,142 @@
+// What a user does to the whole of a large plan, the one that make-plan writes, each against the store's bare walk of
+// the same entities: erasing half of it, undoing and redoing that, opening it and plotting it.
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "base/files/profile.h"
+#include "display/regenerate.h"
+#include "display/register.h"
+#include "fileio/document.h"
+#include "fileio/opening.h"
+#include "fileio/saving.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/entities/erase.h"
+#include "kernel/model/extents/drawing_extents.h"
+#include "kernel/model/search/mode.h"
+#include "kernel/model/search/search.h"
+#include "plot/plotting.h"
+#include "processes.h"
+#include "ratios.h"
+
+namespace zk::bench {
+namespace {
+
+enum class Edit { EraseHalf, Undo, Redo, Open, Plot };
+
+// Each ends as a command does when it waits for input again.
+void Settle(Drawing& drawing) {
+    GetUndoBuf().PlaceStopPoint();
+    RepairPicture(drawing);
+}
+
+// What lies within the western half.
+void EraseHalf(Drawing& drawing) {
+    TModeRec mode = mode_init(drawing);
+    mode_lyr(mode, Scan::AllLayers);
+    const Box whole = extents_dwg(drawing);
+    const double margin = whole.max.x - whole.min.x;
+    mode_box_pt(mode, {whole.min.x - margin, whole.min.y - margin},
+                {(whole.min.x + whole.max.x) / 2, whole.max.y + margin});
+    EraseModeEntities(mode, {.keepForRecall = false});
+    Settle(drawing);
+}
+
+// The best of a few walks, and how many entities each read.
+std::pair<double, int> BareWalk(Drawing& drawing) {
+    BestTime walk;
+    int count = 0;
+    for (int round = 0; round < 3; ++round) {
+        count = 0;
+        walk.Take([&] {
+            for (TEntityRec& ent : Entities(drawing)) {
+                benchmark::DoNotOptimize(ent);
+                ++count;
+            }
+        });
+    }
+    return {walk.Milliseconds(), count};
+}
+
+// Written once for all of these.
+const FilePath& PlanFile() {
+    static const FilePath file = [] {
+        const FilePath name = GetExeDir() / "large_plan.qaf";
+        return RunProcess({ZK_MAKE_PLAN_PROGRAM, name.native()}) ? name : FilePath();
+    }();
+    return file;
+}
+
+void LargeDrawingEdit(benchmark::State& state, Edit edit, double limit) {
+    RegisterDisplay();
+    const FilePath& name = PlanFile();
+    if (name.empty()) return state.SkipWithError("make-plan did not write the plan");
+    const FilePath folder = GetExeDir();
+    Drawing* drawing = OpenOrCreateDrawing(name, OpenIntent::Open);
+    if (!drawing) return state.SkipWithError("not opened");
+    std::optional<ScopedDrawing> current(std::in_place, *drawing);
+    RedrawAll(*drawing);
+    Settle(*drawing);
+    BestTime ours;
+    double walk = INFINITY;
+    for (auto _ : state) {
+        switch (edit) {
+        case Edit::EraseHalf:
+            ours.Take([&] { EraseHalf(*drawing); });
+            GetUndoBuf().Undo();
+            Settle(*drawing);
+            break;
+        case Edit::Undo:
+            EraseHalf(*drawing);
+            ours.Take([&] {
+                GetUndoBuf().Undo();
+                Settle(*drawing);
+            });
+            break;
+        case Edit::Redo:
+            EraseHalf(*drawing);
+            GetUndoBuf().Undo();
+            Settle(*drawing);
+            ours.Take([&] {
+                GetUndoBuf().Redo();
+                Settle(*drawing);
+            });
+            GetUndoBuf().Undo();
+            Settle(*drawing);
+            break;
+        case Edit::Open:
+            current.reset();
+            ReleaseDrawing(*drawing, CloseMode::Discard);
+            ours.Take([&] {
+                drawing = OpenOrCreateDrawing(name, OpenIntent::Open);
+                if (drawing) RedrawAll(*drawing);
+            });
+            if (!drawing) return state.SkipWithError("not opened");
+            current.emplace(*drawing);
+            break;
+        case Edit::Plot:
+            ours.Take([&] {
+                if (!PlotToPdf(*drawing, folder / "large.pdf", Framing::Fit)) state.SkipWithError("not plotted");
+            });
+            break;
+        }
+        const auto [walked, count] = BareWalk(*drawing);
+        walk = std::min(walk, walked);
+        state.counters["entities"] = count;
+    }
+    current.reset();
+    ReleaseDrawing(*drawing, CloseMode::Discard);
+    ReportRatio(state, ours.Milliseconds(), walk, limit);
+}
+
+// The plan holds about 14,500 entities of its own, which the bare walk reads in about 7 ms on a machine where each of
+// the first three should take under 100 ms and an open under 150 ms; a plot has no limit of its own, and may take
+// no longer than today.
+BENCHMARK_CAPTURE(LargeDrawingEdit, EraseHalf, Edit::EraseHalf, 14)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LargeDrawingEdit, Undo, Edit::Undo, 14)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LargeDrawingEdit, Redo, Edit::Redo, 14)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LargeDrawingEdit, Open, Edit::Open, 21)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LargeDrawingEdit, Plot, Edit::Plot, 40)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zk::bench

@@ -52,6 +52,25 @@ TEST(Change3dValues, EachKindTakesTheFacetsAndTheClosingThatItHas) {
     EXPECT_EQ(changed(EntityKind::RevSurface).revSurface.profile, RevProfile::Open);
 }
 
+// The pen's values are the plan change's, switched by the 3D keys; what is not switched on is left alone.
+TEST(Change3dValues, ThePenPropertiesAreThoseOfThePlanChange) {
+    Change3d change;
+    change.pen.colour = 5;
+    change.pen.material = 7;
+    change.pen.weight = 3;
+    change.On(Change3d::Value::Colour) = true;
+    change.On(Change3d::Value::Material) = true;
+    EXPECT_TRUE(change.pen.On(Property::Colour));
+    EXPECT_FALSE(change.On(Change3d::Value::Weight));
+    TEntityRec ent;
+    ent.kind = EntityKind::Cone;
+    ent.weight = 1;
+    ApplyChange3d(ent, change);
+    EXPECT_EQ(ent.colour, 5);
+    EXPECT_EQ(ent.material, 7);
+    EXPECT_EQ(ent.weight, 1);
+}
+
 class Change3dCommand : public Edit3dTest {};
 
 TEST_F(Change3dCommand, TypedFacetsAreKeptWithinTheFewestAnd36AndEveryEntityIsCounted) {

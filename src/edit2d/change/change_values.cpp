@@ -137,7 +137,7 @@ ChangeValues EntryChangeValues(const TDrawingVars& vars) {
     return values;
 }
 
-void ApplyEntityChanges(TEntityRec& ent, const ChangeValues& v) {
+void ApplyPenChanges(TEntityRec& ent, const ChangeValues& v) {
     using enum Property;
     if (v.On(LineType)) ent.lineType = v.lineType;
     if (v.On(Weight)) ent.weight = v.weight;
@@ -147,6 +147,11 @@ void ApplyEntityChanges(TEntityRec& ent, const ChangeValues& v) {
     if (v.On(PenStyle)) ent.penStyle = v.penStyle;
     if (v.On(PenSpacing)) ent.penFactor = v.penSpacing;
     if (v.On(Material)) ent.material = v.material;
+}
+
+void ApplyEntityChanges(TEntityRec& ent, const ChangeValues& v) {
+    using enum Property;
+    ApplyPenChanges(ent, v);
     if (v.On(KeepReadable)) {
         ent.keepReadable = v.keepReadable;
         if (v.keepReadable) ent.fixedText = false;

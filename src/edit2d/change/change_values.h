@@ -63,6 +63,10 @@ struct ChangeValues {
 // The current style and elevations of the drawing, and every switch off.
 ChangeValues EntryChangeValues(const TDrawingVars& vars);
 
+// Sets the pen's properties that are switched on: line type, weight, colour, spacing, overshoot, pen style, pen
+// spacing and material. The caller writes the entity back.
+void ApplyPenChanges(TEntityRec& ent, const ChangeValues& values);
+
 // Sets what is switched on, and writes the entity back. Only the plain properties; the matrix and the style name are
 // the caller's.
 void ApplyEntityChanges(TEntityRec& ent, const ChangeValues& values);

@@ -2,6 +2,7 @@
 // closing, the stiffness of 3D curves and the material.
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "base/text/lines.h"
 #include "edit2d/change/change_values.h"
@@ -30,17 +31,39 @@
 
 namespace zk {
 
+namespace {
+
+// The plan change's property of each value that belongs to the pen.
+std::optional<Property> PenProperty(Change3d::Value value) {
+    using enum Change3d::Value;
+    switch (value) {
+    case LineType: return Property::LineType;
+    case Weight: return Property::Weight;
+    case Colour: return Property::Colour;
+    case Spacing: return Property::Spacing;
+    case Overshoot: return Property::Overshoot;
+    case Material: return Property::Material;
+    case Divisions:
+    case SecondDivisions:
+    case ContourValue:
+    case Closed: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool& Change3d::On(Value v) {
+    if (const std::optional<Property> property = PenProperty(v)) return pen.On(*property);
+    return on[static_cast<int>(v)];
+}
+
 int ClampDivisions(int typed, int minimum) { return std::clamp(typed, minimum, MaxDivisions3d); }
 
 void ApplyChange3d(TEntityRec& ent, const Change3d& change) {
     using enum EntityKind;
     using enum Change3d::Value;
-    if (change.On(LineType)) ent.lineType = change.lineType;
-    if (change.On(Weight)) ent.weight = change.weight;
-    if (change.On(Colour)) ent.colour = change.colour;
-    if (change.On(Spacing)) ent.spacing = change.spacing;
-    if (change.On(Overshoot)) ent.overshoot = change.overshoot;
-    if (change.On(Material)) ent.material = change.material;
+    ApplyPenChanges(ent, change.pen);
 
     if (change.On(Divisions)) {
         const int n = change.divisions;
@@ -114,12 +137,7 @@ class Change3dState final : public Command {
 public:
     Change3dState() {
         const TDrawingVars& vars = CurrentDrawing().Vars();
-        const ChangeValues style = EntryChangeValues(vars);
-        change_.lineType = style.lineType;
-        change_.weight = style.weight;
-        change_.colour = style.colour;
-        change_.spacing = style.spacing;
-        change_.overshoot = style.overshoot;
+        change_.pen = EntryChangeValues(vars);
         change_.divisions = vars.model.divisions;
         change_.secondDivisions = vars.model.secondDivisions;
         change_.contourValue = vars.surfaces.curveFactor;
@@ -150,20 +168,23 @@ private:
         const int fewest = CurrentDrawing().Vars().model.minDivisions;
         switch (value) {
         case LineType:
-            return Ask(StateId::LineTypeName, LineTypeNameArgs{msg::ChooseLineType3d, change_.lineType},
+            return Ask(StateId::LineTypeName, LineTypeNameArgs{msg::ChooseLineType3d, change_.pen.lineType},
                        [this](const LineTypeNameArgs& answer) {
-                           if (!answer.key) change_.lineType = answer.slot;
+                           if (!answer.key) change_.pen.lineType = answer.slot;
                        });
         case Weight:
             return AskInteger(
-                msg::EnterWeight3d, change_.weight, WeightDigits,
-                [this](int w) { change_.weight = static_cast<std::uint8_t>(std::clamp(w, 0, 255)); }, Sign::Dropped);
-        case Colour: return AskColour(msg::ChooseColour3d, change_.colour, [this](int c) { change_.colour = c; });
+                msg::EnterWeight3d, change_.pen.weight, WeightDigits,
+                [this](int w) { change_.pen.weight = static_cast<std::uint8_t>(std::clamp(w, 0, 255)); },
+                Sign::Dropped);
+        case Colour:
+            return AskColour(msg::ChooseColour3d, change_.pen.colour, [this](int c) { change_.pen.colour = c; });
         case Spacing:
             return AskDistance(
-                msg::EnterSpacing3d, change_.spacing, [this](double d) { change_.spacing = d; }, Sign::Dropped);
+                msg::EnterSpacing3d, change_.pen.spacing, [this](double d) { change_.pen.spacing = d; }, Sign::Dropped);
         case Overshoot:
-            return AskDistance(msg::EnterOvershoot3d, change_.overshoot, [this](double d) { change_.overshoot = d; });
+            return AskDistance(msg::EnterOvershoot3d, change_.pen.overshoot,
+                               [this](double d) { change_.pen.overshoot = d; });
         case Divisions:
             return AskInteger(msg::EnterAroundDivisions, change_.divisions, DivisionDigits,
                               [this, fewest](int n) { change_.divisions = ClampDivisions(n, fewest); });
@@ -174,8 +195,8 @@ private:
             return AskReal(msg::EnterCurveFactor, change_.contourValue, [this](double v) { change_.contourValue = v; });
         case Closed: return AskAnswer(msg::AskClosed3d, [this](bool yes) { change_.closed = yes; });
         case Material:
-            return AskMaterial(msg::ChooseNewMaterial, change_.material,
-                               [this](MaterialNumber m) { change_.material = static_cast<std::uint16_t>(m); });
+            return AskMaterial(msg::ChooseNewMaterial, change_.pen.material,
+                               [this](MaterialNumber m) { change_.pen.material = static_cast<std::uint16_t>(m); });
         }
         return Prompt();
     }

@@ -1,9 +1,11 @@
-// What the 3D change gives to entities: the values that are switched on, and the kinds that take each.
+// What the 3D change gives to entities: the values that are switched on, and the kinds that take each. The pen's
+// properties are the plan change's.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "edit2d/change/change_values.h"
 #include "kernel/records/entity.h"
 
 namespace zk {
@@ -25,21 +27,16 @@ struct Change3d {
     };
     static constexpr int ValueCount = 10;
 
-    std::int32_t lineType = 1;
-    std::uint8_t weight = 1;
-    std::int32_t colour = 1;
-    double spacing = DefaultLineSpacing;
-    double overshoot = 0;
+    ChangeValues pen;  // line type, weight, colour, spacing, overshoot and material, with their switches
     int divisions = DefaultDivisions;        // of a full turn
     int secondDivisions = DefaultDivisions;  // across: a dome's latitude, a torus's tube, a mesh's v
     double contourValue = 1;                 // the stiffness of a 3D curve
     bool closed = false;                     // round shapes capped; a surface of revolution capped or open
-    std::uint16_t material = 0;
 
-    std::array<bool, ValueCount> on{};
+    std::array<bool, ValueCount> on{};  // of the values that are not the pen's
 
-    bool& On(Value v) { return on[static_cast<int>(v)]; }
-    bool On(Value v) const { return on[static_cast<int>(v)]; }
+    bool& On(Value v);
+    bool On(Value v) const { return const_cast<Change3d&>(*this).On(v); }
 };
 
 // A typed number of facets, kept between the drawing's fewest and 36.

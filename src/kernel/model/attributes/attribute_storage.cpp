@@ -7,7 +7,7 @@
 #include "base/text/lines.h"
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
-#include "kernel/model/storage/layout.h"
+#include "kernel/store/block_layout.h"
 #include "kernel/store/chain_range.h"
 #include "kernel/store/links.h"
 

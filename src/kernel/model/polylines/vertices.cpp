@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "kernel/journal/journal.h"
-#include "kernel/model/storage/layout.h"
+#include "kernel/store/block_layout.h"
 
 namespace zk {
 namespace {

@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <utility>
 #include "kernel/journal/journal.h"
-#include "kernel/model/storage/layout.h"
+#include "kernel/store/block_layout.h"
 
 namespace zk {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "kernel/model/storage/layout.h"
 #include "kernel/records/entity.h"
+#include "kernel/store/block_layout.h"
 
 namespace zk::layout {
 

@@ -1,7 +1,7 @@
 #include "kernel/model/symbols/symbol_storage.h"
 
-#include "kernel/model/storage/layout.h"
 #include "kernel/store/blob.h"
+#include "kernel/store/block_layout.h"
 
 namespace zk {
 namespace {

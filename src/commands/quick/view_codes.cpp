@@ -18,6 +18,7 @@
 #include "kernel/vars/current_vars.h"
 #include "kernel/vars/drawing_vars.h"
 #include "view3d/perspective/walk.h"
+#include "view3d/ui/object_viewer.h"
 #include "view3d/views/projection_commands.h"
 
 namespace zk {
@@ -154,7 +155,7 @@ CodeTable::Rows ViewCodes() {
         {cmd::FirstSavedView, cmd::LastSavedView, ShowSavedView},
         {cmd::PreviousViewShow, Call(PreviousViewShow)},
         {cmd::PreviousViewBack, Call(PreviousViewBack)},
-        Unavailable(cmd::ShowInViewer, "The 3D viewer"),
+        {cmd::ShowInViewer, [] { (void)ViewDrawing(CurrentDrawing()); }},
         {cmd::LinkedView, Call(ShowLinkedView)},
         {cmd::WalkFirst, cmd::WalkLast, WalkByCode},
         {cmd::MultiViewFirst, cmd::MultiViewLast, MultiViewCode},

@@ -265,7 +265,7 @@ bool ShowObjectViewer(Drawing& drawing, const ViewedObject& object) {
         wrterri(msg::ViewerObjectGone);
         return false;
     }
-    FaceModel model = CollectFaces(drawing, *entities);
+    FaceModel model = CollectFaces(drawing, *entities, ViewerModelOptions(drawing));
     if (model.Empty()) {
         wrterri(msg::ViewerNothingToShow);
         return false;
@@ -303,19 +303,20 @@ void SetObjectViewerCamera(const OrbitCamera& camera) {
     if (shown) shown->Canvas().SetCamera(camera);
 }
 
-QWidget* MakeModelPreview(Drawing& drawing, std::span<const TEntityRec> entities) {
+QWidget* MakeModelPreview(Drawing& drawing, std::span<const TEntityRec> entities, ModelOptions options) {
     auto* preview = new ModelCanvas;
     preview->setObjectName("ModelPreview");
     preview->setToolTip(ToQString(GetMsg(msg::ViewerHint)));
-    (void)ReloadModelPreview(*preview, drawing, entities);
+    (void)ReloadModelPreview(*preview, drawing, entities, options);
     return preview;
 }
 
-bool ReloadModelPreview(QWidget& preview, Drawing& drawing, std::span<const TEntityRec> entities) {
+bool ReloadModelPreview(QWidget& preview, Drawing& drawing, std::span<const TEntityRec> entities,
+                        ModelOptions options) {
     auto* canvas = dynamic_cast<ModelCanvas*>(&preview);
     if (!canvas) return false;
     const bool first = canvas->Model().Empty();
-    FaceModel model = CollectFaces(drawing, entities);
+    FaceModel model = CollectFaces(drawing, entities, options);
     const bool any = !model.Empty();
     canvas->SetModel(std::move(model), LookOf(drawing), first ? std::nullopt : std::optional(canvas->Camera()));
     return any;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "view3d/viewer/face_model.h"
 #include "view3d/viewer/orbit_camera.h"
 #include "view3d/viewer/viewed_object.h"
 
@@ -29,8 +30,8 @@ std::optional<OrbitCamera> ObjectViewerCamera();
 void SetObjectViewerCamera(const OrbitCamera& camera);
 
 // A picture of the entities that the mouse turns as in the viewer, for a dialog; its parent owns it.
-QWidget* MakeModelPreview(Drawing& drawing, std::span<const TEntityRec> entities);
+QWidget* MakeModelPreview(Drawing& drawing, std::span<const TEntityRec> entities, ModelOptions options);
 // The entities again, seen as before; false when they have no faces.
-bool ReloadModelPreview(QWidget& preview, Drawing& drawing, std::span<const TEntityRec> entities);
+bool ReloadModelPreview(QWidget& preview, Drawing& drawing, std::span<const TEntityRec> entities, ModelOptions options);
 
 }  // namespace zk

@@ -11,6 +11,7 @@
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/vars/drawing_vars.h"
 
 namespace zk {
 namespace {
@@ -51,9 +52,12 @@ private:
     int dropped_ = 2;
 };
 
+constexpr Rgb GroundColour{150, 160, 140};
+
 class FaceCollector final : public PolygonConsumer {
 public:
-    FaceCollector(Drawing& drawing, FaceModel& model) : materials_(drawing), model_(model) {}
+    FaceCollector(Drawing& drawing, FaceModel& model, bool materials)
+        : materials_(drawing), byMaterial_(materials), model_(model) {}
 
     void AddPolygon(DrawPipe&, const GeneratedPolygon& generated) override {
         const TEntityRec& polygon = generated.polygon;
@@ -68,7 +72,17 @@ public:
         }
         std::vector<Outline> holes = std::exchange(voids_, {});
         PlaceOwnVoids(generated, ring, holes);
-        Add(ring, holes, materials_.Of(GetEntityStyle(polygon), polygon.layer).colour);
+        const TEntityStyleRec style = GetEntityStyle(polygon);
+        Add(ring, holes,
+            byMaterial_ ? materials_.Of(style, polygon.layer).colour : DefaultColourMaterial(style.colour).colour);
+    }
+
+    void Keep(Point a, Point b, Point c, Point normal, Rgb colour) {
+        for (const Point p : {a, b, c}) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
+        }
+        model_.box = model_.Empty() ? Box::Around({a, b, c}) : Box::Around({model_.box.min, model_.box.max, a, b, c});
+        model_.triangles.push_back({a, b, c, normal, colour});
     }
 
 private:
@@ -106,29 +120,36 @@ private:
         return contours;
     }
 
-    void Keep(Point a, Point b, Point c, Point normal, Rgb colour) {
-        for (const Point p : {a, b, c}) {
-            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
-        }
-        model_.box = model_.Empty() ? Box::Around({a, b, c}) : Box::Around({model_.box.min, model_.box.max, a, b, c});
-        model_.triangles.push_back({a, b, c, normal, colour});
-    }
-
     MaterialResolver materials_;
+    bool byMaterial_;
     FaceModel& model_;
     std::vector<Outline> voids_;
 };
 
 }  // namespace
 
-FaceModel CollectFaces(Drawing& drawing, std::span<const TEntityRec> entities) {
+FaceModel CollectFaces(Drawing& drawing, std::span<const TEntityRec> entities, ModelOptions options) {
     FaceModel model;
     DrawPipe pipe = pipe_init(drawing);
     pipe.output = nullptr;
-    FaceCollector collector(drawing, model);
+    FaceCollector collector(drawing, model, options.materials);
     for (const TEntityRec& ent : entities) poly3_ent(pipe, ent, Matrix{}, collector);
+    if (options.groundPlane && !model.Empty()) {
+        const ViewerVars& viewer = drawing.Vars().viewer;
+        const double z = viewer.groundPlaneAtBase ? model.box.min.z : viewer.groundPlaneHeight;
+        const Point centre = (model.box.min + model.box.max) * 0.5;
+        const Point half = (model.box.max - model.box.min) * (0.5 * viewer.groundPlaneEnlargement);
+        const Point corners[] = {{centre.x - half.x, centre.y - half.y, z},
+                                 {centre.x + half.x, centre.y - half.y, z},
+                                 {centre.x + half.x, centre.y + half.y, z},
+                                 {centre.x - half.x, centre.y + half.y, z}};
+        collector.Keep(corners[0], corners[1], corners[2], {0, 0, 1}, GroundColour);
+        collector.Keep(corners[0], corners[2], corners[3], {0, 0, 1}, GroundColour);
+    }
     return model;
 }
+
+ModelOptions ViewerModelOptions(Drawing& drawing) { return {.groundPlane = drawing.Vars().viewer.groundPlane}; }
 
 std::vector<TEntityRec> DrawingEntities(Drawing& drawing) {
     TModeRec mode = mode_init(drawing);

@@ -29,8 +29,14 @@ struct FaceModel {
     bool Empty() const { return triangles.empty(); }
 };
 
-// The entities as they are; each resolves its material as shading does.
-FaceModel CollectFaces(Drawing& drawing, std::span<const TEntityRec> entities);
+struct ModelOptions {
+    bool materials = true;     // each face in the colour of its material, as shading resolves it; else of its entity
+    bool groundPlane = false;  // under the model, as the drawing's viewer settings place and size it
+};
+
+FaceModel CollectFaces(Drawing& drawing, std::span<const TEntityRec> entities, ModelOptions options = {});
+// As the drawing's viewer settings ask.
+ModelOptions ViewerModelOptions(Drawing& drawing);
 
 // What the viewer shows of a drawing: the entities of the layers that are on and seen in 3D views.
 std::vector<TEntityRec> DrawingEntities(Drawing& drawing);

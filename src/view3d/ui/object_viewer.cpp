@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "base/text/lines.h"
+#include "kernel/model/symbols/symbols.h"
 #include "kernel/records/events.h"
 #include "platform/desktop.h"
 #include "view3d/ui/messages.h"
@@ -212,11 +213,12 @@ public:
     Drawing& ShownDrawing() const { return drawing_; }
     ModelCanvas& Canvas() const { return *canvas_; }
 
-    void Show(const ViewedObject& object, FaceModel model) {
+    // Without an object the view is not kept.
+    void Show(const std::optional<ViewedObject>& object, FaceModel model, const std::string& name) {
         KeepView();
         object_ = object;
-        canvas_->SetModel(std::move(model), LookOf(drawing_), CameraOf(drawing_, object));
-        const std::string name = NameOf(drawing_, object);
+        canvas_->SetModel(std::move(model), LookOf(drawing_),
+                          object ? CameraOf(drawing_, *object) : std::optional<OrbitCamera>());
         setWindowTitle(ToQString(GetMsg(msg::ViewerTitle) + (name.empty() ? "" : " - " + name)));
         if (!isVisible()) resize(860, 600);
         show();
@@ -257,6 +259,18 @@ private:
 
 QPointer<ObjectViewerWindow> shown;
 
+bool Show(Drawing& drawing, const std::optional<ViewedObject>& object, FaceModel model, const std::string& name) {
+    if (model.Empty()) {
+        wrterri(msg::ViewerNothingToShow);
+        return false;
+    }
+    if (!HasDesktop()) return true;
+    if (shown && &shown->ShownDrawing() != &drawing) shown->close();
+    if (!shown) shown = new ObjectViewerWindow(MainWindow(), drawing);
+    shown->Show(object, std::move(model), name);
+    return true;
+}
+
 }  // namespace
 
 bool ShowObjectViewer(Drawing& drawing, const ViewedObject& object) {
@@ -265,19 +279,15 @@ bool ShowObjectViewer(Drawing& drawing, const ViewedObject& object) {
         wrterri(msg::ViewerObjectGone);
         return false;
     }
-    FaceModel model = CollectFaces(drawing, *entities, ViewerModelOptions(drawing));
-    if (model.Empty()) {
-        wrterri(msg::ViewerNothingToShow);
-        return false;
-    }
-    if (!HasDesktop()) return true;
-    if (shown && &shown->ShownDrawing() != &drawing) shown->close();
-    if (!shown) {
-        QMainWindow* window = MainWindow();
-        shown = new ObjectViewerWindow(window, drawing);
-    }
-    shown->Show(object, std::move(model));
-    return true;
+    return Show(drawing, object, CollectFaces(drawing, *entities, ViewerModelOptions(drawing)),
+                NameOf(drawing, object));
+}
+
+bool ShowSymbolFileInViewer(Drawing& drawing, Drawing& file, const TSymbolRec& symbol) {
+    std::vector<TEntityRec> entities;
+    for (const TEntityRec& ent : SymbolEntities(symbol)) entities.push_back(ent);
+    return Show(drawing, std::nullopt, CollectFaces(file, entities, ViewerModelOptions(drawing)),
+                FilePath(std::string(symbol.name)).stem().string());
 }
 
 bool ViewDrawing(Drawing& drawing) { return ShowObjectViewer(drawing, ViewedObject::WholeDrawing()); }

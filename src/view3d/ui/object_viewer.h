@@ -13,8 +13,13 @@ class QWidget;
 
 namespace zk {
 
+struct TSymbolRec;
+
 // Says on the error line why nothing was shown. Without a desktop nothing is shown, but the answer is the same.
 bool ShowObjectViewer(Drawing& drawing, const ViewedObject& object);
+// A symbol of a file that the drawing does not hold, read into a drawing of its own: its view is not kept.
+bool ShowSymbolFileInViewer(Drawing& drawing, Drawing& file, const TSymbolRec& symbol);
+
 // The whole drawing, or one of its entities alone.
 bool ViewDrawing(Drawing& drawing);
 bool ViewDrawing(Drawing& drawing, lgl_addr entity);

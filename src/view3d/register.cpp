@@ -41,6 +41,7 @@ void RegisterView3d() {
     RegisterMenus3d();
     RegisterUnbuiltStates();
     EngineHooks().saveViewAs = SaveViewAs;
+    EngineHooks().walkPerspective = Walk;
     GetTextHooks().zoomToBox = ZoomToBox;
     GetTextHooks().centreOn = CentreOn;
     LayerHooks().chooseMaterial = ChooseLayerMaterial;

@@ -12,6 +12,8 @@
 
 namespace zk {
 
+enum class WalkStep;  // engine/navigation/pan_zoom.h
+
 class Drawing;
 
 enum class PopupMenu { Entity, Plot };
@@ -30,6 +32,7 @@ struct EngineCallbacks {
     // The features
     std::function<void(Drawing&, std::string_view name)> saveViewAs;
     std::function<void(Drawing&, Point)> show3dCoordinates;
+    std::function<void(Drawing&, WalkStep)> walkPerspective;
     std::function<std::string(Drawing&, Point)> describePaneCell;
     // What the clipboard holds: what the program itself copied, and any picture that the paste takes.
     std::function<bool()> clipboardHoldsDrawing;

@@ -7,6 +7,7 @@
 namespace zk {
 
 class Drawing;
+struct TSymbolRec;
 
 struct SymbolCallbacks {
     // The drawing's template pane was shown, hidden, or has other content.
@@ -17,6 +18,9 @@ struct SymbolCallbacks {
     std::function<void(bool on)> showBrowser;
     // Shows the browser with a template file or a folder of symbols that is named from outside.
     std::function<void(std::string_view name)> openInBrowser;
+    // Shows a symbol in the 3D viewer: one of the drawing's, or one of a file read into a drawing of its own. False,
+    // with the reason on the error line, when there is nothing to show.
+    std::function<bool(Drawing& drawing, Drawing& holder, const TSymbolRec& symbol)> viewSymbol;
 };
 SymbolCallbacks& SymbolHooks();
 

@@ -2,7 +2,9 @@
 
 #include "engine/hooks.h"
 #include "engine/navigation/pan_zoom.h"
+#include "kernel/records/symbol.h"
 #include "layers/hooks.h"
+#include "symbols/hooks.h"
 #include "text/hooks.h"
 #include "view3d/hide/hide_command.h"
 #include "view3d/hide/view_image.h"
@@ -14,6 +16,7 @@
 #include "view3d/perspective/walk.h"
 #include "view3d/shade/shade_states.h"
 #include "view3d/ui/material_dialogs.h"
+#include "view3d/ui/object_viewer.h"
 #include "view3d/unbuilt/unbuilt_states.h"
 #include "view3d/views/named_views.h"
 #include "view3d/views/oblique.h"
@@ -40,9 +43,14 @@ void RegisterView3d() {
     RegisterUnbuiltStates();
     RegisterModelImport();
     EngineHooks().saveViewAs = SaveViewAs;
+    EngineHooks().walkPerspective = Walk;
     GetTextHooks().zoomToBox = ZoomToBox;
     GetTextHooks().centreOn = CentreOn;
     LayerHooks().chooseMaterial = ChooseLayerMaterial;
+    SymbolHooks().viewSymbol = [](Drawing& drawing, Drawing& holder, const TSymbolRec& symbol) {
+        if (&holder == &drawing) return ShowObjectViewer(drawing, ViewedObject::Symbol(symbol.addr));
+        return ShowSymbolFileInViewer(drawing, holder, symbol);
+    };
 }
 
 }  // namespace zk

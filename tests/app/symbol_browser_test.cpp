@@ -20,6 +20,7 @@
 #include "mainwindow/tool_windows.h"
 #include "symbols/create/create_symbol.h"
 #include "symbols/hooks.h"
+#include "view3d/ui/object_viewer.h"
 
 namespace zk::test {
 namespace {
@@ -126,6 +127,43 @@ TEST_F(Browser, DeletesTheFileOfACellAfterAsking) {
         EXPECT_EQ(std::filesystem::exists(folder / "s000.zsy"), answer == Button::No);
     }
     EXPECT_EQ(Combo("DivisionsDown"), "3");
+}
+
+// The cell's 3D view shows the symbol of a file that the drawing does not hold, and one that it holds.
+TEST_F(Browser, ShowsTheSymbolOfACellInThe3dViewer) {
+    const FilePath folder = app.PathOf("solids");
+    std::filesystem::create_directories(folder);
+    TEntityRec block = InitEntity(EntityKind::Block);
+    block.block = {{Point{0, 0, 0}, Point{96, 0, 0}, Point{0, 96, 0}, Point{0, 0, 96}}};
+    ASSERT_TRUE(ent_add(block));
+    TModeRec all = mode_init();
+    mode_lyr(all, Scan::AllLayers);
+    const TSymbolRec cube = CreateSymbolFromEntities(all, {}, "cube", {.deleteSources = true}).value();
+    ASSERT_EQ(WriteSymbolFile(cube, folder / "cube.zsy"), WriteOutcome::Written);
+    DeleteSymbol(cube);
+    Show(folder);
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction* action : menu->actions()) {
+            if (action->text() != "3D View") continue;
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+        menu->close();
+    });
+    Release(CellMiddle(0, 1, 1), Qt::RightButton);
+    ASSERT_TRUE(ObjectViewerShown()) << app.ErrorLine();
+    QWidget* viewer = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "ObjectViewer" && widget->isVisible()) viewer = widget;
+    }
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->windowTitle().toStdString(), "3D Viewer - cube");
+    (void)viewer->grab();
+    EXPECT_EQ(ObjectViewerCamera()->target, (Point{48, 48, 48}));
+    CloseObjectViewer();
 }
 
 // Hidden at the start, the browser is made when it is first asked for: to open a source, or to be shown, as a layout

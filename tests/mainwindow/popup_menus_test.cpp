@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include "base/files/safe_writer.h"
 #include "base/text/messages.h"
@@ -26,6 +27,7 @@
 #include "platform/desktop.h"
 #include "support/temp_dir.h"
 #include "text/support/paragraphs.h"
+#include "view3d/ui/object_viewer.h"
 
 namespace zk::test {
 namespace {
@@ -88,6 +90,30 @@ TEST(EntityMenu, APolygonIsConvertedIntoAClosedPolylineInItsPlace) {
     EXPECT_EQ(polyline.kind, EntityKind::Polyline);
     EXPECT_TRUE(polyline.polyline.closed);
     EXPECT_DOUBLE_EQ(xform_pnt({0, 0, polyline.polyline.baseZ}, polyline.matrix).z, 5);
+}
+
+TEST(EntityMenu, ViewIn3dShowsTheEntityAloneInTheViewer) {
+    Driver app;
+    for (const double x : {0.0, 2000.0}) {
+        TEntityRec block = InitEntity(EntityKind::Block);
+        block.block = {{Point{x, 0, 0}, Point{x + 96, 0, 0}, Point{x, 96, 0}, Point{x, 0, 96}}};
+        ASSERT_TRUE(ent_add(block));
+    }
+    const TEntityRec second = app.Entities().back();
+    QMenu menu;
+    BuildEntityMenu(menu, second);
+    for (QAction* action : menu.actions()) {
+        if (FromQString(action->text()) == GetMsg(msg::ViewIn3d)) {
+            EXPECT_TRUE(action->isEnabled());
+            action->trigger();
+        }
+    }
+    ASSERT_TRUE(ObjectViewerShown());
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "ObjectViewer") (void)widget->grab();
+    }
+    EXPECT_EQ(ObjectViewerCamera()->target, (Point{2048, 48, 48})) << "the one block, not the drawing";
+    CloseObjectViewer();
 }
 
 TEST(EntityMenu, IdentifyNamesThePropertiesAndAClickMakesOneCurrent) {

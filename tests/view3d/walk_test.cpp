@@ -117,6 +117,40 @@ TEST(WalkThrough, WalksWithTheKeysAndSavesTheViewUnderAName) {
     EXPECT_THAT(CurrentDrawing().Vars().perspective.target, IsPoint(looking.target));
 }
 
+// With Keys Pan off the keys that pan and zoom walk: the arrows forward, back and round, Page Up and Down the eye.
+TEST(WalkThrough, TheScrollKeysWalkAPerspectiveUnlessTheyPan) {
+    Driver app;
+    TDrawingVars& vars = CurrentDrawing().Vars();
+    vars.perspective = Looking({0, -3200, 1920}, {0, 0, 1920}, false);
+    vars.walk.step = 320;
+    vars.walk.shift = 96;
+    app.Menu("mViewSetPerspective").Pick({0, -100}).Pick({0, 0});
+    ASSERT_EQ(vars.view.projection, ProjectionKind::Perspective);
+    ASSERT_FALSE(vars.perspective.keysPan);
+    const Point eye = vars.perspective.eye;
+    const Point target = vars.perspective.target;
+
+    app.Key("Up");
+    EXPECT_THAT(vars.perspective.eye, IsPoint(eye + Point{0, 320, 0}));
+    app.Key("Down");
+    EXPECT_THAT(vars.perspective.eye, IsPoint(eye));
+    app.Key("PgUp");
+    EXPECT_THAT(vars.perspective.eye, IsPoint(eye + Point{0, 0, 96}));
+    app.Key("PgDown");
+    EXPECT_THAT(vars.perspective.eye, IsPoint(eye));
+    app.Key("Right");
+    EXPECT_THAT(vars.perspective.eye, IsPoint(eye));
+    EXPECT_GT(vars.perspective.target.x, target.x) << "turned to the right";
+    EXPECT_EQ(app.ErrorLine().find("Not available"), std::string::npos) << app.ErrorLine();
+
+    vars.perspective.keysPan = true;
+    const double originX = vars.view.originX;
+    const PerspectiveVars before = vars.perspective;
+    app.Key("Left");
+    EXPECT_EQ(vars.perspective, before);
+    EXPECT_NE(vars.view.originX, originX) << "the picture pans instead";
+}
+
 TEST(PlaneSnap, ShowsAVerticalFaceSquareOnWithItsFirstEdgeLevel) {
     Driver app;
     const Point p1{0, 0, 0}, p2{3200, 0, 0}, p3{0, 0, 1600};

@@ -18,6 +18,7 @@
 #include "kernel/vars/current_vars.h"
 #include "kernel/vars/drawing_vars.h"
 #include "view3d/perspective/walk.h"
+#include "view3d/ui/object_viewer.h"
 #include "view3d/views/projection_commands.h"
 
 namespace zk {
@@ -69,26 +70,8 @@ void MultiViewCode(int place) {
 
 void TurnView(int place) { RotateView(CurrentDrawing(), Axis{place / 2}, Sense{place % 2 == 1}); }
 
-// The walking buttons of a perspective, in the order of their codes: each moves the eye by the walk's own steps and
-// shows the perspective from there.
-void WalkByCode(int place) {
-    enum Walking { Forward, Back, TurnLeft, TurnRight, Up, Down, Left, Right, LookUp, LookDown };
-    PerspectiveVars& perspective = CurrentVars().perspective;
-    const WalkVars& walk = CurrentVars().walk;
-    switch (static_cast<Walking>(place)) {
-    case Forward: WalkForward(perspective, walk, true); break;
-    case Back: WalkForward(perspective, walk, false); break;
-    case TurnLeft: WalkTurn(perspective, walk, false); break;
-    case TurnRight: WalkTurn(perspective, walk, true); break;
-    case Up: WalkShiftStep(perspective, walk, WalkUp); break;
-    case Down: WalkShiftStep(perspective, walk, WalkDown); break;
-    case Left: WalkShiftStep(perspective, walk, WalkLeft); break;
-    case Right: WalkShiftStep(perspective, walk, WalkRight); break;
-    case LookUp: WalkTilt(perspective, walk, true); break;
-    case LookDown: WalkTilt(perspective, walk, false); break;
-    }
-    SetPerspFromEyeTarget(CurrentDrawing());
-}
+// The walking buttons of a perspective, in the order of their codes.
+void WalkByCode(int place) { Walk(CurrentDrawing(), static_cast<WalkStep>(place)); }
 
 CodeTable::Rows PanCodes() {
     struct PanKeys {
@@ -103,7 +86,7 @@ CodeTable::Rows PanCodes() {
     CodeTable::Rows rows;
     for (const PanKeys& pan : Pans) {
         for (const CommandCode code : {pan.code, AsCommand(pan.plain), AsCommand(pan.shifted)}) {
-            rows.emplace_back(code, Call(PanByKey, pan.direction));
+            rows.emplace_back(code, Call(PanByKey, pan.direction, code == AsCommand(pan.shifted)));
         }
     }
     return rows;
@@ -154,7 +137,7 @@ CodeTable::Rows ViewCodes() {
         {cmd::FirstSavedView, cmd::LastSavedView, ShowSavedView},
         {cmd::PreviousViewShow, Call(PreviousViewShow)},
         {cmd::PreviousViewBack, Call(PreviousViewBack)},
-        Unavailable(cmd::ShowInViewer, "The 3D viewer"),
+        {cmd::ShowInViewer, [] { (void)ViewDrawing(CurrentDrawing()); }},
         {cmd::LinkedView, Call(ShowLinkedView)},
         {cmd::WalkFirst, cmd::WalkLast, WalkByCode},
         {cmd::MultiViewFirst, cmd::MultiViewLast, MultiViewCode},

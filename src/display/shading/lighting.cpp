@@ -6,11 +6,8 @@
 namespace zk {
 namespace {
 
-double Length(Point v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-double Dot(Point a, Point b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 Point Unit(Point v) {
-    const double length = Length(v);
+    const double length = vec_len(v);
     return length > 0 && std::isfinite(length) ? Point{v.x / length, v.y / length, v.z / length} : Point{0, 0, 1};
 }
 
@@ -45,10 +42,10 @@ Lighting::Lighting(const DrawingLights& lights, const Matrix& eyeToDrawing) : am
 
 Rgb Lighting::Lit(Rgb colour, Point normal, Point at, Point towardsEye) const {
     Point facing = Unit(normal);
-    if (Dot(facing, towardsEye) < 0) facing = -1 * facing;
+    if (vec_dot(facing, towardsEye) < 0) facing = -1 * facing;
     double red = ambient_, green = ambient_, blue = ambient_;
     for (const Lamp& lamp : lamps_) {
-        const double cosine = Dot(facing, lamp.distant ? lamp.direction : Unit(lamp.position - at));
+        const double cosine = vec_dot(facing, lamp.distant ? lamp.direction : Unit(lamp.position - at));
         if (cosine <= 0) continue;
         red += lamp.red * cosine;
         green += lamp.green * cosine;

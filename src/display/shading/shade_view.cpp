@@ -6,10 +6,12 @@
 #include "display/hidden/hide_faces.h"
 #include "display/hidden/view_projection.h"
 #include "display/screen.h"
+#include "display/shading/backdrop.h"
 #include "display/shading/lighting.h"
 #include "geometry/regions/tessellation.h"
 #include "kernel/derived/faces/entity_tessellation.h"
 #include "kernel/derived/faces/polygon_walk.h"
+#include "kernel/model/colors/rgb.h"
 #include "kernel/model/layers/view_limits.h"
 #include "kernel/model/materials/colour_materials.h"
 #include "kernel/model/pipe/pipe.h"
@@ -45,7 +47,9 @@ public:
           toDrawing_(matinvert(FaceMatrix(view)).value_or(Matrix{})),
           lighting_(LightingOf(drawing, view.IsPlan() ? Matrix{} : view.matrices.full)),
           eye_(xform_pnt({}, view.matrices.inverse)),
-          towardsEye_(TransformVector({0, 0, 1}, view.IsPlan() ? Matrix{} : view.matrices.inverse)) {}
+          towardsEye_(TransformVector({0, 0, 1}, view.IsPlan() ? Matrix{} : view.matrices.inverse)),
+          edges_(GetShadingOptions(drawing).edges),
+          edgeColour_(ContrastRGB(ScreenBackground())) {}
 
     void AddPolygon(DrawPipe&, const GeneratedPolygon& generated) override {
         const TEntityRec& polygon = generated.polygon;
@@ -78,6 +82,11 @@ private:
                 seenHoles.push_back(std::move(*inView));
             }
         }
+        Fill(seen, std::move(seenHoles), lit);
+        if (edges_) DrawEdges(seen);
+    }
+
+    void Fill(Outline seen, std::vector<Outline> seenHoles, Rgb lit) {
         if (seenHoles.empty() && FaceShape(seen, 1e-9).convex) {
             for (std::size_t i = 1; i + 1 < seen.size(); ++i) {
                 buffer_.FillTriangle(seen[0].point, seen[i].point, seen[i + 1].point, lit);
@@ -92,6 +101,16 @@ private:
         }
         for (const Triangle& triangle : contours.Tessellate()) {
             buffer_.FillTriangle(triangle[0].point, triangle[1].point, triangle[2].point, lit);
+        }
+    }
+
+    // Over the face, and over any that it touches.
+    void DrawEdges(const Outline& ring) {
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            if (!ring[i].edgeVisible) continue;
+            const Point a = ring[i].point, b = ring[(i + 1) % ring.size()].point;
+            const double slack = view_.IsPerspective() ? std::abs(a.z) * 1e-3 : 2 * view_.pixelSize;
+            buffer_.DrawEdge(a, b, edgeColour_, slack);
         }
     }
 
@@ -114,6 +133,8 @@ private:
     Lighting lighting_;
     Point eye_;         // in a perspective
     Point towardsEye_;  // in the other projections
+    bool edges_;
+    Rgb edgeColour_;
     std::vector<Outline> voids_;
 };
 
@@ -133,6 +154,7 @@ ShadeOutcome ShadeView(Drawing& drawing, const View& view, TModeRec mode, ZBuffe
         poly3_ent(pipe, ent, matrix, shader, {.cullFaces = true});
         if (BreakRequested() != Break::None) return ShadeOutcome::Interrupted;
     }
+    if (const auto backdrop = BackdropPicture(drawing)) buffer.Underlay(*backdrop);
     return ShadeOutcome::Done;
 }
 

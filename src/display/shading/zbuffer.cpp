@@ -68,4 +68,33 @@ void ZBuffer::FillTriangle(Point a, Point b, Point c, Rgb colour) {
     }
 }
 
+void ZBuffer::Underlay(const Image& backdrop) {
+    if (backdrop.Width() < 1 || backdrop.Height() < 1) return;
+    for (int row = 0; row < Height(); ++row) {
+        const int from = static_cast<int>(std::int64_t(row) * backdrop.Height() / Height());
+        for (int x = 0; x < Width(); ++x) {
+            const std::size_t at = std::size_t(row) * Width() + x;
+            if (depth_[at] != -std::numeric_limits<double>::infinity()) continue;
+            picture_.Pixels()[at] = backdrop.At(static_cast<int>(std::int64_t(x) * backdrop.Width() / Width()), from);
+        }
+    }
+}
+
+void ZBuffer::DrawEdge(Point a, Point b, Rgb colour, double slack) {
+    const double steps = std::ceil(std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)));
+    if (!std::isfinite(steps) || steps > 4.0 * (Width() + Height())) return;
+    const Pixel pixel = ToPixel(colour);
+    for (int i = 0; i <= int(steps); ++i) {
+        const double t = steps == 0 ? 0 : i / steps;
+        const int x = static_cast<int>(std::floor(a.x + (b.x - a.x) * t));
+        const int y = static_cast<int>(std::floor(a.y + (b.y - a.y) * t));
+        if (x < 0 || y < 0 || x >= Width() || y >= Height()) continue;
+        const double z = a.z + (b.z - a.z) * t;
+        const std::size_t at = Index(x, y);
+        if (z + slack < depth_[at]) continue;
+        depth_[at] = std::max(depth_[at], z);
+        picture_.Pixels()[at] = pixel;
+    }
+}
+
 }  // namespace zk

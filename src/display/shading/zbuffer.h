@@ -26,6 +26,12 @@ public:
     // perspective). A pixel is covered when its centre lies inside or on the left or bottom edge.
     void FillTriangle(Point a, Point b, Point c, Rgb colour);
 
+    // Stretched over the whole buffer, where nothing has been drawn yet.
+    void Underlay(const Image& backdrop);
+    // A line from a to b, in pixels as for triangles, over the faces that it lies on: it is drawn where it lies no
+    // farther than `slack` behind what the buffer shows.
+    void DrawEdge(Point a, Point b, Rgb colour, double slack);
+
     const Image& Picture() const { return picture_; }
     Rgb ColourAt(int x, int y) const { return ToRgb(picture_.At(x, Height() - 1 - y)); }
     // Of the nearest face there; nothing drawn is infinitely far.

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "arch/styles/loaded_files.h"
 #include "arch/ui/messages.h"
@@ -26,6 +27,7 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/properties/messages.h"
+#include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/boxes.h"
@@ -33,6 +35,7 @@
 #include "text/ui/fill_dialog.h"
 #include "text/ui/font_dialog.h"
 #include "text/ui/line_type_manager.h"
+#include "view3d/ui/object_viewer.h"
 #include "widgets/controls/combos.h"
 #include "widgets/controls/edits.h"
 #include "widgets/dialog.h"
@@ -46,6 +49,8 @@ constexpr int DropDownRows = 24;
 constexpr int PaletteColours = 255;
 
 constexpr std::string_view FormName = "TObjectPropertiesForm";
+constexpr int PreviewLeast = 128;  // pixels each way
+constexpr int PreviewStart = 150;
 // The switches of the 3D preview, as the dialogs' file keeps them.
 constexpr std::pair<Msg, std::string_view> PreviewOptions[] = {
     {msg::ShowPreviewBox, "Preview"}, {msg::PreviewGround, "GroundPlane"}, {msg::PreviewMaterials, "ShowMaterials"}};
@@ -80,16 +85,16 @@ public:
         auto* top = new QGroupBox;
         SetCaption(*top, msg::PreviewGroup);
         auto* options = new QHBoxLayout(top);
-        // Without a 3D viewer there is nothing to preview, so the switches stay off.
         for (const auto& [caption, key] : PreviewOptions) {
             auto* box = new QCheckBox;
             SetCaption(*box, caption);
             box->setChecked(ReadFormOption(FormName, key, true));
-            box->setEnabled(false);
             options->addWidget(box);
             previewBoxes_.push_back(box);
+            connect(box, &QCheckBox::toggled, this, [this] { ShowPreview(); });
         }
         Body().addWidget(top);
+        MakePreviewWindow();
 
         if (model_.SymbolMode()) {
             auto* panel = new QHBoxLayout;
@@ -127,6 +132,7 @@ public:
     }
 
     void done(int result) override {
+        previewWindow_->hide();
         for (std::size_t i = 0; i < previewBoxes_.size(); ++i) {
             WriteFormOption(FormName, PreviewOptions[i].second, previewBoxes_[i]->isChecked());
         }
@@ -136,6 +142,11 @@ public:
     bool Applied() const { return applied_; }
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        Dialog::showEvent(event);
+        ShowPreview();
+    }
+
     bool event(QEvent* event) override {
         if (event->type() == DirtyEvent()) {
             apply_->setEnabled(true);
@@ -151,6 +162,72 @@ private:
     static QEvent::Type DirtyEvent() {
         static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
         return type;
+    }
+
+    // A floating window beside the dialog, which the mouse turns; a right click in it does not cancel the dialog.
+    void MakePreviewWindow() {
+        previewWindow_ = new QWidget(this, Qt::Tool);
+        previewWindow_->setObjectName("EntPropertiesPreview");
+        previewWindow_->setWindowTitle(ToQString(GetMsg(msg::PreviewWindow)));
+        previewWindow_->setMinimumSize(PreviewLeast, PreviewLeast);
+        previewWindow_->resize(PreviewStart, PreviewStart);
+        auto* layout = new QVBoxLayout(previewWindow_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        preview_ = MakeModelPreview(*model_.Current().drawing, {}, {});
+        layout->addWidget(preview_);
+        previewWindow_->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Closing the window unticks the switch that shows it.
+        if (watched == previewWindow_ && event->type() == QEvent::Close && isVisible()) {
+            const QSignalBlocker quiet(previewBoxes_[0]);
+            previewBoxes_[0]->setChecked(false);
+            ShowPreview();
+        }
+        return Dialog::eventFilter(watched, event);
+    }
+
+    // Texts, dimensions, markers and 3D lines have no faces to show.
+    static bool Previewable(const TEntityRec& ent) {
+        switch (ent.kind) {
+        case EntityKind::Marker:
+        case EntityKind::Text:
+        case EntityKind::Line3d:
+        case EntityKind::Dimension:
+        case EntityKind::AttribText: return false;
+        default: return true;
+        }
+    }
+
+    // The entities as they are stored, after what Apply wrote.
+    std::vector<TEntityRec> Stored() {
+        std::vector<TEntityRec> stored;
+        for (const TEntityRec& copy : model_.Entities()) {
+            auto ent = DbGetEntity(*copy.drawing, copy.addr);
+            stored.push_back(ent ? *ent : copy);
+        }
+        return stored;
+    }
+
+    void ShowPreview() {
+        const bool wanted = previewBoxes_[0]->isChecked();
+        const bool previewable = Previewable(model_.Current());
+        for (std::size_t i = 0; i < previewBoxes_.size(); ++i) {
+            previewBoxes_[i]->setEnabled(previewable && (i == 0 || wanted));
+        }
+        if (!wanted || !previewable || !isVisible()) return previewWindow_->hide();
+        const std::vector<TEntityRec> entities = Stored();
+        const ModelOptions options{.materials = previewBoxes_[2]->isChecked(),
+                                   .groundPlane = previewBoxes_[1]->isChecked()};
+        if (!ReloadModelPreview(*preview_, *model_.Current().drawing, entities, options)) {
+            return previewWindow_->hide();
+        }
+        if (!previewWindow_->isVisible()) {
+            previewWindow_->move(frameGeometry().topRight() + QPoint(8, 0));
+            previewWindow_->show();
+        }
+        preview_->update();
     }
 
     void PostDirty() {
@@ -186,12 +263,14 @@ private:
         model_.Select(index);
         setWindowTitle(ToQString(model_.Title()));
         BuildRows(false);
+        ShowPreview();
     }
 
     bool ApplyChanges(bool closing) {
         if (!model_.ApplyChanges()) return closing;
         applied_ = true;
         apply_->setEnabled(false);
+        ShowPreview();
         if (!closing) {
             // The rows of a dimension and of a plain polyline depend on what they now are. An object is stored
             // anew, so its own rows are made again for the object that it now has.
@@ -528,7 +607,9 @@ private:
     QGridLayout* grid_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     std::vector<Row> controls_;
-    std::vector<QCheckBox*> previewBoxes_;
+    std::vector<QCheckBox*> previewBoxes_;  // shown, ground plane, materials
+    QWidget* previewWindow_ = nullptr;
+    QWidget* preview_ = nullptr;
     bool applied_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "base/text/lines.h"
 #include "display/regenerate.h"
 #include "engine/cursor/cursor.h"
+#include "engine/hooks.h"
 #include "engine/navigation/messages.h"
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/views/view.h"
@@ -19,12 +20,30 @@ namespace {
 constexpr double WheelFactor = 1.25;
 constexpr double SmallestZoom = 1e-9;
 
-// In a perspective, the keys that pan and zoom move the eye, unless the user has switched that off.
-bool WalksInstead(Drawing& drawing) {
+bool InWalkingPerspective(Drawing& drawing) {
     const TDrawingVars& vars = drawing.Vars();
-    if (vars.view.projection != ProjectionKind::Perspective || vars.perspective.keysPan) return false;
-    NotAvailable("Walking through a perspective");
+    return vars.view.projection == ProjectionKind::Perspective && !vars.perspective.keysPan;
+}
+
+// In a perspective, the keys that pan and zoom move the eye, unless the user has switched that off.
+bool WalksInstead(Drawing& drawing, WalkStep step) {
+    if (!InWalkingPerspective(drawing)) return false;
+    if (const auto& walk = EngineHooks().walkPerspective) {
+        walk(drawing, step);
+    } else {
+        NotAvailable("Walking through a perspective");
+    }
     return true;
+}
+
+WalkStep WalkOf(Pan direction, bool shifted) {
+    switch (direction) {
+    case Pan::Left: return shifted ? WalkStep::Left : WalkStep::TurnLeft;
+    case Pan::Right: return shifted ? WalkStep::Right : WalkStep::TurnRight;
+    case Pan::Up: return shifted ? WalkStep::LookUp : WalkStep::Forward;
+    case Pan::Down: return shifted ? WalkStep::LookDown : WalkStep::Back;
+    }
+    return WalkStep::Forward;  // a direction that no key gives
 }
 
 double LargestZoom() { return Prefs().maxZoom / ScreenUnitSize(); }
@@ -83,8 +102,8 @@ Box SeenIn(const View& view, const Box& box) {
 
 }  // namespace
 
-void PanByKey(Drawing& drawing, Pan direction) {
-    if (WalksInstead(drawing)) return;
+void PanByKey(Drawing& drawing, Pan direction, bool shifted) {
+    if (WalksInstead(drawing, WalkOf(direction, shifted))) return;
     constexpr Point Directions[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
     const Point way = Directions[static_cast<int>(direction)];
     const Box window = CurrentView(drawing).window;
@@ -93,14 +112,16 @@ void PanByKey(Drawing& drawing, Pan direction) {
 }
 
 void CentreOn(Drawing& drawing, Point centre) {
-    if (WalksInstead(drawing)) return;
+    // A perspective has no window to centre: it is framed from its eye.
+    if (InWalkingPerspective(drawing)) return NotAvailable("Centring a perspective");
     if (Prefs().RememberPanScroll) RememberWindow(drawing);
     ShowAbout(drawing, centre, drawing.Vars().view.zoom, drawing.Vars().view.scaleIndex);
 }
 
 // The list runs from the largest scale to the smallest.
 void ZoomStep(Drawing& drawing, Zoom direction) {
-    if (WalksInstead(drawing)) return;
+    // Page Up zooms out, and raises the eye.
+    if (WalksInstead(drawing, direction == Zoom::Out ? WalkStep::Up : WalkStep::Down)) return;
     const ScaleList& scales = drawing.Vars().lists.scales;
     const CurrentViewVars& view = drawing.Vars().view;
     const bool listed = view.scaleIndex != 0;
@@ -123,7 +144,7 @@ void ZoomToScale(Drawing& drawing, int index) {
 }
 
 void WheelZoom(Drawing& drawing, Zoom direction) {
-    if (WalksInstead(drawing)) return;
+    if (WalksInstead(drawing, direction == Zoom::In ? WalkStep::Forward : WalkStep::Back)) return;
     const View view = CurrentView(drawing);
     double zoom = direction == Zoom::In ? view.scale * WheelFactor : view.scale / WheelFactor;
     if (direction == Zoom::Out && zoom <= SmallestZoom) zoom = view.scale;

@@ -9,8 +9,13 @@ namespace zk {
 enum class Pan { Left, Right, Up, Down };
 enum class Zoom : bool { Out, In };
 
-// By the drawing's pan step.
-void PanByKey(Drawing& drawing, Pan direction);
+// The steps of a walk through a perspective, which the keys that pan and zoom take there while the drawing's Keys Pan
+// is off: the arrows walk and turn, with Shift they look up and down and step aside, and the zoom steps raise and
+// lower the eye. The walk moves by the drawing's own steps.
+enum class WalkStep { Forward, Back, TurnLeft, TurnRight, Up, Down, Left, Right, LookUp, LookDown };
+
+// By the drawing's pan step; `shifted` is for the arrows held with Shift, which differ only in a perspective.
+void PanByKey(Drawing& drawing, Pan direction, bool shifted = false);
 void CentreOn(Drawing& drawing, Point centre);
 
 // To the neighbouring scale of the drawing's list, about the centre.

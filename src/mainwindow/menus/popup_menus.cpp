@@ -52,6 +52,7 @@
 #include "plot/layout/detail_rects.h"
 #include "text/objects/text_object.h"
 #include "view3d/ui/material_dialogs.h"
+#include "view3d/ui/object_viewer.h"
 
 namespace zk {
 namespace {
@@ -145,8 +146,11 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
         });
     }
 
-    // Without a 3D viewer this has nothing to show.
-    AddLine(menu, GetMsg(msg::ViewIn3d))->setEnabled(false);
+    QAction* view3d = AddLine(menu, GetMsg(msg::ViewIn3d));
+    QObject::connect(view3d, &QAction::triggered, view3d, [address = ent.addr] {
+        ClearLinkHighlight();
+        (void)ViewDrawing(CurrentDrawing(), address);
+    });
     const bool byColour = CurrentDrawing().Vars().viewer.objectsByMaterial;  // materials by colour, else by layer
     for (const auto& [text, mode] : {std::pair{msg::MaterialOfEntity, AssignMode::Entity},
                                      std::pair{byColour ? msg::MaterialOfColour : msg::MaterialOfLayer,

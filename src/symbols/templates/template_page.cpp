@@ -176,6 +176,13 @@ bool DrawNamedSymbolInCell(Canvas& canvas, int cell, const PageLayout& layout, D
     return file && DrawSymbolInCell(canvas, cell, layout, *file->drawing, file->symbol);
 }
 
+std::optional<NamedSymbol> FindNamedSymbol(Drawing& drawing, const FilePath& name) {
+    if (const auto symbol = FindSymbolByName(drawing, name.stem().string())) return NamedSymbol{&drawing, *symbol};
+    SymbolFile* file = CachedSymbolFile(name);
+    if (!file) return std::nullopt;
+    return NamedSymbol{file->drawing.get(), file->symbol};
+}
+
 void DropSymbolFileCache(const FilePath& name) {
     auto& cache = FileCache();
     std::erase_if(cache, [&name](const auto& entry) {

@@ -8,12 +8,12 @@
 #include "base/files/file_path.h"
 #include "base/rgb.h"
 #include "geometry/point.h"
+#include "kernel/records/symbol.h"
 #include "platform/canvas/canvas.h"
 
 namespace zk {
 
 class Drawing;
-struct TSymbolRec;
 
 struct PageLayout {
     int columns = 3;  // a division of 0 counts as 1
@@ -35,6 +35,14 @@ bool DrawSymbolInCell(Canvas& canvas, int cell, const PageLayout& layout, Drawin
 // What a cell shows: a symbol of the drawing of that name, or else the symbol file, which is read once for as long as
 // it keeps its time and size. False when there is neither.
 bool DrawNamedSymbolInCell(Canvas& canvas, int cell, const PageLayout& layout, Drawing& drawing, const FilePath& name);
+
+// The symbol that a cell of that name shows, and the drawing that holds it: the given one, or the file's own, which
+// lives until the file changes or is dropped. Nothing when there is neither.
+struct NamedSymbol {
+    Drawing* drawing;
+    TSymbolRec symbol;
+};
+std::optional<NamedSymbol> FindNamedSymbol(Drawing& drawing, const FilePath& name);
 
 // Where a pixel of a cell lies in the coordinates of the symbol that the cell shows. Nothing when it shows none.
 std::optional<Point> CellPixelToSymbol(DeviceRect page, int cell, const PageLayout& layout, const TSymbolRec& symbol,

@@ -122,6 +122,24 @@ void WalkTilt(PerspectiveVars& perspective, const WalkVars& walk, bool up) {
     perspective.target = xform_pnt(perspective.target, turn);
 }
 
+void Walk(Drawing& drawing, WalkStep step) {
+    PerspectiveVars& perspective = drawing.Vars().perspective;
+    const WalkVars& walk = drawing.Vars().walk;
+    switch (step) {
+    case WalkStep::Forward: WalkForward(perspective, walk, true); break;
+    case WalkStep::Back: WalkForward(perspective, walk, false); break;
+    case WalkStep::TurnLeft: WalkTurn(perspective, walk, false); break;
+    case WalkStep::TurnRight: WalkTurn(perspective, walk, true); break;
+    case WalkStep::Up: WalkShiftStep(perspective, walk, WalkUp); break;
+    case WalkStep::Down: WalkShiftStep(perspective, walk, WalkDown); break;
+    case WalkStep::Left: WalkShiftStep(perspective, walk, WalkLeft); break;
+    case WalkStep::Right: WalkShiftStep(perspective, walk, WalkRight); break;
+    case WalkStep::LookUp: WalkTilt(perspective, walk, true); break;
+    case WalkStep::LookDown: WalkTilt(perspective, walk, false); break;
+    }
+    SetPerspFromEyeTarget(drawing);
+}
+
 void SetPerspFromEyeTarget(Drawing& drawing) {
     const PerspectiveVars& perspective = drawing.Vars().perspective;
     persp_from_points(drawing, perspective.target, perspective.eye);

@@ -2,6 +2,7 @@
 // settings hold. Each movement changes the settings only; the walk command shows the new perspective afterwards.
 #pragma once
 
+#include "engine/navigation/pan_zoom.h"
 #include "geometry/point.h"
 #include "kernel/vars/view_vars.h"
 
@@ -26,6 +27,9 @@ Point WalkOrbit(OrbitBy by, bool positive, Point eye, double amount, Point targe
 
 // The target tilts up or down about the eye by the tilt step.
 void WalkTilt(PerspectiveVars& perspective, const WalkVars& walk, bool up);
+
+// One step by the drawing's walk settings, and the perspective shown from there.
+void Walk(Drawing& drawing, WalkStep step);
 
 // Shows the drawing's perspective from its eye and target anew.
 void SetPerspFromEyeTarget(Drawing& drawing);

@@ -41,4 +41,24 @@ inline constexpr Msg AssignmentFileFilter{14530, "Material assignments|*.dmf|All
 inline constexpr Msg AssignmentsLoaded{14531, "Colours given a material from the file: "};  // joined to their count
 inline constexpr Msg AssignmentsSaved{14532, "Material assignments written to "};           // joined to the file's name
 inline constexpr Msg AssignmentsNotWritten{14533, "The material assignments could not be written. Nothing was saved."};
+
+// The 3D viewer
+inline constexpr Msg ViewerTitle{20000, "3D Viewer"};
+inline constexpr Msg ViewerTop{20001, "Top|Look down on the model"};
+inline constexpr Msg ViewerFront{20002, "Front|Look at the model from the front"};
+inline constexpr Msg ViewerSide{20003, "Side|Look at the model from the right"};
+inline constexpr Msg ViewerIsometric{20004, "Isometric|Look at the model from above its front left corner"};
+inline constexpr Msg ViewerFit{20005, "Fit|Show the whole model (Home, or a double click)"};
+inline constexpr Msg ViewerSaveImage{20006, "Save Image...|Write the picture that the viewer shows to a file"};
+inline constexpr Msg ViewerClose{20007, "Close|Close the viewer, keeping its view for the next time"};
+inline constexpr Msg ViewerNothingToShow{20008,
+                                         "There is nothing in 3D to show: no entity here has faces. Nothing was "
+                                         "opened."};
+inline constexpr Msg ViewerObjectGone{20009, "That entity or symbol is no longer in the drawing. Nothing was opened."};
+inline constexpr Msg ViewerHint{20010,
+                                "Drag with the left button to turn the model, with the right one to move it; the "
+                                "wheel zooms."};
+inline constexpr Msg ViewerCameraNotKept{20011,
+                                         "The drawing has no room to keep the viewer's view. The viewer was closed "
+                                         "all the same."};
 }  // namespace zk::msg

@@ -4,10 +4,12 @@
 
 #include <gmock/gmock.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +30,7 @@
 #include "kernel/model/fills/fill.h"
 #include "kernel/model/hatches/definition.h"
 #include "kernel/model/polylines/arrow.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
@@ -247,6 +250,54 @@ TEST_F(PropertiesDialog, AWallTakesItsJustificationHeightAndPointFlags) {
     EXPECT_EQ(changed.Height(), 90 * Inch);
     EXPECT_FALSE(changed.Points().GetPointData(1).join);
     EXPECT_TRUE(changed.Points().GetPointData(0).join);
+}
+
+// The pixels of the preview's picture that are not its background's.
+int ModelPixels(QWidget& preview) {
+    const QImage picture = preview.grab().toImage();
+    const QRgb background = picture.pixel(0, 0);
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) count += picture.pixel(x, y) != background;
+    }
+    return count;
+}
+
+TEST_F(PropertiesDialog, AWallTurnsInAPreviewThatFollowsApplyAndItsSwitches) {
+    const auto wall = AddWall(CurrentDrawing(), {.points = {{0, 0}, {100 * Inch, 0}}});
+    ASSERT_TRUE(wall);
+    app.Settle();
+    Show(wall->addr, [&](OpenDialog& dialog) {
+        auto* window = dialog.Window().findChild<QWidget*>("EntPropertiesPreview");
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_EQ(FromQString(window->windowTitle()), "Preview");
+        QWidget& preview = *window->findChild<QWidget*>("ModelPreview");
+        const int low = ModelPixels(preview);
+        EXPECT_GT(low, 100);
+        Type(dialog, "Wall height", "300");
+        dynamic_cast<QAbstractButton&>(dialog.Control("Apply")).click();
+        app.Settle();
+        EXPECT_NE(ModelPixels(preview), low) << "the preview shows the wall as Apply left it";
+
+        auto& shown = dynamic_cast<QAbstractButton&>(dialog.Control("Show a 3D preview"));
+        shown.click();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_FALSE(dialog.Control("With materials").isEnabled());
+        shown.click();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(dialog.Control("With the ground plane").isEnabled());
+    });
+}
+
+TEST_F(PropertiesDialog, AMarkerHasNoPreviewAndItsSwitchesAreOff) {
+    TEntityRec marker = InitEntity(EntityKind::Marker);
+    ASSERT_TRUE(ent_add(marker));
+    Show(marker.addr, [&](OpenDialog& dialog) {
+        EXPECT_FALSE(dialog.Window().findChild<QWidget*>("EntPropertiesPreview")->isVisible());
+        EXPECT_FALSE(dialog.Control("Show a 3D preview").isEnabled());
+        dialog.Cancel();
+    });
 }
 
 TEST_F(PropertiesDialog, AnArrowEditsItsHeadInPlaceOfItsTop) {

@@ -14,6 +14,11 @@ constexpr std::string_view LightsAttrib = "ZK_LIGHTS";
 constexpr std::uint8_t LightsVersion = 1;
 constexpr std::size_t HeaderSize = 3;
 
+// An integer attribute of these bits.
+constexpr std::string_view ShadingOptionsAttrib = "ZK_SHADEOPT";
+constexpr std::int32_t EdgesBit = 1;
+constexpr std::int32_t BackdropBit = 2;
+
 #pragma pack(push, 1)
 struct StoredLight {
     std::uint8_t kind;
@@ -83,6 +88,17 @@ bool SetDrawingLights(Drawing& drawing, const DrawingLights& lights) {
         std::memcpy(bytes.data() + HeaderSize + i * sizeof stored, &stored, sizeof stored);
     }
     return PutAtrBytes(drawing, LightsAttrib, bytes);
+}
+
+ShadingOptions GetShadingOptions(Drawing& drawing) {
+    const auto stored = AtrFindInChain(drawing, ShadingOptionsAttrib);
+    if (!stored) return {};
+    return {.edges = (stored->integer & EdgesBit) != 0, .backdrop = (stored->integer & BackdropBit) != 0};
+}
+
+bool SetShadingOptions(Drawing& drawing, const ShadingOptions& options) {
+    const std::int32_t bits = (options.edges ? EdgesBit : 0) | (options.backdrop ? BackdropBit : 0);
+    return PutAttrib(drawing, IntegerAttrib(ShadingOptionsAttrib, bits));
 }
 
 bool LightMarkersShown(Drawing& drawing) {

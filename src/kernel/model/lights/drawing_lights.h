@@ -42,6 +42,18 @@ DrawingLights GetDrawingLights(Drawing& drawing);
 // MaxDrawingLights are dropped, and values out of range are brought within it.
 [[nodiscard]] bool SetDrawingLights(Drawing& drawing, const DrawingLights& lights);
 
+// How shadings and the viewer draw, beside their lamps.
+struct ShadingOptions {
+    bool edges = false;     // the outlines of the faces are drawn over them
+    bool backdrop = false;  // the picture that the viewer settings name is drawn behind the model
+
+    bool operator==(const ShadingOptions&) const = default;
+};
+
+ShadingOptions GetShadingOptions(Drawing& drawing);
+// One change for undo. False when the store is full.
+[[nodiscard]] bool SetShadingOptions(Drawing& drawing, const ShadingOptions& options);
+
 // The name of the drawing's integer attribute that shows the lamps' markers when it is not 0.
 inline constexpr std::string_view ShowLightsAttrib = "glShowLts";
 bool LightMarkersShown(Drawing& drawing);

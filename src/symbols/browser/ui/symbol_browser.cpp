@@ -913,13 +913,19 @@ void SymbolBrowser::ShowCellMenu(QPoint at, QPoint global, QSize size) {
         action->setEnabled(enabled);
         return action;
     };
+    QAction* view3d = add(msg::Cell3dView, bool(SymbolHooks().viewSymbol));
+    menu.addSeparator();
     QAction* saveAs = add(msg::CellSaveAs, type == BrowseType::Drawing && inDrawing);
     QAction* remove = add(msg::CellDelete, type == BrowseType::Folder);
     QAction* redefine = add(msg::CellRedefine, true);
     QAction* editFields = add(msg::BrowserEditFields, true);
     QAction* reload = add(msg::CellReload, type == BrowseType::Drawing && inDrawing);
     QAction* chosen = menu.exec(global);
-    if (chosen == saveAs) {
+    if (chosen == view3d) {
+        if (const auto named = FindNamedSymbol(CurrentDrawing(), symbol)) {
+            (void)SymbolHooks().viewSymbol(CurrentDrawing(), *named->drawing, named->symbol);
+        }
+    } else if (chosen == saveAs) {
         (void)SaveSymbolAs(*inDrawing);
     } else if (chosen == remove) {
         DeleteSymbolFile(listed);

@@ -1,0 +1,44 @@
+#include "view3d/viewer/model_render.h"
+
+#include "display/shading/backdrop.h"
+#include "display/shading/lighting.h"
+#include "kernel/model/colors/rgb.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+
+ModelLook LookOf(Drawing& drawing) {
+    return {.lights = GetDrawingLights(drawing),
+            .options = GetShadingOptions(drawing),
+            .background = SplitRGB(drawing.Vars().viewer.backgroundColour),
+            .backdrop = BackdropPicture(drawing)};
+}
+
+void RenderModel(const FaceModel& model, const OrbitCamera& camera, const ModelLook& look, ZBuffer& buffer) {
+    const int width = buffer.Width(), height = buffer.Height();
+    const Lighting lighting(look.lights, camera.EyeToDrawing());
+    const Point towardsEye = camera.TowardsEye();
+    for (const ModelTriangle& triangle : model.triangles) {
+        const Point centre = (triangle.a + triangle.b + triangle.c) * (1.0 / 3);
+        buffer.FillTriangle(camera.OnScreen(triangle.a, width, height), camera.OnScreen(triangle.b, width, height),
+                            camera.OnScreen(triangle.c, width, height),
+                            lighting.Lit(triangle.colour, triangle.normal, centre, towardsEye));
+    }
+    if (look.options.edges) {
+        const Rgb colour = ContrastRGB(look.background);
+        const double slack = 2 / camera.scale;
+        for (const ModelEdge& edge : model.edges) {
+            buffer.DrawEdge(camera.OnScreen(edge.a, width, height), camera.OnScreen(edge.b, width, height), colour,
+                            slack);
+        }
+    }
+    if (look.backdrop) buffer.Underlay(*look.backdrop);
+}
+
+ZBuffer RenderModel(const FaceModel& model, const OrbitCamera& camera, const ModelLook& look, int width, int height) {
+    ZBuffer buffer(width, height, look.background);
+    RenderModel(model, camera, look, buffer);
+    return buffer;
+}
+
+}  // namespace zk

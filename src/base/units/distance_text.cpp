@@ -89,7 +89,8 @@ private:
         const std::int64_t rest = whole % UnitsPerFoot;
 
         std::string text = feet > 0 ? cvintst(feet) + FootMark() : "";
-        if (format_.unitSystem == FeetInchesHundredths && rest == 0) return {text};
+        // Nothing at all is written as no inches, so that it reads as a length.
+        if (format_.unitSystem == FeetInchesHundredths && rest == 0) return {feet > 0 ? text : "0" + InchMark()};
         if (feet > 0) text += '-';
         const InchesAndFraction inches(rest);
         if (format_.unitSystem == FeetInchesFractions) return AddInches(text, inches);

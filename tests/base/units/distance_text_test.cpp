@@ -25,6 +25,7 @@ TEST(DistanceText, WritesEveryUnitSystem) {
         {{FeetInchesFractions}, 767.5, "2'-0\""},
         {{FeetInchesHundredths}, 3840, "10'"},
         {{FeetInchesHundredths}, 385, "1'-0.03\""},
+        {{FeetInchesHundredths}, 0, "0\""},
         {{DecimalFeet}, 1728, "4.50'"},
         {{Metres}, 1536, "1.2192 m"},
         {{Metres}, 0, "0.00 m"},

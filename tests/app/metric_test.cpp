@@ -36,6 +36,7 @@ TEST(Metric, TheCoordinateLineFollowsTheUnitsAndTheirDecimals) {
     InUnits(app, "Millimetres");
     EXPECT_EQ(app.ErrorLine(), "Distances are in millimetres.");
     EXPECT_EQ(top(), "2438.400 mm");
+    EXPECT_EQ(base(), "0.000 mm");
 
     app.Press("Decimals").Type("0");
     EXPECT_EQ(app.ErrorLine(), "Numbers always have 0 decimals.");

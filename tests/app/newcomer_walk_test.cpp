@@ -5,6 +5,8 @@
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "engine/hooks.h"
+#include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
 namespace {
@@ -43,6 +45,26 @@ TEST(NewcomerWalk, TheCtrlOfThePasteShortcutIsNoMirrorSwitch) {
     EXPECT_GT(asHeld.to.x - asHeld.from.x, 0) << "not mirrored";
     const auto pressedAgain = pasteAt({200, 100}, true);
     EXPECT_LT(pressedAgain.to.x - pressedAgain.from.x, 0) << "mirrored";
+}
+
+// The area that a mirror was selected by is not what the next command asks for, while a command that asks again keeps
+// its mode, and a mode chosen between commands holds for the next.
+TEST(NewcomerWalk, EachCommandStartsInTheDefaultSelectionMode) {
+    Driver app;
+    app.Line({0, 0}, {24, 0});
+    app.Menu("mZKMirror").Pick({0, 50}).Pick({100, 50}).Press("Area");
+    EXPECT_EQ(app.MessageLine(), "Select the first corner of the area to mirror.");
+    app.Pick({-10, -10}).Pick({30, 30});
+    EXPECT_EQ(app.MessageLine(), "Select the first corner of the area to mirror.") << "the same command asks again";
+    app.Key("Shift+F10").Key("Shift+F10");
+
+    app.Menu("mZKMove").Pick({0, 0}).Pick({10, 10});
+    EXPECT_EQ(app.MessageLine(), "Select the entity to move.");
+    app.Key("Shift+F10").Key("Shift+F10");
+
+    CurrentDrawing().Vars().selection.mode = SelectionMode::Fence;  // as a toolbar button chooses it
+    app.Menu("mZKErase");
+    EXPECT_EQ(app.MessageLine(), "Select the 1st point of the fence to erase.");
 }
 
 }  // namespace

@@ -1,20 +1,27 @@
-// SketchUp models through the menus: this system has no SketchUp SDK, and says so before anything else happens.
+// SketchUp models through the menus: this system has no SketchUp SDK, and its items say so.
 #include <gmock/gmock.h>
 
+#include <QAction>
+#include <QMenu>
+
 #include "driver/driver.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/menus/menu_bar.h"
 
 namespace zk::test {
 namespace {
 
 using namespace testing;
 
-TEST(SketchUp, ExportSaysThatNoModelCanBeWrittenBeforeAnyDialog) {
+TEST(SketchUp, TheExportItemIsDisabledAndSaysWhy) {
     Driver app;
-    app.Line({0, 0}, {10, 0}).Menu("mExportskp");
-    EXPECT_EQ(app.ErrorLine(), "SketchUp files can't be read or written on this system.");
-    EXPECT_THAT(app.TakeBoxes(), IsEmpty());
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(app.PathOf("")))
-        EXPECT_NE(entry.path().extension(), ".skp") << entry.path();
+    app.Line({0, 0}, {10, 0});
+    MenuBar& menus = app.Window().Menus();
+    Q_EMIT menus.FindMenuItem("mFile")->menu()->aboutToShow();
+    const QAction& item = *menus.FindMenuItem("mExportskp");
+    EXPECT_FALSE(item.isEnabled());
+    EXPECT_EQ(item.statusTip(), "SketchUp files can't be read or written on this system.");
+    EXPECT_THROW(app.Menu("mExportskp"), std::exception);
 }
 
 }  // namespace

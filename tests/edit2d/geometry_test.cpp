@@ -86,6 +86,20 @@ TEST_F(Geometry, TheGoldenSectionOfALineIsMeasuredFromTheEndNearerTheClick) {
     EXPECT_THAT(Markers(), Pointwise(NearlyEqual(), {Point{120 - 20 * 0.6180339887498949, 100}}));
 }
 
+// The reason stays on the error line while the command asks for the next entity.
+TEST_F(Geometry, AnArcHasNoGoldenSectionAndTheUserIsTold) {
+    TEntityRec circle = InitEntity(EntityKind::Circle);
+    circle.arc.centre = {300, 300};
+    circle.arc.radius = 100;
+    ent_add(circle);
+    Begin(StateId::Divide);
+    Press(Key::F6);
+    Press(Key::F3);
+    Pick({300, 400});
+    EXPECT_EQ(GetErrLineText(), "An arc or circle has no golden section. Switch it off to divide it.");
+    EXPECT_THAT(Markers(), testing::IsEmpty());
+}
+
 TEST_F(Geometry, IntersectMarksWhereTheExtensionsCross) {
     TEntityRec across = InitEntity(EntityKind::Line);
     across.line = {{100, 100}, {200, 100}};

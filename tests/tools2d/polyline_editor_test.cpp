@@ -234,7 +234,9 @@ TEST_F(PolylineEditor, JoinsFourLinesIntoOneClosedPolylineAndSkipsLockedOnes) {
 TEST_F(PolylineEditor, ExplodesOutlineAndVoidsAndCountsThem) {
     TEntityRec polyline = Rectangle();
     AddVoid(polyline, {{120, 120}, {140, 120}, {140, 140}, {120, 140}});
-    Give({Key::F1, Key::ShiftF2, Point{150, 100}});
+    Give({Key::F1, Key::ShiftF2});
+    EXPECT_EQ(GetMsgLineText(), "Select the entity to break into lines and arcs.");
+    Give({Point{150, 100}});
     EXPECT_EQ(GetErrLineText(), "2" + GetMsgText(msg::ContoursExploded) + "8" + GetMsgText(msg::LinesAnd) + "0" +
                                     GetMsgText(msg::ArcsMade));
     EXPECT_THAT(AllEntities(), SizeIs(8));

@@ -56,7 +56,7 @@ TEST_F(PolylineVoids, SelectedClosedPolylinesBecomeVoidsButLockedOnesStay) {
     Press(Key::F1);
     Pick({100, 300});
     SelectArea({140, 140}, {420, 420});
-    EXPECT_EQ(GetErrLineText(), "2" + GetMsgText(msg::VoidsAdded));
+    EXPECT_EQ(GetErrLineText(), "2 voids were added.");
     EXPECT_EQ(void_count(GetEntityOrFail(owner.addr)), 2);
     EXPECT_THAT(AllEntities(), SizeIs(3));
     EXPECT_TRUE(IsSound(*drawing));
@@ -78,7 +78,7 @@ TEST_F(PolylineVoids, APolylineWithVoidsOfItsOwnStaysAndTheUserIsTold) {
     Press(Key::F1);
     Pick({100, 300});
     SelectArea({140, 140}, {420, 420});
-    EXPECT_EQ(GetErrLineText(), "1" + GetMsgText(msg::VoidsAdded) + GetMsgText(msg::VoidsOfTheirOwn));
+    EXPECT_EQ(GetErrLineText(), "1 void was added. Polylines that have voids of their own stay as they are.");
     EXPECT_EQ(void_count(GetEntityOrFail(owner.addr)), 1);
     EXPECT_EQ(void_count(GetEntityOrFail(holed.addr)), 1);
     EXPECT_TRUE(IsSound(*drawing));

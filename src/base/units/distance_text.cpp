@@ -37,8 +37,8 @@ public:
         case DecimalFeet: return {real_text(RoundImperial(units) / UnitsPerFoot) + FootMark()};
         case DecimalInches: return {real_text(units / UnitsPerInch) + InchMark()};
         case Metres: return {InMetres(WithLeadingZero(real_text(RoundedMillimetres(units, 1) / 1000)))};
-        case Centimetres: return {real_text(RoundedMillimetres(units, 100) / 10) + Word(msg::UnitCentimetres)};
-        case Millimetres: return {real_text(RoundedMillimetres(units, 1000)) + Word(msg::UnitMillimetres)};
+        case Centimetres: return {metric_text(RoundedMillimetres(units, 100) / 10) + Word(msg::UnitCentimetres)};
+        case Millimetres: return {metric_text(RoundedMillimetres(units, 1000)) + Word(msg::UnitMillimetres)};
         case AutomaticMetric: return {BestMetricUnit(units * MillimetresPerUnit)};
         case MetresMillimetres: return MetresToTheMillimetre(units);
         case GroupedMillimetres: return {Grouped(units * MillimetresPerUnit)};
@@ -69,6 +69,12 @@ private:
         return text.starts_with("0.") ? text.substr(1) : text;
     }
 
+    // Below a metre a metric number keeps its leading zero: "0.500 mm", never ".500 mm".
+    std::string metric_text(double value) const {
+        const std::string text = real_text(value);
+        return text.starts_with('.') ? '0' + text : text;
+    }
+
     // In the small units, digits beyond the eleventh decimal are noise from the conversion.
     std::string Decimals(double value, int places) const {
         const bool smallUnit = format_.unitSystem >= DecimalInches && format_.unitSystem <= AutomaticMetric;
@@ -83,7 +89,8 @@ private:
         const std::int64_t rest = whole % UnitsPerFoot;
 
         std::string text = feet > 0 ? cvintst(feet) + FootMark() : "";
-        if (format_.unitSystem == FeetInchesHundredths && rest == 0) return {text};
+        // Nothing at all is written as no inches, so that it reads as a length.
+        if (format_.unitSystem == FeetInchesHundredths && rest == 0) return {feet > 0 ? text : "0" + InchMark()};
         if (feet > 0) text += '-';
         const InchesAndFraction inches(rest);
         if (format_.unitSystem == FeetInchesFractions) return AddInches(text, inches);
@@ -118,8 +125,8 @@ private:
 
     std::string BestMetricUnit(double millimetres) const {
         if (std::nearbyint(millimetres) >= 1000) return InMetres(real_text(millimetres / 1000));
-        if (std::nearbyint(millimetres * 100) < 1000) return real_text(millimetres) + Word(msg::UnitMillimetres);
-        return real_text(millimetres / 10) + Word(msg::UnitCentimetres);
+        if (std::nearbyint(millimetres * 100) < 1000) return metric_text(millimetres) + Word(msg::UnitMillimetres);
+        return metric_text(millimetres / 10) + Word(msg::UnitCentimetres);
     }
 
     DimensionText MetresToTheMillimetre(double units) const {

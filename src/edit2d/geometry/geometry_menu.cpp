@@ -132,8 +132,12 @@ private:
         return Next::Return();
     }
 
-    void ShowDivisions() const {
-        WrtReport(GetMsg(msg::DivideInto) + (golden_ ? GetMsg(msg::AtGoldenSection) : cvintst(Divisions())));
+    // Once for each count, so that a refusal stays on the line while the command asks again.
+    void ShowDivisions() {
+        std::string shown = GetMsg(msg::DivideInto) + (golden_ ? GetMsg(msg::AtGoldenSection) : cvintst(Divisions()));
+        if (shown == shownDivisions_) return;
+        WrtReport(shown);
+        shownDivisions_ = std::move(shown);
     }
 
     void AddCountKey(Menu& menu) {
@@ -200,6 +204,7 @@ private:
     bool spacing_ = false;
     double spacingDistance_ = DefaultLineSpacing;
     Point first_;
+    std::string shownDivisions_;
 };
 
 class IntersectState final : public Command {

@@ -134,7 +134,7 @@ Next Machine::StartState(const Next& start) {
         return Next::Again();
     }
     if (!stack_.empty()) stack_.back().then = start.then;
-    stack_.push_back({start.state, std::move(state)});
+    stack_.push_back({start.state, ++statesStarted_, std::move(state)});
     return Ran(stack_.back().state->Enter());
 }
 

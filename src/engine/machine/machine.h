@@ -1,6 +1,7 @@
 // Runs one drawing's states. It has no loop of its own beyond a call: input runs it until a state waits again.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <memory>
@@ -51,11 +52,15 @@ public:
 
     StateId CurState() const { return stack_.empty() ? NoState : stack_.back().id; }
     std::size_t StateDepth() const { return stack_.size(); }
+    // Tells the state on top from every other that the machine has started, also one of the same kind started again
+    // in its place. While a state is being made, the top is its caller.
+    std::uint64_t TopSerial() const { return stack_.empty() ? 0 : stack_.back().serial; }
     bool IsBusy() const { return busy_; }
 
 private:
     struct Frame {
         StateId id;
+        std::uint64_t serial;
         std::unique_ptr<State> state;
         std::function<std::optional<Next>()> then;  // left by the state when it started the one above
     };
@@ -76,6 +81,7 @@ private:
     std::vector<Frame> stack_;
     std::deque<TInputRequestRec> queued_;
     TInputRequestRec input_;
+    std::uint64_t statesStarted_ = 0;
     bool started_ = false;
     bool busy_ = false;
     bool dropWanted_ = false;  // a state has aborted or reset the machine from inside its own call

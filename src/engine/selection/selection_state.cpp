@@ -11,6 +11,7 @@
 #include "engine/cursor/figures.h"
 #include "engine/cursor/messages.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/machine.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/selection/mask_state.h"
@@ -63,10 +64,17 @@ std::string FirstPrompt(SelectionMode mode, const std::string& purpose) {
     return GetMsg(msg::Select) + GetMsg(what) + purpose + GetMsg(msg::FullStop);
 }
 
+// The state that asked for the drawing's last selection, and the mode in which that selection ended.
+struct LastSelection {
+    std::uint64_t caller = 0;
+    SelectionMode modeLeft = SelectionVars{}.mode;  // as the selection last asked in it
+};
+
 }  // namespace
 
 EntitySelectionState::EntitySelectionState(SelectArgs& args)
-    : args_(args),
+    : drawing_(CurrentDrawing()),
+      args_(args),
       step_(args.progress.step),
       points_(args.progress.points),
       settings_(CurrentDrawing().Vars().selection),
@@ -75,10 +83,21 @@ EntitySelectionState::EntitySelectionState(SelectArgs& args)
       passKeys_(Flags().inputFlag, args.passKeys) {
     if (step_ == Step::SecondCorner && points_.empty()) StartOver();
     if (step_ == Step::FirstPoint) settings_.crossing = false;
+    if (step_ == Step::FirstPoint) StartInTheCallersMode();
     if (step_ == Step::FirstPoint || !args.progress.labels) args.progress.labels = SaveLblState();
 }
 
+// A command that asks again keeps the mode that its last selection ended in; another starts in the default mode,
+// unless a setting has chosen one since.
+void EntitySelectionState::StartInTheCallersMode() {
+    LastSelection& last = drawing_.Get<LastSelection>();
+    const std::uint64_t caller = CurrentMachine().TopSerial();
+    if (caller != last.caller && settings_.mode == last.modeLeft) settings_.mode = SelectionVars{}.mode;
+    last.caller = caller;
+}
+
 Next EntitySelectionState::Prompt() {
+    drawing_.Get<LastSelection>().modeLeft = settings_.mode;  // each key that changes it is followed by a prompt
     switch (step_) {
     case Step::SecondCorner: return AskSecondCorner();
     case Step::Fence: return AskFencePoint();

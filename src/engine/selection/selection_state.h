@@ -28,12 +28,14 @@ private:
     void TakeBackFencePoint();
     Next FinishFence();
 
+    void StartInTheCallersMode();
     void Begin(Step step, Point first);
     void StartOver();
     TModeRec SearchedLayers() const;
     Next Finish(const TModeRec& search);
     Next EndWith(Key key);
 
+    Drawing& drawing_;
     SelectArgs& args_;
     Step& step_;
     std::vector<Point>& points_;

@@ -6,7 +6,6 @@
 #include "base/scoped.h"
 #include "base/text/lines.h"
 #include "fileio/skp/messages.h"
-#include "fileio/skp/skp_commands.h"
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
@@ -118,7 +117,5 @@ bool ExportSketchUpFile(const FilePath& file, bool xrefsAsSymbols) {
     }
     return true;
 }
-
-void ExportSketchUpCommand() { wrterri(msg::SketchUpNotHere); }
 
 }  // namespace zk

@@ -8,7 +8,7 @@
 #include "fileio/messages.h"
 #include "fileio/opening.h"
 #include "fileio/saving.h"
-#include "fileio/skp/skp_commands.h"
+#include "fileio/skp/messages.h"
 #include "mainwindow/menus/messages.h"
 #include "mainwindow/menus/recent_files.h"
 #include "mainwindow/menus/top_menus.h"
@@ -70,7 +70,7 @@ MenuItem ExportMenu() {
         CodeItem("mTxtOut", mnu::ExportText, cmd::ExportText),
         UnavailableItem("mExporto2c", mnu::ExportO2c),
         DrawingItem("mExport3ds", mnu::Export3ds, Export3dsCommand),
-        DrawingItem("mExportskp", mnu::ExportSketchUp, [](Drawing&) { ExportSketchUpCommand(); }),
+        UnavailableItem("mExportskp", mnu::ExportSketchUp, msg::SketchUpNotHere),
     };
     return Submenu("mExport", mnu::Export, std::move(items));
 }

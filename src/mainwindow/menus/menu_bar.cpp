@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMenu>
 
+#include "base/message.h"
 #include "base/scoped.h"
 #include "base/text/code_page.h"
 #include "commands/command_table.h"
@@ -150,7 +151,10 @@ void MenuBar::Refresh(Built& built) {
     if (item.visible) action.setVisible(item.visible());
     if (item.enabled) action.setEnabled(item.enabled());
     if (item.code) FollowCommand(built);
-    if (!item.built) action.setStatusTip(ToQString(NotAvailableText({false, FromQString(action.text().remove('&'))})));
+    if (!item.built) {
+        action.setStatusTip(ToQString(item.whyNot ? GetMsg(*item.whyNot)
+                                                  : NotAvailableText({false, FromQString(action.text().remove('&'))})));
+    }
     if (item.checked) action.setChecked(item.checked());
     if (!item.IsSubmenu()) return;
 

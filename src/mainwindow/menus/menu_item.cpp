@@ -56,6 +56,12 @@ MenuItem UnavailableItem(std::string_view name, MenuText text) {
     return item;
 }
 
+MenuItem UnavailableItem(std::string_view name, MenuText text, Msg why) {
+    MenuItem item = UnavailableItem(name, text);
+    item.whyNot = why;
+    return item;
+}
+
 MenuItem::Condition Setting(std::function<bool(const TDrawingVars&)> holds) {
     return [holds = std::move(holds)] {
         Drawing* drawing = FindCurrentDrawing();

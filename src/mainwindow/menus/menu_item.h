@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "base/message.h"
 #include "engine/input/command_code.h"
 #include "mainwindow/menus/menu_texts.h"
 
@@ -45,6 +46,7 @@ struct MenuItem {
     Condition enabled, checked, visible;
     std::optional<CommandCode> code;  // that the item sends, or follows
     bool built = true;                // false for what the program cannot do
+    std::optional<Msg> whyNot;        // of an item that is not built, when there is more to say than that
 };
 
 inline MenuItem Separator() { return {}; }
@@ -56,8 +58,9 @@ MenuItem CodeItem(std::string_view name, MenuText text, CommandCode code);
 MenuItem CodeItemThenF1(std::string_view name, MenuText text, CommandCode tool);
 // Does nothing without a drawing.
 MenuItem DrawingItem(std::string_view name, MenuText text, std::function<void(Drawing&)> act);
-// For what the program cannot do. It keeps its place, disabled, and its hint says that it is not available.
+// For what the program cannot do. It keeps its place, disabled, and its hint says that it is not available, or why.
 MenuItem UnavailableItem(std::string_view name, MenuText text);
+MenuItem UnavailableItem(std::string_view name, MenuText text, Msg why);
 
 // A question about the current drawing's variables. Without a drawing the answer is no.
 MenuItem::Condition Setting(std::function<bool(const TDrawingVars&)> holds);

@@ -46,10 +46,10 @@ inline constexpr Msg SurfaceOn{3913, "The polyline is a surface now."};
 inline constexpr Msg SurfaceOff{3914, "The polyline is no surface now."};
 inline constexpr Msg SurfaceNeedsClosed{3929, "Only a closed polyline can be a surface. Nothing was changed."};
 
-inline constexpr Msg SelectToExplode{3777, "Select the polylines to break into lines and arcs."};
-inline constexpr Msg ContoursExploded{3778, " outlines became "};  // after a count, then the lines
-inline constexpr Msg LinesAnd{3779, " lines and "};                // then the arcs
-inline constexpr Msg ArcsMade{3780, " arcs."};                     // after LinesAnd and the count of arcs
+inline constexpr Msg SelectToExplode{3777, "break into lines and arcs"};  // ends "Select the entity to ..."
+inline constexpr Msg ContoursExploded{3778, " outlines became "};         // after a count, then the lines
+inline constexpr Msg LinesAnd{3779, " lines and "};                       // then the arcs
+inline constexpr Msg ArcsMade{3780, " arcs."};                            // after LinesAnd and the count of arcs
 
 inline constexpr Msg PerimeterWithVoids{3569, "Perimeter with voids: "};  // then the length
 inline constexpr Msg NetAreaWithVoids{3570, "   Area less voids: "};      // after the perimeter, then the area
@@ -79,6 +79,7 @@ inline constexpr Msg SelectNewVoids{3774, "make into voids"};  // ends "Select t
 inline constexpr Msg ClickVoidToDelete{3775, "Click the void to delete."};
 inline constexpr Msg ClickVoidToSeparate{3776, "Click the void that is to become a polyline."};
 inline constexpr Msg VoidsAdded{3781, " voids were added."};  // after a count
+inline constexpr Msg VoidAdded{21000, " void was added."};    // after the count 1
 // After the count of voids added.
 inline constexpr Msg VoidsOfTheirOwn{3575, " Polylines that have voids of their own stay as they are."};
 inline constexpr Msg NoVoidThere{100, "There is no polyline or void there. Click closer to one."};

@@ -126,7 +126,7 @@ class PolylineVoidsState final : public Command {
         }
         ShowEntity(*target);
         highlight_.Add(target_);
-        const std::string added = std::to_string(count) + GetMsgText(msg::VoidsAdded);
+        const std::string added = std::to_string(count) + GetMsgText(count == 1 ? msg::VoidAdded : msg::VoidsAdded);
         if (withVoids) return wrterr(added + GetMsgText(msg::VoidsOfTheirOwn));
         WrtReport(added);
     }

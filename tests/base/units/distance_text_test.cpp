@@ -25,6 +25,7 @@ TEST(DistanceText, WritesEveryUnitSystem) {
         {{FeetInchesFractions}, 767.5, "2'-0\""},
         {{FeetInchesHundredths}, 3840, "10'"},
         {{FeetInchesHundredths}, 385, "1'-0.03\""},
+        {{FeetInchesHundredths}, 0, "0\""},
         {{DecimalFeet}, 1728, "4.50'"},
         {{Metres}, 1536, "1.2192 m"},
         {{Metres}, 0, "0.00 m"},
@@ -58,6 +59,10 @@ TEST(DistanceText, KeepsFixedDecimals) {
         {{MetresMillimetres, true, 2}, 1224 * Mm, "1.22 m"},
         {{MetresMillimetres, true, 0}, 9500 * Mm, "10 m"},
         {{MetresMillimetres, true, 7}, 1201 * Mm, "1.201 m"},
+        {{Millimetres, true, 3}, 0, "0.000 mm"},
+        {{Millimetres, true, 1}, 0.5 * Mm, "0.5 mm"},
+        {{Centimetres, true, 2}, 1, "0.08 cm"},
+        {{AutomaticMetric, true, 2}, 1, "0.79 mm"},
     };
     for (const auto& [format, distance, text] : cases) EXPECT_EQ(cvdisst(distance, format), text);
     EXPECT_EQ(DisToTextFine(36, {DecimalInches, true, 1}), "1.125\"");

@@ -85,6 +85,15 @@ protected:
     }
 };
 
+// In feet, inches and hundredths a level line is nothing high, and says so.
+TEST_F(Measures, TheLengthOfALineGivesBothItsRunsInEngineeringUnits) {
+    Vars().units.distance.unitSystem = UnitSystem::FeetInchesHundredths;
+    AddLine({0, 100}, {384 + 48, 100});
+    Press(Key::F3);
+    Pick({200, 100});
+    EXPECT_EQ(GetErrLineText(), "Distance: 1'-1.50\"   X: 1'-1.50\"   Y: 0\"   Angle: 0-0'");
+}
+
 TEST_F(Measures, TakesTheAngleOnTheClickedArmsOrTheOtherWayRound) {
     AddLine({-200, 100}, {400, 100});  // on both sides of the corner
     AddLine({100, 100}, {250, 100 + 150 * std::sqrt(3.0)});

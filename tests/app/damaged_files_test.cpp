@@ -149,7 +149,7 @@ TEST(LargeImport, SaysLastHowMuchWasImportedAndWhatWasLeftOut) {
     std::ofstream(app.PathOf("large.dxf").native()) << DxfOfEntities(lines);
     app.Open("large.dxf");
     EXPECT_THAT(app.MessageLine(), MatchesRegex("Entities imported: [0-9]+ of 250000\\."));
-    EXPECT_THAT(app.ErrorLine(), StartsWith("The drawing is full"));
+    EXPECT_THAT(app.ErrorLine(), StartsWith("The drawing became full at entity "));
 
     const std::string absurd =
         "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n"
@@ -158,7 +158,7 @@ TEST(LargeImport, SaysLastHowMuchWasImportedAndWhatWasLeftOut) {
     std::ofstream(app.PathOf("absurd.dxf").native()) << DxfOfEntities(absurd);
     app.Open("absurd.dxf");
     EXPECT_THAT(app.Entities(), SizeIs(1));
-    EXPECT_EQ(app.MessageLine(), "The import is complete.");
+    EXPECT_EQ(app.MessageLine(), "Entities imported: 1 of 3.");
     EXPECT_EQ(app.ErrorLine(), "Not imported: 1 HATCH, 1 SPLINE.");
 }
 

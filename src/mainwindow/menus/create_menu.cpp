@@ -1,5 +1,6 @@
 #include "arch/ui/style_editors.h"
 #include "engine/input/feed.h"
+#include "fileio/skp/messages.h"
 #include "kernel/model/texts/messages.h"
 #include "kernel/model/texts/plot_stamps.h"
 #include "kernel/records/drawing.h"
@@ -196,7 +197,7 @@ std::vector<FileEntry> StampEntries() {
 MenuItem InsertMenu() {
     std::vector<MenuItem> items{
         CodeItem("mInsertSymbol", mnu::InsertSymbol, cmd::InsertSymbol),
-        CodeItem("mInsertSKP", mnu::InsertSketchUp, cmd::InsertSketchUp),
+        UnavailableItem("mInsertSKP", mnu::InsertSketchUp, msg::SketchUpNotHere),
         CodeItem("mInsertXRef", mnu::InsertXRef, cmd::InsertXRef),
         Separator(),
         CodeItem("mInsertText", mnu::InsertText, cmd::ColumnText),

@@ -316,6 +316,8 @@ void SetObjectViewerCamera(const OrbitCamera& camera) {
 QWidget* MakeModelPreview(Drawing& drawing, std::span<const TEntityRec> entities, ModelOptions options) {
     auto* preview = new ModelCanvas;
     preview->setObjectName("ModelPreview");
+    // A preview is turned with the mouse, often in a window of its own, which the Tab order of a dialog cannot reach.
+    preview->setFocusPolicy(Qt::ClickFocus);
     preview->setToolTip(ToQString(GetMsg(msg::ViewerHint)));
     (void)ReloadModelPreview(*preview, drawing, entities, options);
     return preview;

@@ -5,6 +5,7 @@
 #include "display/dispatch/draw_ent.h"
 #include "display/grid.h"
 #include "display/hooks.h"
+#include "display/light_markers.h"
 #include "display/messages.h"
 #include "display/output/picture_sink.h"
 #include "display/output/screen_output.h"
@@ -13,6 +14,7 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/view_limits.h"
+#include "kernel/model/lights/drawing_lights.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/objects/relink.h"
 #include "kernel/model/search/search.h"
@@ -23,8 +25,6 @@
 
 namespace zk {
 namespace {
-
-constexpr std::string_view ShowLightsAttribute = "glShowLts";
 
 void CallIfSet(const auto& hook, auto&... arguments) {
     if (hook) hook(arguments...);
@@ -40,10 +40,7 @@ Screen* TargetScreen(Drawing& drawing) {
     return screen && target == &screen->Output() ? screen : nullptr;
 }
 
-void ReadLightSwitch(Drawing& drawing) {
-    const auto stored = AtrFindInChain(drawing, ShowLightsAttribute);
-    drawing.Vars().display.lights = stored && stored->integer != 0;
-}
+void ReadLightSwitch(Drawing& drawing) { drawing.Vars().display.lights = LightMarkersShown(drawing); }
 
 // The current layer is drawn even while it is off, unless it keeps its place among the others.
 std::vector<TLayerRec> LayersToDraw(Drawing& drawing) {
@@ -137,6 +134,10 @@ void DrawClipCube(Drawing& drawing, bool asDrag) {
     DrawBoxOutline(asDrag ? pipe_initdrag(drawing, 0) : pipe_drawnotrack(drawing), cube, DrawMode::Draw);
 }
 
+void DrawLamps(Drawing& drawing) {
+    if (drawing.Vars().display.lights) DrawLightMarkers(drawing, pipe_drawnotrack(drawing), DrawMode::Draw);
+}
+
 void UpdatePaneSplit(Drawing& drawing) {
     Screen& screen = ScreenOf(drawing);
     if (screen.TemplateArea()) CallIfSet(TheDisplayHooks().drawTemplatePane, drawing);
@@ -158,6 +159,7 @@ void RegenView(Drawing& drawing, RegenOptions options) {
         DrawGrid(drawing, DrawMode::Draw);
     }
     if (outcome == Break::None) DrawClipCube(drawing, options.outlineAsDrag);
+    if (outcome == Break::None) DrawLamps(drawing);
     if (screen) screen->regenerated();
 }
 
@@ -201,6 +203,7 @@ void RepairPicture(Drawing& drawing) {
     const Confinement confinement(screen->EditPicture(), *damage);
     RepairGrid(drawing, screen->Output().Repaint(*damage).ToBox());
     DrawClipCube(drawing, false);
+    DrawLamps(drawing);
 }
 
 Break DrawModeEntities(DrawPipe& pipe, const TModeRec& search, DrawMode mode, Listing listing) {

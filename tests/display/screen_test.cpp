@@ -19,6 +19,7 @@
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/lights/drawing_lights.h"
 #include "kernel/model/selection/highlight.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/support/lettering.h"
@@ -319,6 +320,22 @@ TEST_F(OnScreen, DrawsTheCurrentLayerFirstOrLast) {
         RedrawAll(drawing);
         EXPECT_EQ(screen.Picture().ColourAt({15, 10}), ZDRKRGBtoRGB(colour));
     }
+}
+
+TEST_F(OnScreen, TheLampsShowAsMarkersWhileTheDrawingsSwitchIsOn) {
+    ASSERT_TRUE(SetDrawingLights(drawing, {.lights = {{.position = {30, 30, 0}, .colour = {255, 0, 0}},
+                                                      {.position = {70, 60, 0}, .on = false}}}));
+    RedrawAll(drawing);
+    EXPECT_EQ(Ink(), 0);
+    ASSERT_TRUE(ShowLightMarkers(drawing, true));
+    RedrawAll(drawing);
+    EXPECT_EQ(screen.Picture().ColourAt({30, 30}), (Rgb{255, 0, 0}));
+    EXPECT_EQ(screen.Picture().ColourAt({34, 30}), (Rgb{255, 0, 0}));
+    EXPECT_EQ(screen.Picture().ColourAt({70, 60}), (Rgb{128, 128, 128})) << "a lamp that is off is grey";
+    EXPECT_EQ(screen.Picture().ColourAt({40, 30}), ScreenBackground());
+    ASSERT_TRUE(ShowLightMarkers(drawing, false));
+    RedrawAll(drawing);
+    EXPECT_EQ(Ink(), 0);
 }
 
 TEST_F(OnScreen, AHighlightIsDashedOutlastsARedrawAndLeavesNoTrace) {

@@ -19,8 +19,10 @@
 #include "symbols/clipboard/clipboard_copy.h"
 #include "symbols/hooks.h"
 #include "text/columns/column_text.h"
+#include "view3d/shade/shading_settings.h"
 #include "view3d/ui/material_dialogs.h"
 #include "view3d/ui/material_preferences.h"
+#include "view3d/ui/shading_settings_dialog.h"
 
 namespace zk {
 namespace {
@@ -49,7 +51,7 @@ std::optional<Next> RenamePickedXRef() {
 CodeTable::Rows ActionTools() {
     return {
         {tool::DrawingInformation, [] { ShowDrawingMemo(CurrentDrawing()); }},
-        Unavailable(tool::Shading, "OpenGL shading"),
+        {tool::Shading, [] { (void)RunShadingSettings(CurrentDrawing()); }},
         {tool::ImportFile, [] { ImportFileDialog(); }},
         {tool::ExportDxf, [] { ExportDwgDxfDialog(LayerScope::All, ExportKind::Dxf); }},
         Unavailable(tool::MacroCommand, "This macro command"),
@@ -74,8 +76,8 @@ CodeTable::Rows ActionTools() {
         Unavailable(tool::Viewer3d, "The 3D viewer"),
         {tool::AssignMaterial, [] { ShowMaterialAssignment(CurrentDrawing(), AssignMode::General); }},
         {tool::AbortToRoot, [] { CurrentMachine().AbortToRoot(); }},
-        Unavailable(tool::RenderSettings, "Render settings"),
-        Unavailable(tool::RenderSettingsAgain, "Render settings"),
+        {tool::RenderSettings, [] { SwitchBackdrop(CurrentDrawing(), false); }},
+        {tool::RenderSettingsAgain, [] { SwitchBackdrop(CurrentDrawing(), true); }},
         {tool::MaterialEditor, [] { ShowMaterialEditor(CurrentDrawing()); }},
         {tool::RenderOptions, [] { ShowMaterialPreferences(CurrentDrawing()); }},
         Unavailable(tool::PenTableFirst, tool::PenTableLast, "These pen-table choices"),

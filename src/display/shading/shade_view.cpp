@@ -55,7 +55,9 @@ public:
         const TEntityRec& polygon = generated.polygon;
         Outline ring;
         for (std::size_t i = 0; i < std::size_t(polygon.polygon.count); ++i) {
-            ring.push_back({xform_pnt(polygon.polygon.vertices[i], generated.matrix), true});
+            // The facets of a curved surface show no edges between each other.
+            const bool edge = polygon.polygon.edgeVisible[i] && !generated.sideFace;
+            ring.push_back({xform_pnt(polygon.polygon.vertices[i], generated.matrix), edge});
         }
         switch (polygon.faceRole) {
         case FaceRole::Edges: return;

@@ -10,6 +10,7 @@
 #include "kernel/records/hooks.h"
 #include "view3d/shade/messages.h"
 #include "view3d/ui/shaded_window.h"
+#include "view3d/ui/shading_settings_dialog.h"
 
 namespace zk {
 namespace {
@@ -130,6 +131,7 @@ class ShadingMenuState final : public Command {
         const Menu menu = Menu(lbl::Shading)
                               .Act(Key::F1, lbl::ShadeNow, [] { return QuickShade(); })
                               .Act(Key::F2, lbl::SaveShaded, [] { return SavePicture(); })
+                              .Act(Key::F3, lbl::ShadingSettingsKey, [] { (void)RunShadingSettings(CurrentDrawing()); })
                               .Exit();
         return AskKey(menu, msg::ChooseShading);
     }

@@ -12,6 +12,7 @@
 #include "platform/desktop.h"
 #include "view3d/materials/material_editing.h"
 #include "view3d/materials/messages.h"
+#include "view3d/ui/dialog_parts.h"
 #include "view3d/ui/messages.h"
 #include "widgets/dialog.h"
 #include "widgets/dialogs/colour_dialog.h"
@@ -27,23 +28,6 @@ std::vector<int> SelectedRows(const QListWidget& list) {
         if (list.item(row)->isSelected()) rows.push_back(row);
     }
     return rows;
-}
-
-std::optional<FilePath> ChooseOne(FilePurpose purpose, Msg title, Msg filter, std::string extension, FilePath folder) {
-    FileRequest request{.purpose = purpose,
-                        .title = GetMsg(title),
-                        .filter = GetMsg(filter),
-                        .extension = std::move(extension),
-                        .folder = std::move(folder),
-                        .plain = true};
-    FileChoice choice = ChooseFiles(request);
-    if (choice.names.empty()) return std::nullopt;
-    return choice.names.front();
-}
-
-void SetSwatch(QPushButton& button, Rgb colour) {
-    button.setStyleSheet(
-        QString("background-color: rgb(%1, %2, %3)").arg(colour.red).arg(colour.green).arg(colour.blue));
 }
 
 // A list of what is to be given a material, and the material for the rows chosen in it.

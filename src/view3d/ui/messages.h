@@ -61,4 +61,31 @@ inline constexpr Msg ViewerHint{20010,
 inline constexpr Msg ViewerCameraNotKept{20011,
                                          "The drawing has no room to keep the viewer's view. The viewer was closed "
                                          "all the same."};
+
+// The shading settings
+inline constexpr Msg ShadingSettingsTitle{20015, "Shading Settings"};
+inline constexpr Msg LampList{20016,
+                              "Lamps|The lamps of the drawing; without any, one lamp shines over your left shoulder"};
+inline constexpr Msg AddLamp{20017, "Add|Add a lamp to the drawing"};
+inline constexpr Msg RemoveLamp{20018, "Remove|Take the chosen lamp out of the drawing"};
+inline constexpr Msg LampName{20019, "Lamp "};  // joined to its number
+inline constexpr Msg LampOn{20020, "On|The lamp shines"};
+inline constexpr Msg LampKind{20021, "Kind|How the lamp shines"};
+inline constexpr Msg LampDistant{20022, "Distant, like the sun"};
+inline constexpr Msg LampPoint{20023, "From a point"};
+inline constexpr Msg LampX{20024, "X|Where the lamp stands, or for a distant one the direction that it shines from"};
+inline constexpr Msg LampY{20025, "Y"};
+inline constexpr Msg LampZ{20026, "Z"};
+inline constexpr Msg LampColour{20027, "Colour|The colour of the lamp's light"};
+inline constexpr Msg LampIntensity{20028, "Intensity|How bright the lamp is, in percent"};
+inline constexpr Msg AmbientLight{20029, "Ambient light|How bright a face that no lamp reaches is, in percent"};
+inline constexpr Msg BackgroundColour{20030, "Background|The colour behind the model in the viewer"};
+inline constexpr Msg BackdropFile{20031, "Background picture|The picture behind the model, if it is switched on"};
+inline constexpr Msg BackdropOn{20032, "Show the background picture|Draw the picture behind the model"};
+inline constexpr Msg BackdropTitle{20033, "Background Picture"};
+inline constexpr Msg BackdropFilter{20034, "Pictures|*.png;*.jpg;*.jpeg;*.bmp|All files|*.*|", Msg::Data};
+inline constexpr Msg FaceEdges{20035, "Draw the edges|Draw the outlines of the faces over them"};
+inline constexpr Msg LampMarkers{20036, "Show the lamps in the drawing|Mark each lamp where it stands"};
+inline constexpr Msg ChooseButton{20037, "Choose...|Choose the colour"};
+inline constexpr Msg BrowseButton{20038, "Browse...|Choose the picture"};
 }  // namespace zk::msg

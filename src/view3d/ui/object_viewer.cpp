@@ -69,7 +69,8 @@ private:
     ModelLook look_;
     OrbitCamera camera_;
     bool fitPending_ = false;
-    QImage frame_;  // null while the camera, the look or the size has changed since it was drawn
+    bool followsSize_ = false;  // fitted afresh to each size until the user moves the camera
+    QImage frame_;              // null while the camera, the look or the size has changed since it was drawn
     std::optional<QPoint> dragFrom_;
     Qt::MouseButton dragButton_ = Qt::NoButton;
 };
@@ -84,6 +85,7 @@ void ModelCanvas::SetModel(FaceModel model, ModelLook look, std::optional<OrbitC
     model_ = std::move(model);
     look_ = std::move(look);
     fitPending_ = !camera;
+    followsSize_ = !camera;
     camera_ = camera.value_or(Facing({}, StandardView::Isometric));
     if (fitPending_ && width() > 0 && height() > 0 && isVisible()) Fit();
     frame_ = {};
@@ -101,12 +103,15 @@ void ModelCanvas::SetCamera(const OrbitCamera& camera) { Changed(camera); }
 void ModelCanvas::Face(StandardView view) { Changed(Fitted(Facing(camera_, view), model_.box, width(), height())); }
 
 void ModelCanvas::Fit() {
+    const bool following = followsSize_;
     fitPending_ = false;
     if (!model_.Empty()) Changed(Fitted(camera_, model_.box, width(), height()));
+    followsSize_ = following;
 }
 
 void ModelCanvas::Changed(const OrbitCamera& camera) {
     camera_ = camera;
+    followsSize_ = false;
     frame_ = {};
     update();
     if (onCameraChanged) onCameraChanged();
@@ -126,7 +131,10 @@ void ModelCanvas::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, Picture());
 }
 
-void ModelCanvas::resizeEvent(QResizeEvent*) { frame_ = {}; }
+void ModelCanvas::resizeEvent(QResizeEvent*) {
+    frame_ = {};
+    if (followsSize_) fitPending_ = true;
+}
 
 void ModelCanvas::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return QWidget::mousePressEvent(event);
@@ -266,6 +274,8 @@ bool Show(Drawing& drawing, const std::optional<ViewedObject>& object, FaceModel
     }
     if (!HasDesktop()) return true;
     if (shown && &shown->ShownDrawing() != &drawing) shown->close();
+    // A window that was closed deletes itself once the events are read, so it is not shown again.
+    if (shown && !shown->isVisible()) shown.clear();
     if (!shown) shown = new ObjectViewerWindow(MainWindow(), drawing);
     shown->Show(object, std::move(model), name);
     return true;

@@ -63,7 +63,9 @@ public:
         const TEntityRec& polygon = generated.polygon;
         Outline ring;
         for (std::size_t i = 0; i < std::size_t(polygon.polygon.count); ++i) {
-            ring.push_back({xform_pnt(polygon.polygon.vertices[i], generated.matrix), true});
+            // The facets of a curved surface show no edges between each other.
+            const bool edge = polygon.polygon.edgeVisible[i] && !generated.sideFace;
+            ring.push_back({xform_pnt(polygon.polygon.vertices[i], generated.matrix), edge});
         }
         switch (polygon.faceRole) {
         case FaceRole::Edges: return;
@@ -138,7 +140,10 @@ FaceModel CollectFaces(Drawing& drawing, std::span<const TEntityRec> entities, M
         const ViewerVars& viewer = drawing.Vars().viewer;
         const double z = viewer.groundPlaneAtBase ? model.box.min.z : viewer.groundPlaneHeight;
         const Point centre = (model.box.min + model.box.max) * 0.5;
-        const Point half = (model.box.max - model.box.min) * (0.5 * viewer.groundPlaneEnlargement);
+        // A square, so that a long, thin model does not stand on a strip.
+        const Point size = model.box.max - model.box.min;
+        const double side = std::max(size.x, size.y) * 0.5 * viewer.groundPlaneEnlargement;
+        const Point half{side, side, 0};
         const Point corners[] = {{centre.x - half.x, centre.y - half.y, z},
                                  {centre.x + half.x, centre.y - half.y, z},
                                  {centre.x + half.x, centre.y + half.y, z},

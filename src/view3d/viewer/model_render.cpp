@@ -18,19 +18,16 @@ void RenderModel(const FaceModel& model, const OrbitCamera& camera, const ModelL
     const int width = buffer.Width(), height = buffer.Height();
     const Lighting lighting(look.lights, camera.EyeToDrawing());
     const Point towardsEye = camera.TowardsEye();
+    const ScreenProjection onScreen(camera, width, height);
     for (const ModelTriangle& triangle : model.triangles) {
         const Point centre = (triangle.a + triangle.b + triangle.c) * (1.0 / 3);
-        buffer.FillTriangle(camera.OnScreen(triangle.a, width, height), camera.OnScreen(triangle.b, width, height),
-                            camera.OnScreen(triangle.c, width, height),
+        buffer.FillTriangle(onScreen(triangle.a), onScreen(triangle.b), onScreen(triangle.c),
                             lighting.Lit(triangle.colour, triangle.normal, centre, towardsEye));
     }
     if (look.options.edges) {
         const Rgb colour = ContrastRGB(look.background);
         const double slack = 2 / camera.scale;
-        for (const ModelEdge& edge : model.edges) {
-            buffer.DrawEdge(camera.OnScreen(edge.a, width, height), camera.OnScreen(edge.b, width, height), colour,
-                            slack);
-        }
+        for (const ModelEdge& edge : model.edges) buffer.DrawEdge(onScreen(edge.a), onScreen(edge.b), colour, slack);
     }
     if (look.backdrop) buffer.Underlay(*look.backdrop);
 }

@@ -50,11 +50,16 @@ Matrix OrbitCamera::EyeToDrawing() const {
     return m;
 }
 
-Point OrbitCamera::OnScreen(Point p, int width, int height) const {
-    const Point d = p - target;
-    return {width / 2.0 + vec_dot(d, Right()) * scale, height / 2.0 + vec_dot(d, Up()) * scale,
-            vec_dot(d, TowardsEye())};
-}
+Point OrbitCamera::OnScreen(Point p, int width, int height) const { return ScreenProjection(*this, width, height)(p); }
+
+ScreenProjection::ScreenProjection(const OrbitCamera& camera, int width, int height)
+    : target_(camera.target),
+      right_(camera.Right()),
+      up_(camera.Up()),
+      towardsEye_(camera.TowardsEye()),
+      scale_(camera.scale),
+      centreX_(width / 2.0),
+      centreY_(height / 2.0) {}
 
 OrbitCamera Facing(OrbitCamera camera, StandardView view) {
     switch (view) {

@@ -31,6 +31,21 @@ struct OrbitCamera {
     Point OnScreen(Point p, int width, int height) const;
 };
 
+// OnScreen for many points: the camera's directions worked out once.
+class ScreenProjection {
+public:
+    ScreenProjection(const OrbitCamera& camera, int width, int height);
+
+    Point operator()(Point p) const {
+        const Point d = p - target_;
+        return {centreX_ + vec_dot(d, right_) * scale_, centreY_ + vec_dot(d, up_) * scale_, vec_dot(d, towardsEye_)};
+    }
+
+private:
+    Point target_, right_, up_, towardsEye_;
+    double scale_, centreX_, centreY_;
+};
+
 enum class StandardView { Top, Front, Side, Isometric };
 
 // The same target and scale, seen from that side.

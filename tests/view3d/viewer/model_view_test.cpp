@@ -38,7 +38,7 @@ TEST_F(ModelViewTest, ABlockGivesTwelveTrianglesInsideItsBox) {
     const TEntityRec block = Block({10, 20, 0}, {40, 30, 50}, White);
     const FaceModel model = CollectFaces(drawing, std::span(&block, 1));
     EXPECT_EQ(model.triangles.size(), 12u);
-    EXPECT_EQ(model.edges.size(), 24u);  // each of the twelve edges, once for each face that it bounds
+    EXPECT_EQ(model.edges.size(), 12u);  // each edge once, though two faces share it
     EXPECT_EQ(model.box.min, (Point{10, 20, 0}));
     EXPECT_EQ(model.box.max, (Point{50, 50, 50}));
     EXPECT_THAT(DrawingEntities(drawing), testing::SizeIs(1));

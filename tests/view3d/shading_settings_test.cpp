@@ -1,0 +1,57 @@
+// The shading settings: the dialog of tool 108, and the background picture's switch of tools 1027 and 1028.
+#include "view3d/shade/shading_settings.h"
+
+#include <gmock/gmock.h>
+
+#include "base/files/safe_writer.h"
+#include "base/settings/paths.h"
+#include "driver/driver.h"
+#include "engine/input/command_code.h"
+#include "kernel/journal/journal.h"
+#include "kernel/vars/drawing_vars.h"
+#include "platform/canvas/image.h"
+#include "view3d/ui/shaded_window.h"
+
+namespace zk::test {
+namespace {
+
+TEST(ShadingSettings, TheDialogAddsALampAndSetsTheAmbientLightAndEdgesAsOneStep) {
+    Driver app;
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Click("Add").Set("Intensity", "60").Set("Z", "8'");
+        dialog.Set("Ambient light", "10").Click("Draw the edges").Click("Show the lamps in the drawing");
+    });
+    app.Code(CodeOf(tool::Shading)).Settle();
+    const ShadingSettings settings = ReadShadingSettings(CurrentDrawing());
+    ASSERT_EQ(settings.lights.lights.size(), 1u);
+    EXPECT_DOUBLE_EQ(settings.lights.lights[0].intensity, 0.6);
+    EXPECT_DOUBLE_EQ(settings.lights.lights[0].position.z, 8 * 12 * 32);
+    EXPECT_DOUBLE_EQ(settings.lights.ambient, 0.1);
+    EXPECT_TRUE(settings.options.edges);
+    EXPECT_TRUE(settings.markers);
+
+    app.Undo();
+    EXPECT_EQ(ReadShadingSettings(CurrentDrawing()).lights, DrawingLights{});
+    EXPECT_FALSE(ReadShadingSettings(CurrentDrawing()).options.edges);
+    EXPECT_FALSE(ReadShadingSettings(CurrentDrawing()).markers);
+}
+
+TEST(ShadingSettings, TheBackgroundPictureIsSwitchedOnOnlyWhenItsFileExists) {
+    Driver app;
+    TDrawingVars& vars = CurrentDrawing().Vars();
+    vars.viewer.backgroundBitmap = "sky.png";
+    app.Code(CodeOf(tool::RenderSettingsAgain)).Settle();
+    EXPECT_FALSE(GetShadingOptions(CurrentDrawing()).backdrop);
+    EXPECT_EQ(app.ErrorLine(), "The background picture stays off: there is no file sky.png");
+
+    ASSERT_TRUE(
+        WriteShadedPicture(Image(4, 4, {0, 0, 200}), GetPathDir(PathEntry::Bitmaps, CreateFolder::Yes) / "sky.png"));
+    app.Code(CodeOf(tool::RenderSettingsAgain)).Settle();
+    EXPECT_TRUE(GetShadingOptions(CurrentDrawing()).backdrop);
+    EXPECT_EQ(app.ErrorLine(), "The background picture is drawn behind the model.");
+    app.Code(CodeOf(tool::RenderSettings)).Settle();
+    EXPECT_FALSE(GetShadingOptions(CurrentDrawing()).backdrop);
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -101,6 +101,9 @@ public:
     // Takes this very block, if it is free.
     [[nodiscard]] bool ClaimBlock(lgl_addr address);
     void FreeBlock(lgl_addr address);
+    // Gives back the pages at the end that hold no block, and cuts the file to those that are left. A block that was
+    // freed there cannot be claimed again.
+    void GiveBackEmptyPages();
     // Whether the page limit leaves so many blocks to be had. The disk may still be full.
     bool HasRoomFor(int blocks) const {
         const int headersToCome = MaxStorePages - PageCount();

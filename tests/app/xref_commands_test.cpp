@@ -68,6 +68,18 @@ TEST_F(XRefCommands, PlaceAtTheOriginOrByCentreAndTakeItBack) {
     EXPECT_FALSE(CurrentDrawing().Journal().InTransaction()) << "Exit leaves nothing open";
 }
 
+// Regenerating the picture loads the references again, and leaves the history as it was: the step in progress is
+// named for what makes it, and one that is only looked at leaves none.
+TEST_F(XRefCommands, ARegenerateNamesNoStep) {
+    app.ChooseFile(plan).Menu("mInsertXRef").Press("Absolute Zero").Key("Shift+F10");
+    const UndoItem inserted = CurrentDrawing().Journal().GetUndoItem();
+    app.Menu("mViewIsometric").Menu("mHiddenLineRemoval").Code(CodeOf(cmd::Regenerate)).Press("Cancel");
+    EXPECT_EQ(CurrentDrawing().Journal().GetUndoItem(), inserted);
+
+    app.Menu("mHiddenLineRemoval").Code(CodeOf(cmd::Regenerate)).Press("Current Layer");
+    EXPECT_EQ(CurrentDrawing().Journal().GetUndoItem().caption, "Undo Hidden Lines");
+}
+
 // As File > Open reads it, each time that the reference is loaded, with no drawing of ours made beside it.
 TEST_F(XRefCommands, ADwgFileIsReadThroughTheTranslator) {
     const FilePath sent = app.PathOf("consultant.dwg");

@@ -7,6 +7,9 @@
 #include "driver/driver.h"
 #include "engine/input/command_code.h"
 #include "engine/input/feed.h"
+#include "fileio/document.h"
+#include "fileio/documents.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
@@ -95,6 +98,24 @@ TEST(HiddenLines, CancelledLeaveNoLayerBehind) {
     EXPECT_EQ(numlayer(), layers);
     EXPECT_THAT(Lines(app), SizeIs(0));
     EXPECT_EQ(app.ErrorLine(), "Discarding the lines of the view... The lines were not kept.");
+}
+
+// Looking changes nothing: the drawing has no step to undo and nothing to save, and a save writes what it held.
+TEST(HiddenLines, LookedAtAndCancelledLeaveTheDrawingAndItsFileAsTheyWere) {
+    Driver app;
+    for (int column = 0; column < 12; ++column) {
+        for (int row = 0; row < 12; ++row) AddBlock({column * 1920.0, row * 1920.0, 0}, {960, 960, 960 + row * 96.0});
+    }
+    app.Menu("mViewIsometric").Save();
+    const FilePath file = app.PathOf("plan.qaf");
+    const auto saved = std::filesystem::file_size(file);
+    const UndoItem undo = CurrentDrawing().Journal().GetUndoItem();
+
+    app.Menu("mHiddenLineRemoval").Press("Cancel");
+    EXPECT_EQ(CurrentDrawing().Journal().GetUndoItem(), undo) << CurrentDrawing().Journal().GetUndoItem().caption;
+    EXPECT_FALSE(DocumentOf(CurrentDrawing()).HasUnsavedChanges());
+    app.Save();
+    EXPECT_LE(std::filesystem::file_size(file), saved + saved / 20) << saved;
 }
 
 TEST(ViewImage, GoesOnANewNamedLayerMovedByTheOffsetAndSurvivesASave) {

@@ -38,7 +38,7 @@ void RedrawIfSplit(Drawing& drawing) {
 void Regenerate(Drawing& drawing) {
     if (!drawing.Vars().display.displayList) return;
     const Unrecorded pause(drawing);
-    RefreshAllXRefs(drawing, {.stopLabel = "Refresh XRefs with DL Regen", .redraw = false});
+    RefreshAllXRefs(drawing, {.redraw = false});
     UpdateDisplay(drawing, UpdateList | UpdatePanes);
 }
 

@@ -127,7 +127,6 @@ std::optional<Outline> ClipRingToBox(const Outline& ring, const Box& box) {
         out = ClipAtPlane(out, outside, ClipCubeSlack, true);
         if (out.size() < 3) return std::nullopt;
     }
-    for (OutlineVertex& vertex : out) vertex.edgeVisible = true;
     if (!Fits(out)) return std::nullopt;
     return out;
 }

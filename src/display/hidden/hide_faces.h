@@ -47,7 +47,8 @@ void RotateFaceStart(Outline& ring);
 void ReverseRing(Outline& ring);
 
 // Cuts a ring to the box in three dimensions, with the slack above. Nothing when no face of three corners is left or
-// more than the store holds would be. An edge that was cut, and each that the box adds, is visible.
+// more than the store holds would be. Each edge keeps its visibility, what is left of a cut one too; each that the box
+// adds is visible.
 std::optional<Outline> ClipRingToBox(const Outline& ring, const Box& box);
 
 // In the eye's coordinates: keeps what lies beyond the plane z = -distance. The edges that run along the plane are

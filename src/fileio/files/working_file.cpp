@@ -125,6 +125,16 @@ public:
         return file_->WritePageBytes(page, bytes);
     }
 
+    // A page that comes again past the cut holds what is written to it, never the content it had.
+    bool Truncate(int pages) override {
+        if (!file_->Truncate(pages)) return false;
+        if (const auto content = content_.lock()) {
+            for (int page = pages; static_cast<std::size_t>(page) * PageSize < content->size(); ++page)
+                written_.insert(page);
+        }
+        return true;
+    }
+
     void Delete() override { file_->Delete(); }
 
 private:

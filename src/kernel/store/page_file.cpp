@@ -30,6 +30,8 @@ public:
         return false;
     }
 
+    bool Truncate(int pages) override { return static_cast<bool>(file_.Resize(StartOf(pages))); }
+
     void Delete() override { std::ignore = RemoveFile(file_.Name()); }
 
 private:
@@ -53,6 +55,11 @@ public:
         bytes_.resize(std::max(bytes_.size(), StartOf(page) + bytes.size()));
         // From pointers, so that the copy is one move of memory rather than a loop over bytes.
         std::copy_n(bytes.data(), bytes.size(), bytes_.data() + StartOf(page));
+        return true;
+    }
+
+    bool Truncate(int pages) override {
+        bytes_.resize(std::min(bytes_.size(), StartOf(pages)));
         return true;
     }
 

@@ -22,6 +22,9 @@ public:
     [[nodiscard]] virtual bool ReadPageBytes(int page, std::span<std::byte> bytes) const = 0;
     [[nodiscard]] virtual bool WritePageBytes(int page, std::span<const std::byte> bytes) = 0;
 
+    // Cuts the file to its first pages. False when it could not be cut, which leaves it as it was.
+    [[nodiscard]] virtual bool Truncate(int pages) = 0;
+
     // Removes the file from its folder, if it is in one.
     virtual void Delete() {}
 };

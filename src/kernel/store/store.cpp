@@ -161,6 +161,34 @@ void TDrawingStore::FreeBlock(lgl_addr address) {
     ++blocksFreed_;
 }
 
+void TDrawingStore::GiveBackEmptyPages() {
+    if (!IsOpen() || readOnly_) return;
+    int kept = PageCount();
+    while (kept > HeaderPageNumber + 1 && pages_[kept - 1].blocks.UsedCount() == 1) --kept;  // its header alone
+    if (kept == PageCount()) return;
+    if (file_->Size() > static_cast<std::uint64_t>(kept) * PageSize && !file_->Truncate(kept)) return;
+    for (Page& page : pages_) {
+        if (page.copyAlso < kept) continue;
+        copiedBytes_ -= page.copyBytes;
+        page.copy.reset();
+        page.copyBytes = 0;
+        page.copyAlso = -1;
+    }
+    while (PageCount() > kept) {
+        const int number = PageCount() - 1;
+        Page& page = pages_.back();
+        if (page.frame) {
+            ring_.MarkClean(*page.frame);
+            page.frame->page.reset();
+        }
+        copiedBytes_ -= page.copyBytes;
+        withRoom_.erase(number);
+        residentWithRoom_.erase(number);
+        --blocksUsed_;
+        pages_.pop_back();
+    }
+}
+
 void TDrawingStore::ReserveHeaderPage() {
     headerReserved_ = true;
     if (readOnly_) return;

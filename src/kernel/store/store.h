@@ -101,6 +101,9 @@ public:
     // Takes this very block, if it is free.
     [[nodiscard]] bool ClaimBlock(lgl_addr address);
     void FreeBlock(lgl_addr address);
+    // Gives back the pages at the end that hold no block, and cuts the file to those that are left. A block that was
+    // freed there cannot be claimed again.
+    void GiveBackEmptyPages();
     // Whether the page limit leaves so many blocks to be had. The disk may still be full.
     bool HasRoomFor(int blocks) const {
         const int headersToCome = MaxStorePages - PageCount();
@@ -127,6 +130,11 @@ public:
     std::uint64_t BlocksFreed() const { return blocksFreed_; }
     // Rises with every write to a block or to the map of blocks. While it stands still, the store holds what it held.
     std::uint64_t Changes() const { return ring_.Changes(); }
+    // The same, less the changes that were taken back whole: what tells whether the drawing differs from its file.
+    std::uint64_t ContentChanges() const { return Changes() - takenBack_; }
+    // For a caller that took back all that was done since Changes() was at the mark: the store holds what it held
+    // then, and none of it counts as a change of the content.
+    void TookBackChangesSince(std::uint64_t mark) { takenBack_ += Changes() - mark; }
     // Tells this store from every other that the process has made, one made where a closed store was included.
     std::uint64_t Serial() const { return serial_; }
     // What the copies kept beside the pages take, good or not: at most one a page.
@@ -191,6 +199,7 @@ private:
     std::set<int> residentWithRoom_;
     int blocksUsed_ = 0;
     std::uint64_t blocksFreed_ = 0;
+    std::uint64_t takenBack_ = 0;
     std::size_t copiedBytes_ = 0;
     std::uint64_t serial_;
     bool readOnly_;

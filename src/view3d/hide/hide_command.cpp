@@ -16,6 +16,7 @@
 #include "kernel/model/search/search.h"
 #include "kernel/model/views/view.h"
 #include "kernel/records/hooks.h"
+#include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
 #include "view3d/hide/messages.h"
 #include "view3d/hide/view_image.h"
@@ -41,13 +42,42 @@ void ReportHidden(const HiddenLines& result) {
 }
 
 // The user sees the view without its hidden lines while choosing where the lines go.
-Next PlaceImage(Drawing& drawing, lgl_addr layer, std::function<void()> placed = {}) {
+Next PlaceImage(Drawing& drawing, lgl_addr layer, std::function<void(bool kept)> placed = {}) {
     ShowImageInView(drawing, layer);
-    return Ask(StateId::SaveImage, SaveImageArgs{.makeImage = false, .layer = layer}, [placed](SaveImageArgs&) {
-        if (placed) placed();
+    return Ask(StateId::SaveImage, SaveImageArgs{.makeImage = false, .layer = layer}, [placed](SaveImageArgs& answer) {
+        if (placed) placed(answer.kept);
         return Next::Return();
     });
 }
+
+// Making the lines and choosing where they go are one step to undo. Lines that the drawing does not keep, because the
+// user only looked at them or sent them elsewhere, go again with every trace of them: no step to undo, no change to
+// save, and no page more in the drawing's file.
+class LookingStep {
+public:
+    explicit LookingStep(Drawing& drawing) : drawing_(drawing), untouched_(drawing.Store().Changes()) {
+        step_.emplace(drawing);
+    }
+    LookingStep(const LookingStep&) = delete;
+    LookingStep& operator=(const LookingStep&) = delete;
+    ~LookingStep() {
+        if (!step_) return;
+        step_.reset();
+        TDrawingStore& store = drawing_.Store();
+        store.GiveBackEmptyPages();
+        store.TookBackChangesSince(untouched_);
+    }
+
+    void Keep() {
+        step_->Commit();
+        step_.reset();
+    }
+
+private:
+    Drawing& drawing_;
+    std::uint64_t untouched_;  // the store's changes before the lines were made
+    std::optional<Transaction> step_;
+};
 
 class HideState final : public Command {
     Next Prompt() override {
@@ -61,8 +91,7 @@ class HideState final : public Command {
         return AskKey(menu, msg::ChooseHide);
     }
 
-    // The lines go to the view image, after which the command ends. Making them and choosing where they go are one
-    // step to undo, which an abort takes back whole.
+    // The lines go to the view image, after which the command ends; an abort takes them back whole.
     std::optional<Next> Hide() {
         Drawing& drawing = CurrentDrawing();
         step_.emplace(drawing);
@@ -72,10 +101,13 @@ class HideState final : public Command {
             return std::nullopt;
         }
         ReportHidden(HideView(drawing, *layer));
-        return PlaceImage(drawing, *layer, [this] { step_->Commit(); });
+        return PlaceImage(drawing, *layer, [this](bool kept) {
+            if (kept) step_->Keep();
+            step_.reset();
+        });
     }
 
-    std::optional<Transaction> step_;
+    std::optional<LookingStep> step_;
 };
 
 // The hidden lines of a selection, for a caller that gives the mode.
@@ -87,18 +119,23 @@ private:
     Next Enter() override {
         args_.done = false;
         Drawing& drawing = CurrentDrawing();
+        if (!args_.layer) step_.emplace(drawing);
         const std::optional<lgl_addr> layer = args_.layer ? std::optional(args_.layer) : NewImageLayer(drawing);
         if (!layer) return Next::Return();
         const HiddenLines result = HideView(drawing, *layer, args_.quiet, &args_.mode);
         ReportHidden(result);
         args_.done = result.outcome == HideOutcome::Done;
         if (args_.layer) return Next::Return();
-        return PlaceImage(drawing, *layer);
+        return PlaceImage(drawing, *layer, [this](bool kept) {
+            if (kept) step_->Keep();
+            step_.reset();
+        });
     }
 
     Next Resume() override { return Next::Return(); }
 
     HideModeArgs& args_;
+    std::optional<LookingStep> step_;  // for lines that the user places
 };
 
 }  // namespace

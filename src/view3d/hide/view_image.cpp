@@ -130,7 +130,7 @@ std::string NewLayerName() {
 class SaveImageState final : public Command {
 public:
     SaveImageState() = default;
-    explicit SaveImageState(SaveImageArgs& args) : makeImage_(args.makeImage) {
+    explicit SaveImageState(SaveImageArgs& args) : makeImage_(args.makeImage), args_(&args) {
         if (!makeImage_) image_.Hold(args.layer);
     }
 
@@ -259,6 +259,7 @@ private:
             moved += ent_copy(ent, CopyTo::CurrentLayer).has_value();
         }
         image_.Discard();
+        Kept();
         WrtReport(std::to_string(moved) + GetMsg(msg::ImageLinesMoved));
         return Finished();
     }
@@ -270,6 +271,7 @@ private:
         newLayer_ = image_.Address();
         StoreLayerNameAt(CurrentDrawing(), newLayer_, NewLayerName());
         image_.GiveAway();
+        Kept();
         step_ = Step::Name;
         return std::nullopt;
     }
@@ -344,7 +346,12 @@ private:
         step_ = Step::OffsetFrom;
     }
 
+    void Kept() {
+        if (args_) args_->kept = true;
+    }
+
     const bool makeImage_ = true;
+    SaveImageArgs* args_ = nullptr;  // the caller's, which outlives the state
     Step step_ = Step::Menu;
     ImageLayer image_;
     lgl_addr newLayer_;

@@ -14,6 +14,7 @@ namespace zk {
 struct SaveImageArgs {
     bool makeImage = true;  // the lines are made from the view on demand; otherwise `layer` holds them already
     lgl_addr layer;
+    bool kept = false;  // the answer: the drawing keeps the lines, on the current layer or on a layer of their own
 };
 
 // Draws every entity that the view shows as lines, in the view's coordinates at z 0, onto the layer, moved by the

@@ -143,6 +143,27 @@ TEST_F(CollectFacesTest, TheClipCubeCutsFacesAndShowsTheirCutEdges) {
     }));
 }
 
+// A square face made of two triangles whose shared diagonal is hidden, seen whole and cut by the clip cube: the
+// diagonal is never drawn, and the cut adds the edge along the cube.
+TEST_F(CollectFacesTest, HiddenEdgesStayHiddenWhereTheClipCubeCutsTheirFace) {
+    const auto triangle = [](Point a, Point b, Point c, int hidden) {
+        TEntityRec face = InitEntity(EntityKind::Polygon);
+        face.polygon.count = 3;
+        face.polygon.vertices[0] = a;
+        face.polygon.vertices[1] = b;
+        face.polygon.vertices[2] = c;
+        face.polygon.edgeVisible[hidden] = false;
+        return Added(face);
+    };
+    triangle({0, 0, 0}, {100, 0, 0}, {100, 100, 0}, 2);  // from (100, 100) back to the start: the diagonal
+    triangle({0, 0, 0}, {100, 100, 0}, {0, 100, 0}, 0);
+    EXPECT_NEAR(Length(Hidden()), 400, 1e-6);
+
+    SetClipCube(drawing, {true, false, {{-10, -10, -10}, {50, 200, 10}}});
+    const auto lines = Hidden();
+    EXPECT_NEAR(Length(lines), 50 + 100 + 50 + 100, 1e-6);  // no piece of the diagonal, 50 * sqrt(2) long
+}
+
 TEST_F(CollectFacesTest, ATileSkipsWhatLiesOutsideIt) {
     Block({100, 0, 0}, {100, 100, 100});
     Vars().hide.tiled = true;

@@ -66,16 +66,20 @@ TEST(ReverseRing, KeepsEachEdgesVisibility) {
     EXPECT_TRUE(ring[2].edgeVisible);
 }
 
-TEST(ClipRingToBox, CutsWithSlackAndShowsEveryEdge) {
+// The half of a quad whose diagonal is hidden: the diagonal stays hidden where the box cuts it, and the edge along the
+// box is seen.
+TEST(ClipRingToBox, CutsWithSlackAndKeepsEachEdgesVisibility) {
     Outline ring = Ring({{-10, 2, 0}, {10, 2, 0}, {10, 8, 0}, {-10, 8, 0}});
     ring[0].edgeVisible = false;
     const Box box{{0, 0, -1}, {20, 20, 1}};
     const auto cut = ClipRingToBox(ring, box);
     ASSERT_TRUE(cut);
-    EXPECT_THAT(*cut, SizeIs(4));
-    for (const OutlineVertex& vertex : *cut) {
-        EXPECT_TRUE(vertex.edgeVisible);
-        EXPECT_GE(vertex.point.x, 0);
+    ASSERT_THAT(*cut, SizeIs(4));
+    const std::pair<Point, bool> expected[] = {
+        {{0, 2, 0}, false}, {{10, 2, 0}, true}, {{10, 8, 0}, true}, {{0, 8, 0}, true}};
+    for (std::size_t i = 0; i < cut->size(); ++i) {
+        EXPECT_EQ((*cut)[i].point, expected[i].first) << i;
+        EXPECT_EQ((*cut)[i].edgeVisible, expected[i].second) << i;
     }
     // Within the slack a corner stays where it is.
     const auto within = ClipRingToBox(Ring({{-0.1, 1}, {5, 1}, {5, 5}}), box);

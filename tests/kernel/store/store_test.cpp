@@ -32,6 +32,7 @@ public:
         ++traffic_.writes;
         return !traffic_.writesFail && file_->WritePageBytes(page, bytes);
     }
+    bool Truncate(int pages) override { return file_->Truncate(pages); }
 
 private:
     Traffic& traffic_;
@@ -181,6 +182,28 @@ TEST(Store, AllocatesInMemoryFirstThenInTheLowestPageAndOnlyThenGrows) {
     for (const int page : {2, 1, 3}) store->FreeBlock({page, 640});
     for (const int page : {3, 1, 2}) EXPECT_EQ(store->AllocBlock(), (lgl_addr{page, 640}));
     EXPECT_EQ(store->AllocBlock(), (lgl_addr{5, 64}));
+}
+
+// Only empty pages at the end go, from the file too; what lies below them stays, and the store grows again from there.
+TEST(Store, GivesBackTheEmptyPagesAtItsEnd) {
+    const test::TempDir folder;
+    auto store = FullPages(4, CreateStoreFile(folder / "a"), 2);
+    store->FlushDirtyPages();
+    for (const int page : {2, 4, 3})
+        for (int block = 1; block < BlocksPerPage; ++block) store->FreeBlock({page, block * BlockSize});
+    Mark(*store, {1, 64}, 7);
+    store->GiveBackEmptyPages();
+    EXPECT_EQ(store->PageCount(), 2);
+    EXPECT_EQ(fs::file_size(folder / "a"), 2 * PageSize);
+    EXPECT_FALSE(store->ClaimBlock({3, 64}));
+    EXPECT_EQ(store->BlocksUsed(), BlocksPerPage * 2);
+
+    EXPECT_EQ(store->AllocBlock(), (lgl_addr{2, 64}));
+    store->CloseDrawingStore(Closing::Flush);
+    store = *TDrawingStore::OpenDrawingStore(OpenStoreFile(folder / "a"), 2);
+    EXPECT_EQ(store->PageCount(), 3);
+    EXPECT_EQ(MarkAt(*store, {1, 64}), 7);
+    EXPECT_TRUE(store->IsAllocated({2, 64}));
 }
 
 TEST(Store, WritesBackOnlyWhatWasFetchedForWriting) {

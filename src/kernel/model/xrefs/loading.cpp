@@ -194,12 +194,14 @@ XRefTrouble ReloadXRef(TEntityRec& xref, const ReloadOptions& options) {
 bool RefreshAllXRefs(Drawing& drawing, const RefreshOptions& options) {
     const BusyCursor busy;
     bool redrawn = false;
+    // A refresh that is not recorded makes no step, and names none that another makes.
+    const bool recorded = drawing.Journal().IsRecording();
     {
         const OneStep step(drawing);
         for (TEntityRec& xref : XRefsOf(drawing)) {
             if (options.selfOnly && !IsSelfXRef(xref)) continue;
             if (options.layers == LayerList::Reset && !DbLayerUnlocked(drawing, xref.layer)) continue;
-            drawing.Journal().SetStopLabel(options.stopLabel);
+            if (recorded) drawing.Journal().SetStopLabel(options.stopLabel);
 
             const bool redraws = options.redraw && Hooks().drawEntity && DbLayerIsOn(drawing, xref.layer);
             if (redraws) Hooks().drawEntity(xref, 0, true);
@@ -208,7 +210,7 @@ bool RefreshAllXRefs(Drawing& drawing, const RefreshOptions& options) {
             redrawn |= redraws;
         }
     }
-    drawing.Journal().PlaceStopPoint();
+    if (recorded) drawing.Journal().PlaceStopPoint();
     return redrawn;
 }
 

@@ -67,5 +67,16 @@ TEST(NewcomerWalk, EachCommandStartsInTheDefaultSelectionMode) {
     EXPECT_EQ(app.MessageLine(), "Select the 1st point of the fence to erase.");
 }
 
+// The arrays and the fillet are in the Edit menu, beside the other edits.
+TEST(NewcomerWalk, ArraysAndFilletFromTheEditMenu) {
+    Driver app;
+    app.Menu("mZKArrayRect");
+    EXPECT_EQ(app.MessageLine(), "Click the first point of the distance between copies.");
+    app.Key("Ctrl+C").Menu("mZKArrayCirc");
+    EXPECT_EQ(app.MessageLine(), "Click the centre of the array.");
+    app.Key("Ctrl+C").Menu("mZKFillet");
+    EXPECT_EQ(app.MenuTitle(), "Fillet");
+}
+
 }  // namespace
 }  // namespace zk::test

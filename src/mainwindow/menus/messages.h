@@ -7,6 +7,12 @@
 namespace zk::msg {
 
 inline constexpr Msg MenuTextFile{2617, "ZdrkWin.mnu", Msg::Data};
+// A line of the log, joined as "The menu text file gives Ctrl+L to "Lines" and to "Layer Manager"; the second goes
+// without it."
+inline constexpr Msg ShortcutGivenTwice{21005, "The menu text file gives "};  // then the keys
+inline constexpr Msg ShortcutGivenTo{21006, " to "};                          // then the item that keeps them
+inline constexpr Msg ShortcutAndTo{21007, " and to "};                        // then the item that loses them
+inline constexpr Msg ShortcutLostByLater{21008, "; the second goes without it."};
 // Followed by the file's name.
 inline constexpr Msg ToolboxMacroMissing{
     15500, "That macro is no longer in its folder; Toolbox > Configure changes the menu. Nothing was run. File: "};

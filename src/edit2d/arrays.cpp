@@ -44,21 +44,21 @@ void MakeRectArray(const RectArray& requested, const TModeRec& selection) {
         return count > 1 && std::abs(spacing) < Fuzz && std::abs(rise) < Fuzz;
     };
     RectArray array = requested;
-    const bool rowsStack = stacks(array.rows, array.spacing.x, array.rowRise);
-    const bool columnsStack = stacks(array.columns, array.spacing.y, array.columnRise);
-    if (rowsStack) array.rows = 1;
+    const bool columnsStack = stacks(array.columns, array.spacing.x, array.columnRise);
+    const bool rowsStack = stacks(array.rows, array.spacing.y, array.rowRise);
     if (columnsStack) array.columns = 1;
-    if ((rowsStack || columnsStack) && array.rows * array.columns == 1) return wrterri(msg::AllStacked);
+    if (rowsStack) array.rows = 1;
+    if ((columnsStack || rowsStack) && array.columns * array.rows == 1) return wrterri(msg::AllStacked);
 
-    MakeArray(selection, long{array.rows} * array.columns, [&](long place) {
-        const long row = place / array.columns;
-        const long column = place % array.columns;
+    MakeArray(selection, long{array.columns} * array.rows, [&](long place) {
+        const long column = place / array.rows;
+        const long row = place % array.rows;
         if (EditSettings().showArrayProgress) ShowArrayProgress(array, row, column);
-        const double rise = row * array.rowRise + column * array.columnRise;
-        return Translation(Turned({row * array.spacing.x, column * array.spacing.y, rise}, array.angle));
+        const double rise = column * array.columnRise + row * array.rowRise;
+        return Translation(Turned({column * array.spacing.x, row * array.spacing.y, rise}, array.angle));
     });
-    if (rowsStack || columnsStack)
-        wrterr(GetErrLineText() + ". " + GetMsg(rowsStack ? msg::RowsStacked : msg::ColumnsStacked));
+    if (columnsStack || rowsStack)
+        wrterr(GetErrLineText() + ". " + GetMsg(columnsStack ? msg::ColumnsStacked : msg::RowsStacked));
 }
 
 void MakeCircArray(const CircArray& array, const TModeRec& selection) {

@@ -6,14 +6,14 @@
 
 namespace zk {
 
-// Rows follow one another along the array's x axis, and columns along its y axis.
+// Columns stand side by side along the array's x axis, and rows one above another along its y axis.
 struct RectArray {
     Point spacing;     // along those axes
     double angle = 0;  // of the axes; the copies themselves are not turned
-    int rows = 1;
     int columns = 1;
-    double rowRise = 0;
+    int rows = 1;
     double columnRise = 0;
+    double rowRise = 0;
 };
 
 struct CircArray {

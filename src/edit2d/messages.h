@@ -140,8 +140,8 @@ inline constexpr Msg LinkSeparateOff{1452, "The entities that you link form one 
 inline constexpr Msg ArrayFrom{344, "Click the first point of the distance between copies."};
 inline constexpr Msg ArrayDirection{531, "Click a point in the direction of the array's x axis."};
 inline constexpr Msg ArrayTurnedTo{532, "Click the second point of the distance between copies, along both axes."};
-inline constexpr Msg EnterRowCount{342, "Enter the number of rows, counted along x: "};
-inline constexpr Msg EnterColumnCount{343, "Enter the number of columns, counted along y: "};
+inline constexpr Msg EnterColumnCount{342, "Enter the number of columns, side by side along x: "};
+inline constexpr Msg EnterRowCount{343, "Enter the number of rows, one above another along y: "};
 inline constexpr Msg EnterRowRise{966, "Enter the rise from one row to the next: "};
 inline constexpr Msg EnterColumnRise{967, "Enter the rise from one column to the next: "};
 inline constexpr Msg ArrayProgressOn{1826, "The row and column are shown while the array is made."};

@@ -18,7 +18,7 @@ namespace {
 constexpr int CountDigits = 3;
 
 class ArrayRectState final : public Command {
-    enum class Step { From, To, TurnedFrom, Direction, TurnedTo, Rows, Columns, Select };
+    enum class Step { From, To, TurnedFrom, Direction, TurnedTo, Columns, Rows, Select };
 
     Next Prompt() override {
         switch (step_) {
@@ -33,8 +33,8 @@ class ArrayRectState final : public Command {
             Rubber().anchor = base_;
             SetDrag<TurnedAxesDrag>(base_, array_.angle);
             return AskSpacing(msg::ArrayTurnedTo);
-        case Step::Rows: return AskCount(msg::EnterRowCount, array_.rows, Step::Columns);
-        case Step::Columns: return AskCount(msg::EnterColumnCount, array_.columns, Step::Select);
+        case Step::Columns: return AskCount(msg::EnterColumnCount, array_.columns, Step::Rows);
+        case Step::Rows: return AskCount(msg::EnterRowCount, array_.rows, Step::Select);
         default:
             return AskSelection(SelectionKeys(), msg::SelectForRectArray,
                                 [this](const Selection& selection) { MakeRectArray(array_, selection); });
@@ -58,7 +58,7 @@ class ArrayRectState final : public Command {
         return AskPoint(BackKey(), prompt, [this](Point p) {
             array_.spacing = Turned(p - base_, -array_.angle);
             spacingGiven_ = true;
-            step_ = Step::Rows;
+            step_ = Step::Columns;
         });
     }
 
@@ -81,8 +81,8 @@ class ArrayRectState final : public Command {
         };
         Menu menu(lbl::RectArray);
         menu.Act(Key::F8, lbl::NewArraySpacing, [this] { step_ = Step::From; });
-        menu.Act(Key::F9, lbl::RowRise, askRise(msg::EnterRowRise, array_.rowRise));
-        menu.Act(Key::F10, lbl::ColumnRise, askRise(msg::EnterColumnRise, array_.columnRise));
+        menu.Act(Key::F9, lbl::ColumnRise, askRise(msg::EnterColumnRise, array_.columnRise));
+        menu.Act(Key::F10, lbl::RowRise, askRise(msg::EnterRowRise, array_.rowRise));
         menu.Toggle(Key::ShiftF2, lbl::ArrayProgress, EditSettings().showArrayProgress, msg::ArrayProgressOn,
                     msg::ArrayProgressOff);
         AddKeepGroupsKey(menu);

@@ -2,10 +2,13 @@
 #include <gmock/gmock.h>
 
 #include "base/scoped.h"
+#include "base/units/angle_text.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "engine/hooks.h"
+#include "engine/status/coordinates.h"
 #include "kernel/records/drawing.h"
+#include "kernel/vars/current_vars.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
@@ -65,6 +68,32 @@ TEST(NewcomerWalk, EachCommandStartsInTheDefaultSelectionMode) {
     CurrentDrawing().Vars().selection.mode = SelectionMode::Fence;  // as a toolbar button chooses it
     app.Menu("mZKErase");
     EXPECT_EQ(app.MessageLine(), "Select the 1st point of the fence to erase.");
+}
+
+// The arrays and the fillet are in the Edit menu, beside the other edits.
+TEST(NewcomerWalk, ArraysAndFilletFromTheEditMenu) {
+    Driver app;
+    app.Menu("mZKArrayRect");
+    EXPECT_EQ(app.MessageLine(), "Click the first point of the distance between copies.");
+    app.Key("Ctrl+C").Menu("mZKArrayCirc");
+    EXPECT_EQ(app.MessageLine(), "Click the centre of the array.");
+    app.Key("Ctrl+C").Menu("mZKFillet");
+    EXPECT_EQ(app.MenuTitle(), "Fillet");
+}
+
+// After the first click of a line X and Y still say where the cursor is, unless relative x and y are what is typed.
+TEST(NewcomerWalk, TheCoordinatesStayWhereTheCursorIs) {
+    Driver app;
+    CurrentVars().input.ortho = false;
+    app.Pick({10, 10}).Move({40, 20});
+    const auto shown = [] { return ShownCoordinates().Get().x + " " + ShownCoordinates().Get().y; };
+    EXPECT_EQ(shown(), "3'-4\" 1'-8\"");
+    EXPECT_EQ(ShownCoordinates().Get().angle,
+              FormatAngle(std::atan2(10, 30), AngleKind::Absolute, CurrentVars().units));
+
+    CurrentVars().input.style = InputStyle::RelativeCartesian;
+    app.Move({50, 20});
+    EXPECT_EQ(shown(), "3'-4\" 10\"");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <QMenu>
 #include <chrono>
 #include <filesystem>
+#include <set>
 
+#include "base/files/file_system.h"
 #include "base/files/profile.h"
 #include "base/files/safe_writer.h"
 #include "base/settings/ini_file.h"
@@ -16,6 +18,7 @@
 #include "engine/status/input_field.h"
 #include "fileio/documents.h"
 #include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_bar.h"
 #include "mainwindow/menus/menu_texts.h"
@@ -24,6 +27,7 @@
 #include "mainwindow/menus/top_menus.h"
 #include "mainwindow/tool_windows.h"
 #include "support/fresh_profile.h"
+#include "support/temp_dir.h"
 #include "view3d/unbuilt/unbuilt_states.h"
 
 namespace zk::test {
@@ -71,6 +75,47 @@ TEST(MenuTexts, AreTheLinesOfTheFileByNumber) {
         EXPECT_EQ(MenuTextLine({number, "", "", ""}), number == 0 ? "||" : line) << number;
     }
     EXPECT_EQ(MenuCaptionText({4, "", "", ""}), "Open");
+}
+
+// The shipped file gives each shortcut once. One that a user's file gives twice stays with the item that comes first
+// in it, which answers it, and the log says which item went without it.
+TEST(Menus, AShortcutGivenTwiceStaysWithTheFirstItemOfTheFile) {
+    const TempDir profile;
+    std::vector<std::string> lines;
+    FilePath menuFile;
+    {
+        const Driver filled({.newDrawing = false, .profile = profile.Path()});
+        menuFile = MenuTextFileName();
+        const Result<std::string> shipped = ReadFile(menuFile);
+        ASSERT_TRUE(shipped);
+        for (const std::string_view line : SplitLines(*shipped)) lines.emplace_back(line);
+    }
+    std::set<std::string> shortcuts;
+    for (const std::string& line : lines) {
+        const std::string shortcut = ParseMenuLine(line, "").shortcut;
+        if (!shortcut.empty()) {
+            EXPECT_TRUE(shortcuts.insert(shortcut).second) << shortcut;
+        }
+    }
+
+    ASSERT_GT(lines.size(), std::size_t(mnu::LayerManager.number));
+    ASSERT_LT(mnu::Lines.number, mnu::LayerManager.number);
+    lines[mnu::Lines.number - 1] = "&Lines|Ctrl+L|Draw single lines";
+    std::string edited;
+    for (const std::string& line : lines) edited += line + "\r\n";
+    ASSERT_TRUE(WriteFile(menuFile, edited));
+
+    testing::internal::CaptureStderr();
+    Driver app({.profile = profile.Path()});
+    const std::string log = testing::internal::GetCapturedStderr();
+    MenuBar& menus = app.Window().Menus();
+    EXPECT_EQ(menus.FindMenuItem("mLine")->shortcut(), QKeySequence("Ctrl+L"));
+    EXPECT_TRUE(menus.FindMenuItem("mLayers")->shortcut().isEmpty());
+    EXPECT_THAT(log, HasSubstr("The menu text file gives Ctrl+L to \"Lines\" and to \"Layer Manager...\"; the second "
+                               "goes without it."));
+    CurrentDrawing().Vars().walls.mode = DrawingMode::Walls;
+    app.Key("Ctrl+L");
+    EXPECT_EQ(CurrentDrawing().Vars().walls.mode, DrawingMode::Lines);
 }
 
 TEST(Menus, OnlyThoseOfTheModeAnswerTheirShortcuts) {

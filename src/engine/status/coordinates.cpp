@@ -64,11 +64,15 @@ void ShowCursorCoordinates(Drawing& drawing, Point cursor) {
     if (state.input3d && hooks.show3dCoordinates) return hooks.show3dCoordinates(drawing, cursor);
 
     const Point origin = vars.input.fixedOrigin ? vars.input.origin : state.lastPoint;
-    const Point offset = Turned(AtZ(cursor - origin, 0), -InputAngle(drawing));
+    const double turn = -InputAngle(drawing);
+    const Point offset = Turned(AtZ(cursor - origin, 0), turn);
     if (Rubber(drawing).IsActive() && !Rubber(drawing).IsCarrying()) state.direction = vec_angle(offset);
 
+    // X and Y are where the cursor is, unless relative x and y are what the user types; the angle and the length
+    // are those of the line from the last point.
+    const Point place = vars.input.style == InputStyle::RelativeCartesian ? offset : Turned(AtZ(cursor, 0), turn);
     const DistanceFormat& format = vars.units.distance;
-    ShowCoordFields(SignedDisText(offset.x, format), SignedDisText(offset.y, format),
+    ShowCoordFields(SignedDisText(place.x, format), SignedDisText(place.y, format),
                     FormatAngle(vec_angle(offset), AngleKind::Absolute, vars.units), cvdisst(vec_len(offset), format));
 }
 

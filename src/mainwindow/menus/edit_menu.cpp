@@ -33,6 +33,14 @@ MenuItem LineCleanUpMenu() {
     return Submenu("mLineClean", mnu::LineCleanUp, std::move(items));
 }
 
+MenuItem ArrayMenu() {
+    std::vector<MenuItem> items{
+        CodeItem("mZKArrayRect", mnu::ArrayRectangular, tool::ArrayRectangular),
+        CodeItem("mZKArrayCirc", mnu::ArrayCircular, tool::ArrayCircular),
+    };
+    return Submenu("mZKArray", mnu::Array, std::move(items));
+}
+
 MenuItem WallCleanUpMenu() {
     std::vector<MenuItem> items{
         CodeItem("mTClean", mnu::TIntersection, cmd::TIntersection),
@@ -74,6 +82,8 @@ MenuItem EditMenu() {
         CodeItem("mZKEnlarge", mnu::Enlarge, cmd::Enlarge),
         CodeItem("mZKErase", mnu::Erase, cmd::Erase),
         CodeItem("mZKChange", mnu::Change, cmd::Change),
+        ArrayMenu(),
+        CodeItem("mZKFillet", mnu::Fillet, tool::Fillet),
         Separator(),
         CodeItem("mErasePart", mnu::ErasePart, cmd::PartialErase),
         CodeItem("mClipBoundary", mnu::ClipBoundary, cmd::ClipBoundary),

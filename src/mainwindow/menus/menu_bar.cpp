@@ -1,8 +1,11 @@
 #include "mainwindow/menus/menu_bar.h"
 
+#include <fmt/format.h>
+
 #include <QActionEvent>
 #include <QFile>
 #include <QMenu>
+#include <limits>
 
 #include "base/message.h"
 #include "base/scoped.h"
@@ -10,6 +13,7 @@
 #include "commands/command_table.h"
 #include "engine/status/input_field.h"
 #include "kernel/records/events.h"
+#include "mainwindow/menus/messages.h"
 #include "platform/desktop.h"
 
 namespace zk {
@@ -139,10 +143,40 @@ void MenuBar::MakeMenu(Built& menu, QMenu& popup) {
     }
 }
 
+// A shortcut that two items answer at once would be dead for both, as the toolkit takes it for ambiguous.
+void MenuBar::TakeShortcuts(const Built& built, ShortcutOwners& owners) {
+    if (!built.shortcut.isEmpty()) {
+        const auto placeInFile = [](const Built& item) {
+            return item.item.text.number > 0 ? item.item.text.number : std::numeric_limits<int>::max();
+        };
+        const QString keys = built.shortcut.toString(QKeySequence::PortableText);
+        const auto [owner, first] = owners.try_emplace(keys, &built);
+        if (!first && owner->second->action != built.action) {
+            const Built& earlier = placeInFile(built) < placeInFile(*owner->second) ? built : *owner->second;
+            const Built& later = &earlier == &built ? *owner->second : built;
+            NoteShortcutLost(keys, earlier, later);
+            owner->second = &earlier;
+        }
+    }
+    for (const Built& child : built.children) TakeShortcuts(child, owners);
+}
+
+void MenuBar::NoteShortcutLost(const QString& keys, const Built& kept, const Built& lost) {
+    if (!shortcutsLost_.emplace(kept.item.name, lost.item.name).second) return;
+    const auto caption = [](const Built& item) { return '"' + FromQString(item.action->text().remove('&')) + '"'; };
+    fmt::print(stderr, "{}{}{}{}{}{}{}\n", GetMsg(msg::ShortcutGivenTwice), FromQString(keys),
+               GetMsg(msg::ShortcutGivenTo), caption(kept), GetMsg(msg::ShortcutAndTo), caption(lost),
+               GetMsg(msg::ShortcutLostByLater));
+}
+
 // Only this gives an item a shortcut, so one that has none of its own is left alone.
-void MenuBar::EnableShortcuts(const Built& built, bool on) {
-    if (!built.shortcut.isEmpty()) built.action->setShortcut(on ? built.shortcut : QKeySequence());
-    for (const Built& child : built.children) EnableShortcuts(child, on);
+void MenuBar::EnableShortcuts(const Built& built, bool on, const ShortcutOwners& owners) {
+    if (!built.shortcut.isEmpty()) {
+        const auto owner = owners.find(built.shortcut.toString(QKeySequence::PortableText));
+        const bool answers = on && owner != owners.end() && owner->second == &built;
+        built.action->setShortcut(answers ? built.shortcut : QKeySequence());
+    }
+    for (const Built& child : built.children) EnableShortcuts(child, on, owners);
 }
 
 void MenuBar::Refresh(Built& built) {
@@ -212,7 +246,11 @@ void MenuBar::FollowInputField() { SetMenuShortcutsEnabled(!ShownInputField().vi
 
 // An item that no menu holds yet has no shortcut, as those of the menus not shown.
 void MenuBar::SetMenuShortcutsEnabled(bool on) {
-    for (const Built& menu : menus_) EnableShortcuts(menu, on && menu.action->isVisible());
+    ShortcutOwners owners;
+    for (const Built& menu : menus_) {
+        if (menu.action->isVisible()) TakeShortcuts(menu, owners);
+    }
+    for (const Built& menu : menus_) EnableShortcuts(menu, on && menu.action->isVisible(), owners);
 }
 
 void MenuBar::RefreshItems() {

@@ -3,7 +3,9 @@
 
 #include <QKeySequence>
 #include <QMenuBar>
+#include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -70,7 +72,11 @@ private:
     void MakeTopMenu(std::size_t top);
     QMenu& WaitingMenu();
     void MakeMenu(Built& menu, QMenu& popup);
-    static void EnableShortcuts(const Built& built, bool on);
+    // The item that answers each shortcut, of those in the menus shown: the one that comes first in the menu text file.
+    using ShortcutOwners = std::map<QString, const Built*>;
+    void TakeShortcuts(const Built& built, ShortcutOwners& owners);
+    void NoteShortcutLost(const QString& keys, const Built& kept, const Built& lost);
+    static void EnableShortcuts(const Built& built, bool on, const ShortcutOwners& owners);
     static void Refresh(Built& built);
     static void FollowCommand(Built& built);
     static void RefreshContents(Built& menu);
@@ -83,6 +89,7 @@ private:
     QMenu* waiting_ = nullptr;                          // which holds those
     std::optional<MenuMode> mode_;
     bool titlesChanging_ = false;  // to those of another mode, after which the bar is measured once
+    std::set<std::pair<std::string_view, std::string_view>> shortcutsLost_;  // item names, each pair logged once
     std::vector<Subscription> subscriptions_;
 };
 

@@ -7,6 +7,12 @@
 namespace zk::msg {
 
 inline constexpr Msg MenuTextFile{2617, "ZdrkWin.mnu", Msg::Data};
+// A line of the log, joined as "The menu text file gives Ctrl+L to "Lines" and to "Layer Manager"; the second goes
+// without it."
+inline constexpr Msg ShortcutGivenTwice{21005, "The menu text file gives "};  // then the keys
+inline constexpr Msg ShortcutGivenTo{21006, " to "};                          // then the item that keeps them
+inline constexpr Msg ShortcutAndTo{21007, " and to "};                        // then the item that loses them
+inline constexpr Msg ShortcutLostByLater{21008, "; the second goes without it."};
 // Followed by the file's name.
 inline constexpr Msg ToolboxMacroMissing{
     15500, "That macro is no longer in its folder; Toolbox > Configure changes the menu. Nothing was run. File: "};
@@ -64,6 +70,10 @@ inline constexpr MenuText Stretch{33, "&Stretch", "", "Move some points of entit
 inline constexpr MenuText Enlarge{34, "E&nlarge", "", "Make entities larger or smaller"};
 inline constexpr MenuText Erase{35, "&Erase", "", "Erase entities from the drawing"};
 inline constexpr MenuText Change{36, "C&hange", "", "Change the colour, line type or heights of entities"};
+inline constexpr MenuText Array{21001, "Arra&y", "", "Copy entities many times over"};
+inline constexpr MenuText ArrayRectangular{21002, "In &Rows and Columns", "", "Copy entities in rows and columns"};
+inline constexpr MenuText ArrayCircular{21003, "&Around a Centre", "", "Copy entities around a centre"};
+inline constexpr MenuText Fillet{21004, "Fillet", "", "Round off the corner between two entities with an arc"};
 inline constexpr MenuText ErasePart{37, "Erase P&art", "", "Erase a piece of a line or an arc"};
 inline constexpr MenuText ClipBoundary{372, "Clip &Boundary", "", "Show only a part of an external reference"};
 inline constexpr MenuText LineCleanUp{38, "Clean Up &Lines", "", "Trim, extend and join lines"};

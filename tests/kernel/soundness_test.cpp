@@ -7,7 +7,7 @@
 #include "base/text/lines.h"
 #include "kernel/derived/repair/load_repair.h"
 #include "kernel/derived/repair/relink.h"
-#include "kernel/model/attributes/attribute_text.h"
+#include "kernel/model/texts/attribute_entity.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/colors/drawing_palette.h"
 #include "kernel/model/entities/copy.h"

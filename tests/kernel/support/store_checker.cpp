@@ -5,7 +5,7 @@
 #include "base/bits.h"
 #include "kernel/model/attributes/attribute_storage.h"
 #include "kernel/model/hatches/patterns.h"
-#include "kernel/model/linetypes/line_type_storage.h"
+#include "kernel/model/header/line_type_storage.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/objects/object_header.h"
 #include "kernel/model/polylines/vertices.h"

@@ -48,6 +48,7 @@
 #include "kernel/model/usage/pattern_use.h"
 #include "kernel/model/usage/unused_styles.h"
 #include "kernel/model/views/current_view.h"
+#include "kernel/model/texts/plot_sized.h"
 #include "kernel/model/views/plot_sizes.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_layers.h"

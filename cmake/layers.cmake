@@ -1,4 +1,4 @@
-# Turns the rows of src/layers.txt into libraries, and checks that the sources keep to them and to the kernel's floors.
+# Turns the rows of src/layers.txt into libraries, and checks that the sources keep to them and to their floors.
 
 set(ZK_STD_HEADERS <algorithm> <array> <cmath> <cstdint> <cstring> <filesystem> <functional> <map> <memory> <optional>
     <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h>)
@@ -79,11 +79,13 @@ function(zk_add_layers)
 endfunction()
 
 file(GLOB_RECURSE ZK_SOURCES CONFIGURE_DEPENDS src/*.h src/*.cpp)
+# The floors of a layer, and those of a floor that is divided again.
+file(GLOB ZK_FLOOR_LISTS CONFIGURE_DEPENDS src/*/layers.txt src/*/*/layers.txt)
 add_custom_command(
     OUTPUT layers.checked
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/check_layers.py ${PROJECT_SOURCE_DIR}/src
     COMMAND ${CMAKE_COMMAND} -E touch layers.checked
-    DEPENDS ${ZK_SOURCES} src/layers.txt src/kernel/layers.txt tools/check_layers.py
+    DEPENDS ${ZK_SOURCES} src/layers.txt ${ZK_FLOOR_LISTS} tools/check_layers.py
     COMMENT "Checking the layers")
 add_custom_target(checks DEPENDS layers.checked)
 add_dependencies(checks message_files)

@@ -2,7 +2,9 @@
 """Fails when a source includes what layers.txt forbids: check_layers.py SOURCE_FOLDER
 
 A layer whose folder holds a layers.txt of its own is divided into floors, lowest first, and a floor may include only
-itself and the floors beneath it."""
+itself and the floors beneath it. A floor whose folder holds a layers.txt is divided likewise, one folder a row: a
+folder may include only itself and those above it in the list. Files directly in such a floor may include any of its
+folders, and any of them may include those files."""
 import re
 import sys
 from pathlib import Path
@@ -30,6 +32,8 @@ class Layers:
         self.qt = read_layers(root)
         self.order = list(self.qt)
         self.floors = {name: list(read_layers(root / name)) for name in self.order if (root / name / "layers.txt").is_file()}
+        self.rooms = {(name, floor): list(read_layers(root / name / floor)) for name, floors in self.floors.items()
+                      for floor in floors if (root / name / floor / "layers.txt").is_file()}
 
     def below(self, lower, higher, order):
         return order.index(lower) < order.index(higher)
@@ -44,6 +48,17 @@ def fault_of_floor(path, header, layers):
     if own == other and layers.below(path.parts[1], floor, floors):
         return (f"{own}/{path.parts[1]} may not include {other}/{floor}, a higher floor. Move what you need into "
                 f"{path.parts[1]} or a floor beneath it; src/{other}/layers.txt says what each floor holds.")
+    rooms = layers.rooms.get((other, floor))
+    if rooms is None or header.count("/") < 3:
+        return None
+    room = header.split("/")[2]
+    if room not in rooms:
+        listed = ", ".join(rooms)
+        return f'"{header}" names no floor of {other}/{floor}. src/{other}/{floor}/layers.txt lists them: {listed}.'
+    mine = path.parts[2] if own == other and path.parts[1] == floor and len(path.parts) > 3 else None
+    if mine in rooms and layers.below(mine, room, rooms):
+        return (f"{own}/{floor}/{mine} may not include {other}/{floor}/{room}, a higher floor. Move the routine down, "
+                f"or call it through a hook that {room} sets; src/{other}/{floor}/layers.txt says what each holds.")
     return None
 
 
@@ -69,6 +84,11 @@ def fault_of_place(file, path, layers):
     if floors is not None and (len(path.parts) < 3 or path.parts[1] not in floors):
         return (f"{file}:1: error: {path.parts[0]} keeps its files in floors, and this one lies in none. Move it "
                 f"into the floor where it belongs: src/{path.parts[0]}/layers.txt lists them.")
+    rooms = layers.rooms.get(tuple(path.parts[:2]))
+    if rooms is not None and len(path.parts) > 3 and path.parts[2] not in rooms:
+        where = "/".join(path.parts[:2])
+        return (f"{file}:1: error: {where} keeps its folders in floors, and {path.parts[2]} is none of them. Move "
+                f"the file into the floor where it belongs, or add a row to src/{where}/layers.txt.")
     return None
 
 

@@ -5,7 +5,7 @@
 #include "app/macro_file.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
-#include "kernel/model/attributes/articles.h"
+#include "kernel/model/articles/articles.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/assembler.h"

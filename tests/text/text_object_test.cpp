@@ -2,8 +2,8 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/objects/object_walk.h"
 #include "kernel/model/search/filter.h"
+#include "kernel/model/texts/plot_sized.h"
 #include "kernel/model/texts/true_type.h"
-#include "kernel/model/views/plot_sizes.h"
 #include "text/support/paragraphs.h"
 
 namespace zk::test {

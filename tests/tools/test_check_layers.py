@@ -13,7 +13,9 @@ def check(file, include):
         root = Path(folder)
         (root / "layers.txt").write_text("base no\nplatform cpp\nkernel no\ntext ui\n")
         (root / "kernel").mkdir()
-        (root / "kernel" / "layers.txt").write_text("records  # plain\nmodel\n")
+        (root / "kernel" / "layers.txt").write_text("records  # plain\nmodel\nderived\n")
+        (root / "kernel" / "model").mkdir()
+        (root / "kernel" / "model" / "layers.txt").write_text("colors  # lowest\nlayers\n")
         (root / file).parent.mkdir(parents=True, exist_ok=True)
         (root / file).write_text(f"#include {include}\n")
         return subprocess.run([sys.executable, TOOL, root], capture_output=True, text=True)
@@ -23,8 +25,14 @@ class CheckLayers(unittest.TestCase):
     def test_accepts(self):
         for file, include in [("text/a.h", '"base/b.h"'), ("platform/a.cpp", "<QImage>"),
                               ("text/ui/a.cpp", "<QtWidgets/QDialog>"), ("base/a.h", "<queue>"),
-                              ("kernel/model/a/b.cpp", '"kernel/records/c.h"'), ("kernel/model/a.h", '"kernel/model/b/c.h"'),
-                              ("text/a.cpp", '"kernel/model/b/c.h"'), ("kernel/records/a.h", '"base/b.h"')]:
+                              ("kernel/model/colors/b.cpp", '"kernel/records/c.h"'),
+                              ("kernel/model/a.h", '"kernel/model/colors/c.h"'),
+                              ("text/a.cpp", '"kernel/model/layers/c.h"'), ("kernel/records/a.h", '"base/b.h"'),
+                              ("kernel/model/layers/a.cpp", '"kernel/model/colors/b.h"'),
+                              ("kernel/model/layers/a.cpp", '"kernel/model/layers/b.h"'),
+                              ("kernel/model/colors/a.cpp", '"kernel/model/b.h"'),
+                              ("kernel/model/a.cpp", '"kernel/model/layers/b.h"'),
+                              ("kernel/derived/a/b.cpp", '"kernel/model/layers/c.h"')]:
             with self.subTest(file=file):
                 self.assertEqual(check(file, include).returncode, 0)
 
@@ -41,7 +49,11 @@ class CheckLayers(unittest.TestCase):
                                       ("kernel/model/a.cpp", '"kernel/b.h"', "names no floor of kernel"),
                                       ("kernel/a.h", "<map>", "this one lies in none"),
                                       ("kernel/nouns/a.h", "<map>", "this one lies in none"),
-                                      ("kernel/model/a.cpp", "<QString>", "kernel may use Qt nowhere")]:
+                                      ("kernel/model/a.cpp", "<QString>", "kernel may use Qt nowhere"),
+                                      ("kernel/model/colors/a.cpp", '"kernel/model/layers/b.h"',
+                                       "kernel/model/colors may not include kernel/model/layers, a higher floor"),
+                                      ("text/a.cpp", '"kernel/model/nouns/b.h"', "names no floor of kernel/model"),
+                                      ("kernel/model/nouns/a.h", "<map>", "nouns is none of them")]:
             with self.subTest(file=file, include=include):
                 result = check(file, include)
                 self.assertEqual(result.returncode, 1)

@@ -5,7 +5,7 @@
 #include "arch/walls/wall_run.h"
 #include "display/draw_entity.h"
 #include "geometry/angles.h"
-#include "kernel/model/attributes/articles.h"
+#include "kernel/model/articles/articles.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/polylines/segments.h"
 #include "kernel/model/storage/new_entity.h"

@@ -1,7 +1,7 @@
 #include "arch/lines/line_entity.h"
 
 #include "display/draw_entity.h"
-#include "kernel/model/attributes/articles.h"
+#include "kernel/model/articles/articles.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/vars/drawing_vars.h"

@@ -7,7 +7,7 @@
 #include "display/draw_entity.h"
 #include "geometry/angles.h"
 #include "geometry/regions/polygons.h"
-#include "kernel/model/attributes/articles.h"
+#include "kernel/model/articles/articles.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/vars/drawing_vars.h"

@@ -3,7 +3,7 @@
 #include "arch/openings/generators/door_generator.h"
 #include "arch/openings/piece_entities.h"
 #include "arch/styles/door_style.h"
-#include "kernel/model/objects/object_header.h"
+#include "kernel/store/object_header.h"
 
 namespace zk {
 

@@ -9,8 +9,8 @@
 #include "arch/openings/window.h"
 #include "arch/styles/door_style.h"
 #include "arch/styles/window_style.h"
-#include "kernel/model/objects/object_header.h"
 #include "kernel/records/symbol.h"
+#include "kernel/store/object_header.h"
 
 namespace zk {
 namespace {

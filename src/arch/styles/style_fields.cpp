@@ -7,8 +7,8 @@
 #include "base/settings/style_keys.h"
 #include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/materials/materials.h"
-#include "kernel/model/objects/streamable.h"
 #include "kernel/model/symbols/symbol_files.h"
+#include "kernel/store/streamable.h"
 
 namespace zk {
 namespace {

@@ -8,6 +8,7 @@
 #include "kernel/model/fonts/font_table.h"
 #include "kernel/model/layers/view_limits.h"
 #include "kernel/model/texts/glyphs.h"
+#include "kernel/model/texts/plot_sized.h"
 #include "kernel/model/texts/readable.h"
 #include "kernel/model/texts/text_box.h"
 

@@ -12,13 +12,13 @@
 #include "display/output/picture_sink.h"
 #include "display/output/screen_output.h"
 #include "kernel/journal/journal.h"
-#include "kernel/model/attributes/attribute_text.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/linetypes/line_desc.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/objects/object_walk.h"
 #include "kernel/model/polylines/arrow.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/texts/attribute_entity.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -12,6 +12,7 @@
 #include "geometry/curves/curves.h"
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/transforms.h"
+#include "kernel/model/linetypes/line_type_source.h"
 #include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/outlines/round_outline.h"

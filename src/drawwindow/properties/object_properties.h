@@ -9,11 +9,11 @@
 #include "base/units/expression.h"
 #include "kernel/model/fills/fill.h"
 #include "kernel/model/hatches/definition.h"
-#include "kernel/model/objects/streamable.h"
 #include "kernel/model/polylines/arrow.h"
 #include "kernel/model/properties/property_items.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/symbol.h"
+#include "kernel/store/streamable.h"
 #include "text/styles/text_style.h"
 
 namespace zk {

@@ -26,7 +26,7 @@
 #include "engine/status/coordinates.h"
 #include "engine/status/status_line.h"
 #include "kernel/journal/journal.h"
-#include "kernel/model/attributes/articles.h"
+#include "kernel/model/articles/articles.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/attributes/messages.h"
 #include "kernel/model/colors/palette.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geometry/regions/wall_fences.h"
-#include "kernel/model/attributes/articles.h"
+#include "kernel/model/articles/articles.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/api/api_records.h"

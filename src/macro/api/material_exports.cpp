@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "kernel/model/fills/fill.h"
+#include "kernel/model/layers/rendered_material.h"
 #include "kernel/model/linetypes/line_type_files.h"
-#include "kernel/model/materials/colour_materials.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/records/drawing.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "geometry/regions/wall_fences.h"
-#include "kernel/model/attributes/articles.h"
+#include "kernel/model/articles/articles.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/builtins/builtin_args.h"

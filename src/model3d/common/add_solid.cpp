@@ -1,7 +1,7 @@
 #include "model3d/common/add_solid.h"
 
 #include "display/draw_entity.h"
-#include "kernel/model/attributes/articles.h"
+#include "kernel/model/articles/articles.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/vars/drawing_vars.h"

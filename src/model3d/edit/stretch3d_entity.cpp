@@ -6,13 +6,13 @@
 #include "geometry/plan/distance.h"
 #include "geometry/space/transforms.h"
 #include "kernel/derived/transforms/transforms.h"
-#include "kernel/model/attributes/attribute_text.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/extents/window_tests.h"
 #include "kernel/model/hatches/definition.h"
 #include "kernel/model/pipe/clipping.h"
 #include "kernel/model/polylines/voids.h"
+#include "kernel/model/texts/attribute_entity.h"
 #include "model3d/edit/edit_matrix.h"
 
 namespace zk {

@@ -27,7 +27,7 @@
 #include "kernel/model/symbols/symbol_layers.h"
 #include "kernel/model/symbols/symbol_use.h"
 #include "kernel/model/symbols/symbols.h"
-#include "kernel/model/views/plot_sizes.h"
+#include "kernel/model/texts/plot_sized.h"
 #include "kernel/model/xrefs/xref.h"
 #include "kernel/model/xrefs/xref_layers.h"
 #include "kernel/records/stamps.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "kernel/model/objects/entity_object.h"
-#include "kernel/model/objects/streamable.h"
 #include "kernel/records/text_format.h"
+#include "kernel/store/streamable.h"
 #include "text/spreadsheet/sheet_layout.h"
 #include "text/styles/text_style.h"
 

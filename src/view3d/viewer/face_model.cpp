@@ -6,6 +6,7 @@
 #include "display/hidden/view_projection.h"
 #include "geometry/regions/tessellation.h"
 #include "kernel/derived/faces/polygon_walk.h"
+#include "kernel/model/layers/rendered_material.h"
 #include "kernel/model/layers/view_limits.h"
 #include "kernel/model/materials/colour_materials.h"
 #include "kernel/model/pipe/pipe.h"

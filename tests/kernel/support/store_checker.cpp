@@ -5,9 +5,8 @@
 #include "base/bits.h"
 #include "kernel/model/attributes/attribute_storage.h"
 #include "kernel/model/hatches/patterns.h"
-#include "kernel/model/linetypes/line_type_storage.h"
+#include "kernel/model/header/line_type_storage.h"
 #include "kernel/model/materials/materials.h"
-#include "kernel/model/objects/object_header.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/storage/entity_storage.h"
@@ -18,6 +17,7 @@
 #include "kernel/store/chains.h"
 #include "kernel/store/db_error.h"
 #include "kernel/store/links.h"
+#include "kernel/store/object_header.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

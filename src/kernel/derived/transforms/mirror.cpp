@@ -8,9 +8,9 @@
 #include "kernel/derived/transforms/followers.h"
 #include "kernel/derived/transforms/text_transforms.h"
 #include "kernel/derived/transforms/transforms.h"
-#include "kernel/model/attributes/attribute_text.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/hatches/definition.h"
+#include "kernel/model/texts/attribute_entity.h"
 
 namespace zk {
 namespace {

@@ -9,7 +9,6 @@
 #include "kernel/derived/transforms/dimension_transforms.h"
 #include "kernel/derived/transforms/text_transforms.h"
 #include "kernel/derived/transforms/transforms.h"
-#include "kernel/model/attributes/attribute_text.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/dimensions/dimension_parts.h"
 #include "kernel/model/entities/entities.h"
@@ -19,6 +18,7 @@
 #include "kernel/model/polylines/polyline.h"
 #include "kernel/model/polylines/segments.h"
 #include "kernel/model/polylines/voids.h"
+#include "kernel/model/texts/attribute_entity.h"
 
 namespace zk {
 namespace {

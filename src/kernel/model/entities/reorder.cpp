@@ -1,10 +1,10 @@
 // Moving entities between layers, and within one.
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/entities/entity_chain.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/storage/entity_chain.h"
 #include "kernel/model/switches.h"
 #include "kernel/records/events.h"
 #include "kernel/store/entity_fields.h"

@@ -1,7 +1,7 @@
 #include "kernel/model/linetypes/line_types.h"
 
+#include "kernel/model/linetypes/line_type_source.h"
 #include "kernel/model/linetypes/messages.h"
-#include "kernel/model/objects/object_index.h"
 
 namespace zk {
 namespace {

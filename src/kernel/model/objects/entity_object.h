@@ -9,11 +9,11 @@
 
 #include "base/function_ref.h"
 #include "geometry/box.h"
-#include "kernel/model/objects/object_header.h"
 #include "kernel/model/objects/point_list.h"
 #include "kernel/model/objects/private_layer.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
+#include "kernel/store/object_header.h"
 
 namespace zk {
 

@@ -1,17 +1,10 @@
 #include "kernel/model/objects/object_index.h"
 
+#include "kernel/model/linetypes/line_type_source.h"
 #include "kernel/store/store.h"
 #include "platform/boxes.h"
 
 namespace zk {
-namespace {
-
-// A slot of the scratch drawing.
-struct ScratchOwner {
-    Drawing* drawing = nullptr;
-};
-
-}  // namespace
 
 // The drawing goes, and with it the scratch drawing, which nothing else can see: the generated entities go with it at
 // once, rather than one by one with their objects.
@@ -56,14 +49,9 @@ Drawing& TSmartEntityObjectList::GetScratchDrawing() {
     if (!scratch_) {
         scratch_ = std::make_unique<Drawing>();
         scratch_->Store().LiftPageLimit();
-        scratch_->Get<ScratchOwner>().drawing = &drawing_;
+        DrawWithLineTypesOf(*scratch_, drawing_);
     }
     return *scratch_;
-}
-
-Drawing& LineTypeSourceOf(Drawing& drawing) {
-    const ScratchOwner* owner = drawing.Find<ScratchOwner>();
-    return owner ? *owner->drawing : drawing;
 }
 
 }  // namespace zk

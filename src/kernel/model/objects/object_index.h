@@ -49,10 +49,6 @@ private:
 
 inline TSmartEntityObjectList& ObjectIndex(Drawing& drawing) { return drawing.Get<TSmartEntityObjectList>(); }
 
-// Generated entities have the line types and pen styles of the drawing whose objects made them. This is that drawing
-// for a scratch drawing, and any other drawing itself.
-Drawing& LineTypeSourceOf(Drawing& drawing);
-
 // While one lives, writing an entity does not tell its object that it has changed.
 class [[nodiscard]] RegenerationPause {
 public:

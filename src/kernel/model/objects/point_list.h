@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geometry/matrix.h"
-#include "kernel/model/objects/streamable.h"
+#include "kernel/store/streamable.h"
 #include "kernel/vars/object_defaults.h"
 
 namespace zk {

@@ -1,7 +1,6 @@
 #include "kernel/model/polylines/void_transfer.h"
 
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/layers/layers.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/storage/new_entity.h"
 

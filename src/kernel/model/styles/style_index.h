@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "kernel/model/objects/streamable.h"
 #include "kernel/store/store.h"
+#include "kernel/store/streamable.h"
 
 namespace zk {
 

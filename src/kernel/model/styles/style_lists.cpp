@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/text/code_page.h"
-#include "kernel/model/objects/object_header.h"
 #include "kernel/model/styles/style_index.h"
 #include "kernel/model/styles/style_kinds.h"
 #include "kernel/store/blob.h"
+#include "kernel/store/object_header.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/boxes.h"
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "base/files/file_system.h"
-#include "kernel/model/objects/object_header.h"
 #include "kernel/model/styles/style_kinds.h"
+#include "kernel/store/object_header.h"
 
 namespace zk {
 namespace {

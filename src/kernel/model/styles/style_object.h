@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "base/files/file_path.h"
-#include "kernel/model/objects/streamable.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity_kind.h"
+#include "kernel/store/streamable.h"
 
 namespace zk {
 

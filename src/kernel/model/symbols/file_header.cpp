@@ -5,7 +5,7 @@
 #include "base/files/safe_writer.h"
 #include "base/text/lines.h"
 #include "base/text/strings.h"
-#include "kernel/model/linetypes/line_type_storage.h"
+#include "kernel/model/header/line_type_storage.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/model/symbols/messages.h"
 #include "kernel/store/store.h"

@@ -10,7 +10,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "kernel/model/header/file_for_reading.h"
-#include "kernel/model/linetypes/line_type_storage.h"
+#include "kernel/model/header/line_type_storage.h"
 #include "kernel/model/objects/relink.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/model/symbols/messages.h"

@@ -6,11 +6,11 @@
 
 #include "base/text/lines.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/entities/entity_chain.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/polylines/arrow.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/entity_chain.h"
 #include "kernel/model/symbols/messages.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/records/hooks.h"

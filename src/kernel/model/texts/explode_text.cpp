@@ -9,8 +9,8 @@
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/texts/glyphs.h"
+#include "kernel/model/texts/plot_sized.h"
 #include "kernel/model/texts/text_box.h"
-#include "kernel/model/views/plot_sizes.h"
 
 namespace zk {
 namespace {

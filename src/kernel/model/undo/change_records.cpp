@@ -5,7 +5,6 @@
 #include "kernel/journal/journal.h"
 #include "kernel/journal/records.h"
 #include "kernel/model/objects/object_index.h"
-#include "kernel/model/objects/object_storage.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/storage/entity_layout.h"

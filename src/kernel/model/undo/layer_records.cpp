@@ -7,10 +7,10 @@
 #include "kernel/journal/journal.h"
 #include "kernel/journal/records.h"
 #include "kernel/journal/snapshot.h"
-#include "kernel/model/entities/entity_chain.h"
 #include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/removal.h"
+#include "kernel/model/storage/entity_chain.h"
 #include "kernel/records/hooks.h"
 #include "kernel/vars/drawing_vars.h"
 

@@ -1,10 +1,10 @@
 #include "kernel/journal/replay.h"
 
-#include "kernel/model/entities/entity_chain.h"
 #include "kernel/model/extents/deferred_extents.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/pipe/draw_mode.h"
+#include "kernel/model/storage/entity_chain.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/switches.h"

@@ -1,6 +1,6 @@
 #include "kernel/journal/snapshot.h"
 
-#include "kernel/model/entities/entity_chain.h"
+#include "kernel/model/storage/entity_chain.h"
 
 namespace zk {
 

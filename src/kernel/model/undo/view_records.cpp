@@ -6,7 +6,7 @@
 #include "kernel/journal/journal.h"
 #include "kernel/journal/records.h"
 #include "kernel/journal/shapes.h"
-#include "kernel/model/entities/entity_chain.h"
+#include "kernel/model/storage/entity_chain.h"
 #include "kernel/store/chain_range.h"
 #include "kernel/vars/drawing_vars.h"
 

@@ -21,7 +21,4 @@ double ToPaperSize(Drawing& drawing, double size);
 // A symbol's matrix, enlarged likewise about its own origin if the preference locks symbols to the scale.
 [[nodiscard]] Matrix ScaleMatrixByPlotScale(Drawing& drawing, const Matrix& matrix, ScaleOf scale = ScaleOf::Plot);
 
-// Gives a plot-sized entity its sizes in the drawing for good. False when it has none to convert.
-bool ApplyPlotScaleToEnt(Drawing& drawing, TEntityRec& ent, ScaleOf scale);
-
 }  // namespace zk

@@ -9,7 +9,6 @@
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/layers/layers.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/xrefs/xref.h"

@@ -4,9 +4,10 @@
 
 #include "base/files/file_system.h"
 #include "base/text/lines.h"
-#include "kernel/model/attributes/articles.h"
+#include "kernel/model/articles/articles.h"
 #include "kernel/model/attributes/attribute_text.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/texts/attribute_entity.h"
 #include "kernel/store/chains.h"
 #include "kernel/support/db_error_matcher.h"
 #include "kernel/support/store_checker.h"

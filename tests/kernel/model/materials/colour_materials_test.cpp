@@ -1,4 +1,5 @@
 #include "kernel/model/materials/colour_materials.h"
+#include "kernel/model/layers/rendered_material.h"
 
 #include "kernel/journal/journal.h"
 #include "kernel/model/colors/palette.h"

@@ -3,6 +3,7 @@
 #include "geometry/space/transforms.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/linetypes/line_type_source.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/symbols/symbols.h"

@@ -3,6 +3,7 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/lists/preset_lists.h"
 #include "kernel/model/pipe/clipping.h"
+#include "kernel/model/texts/plot_sized.h"
 #include "kernel/model/views/plot_sizes.h"
 #include "kernel/model/views/projections.h"
 #include "kernel/model/views/saved_views.h"

@@ -1,4 +1,4 @@
-#include "kernel/model/objects/object_header.h"
+#include "kernel/store/object_header.h"
 
 #include "kernel/store/blob.h"
 

@@ -1,4 +1,4 @@
-#include "kernel/model/entities/entity_chain.h"
+#include "kernel/model/storage/entity_chain.h"
 
 #include "kernel/records/drawing.h"
 #include "kernel/store/entity_fields.h"

@@ -1,4 +1,4 @@
-#include "kernel/model/linetypes/line_type_use.h"
+#include "kernel/model/usage/line_type_use.h"
 
 #include "base/text/numbers.h"
 #include "kernel/model/attributes/attributes.h"

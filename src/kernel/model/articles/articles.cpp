@@ -1,4 +1,4 @@
-#include "kernel/model/attributes/articles.h"
+#include "kernel/model/articles/articles.h"
 
 #include "base/files/file_system.h"
 #include "base/settings/paths.h"

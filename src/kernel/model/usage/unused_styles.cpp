@@ -1,4 +1,4 @@
-#include "kernel/model/styles/unused_styles.h"
+#include "kernel/model/usage/unused_styles.h"
 
 #include <algorithm>
 #include <set>

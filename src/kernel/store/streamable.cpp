@@ -1,4 +1,4 @@
-#include "kernel/model/objects/streamable.h"
+#include "kernel/store/streamable.h"
 
 #include <algorithm>
 #include <cstdint>

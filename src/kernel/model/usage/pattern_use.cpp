@@ -1,4 +1,4 @@
-#include "kernel/model/hatches/pattern_use.h"
+#include "kernel/model/usage/pattern_use.h"
 
 #include <set>
 

@@ -1,16 +1,16 @@
-#include "kernel/model/linetypes/line_type_storage.h"
+#include "kernel/model/header/line_type_storage.h"
 
 #include <cmath>
 
 #include "base/files/file_system.h"
 #include "base/text/lines.h"
-#include "kernel/model/linetypes/line_type_use.h"
 #include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/linetypes/old_line_type_file.h"
 #include "kernel/model/linetypes/win_line_type_storage.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/search/every_entity.h"
 #include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/usage/line_type_use.h"
 #include "kernel/store/blob.h"
 #include "kernel/store/chains.h"
 #include "kernel/store/links.h"

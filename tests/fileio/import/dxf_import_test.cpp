@@ -278,9 +278,10 @@ TEST_F(DxfImport, SaysThatADwgWasNotConvertedWhenItsReaderMadeADamagedDxf) {
     const FilePath node = folder / "bin/node";
     std::filesystem::create_directories(node.parent_path());
     const FilePath dxfMade = folder / "made.dxf";
+    // It turns each DWG file that it is handed, as the running reader does, by copying the DXF made.
     std::ofstream(node) << fmt::format(
-        "#!/bin/sh\n[ \"$1\" = --version ] && echo v22.1.0 && exit 0\n"
-        "cp '{}' \"$6\"\necho 0\n",
+        "#!/bin/bash\n[ \"$1\" = --version ] && echo v22.1.0 && exit 0\n"
+        "while IFS= read -r -d '' dwg && IFS= read -r -d '' dxf; do cp '{}' \"$dxf\"; echo 0; done\n",
         dxfMade.native());
     std::filesystem::permissions(node, std::filesystem::perms::owner_all);
     const std::string path = std::getenv("PATH");

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "arch/register.h"
 #include "base/files/profile.h"
 #include "display/regenerate.h"
 #include "display/register.h"
@@ -69,6 +70,7 @@ const FilePath& PlanFile() {
 
 void LargeDrawingEdit(benchmark::State& state, Edit edit, double limit) {
     RegisterDisplay();
+    RegisterArch();  // or the walls, doors and windows would be objects of no kind, which nothing builds
     const FilePath& name = PlanFile();
     if (name.empty()) return state.SkipWithError("make-plan did not write the plan");
     const FilePath folder = GetExeDir();

@@ -180,6 +180,8 @@ std::unique_ptr<ServingProcess> ServingProcess::Start(const FilePath& program,
     posix_spawn_file_actions_adddup2(&actions, input.ends[1], 0);
     posix_spawn_file_actions_adddup2(&actions, output.ends[1], 1);
     posix_spawn_file_actions_adddup2(&actions, errors.ends[1], 2);
+    // It runs for as long as we do, and would otherwise hold every file that was open when it started, with its locks.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
@@ -245,10 +247,11 @@ ProcessOutcome ServingProcess::Ask(std::string_view request, std::chrono::millis
     // What it said before this request is not said of it.
     std::string before;
     DrainWhatIsThere(errors_, before);
+    // One that has stopped reading may still have answered, so what it wrote is read all the same.
     for (std::size_t sent = 0; sent < request.size();) {
         const ssize_t written = send(input_, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return Reaped(std::move(outcome));
+        if (written <= 0) break;
         sent += static_cast<std::size_t>(written);
     }
     const Clock::time_point due = timeout == NoTimeLimit ? Clock::time_point::max() : Clock::now() + timeout;

@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "support/temp_dir.h"
@@ -96,6 +100,46 @@ TEST(ProcessRunner, EndsTheProgramAndWhatItStartedWhenItsTimeIsUp) {
 TEST(ProcessRunner, EndsTheProgramAndWhatItStartedOnABreak) {
     int asked = 0;
     ExpectEndedAndGone(ProcessEnd::Stopped, 20s, [&] { return ++asked < 10; });
+}
+
+// A file of ours that is open when the program starts, as a drawing's lock is, under a number that the program
+// would see.
+constexpr int OurFile = 50;
+
+TEST(ServingProcess, AnswersEachRequestInTurnAndHoldsNoneOfOurFiles) {
+    const test::TempDir folder;
+    const int fd = ::open((folder / "ours").c_str(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_EQ(::dup2(fd, OurFile), OurFile);
+    ::close(fd);
+    const FilePath listing = folder / "listing";
+    auto served = ServingProcess::Start(
+        "bash", {"-c", "while read -r line; do ls /proc/$$/fd > \"$0\"; echo said $line >&2; echo got $line; done",
+                 listing.native()});
+    ::close(OurFile);
+    ASSERT_TRUE(served);
+    for (const std::string request : {"a", "b"}) {
+        const ProcessOutcome answer = served->Ask(request + "\n", 10s, nullptr);
+        EXPECT_EQ(answer.end, ProcessEnd::SaidDone);
+        EXPECT_EQ(answer.output, "got " + request);
+        EXPECT_EQ(answer.errors, "said " + request + "\n");
+    }
+    EXPECT_TRUE(served->Running());
+    std::ifstream listed(listing);
+    const std::vector<std::string> open{std::istream_iterator<std::string>(listed), {}};
+    EXPECT_THAT(open, testing::Not(testing::Contains(std::to_string(OurFile))));
+}
+
+TEST(ServingProcess, SaysHowItEndedWhenItStopsAnswering) {
+    auto served = ServingProcess::Start("sh", {"-c", "read -r line; echo broke >&2; exit 3"});
+    ASSERT_TRUE(served);
+    const ProcessOutcome ended = served->Ask("a\n", 10s, nullptr);
+    EXPECT_EQ(ended.end, ProcessEnd::Exited);
+    EXPECT_EQ(ended.exitCode, 3);
+    EXPECT_EQ(ended.errors, "broke\n");
+    EXPECT_FALSE(served->Running());
+    EXPECT_EQ(served->Ask("b\n", 10s, nullptr).end, ProcessEnd::NotStarted);
+
+    EXPECT_FALSE(ServingProcess::Start("no-such-program-here", {}));
 }
 
 }  // namespace

@@ -136,19 +136,6 @@ std::optional<std::string> NodeVersion(const FilePath& node, const DwgReader& re
     return version;
 }
 
-// The node to run, or why there is none that will do.
-Result<FilePath> CheckNode(const DwgReader& reader, int needed) {
-    const std::optional<FilePath> node = FindProgram(reader.node);
-    const std::string version = std::to_string(needed);
-    if (!node) return Failure(GetMsg(msg::DwgNeedsNodeOpens) + version + GetMsg(msg::DwgNoNodeCloses));
-    const std::optional<std::string> said = NodeVersion(*node, reader);
-    if (!said) return Failure(GetMsg(msg::DwgNeedsNodeOpens) + version + GetMsg(msg::DwgNoNodeCloses));
-    if (*MajorVersion(*said) < needed)
-        return Failure(GetMsg(msg::DwgNeedsNodeOpens) + version + GetMsg(msg::DwgOldNodeHas) + *said +
-                       GetMsg(msg::DwgOldNodeCloses));
-    return *node;
-}
-
 // The reader's own words, when it said any.
 std::string WithWhatItSaid(Msg message, std::string_view errors) {
     const std::string said = WhatTheReaderSaid(errors);
@@ -171,16 +158,43 @@ struct ReaderStart {
     }
 };
 
-// The reader, its script and a node that will do, or why they will not.
-Result<ReaderStart> CheckReader(const DwgReader& reader) {
+// The reader, its script and a node that will do, or what is missing. It says nothing in words, so that a start aside
+// may ask too: the messages are read on the main thread alone.
+struct ReaderFound {
+    enum class Lack { Nothing, Reader, Node, OldNode };
+    Lack lack = Lack::Nothing;
+    ReaderStart start;        // when nothing is missing
+    int needed = 0;           // the major version of node that the reader asks for
+    std::string nodeVersion;  // of a node that is too old
+};
+
+ReaderFound FindReader(const DwgReader& reader) {
+    using enum ReaderFound::Lack;
     const FilePath module = reader.package / "wasm/libredwg-web.js";
     const std::optional<int> needed = NeededNodeVersion(reader.package);
-    if (!needed || !FileExists(module) || !FileExists(reader.script))
-        return Failure(GetMsg(msg::DwgNoReaderOpens) + reader.package.native() + GetMsg(msg::DwgNoReaderCloses));
-    const Result<FilePath> node = CheckNode(reader, *needed);
-    if (!node) return node.error();
+    if (!needed || !FileExists(module) || !FileExists(reader.script)) return {.lack = Reader};
+    const std::optional<FilePath> node = FindProgram(reader.node);
+    const std::optional<std::string> said = node ? NodeVersion(*node, reader) : std::nullopt;
+    if (!said) return {.lack = Node, .needed = *needed};
+    if (*MajorVersion(*said) < *needed) return {.lack = OldNode, .needed = *needed, .nodeVersion = *said};
     const std::optional<NodeBinary> binary = BinaryOf(*node);
-    return ReaderStart{.node = binary.value_or(NodeBinary{.path = *node}), .script = reader.script, .module = module};
+    return {.start = {.node = binary.value_or(NodeBinary{.path = *node}), .script = reader.script, .module = module}};
+}
+
+Result<ReaderStart> CheckReader(const DwgReader& reader) {
+    const ReaderFound found = FindReader(reader);
+    const std::string needed = std::to_string(found.needed);
+    switch (found.lack) {
+    case ReaderFound::Lack::Nothing: return found.start;
+    case ReaderFound::Lack::Reader:
+        return Failure(GetMsg(msg::DwgNoReaderOpens) + reader.package.native() + GetMsg(msg::DwgNoReaderCloses));
+    case ReaderFound::Lack::Node:
+        return Failure(GetMsg(msg::DwgNeedsNodeOpens) + needed + GetMsg(msg::DwgNoNodeCloses));
+    case ReaderFound::Lack::OldNode:
+        return Failure(GetMsg(msg::DwgNeedsNodeOpens) + needed + GetMsg(msg::DwgOldNodeHas) + found.nodeVersion +
+                       GetMsg(msg::DwgOldNodeCloses));
+    }
+    return Failure(msg::DwgReaderFailed);  // not reached: the switch names every lack
 }
 
 // The reader stays running from one DWG file to the next, so that node starts, and compiles the reader, once a
@@ -290,7 +304,8 @@ Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader
 
 void StartDwgReaderAside(DwgReader reader) {
     std::thread([reader = std::move(reader)] {
-        if (const Result<ReaderStart> start = CheckReader(reader)) RunningReader::Get().Start(*start);
+        const ReaderFound found = FindReader(reader);
+        if (found.lack == ReaderFound::Lack::Nothing) RunningReader::Get().Start(found.start);
     }).detach();
 }
 

@@ -209,7 +209,7 @@ TEST_F(DwgTranslator, NamesWhatIsMissingToReadDwgFiles) {
 TEST_F(DwgTranslator, ReadsPastWhatTheReaderCouldNotReadAndFailsWhenItGaveUp) {
     const FilePath sample = Sample("r2000-entities-3d");
     auto partly = TranslateDwg(sample, FakeNode("v22.1.0", "echo 4"));
-    ASSERT_TRUE(partly);
+    ASSERT_TRUE(partly) << partly.error().text;
     EXPECT_EQ(partly->warning, GetMsg(msg::DwgPartlyRead) + "4");
 
     EXPECT_EQ(TranslateDwg(sample, FakeNode("v22.1.0", "echo 2048; exit 2")).error().text,

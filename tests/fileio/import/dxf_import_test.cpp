@@ -278,7 +278,7 @@ TEST_F(DxfImport, SaysThatADwgWasNotConvertedWhenItsReaderMadeADamagedDxf) {
     const FilePath node = folder / "bin/node";
     std::filesystem::create_directories(node.parent_path());
     const FilePath dxfMade = folder / "made.dxf";
-    // It serves as the running reader does: the names of each DWG and its DXF come on its input, each ended by a NUL.
+    // It turns each DWG file that it is handed, as the running reader does, by copying the DXF made.
     std::ofstream(node) << fmt::format(
         "#!/bin/bash\n[ \"$1\" = --version ] && echo v22.1.0 && exit 0\n"
         "while IFS= read -r -d '' dwg && IFS= read -r -d '' dxf; do cp '{}' \"$dxf\"; echo 0; done\n",

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QTreeWidget>
+#include <filesystem>
 #include <sstream>
 
 #include "base/files/file_system.h"
@@ -54,6 +55,23 @@ TEST(BatchPlot, PlotsEveryDrawingThatOpensAndLogsTheOneThatDoesNot) {
     EXPECT_THAT(*ReadFile(app.PathOf("ZKPlot.log")), HasSubstr("2 of 2 plots done."));
     EXPECT_THAT(app.TakeBoxes(), IsEmpty());
     EXPECT_THAT(OpenDrawings(), IsEmpty()) << "the run's drawings are closed";
+}
+
+// The project file lies elsewhere than the program's folder, names its drawing in other letters and plots it twice.
+TEST(BatchPlot, FindsAProjectsDrawingsBesideItAndKeepsEachPlotInAFileOfItsOwn) {
+    Driver app({.newDrawing = false});
+    app.New("D1.qaf").Line({0, 0}, {100, 0}).Save().Close();
+    (void)app.TakeBoxes();
+    const FilePath project = app.PathOf("job.bps");
+    ASSERT_TRUE(WriteFile(project, "ZKPLOT Project Plot File Version 1.0\nzkplot d1.QAF /pdf /q /q\n"));
+    ASSERT_NE(std::filesystem::current_path(), project.parent_path());
+    std::istringstream script("batch " + project.native());
+    std::ostringstream out;
+    ASSERT_TRUE(RunScript(app, script, out));
+
+    EXPECT_THAT(out.str(), HasSubstr("2 of 2 plots done.")) << out.str();
+    EXPECT_TRUE(FileExists(app.PathOf("D1-Current view.pdf")));
+    EXPECT_TRUE(FileExists(app.PathOf("D1-Current view-2.pdf")));
 }
 
 TEST(BatchPlot, AStopAfterTheFirstPlotClosesTheDrawingAndWritesNoMore) {

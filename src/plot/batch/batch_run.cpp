@@ -81,6 +81,18 @@ constexpr std::string_view PltExtension = ".PLT";
 
 BatchRun* running = nullptr;
 
+// The drawing's paper, by its name, on another printer; else that printer's first.
+PrinterChoice PaperOn(const std::string& printer, const PrinterChoice& drawing) {
+    PrinterChoice choice{.name = printer};
+    const std::optional<PrinterInfo> before = LookUpPrinter(drawing.name);
+    const std::optional<PrinterInfo> after = LookUpPrinter(printer);
+    if (!before || !after || drawing.paperIndex >= std::ssize(before->papers)) return choice;
+    const std::string& paper = before->papers.at(drawing.paperIndex).name;
+    const auto same = std::ranges::find(after->papers, paper, &Paper::name);
+    if (same != after->papers.end()) choice.paperIndex = static_cast<int>(same - after->papers.begin());
+    return choice;
+}
+
 }  // namespace
 
 BatchRun* RunningBatch() { return running; }
@@ -137,22 +149,28 @@ BatchRun::~BatchRun() {
 std::optional<StepReport> BatchRun::Step(bool stopRequested) {
     if (ended_) return std::nullopt;
     stopRequested = stopRequested || stop_;
+    if (pause_) {
+        if (!stopRequested && std::chrono::steady_clock::now() < pause_->until) return std::nullopt;
+        const int index = std::exchange(pause_, std::nullopt)->index;
+        if (stopRequested) return Stopped(index, msg::StepStopped);
+        StepReport done{index, commands_.at(index), StepOutcome::Done, {}};
+        Log(BatchCommandName(done.step.command) + "  " + done.step.argument + "  ");
+        return done;
+    }
     if (stopRequested || next_ >= static_cast<int>(commands_.size())) {
         const int index = std::min(next_, static_cast<int>(commands_.size()) - 1);
-        if (drawing_ && drawing_ != startDrawing_) Close();
-        Finish();
-        if (!stopRequested || index < 0) return std::nullopt;
-        StepReport stopped{index, commands_.at(index), StepOutcome::Stopped, GetMsg(msg::StepStopped)};
-        return stopped;
-    }
-    if (pauseUntil_) {
-        if (std::chrono::steady_clock::now() < *pauseUntil_) return std::nullopt;
-        pauseUntil_.reset();
+        if (!stopRequested || index < 0) {
+            if (drawing_ && drawing_ != startDrawing_) Close();
+            Finish();
+            return std::nullopt;
+        }
+        return Stopped(index, msg::StepStopped);
     }
     const int index = next_++;
     const BatchStep step = commands_.at(index);
     driverFailed_ = false;
     std::string result = Run(step);
+    if (pause_ && result.empty()) return std::nullopt;
     StepReport report{index, step, StepOutcome::Done, {}};
     if (!result.empty()) {
         report.outcome = StepOutcome::Failed;
@@ -161,10 +179,22 @@ std::optional<StepReport> BatchRun::Step(bool stopRequested) {
     } else if (step.command == BatchCommand::Plot) {
         report.result = GetMsg(msg::StepPlotted);
         if (!lastFile_.empty()) report.result += GetMsg(msg::StepWroteFile) + FromUtf8(lastFile_.native());
+    } else if (step.command == BatchCommand::SetPrinter && printer_) {
+        report.result = GetMsg(msg::BatchPrinterChosen) + printer_->name;
     }
     Log(BatchCommandName(step.command) + "  " + step.argument + "  " + report.result);
     if (step.command == BatchCommand::End) Finish();
     return report;
+}
+
+// The command at the index is the one that the stop cut short, or that would have run next. The log says so before
+// it ends.
+StepReport BatchRun::Stopped(int index, Msg result) {
+    StepReport stopped{index, commands_.at(index), StepOutcome::Stopped, GetMsg(result)};
+    Log(BatchCommandName(stopped.step.command) + "  " + stopped.step.argument + "  " + stopped.result);
+    if (drawing_ && drawing_ != startDrawing_) Close();
+    Finish();
+    return stopped;
 }
 
 std::string BatchRun::Run(const BatchStep& step) {
@@ -242,17 +272,11 @@ std::string BatchRun::Run(const BatchStep& step) {
         return GetMsg(msg::BatchPenTableNotFound) + argument;
     }
     case BatchCommand::GetViewsToPlot: ExpandStoredChoice(); return {};
-    case BatchCommand::SetPrinter: {
-        const std::string wanted = UpperCase(TrimRight(argument)) + " ";
-        for (const std::string& printer : PrinterNames()) {
-            if ((UpperCase(printer) + " ").starts_with(wanted)) return {};
-        }
-        return GetMsg(msg::BatchPrinterNotFound) + argument;
-    }
+    case BatchCommand::SetPrinter: return SetPrinter(argument);
     case BatchCommand::SetPrinterBin: return GetMsg(msg::BatchBinNotFound) + argument;
     case BatchCommand::DateTimeStamp: return {};
     case BatchCommand::Pause:
-        pauseUntil_ = std::chrono::steady_clock::now() + std::chrono::seconds(BatchNumber(argument));
+        pause_ = Pause{next_ - 1, std::chrono::steady_clock::now() + std::chrono::seconds(BatchNumber(argument))};
         return {};
     case BatchCommand::BeginDosCommands: commandLines_.clear(); return {};
     case BatchCommand::DosCommand: commandLines_.push_back(argument); return {};
@@ -317,6 +341,7 @@ std::string BatchRun::Open(const std::string& file) {
     }
     drawing_ = *opened;
     failedDrawing_ = false;
+    printer_.reset();
     loadedLayers_.clear();
     output_ = options_.output;
     suffix_.clear();
@@ -333,6 +358,35 @@ FilePath BatchRun::GetOutputFolder() const {
 std::string BatchRun::GetOutputNameSuffix() const {
     if (output_ == BatchOutput::PlainPltFile || Trim(suffix_).empty()) return {};
     return std::string(Trim("-" + suffix_));
+}
+
+// The printer of that name, in any case, before one whose name goes on after it and a blank: "Laser" is "Laser 2"
+// only where no printer is called "Laser".
+std::string BatchRun::SetPrinter(const std::string& name) {
+    const std::vector<std::string> printers = PrinterNames();
+    const std::string wanted = UpperCase(Trim(name));
+    auto found =
+        std::ranges::find_if(printers, [&](const std::string& printer) { return UpperCase(Trim(printer)) == wanted; });
+    if (found == printers.end()) {
+        found = std::ranges::find_if(
+            printers, [&](const std::string& printer) { return (UpperCase(printer) + " ").starts_with(wanted + " "); });
+    }
+    if (found == printers.end()) return GetMsg(msg::BatchPrinterNotFound) + name;
+    printer_ = Printer{static_cast<int>(found - printers.begin()), *found};
+    return {};
+}
+
+// The stem and the extension, or with "-2", "-3" and on after the stem where an earlier plot of this run wrote that
+// name.
+FilePath BatchRun::OwnFile(const FilePath& stem, std::string_view extension) {
+    FilePath file = stem;
+    file += extension;
+    for (int n = 2; written_.contains(file); ++n) {
+        file = stem;
+        file += "-" + std::to_string(n) + std::string(extension);
+    }
+    written_.insert(file);
+    return file;
 }
 
 std::string BatchRun::PenTableName() const { return FromUtf8(penTable_.native()); }
@@ -376,8 +430,7 @@ std::string BatchRun::Plot() {
     const Override copies(PlotCopies(), std::max(1, options_.copies));
     switch (output_) {
     case BatchOutput::PdfFile: {
-        FilePath file = named;
-        file += "." + GetMsg(msg::PdfExtension);
+        const FilePath file = OwnFile(named, "." + GetMsg(msg::PdfExtension));
         if (const Result<> written = PlotToPdf(*drawing_, file, Framing::ToScale, LayeringOf(options_.pdfGroups));
             !written) {
             return written.error().text;
@@ -389,8 +442,9 @@ std::string BatchRun::Plot() {
     case BatchOutput::Printer:
     case BatchOutput::PltFile:
     case BatchOutput::PlainPltFile: {
-        Result<PrintJob> job =
-            RunPlot(AllLayersOn(*drawing_), LoadDrawingPrinterSettings(*drawing_, SetupPurpose::Plot));
+        PrintSetupType setup = LoadDrawingPrinterSettings(*drawing_, SetupPurpose::Plot);
+        if (printer_ && setup.printer.name != printer_->name) setup.printer = PaperOn(printer_->name, setup.printer);
+        Result<PrintJob> job = RunPlot(AllLayersOn(*drawing_), setup);
         if (!job) return job.error().text;
         if (job->interrupted) return GetMsg(msg::PlotInterrupted);
         if (output_ == BatchOutput::Printer && !job->WritesPdf()) {
@@ -399,8 +453,8 @@ std::string BatchRun::Plot() {
             return {};
         }
         // A plot file holds what the printer would have been sent; the PDF printer sends it a PDF.
-        FilePath file = named;
-        file += output_ == BatchOutput::Printer ? "." + GetMsg(msg::PdfExtension) : std::string(PltExtension);
+        const FilePath file = OwnFile(
+            named, output_ == BatchOutput::Printer ? "." + GetMsg(msg::PdfExtension) : std::string(PltExtension));
         job->ticket.outputFile = file.native();
         const Result<> written =
             job->WritesPdf() ? WritePDFFile(file, job->plot, LayeringOf(options_.pdfGroups)) : EndPrintJob(*job);

@@ -50,6 +50,7 @@ inline constexpr Msg PlotsDone{2940, " of "};  // between the plots done and tho
 inline constexpr Msg PlotsPlannedEnd{2941, " plots done."};
 inline constexpr Msg OpensFailed{2942, " of the drawings could not be opened."};  // after their count
 inline constexpr Msg BatchPrinterNotFound{2927, "Printer not found : "};
+inline constexpr Msg BatchPrinterChosen{20400, "Plots of this drawing go to the printer "};  // before its name
 inline constexpr Msg BatchBinNotFound{2929, "Printer bin not found : "};
 inline constexpr Msg BatchFolderNotMade{2930, "Unable to create output directory: "};
 inline constexpr Msg BatchPenTableNotFound{2931, "Pen table file not found: "};

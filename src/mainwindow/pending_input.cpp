@@ -8,6 +8,7 @@
 #include "engine/input/interrupts.h"
 #include "mainwindow/keys/key_translation.h"
 #include "mainwindow/workspace.h"
+#include "plot/batch/batch_run.h"
 #include "widgets/application_events.h"
 
 namespace zk {
@@ -43,10 +44,13 @@ PendingInput::PendingInput(Workspace& workspace) : workspace_(workspace) {
         ListenToApplicationEvents(InputTypes, [this](QObject* target, QEvent* event) { return Filter(target, event); });
 }
 
+// The Stop of a batch run, which its window's button asks, stops whatever command runs.
 Break PendingInput::PollUserInput() {
     const Override polling(polling_, true);
     DeliverPendingEvents();
-    return std::exchange(found_, Break::None);
+    const Break found = std::exchange(found_, Break::None);
+    if (found == Break::None && IsBatchRunning() && RunningBatch()->BreaksForStop()) return Break::Interrupt;
+    return found;
 }
 
 std::optional<Key> PendingInput::TakeKey() {

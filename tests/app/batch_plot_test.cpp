@@ -24,6 +24,7 @@ namespace zk::test {
 namespace {
 
 using namespace testing;
+using enum BatchCommand;
 
 // Two drawings of a line each, saved and closed.
 void TwoDrawings(Driver& app) {
@@ -72,6 +73,24 @@ TEST(BatchPlot, FindsAProjectsDrawingsBesideItAndKeepsEachPlotInAFileOfItsOwn) {
     EXPECT_THAT(out.str(), HasSubstr("2 of 2 plots done.")) << out.str();
     EXPECT_TRUE(FileExists(app.PathOf("D1-Current view.pdf")));
     EXPECT_TRUE(FileExists(app.PathOf("D1-Current view-2.pdf")));
+}
+
+TEST(BatchPlot, PlaysTheKeyboardMacroOfADrawingBeforeItsPlotAsAltAndTheLetterDo) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    const std::string root = app.MenuTitle();
+    BatchRun run({{KeyboardMacro, "c"}, {Plot}, {End}}, {.outputFolder = app.PathOf(""), .drawing = &CurrentDrawing()});
+    std::vector<StepReport> reports;
+    while (!run.Ended()) {
+        if (auto report = run.Step()) reports.push_back(*report);
+        app.Settle();
+    }
+    EXPECT_THAT(reports, Each(Field(&StepReport::outcome, StepOutcome::Done)));
+    const std::string played = app.MenuTitle();
+    EXPECT_NE(played, root);
+    app.Key("Alt+C");
+    EXPECT_EQ(app.MenuTitle(), played) << "the window's Alt+C leads to the same menu";
+    EXPECT_THAT(ListFolder(app.PathOf(""), "*.pdf"), SizeIs(1)) << "and then it plots";
 }
 
 TEST(BatchPlot, AStopAfterTheFirstPlotClosesTheDrawingAndWritesNoMore) {

@@ -6,10 +6,12 @@
 #include "base/files/file_system.h"
 #include "base/scoped.h"
 #include "base/settings/paths.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/symbols/layer_files.h"
 #include "kernel/vars/drawing_vars.h"
+#include "platform/break_poll.h"
 #include "plot/batch/batch_run.h"
 #include "plot/batch/messages.h"
 #include "plot/batch/session_files.h"
@@ -268,6 +270,53 @@ TEST_F(BatchRunOnADrawing, ReadsALayerFileIntoALayerThatItsPlotsShow) {
     EXPECT_EQ(GetFullLayerName(loaded), "BATCHPLT");
     EXPECT_TRUE(loaded.on);
     EXPECT_EQ(numlayer(*drawing), layers + 2) << "the layer of the file that was not found stays empty";
+}
+
+// The user's Stop reaches the plot where it next asks for a break: the plot ends there, and what the command had
+// changed in the drawing, the layer that it switched on, is taken back.
+TEST_F(BatchRunOnADrawing, AStopInsideAPlotLeavesTheDrawingAsItWasBeforeThePlot) {
+    AddInkedLine({0, 0}, {10, 0});
+    const FilePath file = Path() / "walls";
+    ASSERT_EQ(WriteLayerFile(*drawing, Vars().layers.current, file), WriteOutcome::Written);
+    drawing->Journal().PlaceStopPoint();
+    BatchRun run({{Open, "a.qaf"}, {LayerFile, file.native()}, {Plot}, {Close}, {End}}, {.outputFolder = Path()});
+    ASSERT_EQ(run.Step()->outcome, StepOutcome::Done);
+    ASSERT_EQ(run.Step()->outcome, StepOutcome::Done);
+    TLayerRec loaded = GetLayerChecked(*drawing, LyrLastAddr(*drawing));
+    loaded.on = false;
+    DbPutLayer(loaded);
+    drawing->Journal().PlaceStopPoint();
+    const TDrawingVars vars = Vars();
+
+    BreakSource::Time now;
+    const BreakSource user(
+        [&run] {
+            run.RequestStop();
+            return run.BreaksForStop() ? Break::Interrupt : Break::None;
+        },
+        [&] { return now += BreakPollInterval; });
+    const std::optional<StepReport> plot = run.Step();
+    ASSERT_TRUE(plot);
+    EXPECT_EQ(plot->step.command, Plot);
+    EXPECT_EQ(plot->outcome, StepOutcome::Stopped);
+    EXPECT_EQ(plot->result, "Stopped. The drawing is as it was before this command.");
+    EXPECT_FALSE(GetLayerChecked(*drawing, loaded.addr).on) << "the layer that the plot switched on is off again";
+    EXPECT_EQ(Vars(), vars);
+    EXPECT_THAT(ListFolder(Path(), "*.pdf"), IsEmpty());
+    EXPECT_TRUE(run.Ended());
+    EXPECT_EQ(closed, 1);
+}
+
+// A command that the stop did not reach ends as it would have; the one that would have run next is not run.
+TEST_F(BatchRunOnADrawing, AStopBetweenCommandsSaysThatTheNextDidNotRun) {
+    BatchRun run({{Open, "a.qaf"}, {SetPenWidth, "3"}, {End}}, {});
+    ASSERT_EQ(run.Step()->outcome, StepOutcome::Done);
+    run.RequestStop();
+    const std::optional<StepReport> stopped = run.Step();
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(stopped->index, 1);
+    EXPECT_EQ(stopped->result, "Stopped before it ran.");
+    EXPECT_NE(Vars().plot.penWidth, 3);
 }
 
 TEST(TickTree, PushesATickDownAndSaysHowManyOfItsChildrenAreTicked) {

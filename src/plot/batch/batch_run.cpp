@@ -14,6 +14,8 @@
 #include "base/settings/paths.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
+#include "engine/input/feed.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/symbols/layer_file_reading.h"
@@ -52,6 +54,11 @@ bool NeedsNoDrawing(BatchCommand command) {
     return std::ranges::find(WithoutDrawing, command) != std::end(WithoutDrawing);
 }
 
+// Those that open or close a drawing, and so cannot be taken back within it.
+bool ChangesDrawing(BatchCommand command) {
+    return command == BatchCommand::Open || command == BatchCommand::OpenFromProject || command == BatchCommand::Close;
+}
+
 // What the run window says before a command that it names in words of its own, with the command's argument after the
 // words, alone or in quotes. The others are "Running" and their name; the end says nothing.
 enum class Argument { None, Plain, Quoted };
@@ -77,6 +84,7 @@ constexpr StatusRow StatusRows[] = {
 std::string Now() { return FormatDateTime("m/dd/yyyy  h:nn AM/PM", GetClockParts()); }
 
 constexpr std::string_view StartViewName = "-BATCHPL";
+constexpr int FirstLetterMacroKey = 1000;  // the key of a character's macro is this and its code
 constexpr std::string_view PltExtension = ".PLT";
 
 BatchRun* running = nullptr;
@@ -146,6 +154,35 @@ BatchRun::~BatchRun() {
     running = previous_;
 }
 
+// What a command changes in the drawing, which a stop inside it takes back: its steps of the journal, its variables
+// and the layers that it read.
+class BatchRun::Undoable {
+public:
+    explicit Undoable(BatchRun& run)
+        : run_(run),
+          drawing_(*run.drawing_),
+          transaction_(drawing_),
+          vars_(drawing_.Vars()),
+          loadedLayers_(run.loadedLayers_) {}
+    ~Undoable() {
+        if (kept_) return;
+        run_.loadedLayers_ = loadedLayers_;
+        drawing_.Vars() = vars_;
+    }
+    void Keep() {
+        kept_ = true;
+        transaction_.Commit();
+    }
+
+private:
+    BatchRun& run_;
+    Drawing& drawing_;
+    Transaction transaction_;  // rolls back, unless kept, once the variables are put back
+    TDrawingVars vars_;
+    std::vector<lgl_addr> loadedLayers_;
+    bool kept_ = false;
+};
+
 std::optional<StepReport> BatchRun::Step(bool stopRequested) {
     if (ended_) return std::nullopt;
     stopRequested = stopRequested || stop_;
@@ -164,12 +201,21 @@ std::optional<StepReport> BatchRun::Step(bool stopRequested) {
             Finish();
             return std::nullopt;
         }
-        return Stopped(index, msg::StepStopped);
+        return Stopped(index, msg::StoppedBeforeRunning);
     }
     const int index = next_++;
     const BatchStep step = commands_.at(index);
     driverFailed_ = false;
-    std::string result = Run(step);
+    stopReached_ = false;
+    std::string result;
+    if (drawing_ && !ChangesDrawing(step.command)) {
+        Undoable before(*this);
+        result = Run(step);
+        if (!stopReached_) before.Keep();
+    } else {
+        result = Run(step);
+    }
+    if (std::exchange(stopReached_, false)) return Stopped(index, msg::StepStopped);
     if (pause_ && result.empty()) return std::nullopt;
     StepReport report{index, step, StepOutcome::Done, {}};
     if (!result.empty()) {
@@ -187,8 +233,14 @@ std::optional<StepReport> BatchRun::Step(bool stopRequested) {
     return report;
 }
 
-// The command at the index is the one that the stop cut short, or that would have run next. The log says so before
-// it ends.
+bool BatchRun::BreaksForStop() {
+    if (!stop_) return false;
+    stopReached_ = true;
+    return true;
+}
+
+// The command at the index is the one that the stop cut short, or that would have run next; the result says which.
+// The log says so before it ends.
 StepReport BatchRun::Stopped(int index, Msg result) {
     StepReport stopped{index, commands_.at(index), StepOutcome::Stopped, GetMsg(result)};
     Log(BatchCommandName(stopped.step.command) + "  " + stopped.step.argument + "  " + stopped.result);
@@ -285,7 +337,9 @@ std::string BatchRun::Run(const BatchStep& step) {
     case BatchCommand::ShowHatch: drawing_->Vars().display.hatches = BatchNumber(argument) == 1; return {};
     case BatchCommand::SetOvershoot: drawing_->Vars().display.overshoot = BatchNumber(argument) == 1; return {};
     case BatchCommand::LayerFile: return LoadLayer(argument);
-    case BatchCommand::KeyboardMacro: return GetMsg(msg::BatchCommandNotAvailable);
+    case BatchCommand::KeyboardMacro:
+        keyMacro_ = argument.empty() ? Key::None : Key{FirstLetterMacroKey + static_cast<unsigned char>(argument[0])};
+        return {};
     case BatchCommand::Close:
     case BatchCommand::End: return {};
     }
@@ -342,6 +396,7 @@ std::string BatchRun::Open(const std::string& file) {
     drawing_ = *opened;
     failedDrawing_ = false;
     printer_.reset();
+    keyMacro_ = Key::None;
     loadedLayers_.clear();
     output_ = options_.output;
     suffix_.clear();
@@ -420,6 +475,7 @@ std::string BatchRun::ShowSavedView(const std::string& name) {
 
 std::string BatchRun::Plot() {
     lastFile_.clear();
+    if (keyMacro_ != Key::None) PlayKeyMacro();
     for (const lgl_addr layer : loadedLayers_) {
         TLayerRec record = GetLayerChecked(*drawing_, layer);
         if (record.on) continue;
@@ -465,6 +521,12 @@ std::string BatchRun::Plot() {
     }
     }
     return {};
+}
+
+// The key goes to the drawing's command as the window's Alt and a letter would, which plays that letter's key macro.
+void BatchRun::PlayKeyMacro() {
+    if (FindCurrentDrawing() != drawing_) ActivateDrawing(drawing_);
+    SendMenuKey(keyMacro_);
 }
 
 std::string BatchRun::Close() {

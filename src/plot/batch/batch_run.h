@@ -12,6 +12,7 @@
 #include "base/files/file_path.h"
 #include "base/message.h"
 #include "base/result.h"
+#include "engine/keys.h"
 #include "kernel/records/address.h"
 #include "plot/batch/batch_commands.h"
 #include "plot/batcher.h"
@@ -69,9 +70,12 @@ public:
     bool Ended() const { return ended_; }
     int NextIndex() const { return pause_ ? pause_->index : next_; }  // of the command that runs, or runs next
     void SetSkipRedraws(bool skip) { options_.skipRedraws = skip; }
-    // The window's Stop: the next step records it.
+    // The window's Stop: the next step records it, and work that asks for a break meanwhile stops.
     void RequestStop() { stop_ = true; }
     bool StopRequested() const { return stop_; }
+    // For the program's break poll: true once Stop is asked, and the command that runs is then the one stopped, which
+    // leaves the drawing as it was before it.
+    bool BreaksForStop();
 
     bool IsRunning() const { return !ended_; }
     bool SkipScreenRedraws() const { return IsRunning() && options_.skipRedraws; }
@@ -104,12 +108,14 @@ public:
 private:
     std::string Run(const BatchStep& step);
     StepReport Stopped(int index, Msg result);
+    class Undoable;
     std::string SetPrinter(const std::string& name);
     FilePath OwnFile(const FilePath& stem, std::string_view extension);
     std::string Prepare();
     std::string ShowSavedView(const std::string& name);
     std::string Open(const std::string& file);
     std::string Plot();
+    void PlayKeyMacro();
     std::string Close();
     std::string RunCommandLines();
     std::string LoadLayer(const std::string& file);
@@ -129,6 +135,7 @@ private:
     BatchRun* previous_ = nullptr;  // that was running when this one began
     bool driverFailed_ = false;     // the plotter's message is the whole result
     bool stop_ = false;
+    bool stopReached_ = false;  // the command that runs heard of the stop
     bool preparing_ = false;
     std::string driverMessage_;   // of the plotter, in place of a box
     FilePath outputFile_;         // that the plotter is to write
@@ -151,6 +158,7 @@ private:
         std::string name;
     };
     std::optional<Printer> printer_;  // of a SetPrinter, for the drawing open now
+    Key keyMacro_ = Key::None;        // of a KeyboardMacro, played before each plot of the drawing open now
     std::set<FilePath> written_;      // by this run's plots, which never write over each other
     std::string logText_;
     std::vector<std::string> commandLines_;  // between BeginDOSCommands and EndDOSCommands

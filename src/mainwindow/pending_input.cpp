@@ -69,7 +69,9 @@ bool PendingInput::Filter(QObject* target, QEvent* event) {
     if (!target->isWindowType() || event == releasing_) return false;
     if (polling_ && found_ == Break::None) {
         found_ = BreakFor(*event, target == workspace_.window()->windowHandle());
-        if (found_ != Break::None && event->type() != QEvent::MouseMove) return true;
+        // A window that is closed closes when the work has stopped.
+        const bool kept = event->type() == QEvent::MouseMove || event->type() == QEvent::Close;
+        if (found_ != Break::None && !kept) return true;
     }
     if (!MustWait(target)) return false;
 
@@ -100,6 +102,7 @@ Break PendingInput::BreakFor(const QEvent& event, bool inMainWindow) const {
         return BreakForWheel(static_cast<const QWheelEvent&>(event).angleDelta().y() > 0 ? Wheel::Forward
                                                                                          : Wheel::Backward);
     case QEvent::MouseMove: return form->BreakForMove(static_cast<const QMouseEvent&>(event).globalPosition());
+    case QEvent::Close: return CancelKeysBreak() ? Break::Interrupt : Break::None;
     default: return Break::None;
     }
 }

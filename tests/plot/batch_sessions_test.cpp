@@ -170,7 +170,9 @@ struct OfficeSpooler final : Spooler {
     std::vector<std::string> Names() override { return {"Laser 2", "Laser", "Pdf Office"}; }
     std::string DefaultName() override { return "Laser 2"; }
     PrinterInfo Describe(const std::string& name) override {
-        return {name, "", 300, {{"A4", {2100, 2970}}, {"A3", {2970, 4200}}}, {}, {50, 50}};
+        PrinterInfo info{name, "", 300, {{"A4", {2100, 2970}}, {"A3", {2970, 4200}}}, {}, {50, 50}};
+        if (name == "Laser") info.bins = {{"Automatic", "Auto", "InputSlot"}, {"Tray 2", "Tray2", "InputSlot"}};
+        return info;
     }
     bool Print(const PrintTicket& ticket, PageContent) override {
         tickets.push_back(ticket);
@@ -179,6 +181,26 @@ struct OfficeSpooler final : Spooler {
     std::vector<PrintTicket> tickets;
     Override<Spooler*> installed{TheSpooler(), this};
 };
+
+TEST_F(BatchRunOnADrawing, FeedsThePlotsFromTheChosenPrintersBinOfThatName) {
+    OfficeSpooler office;
+    AddInkedLine({0, 0}, {10, 0});
+    const std::vector<StepReport> reports = RunAll({{Open, "a.qaf"},
+                                                    {SetPrinter, "Laser"},
+                                                    {SetPrinterBin, "tray 2"},
+                                                    {Plot},
+                                                    {Close},
+                                                    {Open, "a.qaf"},
+                                                    {SetPrinterBin, "Tray 2"},
+                                                    {Close},
+                                                    {End}},
+                                                   BatchOutput::Printer);
+    EXPECT_EQ(reports.at(2).outcome, StepOutcome::Done) << reports.at(2).result;
+    EXPECT_THAT(reports.at(6).result, HasSubstr("Printer bin not found : Tray 2"))
+        << "the drawing's own printer, Laser 2, has no bins";
+    ASSERT_THAT(office.tickets, SizeIs(1));
+    EXPECT_EQ(office.tickets.front().bin, (PaperBin{"Tray 2", "Tray2", "InputSlot"}));
+}
 
 TEST_F(BatchRunOnADrawing, SendsThePlotsToThePrinterOfTheExactNameBeforeOneThatBeginsWithIt) {
     OfficeSpooler office;

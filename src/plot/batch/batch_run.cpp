@@ -325,7 +325,7 @@ std::string BatchRun::Run(const BatchStep& step) {
     }
     case BatchCommand::GetViewsToPlot: ExpandStoredChoice(); return {};
     case BatchCommand::SetPrinter: return SetPrinter(argument);
-    case BatchCommand::SetPrinterBin: return GetMsg(msg::BatchBinNotFound) + argument;
+    case BatchCommand::SetPrinterBin: return SetPrinterBin(argument);
     case BatchCommand::DateTimeStamp: return {};
     case BatchCommand::Pause:
         pause_ = Pause{next_ - 1, std::chrono::steady_clock::now() + std::chrono::seconds(BatchNumber(argument))};
@@ -396,6 +396,7 @@ std::string BatchRun::Open(const std::string& file) {
     drawing_ = *opened;
     failedDrawing_ = false;
     printer_.reset();
+    bin_.reset();
     keyMacro_ = Key::None;
     loadedLayers_.clear();
     output_ = options_.output;
@@ -430,6 +431,22 @@ std::string BatchRun::SetPrinter(const std::string& name) {
     printer_ = Printer{static_cast<int>(found - printers.begin()), *found};
     return {};
 }
+
+// Among the input slots of the printer that SetPrinter chose, or else of the drawing's, by name in any case.
+std::string BatchRun::SetPrinterBin(const std::string& name) {
+    bin_.reset();
+    const std::string printer =
+        printer_ ? printer_->name : LoadDrawingPrinterSettings(*drawing_, SetupPurpose::Plot).printer.name;
+    const std::optional<PrinterInfo> info = LookUpPrinter(printer);
+    const std::vector<PaperBin> bins = info ? info->bins : std::vector<PaperBin>{};
+    const auto found =
+        std::ranges::find_if(bins, [&](const PaperBin& bin) { return EqualNoCase(Trim(bin.name), Trim(name)); });
+    if (found == bins.end()) return GetMsg(msg::BatchBinNotFound) + name;
+    bin_ = *found;
+    return {};
+}
+
+std::string BatchRun::BinName() const { return bin_ ? bin_->name : std::string(); }
 
 // The stem and the extension, or with "-2", "-3" and on after the stem where an earlier plot of this run wrote that
 // name.
@@ -503,6 +520,7 @@ std::string BatchRun::Plot() {
         Result<PrintJob> job = RunPlot(AllLayersOn(*drawing_), setup);
         if (!job) return job.error().text;
         if (job->interrupted) return GetMsg(msg::PlotInterrupted);
+        job->ticket.bin = bin_;
         if (output_ == BatchOutput::Printer && !job->WritesPdf()) {
             if (const Result<> printed = EndPrintJob(*job); !printed) return printed.error().text;
             ++plotsDone_;

@@ -14,6 +14,7 @@
 #include "base/result.h"
 #include "engine/keys.h"
 #include "kernel/records/address.h"
+#include "platform/printing/printers.h"
 #include "plot/batch/batch_commands.h"
 #include "plot/batcher.h"
 #include "plot/plot_files.h"
@@ -98,6 +99,7 @@ public:
     bool Preview() const override { return false; }
     bool WantsFile() const override { return output_ != BatchOutput::Printer; }
     bool SetupOnly() const override { return preparing_; }
+    std::string BinName() const override;
     std::string PrinterName() const override { return printer_ ? printer_->name : std::string(); }
     int PrinterIndex() const override { return printer_ ? printer_->index : -1; }
     std::string PenTableName() const override;
@@ -110,6 +112,7 @@ private:
     StepReport Stopped(int index, Msg result);
     class Undoable;
     std::string SetPrinter(const std::string& name);
+    std::string SetPrinterBin(const std::string& name);
     FilePath OwnFile(const FilePath& stem, std::string_view extension);
     std::string Prepare();
     std::string ShowSavedView(const std::string& name);
@@ -158,6 +161,7 @@ private:
         std::string name;
     };
     std::optional<Printer> printer_;  // of a SetPrinter, for the drawing open now
+    std::optional<PaperBin> bin_;     // of a SetPrinterBin, for the drawing open now
     Key keyMacro_ = Key::None;        // of a KeyboardMacro, played before each plot of the drawing open now
     std::set<FilePath> written_;      // by this run's plots, which never write over each other
     std::string logText_;

@@ -1,6 +1,8 @@
 #include "arch/ui/style_editors.h"
+#include "base/text/strings.h"
 #include "commands/tools/messages.h"
 #include "commands/tools/tool_tables.h"
+#include "engine/cursor/cursor.h"
 #include "engine/machine/machine.h"
 #include "engine/machine/state_id.h"
 #include "engine/prompts/ask_value.h"
@@ -13,9 +15,16 @@
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/texts/messages.h"
 #include "kernel/model/texts/plot_stamps.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/model/views/saved_views.h"
+#include "kernel/model/views/view_layers.h"
 #include "kernel/model/xrefs/xref.h"
 #include "kernel/vars/drawing_vars.h"
 #include "layers/ui/layer_manager_window.h"
+#include "plot/layout/detail_rects.h"
+#include "plot/layout/sheets.h"
+#include "plot/menu/messages.h"
+#include "plot/menu/states.h"
 #include "symbols/clipboard/clipboard_copy.h"
 #include "symbols/hooks.h"
 #include "text/columns/column_text.h"
@@ -44,6 +53,53 @@ std::optional<Next> RenamePickedXRef() {
                      [address = ent->addr](const std::string& name) { SetDisplayName(address, name); });
 }
 
+// The detail of the sheet that the cursor points at, for the tools that change it.
+std::optional<SavedViewRec> HeldDetail() {
+    Drawing& drawing = CurrentDrawing();
+    const auto hint = DetailHintAt(drawing, Cursor(drawing).raw);
+    const auto detail = hint ? ReadSavedView(drawing, hint->detail) : std::nullopt;
+    if (!detail) wrterri(msg::NoDetailHere);
+    return detail;
+}
+
+std::optional<Next> RenameHeldDetail() {
+    const auto detail = HeldDetail();
+    if (!detail) return std::nullopt;
+    return AskString(Menu(lbl::LayoutTitle).Exit(), msg::NewDetailName,
+                     {std::string(Trim(detail->name.view())), MaxViewName},
+                     [address = detail->addr](const std::string& name) {
+                         if (const Result<> renamed = RenameDetail(CurrentDrawing(), address, name); !renamed) {
+                             wrterr(renamed.error().text);
+                         }
+                     });
+}
+
+// It takes the layers that are on now and the clip box of the view.
+void UpdateHeldDetail(lgl_addr detail) {
+    Drawing& drawing = CurrentDrawing();
+    UpdateDetail(drawing, detail, CurrentLayerChoice(drawing), ClipCubeOf(view_getcurr(drawing)));
+}
+
+// The user places the detail on its sheet, which then shows what the view shows.
+std::optional<Next> MoveHeldDetail() {
+    const auto detail = HeldDetail();
+    if (!detail) return std::nullopt;
+    return Ask(StateId::LayoutFrame, LayoutFrameArgs{.detail = detail->addr},
+               [address = detail->addr](LayoutFrameArgs&) { UpdateHeldDetail(address); });
+}
+
+void TurnHeldDetailAsThePlot() {
+    if (const auto detail = HeldDetail())
+        TurnDetail(CurrentDrawing(), detail->addr, CurrentDrawing().Vars().plot.rotation);
+}
+
+std::optional<Next> TurnHeldDetail() {
+    const auto detail = HeldDetail();
+    if (!detail) return std::nullopt;
+    return AskAngle(msg::TurnDetailTo, DetailAngle(*detail).value_or(0),
+                    [address = detail->addr](double angle) { TurnDetail(CurrentDrawing(), address, angle); });
+}
+
 }  // namespace
 
 CodeTable::Rows ActionTools() {
@@ -64,11 +120,14 @@ CodeTable::Rows ActionTools() {
                        [] { return callTextIn({.source = ColumnTextSource::PlotStamp, .title = lbl::PlotStampText}); })
             .Needs({StateId::PlaceTextBlock}),
         {tool::RenameXRef, RenamePickedXRef},
-        Unavailable(tool::RenameDetail, "Renaming a plot detail"),
-        Unavailable(tool::MoveDetail, "Moving a plot detail"),
-        Unavailable(tool::TurnDetail, "Turning a plot detail"),
-        Unavailable(tool::MoveDetailAgain, "Moving a plot detail"),
-        Unavailable(tool::MoveDetailBy, "Moving a plot detail"),
+        {tool::RenameDetail, RenameHeldDetail},
+        CodeTable::Row(tool::MoveDetail, MoveHeldDetail).Needs({StateId::LayoutFrame}),
+        {tool::TurnDetail, TurnHeldDetail},
+        {tool::MoveDetailAgain, TurnHeldDetailAsThePlot},
+        {tool::MoveDetailBy,
+         [] {
+             if (const auto detail = HeldDetail()) UpdateHeldDetail(detail->addr);
+         }},
         Switch(tool::SymbolBrowser, SetBrowserWindowVisible),
         Unavailable(tool::BrowserSwitchOn, tool::BrowserSwitchOff, "This setting"),
         Unavailable(tool::Viewer3d, "The 3D viewer"),

@@ -3,15 +3,21 @@
 #include "commands/tools/messages.h"
 #include "commands/tools/tool_tables.h"
 #include "engine/cursor/cursor.h"
+#include "engine/cursor/rubber_band.h"
+#include "engine/drags/object_drags.h"
 #include "engine/machine/machine.h"
 #include "engine/machine/state_id.h"
+#include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"
+#include "engine/selection/editing.h"
 #include "fileio/export/export_command.h"
 #include "fileio/import/import_command.h"
 #include "fileio/ui/memo_window.h"
+#include "geometry/matrix.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/objects/entity_object.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/texts/messages.h"
 #include "kernel/model/texts/plot_stamps.h"
@@ -28,6 +34,7 @@
 #include "symbols/clipboard/clipboard_copy.h"
 #include "symbols/hooks.h"
 #include "text/columns/column_text.h"
+#include "text/objects/messages.h"
 #include "view3d/ui/material_dialogs.h"
 #include "view3d/ui/material_preferences.h"
 
@@ -100,6 +107,33 @@ std::optional<Next> TurnHeldDetail() {
                     [address = detail->addr](double angle) { TurnDetail(CurrentDrawing(), address, angle); });
 }
 
+// What the tool drags keeps its own record, as the question that it follows does not outlive it.
+class PickedObjectDrag final : public Drag {
+public:
+    explicit PickedObjectDrag(const TEntityRec& ent) : Drag(DragMode::ObjectLastPoint), ent_(ent) {}
+    void Draw(Point cursor) const override { drag_.Draw(cursor); }
+
+private:
+    TEntityRec ent_;
+    ObjectDrag drag_{ent_};
+};
+
+// The object that the user picked generates itself with the cursor as its next point, and takes the point that is
+// clicked.
+std::optional<Next> DragPickedObject() {
+    const auto picked = SsMembers(CurrentDrawing(), SelectionSet::Picked);
+    const auto ent = picked.empty() ? std::nullopt : ent_get(picked.front());
+    if (!ent || !ObjectOf(*ent)) return std::nullopt;
+    SetDrag<PickedObjectDrag>(*ent);
+    return AskPoint(Menu(lbl::WidenTextObject).Exit(), msg::PickTextObjectWidth, [address = ent->addr](Point to) {
+        Modify(address, [to](TEntityRec& dragged) {
+            TZKEntityObj* object = ObjectOf(dragged);
+            if (!object) return;
+            object->AddPoint(xform_xy(to, matinvert(object->Placement()).value_or(Matrix{})));
+        });
+    });
+}
+
 }  // namespace
 
 CodeTable::Rows ActionTools() {
@@ -140,7 +174,7 @@ CodeTable::Rows ActionTools() {
         Unavailable(tool::PenTableFirst, tool::PenTableLast, "These pen-table choices"),
         Unavailable(tool::Viewer3dAgain, "The 3D viewer"),
         Unavailable(tool::ViewDialog, "The view dialog"),
-        Unavailable(tool::DragObject, "Dragging an object"),
+        {tool::DragObject, DragPickedObject},
     };
 }
 

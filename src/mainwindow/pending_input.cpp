@@ -8,6 +8,7 @@
 #include "engine/input/interrupts.h"
 #include "mainwindow/keys/key_translation.h"
 #include "mainwindow/workspace.h"
+#include "plot/batch/batch_run.h"
 #include "widgets/application_events.h"
 
 namespace zk {
@@ -43,10 +44,13 @@ PendingInput::PendingInput(Workspace& workspace) : workspace_(workspace) {
         ListenToApplicationEvents(InputTypes, [this](QObject* target, QEvent* event) { return Filter(target, event); });
 }
 
+// The Stop of a batch run, which its window's button asks, stops whatever command runs.
 Break PendingInput::PollUserInput() {
     const Override polling(polling_, true);
     DeliverPendingEvents();
-    return std::exchange(found_, Break::None);
+    const Break found = std::exchange(found_, Break::None);
+    if (found == Break::None && IsBatchRunning() && RunningBatch()->BreaksForStop()) return Break::Interrupt;
+    return found;
 }
 
 std::optional<Key> PendingInput::TakeKey() {
@@ -65,7 +69,9 @@ bool PendingInput::Filter(QObject* target, QEvent* event) {
     if (!target->isWindowType() || event == releasing_) return false;
     if (polling_ && found_ == Break::None) {
         found_ = BreakFor(*event, target == workspace_.window()->windowHandle());
-        if (found_ != Break::None && event->type() != QEvent::MouseMove) return true;
+        // A window that is closed closes when the work has stopped.
+        const bool kept = event->type() == QEvent::MouseMove || event->type() == QEvent::Close;
+        if (found_ != Break::None && !kept) return true;
     }
     if (!MustWait(target)) return false;
 
@@ -96,6 +102,7 @@ Break PendingInput::BreakFor(const QEvent& event, bool inMainWindow) const {
         return BreakForWheel(static_cast<const QWheelEvent&>(event).angleDelta().y() > 0 ? Wheel::Forward
                                                                                          : Wheel::Backward);
     case QEvent::MouseMove: return form->BreakForMove(static_cast<const QMouseEvent&>(event).globalPosition());
+    case QEvent::Close: return CancelKeysBreak() ? Break::Interrupt : Break::None;
     default: return Break::None;
     }
 }

@@ -24,6 +24,7 @@ constexpr double TenthsPerUnit = 254.0 / 32;  // drawing units are 1/32 inch
 constexpr std::string_view InfoFile = "ZDRKPrinterInfo.TXT";
 constexpr std::string_view InternalNameKey = "Zandrik_InternalName";
 constexpr std::string_view SizeKeyPrefix = "Size_";
+constexpr std::string_view BinKeyPrefix = "Bin_";
 
 bool Usable(Point a, Point b) { return std::abs(b.x - a.x) > UsableExtent && std::abs(b.y - a.y) > UsableExtent; }
 
@@ -110,7 +111,9 @@ void WritePrinterInfo(const PrinterInfo& printer) {
     const std::string section(TrimRight(printer.name + " : " + printer.location));
     ini->EraseSection(section);
     ini->WriteString(section, InternalNameKey, printer.name);
-    // The desktop tells of no paper bins, so the section lists none.
+    for (std::size_t i = 0; i < printer.bins.size(); ++i) {
+        ini->WriteString(section, fmt::format("{}{:03d}", BinKeyPrefix, i + 1), printer.bins[i].name);
+    }
     for (std::size_t i = 0; i < printer.papers.size(); ++i) {
         const PaperSize& size = printer.papers[i].size;
         ini->WriteString(section, fmt::format("{}{:04d}", SizeKeyPrefix, i + 1),

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QTreeWidget>
+#include <filesystem>
 #include <sstream>
 
 #include "base/files/file_system.h"
@@ -23,6 +24,7 @@ namespace zk::test {
 namespace {
 
 using namespace testing;
+using enum BatchCommand;
 
 // Two drawings of a line each, saved and closed.
 void TwoDrawings(Driver& app) {
@@ -54,6 +56,41 @@ TEST(BatchPlot, PlotsEveryDrawingThatOpensAndLogsTheOneThatDoesNot) {
     EXPECT_THAT(*ReadFile(app.PathOf("ZKPlot.log")), HasSubstr("2 of 2 plots done."));
     EXPECT_THAT(app.TakeBoxes(), IsEmpty());
     EXPECT_THAT(OpenDrawings(), IsEmpty()) << "the run's drawings are closed";
+}
+
+// The project file lies elsewhere than the program's folder, names its drawing in other letters and plots it twice.
+TEST(BatchPlot, FindsAProjectsDrawingsBesideItAndKeepsEachPlotInAFileOfItsOwn) {
+    Driver app({.newDrawing = false});
+    app.New("D1.qaf").Line({0, 0}, {100, 0}).Save().Close();
+    (void)app.TakeBoxes();
+    const FilePath project = app.PathOf("job.bps");
+    ASSERT_TRUE(WriteFile(project, "ZKPLOT Project Plot File Version 1.0\nzkplot d1.QAF /pdf /q /q\n"));
+    ASSERT_NE(std::filesystem::current_path(), project.parent_path());
+    std::istringstream script("batch " + project.native());
+    std::ostringstream out;
+    ASSERT_TRUE(RunScript(app, script, out));
+
+    EXPECT_THAT(out.str(), HasSubstr("2 of 2 plots done.")) << out.str();
+    EXPECT_TRUE(FileExists(app.PathOf("D1-Current view.pdf")));
+    EXPECT_TRUE(FileExists(app.PathOf("D1-Current view-2.pdf")));
+}
+
+TEST(BatchPlot, PlaysTheKeyboardMacroOfADrawingBeforeItsPlotAsAltAndTheLetterDo) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    const std::string root = app.MenuTitle();
+    BatchRun run({{KeyboardMacro, "c"}, {Plot}, {End}}, {.outputFolder = app.PathOf(""), .drawing = &CurrentDrawing()});
+    std::vector<StepReport> reports;
+    while (!run.Ended()) {
+        if (auto report = run.Step()) reports.push_back(*report);
+        app.Settle();
+    }
+    EXPECT_THAT(reports, Each(Field(&StepReport::outcome, StepOutcome::Done)));
+    const std::string played = app.MenuTitle();
+    EXPECT_NE(played, root);
+    app.Key("Alt+C");
+    EXPECT_EQ(app.MenuTitle(), played) << "the window's Alt+C leads to the same menu";
+    EXPECT_THAT(ListFolder(app.PathOf(""), "*.pdf"), SizeIs(1)) << "and then it plots";
 }
 
 TEST(BatchPlot, AStopAfterTheFirstPlotClosesTheDrawingAndWritesNoMore) {

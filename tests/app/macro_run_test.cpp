@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWindow>
 #include <fstream>
+#include <functional>
 #include <numbers>
 
 #include "app/macro_file.h"
@@ -8,6 +14,7 @@
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "engine/input/command_code.h"
+#include "fileio/documents.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
@@ -22,7 +29,9 @@
 #include "macro/messages.h"
 #include "macro/records/entity_layout.h"
 #include "macro/run/macro_session.h"
+#include "mainwindow/main_window.h"
 #include "platform/break_poll.h"
+#include "plot/batch/batch_run.h"
 #include "support/failing_files.h"
 
 namespace zk::test {
@@ -149,6 +158,36 @@ TEST(RunMacro, ABreakStopsALoopThatNeverEnds) {
     app.ChooseFile(WriteMacro("endless.zmc", MacroFile(code))).Key("Shift+F9");
     EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroBroken) + " 3");
     EXPECT_EQ(app.MenuTitle(), root);
+}
+
+// What the user does while a macro that jumps to itself runs: each stops it, and a closed window closes then.
+TEST(RunMacro, EscCtrlCTheBatchsStopAndClosingTheWindowBreakAMacroThatNeverEnds) {
+    const FilePath endless = WriteMacro("endless.zmc", MacroFile(Op(77).W(3).W(0) + Op(52).A(CodeStart + 5)));
+    using Act = std::function<void(QWindow&, BatchRun&)>;
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers held, char typed) -> Act {
+        return [=](QWindow& window, BatchRun&) {
+            QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, key, held, QString(QChar(typed))));
+        };
+    };
+    const std::pair<std::string_view, Act> cases[] = {
+        {"Esc", press(Qt::Key_Escape, Qt::NoModifier, '\x1B')},
+        {"Ctrl+C", press(Qt::Key_C, Qt::ControlModifier, '\x03')},
+        {"Stop", [](QWindow&, BatchRun& batch) { batch.RequestStop(); }},
+        {"closing", [](QWindow& window, BatchRun&) { QCoreApplication::postEvent(&window, new QCloseEvent); }},
+    };
+    for (const auto& [what, act] : cases) {
+        Driver app;
+        BatchRun batch({{BatchCommand::End}}, {});  // a run that lasts while the macro runs, as a keyboard macro's
+        QWindow& window = *app.Window().windowHandle();
+        QTimer::singleShot(100, &window, [&window, &batch, &act] { act(window, batch); });
+        app.ChooseFile(endless).Key("Shift+F9");
+        if (what == "closing") {
+            EXPECT_THAT(OpenDrawings(), testing::IsEmpty()) << "the window closes once the macro has stopped";
+            EXPECT_FALSE(app.Window().isVisible());
+        } else {
+            EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroBroken) + " 3") << what;
+        }
+    }
 }
 
 // An entity variable of kind 1, a line whose second point lies at (96, 48): 3 by 1.5 inches.

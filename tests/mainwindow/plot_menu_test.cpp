@@ -4,9 +4,11 @@
 #include <gmock/gmock.h>
 
 #include <QMenu>
+#include <numbers>
 
 #include "base/text/strings.h"
 #include "driver/driver.h"
+#include "engine/input/command_code.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/views/saved_views.h"
@@ -89,6 +91,42 @@ TEST(PlotMenu, RenamesTheDetailUnderTheCursorAsOneStep) {
     app.Undo();
     EXPECT_EQ(named(), "Plan");
     EXPECT_THAT(hinted(), testing::StartsWith("\"Plan\""));
+}
+
+// The tools that a toolbar or a key file can carry change the detail that the cursor points at, which at first is the
+// middle of the window that the detail was made from.
+TEST(DetailTools, RenameTurnAndUpdateTheDetailUnderTheCursor) {
+    Driver app;
+    Drawing& drawing = CurrentDrawing();
+    const lgl_addr plan = *CreateDetail(drawing, "Plan", 0, {});
+    drawing.Journal().PlaceStopPoint();
+    drawing.Vars().plot.layoutMode = true;
+    const auto detail = [&] { return *ReadSavedView(drawing, plan); };
+
+    app.Code(CodeOf(tool::RenameDetail)).Type("Ground floor");
+    EXPECT_EQ(Trim(detail().name.view()), "Ground floor");
+
+    app.Code(CodeOf(tool::TurnDetail)).Type("30");
+    EXPECT_NEAR(DetailAngle(detail()).value_or(0), std::numbers::pi / 6, 1e-9);
+    drawing.Vars().plot.rotation = std::numbers::pi / 2;
+    app.Code(CodeOf(tool::MoveDetailAgain));
+    EXPECT_NEAR(DetailAngle(detail()).value_or(0), std::numbers::pi / 2, 1e-9) << "as the plot is turned";
+
+    app.Code(CodeOf(tool::MoveDetailBy));
+    EXPECT_EQ(app.ErrorLine(), "The detail \"Ground floor\" now shows the layers and the clip box of the view.");
+
+    const std::string root = app.MenuTitle();
+    app.Code(CodeOf(tool::MoveDetail));
+    EXPECT_EQ(app.MenuTitle(), "Layout") << "the detail's frame follows the cursor";
+    app.Pick({2, 3});
+    EXPECT_EQ(app.MenuTitle(), root);
+    EXPECT_THAT(app.ErrorLine(), testing::HasSubstr("now shows the layers")) << "and once placed, it is updated";
+
+    drawing.Vars().plot.layoutMode = false;  // which shows no sheet, and so no detail
+    const std::string before = app.MenuTitle();
+    app.Code(CodeOf(tool::RenameDetail));
+    EXPECT_THAT(app.ErrorLine(), testing::HasSubstr("There is no detail of the sheet under the cursor."));
+    EXPECT_EQ(app.MenuTitle(), before) << "nothing is asked";
 }
 
 }  // namespace

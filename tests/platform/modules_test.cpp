@@ -5,6 +5,7 @@
 #include "platform/desktop.h"
 #include "platform/printing/spooler_module.h"
 #include "platform/web/web_module.h"
+#include "support/temp_dir.h"
 
 namespace zk {
 namespace {
@@ -48,6 +49,49 @@ TEST(PrintModule, DescribesAPrinterThatTheDesktopDoesNotHaveAsNotReady) {
     EXPECT_FALSE(info.ready);
     EXPECT_THAT(spooler.Names(), testing::IsEmpty()) << "without a desktop";
     EXPECT_GT(asked, 0);
+}
+
+// A queue's PPD names its slots with words of its own; a driverless queue answers with keywords, which it shows too.
+TEST(PrintModule, ListsTheInputSlotsOfAPpdAndOfADriverlessQueue) {
+    const Result<void*> entry = ModuleEntry(PrintModuleName, ZkPaperBinsEntryName);
+    ASSERT_TRUE(entry) << entry.error().text;
+    const auto bins = reinterpret_cast<ZkPaperBinsEntry>(*entry);
+
+    const test::TempDir folder;
+    const std::string ppd = folder
+                                .Write("office.ppd", R"PPD(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "OFFICE.PPD"
+*Manufacturer: "Office"
+*Product: "(Office Laser)"
+*ModelName: "Office Laser"
+*ShortNickName: "Office Laser"
+*NickName: "Office Laser"
+*OpenUI *InputSlot/Paper Source: PickOne
+*OrderDependency: 10 AnySetup *InputSlot
+*DefaultInputSlot: Auto
+*InputSlot Auto/Automatic: ""
+*InputSlot Tray2/Tray 2: ""
+*InputSlot Manual: ""
+*CloseUI: *InputSlot
+)PPD")
+                                .native();
+    const PaperBinSource fromPpd{.ppdFile = ppd.c_str()};
+    EXPECT_THAT(bins(&fromPpd), testing::ElementsAre(PaperBin{"Automatic", "Auto", "InputSlot"},
+                                                     PaperBin{"Tray 2", "Tray2", "InputSlot"},
+                                                     PaperBin{"Manual", "Manual", "InputSlot"}));
+    const std::string none = (folder / "none.ppd").native();
+    const PaperBinSource missing{.ppdFile = none.c_str()};
+    EXPECT_THAT(bins(&missing), testing::IsEmpty());
+
+    const char* const sources[] = {"auto", "tray-1", "manual"};
+    const PaperBinSource driverless{.mediaSources = sources, .mediaSourceCount = 3};
+    EXPECT_THAT(bins(&driverless), testing::ElementsAre(PaperBin{"auto", "auto", "media-source"},
+                                                        PaperBin{"tray-1", "tray-1", "media-source"},
+                                                        PaperBin{"manual", "manual", "media-source"}));
 }
 
 }  // namespace

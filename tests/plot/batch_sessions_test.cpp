@@ -6,10 +6,12 @@
 #include "base/files/file_system.h"
 #include "base/scoped.h"
 #include "base/settings/paths.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/symbols/layer_files.h"
 #include "kernel/vars/drawing_vars.h"
+#include "platform/break_poll.h"
 #include "plot/batch/batch_run.h"
 #include "plot/batch/messages.h"
 #include "plot/batch/session_files.h"
@@ -69,11 +71,23 @@ TEST(BatchSessions, KeepCommandLinesOnlyWhenAllowedAndRunThemAsOneBlock) {
 }
 
 TEST(BatchSessions, TakeTheDefaultOptionsOfEveryDrawingLine) {
-    EXPECT_THAT(Built("zkplot a.qaf\n", {.defaultOptions = "/PDF /Q"}), SizeIs(1))
-        << "the command word is compared exactly";
     EXPECT_THAT(Built("ZKPLOT a.qaf /VN:Front\n", {.defaultOptions = "/PDF"}),
                 ElementsAre(BatchStep{OpenFromProject, "a.qaf"}, BatchStep{Prepare}, BatchStep{SetPlotToPdfFile},
                             BatchStep{ViewByName, "Front"}, BatchStep{Plot}, BatchStep{Close}, BatchStep{End}));
+}
+
+// Linux names keep their case, so only the words of the file are read in any case; a relative name in a project
+// file lies beside it.
+TEST(BatchSessions, ReadKeywordsInAnyCaseAndFindDrawingsBesideTheSession) {
+    const auto project = ParseSessionText(Project("zkplot D1.qaf /q /vn:Front\nZKPLOT /plans/D2.qaf /Pdf\n"),
+                                          "/office/jobs/job.bps", {});
+    ASSERT_TRUE(project);
+    EXPECT_THAT(
+        BuildFilesSession(*project),
+        ElementsAre(BatchStep{OpenFromProject, "/office/jobs/D1.qaf"}, BatchStep{Prepare}, BatchStep{CurrentView},
+                    BatchStep{Plot}, BatchStep{ViewByName, "Front"}, BatchStep{Plot}, BatchStep{Close},
+                    BatchStep{OpenFromProject, "/plans/D2.qaf"}, BatchStep{Prepare}, BatchStep{SetPlotToPdfFile},
+                    BatchStep{CurrentView}, BatchStep{Plot}, BatchStep{Close}, BatchStep{End}));
 }
 
 TEST(BatchSessions, ReadDrawingListsAndRefuseWhatIsNoSession) {
@@ -117,20 +131,121 @@ TEST(BatchRun, RunsCommandLinesAsAScriptOfTheOwnersThatDeletesItself) {
 
 class BatchRunOnADrawing : public PlotTest {
 protected:
-    std::vector<StepReport> RunAll(BatchCommandList commands) {
-        const Override documents(
-            TheBatchDocuments(),
-            BatchDocuments{.open = [this](const FilePath&, bool) -> Result<Drawing*> { return &*drawing; },
-                           .close = [this](Drawing&) { ++closed; }});
-        BatchRun run(std::move(commands), {.outputFolder = Path()});
+    std::vector<StepReport> RunAll(BatchCommandList commands, BatchOutput output = BatchOutput::PdfFile) {
+        BatchRun run(std::move(commands), {.output = output, .outputFolder = Path()});
         std::vector<StepReport> reports;
         while (!run.Ended()) {
             if (auto report = run.Step()) reports.push_back(*report);
         }
         return reports;
     }
+
+    static std::vector<std::string> Results(const std::vector<StepReport>& reports) {
+        std::vector<std::string> results;
+        for (const StepReport& report : reports) results.push_back(report.result);
+        return results;
+    }
+
     int closed = 0;
+    Override<BatchDocuments> documents{
+        TheBatchDocuments(),
+        BatchDocuments{.open = [this](const FilePath&, bool) -> Result<Drawing*> { return &*drawing; },
+                       .close = [this](Drawing&) { ++closed; }}};
 };
+
+TEST_F(BatchRunOnADrawing, GivesEachPlotOfADrawingAFileOfItsOwn) {
+    AddInkedLine({0, 0}, {10, 0});
+    const std::vector<StepReport> reports =
+        RunAll({{Open, "a.qaf"}, {CurrentView}, {Plot}, {CurrentView}, {Plot}, {Close}, {End}});
+    const std::string first = (Path() / (drawing->Path().stem().native() + "-Current view.pdf")).native();
+    const std::string second = (Path() / (drawing->Path().stem().native() + "-Current view-2.pdf")).native();
+    EXPECT_THAT(Results(reports), Contains(EndsWith("Written to " + first)));
+    EXPECT_THAT(Results(reports), Contains(EndsWith("Written to " + second)));
+    EXPECT_TRUE(FileExists(first));
+    EXPECT_TRUE(FileExists(second));
+}
+
+// The desktop's printers, with names that begin alike.
+struct OfficeSpooler final : Spooler {
+    std::vector<std::string> Names() override { return {"Laser 2", "Laser", "Pdf Office"}; }
+    std::string DefaultName() override { return "Laser 2"; }
+    PrinterInfo Describe(const std::string& name) override {
+        PrinterInfo info{name, "", 300, {{"A4", {2100, 2970}}, {"A3", {2970, 4200}}}, {}, {50, 50}};
+        if (name == "Laser") info.bins = {{"Automatic", "Auto", "InputSlot"}, {"Tray 2", "Tray2", "InputSlot"}};
+        return info;
+    }
+    bool Print(const PrintTicket& ticket, PageContent) override {
+        tickets.push_back(ticket);
+        return true;
+    }
+    std::vector<PrintTicket> tickets;
+    Override<Spooler*> installed{TheSpooler(), this};
+};
+
+TEST_F(BatchRunOnADrawing, FeedsThePlotsFromTheChosenPrintersBinOfThatName) {
+    OfficeSpooler office;
+    AddInkedLine({0, 0}, {10, 0});
+    const std::vector<StepReport> reports = RunAll({{Open, "a.qaf"},
+                                                    {SetPrinter, "Laser"},
+                                                    {SetPrinterBin, "tray 2"},
+                                                    {Plot},
+                                                    {Close},
+                                                    {Open, "a.qaf"},
+                                                    {SetPrinterBin, "Tray 2"},
+                                                    {Close},
+                                                    {End}},
+                                                   BatchOutput::Printer);
+    EXPECT_EQ(reports.at(2).outcome, StepOutcome::Done) << reports.at(2).result;
+    EXPECT_THAT(reports.at(6).result, HasSubstr("Printer bin not found : Tray 2"))
+        << "the drawing's own printer, Laser 2, has no bins";
+    ASSERT_THAT(office.tickets, SizeIs(1));
+    EXPECT_EQ(office.tickets.front().bin, (PaperBin{"Tray 2", "Tray2", "InputSlot"}));
+}
+
+TEST_F(BatchRunOnADrawing, SendsThePlotsToThePrinterOfTheExactNameBeforeOneThatBeginsWithIt) {
+    OfficeSpooler office;
+    AddInkedLine({0, 0}, {10, 0});
+    const std::vector<StepReport> reports = RunAll({{Open, "a.qaf"},
+                                                    {SetPrinter, "laser"},
+                                                    {Plot},
+                                                    {Close},
+                                                    {Open, "a.qaf"},
+                                                    {SetPrinter, "pdf"},
+                                                    {Close},
+                                                    {Open, "a.qaf"},
+                                                    {SetPrinter, "Laser 3"},
+                                                    {End}},
+                                                   BatchOutput::Printer);
+    EXPECT_THAT(Results(reports), ElementsAre("", "Plots of this drawing go to the printer Laser", "Plotted.", "", "",
+                                              "Plots of this drawing go to the printer PDF", "", "",
+                                              HasSubstr("Printer not found : Laser 3"), ""));
+    ASSERT_THAT(office.tickets, SizeIs(1));
+    EXPECT_EQ(office.tickets.front().printer, "Laser");
+}
+
+// The Pause is reported when it is over; a stop while it waits is its own.
+TEST_F(BatchRunOnADrawing, StopsAPauseThatWaitsAndLogsTheStop) {
+    BatchRun run({{Open, "a.qaf"}, {Pause, "60"}, {Plot}, {Close}, {End}}, {.log = true, .outputFolder = Path()});
+    ASSERT_TRUE(run.Step());
+    EXPECT_EQ(run.Step(), std::nullopt) << "the pause waits";
+    EXPECT_EQ(run.Step(), std::nullopt);
+    EXPECT_EQ(run.NextIndex(), 1) << "the window shows the pause as the command that runs";
+    const std::optional<StepReport> stopped = run.Step(true);
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(stopped->index, 1);
+    EXPECT_EQ(stopped->outcome, StepOutcome::Stopped);
+    EXPECT_TRUE(run.Ended());
+    EXPECT_EQ(closed, 1);
+    EXPECT_THAT(*ReadFile(Path() / "ZKPlot.log"), AllOf(HasSubstr("Pause  60  Stopped."), Not(HasSubstr("Plot  "))));
+
+    BatchRun shortPause({{Open, "a.qaf"}, {Pause, "0"}, {Close}, {End}}, {});
+    std::vector<StepReport> reports;
+    while (!shortPause.Ended()) {
+        if (auto report = shortPause.Step()) reports.push_back(*report);
+    }
+    EXPECT_THAT(reports, ElementsAre(Field(&StepReport::index, 0), Field(&StepReport::index, 1),
+                                     Field(&StepReport::index, 2), Field(&StepReport::index, 3)));
+}
 
 TEST_F(BatchRunOnADrawing, SetsTheDrawingsSwitchesAndLeavesOutWhatFollowsAFailure) {
     Vars().display.hatches = true;
@@ -145,12 +260,10 @@ TEST_F(BatchRunOnADrawing, SetsTheDrawingsSwitchesAndLeavesOutWhatFollowsAFailur
                                                     {Close},
                                                     {SetPenWidth, "5"},
                                                     {End}});
-    std::vector<std::string> results;
-    for (const StepReport& report : reports) results.push_back(report.result);
-    EXPECT_THAT(results, ElementsAre(HasSubstr("No drawing is open to plot."), "", "", "", "", "",
-                                     HasSubstr("Printer not found : Nowhere"),
-                                     HasSubstr("Left out, as this drawing failed before."), "",
-                                     HasSubstr("No drawing is open for this command."), ""));
+    EXPECT_THAT(Results(reports), ElementsAre(HasSubstr("No drawing is open to plot."), "", "", "", "", "",
+                                              HasSubstr("Printer not found : Nowhere"),
+                                              HasSubstr("Left out, as this drawing failed before."), "",
+                                              HasSubstr("No drawing is open for this command."), ""));
     EXPECT_FALSE(Vars().display.hatches);
     EXPECT_TRUE(Vars().display.weights);
     EXPECT_TRUE(Vars().display.overshoot);
@@ -179,6 +292,53 @@ TEST_F(BatchRunOnADrawing, ReadsALayerFileIntoALayerThatItsPlotsShow) {
     EXPECT_EQ(GetFullLayerName(loaded), "BATCHPLT");
     EXPECT_TRUE(loaded.on);
     EXPECT_EQ(numlayer(*drawing), layers + 2) << "the layer of the file that was not found stays empty";
+}
+
+// The user's Stop reaches the plot where it next asks for a break: the plot ends there, and what the command had
+// changed in the drawing, the layer that it switched on, is taken back.
+TEST_F(BatchRunOnADrawing, AStopInsideAPlotLeavesTheDrawingAsItWasBeforeThePlot) {
+    AddInkedLine({0, 0}, {10, 0});
+    const FilePath file = Path() / "walls";
+    ASSERT_EQ(WriteLayerFile(*drawing, Vars().layers.current, file), WriteOutcome::Written);
+    drawing->Journal().PlaceStopPoint();
+    BatchRun run({{Open, "a.qaf"}, {LayerFile, file.native()}, {Plot}, {Close}, {End}}, {.outputFolder = Path()});
+    ASSERT_EQ(run.Step()->outcome, StepOutcome::Done);
+    ASSERT_EQ(run.Step()->outcome, StepOutcome::Done);
+    TLayerRec loaded = GetLayerChecked(*drawing, LyrLastAddr(*drawing));
+    loaded.on = false;
+    DbPutLayer(loaded);
+    drawing->Journal().PlaceStopPoint();
+    const TDrawingVars vars = Vars();
+
+    BreakSource::Time now;
+    const BreakSource user(
+        [&run] {
+            run.RequestStop();
+            return run.BreaksForStop() ? Break::Interrupt : Break::None;
+        },
+        [&] { return now += BreakPollInterval; });
+    const std::optional<StepReport> plot = run.Step();
+    ASSERT_TRUE(plot);
+    EXPECT_EQ(plot->step.command, Plot);
+    EXPECT_EQ(plot->outcome, StepOutcome::Stopped);
+    EXPECT_EQ(plot->result, "Stopped. The drawing is as it was before this command.");
+    EXPECT_FALSE(GetLayerChecked(*drawing, loaded.addr).on) << "the layer that the plot switched on is off again";
+    EXPECT_EQ(Vars(), vars);
+    EXPECT_THAT(ListFolder(Path(), "*.pdf"), IsEmpty());
+    EXPECT_TRUE(run.Ended());
+    EXPECT_EQ(closed, 1);
+}
+
+// A command that the stop did not reach ends as it would have; the one that would have run next is not run.
+TEST_F(BatchRunOnADrawing, AStopBetweenCommandsSaysThatTheNextDidNotRun) {
+    BatchRun run({{Open, "a.qaf"}, {SetPenWidth, "3"}, {End}}, {});
+    ASSERT_EQ(run.Step()->outcome, StepOutcome::Done);
+    run.RequestStop();
+    const std::optional<StepReport> stopped = run.Step();
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(stopped->index, 1);
+    EXPECT_EQ(stopped->result, "Stopped before it ran.");
+    EXPECT_NE(Vars().plot.penWidth, 3);
 }
 
 TEST(TickTree, PushesATickDownAndSaysHowManyOfItsChildrenAreTicked) {

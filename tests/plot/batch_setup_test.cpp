@@ -117,10 +117,12 @@ TEST(BatchSetupOfFiles, ListsSavesAndLoadsDrawingsAndSaysWhatThePlotWillBe) {
     EXPECT_THAT(setup.BuildSession(nullptr), Contains(BatchStep{ViewByNumber, "1"}));
     const FilePath list = folder / "list.BPS";
     ASSERT_TRUE(setup.Save(list));
-    EXPECT_EQ(*ReadFile(list), "Zandrik Batch Plot Drawing List\r\nplans/a.qaf\r\nd e.qaf\r\n");
+    const std::string beside = (folder / "d e.qaf").native();
+    EXPECT_EQ(*ReadFile(list), "Zandrik Batch Plot Drawing List\r\nplans/a.qaf\r\n" + beside + "\r\n")
+        << "the project's drawing keeps its folder";
     BatchSetup loaded;
     EXPECT_EQ(*loaded.Load(list, {}), 2);
-    EXPECT_EQ(loaded.TextOf(1), "d e.qaf");
+    EXPECT_EQ(loaded.TextOf(1), beside);
 
     const FilePath stranger = folder / "notes.txt";
     ASSERT_TRUE(WriteFile(stranger, "Shopping\nbread\n"));

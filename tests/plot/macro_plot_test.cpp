@@ -46,13 +46,17 @@ TEST(MacroPaper, MatchByCodeOrBySizeOrAsASizeOfThePrintersOwn) {
 TEST(MacroPaper, ThePrintersSectionIsWrittenAfreshEachTime) {
     const test::FreshProfile profile;
     PrinterInfo printer = FakeSpooler{}.printer;
+    printer.bins = {{"Automatic", "Auto", "InputSlot"}, {"Tray 2", "Tray2", "InputSlot"}};
     WritePrinterInfo(printer);
     printer.papers.pop_back();
+    printer.bins.pop_back();
     WritePrinterInfo(printer);
     const TZKIniFile info = *TZKIniFile::Load(PrinterInfoFileName());
     EXPECT_THAT(info.Sections(), testing::ElementsAre("Laser :"));
     EXPECT_EQ(info.ReadString("Laser :", "Size_0001"), "8.268 x 11.69");
     EXPECT_EQ(info.ReadString("Laser :", "Size_0002", "gone"), "gone");
+    EXPECT_EQ(info.ReadString("Laser :", "Bin_001"), "Automatic");
+    EXPECT_EQ(info.ReadString("Laser :", "Bin_002", "gone"), "gone");
 }
 
 }  // namespace

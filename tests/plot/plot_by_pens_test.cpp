@@ -142,7 +142,7 @@ TEST_F(Plotting, TellsThePrinterHowTheSheetLiesAndReportsARefusal) {
          {std::tuple(false, false, true), {true, false, false}, {false, true, false}}) {
         ASSERT_TRUE(EndPrintJob(*StartPrintJob({.printer = {"laser", 1, device}, .layoutRotated = layout}, "plan")));
         EXPECT_THAT(spooler.tickets.back(),
-                    FieldsAre("Laser", "plan", PaperSize{2970, 4200}, 300, device, turned, 1, ""));
+                    FieldsAre("Laser", "plan", PaperSize{2970, 4200}, 300, device, turned, 1, "", std::nullopt));
     }
     spooler.takesJobs = false;
     EXPECT_THAT(EndPrintJob(*StartPrintJob({.printer = {"Laser"}}, "")).error().text, HasSubstr("Laser"));

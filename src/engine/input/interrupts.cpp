@@ -30,9 +30,15 @@ std::optional<Key> TakePendingKey() {
 
 }  // namespace
 
+bool& CancelKeysBreak() {
+    static bool breaks = false;
+    return breaks;
+}
+
 Break BreakForKey(Drawing& drawing, Key key, KeyWindow window) {
     if (key == Key::End) return Break::EndKey;
     if (key == Key::Delete) return Break::Interrupt;
+    if ((key == Key::Escape || key == Key::Abort) && CancelKeysBreak()) return Break::Interrupt;
     if (!ChangesView(drawing.Vars(), key)) return Break::None;
     if (window == KeyWindow::Main) KeyBufferPushBack(key);
     return Break::Interrupt;

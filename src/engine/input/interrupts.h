@@ -14,6 +14,10 @@ class Drawing;
 enum class KeyWindow : bool { Main, Dialog };
 Break BreakForKey(Drawing& drawing, Key key, KeyWindow window = KeyWindow::Main);
 
+// While it holds, Esc and Ctrl+C break the work as Delete does, and so does closing a window, whose closing follows:
+// a macro's instructions do nothing else that the user could stop. Hold it with an Override.
+bool& CancelKeysBreak();
+
 // The key that a notch of the wheel stands for; nothing when it needs Ctrl, and Ctrl is up.
 enum class Wheel : bool { Backward, Forward };
 std::optional<Key> WheelKey(Wheel turn);

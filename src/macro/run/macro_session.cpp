@@ -5,6 +5,7 @@
 
 #include "base/settings/paths.h"
 #include "base/text/lines.h"
+#include "engine/input/interrupts.h"
 #include "engine/input/key_buffer.h"
 #include "engine/menu/function_keys.h"
 #include "kernel/model/switches.h"
@@ -19,7 +20,10 @@ namespace zk {
 void ProgramMacroHost::ReportError(std::string_view text) { wrterr(text); }
 void ProgramMacroHost::ShowBox(std::string_view text) { ShowMsgDlg(text, BoxKind::Information); }
 void ProgramMacroHost::TypeKey(int code) { KeyBufferPushBack(Key{code}); }
-int ProgramMacroHost::BreakRequested() { return static_cast<int>(zk::BreakRequested()); }
+int ProgramMacroHost::BreakRequested() {
+    const Override cancelKeys(CancelKeysBreak(), true);
+    return static_cast<int>(zk::BreakRequested());
+}
 void ProgramMacroHost::Beep() { zk::Beep(); }
 void ProgramMacroHost::ClearKeyLabels() { Lblsinit(); }
 void ProgramMacroHost::ShowKeyLabels() { lblson(); }

@@ -37,6 +37,15 @@ struct PaperRange {
 
 inline constexpr std::string_view PdfPrinterName = "PDF";
 
+// An input slot of a printer: the name that it shows, and the option and word by which a job asks for it.
+struct PaperBin {
+    std::string name;
+    std::string keyword;
+    std::string option;  // "InputSlot" for a queue with a PPD, "media-source" for a driverless one
+
+    bool operator==(const PaperBin&) const = default;
+};
+
 struct PrinterInfo {
     std::string name;
     std::string location;
@@ -45,6 +54,7 @@ struct PrinterInfo {
     std::optional<PaperRange> customPaper;
     PaperSize margins;  // what it cannot print on at each end of the width, and of the length
     bool ready = true;
+    std::vector<PaperBin> bins;  // in the printer's order; the first is bin 1
 
     // Its jobs are not for the spooler: they are files, under a name that the user chooses.
     bool WritesPdf() const { return name == PdfPrinterName; }
@@ -69,6 +79,7 @@ struct PrintTicket {
     bool turned = false;     // the content's x axis runs up the page as it is fed
     int copies = 1;
     std::string outputFile;  // a native path: the page goes into this file, as the desktop writes one, not onto paper
+    std::optional<PaperBin> bin;  // to feed from; none for the printer's own choice
 };
 
 // The desktop's print system.

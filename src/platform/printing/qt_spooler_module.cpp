@@ -1,4 +1,9 @@
-// The print module: the desktop's printers, through Qt's print support.
+// The print module: the desktop's printers, through Qt's print support, and their input slots, through the desktop's
+// print system.
+#include <cups/cups.h>
+#include <cups/ppd.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QPageSetupDialog>
@@ -6,6 +11,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <QPrintEngine>
+#include <memory>
 #include <type_traits>
 
 #include "platform/printing/spooler_module.h"
@@ -31,6 +38,61 @@ QTransform Placement(const PrintTicket& ticket, const QPrinter& printer) {
     const QSizeF page = printer.pageLayout().fullRect(QPageLayout::Inch).size() * printer.resolution();
     return ticket.turned ? QTransform(0, -scale, -scale, 0, page.width(), page.height())
                          : QTransform(scale, 0, 0, -scale, 0, page.height());
+}
+
+// The engine's property that takes a job's options for the print system, as name and value after each other.
+constexpr auto PrintSystemOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// A PPD names its slots in the InputSlot option; the classic interface to it is all that reads a PPD file.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+std::vector<PaperBin> BinsOfPpd(const char* file) {
+    std::vector<PaperBin> bins;
+    const std::unique_ptr<ppd_file_t, decltype(&ppdClose)> ppd(ppdOpenFile(file), &ppdClose);
+    const ppd_option_t* inputSlot = ppd ? ppdFindOption(ppd.get(), "InputSlot") : nullptr;
+    for (int i = 0; inputSlot && i < inputSlot->num_choices; ++i) {
+        const ppd_choice_t& choice = inputSlot->choices[i];
+        bins.push_back({*choice.text ? choice.text : choice.choice, choice.choice, "InputSlot"});
+    }
+    return bins;
+}
+
+// A copy of the queue's PPD, which the print system writes into a file of its own; none for a driverless queue.
+std::vector<PaperBin> BinsOfQueuePpd(const char* queue) {
+    const char* file = cupsGetPPD2(CUPS_HTTP_DEFAULT, queue);
+    if (!file) return {};
+    std::vector<PaperBin> bins = BinsOfPpd(file);
+    unlink(file);
+    return bins;
+}
+#pragma GCC diagnostic pop
+
+// The media-source values of a driverless queue are keywords, which serve as names too.
+std::vector<PaperBin> BinsOfMediaSources(ipp_attribute_t* sources) {
+    std::vector<PaperBin> bins;
+    for (int i = 0; sources && i < ippGetCount(sources); ++i) {
+        if (const char* keyword = ippGetString(sources, i, nullptr))
+            bins.push_back({keyword, keyword, CUPS_MEDIA_SOURCE});
+    }
+    return bins;
+}
+
+std::vector<PaperBin> BinsOfQueue(const std::string& queue) {
+    if (std::vector<PaperBin> bins = BinsOfQueuePpd(queue.c_str()); !bins.empty()) return bins;
+    const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr), [](cups_dest_t* d) { cupsFreeDests(1, d); });
+    if (!dest) return {};
+    const std::unique_ptr<cups_dinfo_t, decltype(&cupsFreeDestInfo)> info(
+        cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()), &cupsFreeDestInfo);
+    if (!info) return {};
+    return BinsOfMediaSources(cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest.get(), info.get(), CUPS_MEDIA_SOURCE));
+}
+
+void FeedFrom(QPrinter& printer, const std::optional<PaperBin>& bin, const SpoolerHost& host) {
+    if (!bin) return;
+    QStringList options = printer.printEngine()->property(PrintSystemOptions).toStringList();
+    options << host.toQString(bin->option) << host.toQString(bin->keyword);
+    printer.printEngine()->setProperty(PrintSystemOptions, options);
 }
 
 class QtSpooler final : public Spooler {
@@ -65,6 +127,7 @@ private:
         if (device.supportsCustomPageSizes()) {
             info.customPaper = {SizeOf(device.minimumPhysicalPageSize()), SizeOf(device.maximumPhysicalPageSize())};
         }
+        info.bins = BinsOfQueue(name);
         return info;
     }
 
@@ -78,6 +141,7 @@ private:
         printer.setCopyCount(ticket.copies);
         if (!ticket.outputFile.empty()) printer.setOutputFileName(QFile::decodeName(ticket.outputFile.c_str()));
         printer.setPageOrientation(ticket.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        FeedFrom(printer, ticket.bin, host_);
         const QPageSize page(QSizeF(ticket.paper.width, ticket.paper.length) / TenthsPerMm, QPageSize::Millimeter);
 
         QPainter painter;
@@ -118,3 +182,15 @@ extern "C" __attribute__((visibility("default"))) zk::Spooler* ZkDesktopSpooler(
 }
 
 static_assert(std::is_same_v<decltype(&ZkDesktopSpooler), ZkDesktopSpoolerEntry>);
+
+// The slots of a PPD file, or of the attributes that a queue would answer, read as a queue's are.
+extern "C" __attribute__((visibility("default"))) std::vector<zk::PaperBin> ZkPaperBins(
+    const zk::PaperBinSource* source) {
+    if (source->ppdFile) return zk::BinsOfPpd(source->ppdFile);
+    const std::unique_ptr<ipp_t, decltype(&ippDelete)> queue(ippNew(), &ippDelete);
+    ippAddStrings(queue.get(), IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "media-source-supported", source->mediaSourceCount,
+                  nullptr, source->mediaSources);
+    return zk::BinsOfMediaSources(ippFindAttribute(queue.get(), "media-source-supported", IPP_TAG_KEYWORD));
+}
+
+static_assert(std::is_same_v<decltype(&ZkPaperBins), ZkPaperBinsEntry>);

@@ -24,9 +24,24 @@ struct SpoolerHost {
 
 }  // namespace zk
 
+namespace zk {
+
+// The input slots that a printer's description lists: the InputSlot of a PPD file, or the media-source values that a
+// driverless queue answers. The module reads them through the desktop's print system.
+struct PaperBinSource {
+    const char* ppdFile = nullptr;              // read when it is given
+    const char* const* mediaSources = nullptr;  // else these, as a queue's attributes give them
+    int mediaSourceCount = 0;
+};
+
+}  // namespace zk
+
 extern "C" {
 
 // The module's spooler, which lives as long as the program; the host must too.
 using ZkDesktopSpoolerEntry = zk::Spooler* (*)(const zk::SpoolerHost* host);
 inline constexpr const char* ZkDesktopSpoolerEntryName = "ZkDesktopSpooler";
+
+using ZkPaperBinsEntry = std::vector<zk::PaperBin> (*)(const zk::PaperBinSource* source);
+inline constexpr const char* ZkPaperBinsEntryName = "ZkPaperBins";
 }

@@ -14,6 +14,8 @@
 #include "base/settings/paths.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
+#include "engine/input/feed.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/symbols/layer_file_reading.h"
@@ -52,6 +54,11 @@ bool NeedsNoDrawing(BatchCommand command) {
     return std::ranges::find(WithoutDrawing, command) != std::end(WithoutDrawing);
 }
 
+// Those that open or close a drawing, and so cannot be taken back within it.
+bool ChangesDrawing(BatchCommand command) {
+    return command == BatchCommand::Open || command == BatchCommand::OpenFromProject || command == BatchCommand::Close;
+}
+
 // What the run window says before a command that it names in words of its own, with the command's argument after the
 // words, alone or in quotes. The others are "Running" and their name; the end says nothing.
 enum class Argument { None, Plain, Quoted };
@@ -77,9 +84,22 @@ constexpr StatusRow StatusRows[] = {
 std::string Now() { return FormatDateTime("m/dd/yyyy  h:nn AM/PM", GetClockParts()); }
 
 constexpr std::string_view StartViewName = "-BATCHPL";
+constexpr int FirstLetterMacroKey = 1000;  // the key of a character's macro is this and its code
 constexpr std::string_view PltExtension = ".PLT";
 
 BatchRun* running = nullptr;
+
+// The drawing's paper, by its name, on another printer; else that printer's first.
+PrinterChoice PaperOn(const std::string& printer, const PrinterChoice& drawing) {
+    PrinterChoice choice{.name = printer};
+    const std::optional<PrinterInfo> before = LookUpPrinter(drawing.name);
+    const std::optional<PrinterInfo> after = LookUpPrinter(printer);
+    if (!before || !after || drawing.paperIndex >= std::ssize(before->papers)) return choice;
+    const std::string& paper = before->papers.at(drawing.paperIndex).name;
+    const auto same = std::ranges::find(after->papers, paper, &Paper::name);
+    if (same != after->papers.end()) choice.paperIndex = static_cast<int>(same - after->papers.begin());
+    return choice;
+}
 
 }  // namespace
 
@@ -134,25 +154,69 @@ BatchRun::~BatchRun() {
     running = previous_;
 }
 
+// What a command changes in the drawing, which a stop inside it takes back: its steps of the journal, its variables
+// and the layers that it read.
+class BatchRun::Undoable {
+public:
+    explicit Undoable(BatchRun& run)
+        : run_(run),
+          drawing_(*run.drawing_),
+          transaction_(drawing_),
+          vars_(drawing_.Vars()),
+          loadedLayers_(run.loadedLayers_) {}
+    ~Undoable() {
+        if (kept_) return;
+        run_.loadedLayers_ = loadedLayers_;
+        drawing_.Vars() = vars_;
+    }
+    void Keep() {
+        kept_ = true;
+        transaction_.Commit();
+    }
+
+private:
+    BatchRun& run_;
+    Drawing& drawing_;
+    Transaction transaction_;  // rolls back, unless kept, once the variables are put back
+    TDrawingVars vars_;
+    std::vector<lgl_addr> loadedLayers_;
+    bool kept_ = false;
+};
+
 std::optional<StepReport> BatchRun::Step(bool stopRequested) {
     if (ended_) return std::nullopt;
     stopRequested = stopRequested || stop_;
+    if (pause_) {
+        if (!stopRequested && std::chrono::steady_clock::now() < pause_->until) return std::nullopt;
+        const int index = std::exchange(pause_, std::nullopt)->index;
+        if (stopRequested) return Stopped(index, msg::StepStopped);
+        StepReport done{index, commands_.at(index), StepOutcome::Done, {}};
+        Log(BatchCommandName(done.step.command) + "  " + done.step.argument + "  ");
+        return done;
+    }
     if (stopRequested || next_ >= static_cast<int>(commands_.size())) {
         const int index = std::min(next_, static_cast<int>(commands_.size()) - 1);
-        if (drawing_ && drawing_ != startDrawing_) Close();
-        Finish();
-        if (!stopRequested || index < 0) return std::nullopt;
-        StepReport stopped{index, commands_.at(index), StepOutcome::Stopped, GetMsg(msg::StepStopped)};
-        return stopped;
-    }
-    if (pauseUntil_) {
-        if (std::chrono::steady_clock::now() < *pauseUntil_) return std::nullopt;
-        pauseUntil_.reset();
+        if (!stopRequested || index < 0) {
+            if (drawing_ && drawing_ != startDrawing_) Close();
+            Finish();
+            return std::nullopt;
+        }
+        return Stopped(index, msg::StoppedBeforeRunning);
     }
     const int index = next_++;
     const BatchStep step = commands_.at(index);
     driverFailed_ = false;
-    std::string result = Run(step);
+    stopReached_ = false;
+    std::string result;
+    if (drawing_ && !ChangesDrawing(step.command)) {
+        Undoable before(*this);
+        result = Run(step);
+        if (!stopReached_) before.Keep();
+    } else {
+        result = Run(step);
+    }
+    if (std::exchange(stopReached_, false)) return Stopped(index, msg::StepStopped);
+    if (pause_ && result.empty()) return std::nullopt;
     StepReport report{index, step, StepOutcome::Done, {}};
     if (!result.empty()) {
         report.outcome = StepOutcome::Failed;
@@ -161,10 +225,28 @@ std::optional<StepReport> BatchRun::Step(bool stopRequested) {
     } else if (step.command == BatchCommand::Plot) {
         report.result = GetMsg(msg::StepPlotted);
         if (!lastFile_.empty()) report.result += GetMsg(msg::StepWroteFile) + FromUtf8(lastFile_.native());
+    } else if (step.command == BatchCommand::SetPrinter && printer_) {
+        report.result = GetMsg(msg::BatchPrinterChosen) + printer_->name;
     }
     Log(BatchCommandName(step.command) + "  " + step.argument + "  " + report.result);
     if (step.command == BatchCommand::End) Finish();
     return report;
+}
+
+bool BatchRun::BreaksForStop() {
+    if (!stop_) return false;
+    stopReached_ = true;
+    return true;
+}
+
+// The command at the index is the one that the stop cut short, or that would have run next; the result says which.
+// The log says so before it ends.
+StepReport BatchRun::Stopped(int index, Msg result) {
+    StepReport stopped{index, commands_.at(index), StepOutcome::Stopped, GetMsg(result)};
+    Log(BatchCommandName(stopped.step.command) + "  " + stopped.step.argument + "  " + stopped.result);
+    if (drawing_ && drawing_ != startDrawing_) Close();
+    Finish();
+    return stopped;
 }
 
 std::string BatchRun::Run(const BatchStep& step) {
@@ -242,17 +324,11 @@ std::string BatchRun::Run(const BatchStep& step) {
         return GetMsg(msg::BatchPenTableNotFound) + argument;
     }
     case BatchCommand::GetViewsToPlot: ExpandStoredChoice(); return {};
-    case BatchCommand::SetPrinter: {
-        const std::string wanted = UpperCase(TrimRight(argument)) + " ";
-        for (const std::string& printer : PrinterNames()) {
-            if ((UpperCase(printer) + " ").starts_with(wanted)) return {};
-        }
-        return GetMsg(msg::BatchPrinterNotFound) + argument;
-    }
-    case BatchCommand::SetPrinterBin: return GetMsg(msg::BatchBinNotFound) + argument;
+    case BatchCommand::SetPrinter: return SetPrinter(argument);
+    case BatchCommand::SetPrinterBin: return SetPrinterBin(argument);
     case BatchCommand::DateTimeStamp: return {};
     case BatchCommand::Pause:
-        pauseUntil_ = std::chrono::steady_clock::now() + std::chrono::seconds(BatchNumber(argument));
+        pause_ = Pause{next_ - 1, std::chrono::steady_clock::now() + std::chrono::seconds(BatchNumber(argument))};
         return {};
     case BatchCommand::BeginDosCommands: commandLines_.clear(); return {};
     case BatchCommand::DosCommand: commandLines_.push_back(argument); return {};
@@ -261,7 +337,9 @@ std::string BatchRun::Run(const BatchStep& step) {
     case BatchCommand::ShowHatch: drawing_->Vars().display.hatches = BatchNumber(argument) == 1; return {};
     case BatchCommand::SetOvershoot: drawing_->Vars().display.overshoot = BatchNumber(argument) == 1; return {};
     case BatchCommand::LayerFile: return LoadLayer(argument);
-    case BatchCommand::KeyboardMacro: return GetMsg(msg::BatchCommandNotAvailable);
+    case BatchCommand::KeyboardMacro:
+        keyMacro_ = argument.empty() ? Key::None : Key{FirstLetterMacroKey + static_cast<unsigned char>(argument[0])};
+        return {};
     case BatchCommand::Close:
     case BatchCommand::End: return {};
     }
@@ -317,6 +395,9 @@ std::string BatchRun::Open(const std::string& file) {
     }
     drawing_ = *opened;
     failedDrawing_ = false;
+    printer_.reset();
+    bin_.reset();
+    keyMacro_ = Key::None;
     loadedLayers_.clear();
     output_ = options_.output;
     suffix_.clear();
@@ -333,6 +414,51 @@ FilePath BatchRun::GetOutputFolder() const {
 std::string BatchRun::GetOutputNameSuffix() const {
     if (output_ == BatchOutput::PlainPltFile || Trim(suffix_).empty()) return {};
     return std::string(Trim("-" + suffix_));
+}
+
+// The printer of that name, in any case, before one whose name goes on after it and a blank: "Laser" is "Laser 2"
+// only where no printer is called "Laser".
+std::string BatchRun::SetPrinter(const std::string& name) {
+    const std::vector<std::string> printers = PrinterNames();
+    const std::string wanted = UpperCase(Trim(name));
+    auto found =
+        std::ranges::find_if(printers, [&](const std::string& printer) { return UpperCase(Trim(printer)) == wanted; });
+    if (found == printers.end()) {
+        found = std::ranges::find_if(
+            printers, [&](const std::string& printer) { return (UpperCase(printer) + " ").starts_with(wanted + " "); });
+    }
+    if (found == printers.end()) return GetMsg(msg::BatchPrinterNotFound) + name;
+    printer_ = Printer{static_cast<int>(found - printers.begin()), *found};
+    return {};
+}
+
+// Among the input slots of the printer that SetPrinter chose, or else of the drawing's, by name in any case.
+std::string BatchRun::SetPrinterBin(const std::string& name) {
+    bin_.reset();
+    const std::string printer =
+        printer_ ? printer_->name : LoadDrawingPrinterSettings(*drawing_, SetupPurpose::Plot).printer.name;
+    const std::optional<PrinterInfo> info = LookUpPrinter(printer);
+    const std::vector<PaperBin> bins = info ? info->bins : std::vector<PaperBin>{};
+    const auto found =
+        std::ranges::find_if(bins, [&](const PaperBin& bin) { return EqualNoCase(Trim(bin.name), Trim(name)); });
+    if (found == bins.end()) return GetMsg(msg::BatchBinNotFound) + name;
+    bin_ = *found;
+    return {};
+}
+
+std::string BatchRun::BinName() const { return bin_ ? bin_->name : std::string(); }
+
+// The stem and the extension, or with "-2", "-3" and on after the stem where an earlier plot of this run wrote that
+// name.
+FilePath BatchRun::OwnFile(const FilePath& stem, std::string_view extension) {
+    FilePath file = stem;
+    file += extension;
+    for (int n = 2; written_.contains(file); ++n) {
+        file = stem;
+        file += "-" + std::to_string(n) + std::string(extension);
+    }
+    written_.insert(file);
+    return file;
 }
 
 std::string BatchRun::PenTableName() const { return FromUtf8(penTable_.native()); }
@@ -366,6 +492,7 @@ std::string BatchRun::ShowSavedView(const std::string& name) {
 
 std::string BatchRun::Plot() {
     lastFile_.clear();
+    if (keyMacro_ != Key::None) PlayKeyMacro();
     for (const lgl_addr layer : loadedLayers_) {
         TLayerRec record = GetLayerChecked(*drawing_, layer);
         if (record.on) continue;
@@ -376,8 +503,7 @@ std::string BatchRun::Plot() {
     const Override copies(PlotCopies(), std::max(1, options_.copies));
     switch (output_) {
     case BatchOutput::PdfFile: {
-        FilePath file = named;
-        file += "." + GetMsg(msg::PdfExtension);
+        const FilePath file = OwnFile(named, "." + GetMsg(msg::PdfExtension));
         if (const Result<> written = PlotToPdf(*drawing_, file, Framing::ToScale, LayeringOf(options_.pdfGroups));
             !written) {
             return written.error().text;
@@ -389,18 +515,20 @@ std::string BatchRun::Plot() {
     case BatchOutput::Printer:
     case BatchOutput::PltFile:
     case BatchOutput::PlainPltFile: {
-        Result<PrintJob> job =
-            RunPlot(AllLayersOn(*drawing_), LoadDrawingPrinterSettings(*drawing_, SetupPurpose::Plot));
+        PrintSetupType setup = LoadDrawingPrinterSettings(*drawing_, SetupPurpose::Plot);
+        if (printer_ && setup.printer.name != printer_->name) setup.printer = PaperOn(printer_->name, setup.printer);
+        Result<PrintJob> job = RunPlot(AllLayersOn(*drawing_), setup);
         if (!job) return job.error().text;
         if (job->interrupted) return GetMsg(msg::PlotInterrupted);
+        job->ticket.bin = bin_;
         if (output_ == BatchOutput::Printer && !job->WritesPdf()) {
             if (const Result<> printed = EndPrintJob(*job); !printed) return printed.error().text;
             ++plotsDone_;
             return {};
         }
         // A plot file holds what the printer would have been sent; the PDF printer sends it a PDF.
-        FilePath file = named;
-        file += output_ == BatchOutput::Printer ? "." + GetMsg(msg::PdfExtension) : std::string(PltExtension);
+        const FilePath file = OwnFile(
+            named, output_ == BatchOutput::Printer ? "." + GetMsg(msg::PdfExtension) : std::string(PltExtension));
         job->ticket.outputFile = file.native();
         const Result<> written =
             job->WritesPdf() ? WritePDFFile(file, job->plot, LayeringOf(options_.pdfGroups)) : EndPrintJob(*job);
@@ -411,6 +539,12 @@ std::string BatchRun::Plot() {
     }
     }
     return {};
+}
+
+// The key goes to the drawing's command as the window's Alt and a letter would, which plays that letter's key macro.
+void BatchRun::PlayKeyMacro() {
+    if (FindCurrentDrawing() != drawing_) ActivateDrawing(drawing_);
+    SendMenuKey(keyMacro_);
 }
 
 std::string BatchRun::Close() {

@@ -5,12 +5,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/files/file_path.h"
+#include "base/message.h"
 #include "base/result.h"
+#include "engine/keys.h"
 #include "kernel/records/address.h"
+#include "platform/printing/printers.h"
 #include "plot/batch/batch_commands.h"
 #include "plot/batcher.h"
 #include "plot/plot_files.h"
@@ -60,15 +64,19 @@ public:
     BatchRun(BatchCommandList commands, BatchOptions options);
     ~BatchRun() override;
 
-    // Runs the next command, unless a pause is still waiting, and says how it went. Nothing once the run has ended.
-    // A run that is told to stop closes the drawing that it opened, and ends.
+    // Runs the next command and says how it went; a Pause is reported when it is over. Nothing while a pause waits,
+    // or once the run has ended. A run that is told to stop closes the drawing that it opened, and ends; a Pause that
+    // still waits is the command that is stopped.
     std::optional<StepReport> Step(bool stopRequested = false);
     bool Ended() const { return ended_; }
-    int NextIndex() const { return next_; }  // of the command that the next step runs
+    int NextIndex() const { return pause_ ? pause_->index : next_; }  // of the command that runs, or runs next
     void SetSkipRedraws(bool skip) { options_.skipRedraws = skip; }
-    // The window's Stop: the next step records it.
+    // The window's Stop: the next step records it, and work that asks for a break meanwhile stops.
     void RequestStop() { stop_ = true; }
     bool StopRequested() const { return stop_; }
+    // For the program's break poll: true once Stop is asked, and the command that runs is then the one stopped, which
+    // leaves the drawing as it was before it.
+    bool BreaksForStop();
 
     bool IsRunning() const { return !ended_; }
     bool SkipScreenRedraws() const { return IsRunning() && options_.skipRedraws; }
@@ -91,8 +99,9 @@ public:
     bool Preview() const override { return false; }
     bool WantsFile() const override { return output_ != BatchOutput::Printer; }
     bool SetupOnly() const override { return preparing_; }
-    std::string PrinterName() const override { return {}; }
-    int PrinterIndex() const override { return -1; }
+    std::string BinName() const override;
+    std::string PrinterName() const override { return printer_ ? printer_->name : std::string(); }
+    int PrinterIndex() const override { return printer_ ? printer_->index : -1; }
     std::string PenTableName() const override;
     std::string OutputFile() const override;
     void SetMessage(const std::string& text) override { driverMessage_ = text; }
@@ -100,10 +109,16 @@ public:
 
 private:
     std::string Run(const BatchStep& step);
+    StepReport Stopped(int index, Msg result);
+    class Undoable;
+    std::string SetPrinter(const std::string& name);
+    std::string SetPrinterBin(const std::string& name);
+    FilePath OwnFile(const FilePath& stem, std::string_view extension);
     std::string Prepare();
     std::string ShowSavedView(const std::string& name);
     std::string Open(const std::string& file);
     std::string Plot();
+    void PlayKeyMacro();
     std::string Close();
     std::string RunCommandLines();
     std::string LoadLayer(const std::string& file);
@@ -123,6 +138,7 @@ private:
     BatchRun* previous_ = nullptr;  // that was running when this one began
     bool driverFailed_ = false;     // the plotter's message is the whole result
     bool stop_ = false;
+    bool stopReached_ = false;  // the command that runs heard of the stop
     bool preparing_ = false;
     std::string driverMessage_;   // of the plotter, in place of a box
     FilePath outputFile_;         // that the plotter is to write
@@ -135,7 +151,19 @@ private:
     int plotsPlanned_ = 0;
     int plotsDone_ = 0;
     int openFailures_ = 0;
-    std::optional<std::chrono::steady_clock::time_point> pauseUntil_;
+    struct Pause {
+        int index;  // of the Pause command
+        std::chrono::steady_clock::time_point until;
+    };
+    std::optional<Pause> pause_;
+    struct Printer {
+        int index;  // among the printers
+        std::string name;
+    };
+    std::optional<Printer> printer_;  // of a SetPrinter, for the drawing open now
+    std::optional<PaperBin> bin_;     // of a SetPrinterBin, for the drawing open now
+    Key keyMacro_ = Key::None;        // of a KeyboardMacro, played before each plot of the drawing open now
+    std::set<FilePath> written_;      // by this run's plots, which never write over each other
     std::string logText_;
     std::vector<std::string> commandLines_;  // between BeginDOSCommands and EndDOSCommands
     std::vector<lgl_addr> loadedLayers_;     // by LayerFile, in the drawing open now

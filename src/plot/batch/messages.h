@@ -33,7 +33,8 @@ inline constexpr Msg CurrentViewSuffix{2900, "Current view"};
 inline constexpr Msg SheetSuffix{2932, "Sheet "};  // before the sheet's name
 inline constexpr Msg ViewSuffix{2937, "View "};    // before the view's name
 inline constexpr Msg NumberedViewSuffix{2924, "View "};
-inline constexpr Msg StepStopped{2918, "Stopped."};
+inline constexpr Msg StepStopped{2918, "Stopped. The drawing is as it was before this command."};
+inline constexpr Msg StoppedBeforeRunning{20401, "Stopped before it ran."};
 inline constexpr Msg StepPlotted{2919, "Plotted."};
 inline constexpr Msg StepWroteFile{2920, " Written to "};  // before the file's name
 inline constexpr Msg StepFailed{2921, "Failed: "};
@@ -50,6 +51,7 @@ inline constexpr Msg PlotsDone{2940, " of "};  // between the plots done and tho
 inline constexpr Msg PlotsPlannedEnd{2941, " plots done."};
 inline constexpr Msg OpensFailed{2942, " of the drawings could not be opened."};  // after their count
 inline constexpr Msg BatchPrinterNotFound{2927, "Printer not found : "};
+inline constexpr Msg BatchPrinterChosen{20400, "Plots of this drawing go to the printer "};  // before its name
 inline constexpr Msg BatchBinNotFound{2929, "Printer bin not found : "};
 inline constexpr Msg BatchFolderNotMade{2930, "Unable to create output directory: "};
 inline constexpr Msg BatchPenTableNotFound{2931, "Pen table file not found: "};
@@ -69,7 +71,9 @@ inline constexpr Msg ColumnArgument{2968, "For"};
 inline constexpr Msg ColumnResult{2969, "Result"};
 inline constexpr Msg HideDetails{2948, "Hide Details"};
 inline constexpr Msg ShowDetails{2949, "Show Details"};
-inline constexpr Msg ConfirmStop{2947, "Stop the batch plot? The command that runs now is the last."};
+inline constexpr Msg ConfirmStop{2947,
+                                 "Stop the batch plot? A command that runs now stops, and leaves the drawing as it was "
+                                 "before it."};
 inline constexpr Msg BatchLogCopies{2945, "Each plot on paper is made "};  // before the count
 inline constexpr Msg BatchLogCopiesEnd{2946, " times."};                   // after it
 inline constexpr Msg StatusOpening{2906, "Opening "};                      // before the drawing's file

@@ -92,7 +92,13 @@ void AddOption(TBPFileOverrides& entry, const std::string& line) {
     }
 }
 
-Result<std::vector<TBPFileOverrides>> ParseProject(const std::vector<std::string_view>& lines,
+// A drawing's name as the session gives it, found beside the session when it is relative.
+FilePath DrawingNameIn(const FilePath& folder, std::string_view written) {
+    return MakeAbsoluteTo(folder, WithSlashes(std::string(written)));
+}
+
+// The command word and the option keys are read in any case; the names of files keep theirs.
+Result<std::vector<TBPFileOverrides>> ParseProject(const std::vector<std::string_view>& lines, const FilePath& folder,
                                                    const ProjectSettings& settings) {
     std::vector<TBPFileOverrides> entries;
     TBPFileOverrides pending{.kind = SessionEntryKind::Project};
@@ -104,11 +110,11 @@ Result<std::vector<TBPFileOverrides>> ParseProject(const std::vector<std::string
             line += " " + settings.defaultOptions;
         }
         const std::vector<std::string> tokens = Tokens(line);
-        if (tokens.size() >= 2 && tokens[0] == settings.commandWord) {
+        if (tokens.size() >= 2 && UpperCase(tokens[0]) == UpperCase(settings.commandWord)) {
             if (named) entries.push_back(std::exchange(pending, {.kind = SessionEntryKind::Project}));
             named = true;
-            pending.file = WithSlashes(tokens[1]);
-            AddOption(pending, "*/OPEN:" + tokens[1]);
+            pending.file = DrawingNameIn(folder, tokens[1]);
+            AddOption(pending, "*/OPEN:" + pending.file.native());
             for (std::size_t i = 2; i < tokens.size(); ++i) AddOption(pending, "*" + tokens[i]);
             if (pending.lastPlotIndex < 0) AddOption(pending, "*/Q");
             AddOption(pending, "*/CLOSE");
@@ -234,7 +240,8 @@ Result<std::vector<TBPFileOverrides>> ParseSessionText(std::string_view text, co
     if (lines.empty()) return Error{name + " " + GetMsg(msg::NotASessionFile)};
     const std::string_view header = Trim(lines.front());
     lines.erase(lines.begin());
-    if (EqualNoCase(header, ProjectFileHeader)) return ParseProject(lines, settings);
+    const FilePath folder = file.parent_path();
+    if (EqualNoCase(header, ProjectFileHeader)) return ParseProject(lines, folder, settings);
     if (!EqualNoCase(header, GetMsg(msg::DrawingListHeader))) return Error{name + " " + GetMsg(msg::NotASessionFile)};
     std::vector<TBPFileOverrides> entries;
     for (const std::string_view line : lines) {

@@ -158,6 +158,17 @@ void PlaceDetail(Drawing& drawing, lgl_addr detail, const DetailPlace& place) {
     AddDetailRect(drawing, detail);
 }
 
+void TurnDetail(Drawing& drawing, lgl_addr detail, double angle) {
+    std::optional<SavedViewRec> view = ReadSavedView(drawing, detail);
+    if (!view) return;
+    if (!AtrFindInChain(*view, CentreAttrib)) {
+        AddAtrToChain(*view, PointAttrib(CentreAttrib, drawing.Vars().plot.rotationCentre));
+    }
+    PutAttrib(*view, RealAttrib(AngleAttrib, angle));
+    view_update(*view);
+    AddDetailRect(drawing, detail);
+}
+
 std::optional<double> DetailAngle(const SavedViewRec& detail) {
     const auto stored = AtrFindInChain(detail, AngleAttrib);
     if (!stored || stored->kind != AttribKind::Real) return std::nullopt;

@@ -61,6 +61,9 @@ struct DetailPlace {
 void PlaceDetail(Drawing& drawing, lgl_addr detail, const DetailPlace& place);
 // Nothing while the detail is not turned.
 std::optional<double> DetailAngle(const SavedViewRec& detail);
+// Turns the detail to the angle, in radians, about the centre that it keeps, or about the drawing's centre of rotation
+// when it keeps none.
+void TurnDetail(Drawing& drawing, lgl_addr detail, double angle);
 // What it is turned about; the origin when it keeps none.
 Point DetailRotationCentre(const SavedViewRec& detail);
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "base/scoped.h"
 #include "display/regenerate.h"
 #include "kernel/records/drawing.h"
 #include "platform/boxes.h"
@@ -113,7 +114,10 @@ private:
             if (QTreeWidgetItem* item = list_->topLevelItem(next)) list_->scrollToItem(item);
         }
         const std::size_t before = run_.Commands().size();
-        const std::optional<StepReport> report = run_.Step();
+        const std::optional<StepReport> report = [this] {
+            const Override stepping(stepping_, true);
+            return run_.Step();
+        }();
         if (run_.Commands().size() != before) ShowCommands();
         if (report) Show(*report);
         if (run_.Ended()) return Finished();
@@ -156,12 +160,13 @@ private:
         }
     }
 
-    // The question waits on the timer, which is held, so that no command runs behind it.
+    // The question waits on the timer, which is held, so that no command runs behind it. A command that runs while
+    // it is asked hears of the answer when it next looks for a break, and its step goes on when it is done.
     void Stop() {
         const bool ticking = ticker_.isActive();
         ticker_.stop();
         if (ConfirmYesNo(GetMsg(msg::ConfirmStop))) run_.RequestStop();
-        if (ticking || !run_.Ended()) ticker_.start(0);
+        if (!stepping_ && (ticking || !run_.Ended())) ticker_.start(0);
     }
 
     void ToggleDetails() {
@@ -182,6 +187,7 @@ private:
     QPushButton* stop_ = nullptr;
     QPushButton* close_ = nullptr;
     QTimer ticker_;
+    bool stepping_ = false;  // a command runs, and the window's events are those of its break poll
 };
 
 }  // namespace

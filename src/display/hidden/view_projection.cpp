@@ -81,4 +81,18 @@ void PlaceOwnVoids(const GeneratedPolygon& generated, Outline& ring, std::vector
     }
 }
 
+std::optional<PlacedFace> FaceGathering::Take(const GeneratedPolygon& generated) {
+    const TEntityRec& polygon = generated.polygon;
+    Outline ring;
+    for (const Point& point : polygon.polygon.Vertices()) ring.push_back({xform_pnt(point, generated.matrix), true});
+    switch (polygon.faceRole) {
+    case FaceRole::Edges: return std::nullopt;
+    case FaceRole::VoidOfNextFace: voids_.push_back(std::move(ring)); return std::nullopt;
+    case FaceRole::Face: break;
+    }
+    PlacedFace face{std::move(ring), std::exchange(voids_, {})};
+    PlaceOwnVoids(generated, face.ring, face.holes);
+    return face;
+}
+
 }  // namespace zk

@@ -1,11 +1,16 @@
 #include "widgets/file_preview.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 
 #include "base/files/file_system.h"
+#include "base/scoped.h"
 #include "base/settings/extensions.h"
 #include "base/settings/ini_file.h"
 #include "base/settings/paths.h"
@@ -17,6 +22,7 @@
 #include "kernel/records/drawing.h"
 #include "platform/desktop.h"
 #include "platform/images/image_file.h"
+#include "platform/messages.h"
 #include "widgets/caption.h"
 #include "widgets/controls/panel.h"
 #include "widgets/conversions.h"
@@ -66,6 +72,35 @@ PreviewSource MaterialPreview(const FilePath& file) {
     return WithSlashes(FilePath(texture));
 }
 
+// A picture's file that says how far its reader has come at each read, and ends the read when told.
+class WatchedFile final : public QIODevice {
+public:
+    WatchedFile(const FilePath& name, std::function<bool(int percent)> goOn)
+        : file_(ToQtName(name)), goOn_(std::move(goOn)) {}
+
+    bool open(OpenMode mode) override { return file_.open(mode) && QIODevice::open(mode); }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return file_.size(); }
+    bool seek(qint64 at) override { return QIODevice::seek(at) && file_.seek(at); }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        const qint64 whole = std::max<qint64>(file_.size(), 1);
+        if (!goOn_(static_cast<int>(file_.pos() * 100 / whole))) return -1;
+        return file_.read(data, most);
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QFile file_;
+    std::function<bool(int)> goOn_;
+};
+
+constexpr int ProgressHeight = 20;
+constexpr int ProgressMargin = 10;
+constexpr QSize CancelSize{75, 18};
+constexpr int HighestProgressShown = 97;
+
 // What Qt cannot read, such as PCX.
 QImage ReadOwnFormat(const FilePath& file, int side) {
     const Result<Image, ImageTrouble> image = ReadImage(file);
@@ -103,7 +138,12 @@ QSize PreviewSize(QSize picture, int side) {
 }
 
 TPreviewPane::TPreviewPane(const QImage* saved)
-    : paint_(new TZKPanel), isometric_(new QCheckBox), shown_(new QCheckBox), saving_(saved) {
+    : paint_(new TZKPanel),
+      isometric_(new QCheckBox),
+      shown_(new QCheckBox),
+      progress_(new QProgressBar(paint_)),
+      cancel_(new QPushButton(paint_)),
+      saving_(saved) {
     setObjectName("FPicturePanel");
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -119,6 +159,18 @@ TPreviewPane::TPreviewPane(const QImage* saved)
     isometric_->setChecked(Prefs().isometricPreviews);
     isometric_->hide();
     connect(isometric_, &QCheckBox::toggled, this, [this] { UpdatePreview(file_); });
+    progress_->setObjectName("FProgressBar");
+    progress_->setRange(0, 100);
+    progress_->setTextVisible(false);
+    progress_->setGeometry(ProgressMargin, (PaneSide - ProgressHeight) / 2, PaneSide - 2 * ProgressMargin,
+                           ProgressHeight);
+    progress_->hide();
+    cancel_->setObjectName("BtnCancelLoadDIB");
+    SetCaption(*cancel_, msg::ButtonCancel);
+    cancel_->setGeometry((PaneSide - CancelSize.width()) / 2, progress_->geometry().bottom() + ProgressMargin,
+                         CancelSize.width(), CancelSize.height());
+    cancel_->hide();
+    connect(cancel_, &QPushButton::clicked, this, [this] { stopped_ = true; });
     column->addWidget(paint_);
     column->addWidget(isometric_);
     column->addWidget(shown_);
@@ -133,6 +185,12 @@ TPreviewPane::~TPreviewPane() {
 
 void TPreviewPane::UpdatePreview(const QString& file) {
     if (saving_) return;
+    if (reading_) {
+        // Chosen while a picture is read: that read stops, and this one is shown after it.
+        stopped_ = true;
+        asked_ = file;
+        return;
+    }
     file_ = file;
     picture_ = {};
     colour_.reset();
@@ -148,15 +206,63 @@ void TPreviewPane::UpdatePreview(const QString& file) {
     }
     const PreviewSource source = shown_->isChecked() ? PreviewSourceOf(name) : PreviewSource();
     if (const auto* picture = std::get_if<FilePath>(&source)) {
-        QImageReader reader(ToQtName(*picture));
-        reader.setAutoTransform(true);
-        reader.setScaledSize(PreviewSize(reader.size(), paint_->contentsRect().width()));
-        picture_ = reader.read();
-        if (picture_.isNull()) picture_ = ReadOwnFormat(*picture, paint_->contentsRect().width());
+        picture_ = ReadPicture(*picture);
     } else if (const auto* colour = std::get_if<Rgb>(&source)) {
         colour_ = *colour;
     }
     paint_->update();
+}
+
+QImage TPreviewPane::ReadPicture(const FilePath& file) {
+    reading_ = true;
+    stopped_ = false;
+    progress_->setValue(0);
+    progress_->show();
+    cancel_->show();
+    qApp->installEventFilter(this);
+    QImage picture;
+    {
+        const Finally done([this] {
+            qApp->removeEventFilter(this);
+            progress_->setValue(100);
+            progress_->hide();
+            cancel_->hide();
+            reading_ = false;
+        });
+        WatchedFile device(file, [this](int percent) { return GoOn(percent); });
+        if (device.open(QIODevice::ReadOnly)) {
+            QImageReader reader(&device);
+            reader.setAutoTransform(true);
+            reader.setScaledSize(PreviewSize(reader.size(), paint_->contentsRect().width()));
+            picture = reader.read();
+        }
+        if (picture.isNull() && !stopped_) picture = ReadOwnFormat(file, paint_->contentsRect().width());
+    }
+    if (stopped_) picture = {};
+    if (asked_) {
+        const QString again = *std::exchange(asked_, std::nullopt);
+        QMetaObject::invokeMethod(
+            this, [this, again] { UpdatePreview(again); }, Qt::QueuedConnection);
+    }
+    return picture;
+}
+
+// The bar moves as the reader comes on, and whatever the user does meanwhile is heard.
+bool TPreviewPane::GoOn(int percent) {
+    if (percent != progress_->value() && percent <= HighestProgressShown) {
+        progress_->setValue(percent);
+        QCoreApplication::processEvents();
+    }
+    return !stopped_;
+}
+
+// While a picture is read, Esc stops the read rather than closing the dialog.
+bool TPreviewPane::eventFilter(QObject* watched, QEvent* event) {
+    if (reading_ && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        stopped_ = true;
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TPreviewPane::Paint(QPainter& painter) {

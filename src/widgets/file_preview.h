@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QWidget>
 
 #include "base/files/file_path.h"
@@ -36,12 +38,26 @@ public:
 
     void UpdatePreview(const QString& file);
 
+    // What the pane shows of a picture; empty while there is none, and after a read that was stopped.
+    const QImage& Picture() const { return picture_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Paint(QPainter& painter);
+    // A picture is read with its progress shown; Esc, the cancel button and the preview switch stop it.
+    QImage ReadPicture(const FilePath& file);
+    bool GoOn(int percent);
 
     TZKPanel* paint_;
     QCheckBox* isometric_;  // for symbols
     QCheckBox* shown_;
+    QProgressBar* progress_;
+    QPushButton* cancel_;
+    bool reading_ = false;
+    bool stopped_ = false;
+    std::optional<QString> asked_;  // a file chosen while a picture was read, shown once that has stopped
     QImage picture_;
     std::optional<Rgb> colour_;
     QString file_;

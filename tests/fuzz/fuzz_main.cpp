@@ -28,6 +28,10 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
+
+// The system's library of compound files leaves a directory entry behind on a rare damaged workbook (one in a million
+// mutated ones): a few bytes of that library's, which this program would otherwise fail on at its end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libgsf-1.so\nleak:libglib-2.0.so\n"; }
 #endif
 
 namespace zk::fuzz {

@@ -1,10 +1,15 @@
 #include "widgets/file_preview.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <algorithm>
 
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "support/fresh_profile.h"
+#include "support/test_desktop.h"
+#include "widgets/conversions.h"
 
 namespace zk::test {
 namespace {
@@ -57,6 +62,60 @@ TEST_F(PreviewSourceTest, ShowsAMaterialsTextureOrElseItsColour) {
 
     const FilePath lost = profile.Write("lost.ini", "[Material]\nName=Elsewhere\n");
     EXPECT_TRUE(std::holds_alternative<std::monostate>(PreviewSourceOf(lost)));
+}
+
+// Noise, which compresses badly, so that the file is large and is read in many pieces.
+FilePath LargePicture(const FilePath& file) {
+    QImage noise(1200, 900, QImage::Format_RGB32);
+    std::uint32_t state = 12345;
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) row[x] = (state = state * 1664525 + 1013904223) | 0xFF000000;
+    }
+    noise.save(ToQtName(file));
+    return file;
+}
+
+TEST_F(PreviewSourceTest, ShowsHowFarAPictureIsReadAndStopsTheReadOnEscapeLeavingNothingShown) {
+    const TestDesktop desktop;
+    const FilePath survey = LargePicture(profile / "survey.png");
+    TPreviewPane pane;
+    auto* bar = pane.findChild<QProgressBar*>("FProgressBar");
+    ASSERT_NE(bar, nullptr);
+    std::vector<int> seen;
+    QMetaObject::Connection watching = QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
+        if (bar->isVisible() || !bar->isHidden()) seen.push_back(value);
+    });
+    pane.UpdatePreview(ToQtName(survey));
+    QObject::disconnect(watching);
+    EXPECT_FALSE(pane.Picture().isNull());
+    EXPECT_LE(pane.Picture().width(), 156);  // shrunk to the pane, in its proportions
+    EXPECT_NEAR(double(pane.Picture().width()) / pane.Picture().height(), 4.0 / 3, 0.02);
+    EXPECT_GT(seen.size(), 3u);
+    EXPECT_TRUE(std::ranges::is_sorted(seen));
+    EXPECT_TRUE(bar->isHidden());
+
+    // Esc comes while the picture is read: it stops the read, and the dialog stays open.
+    bool dialogHeard = false;
+    struct : QObject {
+        bool* heard;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress) *heard = true;
+            return false;
+        }
+    } dialog;
+    dialog.heard = &dialogHeard;
+    pane.installEventFilter(&dialog);
+    QCoreApplication::postEvent(&pane, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    pane.UpdatePreview(ToQtName(survey));
+    EXPECT_TRUE(pane.Picture().isNull());
+    EXPECT_FALSE(dialogHeard);
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_TRUE(pane.findChild<QPushButton*>("BtnCancelLoadDIB")->isHidden());
+
+    // The next picture is read again in full.
+    pane.UpdatePreview(ToQtName(survey));
+    EXPECT_FALSE(pane.Picture().isNull());
 }
 
 }  // namespace

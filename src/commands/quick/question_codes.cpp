@@ -1,5 +1,3 @@
-#include <map>
-
 #include "commands/quick/messages.h"
 #include "commands/quick/quick_tables.h"
 #include "engine/cursor/cursor.h"
@@ -37,12 +35,12 @@ CodeTable::Row ObjectStates() {
     return row;
 }
 
-// The import dialog, for the kind of model that the code names.
-CodeTable::Row ImportModelCode(CommandCode code, ModelKind kind) {
-    return CodeTable::Row(code,
-                          [kind] {
-                              static std::map<ModelKind, ImportModelArgs> records;
-                              return Next::Start(StateId::ImportModel, records[kind] = {kind});
+// The import dialog for 3DS models, the one kind of its models that is read here.
+CodeTable::Row Import3dsCode() {
+    return CodeTable::Row(cmd::Import3ds,
+                          [] {
+                              static ImportModelArgs threeDs{ModelKind::ThreeDs};
+                              return Next::Start(StateId::ImportModel, threeDs);
                           })
         .Needs({StateId::ImportModel}, "Importing 3D models");
 }
@@ -78,11 +76,11 @@ CodeTable::Rows QuestionCodes() {
         {cmd::ViewerAgain, StateId::Viewer, "The 3D viewer"},
         {cmd::IdentifyAgain, StateId::Identify, "Identifying entities"},
         {cmd::WindowInAgain, StateId::WindowIn, "Zooming to a window"},
-        ImportModelCode(cmd::ImportObjects, ModelKind::Objects),
+        Unavailable(cmd::ImportObjects, "Importing o2c models"),
         {cmd::TextureOrigins, StateId::TextureOrigins, "Texture origins"},
-        ImportModelCode(cmd::ImportModel, ModelKind::O2c),
-        ImportModelCode(cmd::Import3ds, ModelKind::ThreeDs),
-        ImportModelCode(cmd::InsertSketchUp, ModelKind::SketchUp),
+        Unavailable(cmd::ImportModel, "Importing o2c models"),
+        Import3dsCode(),
+        Unavailable(cmd::InsertSketchUp, "Importing SketchUp models"),
         {cmd::InsertXRef, StateId::XRefPlacement, "External references"},
         {cmd::ClipBoundary, StateId::ClipBoundary, "Clip boundaries"},
         {cmd::ObjectSnap, StateId::ObjectSnap, "The object snap settings"},

@@ -81,4 +81,22 @@ void PlaceOwnVoids(const GeneratedPolygon& generated, Outline& ring, std::vector
     }
 }
 
+std::optional<PlacedFace> FaceGathering::Take(const GeneratedPolygon& generated) {
+    const TEntityRec& polygon = generated.polygon;
+    Outline ring;
+    for (std::size_t i = 0; i < std::size_t(polygon.polygon.count); ++i) {
+        // The facets of a curved surface show no edges between each other.
+        const bool edge = polygon.polygon.edgeVisible[i] && !generated.sideFace;
+        ring.push_back({xform_pnt(polygon.polygon.vertices[i], generated.matrix), edge});
+    }
+    switch (polygon.faceRole) {
+    case FaceRole::Edges: return std::nullopt;
+    case FaceRole::VoidOfNextFace: voids_.push_back(std::move(ring)); return std::nullopt;
+    case FaceRole::Face: break;
+    }
+    PlacedFace face{std::move(ring), std::exchange(voids_, {})};
+    PlaceOwnVoids(generated, face.ring, face.holes);
+    return face;
+}
+
 }  // namespace zk

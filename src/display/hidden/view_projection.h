@@ -21,6 +21,22 @@ struct View;
 // others join `holes`. A face without voids keeps its ring.
 void PlaceOwnVoids(const GeneratedPolygon& generated, Outline& ring, std::vector<Outline>& holes);
 
+struct PlacedFace {
+    Outline ring;
+    std::vector<Outline> holes;
+};
+
+// Joins the polygons that the generators hand on into faces with their voids, placed by their matrices: the voids of
+// a face come before it, or with it. Edges that are drawn alone make no face, and every edge of a face is visible.
+class FaceGathering {
+public:
+    // The face that this polygon ends; none while it is a void or an edge.
+    std::optional<PlacedFace> Take(const GeneratedPolygon& generated);
+
+private:
+    std::vector<Outline> voids_;
+};
+
 class ViewProjection {
 public:
     // The cube, when there is one, is in the coordinates of the entity matrix.

@@ -52,21 +52,10 @@ public:
           edgeColour_(ContrastRGB(ScreenBackground())) {}
 
     void AddPolygon(DrawPipe&, const GeneratedPolygon& generated) override {
-        const TEntityRec& polygon = generated.polygon;
-        Outline ring;
-        for (std::size_t i = 0; i < std::size_t(polygon.polygon.count); ++i) {
-            // The facets of a curved surface show no edges between each other.
-            const bool edge = polygon.polygon.edgeVisible[i] && !generated.sideFace;
-            ring.push_back({xform_pnt(polygon.polygon.vertices[i], generated.matrix), edge});
-        }
-        switch (polygon.faceRole) {
-        case FaceRole::Edges: return;
-        case FaceRole::VoidOfNextFace: voids_.push_back(std::move(ring)); return;
-        case FaceRole::Face: break;
-        }
-        std::vector<Outline> holes = std::exchange(voids_, {});
-        PlaceOwnVoids(generated, ring, holes);
-        Shade(ring, holes, materials_.Of(GetEntityStyle(polygon), polygon.layer).colour);
+        const std::optional<PlacedFace> face = faces_.Take(generated);
+        if (!face) return;
+        Shade(face->ring, face->holes,
+              materials_.Of(GetEntityStyle(generated.polygon), generated.polygon.layer).colour);
     }
 
 private:
@@ -137,7 +126,7 @@ private:
     Point towardsEye_;  // in the other projections
     bool edges_;
     Rgb edgeColour_;
-    std::vector<Outline> voids_;
+    FaceGathering faces_;
 };
 
 }  // namespace

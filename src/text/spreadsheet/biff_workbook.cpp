@@ -1,6 +1,7 @@
 #include "text/spreadsheet/biff_workbook.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -30,6 +31,7 @@ enum class RecordType : std::uint16_t {
     MergedCells = 0x00E5,
     SharedStrings = 0x00FC,
     LabelShared = 0x00FD,
+    Palette = 0x0092,
     Number = 0x0203,
     Label = 0x0204,
     BoolErr = 0x0205,
@@ -48,6 +50,24 @@ constexpr int BoldWeight = 700;
 constexpr double TwipsPerPoint = 20;
 constexpr double ColumnWidthUnits = 256;  // a column's width counts 256ths of a "0"
 constexpr int MissingFontSlot = 4;        // font numbers skip 4, which no font has
+
+// The colours that a workbook's colour numbers name, from 8 on, unless its palette says otherwise. Below 8 the eight
+// of the first palettes; the numbers of the desktop's own colours stand for black.
+constexpr int FirstPaletteColour = 8;
+constexpr std::array<std::uint32_t, 56> DefaultPalette{
+    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x800000, 0x008000,
+    0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080, 0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF,
+    0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF, 0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000,
+    0x008080, 0x0000FF, 0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
+    0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696, 0x003366, 0x339966,
+    0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
+constexpr std::array<std::uint32_t, 8> FirstColours{0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00,
+                                                    0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF};
+
+constexpr Rgb RgbOf(std::uint32_t packed) {
+    return {static_cast<std::uint8_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 8 & 0xFF),
+            static_cast<std::uint8_t>(packed & 0xFF)};
+}
 
 struct Record {
     RecordType type;
@@ -190,6 +210,8 @@ struct SheetPlace {
 // What the workbook's globals hold for every sheet.
 struct Globals {
     std::vector<SheetFont> fonts;
+    std::vector<int> fontColours;  // the colour number of each font, for the palette that may come after it
+    std::vector<Rgb> palette;
     std::vector<CellFormat> formats;
     std::map<int, std::string> numberFormats;
     std::vector<std::string> strings;
@@ -206,6 +228,8 @@ public:
     Result<Workbook> Read() {
         if (const Result<> globals = ReadGlobals(); !globals) return globals.error();
         Workbook book;
+        for (std::size_t i = 0; i < globals_.fonts.size(); ++i)
+            globals_.fonts[i].colour = ColourOf(globals_.fontColours[i]);
         if (!globals_.fonts.empty()) book.fonts = globals_.fonts;
         for (const SheetPlace& place : globals_.sheets) {
             if (book.sheets.size() >= MostSheets) break;
@@ -237,6 +261,19 @@ private:
                 if (FieldReader(record->data).U16() == 1) globals_.dates = DateSystem::From1904;
                 break;
             case RecordType::Font: ReadFont(record->data); break;
+            case RecordType::Palette: {
+                FieldReader fields(record->data);
+                const std::uint16_t count = fields.U16();
+                std::vector<Rgb> palette;
+                for (std::uint16_t i = 0; i < count; ++i) {
+                    const std::uint32_t colour = fields.U32();  // red first, then green, blue and a spare byte
+                    palette.push_back({static_cast<std::uint8_t>(colour & 0xFF),
+                                       static_cast<std::uint8_t>(colour >> 8 & 0xFF),
+                                       static_cast<std::uint8_t>(colour >> 16 & 0xFF)});
+                }
+                if (!fields.Short()) globals_.palette = std::move(palette);
+                break;
+            }
             case RecordType::Format: {
                 FieldReader fields(record->data);
                 const int number = fields.U16();
@@ -276,14 +313,26 @@ private:
         SheetFont font;
         font.points = fields.U16() / TwipsPerPoint;
         const std::uint16_t options = fields.U16();
-        fields.Skip(2);  // the colour
+        const int colour = fields.U16();
         font.bold = fields.U16() >= BoldWeight;
         fields.Skip(2);  // super- or subscript
         font.underline = fields.U8() != 0;
         fields.Skip(3);  // family, character set, reserved
         font.name = fields.String(true);
         font.italic = (options & 0x02) != 0;
-        if (!fields.Short() && !font.name.empty()) globals_.fonts.push_back(std::move(font));
+        if (!fields.Short() && !font.name.empty()) {
+            globals_.fonts.push_back(std::move(font));
+            globals_.fontColours.push_back(colour);
+        }
+    }
+
+    Rgb ColourOf(int number) const {
+        if (number >= 0 && number < FirstPaletteColour) return RgbOf(FirstColours[static_cast<std::size_t>(number)]);
+        const int slot = number - FirstPaletteColour;
+        if (slot >= 0 && slot < std::ssize(globals_.palette)) return globals_.palette[static_cast<std::size_t>(slot)];
+        if (slot >= 0 && slot < std::ssize(DefaultPalette))
+            return RgbOf(DefaultPalette[static_cast<std::size_t>(slot)]);
+        return {};
     }
 
     bool ReadSharedStrings(std::string_view data, RecordWalk& walk) {

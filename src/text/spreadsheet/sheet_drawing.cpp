@@ -4,6 +4,7 @@
 
 #include "base/files/file_system.h"
 #include "base/text/messages.h"
+#include "display/screen.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/header/drawing_file.h"
 #include "kernel/model/layers/layers.h"
@@ -48,7 +49,10 @@ bool AddTexts(Drawing& drawing, TLayerRec& layer, const std::vector<SheetText>& 
         ent.text.fontName = text.font.name;
         ent.text.trueType = true;
         if (text.font.italic) ent.text.slant = std::numbers::pi / 6;
+        // A text in the colour of the drawing area is painted in its style colour, the nearest of the palette.
+        ent.text.ttf.fillColour = text.font.colour == ScreenBackground() ? -1 : RGBtoZDRKRGB(text.font.colour);
         TEntityStyleRec own = style;
+        own.colour = ThePalette().NearestColorNum(text.font.colour);
         if (text.font.bold) own.weight = BoldWeight;
         if (!DbAddEntity(layer, ent, own)) return false;
     }

@@ -10,6 +10,7 @@
 
 #include "base/files/file_path.h"
 #include "base/result.h"
+#include "base/rgb.h"
 
 namespace zk {
 
@@ -24,6 +25,7 @@ struct SheetFont {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    Rgb colour;
 };
 
 enum class CellAlignment { Left = 0, Right = 1, Centre = 2 };

@@ -189,17 +189,10 @@ public:
 
     void AddPolygon(DrawPipe&, const GeneratedPolygon& generated) override {
         const TEntityRec& polygon = generated.polygon;
-        Outline ring;
-        for (const Point& point : polygon.polygon.Vertices())
-            ring.push_back({xform_pnt(point, generated.matrix), true});
-        switch (polygon.faceRole) {
-        case FaceRole::Edges: return;
-        case FaceRole::VoidOfNextFace: voids_.push_back(std::move(ring)); return;
-        case FaceRole::Face: break;
-        }
-        std::vector<Outline> holes = std::exchange(voids_, {});
-        PlaceOwnVoids(generated, ring, holes);
-        if (ring.size() < 3) return;
+        const std::optional<PlacedFace> face = faces_.Take(generated);
+        if (!face || face->ring.size() < 3) return;
+        const Outline& ring = face->ring;
+        const std::vector<Outline>& holes = face->holes;
         const HidePlane plane = NewellPlane(ring);
         const Point normal{plane.a, plane.b, plane.c};
         TPolyInfoData contours;
@@ -263,7 +256,7 @@ private:
     Drawing& drawing_;
     double scale_;
     MaterialResolver materials_;
-    std::vector<Outline> voids_;
+    FaceGathering faces_;
     std::vector<ModelMaterial> materialList_;
     std::map<std::string, int> materialNumbers_;
     std::map<std::pair<lgl_addr, int>, Collected> meshes_;

@@ -62,21 +62,10 @@ public:
 
     void AddPolygon(DrawPipe&, const GeneratedPolygon& generated) override {
         const TEntityRec& polygon = generated.polygon;
-        Outline ring;
-        for (std::size_t i = 0; i < std::size_t(polygon.polygon.count); ++i) {
-            // The facets of a curved surface show no edges between each other.
-            const bool edge = polygon.polygon.edgeVisible[i] && !generated.sideFace;
-            ring.push_back({xform_pnt(polygon.polygon.vertices[i], generated.matrix), edge});
-        }
-        switch (polygon.faceRole) {
-        case FaceRole::Edges: return;
-        case FaceRole::VoidOfNextFace: voids_.push_back(std::move(ring)); return;
-        case FaceRole::Face: break;
-        }
-        std::vector<Outline> holes = std::exchange(voids_, {});
-        PlaceOwnVoids(generated, ring, holes);
+        const std::optional<PlacedFace> face = faces_.Take(generated);
+        if (!face) return;
         const TEntityStyleRec style = GetEntityStyle(polygon);
-        Add(ring, holes,
+        Add(face->ring, face->holes,
             byMaterial_ ? materials_.Of(style, polygon.layer).colour : DefaultColourMaterial(style.colour).colour);
     }
 
@@ -126,7 +115,7 @@ private:
     MaterialResolver materials_;
     bool byMaterial_;
     FaceModel& model_;
-    std::vector<Outline> voids_;
+    FaceGathering faces_;
 };
 
 }  // namespace

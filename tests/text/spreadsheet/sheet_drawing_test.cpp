@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "base/files/file_system.h"
+#include "display/screen.h"
+#include "kernel/model/colors/palette.h"
 #include "kernel/model/header/drawing_file.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
@@ -75,6 +77,26 @@ TEST_F(SheetDrawings, LaySheetsOfABinaryWorkbookOneBelowTheOther) {
 
     EXPECT_FALSE(ReadWorkbook(folder_ / "missing.xls", ','));
     EXPECT_FALSE(ReadWorkbook(FilePath(folder_.Write("damaged.xls", "\xD0\xCF\x11\xE0 not a workbook")), ','));
+}
+
+TEST_F(SheetDrawings, LetterEachCellInItsFontsColourAndOneOfTheDrawingAreasInTheNearestOfThePalette) {
+    Workbook book = ReadDelimitedWorkbook("red,unseen\r\n", ',');
+    book.fonts.push_back({.colour = {255, 0, 0}});
+    book.fonts.push_back({.colour = ScreenBackground()});
+    book.sheets[0].cells[{0, 0}].font = 1;
+    book.sheets[0].cells[{0, 1}].font = 2;
+    const FilePath drawingFile = folder_ / "plan.colours.qaf";
+    ASSERT_TRUE(ConvertSpreadsheet(book, FilePath("colours.csv"), drawingFile, SquareCharacters));
+    auto drawing = OpenDrawing(OpenStoreFile(drawingFile));
+    ASSERT_TRUE(drawing);
+    std::vector<TEntityRec> texts;
+    for (const TEntityRec& ent : Entities(**drawing, Scan::AllLayers))
+        if (ent.kind == EntityKind::Text) texts.push_back(ent);
+    ASSERT_THAT(texts, SizeIs(2));
+    EXPECT_EQ(texts[0].text.ttf.fillColour, RGBtoZDRKRGB({255, 0, 0}));
+    EXPECT_EQ(texts[0].colour, ThePalette().NearestColorNum({255, 0, 0}));
+    EXPECT_EQ(texts[1].text.ttf.fillColour, -1);
+    EXPECT_EQ(texts[1].colour, ThePalette().NearestColorNum(ScreenBackground()));
 }
 
 TEST_F(SheetDrawings, LeaveAnOlderDrawingWholeWhenNoneCanBeMade) {

@@ -95,6 +95,8 @@ TEST(BinaryWorkbooks, ReadTheFontsFormatsAndMergedCellsThatAnotherProgramWrote) 
     EXPECT_TRUE(room.italic);
     EXPECT_FALSE(room.bold);
     EXPECT_DOUBLE_EQ(room.points, 10);
+    EXPECT_EQ(room.colour, (Rgb{255, 0, 0}));
+    EXPECT_EQ(title.colour, (Rgb{0, 0, 0}));  // the automatic colour
     EXPECT_EQ(cell(1, 0).alignment, CellAlignment::Left);
 
     EXPECT_EQ(cell(1, 1).text, "12.50");

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 # Writes formatted.xls with another program's writer of binary workbooks (python3-xlwt): fonts, bold and italic, a
-# merged title, right alignment, number formats and a column of a set width, which the reader's tests look for.
+# merged title, a red text, right alignment, number formats and a column of a set width, which the reader's tests look for.
 import datetime, os, xlwt
 book = xlwt.Workbook()
 sheet = book.add_sheet("Schedule")
 title = xlwt.easyxf("font: name Liberation Sans, height 280, bold on; align: horiz centre")
-room = xlwt.easyxf("font: name Liberation Serif, height 200, italic on")
+room = xlwt.easyxf("font: name Liberation Serif, height 200, italic on, colour red")
 area = xlwt.easyxf("align: horiz right", num_format_str="0.00")
 share = xlwt.easyxf(num_format_str="0%")
 day = xlwt.easyxf(num_format_str="dd/mm/yyyy")

@@ -51,15 +51,16 @@ bool Document::HasUnsavedChanges() const {
 }
 
 void Document::NoteSaved() {
-    savedChanges_ = Content().Store().Changes();
+    savedChanges_ = Content().Store().WorkChanges();
     savedVars_ = std::make_unique<const TDrawingVars>(Content().Vars());
 }
 
 bool Document::MatchesSaved() const {
-    if (!savedVars_ || Content().Store().Changes() != savedChanges_) return false;
+    if (!savedVars_ || Content().Store().WorkChanges() != savedChanges_) return false;
     TDrawingVars now = Content().Vars();
     now.view = savedVars_->view;
-    now.session = savedVars_->session;  // never stored
+    now.session = savedVars_->session;                // never stored
+    now.selection.mode = savedVars_->selection.mode;  // a way of working, as the view is
     return now == *savedVars_;
 }
 
@@ -81,7 +82,7 @@ Result<> Document::FlushDrawing() {
     // A view that cannot be stored is no reason to leave the work unsaved.
     std::ignore = SurviveDamage([&] { StoreViewKindParams(Content()); });
     Result<> flushed = UpdateDrawingFile(Content());
-    if (matchedSaved) savedChanges_ = Content().Store().Changes();
+    if (matchedSaved) savedChanges_ = Content().Store().WorkChanges();
     return flushed;
 }
 

@@ -59,7 +59,8 @@ bool Document::MatchesSaved() const {
     if (!savedVars_ || Content().Store().ContentChanges() != savedChanges_) return false;
     TDrawingVars now = Content().Vars();
     now.view = savedVars_->view;
-    now.session = savedVars_->session;  // never stored
+    now.session = savedVars_->session;                // never stored
+    now.selection.mode = savedVars_->selection.mode;  // a way of working, as the view is
     return now == *savedVars_;
 }
 

@@ -2,6 +2,7 @@
 #include <QTimer>
 #include <sstream>
 
+#include "arch/openings/door.h"
 #include "arch/walls/new_wall.h"
 #include "base/files/file_system.h"
 #include "drawwindow/draw_form.h"
@@ -11,7 +12,9 @@
 #include "fileio/documents.h"
 #include "kernel/model/colors/drawing_palette.h"
 #include "kernel/model/colors/palette.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/store/db_error.h"
+#include "kernel/vars/drawing_vars.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/messages.h"
 #include "mainwindow/workspace.h"
@@ -19,7 +22,9 @@
 namespace zk::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -107,6 +112,34 @@ TEST(MainRoad, ClosingAsksToSaveOnlyWhatWasDoneSinceTheLastSave) {
     app.Save().Close();  // ending the command closes the open group, which is no work of the user's
     EXPECT_THAT(app.TakeBoxes(), IsEmpty());
     EXPECT_THAT(OpenDrawings(), IsEmpty());
+}
+
+// What only looks at the drawing, or works out again what a file lacks, is no change: a copy to the clipboard, a DXF
+// export, and the fitting of doors that a program placed without drawing them, as make-plan places them.
+TEST(MainRoad, ClosingAsksNothingAfterACopyAnExportOrTheFirstDrawingOfDoors) {
+    Driver app;
+    app.Line({0, 0}, {12, 0}).Save();
+    app.Menu("mEditSelect").Press("Area").Pick({-1, -1}).Pick({13, 1}).Menu("mEditCopy").Key("Shift+F10");
+    app.Export("plan.dxf").Close();
+    EXPECT_THAT(app.TakeBoxes(), IsEmpty());
+
+    app.New("placed.qaf");
+    Drawing& drawing = CurrentDrawing();
+    ASSERT_TRUE(AddWall(drawing, {.points = {{0, 0}, {288 * 32, 0}}}));
+    TZKDoor door(ObjectOrigin{drawing, EntityKind::Door});
+    door.Record() = {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
+    door.AddPoint({96 * 32, 0});
+    door.AddPoint({132 * 32, 4 * 32});
+    TEntityRec ent = DbInitEntity(drawing, EntityKind::Door, door);
+    ASSERT_TRUE(AddEntityToLayer(drawing, ent, drawing.Vars().style, drawing.Vars().layers.current));
+    app.Save().Close().Open("placed.qaf");
+    EXPECT_THAT(app.Entities(), Contains(Field(&TEntityRec::kind, EntityKind::Door)));
+    app.Close();
+    EXPECT_THAT(app.TakeBoxes(), IsEmpty());
+
+    // A drawing whose doors were fitted still asks after a change of the user's.
+    app.Open("placed.qaf").Line({0, 24}, {12, 24}).Answer(Button::No).Close();
+    EXPECT_THAT(app.TakeBoxes(), ElementsAre("Save changes to 'placed.qaf'?"));
 }
 
 TEST(MainRoad, TheSaveQuestionNamesTheFolderOfADrawingWhoseNameIsOpenTwice) {

@@ -1,3 +1,5 @@
+#include "display/output/device_mapping.h"
+#include "display/screen.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "engine/machine/machine.h"
@@ -81,6 +83,26 @@ TEST_F(Polylines, SegmentsOfARectangleCanBeHidden) {
     app.Undo().Press("Show All").Pick({50, 24});
     EXPECT_THAT(LastOutline(), Each(Not(EndsWith("hidden"))));
     EXPECT_THAT(app.Press("Exit").MessageLine(), HasSubstr("corner of the rectangle"));
+}
+
+// Undoing the voids of a polyline brings back the polyline and its voids as they were: drawn, and found by a click.
+TEST_F(Polylines, UndoingVoidsLeavesTheOuterPolylineDrawnAndClickable) {
+    Begin("Polyline").Press("Rectangle").Pick({0, 0}).Pick({48, 48});
+    app.Pick({12, 12}).Pick({36, 36});
+    app.Press("Voids").Pick({0, 24}).Pick({12, 24}).Key("Shift+F10").Key("Shift+F10");
+    ASSERT_THAT(app.Entities(), SizeIs(1));
+    app.Undo();
+    ASSERT_THAT(app.Entities(), SizeIs(2));
+
+    const auto shownAt = [](Inches at) {
+        const Screen& screen = ScreenOf();
+        return screen.Picture().ColourAt(screen.Mapping().PixelAt(at.InUnits()));
+    };
+    EXPECT_NE(shownAt({0, 24}), ScreenBackground()) << "the outer polyline is drawn";
+    EXPECT_NE(shownAt({12, 24}), ScreenBackground()) << "and so is the inner one";
+    app.Press("Voids").Pick({0, 24});
+    EXPECT_NE(app.ErrorLine(), "There is no polyline or void there. Click closer to one.");
+    EXPECT_THAT(app.MessageLine(), HasSubstr("make into voids"));
 }
 
 TEST_F(Polylines, TheCurvesKeyDrawsACircleAsOne) {

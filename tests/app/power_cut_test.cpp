@@ -2,14 +2,12 @@
 // on the disk is the old or the new drawing, whole, and the next start opens the work.
 #include <gmock/gmock.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 
 #include "driver/driver.h"
 #include "fileio/load/damage.h"
 #include "fileio/load/loading.h"
 #include "kernel/model/search/search.h"
+#include "support/own_process.h"
 #include "support/temp_dir.h"
 
 namespace zk::test {
@@ -18,29 +16,6 @@ namespace {
 using namespace testing;
 
 enum class Operation { Save, Autosave, SaveAs, Close };
-
-// The status of a process that runs the work, as waitpid gives it. The exit code is the work's answer.
-int InProcessOfItsOwn(const std::function<int()>& work) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        // The profiles of processes that die are left behind, among the files of the round.
-        const FilePath profiles = FilePath(std::getenv("ZANDRIK_ROUND")) / "profiles";
-        std::filesystem::create_directories(profiles);
-        setenv("TMPDIR", profiles.c_str(), true);
-        int code = 99;
-        try {
-            code = work();
-        } catch (const std::exception& failure) {
-            std::fprintf(stderr, "%s\n", failure.what());
-        }
-        std::fflush(nullptr);
-        _exit(code);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return status;
-}
 
 // Lines in a drawing file read as a whole, or -1 when it is missing or not whole.
 int LinesIn(const FilePath& file) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
@@ -8,8 +9,12 @@
 #include "engine/input/feed.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/vars/current_vars.h"
+#include "support/failing_files.h"
+#include "support/own_process.h"
+#include "support/temp_dir.h"
 #include "symbols/templates/template_files.h"
 #include "symbols/templates/template_symbols.h"
 
@@ -127,6 +132,75 @@ TEST_F(TemplateSymbols, RefuseANameWhoseFileIsThere) {
     EXPECT_THAT(app.ErrorLine(), HasSubstr("WALL10.zsy already exists"));
     EXPECT_FALSE(FindSymbolByName(CurrentDrawing(), "WALL10"));
     EXPECT_EQ(*ReadFile(symbols_ / "WALL10.zsy"), "taken");
+}
+
+// File calls that fail from any one on while a symbol is filed leave no entry without its file, and say so.
+TEST_F(TemplateSymbols, AddNoEntryForASymbolFileThatCannotBeWritten) {
+    Vars().edit.multi = false;
+    Vars().symbols.keepSources = true;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        app.ChooseFile({});
+        Begin();
+        app.Pick({2, 0});
+        bool struck = false;
+        {
+            const FailingFiles failing(n, FailingFiles::Fails::FromThenOn);
+            app.Pick({0, 0});
+            struck = failing.Struck();
+        }
+        if (!struck) break;
+        const std::vector<std::string> entries = Entries();
+        for (std::size_t entry = 3; entry < entries.size(); ++entry) {
+            EXPECT_TRUE(FileExists(symbols_ / entries[entry])) << entries[entry];
+        }
+        if (entries.size() == 3) {
+            EXPECT_THAT(app.ErrorLine(), Not(IsEmpty()));
+        }
+        app.Key("Ctrl+C").Settle();
+    }
+}
+
+std::vector<std::string> Entries(const FilePath& templateFile) {
+    const Result<TemplateFile> file = ReadTemplateFile(templateFile);
+    return file ? file->entries : std::vector<std::string>{"(unreadable)"};
+}
+
+// Killed before any file call of filing a new symbol, the template names only symbol files that are whole.
+TEST(TemplateSymbolPowerCut, LeavesNoEntryWithoutItsSymbolFile) {
+    const TempDir round;
+    setenv("ZANDRIK_ROUND", round.Path().c_str(), true);
+    const FilePath profile = round / "profile";
+    const FilePath templateFile = profile / "kitchen.ztm";
+    int n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        std::filesystem::remove_all(profile);
+        const int status = InProcessOfItsOwn([&] {
+            Driver app({.profile = profile});
+            TemplateFile file = NewTemplate(3, 2);
+            file.fields = {"SFinish"};
+            EXPECT_TRUE(WriteTemplateFile(templateFile, file));
+            TDrawingVars& vars = CurrentDrawing().Vars();
+            vars.templates.path = templateFile.string();
+            vars.templates.lastSymbolName = "WALL09";
+            vars.edit.multi = false;
+            app.Line({0, 0}, {4, 0}).ChooseFile({});
+            SendCommand(tool::TemplateSymbol);
+            app.Settle();
+            app.Pick({2, 0}).KillBeforeFileCall(n);
+            app.InDialog([](OpenDialog&) {}).Pick({0, 0});
+            return Entries(templateFile).size() == 1 ? 0 : 1;
+        });
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) break;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        for (const std::string& entry : Entries(templateFile)) {
+            const auto symbol = LoadSymbolFile(profile / "Symbols" / entry);
+            EXPECT_TRUE(symbol) << (symbol ? entry : symbol.error().text);
+        }
+    }
+    EXPECT_GT(n, 3);
+    EXPECT_THAT(Entries(templateFile), ElementsAre("WALL10.zsy"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/records/stamps.h"
+#include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -417,6 +418,8 @@ void StoreRefittedOpenings(Drawing& drawing) {
     if (refitted.addresses.empty()) return;
     const std::set<lgl_addr> addresses = std::exchange(refitted.addresses, {});
     const Override storing(refitted.storing, true);
+    // What fitting works out again from the walls at every open: no change of the user's to save.
+    const NoWorkWrites fitted(drawing.Store());
     for (const lgl_addr address : addresses) {
         std::optional<TEntityRec> ent = DbGetEntity(drawing, address);
         if (ent && AsOpening(ObjectOf(*ent))) std::ignore = StoreEntityNoUndo(*ent);

@@ -84,38 +84,55 @@ Result<> WriteImage(const FilePath& name, std::span<const std::byte> image) {
     return writer.Commit();
 }
 
-// Puts the staged folder, which holds the new set file, in the place of the old set. On failure, what was moved is
-// moved back.
+// Where the old set's folder lies while a new set takes its place: one name, so that a later look can find it.
+FilePath ReplacedFolderOf(const FilePath& setFile) {
+    return LayerSetFolder(setFile).native() + GetMsg(msg::ReplacedLayerSetExtension);
+}
+
+Result<> Rename(const FilePath& from, const FilePath& to) {
+    if (SystemCalls::active->Rename(from.c_str(), to.c_str()) != 0) return FileError("rename", from, errno);
+    return {};
+}
+
+// Puts the staged folder, which holds the new set file, in the place of the old set, in three renames: the old folder
+// aside, the staged folder into its place, and the set file out of it over the old one, which makes the new set the
+// set. A replacement that stops at any point is finished or undone by `SettleReplacement`; one whose call fails is
+// undone here.
 Result<> ReplaceSet(const FilePath& setFile, const FilePath& staged) {
     const FilePath folder = LayerSetFolder(setFile);
-    std::optional<FilePath> aside;
-    if (FolderExists(folder)) {
-        auto free = MakeFreshFolder(folder);
-        if (!free) return free.error();
-        if (SystemCalls::active->Rename(folder.c_str(), free->c_str()) != 0) {
-            const Error failure = FileError("rename", folder, errno);
-            (void)RemoveFolder(*free);
-            return failure;
-        }
-        aside = *free;
+    const FilePath aside = ReplacedFolderOf(setFile);
+    const bool hadFolder = FolderExists(folder);
+    if (hadFolder) {
+        if (auto moved = Rename(folder, aside); !moved) return moved;
     }
     const auto putBack = [&] {
-        if (aside) (void)SystemCalls::active->Rename(aside->c_str(), folder.c_str());
+        if (hadFolder) (void)Rename(aside, folder);
     };
-    if (SystemCalls::active->Rename(staged.c_str(), folder.c_str()) != 0) {
-        const Error failure = FileError("rename", staged, errno);
+    if (auto moved = Rename(staged, folder); !moved) {
         putBack();
-        return failure;
+        return moved;
     }
-    const FilePath newSetFile = folder / setFile.filename();
-    if (SystemCalls::active->Rename(newSetFile.c_str(), setFile.c_str()) != 0) {
-        const Error failure = FileError("rename", newSetFile, errno);
-        (void)SystemCalls::active->Rename(folder.c_str(), staged.c_str());
+    if (auto moved = Rename(folder / setFile.filename(), setFile); !moved) {
+        (void)Rename(folder, staged);
         putBack();
-        return failure;
+        return moved;
     }
-    if (aside) (void)RemoveFlatFolder(*aside);  // a leftover of the old set harms no one
+    if (hadFolder) (void)RemoveFlatFolder(aside);  // a leftover of the old set harms no one
     return {};
+}
+
+// Finishes a replacement that stopped after the new set's folder took the old one's place, or undoes one that stopped
+// before, and clears the old folder away once the new set is the set.
+Result<> SettleReplacement(const FilePath& setFile) {
+    const FilePath folder = LayerSetFolder(setFile);
+    const FilePath aside = ReplacedFolderOf(setFile);
+    const FilePath newSetFile = folder / setFile.filename();
+    if (FileExists(newSetFile)) {
+        if (auto finished = Rename(newSetFile, setFile); !finished) return finished;
+    }
+    if (!FolderExists(aside)) return {};
+    if (!FolderExists(folder)) return Rename(aside, folder);
+    return RemoveFlatFolder(aside);
 }
 
 Result<std::unique_ptr<Drawing>> OpenSetFile(const FilePath& setFile) { return OpenDrawingCopy(setFile); }
@@ -149,6 +166,7 @@ Result<> SaveLayerSet(Drawing& drawing, const FilePath& setFile, LayerSetOptions
         if (options.allLayers || layer.on) chosen.push_back(layer);
     }
     if (chosen.empty()) return Because(msg::LayerSetNoLayers);
+    if (auto settled = SettleReplacement(setFile); !settled) return settled;
 
     auto staged = MakeFreshFolder(LayerSetFolder(setFile));
     if (!staged) return staged.error();
@@ -178,6 +196,7 @@ std::optional<SetKind> LayerSetKind(const FilePath& setFile) {
 }
 
 Result<int> LoadLayerSet(Drawing& drawing, const FilePath& setFile) {
+    if (auto settled = SettleReplacement(setFile); !settled) return settled.error();
     auto opened = OpenSetFile(setFile);
     if (!opened) return LoadOlderLayerSet(drawing, setFile);
     Drawing& set = **opened;
@@ -197,6 +216,7 @@ Result<int> LoadLayerSet(Drawing& drawing, const FilePath& setFile) {
 }
 
 Result<> DeleteLayerSet(const FilePath& setFile) {
+    if (auto settled = SettleReplacement(setFile); !settled) return settled;
     if (FileExists(setFile)) {
         if (auto removed = RemoveFile(setFile); !removed) return removed;
     }

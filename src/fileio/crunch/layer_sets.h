@@ -22,7 +22,8 @@ FilePath LayerSetFolder(const FilePath& setFile);
 FilePath LayerSetMember(const FilePath& setFile, int number, int digits);
 
 // Writes the set beside the old one, and puts it in the old one's place only when all of it is on the disk: on
-// failure the old set is as it was, and the error says why.
+// failure the old set is as it was, and the error says why. Stopped at any point, as by a power cut, it leaves the old
+// set or the new one, which the next save, load or deletion of the set finds whole.
 Result<> SaveLayerSet(Drawing& drawing, const FilePath& setFile, LayerSetOptions options);
 
 enum class SetKind { Drawing, Older };

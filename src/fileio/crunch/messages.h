@@ -6,6 +6,8 @@
 namespace zk::msg {
 
 inline constexpr Msg LayerSetExtension{4315, ".zls", Msg::Data};
+// Of the folder that the layer files of a set lie in while a new set takes its place.
+inline constexpr Msg ReplacedLayerSetExtension{20800, ".$ol", Msg::Data};
 inline constexpr Msg ChooseLayerSetAction{4316, "Choose whether to save, load or delete a layer set."};
 inline constexpr Msg ChooseLayerSetContent{4317, "Choose what the layer set keeps, then save it."};
 inline constexpr Msg SaveLayerSetAs{4318, "Name the layer set to save:"};

@@ -56,6 +56,7 @@ public:
 
     void MarkDirty(PageFrame& frame) {
         frame.stamp_ = ++changes_ + stamps_;
+        if (derivedDepth_ == 0) ++workChanges_;
         frame.dirty_ = true;
         clean_[frame.place_ / WordBits] &= ~Bit(frame.place_);
     }
@@ -69,6 +70,10 @@ public:
 
     // How many times a frame has been written to. It never falls, and a flush leaves it as it is.
     std::uint64_t Changes() const { return changes_; }
+    // The same, without the writes made between a BeginDerived and its EndDerived.
+    std::uint64_t WorkChanges() const { return workChanges_; }
+    void BeginDerived() { ++derivedDepth_; }
+    void EndDerived() { --derivedDepth_; }
 
     auto begin() { return frames_.begin(); }
     auto end() { return frames_.end(); }
@@ -92,6 +97,8 @@ private:
     std::size_t referenced_ = 0;  // frames used since the last load
     std::uint64_t now_ = 1;
     std::uint64_t changes_ = 0;
+    std::uint64_t workChanges_ = 0;
+    int derivedDepth_ = 0;
     std::uint64_t stamps_ = 0;  // pages given to frames
 };
 

@@ -130,11 +130,14 @@ public:
     std::uint64_t BlocksFreed() const { return blocksFreed_; }
     // Rises with every write to a block or to the map of blocks. While it stands still, the store holds what it held.
     std::uint64_t Changes() const { return ring_.Changes(); }
+    // The same without the writes under a `NoWorkWrites`: while it stands still, the store holds the user's work as
+    // it did.
+    std::uint64_t WorkChanges() const { return ring_.WorkChanges(); }
     // The same, less the changes that were taken back whole: what tells whether the drawing differs from its file.
-    std::uint64_t ContentChanges() const { return Changes() - takenBack_; }
-    // For a caller that took back all that was done since Changes() was at the mark: the store holds what it held
+    std::uint64_t ContentChanges() const { return WorkChanges() - takenBack_; }
+    // For a caller that took back all that was done since WorkChanges() was at the mark: the store holds what it held
     // then, and none of it counts as a change of the content.
-    void TookBackChangesSince(std::uint64_t mark) { takenBack_ += Changes() - mark; }
+    void TookBackChangesSince(std::uint64_t mark) { takenBack_ += WorkChanges() - mark; }
     // Tells this store from every other that the process has made, one made where a closed store was included.
     std::uint64_t Serial() const { return serial_; }
     // What the copies kept beside the pages take, good or not: at most one a page.
@@ -146,6 +149,7 @@ public:
 
 private:
     friend class BlockRun;
+    friend class NoWorkWrites;
 
     struct Page {
         BlockMap blocks;
@@ -211,6 +215,17 @@ private:
 // is checked, loaded and marked as referenced once for the blocks that come from it in a row, and each of them only for
 // its place and for being handed out. Good only while nothing else loads a page of the store or makes a new one, as a
 // block pointer is; Forget() after any such call.
+// Holds writes that are no work of the user's out of a store's `WorkChanges`: what is worked out again from the
+// drawing (extents, the fitting of openings), the members of selection sets, and records made and taken away again.
+class [[nodiscard]] NoWorkWrites : Pinned {
+public:
+    explicit NoWorkWrites(TDrawingStore& store) : store_(store) { store_.ring_.BeginDerived(); }
+    ~NoWorkWrites() { store_.ring_.EndDerived(); }
+
+private:
+    TDrawingStore& store_;
+};
+
 class BlockRun {
 public:
     explicit BlockRun(TDrawingStore& store) : store_(store) {}

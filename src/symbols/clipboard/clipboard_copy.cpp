@@ -7,6 +7,7 @@
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/texts/plot_stamps.h"
+#include "kernel/store/store.h"
 #include "symbols/clipboard/clip_files.h"
 #include "symbols/clipboard/messages.h"
 #include "symbols/create/create_symbol.h"
@@ -28,6 +29,8 @@ std::optional<ClipFileCopy> CopyToClipFile(const TModeRec& selection, Point base
     }
     Drawing& drawing = *selection.drawing;
     const Unrecorded quiet(drawing);
+    // The symbol is taken away again once its file is written.
+    const NoWorkWrites scratch(drawing.Store());
     const FilePath file = TheClipHistory().MakeRoomForNewest();
     // The entities keep their places, so that a paste can put them back there; the point goes with them. Walls,
     // doors and windows go as themselves, so that they paste as objects that rebuild.

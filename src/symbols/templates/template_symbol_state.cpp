@@ -343,39 +343,55 @@ private:
         });
     }
 
+    // The symbol is whole on the disk before the template names it, so that a template never names a file that is
+    // not there, whatever stops the work between the two.
     std::optional<Next> File(TSymbolRec symbol) {
         entry_ = -1;
         if (!browserMode_) {
-            const FilePath templateFile(Vars().templates.path);
-            const Result<int> entry = AppendSymbolToTemplate(templateFile, file_, GetPathDir(PathEntry::Symbols));
-            if (!entry) {
-                wrterr(GetMsg(msg::CannotCreateFile) + templateFile.string());
-                return Next::Return();
-            }
-            entry_ = *entry;
+            const Result<TemplateFile> file = ReadTemplateFile(FilePath(Vars().templates.path));
+            if (!file) return RefuseTemplate();
+            entry_ = static_cast<int>(file->entries.size());
             SetCaption(entry_, symbol.name.str());
-            return Ask(StateId::DrawTemplateCell, DrawCellArgs{.symbol = symbol.addr, .cell = entry_},
-                       [this, symbol](DrawCellArgs&) mutable { return Finish(symbol); });
         }
-        return Finish(symbol);
-    }
-
-    std::optional<Next> Finish(TSymbolRec& symbol) {
-        AddFields(symbol);
-        if (WriteSymbolFile(symbol, file_) != WriteOutcome::Written) {
-            wrterr(GetMsg(msg::CannotCreateFile) + file_.string());
-        }
-        DropSymbolFileCache(file_);
-        if (EditSymbolFields(symbol)) {
-            if (WriteSymbolFile(symbol, file_) != WriteOutcome::Written) {
-                wrterr(GetMsg(msg::CannotCreateFile) + file_.string());
-            }
-            DropSymbolFileCache(file_);
+        if (!WriteSymbol(symbol)) {
+            if (browserMode_) return Next::Return();
+            // The template is left as it was, and the next symbol is asked for.
+            std::vector<std::string>& captions = TemplatePaneOf().captions;
+            if (captions.size() > static_cast<std::size_t>(entry_)) captions.resize(static_cast<std::size_t>(entry_));
+            step_ = Step::Name;
+            return std::nullopt;
         }
         if (browserMode_) {
             RefreshBrowser();
             return Next::Return();
         }
+        const FilePath templateFile(Vars().templates.path);
+        const Result<int> entry = AppendSymbolToTemplate(templateFile, file_, GetPathDir(PathEntry::Symbols));
+        if (!entry) return RefuseTemplate();
+        entry_ = *entry;
+        return Ask(StateId::DrawTemplateCell, DrawCellArgs{.symbol = symbol.addr, .cell = entry_},
+                   [this, symbol](DrawCellArgs&) mutable { return Finish(symbol); });
+    }
+
+    Next RefuseTemplate() {
+        wrterr(GetMsg(msg::CannotCreateFile) + Vars().templates.path);
+        return Next::Return();
+    }
+
+    // With the template's fields, as the user fills them in. False, and said, when the file cannot be written.
+    bool WriteSymbol(TSymbolRec& symbol) {
+        AddFields(symbol);
+        bool written = WriteSymbolFile(symbol, file_) == WriteOutcome::Written;
+        DropSymbolFileCache(file_);
+        if (written && EditSymbolFields(symbol)) {
+            written = WriteSymbolFile(symbol, file_) == WriteOutcome::Written;
+            DropSymbolFileCache(file_);
+        }
+        if (!written) wrterr(GetMsg(msg::CannotCreateFile) + file_.string());
+        return written;
+    }
+
+    std::optional<Next> Finish(TSymbolRec& symbol) {
         SetCaption(entry_, CaptionOf(symbol));
         TemplateChanged(CurrentDrawing());
         step_ = Step::Name;

@@ -107,6 +107,8 @@ class PolylineVoidsState final : public Command {
         auto target = Target();
         if (!target) return;
         highlight_.Remove(target_);
+        // Erased as it was, so that undoing its new voids draws it again as it was.
+        EraseFromScreen(*target, Redraw::Yes);
         int count = 0;
         bool withVoids = false;
         // Locked polylines are left out: one that cannot be deleted would share its vertices with the void.

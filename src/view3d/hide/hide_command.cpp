@@ -55,7 +55,7 @@ Next PlaceImage(Drawing& drawing, lgl_addr layer, std::function<void(bool kept)>
 // save, and no page more in the drawing's file.
 class LookingStep {
 public:
-    explicit LookingStep(Drawing& drawing) : drawing_(drawing), untouched_(drawing.Store().Changes()) {
+    explicit LookingStep(Drawing& drawing) : drawing_(drawing), untouched_(drawing.Store().WorkChanges()) {
         step_.emplace(drawing);
     }
     LookingStep(const LookingStep&) = delete;

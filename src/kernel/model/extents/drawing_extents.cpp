@@ -9,6 +9,7 @@
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/records/events.h"
 #include "kernel/records/hooks.h"
+#include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -48,6 +49,7 @@ void MeasureLayer(Drawing& drawing, lgl_addr address, ExtentsMode mode) {
 
     TLayerRec layer = GetLayerChecked(drawing, address);  // only now: measuring an xref may write to it
     SetStoredExtents(layer, box);
+    const NoWorkWrites measured(drawing.Store());
     DbPutLayer(layer);
 }
 

@@ -45,8 +45,11 @@ bool IsStored(const TEntityRec& ent) { return ent.drawing->Store().IsAllocated(e
 
 }  // namespace
 
+// The members of a set are a way of working on the drawing, not part of it: a selection is no change to save.
+
 bool ssAdd(SelectionSet set, TEntityRec& ent) {
     if (!IsStored(ent)) return false;
+    const NoWorkWrites selecting(ent.drawing->Store());
     if (IsStoredMember(set, ent)) return true;
     if (!ListOf(*ent.drawing, set).Append(ent.addr)) return false;
     StoreBits(set, ent, bitset(ent.selectionBits, static_cast<int>(set)));
@@ -55,6 +58,7 @@ bool ssAdd(SelectionSet set, TEntityRec& ent) {
 
 bool ssDel(SelectionSet set, TEntityRec& ent) {
     if (!IsStored(ent) || !IsStoredMember(set, ent)) return false;
+    const NoWorkWrites selecting(ent.drawing->Store());
     ListOf(*ent.drawing, set).Remove(ent.addr);
     StoreBits(set, ent, bitclear(ent.selectionBits, static_cast<int>(set)));
     return true;
@@ -67,6 +71,7 @@ bool ssDelAll(TEntityRec& ent) {
 }
 
 void SsForgetMember(TEntityRec& ent) {
+    const NoWorkWrites selecting(ent.drawing->Store());
     for (int number = 0; number < SelectionSetCount; ++number) {
         const SelectionSet set{number};
         MemberList& list = ListOf(*ent.drawing, set);
@@ -78,6 +83,7 @@ void SsForgetMember(TEntityRec& ent) {
 
 void ssClear(Drawing& drawing, SelectionSet set) {
     TDrawingStore& store = drawing.Store();
+    const NoWorkWrites selecting(store);
     for (const lgl_addr member : SsMembers(drawing, set)) {
         if (!store.IsAllocated(member)) continue;
         const std::uint32_t bits = stored::SelectionBits.Get(store, member);
@@ -110,6 +116,7 @@ bool SsCopyMembers(Drawing& drawing, SelectionSet from, SelectionSet to, MemberT
 
 void SsDiscardList(Drawing& drawing, SelectionSet set) {
     const QuietDbErrors quiet;
+    const NoWorkWrites selecting(drawing.Store());
     try {
         ListOf(drawing, set).Clear();
     } catch (const EZandrikInvalidOperation&) {

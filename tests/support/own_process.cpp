@@ -1,0 +1,34 @@
+#include "support/own_process.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+
+namespace zk::test {
+
+int InProcessOfItsOwn(const std::function<int()>& work) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::filesystem::path profiles = std::filesystem::path(std::getenv("ZANDRIK_ROUND")) / "profiles";
+        std::filesystem::create_directories(profiles);
+        setenv("TMPDIR", profiles.c_str(), true);
+        int code = 99;
+        try {
+            code = work();
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "%s\n", failure.what());
+        }
+        std::fflush(nullptr);
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+}  // namespace zk::test

@@ -1,0 +1,12 @@
+// Work that may die as by a power cut, run in a process of its own so that the test lives on to judge what it left.
+#pragma once
+
+#include <functional>
+
+namespace zk::test {
+
+// The status of the process, as waitpid gives it; the exit code is the work's answer, and 99 an exception. The
+// profiles of processes that die are left among the files of the round that $ZANDRIK_ROUND names.
+int InProcessOfItsOwn(const std::function<int()>& work);
+
+}  // namespace zk::test

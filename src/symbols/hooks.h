@@ -21,6 +21,9 @@ struct SymbolCallbacks {
     // Shows a symbol in the 3D viewer: one of the drawing's, or one of a file read into a drawing of its own. False,
     // with the reason on the error line, when there is nothing to show.
     std::function<bool(Drawing& drawing, Drawing& holder, const TSymbolRec& symbol)> viewSymbol;
+    // Draws the hidden lines of the saved view that the drawing's symbol names into it again. False, with the reason
+    // on the error line, when it could not.
+    std::function<bool(Drawing& drawing, const TSymbolRec& symbol)> updateHiddenView;
 };
 SymbolCallbacks& SymbolHooks();
 

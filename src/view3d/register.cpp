@@ -8,6 +8,7 @@
 #include "text/hooks.h"
 #include "view3d/hide/hide_command.h"
 #include "view3d/hide/view_image.h"
+#include "view3d/hide/view_symbol.h"
 #include "view3d/hide/xref_hide.h"
 #include "view3d/menus3d/menus3d.h"
 #include "view3d/models/model_commands.h"
@@ -51,6 +52,7 @@ void RegisterView3d() {
         if (&holder == &drawing) return ShowObjectViewer(drawing, ViewedObject::Symbol(symbol.addr));
         return ShowSymbolFileInViewer(drawing, holder, symbol);
     };
+    SymbolHooks().updateHiddenView = UpdateHiddenView;
 }
 
 }  // namespace zk

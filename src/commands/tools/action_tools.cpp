@@ -166,7 +166,7 @@ CodeTable::Rows ActionTools() {
          }},
         Switch(tool::SymbolBrowser, SetBrowserWindowVisible),
         Unavailable(tool::BrowserSwitchOn, tool::BrowserSwitchOff, "This setting"),
-        Unavailable(tool::Viewer3d, "The 3D viewer"),
+        Unavailable(tool::Viewer3d, "This command of the 3D viewer"),
         {tool::AssignMaterial, [] { ShowMaterialAssignment(CurrentDrawing(), AssignMode::General); }},
         {tool::AbortToRoot, [] { CurrentMachine().AbortToRoot(); }},
         {tool::RenderSettings, [] { SwitchBackdrop(CurrentDrawing(), false); }},
@@ -174,7 +174,7 @@ CodeTable::Rows ActionTools() {
         {tool::MaterialEditor, [] { ShowMaterialEditor(CurrentDrawing()); }},
         {tool::RenderOptions, [] { ShowMaterialPreferences(CurrentDrawing()); }},
         Unavailable(tool::PenTableFirst, tool::PenTableLast, "These pen-table choices"),
-        Unavailable(tool::Viewer3dAgain, "The 3D viewer"),
+        Unavailable(tool::Viewer3dAgain, "This command of the 3D viewer"),
         Unavailable(tool::ViewDialog, "The view dialog"),
         {tool::DragObject, DragPickedObject},
     };

@@ -451,7 +451,7 @@ void TRenderingToolbar::Fill() {
         CodeButton button;
         std::string_view key;  // empty: never shown
     };
-    // Without a 3D viewer and its materials, the buttons keep their places, disabled.
+    // Buttons whose codes do nothing here keep their places, disabled.
     const Row rows[] = {
         {{cmd::ShowInViewer, msg::RenderViewerHint, "ObjectViewer"}, "Object Viewer"},
         {{tool::SunShader, msg::SunShaderHint, "SunShader"}, {}},

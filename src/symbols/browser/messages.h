@@ -59,6 +59,8 @@ inline constexpr Msg CellDelete{4203, "Delete|Delete the symbol's file"};
 inline constexpr Msg CellRedefine{4304, "Redefine|Make the symbol anew of selected entities"};
 inline constexpr Msg CellReload{4369, "Reload|Read the symbol again from its file"};
 inline constexpr Msg Cell3dView{20012, "3D View|Show the symbol in the 3D viewer"};
+inline constexpr Msg CellUpdateHide{20045,
+                                    "Update Hide|Draw the hidden lines of the symbol's saved view into it again"};
 
 // Questions and reports
 inline constexpr Msg DeleteSymbolFileQuestion{4162, "Delete the symbol file "};  // before the file's name

@@ -35,6 +35,10 @@ inline constexpr Msg HideClipOff{9638, "All that the view would show beyond the 
 inline constexpr Msg SelectXRefsToHide{-1832, "Select the references to replace by what the view shows of them."};
 inline constexpr Msg HidingXRef{-1830, "Removing the hidden lines of "};
 inline constexpr Msg HidingXRefEnd{-1829, " ..."};
+inline constexpr Msg NoHiddenView{20043,
+                                  "The symbol names no saved view of the drawing in its attribute GTV-NAME. Nothing "
+                                  "was changed."};
+inline constexpr Msg HiddenViewUpdated{20044, "The hidden lines of its view were drawn again into the symbol "};
 }  // namespace zk::msg
 
 namespace zk::lbl {

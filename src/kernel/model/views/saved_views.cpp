@@ -11,6 +11,7 @@
 #include "kernel/model/views/operation.h"
 #include "kernel/model/views/view_layers.h"
 #include "kernel/records/events.h"
+#include "kernel/records/symbol.h"
 #include "kernel/store/chains.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -151,6 +152,12 @@ void views_droplayer(Drawing& drawing, lgl_addr layer, ChainEnds& chain) {
         view_update(view);
         if (wasListed && view.layers.empty()) DeleteSavedView(view, chain);
     }
+}
+
+std::optional<SavedViewRec> SymbolViewOf(Drawing& drawing, const TSymbolRec& symbol) {
+    const auto name = AtrFindInChain(symbol, "GTV-NAME");
+    if (!name || name->kind != AttribKind::Text) return std::nullopt;
+    return SavedViewNameExists(drawing, name->text.str());
 }
 
 }  // namespace zk

@@ -10,6 +10,8 @@
 
 namespace zk {
 
+struct TSymbolRec;
+
 inline constexpr std::size_t MaxViewName = 80;
 
 // Hidden ones included.
@@ -40,6 +42,9 @@ std::optional<SavedViewRec> FindSavedView(Drawing& drawing, std::string_view nam
 std::optional<SavedViewRec> FindSavedViewTrimmed(Drawing& drawing, std::string_view name);
 std::optional<SavedViewRec> SavedViewNameExists(Drawing& drawing, std::string_view name);
 std::optional<SavedViewRec> SavedViewNumberExists(Drawing& drawing, int number);  // from 1
+
+// The view that a symbol's text attribute "GTV-NAME" names: the view whose hidden lines the symbol holds.
+std::optional<SavedViewRec> SymbolViewOf(Drawing& drawing, const TSymbolRec& symbol);
 
 // If the drawing links details to views, those made from this view take its layers and its clip cube.
 void SyncLinkedViews(const SavedViewRec& view);

@@ -34,6 +34,7 @@
 #include "kernel/journal/journal.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/model/views/saved_views.h"
 #include "kernel/records/events.h"
 #include "kernel/records/hooks.h"
 #include "kernel/vars/drawing_vars.h"
@@ -920,11 +921,20 @@ void SymbolBrowser::ShowCellMenu(QPoint at, QPoint global, QSize size) {
     QAction* redefine = add(msg::CellRedefine, true);
     QAction* editFields = add(msg::BrowserEditFields, true);
     QAction* reload = add(msg::CellReload, type == BrowseType::Drawing && inDrawing);
+    // Only a symbol of the drawing that names one of its saved views has hidden lines to update.
+    QAction* updateHide = nullptr;
+    if (inDrawing && SymbolViewOf(CurrentDrawing(), *inDrawing) && SymbolHooks().updateHiddenView) {
+        menu.addSeparator();
+        updateHide = add(msg::CellUpdateHide, true);
+    }
     QAction* chosen = menu.exec(global);
     if (chosen == view3d) {
         if (const auto named = FindNamedSymbol(CurrentDrawing(), symbol)) {
             (void)SymbolHooks().viewSymbol(CurrentDrawing(), *named->drawing, named->symbol);
         }
+    } else if (chosen && chosen == updateHide) {
+        (void)SymbolHooks().updateHiddenView(CurrentDrawing(), *inDrawing);
+        panel_->Invalidate();
     } else if (chosen == saveAs) {
         (void)SaveSymbolAs(*inDrawing);
     } else if (chosen == remove) {

@@ -278,6 +278,7 @@ std::string Digits(double size, const NumberShape& shape) {
 std::string FormatNumberSection(double value, const std::vector<Token>& tokens, bool showSign) {
     const NumberShape shape = ShapeOf(tokens);
     double size = std::abs(value) * std::pow(100.0, shape.percents) / std::pow(1000.0, shape.scaleDown);
+    if (!std::isfinite(size)) return "#NUM!";  // too large for its percents
     std::string out;
     bool placed = false;
     for (const Token& token : tokens) {

@@ -46,6 +46,7 @@ TEST(NumberFormats, ShowNumbersAsTheirCodesAsk) {
         {1.5, "[h]:mm", "36:00"},
         {0.0006944444, "mm:ss", "01:00"},
         {-1, "dd/mm/yyyy", "-1"},
+        {1e300, "0.0E+0%%%%%%%%%%", "#NUM!"},
     };
     for (const Shown& shown : cases) {
         EXPECT_EQ(FormatCellNumber(shown.value, shown.code), shown.text) << shown.code << " of " << shown.value;

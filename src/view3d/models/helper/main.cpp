@@ -102,8 +102,10 @@ int Read(const char* file) {
 }  // namespace zk
 
 int main(int argc, char** argv) {
+#if !defined(__SANITIZE_ADDRESS__)  // the address sanitizer keeps far more room than any limit would give
     const rlimit memory{zk::MostMemory, zk::MostMemory};
     setrlimit(RLIMIT_AS, &memory);
+#endif
     if (argc != 3) {
         std::cerr << "usage: zandrik-3ds read MODEL.3ds\n";
         return zk::Misused;

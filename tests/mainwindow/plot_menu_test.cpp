@@ -35,6 +35,14 @@ std::vector<std::string> Captions(const QMenu& menu) {
     return captions;
 }
 
+// The drawing shows its first sheet, which holds one detail of the current view; the journal has begun.
+lgl_addr ShowSheetWithDetail(Drawing& drawing, std::string_view name) {
+    const lgl_addr detail = *CreateDetail(drawing, name, 0, {});
+    drawing.Journal().PlaceStopPoint();
+    drawing.Vars().plot.layoutMode = true;
+    return detail;
+}
+
 TEST(PlotMenu, NamesTheFrameAndThePenTableOfItsView) {
     Driver app;
     SavedViewRec plain = view_init();
@@ -61,9 +69,7 @@ TEST(PlotMenu, NamesTheFrameAndThePenTableOfItsView) {
 TEST(PlotMenu, RenamesTheDetailUnderTheCursorAsOneStep) {
     Driver app;
     Drawing& drawing = CurrentDrawing();
-    const lgl_addr plan = *CreateDetail(drawing, "Plan", 0, {});
-    drawing.Journal().PlaceStopPoint();
-    drawing.Vars().plot.layoutMode = true;
+    const lgl_addr plan = ShowSheetWithDetail(drawing, "Plan");
     const Point inside = DetailRects(drawing).front().box.Centre();
     QMenu menu;
     BuildPlotMenu(menu, PlotFrameHit{"Plan", plan});
@@ -98,9 +104,7 @@ TEST(PlotMenu, RenamesTheDetailUnderTheCursorAsOneStep) {
 TEST(DetailTools, RenameTurnAndUpdateTheDetailUnderTheCursor) {
     Driver app;
     Drawing& drawing = CurrentDrawing();
-    const lgl_addr plan = *CreateDetail(drawing, "Plan", 0, {});
-    drawing.Journal().PlaceStopPoint();
-    drawing.Vars().plot.layoutMode = true;
+    const lgl_addr plan = ShowSheetWithDetail(drawing, "Plan");
     const auto detail = [&] { return *ReadSavedView(drawing, plan); };
 
     app.Code(CodeOf(tool::RenameDetail)).Type("Ground floor");

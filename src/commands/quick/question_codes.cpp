@@ -3,6 +3,7 @@
 #include "engine/cursor/cursor.h"
 #include "engine/machine/machine.h"
 #include "engine/machine/state_id.h"
+#include "engine/machine/tool_command.h"
 #include "engine/navigation/pan_zoom.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
@@ -14,7 +15,7 @@
 namespace zk {
 namespace {
 
-Next RunTool(int number) { return Ask(StateId::ToolCommand, ToolOf(number)); }
+Next RunTool(int number) { return callToolCommand(ToolOf(number)); }
 
 Next AskFor(Msg prompt, double& distance) { return AskDistance(prompt, distance, Into(distance)); }
 

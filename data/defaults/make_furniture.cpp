@@ -1,6 +1,8 @@
 // make-furniture FOLDER TEMPLATES: writes the furniture that the program comes with, a symbol file for each piece drawn
 // in plan to its usual size in millimetres, into FOLDER, and a template of them all into TEMPLATES, where the template
-// dialog opens. Each piece's base point is its lower left corner.
+// dialog opens. Each piece's base point is its lower left corner, and its "Item" field names it, as the field of a symbol
+// that New Symbols files does, so that a report can count the pieces by name. Beside it goes an empty template of rooms,
+// whose symbols get an area field for the report of rooms and their areas.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "base/units/formats.h"
 #include "fileio/document.h"
 #include "fileio/opening.h"
+#include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/new_entity.h"
@@ -93,11 +96,18 @@ void Wardrobe() {
 
 struct Piece {
     const char* name;
+    const char* item;  // as a schedule names it
     void (*draw)();
 };
 
-constexpr Piece Pieces[] = {{"bed", Bed}, {"table", Table}, {"chair", Chair}, {"sofa", Sofa}, {"wardrobe", Wardrobe}};
+constexpr Piece Pieces[] = {{"bed", "Bed", Bed},
+                            {"table", "Table", Table},
+                            {"chair", "Chair", Chair},
+                            {"sofa", "Sofa", Sofa},
+                            {"wardrobe", "Wardrobe", Wardrobe}};
 constexpr const char* TemplateName = "Furniture.ztm";
+constexpr const char* RoomsTemplateName = "Rooms.ztm";
+constexpr const char* AreaField = "$Area";  // a real field
 constexpr int TemplateColumns = 3;
 constexpr int TemplateRows = 2;
 
@@ -105,8 +115,11 @@ void WritePiece(const Piece& piece, const FilePath& folder) {
     piece.draw();
     TModeRec all = mode_init();
     mode_lyr(all, Scan::AllLayers);
-    const auto symbol = CreateSymbolFromEntities(all, {}, piece.name, {.deleteSources = true});
+    auto symbol = CreateSymbolFromEntities(all, {}, piece.name, {.deleteSources = true});
     if (!symbol) throw std::runtime_error(std::string("No symbol was made of the ") + piece.name + ".");
+    if (!AddAtrToChain(*symbol, TextAttrib("Item", piece.item)))
+        throw std::runtime_error(std::string("The ") + piece.name + " has no room for its name.");
+    sym_update(*symbol);
     const FilePath file = folder / (std::string(piece.name) + ".zsy");
     if (WriteSymbolFile(*symbol, file) != WriteOutcome::Written)
         throw std::runtime_error("The symbol file " + file.string() + " could not be written.");
@@ -129,6 +142,11 @@ int Make(const FilePath& folder, const FilePath& templates) {
     ReleaseDrawing(drawing, CloseMode::Discard);
     std::filesystem::remove(scratch);
     if (const Result<> written = WriteTemplateFile(templates / TemplateName, furniture); !written)
+        throw std::runtime_error(written.error().text);
+    TemplateFile rooms = NewTemplate(TemplateColumns, TemplateRows);
+    rooms.freeText = "Rooms";
+    rooms.fields = {AreaField};
+    if (const Result<> written = WriteTemplateFile(templates / RoomsTemplateName, rooms); !written)
         throw std::runtime_error(written.error().text);
     return EXIT_SUCCESS;
 }

@@ -50,6 +50,26 @@ TEST(DxfImport, LeavesNoDrawingWhenTheDialogIsCancelledOrTheFileIsDamaged) {
     EXPECT_THAT(app.Title(), Not(HasSubstr("damaged")));
 }
 
+// A text of more than 65536 characters is left out with a word, so that its strokes cannot fill the memory; the
+// texts of usual length come in as they are.
+TEST(DxfImport, LeavesOutATextTooLongToShowAndSaysSo) {
+    Driver app({.newDrawing = false});
+    const auto mtext = [](std::size_t characters, double y) {
+        std::string entity = "0\nMTEXT\n8\n0\n10\n0\n20\n" + std::to_string(y) + "\n30\n0\n40\n2.5\n";
+        std::string text(characters, 'x');
+        for (std::size_t n = 10; n < characters; n += 11) text[n] = ' ';
+        for (; text.size() > 250; text.erase(0, 250)) entity += "3\n" + text.substr(0, 250) + "\n";
+        return entity + "1\n" + text + "\n";
+    };
+    const FilePath file = app.PathOf("notes.dxf");
+    std::ofstream(file) << "0\nSECTION\n2\nENTITIES\n" << mtext(200, 0) << mtext(65'537, 100) << "0\nENDSEC\n0\nEOF\n";
+    app.Open(file);
+    const std::vector<TEntityRec> entities = app.Entities();
+    ASSERT_THAT(entities, SizeIs(1));
+    EXPECT_EQ(entities[0].kind, EntityKind::RichText);
+    EXPECT_EQ(app.ErrorLine(), "Texts of more than 65536 characters are not imported. Texts left out: 1");
+}
+
 }  // namespace
 }  // namespace zk::test
 

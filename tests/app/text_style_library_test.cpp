@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
 #include "driver/driver.h"
@@ -20,8 +22,12 @@ std::vector<std::string> Kept() {
     return names;
 }
 
+// Without the library that the program comes with.
+void NoLibrary() { std::filesystem::remove(StyleFileName()); }
+
 TEST(TextStyleLibrary, KeepsUsesShowsAndDeletesNamedLettering) {
     Driver app;
+    NoLibrary();
     app.Press("Text").Press("Text Styles");
     EXPECT_EQ(app.MessageLine(), "Make a new, empty text style library?");
     app.Press("Yes");
@@ -71,6 +77,7 @@ int ScaleIndex(double enlargement) {
 
 TEST(TextStyleLibrary, KeepsAndUsesASizeOnPaperByTheFactorsOfTheScaleList) {
     Driver app;
+    NoLibrary();
     TextVars& text = Settings();
     SetPlotScaleIndex(CurrentDrawing(), ScaleIndex(48));
     app.Press("Text").Press("Text Styles");

@@ -141,6 +141,10 @@ void DxfConverter::AttributeDefinition(const DxfInCommon& common, const DxfInAtt
 }
 
 void DxfConverter::MText(const DxfInCommon& common, const DxfInMText& mtext) {
+    if (mtext.text.size() > MostImportedTextBytes) {
+        ++report_.longTexts;
+        return;
+    }
     if (Trim(PlainMText(mtext.text)).empty()) return;
     const ImportFont font = FindImportFont(mtext.style);
     std::array<int, 256> colours{};

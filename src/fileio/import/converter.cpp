@@ -327,7 +327,7 @@ bool DxfConverter::Convert(const DxfInEntity& entity) {
 }
 
 int DxfConverter::SkippedCount() const {
-    int count = 0;
+    int count = report_.longTexts;
     for (const auto& [name, skipped] : report_.skipped) count += skipped;
     return count;
 }

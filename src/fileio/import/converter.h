@@ -55,12 +55,16 @@ FilePath ReferencedFile(const FilePath& dxfFolder, std::string_view written);
 // beside it under its own name. An import writes nothing outside the folder that the user chose.
 FilePath DrawingOfReferencedFile(const FilePath& folder, const FilePath& referenced);
 
+// A text of the file beyond this is left out: its strokes would take hundreds of bytes for each character.
+inline constexpr std::size_t MostImportedTextBytes = 65'536;
+
 struct DxfImportReport {
     int entities = 0;                    // of the file that were converted
     int added = 0;                       // of those, the ones that came into the drawing whole
     int fullAt = 0;                      // the entity of the file, from 1, that the drawing could not take
     std::map<std::string, int> skipped;  // what the program cannot take, by the file's name for it
     std::vector<std::string> recursiveBlocks;
+    int longTexts = 0;                      // left out, as longer than MostImportedTextBytes
     std::string deepBlocks;                 // the first block that lay too deep to be made a symbol, with all inside it
     std::vector<FilePath> externalFiles;    // that references name and that are not loaded
     std::vector<std::string> missingFiles;  // that references name and that do not exist, as the file writes them

@@ -123,6 +123,7 @@ void ReportOutcome(const DxfImportReport& report, int fileEntities, bool fromDwg
     if (!report.recursiveBlocks.empty())
         said.push_back(GetMsg(msg::ImportRecursiveBlock) + report.recursiveBlocks.front());
     if (!report.deepBlocks.empty()) said.push_back(GetMsg(msg::ImportDeepBlock) + report.deepBlocks);
+    if (report.longTexts > 0) said.push_back(GetMsg(msg::ImportLongTexts) + std::to_string(report.longTexts));
     if (!report.skipped.empty()) said.push_back(SkippedText(report.skipped));
     if (!report.missingFiles.empty()) {
         std::string names;

@@ -41,6 +41,8 @@ inline constexpr Msg ImportReferencesMissing{20602, "The files of these referenc
 inline constexpr Msg ImportSelfReferenceOpens{9786, "Some entities of this drawing refer to the drawing itself."};
 inline constexpr Msg OutOfRange{9764, "beyond the drawing's reach"};
 inline constexpr Msg ImportRecursiveBlock{9787, "A block that contains itself was imported without its inner copy: "};
+// Then their count.
+inline constexpr Msg ImportLongTexts{20801, "Texts of more than 65536 characters are not imported. Texts left out: "};
 inline constexpr Msg ImportDeepBlock{
     9767, "Blocks are nested too deeply; this one was left out of the block that holds it: "};
 

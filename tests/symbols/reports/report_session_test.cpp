@@ -1,5 +1,7 @@
 #include "symbols/reports/report_session.h"
 
+#include <filesystem>
+
 #include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
 #include "base/text/lines.h"
@@ -20,6 +22,8 @@ using testing::IsEmpty;
 class ReportSessionTest : public test::DrawingTest {
 protected:
     ReportSessionTest() {
+        // The forms that the program comes with are no part of these tests.
+        std::filesystem::remove_all(GetPathDir(PathEntry::ReportForms));
         TSymbolRec door = test::MakeSymbol(drawing, "DOOR");
         EXPECT_TRUE(AddAtrToChain(door, IntegerAttrib("WIDTH", 36)));
         sym_update(door);

@@ -1,0 +1,13 @@
+Furniture in the drawing
+========================
+ 
+Item                  Count
+*
+@NNNNNNNNNNNNNNNNNNN  @CCCC
+*
+                      =====
+Total                 @TTTT
+-
+N=<Item>
+C=<#>
+T=[C]

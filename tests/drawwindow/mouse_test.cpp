@@ -166,7 +166,10 @@ TEST(DrawingWindow, TheSnapHintShowsUnderItsPointUntilTheMouseLeaves) {
     const QPoint first = restNear({403, 203});
     const PointerHint& hint = form.Shown().Get<PointerHint>();
     ASSERT_TRUE(hint.snapPoint);
-    EXPECT_EQ(ToQString(hint.text), QToolTip::text());
+    EXPECT_THAT(QToolTip::text().toStdString(), testing::HasSubstr(">" + hint.text + "<"));
+    EXPECT_THAT(QToolTip::text().toStdString(),
+                testing::HasSubstr("font-family:'" + form.font().family().toStdString()))
+        << "in the drawing window's font";
     EXPECT_GE(first.y(), form.mapToGlobal(QPoint(400, 200)).y() + 12);
     const QPoint second = restNear({407, 193});
     EXPECT_EQ(second, first);  // the hint's place is the point's, not the mouse's

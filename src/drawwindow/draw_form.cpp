@@ -68,6 +68,16 @@ void PanViewByDrag(Drawing& drawing, Point held, Point mouse) {
     ClearAndRegen(drawing, {.showLayers = false});
 }
 
+// A hint is the window's own text, so it is written in the window's font, which the hints of controls do not share.
+QString InWindowFont(const std::string& text, const QFont& font) {
+    QString style = QStringLiteral("font-family:'%1'; font-size:%2pt; white-space:pre;")
+                        .arg(font.family().toHtmlEscaped())
+                        .arg(font.pointSizeF());
+    if (font.bold()) style += QStringLiteral(" font-weight:bold;");
+    if (font.italic()) style += QStringLiteral(" font-style:italic;");
+    return QStringLiteral("<span style=\"%1\">%2</span>").arg(style, ToQString(text).toHtmlEscaped());
+}
+
 // A snap point that moves less than this keeps its marker and its hint.
 bool SameHintPoint(const View& view, Point shown, Point found) {
     const double squared = view.IsPlan() ? dist2sq(shown, found) : linelen3(shown, found);
@@ -163,7 +173,7 @@ void TDrawform::DoShowHint() {
     const DevicePoint pixel = screen.Mapping().PixelAt(at);
     const QPointF local = QPointF(pixel.x, screen.Bounds().top - 1 - pixel.y) / devicePixelRatioF();
     const QPoint place = mapToGlobal(local.toPoint()) + QPoint(0, HintBelowPoint);
-    QToolTip::showText(place, ToQString(hint.text), this, {}, hint.hideDelay);
+    QToolTip::showText(place, InWindowFont(hint.text, font()), this, {}, hint.hideDelay);
 }
 
 void TDrawform::HideSnapHint() {

@@ -150,6 +150,7 @@ Appearance::Appearance() : Appearance(LoadInterfaceSettings(QApplication::primar
 
 Appearance::Appearance(const InterfaceSettings& settings)
     : menuFont(ToQFont(settings.menuFont)),
+      drawingFont(ToQFont(settings.drawingFont)),
       rowSpacing(Read_Ini_Integer(Buttons, "BTN_SPACING", 1)),
       extraButtonWidth(Read_Ini_Integer(Buttons, "BTN_WIDTH", 0)),
       flatButtons(!settings.classicStyle),

@@ -28,6 +28,7 @@ struct Appearance {
     ButtonColours ColoursOf(KeyLook look) const;
 
     QFont menuFont;
+    QFont drawingFont;  // of what the drawing windows write of their own
     int rowSpacing;
     int extraButtonWidth;
     bool flatButtons;

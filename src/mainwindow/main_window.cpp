@@ -88,6 +88,7 @@ TfVastel::TfVastel() : recentFiles_(std::make_unique<RecentFiles>()) {
     setMenuBar(menus_ = new MenuBar(CreateMainMenus(*this, *recentFiles_)));
     CreateCommandToolbars();
     setCentralWidget(workspace_ = new Workspace);
+    workspace_->SetDrawingFont(look_.drawingFont);
     keyboard_ = std::make_unique<Keyboard>(*workspace_, *messageLine_);
     pendingInput_ = std::make_unique<PendingInput>(*workspace_);
 
@@ -147,6 +148,7 @@ void TfVastel::ApplyAppearance() {
     ApplyProgramStyle();
     ApplyProgramPalette(look_);
     keys_->ApplyLook(look_);
+    workspace_->SetDrawingFont(look_.drawingFont);
     if (PreviewWindow* preview = PreviewWindow::Instance()) preview->ApplySettings();
     for (QWidget* line : std::initializer_list<QWidget*>{messageLine_, errorLine_, coordinateLine_}) {
         if (line) ApplyFonts(*line, look_);

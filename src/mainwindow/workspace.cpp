@@ -135,11 +135,17 @@ TDrawform* Workspace::FormOf(const Drawing* drawing) const {
 
 TDrawform* Workspace::CurrentForm() const { return FormOf(FindCurrentDrawing()); }
 
+void Workspace::SetDrawingFont(const QFont& font) {
+    drawingFont_ = font;
+    for (TDrawform* form : forms_) form->setFont(font);
+}
+
 void Workspace::ShowLoaded(Drawing& drawing) {
     const Override arranging(arranging_, true);
     // Until the first drawing there are no tabs, and a style sheet makes its widget slower to make, show and paint.
     if (auto* tabs = findChild<QTabBar*>(); tabs->styleSheet().isEmpty()) tabs->setStyleSheet(TabStyle);
     TDrawform& form = *forms_.emplace_back(new TDrawform(drawing));
+    form.setFont(drawingFont_);
     QMdiSubWindow* frame = addSubWindow(new DrawingFrame(form));
     ShowName(drawing);
     {

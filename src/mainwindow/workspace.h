@@ -2,6 +2,7 @@
 // window whoever opens it.
 #pragma once
 
+#include <QFont>
 #include <QMdiArea>
 #include <deque>
 #include <span>
@@ -31,6 +32,9 @@ public:
 
     void RedrawCursorSoon();
 
+    // In which every drawing window writes what it writes of its own, as the hints beside snap points.
+    void SetDrawingFont(const QFont& font);
+
 protected:
     bool eventFilter(QObject* target, QEvent* event) override;
 
@@ -44,6 +48,7 @@ private:
     void OpenWaitingFiles();
 
     std::vector<TDrawform*> forms_;
+    QFont drawingFont_;
     std::deque<FilePath> waitingFiles_;
     TZKTimer retryTimer_;
     bool opening_ = false;

@@ -10,6 +10,7 @@
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
@@ -76,6 +77,7 @@
 #include "widgets/dialogs/folder_dialog.h"
 #include "widgets/dialogs/name_dialog.h"
 #include "widgets/file_dialog.h"
+#include "widgets/fitting_scroll.h"
 #include "widgets/messages.h"
 
 namespace zk::test {
@@ -554,8 +556,15 @@ void ExpectEveryButtonDoesSomething(OpenDialog& dialog) {
 }
 
 // What every dialog owes its user: a caption, no word cut off or control squeezed, and no button that does nothing.
+// Whole on a screen of 1366 by 768, the smallest that the program is made for, and readable there.
 void ExpectReadable(OpenDialog& dialog) {
     EXPECT_FALSE(dialog.Title().empty());
+    const QRect screen(0, 0, 1366, 768);
+    EXPECT_LE(dialog.Window().frameGeometry().width(), screen.width()) << dialog.Title();
+    EXPECT_LE(dialog.Window().frameGeometry().height(), screen.height()) << dialog.Title();
+    for (const QScrollArea* body : dialog.Window().findChildren<FittingScroll*>()) {
+        EXPECT_EQ(body->verticalScrollBar()->maximum(), 0) << dialog.Title() << ": a part is out of sight";
+    }
     for (QWidget* widget : dialog.Window().findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&dialog.Window())) continue;
         const auto* label = qobject_cast<QLabel*>(widget);

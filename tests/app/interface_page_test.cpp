@@ -8,6 +8,7 @@
 
 #include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
+#include "drawwindow/draw_form.h"
 #include "drawwindow/ui/messages.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
@@ -16,6 +17,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/toolbars/toolbar_icons.h"
 #include "mainwindow/toolbars/user_toolbar.h"
+#include "mainwindow/workspace.h"
 #include "platform/desktop.h"
 
 namespace zk::test {
@@ -106,6 +108,22 @@ TEST_F(InterfacePage, GivesTheFunctionKeysTheirNewFontAndColoursOnOk) {
     EXPECT_EQ(look.menuFont.family(), "Liberation Serif");
     EXPECT_FALSE(look.menuFont.underline());
     EXPECT_EQ(app.Window().Keys().ButtonOf(1).font().pointSize(), 13);
+}
+
+// The drawing windows take the font at once, and a window opened later takes it too.
+TEST_F(InterfacePage, GivesTheDrawingWindowsTheirFontOnOk) {
+    OnThePage([&](OpenDialog& dialog) {
+        app.InDialog([&](OpenDialog& fonts) {
+            dynamic_cast<QFontDialog&>(fonts.Window()).setCurrentFont(QFont("Liberation Mono", 11));
+            fonts.Ok();
+        });
+        dialog.Click("FrDwgFont");
+    });
+    EXPECT_EQ(Read_Ini_String("DrawingArea", "FONTNAME"), "Liberation Mono");
+    EXPECT_EQ(Read_Ini_Integer("DrawingArea", "POINT_SIZE", 0), 11);
+    EXPECT_EQ(app.Window().Drawings().CurrentForm()->font().family(), "Liberation Mono");
+    app.New("second.qaf");
+    EXPECT_EQ(app.Window().Drawings().CurrentForm()->font().family(), "Liberation Mono");
 }
 
 TEST_F(InterfacePage, ChangesTheIconSizeOnlyForTheNextStart) {

@@ -6,10 +6,13 @@
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "engine/hooks.h"
+#include "engine/input/feed.h"
 #include "engine/status/coordinates.h"
+#include "engine/status/status_line.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/current_vars.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/scales.h"
 
 namespace zk::test {
 namespace {
@@ -94,6 +97,27 @@ TEST(NewcomerWalk, TheCoordinatesStayWhereTheCursorIs) {
     CurrentVars().input.style = InputStyle::RelativeCartesian;
     app.Move({50, 20});
     EXPECT_EQ(shown(), "3'-4\" 10\"");
+}
+
+// Between the listed scales the view's scale reads as the units say: the nearest listed scale in feet and inches, a
+// ratio in millimetres; never the zoom's raw number.
+TEST(NewcomerWalk, TheViewScaleReadsAsTheUnitsSay) {
+    Driver app;
+    const auto shown = [] { return ShownStatus().scale.Get(); };
+    const auto free = [&](double scale) {
+        CurrentVars().view.zoom = scale / ScreenUnitSize();
+        CurrentVars().view.scaleIndex = 0;
+        ShowScaleField(0);
+        return shown();
+    };
+    EXPECT_EQ(free(1.0 / 50), "1/4\"");
+    CurrentVars().units.distance.unitSystem = UnitSystem::Millimetres;
+    EXPECT_EQ(free(1.0 / 327), "1:327");
+    EXPECT_EQ(free(4.106652e-4), "1:2435");
+    EXPECT_EQ(free(2.5), "3:1");
+
+    SendMenuKey(Key::WheelForward);
+    EXPECT_THAT(shown(), testing::MatchesRegex("1:[0-9]+|[0-9]+:1"));
 }
 
 }  // namespace

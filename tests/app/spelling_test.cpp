@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QTextEdit>
 
+#include "base/files/file_system.h"
 #include "base/settings/program_ini.h"
 #include "driver/driver.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "support/temp_dir.h"
 #include "text/objects/text_object.h"
 #include "text/spelling/entity_texts.h"
 #include "text/spelling/speller.h"
@@ -45,6 +47,27 @@ TEST_F(SpellingDialog, ChangesIgnoresAndAddsWordByWord) {
 
     app.InDialog([](OpenDialog& dialog) { dialog.Cancel(); });
     EXPECT_FALSE(speller.CheckText("A recieve", true, true));
+}
+
+// A word added in the dialog is known at once, lies in the user's settings, and is known again in the next run.
+TEST(SpellingWords, AnAddedWordCountsAtOnceAndInTheRunsThatFollow) {
+    const TempDir profile;
+    {
+        Driver app({.profile = profile.Path()});
+        Write_Ini_String("SSCE USer", "Dictionary", "en_GB");
+        Speller& speller = GetSpeller();
+        ASSERT_TRUE(speller.NextProblem("Zandrik", 0));
+        app.InDialog([](OpenDialog& dialog) { dialog.Click("Add"); });
+        EXPECT_TRUE(speller.CheckText("Zandrik", true, true));
+        EXPECT_FALSE(speller.NextProblem("Zandrik", 0));
+        FreeSpeller();
+    }
+    EXPECT_EQ(ReadFile(profile / "words.txt").value_or(""), "Zandrik\n");  // beside the program's settings
+
+    const Driver again({.profile = profile.Path()});
+    EXPECT_FALSE(GetSpeller().NextProblem("Zandrik", 0));
+    EXPECT_THAT(GetSpeller().Lexicon(), ElementsAre("Zandrik"));
+    FreeSpeller();
 }
 
 TEST_F(SpellingDialog, ARunChangesTheTextsOfTheDrawingAndStopsAtACancel) {

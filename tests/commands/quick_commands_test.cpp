@@ -173,7 +173,7 @@ TEST_F(QuickCommandsTest, TheHistoryGoesBackThroughListedScales) {
     const Box start = Shown().window;
     Press(ZoomIn);
     EXPECT_EQ(ShownStatus().scale.Get(), "2");
-    Press(Key::WheelBackward);
+    Press(Key::WheelForward);
     Press(ZoomIn);
     Press(PreviousView);
     EXPECT_EQ(Shown().window, start);
@@ -185,7 +185,7 @@ TEST_F(QuickCommandsTest, TheWheelZoomsAboutTheMouseUpToALimit) {
     const Override limit(Prefs().maxZoom, 1.5 * ScreenUnitSize());
     Move({200, 100});
     for (const double zoom : {1.25, 1.5}) {
-        Press(Key::WheelBackward);
+        Press(Key::WheelForward);
         EXPECT_DOUBLE_EQ(Vars().view.zoom, zoom);
         EXPECT_THAT(Shown().drw_to_scr({200, 100}), IsPoint({200, 100}));
     }

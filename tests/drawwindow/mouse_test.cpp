@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QTest>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include "base/settings/preferences.h"
 #include "display/output/device_mapping.h"
@@ -97,6 +98,32 @@ TEST(DrawingWindow, ADragWithCtrlAndAltIsRememberedWhenPansAreToBe) {
     EXPECT_DOUBLE_EQ(remembered->originX, before);
 }
 
+// Forward zooms in and backward out, about the cursor, with or without Ctrl.
+TEST(DrawingWindow, TheWheelZoomsAboutTheCursor) {
+    Driver app;
+    TDrawform& form = FormOf(app);
+    const CurrentViewVars& view = form.Shown().Vars().view;
+    const QPoint mouse(300, 200);
+    QTest::mouseMove(&form, mouse);
+    const auto under = [&] { return ScreenOf().Mapping().DeviceToWorld({300.0, ScreenOf().Bounds().top - 1 - 200.0}); };
+    const auto turn = [&](int notches, Qt::KeyboardModifiers held) {
+        QWheelEvent wheel(QPointF(mouse), QPointF(form.mapToGlobal(mouse)), {}, {0, notches * 120}, Qt::NoButton, held,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&form, &wheel);
+        app.Settle();
+    };
+    const Point before = under();
+    for (const Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        const double zoom = view.zoom;
+        turn(1, held);
+        EXPECT_GT(view.zoom, zoom);
+        EXPECT_NEAR(under().x, before.x, 1e-6 * std::abs(before.x) + 1);
+        EXPECT_NEAR(under().y, before.y, 1e-6 * std::abs(before.y) + 1);
+        turn(-1, held);
+        EXPECT_DOUBLE_EQ(view.zoom, zoom);
+    }
+}
+
 TEST(DrawingWindow, TheMiniatureShowsTheDrawing) {
     Driver app;
     const Box window = ScreenOf().Mapping().window;
@@ -139,7 +166,10 @@ TEST(DrawingWindow, TheSnapHintShowsUnderItsPointUntilTheMouseLeaves) {
     const QPoint first = restNear({403, 203});
     const PointerHint& hint = form.Shown().Get<PointerHint>();
     ASSERT_TRUE(hint.snapPoint);
-    EXPECT_EQ(ToQString(hint.text), QToolTip::text());
+    EXPECT_THAT(QToolTip::text().toStdString(), testing::HasSubstr(">" + hint.text + "<"));
+    EXPECT_THAT(QToolTip::text().toStdString(),
+                testing::HasSubstr("font-family:'" + form.font().family().toStdString()))
+        << "in the drawing window's font";
     EXPECT_GE(first.y(), form.mapToGlobal(QPoint(400, 200)).y() + 12);
     const QPoint second = restNear({407, 193});
     EXPECT_EQ(second, first);  // the hint's place is the point's, not the mouse's

@@ -30,6 +30,7 @@
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/styles/style_lists.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_storage.h"
 #include "kernel/vars/drawing_vars.h"
@@ -637,19 +638,32 @@ TEST(Toolbars, AProgramStartsWithoutAShell) {
 namespace zk::test {
 namespace {
 
+// The list offers the style files of the folder beside the drawing's styles. Choosing one reads it into the drawing
+// and draws walls in it, in the menu that was open.
 TEST(TypesToolbar, ChoosingAWallStyleDrawsWallsInIt) {
     Driver app;
+    app.Press("Architect");
+    const std::string menu = app.MenuTitle();
     auto* types = app.Window().findChild<TTypesToolbar*>("TBTypes");
     ASSERT_NE(types, nullptr);
     RowCombo& walls = *types->findChildren<RowCombo*>().front();
-    ASSERT_GT(walls.count(), 0);
-    const std::string style = walls.itemText(walls.count() - 1).toStdString();
-    walls.choose(walls.count() - 1);
+    walls.fill(walls);
+    std::vector<std::string> offered;
+    for (int line = 0; line < walls.count(); ++line) offered.push_back(walls.itemText(line).toStdString());
+    EXPECT_THAT(offered, testing::IsSupersetOf({"Brick cavity wall", "Default wall", "Interior partition"}));
+    ASSERT_FALSE(Styles(CurrentDrawing()).List(EntityKind::Wall).Find("Brick cavity wall"));
+
+    CurrentDrawing().Vars().walls.mode = DrawingMode::Lines;
+    const int line = static_cast<int>(std::ranges::find(offered, "Brick cavity wall") - offered.begin());
+    walls.choose(line);
+    app.Settle();
     const TDrawingVars& vars = CurrentDrawing().Vars();
-    EXPECT_EQ(vars.walls.style, style);
+    EXPECT_EQ(vars.walls.style, "Brick cavity wall");
+    EXPECT_TRUE(Styles(CurrentDrawing()).List(EntityKind::Wall).Find("Brick cavity wall"));
     EXPECT_EQ(vars.walls.mode, DrawingMode::Walls);
     EXPECT_TRUE(vars.walls.objects);
-    EXPECT_EQ(walls.placeholderText().toStdString(), style);
+    EXPECT_EQ(walls.placeholderText().toStdString(), "Brick cavity wall");
+    EXPECT_EQ(app.MenuTitle(), menu);
 }
 
 }  // namespace

@@ -298,7 +298,6 @@ private:
     void BuildDrawingsAndHints(QVBoxLayout& column) {
         auto* area = new QVBoxLayout;
         auto* drawingFont = new FontFrame("FrDwgFont", settings_.drawingFont);
-        drawingFont->setEnabled(false);  // no drawing window writes text of its own yet
         frames_.push_back(drawingFont);
         area->addWidget(drawingFont);
         Colour("FrDwgClr", msg::DrawingAreaColour, settings_.drawingArea, *area);

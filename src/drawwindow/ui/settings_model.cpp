@@ -10,6 +10,7 @@
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
 #include "display/regenerate.h"
+#include "engine/input/interrupts.h"
 #include "engine/prompts/messages.h"
 #include "fileio/autosave_timer.h"
 #include "fileio/documents.h"
@@ -189,7 +190,7 @@ MiscSettings LoadMiscSettings() {
     // Only the exact word counts here, and the program follows the file at once.
     settings.isometricPreview = Read_Ini_String("TemplateWindow", "IsometricOn") == "TRUE";
     Prefs().isometricPreviews = settings.isometricPreview;
-    settings.ctrlWheelZoom = Read_Ini_Bool(General, "CTRL_SCROLL_WHEEL_ZOOM", true);
+    settings.ctrlWheelZoom = Read_Ini_Bool(General, "CTRL_SCROLL_WHEEL_ZOOM", CtrlWheelZoomAtFirst);
     settings.clipCubeShown = ClipSwitch(ClipSetting::Display);
     settings.xrefNesting = prefs.allowXRefNesting;
     settings.showReferencePoint = prefs.showCurrentReferencePoint;

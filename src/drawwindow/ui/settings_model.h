@@ -56,7 +56,7 @@ struct MiscSettings {
     bool expandStampsOnClipboard = false;          // plot stamps reach it with their values
     bool rememberFreeZoom = false, rememberPanScroll = false;
     bool isometricPreview = false;  // of symbols
-    bool ctrlWheelZoom = true;      // the wheel zooms only with Ctrl held
+    bool ctrlWheelZoom = false;     // the wheel zooms only with Ctrl held
     bool clipCubeShown = true;
     bool xrefNesting = true;
     bool showReferencePoint = false, showSnapPoint = false, showAbsoluteZero = false;

@@ -45,7 +45,7 @@ Break BreakForKey(Drawing& drawing, Key key, KeyWindow window) {
 }
 
 std::optional<Key> WheelKey(Wheel turn) {
-    if (!CtrlDown() && Read_Ini_Bool("General", "CTRL_SCROLL_WHEEL_ZOOM", true)) return std::nullopt;
+    if (!CtrlDown() && Read_Ini_Bool("General", "CTRL_SCROLL_WHEEL_ZOOM", CtrlWheelZoomAtFirst)) return std::nullopt;
     return turn == Wheel::Forward ? Key::WheelForward : Key::WheelBackward;
 }
 

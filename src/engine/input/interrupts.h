@@ -18,6 +18,10 @@ Break BreakForKey(Drawing& drawing, Key key, KeyWindow window = KeyWindow::Main)
 // a macro's instructions do nothing else that the user could stop. Hold it with an Override.
 bool& CancelKeysBreak();
 
+// Whether the wheel zooms only while Ctrl is held ([General] "CTRL_SCROLL_WHEEL_ZOOM"). Off at first, so that the wheel
+// zooms about the cursor as in other drawing programs.
+inline constexpr bool CtrlWheelZoomAtFirst = false;
+
 // The key that a notch of the wheel stands for; nothing when it needs Ctrl, and Ctrl is up.
 enum class Wheel : bool { Backward, Forward };
 std::optional<Key> WheelKey(Wheel turn);

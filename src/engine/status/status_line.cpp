@@ -1,8 +1,12 @@
 #include "engine/status/status_line.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/text/lines.h"
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
+#include "base/units/distance_text.h"
 #include "display/hooks.h"
 #include "engine/menu/function_keys.h"
 #include "engine/status/coordinates.h"
@@ -84,11 +88,24 @@ void ShowLayerStatus(const TLayerRec& layer) {
     ShownStatus().layer.Set({GetFullLayerName(layer), layer.colour, layer.lock != LayerLock::Unlocked});
 }
 
+// Length on paper to length in the drawing, as a ratio of whole numbers: "1:327", "2:1".
+std::string ScaleRatioText(double scale) {
+    if (!(scale > 0) || !std::isfinite(scale)) return {};
+    if (scale < 1) return "1:" + cvintst(std::max<std::int64_t>(1, std::llround(std::min(1 / scale, 1e15))));
+    return cvintst(std::llround(std::min(scale, 1e15))) + ":1";
+}
+
+// A zoom between the listed scales reads as a ratio in a metric drawing, and as the nearest listed scale in feet and
+// inches, where scales are not ratios.
 void ShowScaleField(int scaleIndex) {
-    const ScaleList& scales = CurrentVars().lists.scales;
-    ShownStatus().scale.Set(ListedZoom(scales, scaleIndex)
-                                ? ScaleName(scales, scaleIndex)
-                                : cvrllst(CurrentVars().view.zoom * ScreenUnitSize()).substr(0, LongestScaleText));
+    const TDrawingVars& vars = CurrentVars();
+    const ScaleList& scales = vars.lists.scales;
+    if (ListedZoom(scales, scaleIndex)) return ShownStatus().scale.Set(ScaleName(scales, scaleIndex));
+    const UnitSystem units = vars.units.distance.unitSystem;
+    const int nearest = IsMetric(units) ? 0 : ClosestScaleIndex(scales, vars.view.zoom, units);
+    const std::string text =
+        nearest > 0 ? ScaleName(scales, nearest) : ScaleRatioText(vars.view.zoom * ScreenUnitSize());
+    ShownStatus().scale.Set(text.substr(0, LongestScaleText));
 }
 
 void UpdateStatusLine() {

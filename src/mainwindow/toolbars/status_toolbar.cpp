@@ -7,11 +7,14 @@
 #include <QToolButton>
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <map>
 
 #include "arch/commands/style_replace.h"
+#include "arch/styles/named_styles.h"
 #include "arch/ui/style_editors.h"
 #include "base/scoped.h"
+#include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/lines.h"
@@ -28,6 +31,8 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/linetypes/line_type_files.h"
+#include "kernel/model/styles/style_kinds.h"
+#include "kernel/model/styles/style_lists.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_storage.h"
 #include "kernel/records/drawing.h"
@@ -552,16 +557,52 @@ void ManageStyles(int tag) {
     }
 }
 
+EntityKind EntityKindOf(int tag) {
+    return tag == static_cast<int>(TypeList::Walls)   ? EntityKind::Wall
+           : tag == static_cast<int>(TypeList::Doors) ? EntityKind::Door
+                                                      : EntityKind::Window;
+}
+
+FilePath StyleFolderOf(int tag) {
+    return GetPathDir(tag == static_cast<int>(TypeList::Walls)   ? PathEntry::WallTypes
+                      : tag == static_cast<int>(TypeList::Doors) ? PathEntry::DoorTypes
+                                                                 : PathEntry::WindowTypes);
+}
+
+// The drawing's styles, and with the files of the style folder when the list is opened; once each, in name order.
+std::vector<std::string> OfferedStyles(Drawing& drawing, int tag, bool withFiles) {
+    std::vector<std::string> names = ReplaceableNames(drawing, KindOf(tag));
+    if (!names.empty()) names.erase(names.begin());  // the entry that stands for every style
+    if (withFiles) {
+        const std::string extension = GetMsg(StyleKindOf(EntityKindOf(tag)).extension);
+        std::error_code error;
+        for (const auto& file : std::filesystem::directory_iterator(StyleFolderOf(tag), error)) {
+            if (!EqualNoCase(file.path().extension().string(), extension)) continue;
+            std::string name = file.path().stem().string();
+            if (std::ranges::none_of(names, [&](const std::string& known) { return EqualNoCase(known, name); }))
+                names.push_back(std::move(name));
+        }
+    }
+    std::ranges::sort(names, LessNoCase{});
+    return names;
+}
+
+// A style of the folder joins the drawing. The menu stays as it is, and a new kind of drawing begins at the next point.
 void ChooseStyle(int tag, const std::string& name) {
     Drawing* drawing = FindCurrentDrawing();
     if (!drawing || name.empty()) return;
+    const EntityKind kind = EntityKindOf(tag);
+    if (!Styles(*drawing).List(kind).Find(name)) {
+        UseNamedStyle(*drawing, kind, (StyleFolderOf(tag) / (name + GetMsg(StyleKindOf(kind).extension))).string());
+        if (!Styles(*drawing).List(kind).Find(name)) return;
+    }
     TDrawingVars& vars = drawing->Vars();
     StyleOf(vars, tag) = name;
     if (tag != static_cast<int>(TypeList::Walls)) return;
-    vars.walls.objects = true;
+    const bool drewWallObjects = vars.walls.objects && vars.walls.mode == DrawingMode::Walls;
     vars.walls.mode = DrawingMode::Walls;
+    if (!drewWallObjects) SendCommand(cmd::ObjectWalls);
     wrtstat();
-    SendMenuKey(Key::ShiftF10);
 }
 
 }  // namespace
@@ -593,6 +634,14 @@ void TTypesToolbar::Fill() {
             ChooseStyle(tag, std::string(Trim(FromQString(combo->itemText(line)))));
             UpdateTypeList(tag);
         };
+        combo->fill = [tag](RowCombo& list) {
+            Drawing* drawing = FindCurrentDrawing();
+            if (!drawing) return;
+            const QString shown = list.placeholderText();
+            list.clear();
+            for (const std::string& name : OfferedStyles(*drawing, tag, true)) list.addItem(ToQString(name));
+            list.setPlaceholderText(shown);
+        };
         rows_.push_back({tag, combo, made.comboHint});
     }
     subscriptions_ = {
@@ -612,10 +661,7 @@ void TTypesToolbar::UpdateTypeList(int tag) {
             row.combo->setPlaceholderText({});
             continue;
         }
-        std::vector<std::string> names = ReplaceableNames(*drawing, KindOf(row.tag));
-        if (!names.empty()) names.erase(names.begin());  // the entry that stands for every style
-        std::ranges::sort(names, LessNoCase{});
-        for (const std::string& name : names) row.combo->addItem(ToQString(name));
+        for (const std::string& name : OfferedStyles(*drawing, row.tag, false)) row.combo->addItem(ToQString(name));
         ShowIn(*row.combo, StyleOf(drawing->Vars(), row.tag), row.hint);
     }
 }

@@ -86,15 +86,22 @@ private:
     void Build() {
         auto* pens = new QGroupBox(ToQString(GetMsg(msg::PenSettings)));
         auto* grid = new QGridLayout(pens);
+        // The pens stand in two halves side by side, so that the dialog fits a screen of 768 pixels.
         const Msg headings[] = {msg::PenNumber, msg::PenWidthMm, msg::PenDensity, msg::PenMapsTo};
-        for (int column = 0; column < std::ssize(headings); ++column) {
-            auto* heading = new QLabel(ToQString(GetMsg(headings[column])));
-            heading->setWordWrap(true);
-            grid->addWidget(heading, 0, column);
+        constexpr int HalfOfThePens = (PenRows + 1) / 2;
+        constexpr int ColumnsOfAHalf = std::ssize(headings) + 1;  // and the button of the colour
+        for (int half = 0; half < 2; ++half) {
+            for (int column = 0; column < std::ssize(headings); ++column) {
+                auto* heading = new QLabel(ToQString(GetMsg(headings[column])));
+                heading->setWordWrap(true);
+                grid->addWidget(heading, 0, half * ColumnsOfAHalf + column);
+            }
         }
         for (int pen = 1; pen <= PenRows; ++pen) {
             PlotPen& settings = named_.table.pens[pen - 1];
-            grid->addWidget(new QLabel(QString::number(pen)), pen, 0);
+            const int row = (pen - 1) % HalfOfThePens + 1;
+            const int first = (pen - 1) / HalfOfThePens * ColumnsOfAHalf;
+            grid->addWidget(new QLabel(QString::number(pen)), row, first);
             auto* width = new TZKEditReal({.min = 0, .max = WidestPen});
             width->BindValue(settings.width);
             auto* density = new TZKEditInteger({.min = 0, .max = MostDensity});
@@ -108,10 +115,10 @@ private:
             width->setObjectName(QString("Pen%1Width").arg(pen));
             density->setObjectName(QString("Pen%1Density").arg(pen));
             colour->setObjectName(QString("Pen%1Colour").arg(pen));
-            grid->addWidget(width, pen, 1);
-            grid->addWidget(density, pen, 2);
-            grid->addWidget(colour, pen, 3);
-            grid->addWidget(NewButton("...", [this, &settings] { PickColour(settings); }), pen, 4);
+            grid->addWidget(width, row, first + 1);
+            grid->addWidget(density, row, first + 2);
+            grid->addWidget(colour, row, first + 3);
+            grid->addWidget(NewButton("...", [this, &settings] { PickColour(settings); }), row, first + 4);
         }
         dialog_.Body().addWidget(pens);
 

@@ -314,7 +314,9 @@ private:
         paintGroup_->layout()->addWidget(fillColour_);
         paintGroup_->layout()->addWidget(outlineInLayer_);
         paintGroup_->layout()->addWidget(outlineColour_);
-        grid->addWidget(paintGroup_, 5, 0, 1, 2);
+        // The lettering on the left, the fill, the styles and the preview on the right, so that all of it fits a
+        // screen of 768 pixels.
+        grid->addWidget(paintGroup_, 0, 2, 2, 1);
 
         auto* styles = Group(msg::TextStylesCaption);
         styles_->setObjectName(Caption(msg::TextStylesCaption).text);
@@ -326,12 +328,12 @@ private:
         StyleButton(row, msg::CopyTextStyleHint, [this] { CopyStyle(); });
         paste_ = StyleButton(row, msg::PasteTextStyleHint, [this] { PasteStyle(); });
         static_cast<QVBoxLayout*>(styles->layout())->addLayout(row);
-        grid->addWidget(styles, 6, 0, 1, 2);
+        grid->addWidget(styles, 2, 2);
 
         auto* preview = Group(msg::PreviewCaption, sample_);
         preview->layout()->addWidget(preview_);
         sample_->setText(ToQString(DefaultSample));
-        grid->addWidget(preview, 7, 0, 1, 2);
+        grid->addWidget(preview, 3, 2, 2, 1);
 
         SetCaption(*allCaps_, msg::AllCapsCaption);
         SetCaption(*textScale_, msg::TextScaleCaption);

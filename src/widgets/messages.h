@@ -92,6 +92,10 @@ inline constexpr Msg NewMaterialPrompt{-1632, "Name of the new material:"};
 inline constexpr Msg BrowseFolderTitle{4160, "Browse Folder"};
 inline constexpr Msg NewFolderButton{4167, "&New Folder...|Make a folder inside the selected one"};
 inline constexpr Msg NewFolderName{4168, "New Folder"};
+inline constexpr Msg TypedFolderCaption{21009, "&Folder"};
+// Joined as "There is no folder /home/jo/Plots. Type the path of a folder that exists, or choose one in the list."
+inline constexpr Msg TypedFolderMissing{21010, "There is no folder "};  // then the path
+inline constexpr Msg TypedFolderAgain{21011, ". Type the path of a folder that exists, or choose one in the list."};
 inline constexpr Msg ChooseMacroFolder{4169, "Choose the folder of the macros:"};
 inline constexpr Msg ChooseSessionsFolder{4171, "Choose the folder of the sessions:"};
 

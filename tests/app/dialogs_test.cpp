@@ -839,6 +839,35 @@ TEST(EveryDialog, TheAliasManagerKeepsAnAddedAliasHoweverItIsClosed) {
 }
 
 // The file dialogs are the desktop's own, with our preview beside them.
+// A folder is chosen by its path as well as in the tree; a new one is made where new folders are allowed, and a path
+// that names none is refused with the reason, the dialog open.
+TEST(FolderPicker, TakesATypedPath) {
+    Driver app;
+    const FilePath plots = app.PathOf("Plots"), sheets = app.PathOf("Sheets");
+    ASSERT_TRUE(ForceDirs(plots));
+    FilePath folder = app.PathOf("");
+    app.InDialog([&](OpenDialog& dialog) { dialog.Set("Folder", plots.string()); });
+    ASSERT_TRUE(BrowseForFolderMsg(msg::BrowseFolderTitle, msg::ChooseMacroFolder, folder));
+    EXPECT_EQ(folder, plots / "");
+
+    app.InDialog([&](OpenDialog& dialog) { dialog.Set("Folder", sheets.string()); });
+    ASSERT_TRUE(BrowseForFolderMsg(msg::BrowseFolderTitle, msg::ChooseMacroFolder, folder));
+    EXPECT_EQ(folder, sheets / "");
+    EXPECT_TRUE(FolderExists(sheets));
+
+    const FilePath missing = app.PathOf("Missing");
+    app.InDialog([&](OpenDialog& dialog) {
+        dialog.Set("Folder", missing.string()).Ok();
+        EXPECT_TRUE(dialog.IsOpen());
+        dialog.Cancel();
+    });
+    EXPECT_FALSE(BrowseForFolderMsg(msg::BrowseFolderTitle, msg::ChooseMacroFolder, folder, {}, false));
+    EXPECT_THAT(app.TakeBoxes(),
+                testing::ElementsAre("There is no folder " + missing.string() +
+                                     ". Type the path of a folder that exists, or choose one in the list."));
+    EXPECT_FALSE(FolderExists(missing));
+}
+
 TEST(EveryDialog, TheFileDialogsShowTheirPreview) {
     Driver app;
     app.Line({0, 0}, {96, 48});

@@ -5,10 +5,12 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTreeView>
 
 #include "base/files/file_system.h"
 #include "base/settings/preferences.h"
+#include "platform/boxes.h"
 #include "platform/desktop.h"
 #include "widgets/conversions.h"
 #include "widgets/dialog.h"
@@ -52,12 +54,19 @@ public:
         tree_->setMinimumSize(300, 320);
         dialog_.Body().addWidget(prompt);
         dialog_.Body().addWidget(tree_, 1);
+        auto* typedCaption = new QLabel(ToQString(GetMsg(msg::TypedFolderCaption)));
+        typedCaption->setBuddy(typed_);
+        typed_->setObjectName("FolderPath");
+        dialog_.Body().addWidget(typedCaption);
+        dialog_.Body().addWidget(typed_);
+        dialog_.mayAccept = [this] { return TakeTypedFolder(); };
         if (request.allowNewFolder) dialog_.AddButton(msg::NewFolderButton, [this] { MakeNewFolder(); });
 
         QObject::connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged,
                          [this](const QModelIndex& current) {
                              if (!current.isValid()) return;
                              folder_ = WithSeparator(model_->filePath(current));
+                             typed_->setText(WithoutSeparator(folder_));
                              if (request_.onChange) request_.onChange(folder_);
                          });
         Select(folder_);
@@ -78,6 +87,20 @@ private:
         tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
 
+    // A path typed into the field names the folder, which may be a new one where new folders are allowed.
+    bool TakeTypedFolder() {
+        const QString text = typed_->text().trimmed();
+        if (text.isEmpty() || text == WithoutSeparator(folder_)) return true;
+        const FilePath typed = FromQtName(text);
+        if (!FolderExists(typed) && !(request_.allowNewFolder && ForceDirs(typed))) {
+            ShowMsgText(GetMsg(msg::TypedFolderMissing) + FromQString(text) + GetMsg(msg::TypedFolderAgain));
+            return false;
+        }
+        folder_ = WithSeparator(ToQtName(typed));
+        if (request_.onChange) request_.onChange(folder_);
+        return true;
+    }
+
     void MakeNewFolder() {
         std::string name = FreeFolderName(folder_, GetMsg(msg::NewFolderName));
         if (!GetNameDialog(NameRequest::NewFolder, {}, name)) return;
@@ -92,6 +115,7 @@ private:
     Dialog dialog_;
     QFileSystemModel* model_ = new QFileSystemModel(&dialog_);
     QTreeView* tree_ = new QTreeView;
+    QLineEdit* typed_ = new QLineEdit;
     FilePath folder_;
 };
 

@@ -7,6 +7,7 @@
 #include "fileio/files/lock_file.h"
 #include "fileio/files/names.h"
 #include "fileio/messages.h"
+#include "widgets/file_dialog.h"
 
 namespace zk {
 namespace {
@@ -80,7 +81,11 @@ bool MaySaveAs(const FilePath& name) {
 }  // namespace
 
 FileChoice ChooseDrawings(OpenIntent intent, const FilePath& startFolder) {
-    FilePath folder = FolderExists(startFolder) ? startFolder : GetPathDir(PathEntry::Drawings);
+    // A new drawing is made beside the one in front, which it most likely belongs with.
+    const FilePath beside = intent == OpenIntent::New ? FolderOfCurrentDrawing() : FilePath();
+    FilePath folder = FolderExists(startFolder) ? startFolder
+                      : !beside.empty()         ? beside
+                                                : GetPathDir(PathEntry::Drawings);
     if (!FolderExists(folder)) folder = GetPathDir(PathEntry::Install);
 
     FileChoice choice = ChooseFiles(intent == OpenIntent::New ? NewRequest(folder) : OpenRequest(folder));

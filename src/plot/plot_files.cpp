@@ -1,5 +1,6 @@
 #include "plot/plot_files.h"
 
+#include "base/files/file_system.h"
 #include "base/function_ref.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
@@ -41,10 +42,12 @@ std::optional<FilePath> NameFromDriver() {
     return FilePath(std::move(name));
 }
 
-// The folder of the last such file is the one where the dialog starts, and becomes the chosen one's.
+// The dialog starts beside the drawing, or where the last such file went when the drawing lies in no folder. The
+// chosen folder is remembered.
 std::optional<FilePath> AskName(Drawing& drawing, PlotFileRequest request, PathEntry folder,
                                 FunctionRef<void(FilePath&)> adjust) {
-    request.folder = GetPathDir(folder, CreateFolder::Yes);
+    const FilePath beside = drawing.Path().empty() ? FilePath() : drawing.Path().parent_path();
+    request.folder = !beside.empty() && FolderExists(beside) ? beside : GetPathDir(folder, CreateFolder::Yes);
     request.proposal = ProposedName(drawing, request.extension);
     std::optional<FilePath> name = ChooseFileToWrite(request);
     if (!name) return std::nullopt;

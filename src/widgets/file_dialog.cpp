@@ -15,6 +15,7 @@
 #include "base/settings/messages.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
+#include "kernel/records/drawing.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
 #include "widgets/conversions.h"
@@ -201,6 +202,13 @@ FileChoice RunFileDialog(const FileRequest& request) {
 }  // namespace
 
 FilePath DefaultDrawingFromSettings() { return StartsFromDefaultDrawing() ? NamedDefaultDrawing() : FilePath(); }
+
+FilePath FolderOfCurrentDrawing() {
+    const Drawing* drawing = FindCurrentDrawing();
+    if (!drawing || drawing->Path().empty()) return {};
+    FilePath folder = drawing->Path().parent_path();
+    return FolderExists(folder) ? folder : FilePath();
+}
 
 FileChoice ChooseFiles(const FileRequest& request) {
     if (standIn) return standIn(request);

@@ -37,6 +37,10 @@ struct FileChoice {
     FilePath templateFile;  // what a new drawing is to start from; none for an empty one
 };
 
+// Where the files that belong with the drawing in front are looked for first: the folder that holds it. Empty without a
+// drawing, or when its folder is gone.
+FilePath FolderOfCurrentDrawing();
+
 // The drawing that new drawings start from, as the settings have it; none when they are to start empty.
 FilePath DefaultDrawingFromSettings();
 

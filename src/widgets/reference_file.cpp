@@ -10,9 +10,11 @@
 namespace zk {
 namespace {
 
+// A reference is most often a drawing of the same job, so its dialog starts beside the drawing in front.
 std::optional<FilePath> ChooseExisting(Msg title, const std::string& filter, Msg extension, PathEntry entry) {
     wrtmsgi(title);
-    const FilePath folder = GetPathDir(ReadPathEntry(entry).empty() ? PathEntry::Drawings : entry);
+    FilePath folder = entry == PathEntry::Xrefs ? FolderOfCurrentDrawing() : FilePath();
+    if (folder.empty()) folder = GetPathDir(ReadPathEntry(entry).empty() ? PathEntry::Drawings : entry);
     const FileChoice choice = ChooseFiles({FilePurpose::Open, GetMsg(title), filter, GetMsg(extension), folder});
     if (choice.names.empty()) return std::nullopt;
     SetPathDir(choice.names.front(), entry, PathIs::File);

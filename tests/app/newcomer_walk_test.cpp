@@ -1,6 +1,7 @@
 // What a newcomer meets on a first walk through the guide: the menus lead to the commands that the keys start.
 #include <gmock/gmock.h>
 
+#include "base/files/file_system.h"
 #include "base/scoped.h"
 #include "base/units/angle_text.h"
 #include "driver/driver.h"
@@ -13,6 +14,9 @@
 #include "kernel/vars/current_vars.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
+#include "plot/plot_files.h"
+#include "widgets/file_dialog.h"
+#include "widgets/reference_file.h"
 
 namespace zk::test {
 namespace {
@@ -118,6 +122,24 @@ TEST(NewcomerWalk, TheViewScaleReadsAsTheUnitsSay) {
 
     SendMenuKey(Key::WheelForward);
     EXPECT_THAT(shown(), testing::MatchesRegex("1:[0-9]+|[0-9]+:1"));
+}
+
+// New, External Reference and Save as PDF start beside the drawing in front, wherever the last of their files went.
+TEST(NewcomerWalk, FileDialogsStartBesideTheDrawing) {
+    Driver app;
+    const FilePath job = app.PathOf("Jobs/Harbour House");
+    ASSERT_TRUE(ForceDirs(job));
+    app.New(job / "plan.qaf");
+    std::vector<FilePath> folders;
+    const ScopedFileChooser chooser([&](const FileRequest& request) {
+        folders.push_back(request.folder);
+        return FileChoice{};
+    });
+    app.Menu("mNew");
+    (void)ChooseFileForState(InsertedFile::Reference);
+    (void)AskPlotFileName(CurrentDrawing(), PlotFileKind::Pdf);
+    ASSERT_EQ(folders.size(), 3u);
+    for (const FilePath& folder : folders) EXPECT_EQ(FilePath(folder).lexically_normal(), job.lexically_normal());
 }
 
 }  // namespace

@@ -56,8 +56,10 @@ void WriteMinimizedNames(bool on) {
 
 std::optional<FilePath> ChooseXRefFile() {
     wrtmsgi(msg::ChooseXRefFileTitle);
-    const FilePath folder =
-        GetPathDir(ReadPathEntry(PathEntry::Xrefs).empty() ? PathEntry::Drawings : PathEntry::Xrefs);
+    // A reference is most often a drawing of the same job, which lies beside the one in front.
+    FilePath folder = FolderOfCurrentDrawing();
+    if (folder.empty())
+        folder = GetPathDir(ReadPathEntry(PathEntry::Xrefs).empty() ? PathEntry::Drawings : PathEntry::Xrefs);
     const std::string filter = GetMsg(msg::DrawingFilter) + GetMsg(msg::XRefSpreadsheetFilter) + "|";
     const FileChoice choice = ChooseFiles(
         {FilePurpose::Open, GetMsg(msg::ChooseXRefFileTitle), filter, GetMsg(msg::DrawingExtension), folder});

@@ -131,13 +131,20 @@ void LargeDrawingEdit(benchmark::State& state, Edit edit, double limit) {
     ReportRatio(state, ours.Milliseconds(), walk, limit);
 }
 
-// The plan holds about 14,500 entities of its own, which the bare walk reads in about 7 ms on a machine where each of
-// the first three should take under 100 ms and an open under 150 ms; a plot has no limit of its own, and may take
-// no longer than today.
-BENCHMARK_CAPTURE(LargeDrawingEdit, EraseHalf, Edit::EraseHalf, 14)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LargeDrawingEdit, Undo, Edit::Undo, 14)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LargeDrawingEdit, Redo, Edit::Redo, 14)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LargeDrawingEdit, Open, Edit::Open, 21)->Iterations(3)->Unit(benchmark::kMillisecond);
+// The targets are for a drawing of 50,000 entities: erase, undo and redo each under 100 ms, and an open under 150 ms,
+// each growing at most linearly. The bare walk reads 14,500 entities in about 7 ms, so 50,000 in about 24 ms, and a
+// limit is the target over that. The plan holds only about 14,500 entities of its own: a store of 32 MB has no room
+// for a plan of 50,000 with the faces of its walls, and both sides of each ratio grow linearly with the plan. A plot
+// has no target of its own, and may take no longer than today.
+constexpr double WalkOfTargetDrawing = 7.0 / 14'500 * 50'000;  // ms
+constexpr double LimitFor(double targetMilliseconds) { return targetMilliseconds / WalkOfTargetDrawing; }
+
+BENCHMARK_CAPTURE(LargeDrawingEdit, EraseHalf, Edit::EraseHalf, LimitFor(100))
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LargeDrawingEdit, Undo, Edit::Undo, LimitFor(100))->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LargeDrawingEdit, Redo, Edit::Redo, LimitFor(100))->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LargeDrawingEdit, Open, Edit::Open, LimitFor(150))->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LargeDrawingEdit, Plot, Edit::Plot, 40)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

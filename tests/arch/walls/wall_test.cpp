@@ -17,6 +17,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/erase.h"
 #include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/extents/window_tests.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/search/search.h"
 #include "kernel/vars/drawing_vars.h"
@@ -116,6 +117,27 @@ TEST_F(WallExtents, FollowTheCornersAndTheMovesOfTheWall) {
     ASSERT_TRUE(ent_update(moved));
     RebuildChangedArches(*drawing);
     EXPECT_LT(measure().max.y, cornered.min.y - 4000);
+}
+
+// A window judges a wall by the box that it keeps while its faces stand, and by the faces once they have changed.
+TEST_F(WallExtents, AreWhatAWindowJudgesTheWallBy) {
+    const auto wall = AddWall(*drawing, {.points = {{0, 0}, {1000, 0}}});
+    ASSERT_TRUE(wall);
+    const auto inside = [&](const Box& window) {
+        return ent_inbox(*DbGetEntity(*drawing, wall->addr), window, AreaTest::Inside);
+    };
+    const Box box = ent_extent(*DbGetEntity(*drawing, wall->addr)).value();
+    const Point margin{1, 1};
+    EXPECT_TRUE(inside({box.min - margin, box.max + margin}));
+    EXPECT_FALSE(inside({box.min + margin, box.max + margin}));
+    EXPECT_FALSE(inside({box.max + margin, box.max + margin * 100}));
+
+    TEntityRec moved = *DbGetEntity(*drawing, wall->addr);
+    MoveEntity(moved, {0, -5000});
+    ASSERT_TRUE(ent_update(moved));
+    RebuildChangedArches(*drawing);
+    EXPECT_FALSE(inside({box.min - margin, box.max + margin}));
+    EXPECT_TRUE(inside({box.min - Point{1, 5001}, box.max + margin}));
 }
 
 // Walls that move together widen their layer once all of them have moved, and an undo once all are back.

@@ -44,7 +44,12 @@ int EraseModeEntities(const TModeRec& mode, EraseOptions options) {
     int count = 0;
     std::string kindName;
     lgl_addr markedLayer;
-    for (TEntityRec& ent : Entities(mode)) {
+    // The mode judges the drawing as it stands, as a selection does, before erasing one entity changes its neighbours:
+    // a wall whose neighbour went would be built again only to be tested.
+    for (const lgl_addr address : Entities(mode).Addresses()) {
+        std::optional<TEntityRec> found = DbGetEntity(drawing, address);
+        if (!found) continue;
+        TEntityRec& ent = *found;
         if (!DbLayerUnlocked(drawing, ent.layer)) continue;
         if (options.fromScreen && Hooks().drawEntity) Hooks().drawEntity(ent, static_cast<int>(DrawMode::Erase), true);
         if (++count == 1) kindName = GetEntTypeName(ent);

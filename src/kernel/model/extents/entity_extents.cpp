@@ -193,6 +193,17 @@ private:
 
 }  // namespace
 
+std::optional<Box> KeptObjectExtents(const TEntityRec& ent) {
+    if (!IsObjectEntityKind(ent.kind) || (IsTextObjectKind(ent.kind) && ent.plotSized)) return std::nullopt;
+    TZKEntityObj* object = ObjectOf(ent);
+    if (!object) return std::nullopt;
+    const PrivateLayer& geometry = object->Geometry();
+    const auto& kept = geometry.extents;
+    if (!kept || !geometry.IsValid() || kept->placement != object->Placement() || kept->box.IsEmpty())
+        return std::nullopt;
+    return kept->box;
+}
+
 std::optional<Box> ent_extent(const TEntityRec& ent, ExtentsMode mode) {
     // Without the view's clip cube and without references, nothing but the entity itself is measured.
     const bool itself = mode == ExtentsMode::Plain && ent.kind != EntityKind::SymbolRef && ent.kind != EntityKind::XRef;

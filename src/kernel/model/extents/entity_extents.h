@@ -19,6 +19,10 @@ enum class ExtentsMode {
 // Nothing for an entity without geometry, and for one that is clipped away.
 std::optional<Box> ent_extent(const TEntityRec& ent, ExtentsMode mode = ExtentsMode::Plain);
 
+// The box that an object keeps of what it generated, while that still stands and is not laid out afresh for each use;
+// nothing for any other entity, and nothing where it would have to be measured.
+std::optional<Box> KeptObjectExtents(const TEntityRec& ent);
+
 // The extents of a layer or a symbol as its record holds them. An empty box is stored with corners that fit a float.
 template <class Record>
 Box StoredExtents(const Record& record) {

@@ -91,9 +91,17 @@ bool ent_inbox(const TEntityRec& ent, const Box& window, AreaTest test) {
     if (test == AreaTest::InsideOrCrossing) {
         return PointTests(pipe, ent).Any(inside) || Crosses(pipe, ent, PlanCorners(window));
     }
-    if (ent_kind_clippable(ent.kind) && pipe.view.IsPlan() && !pipe.view.clip.on) {
+    const bool plain = pipe.view.IsPlan() && !pipe.view.clip.on;
+    if (ent_kind_clippable(ent.kind) && plain) {
         const std::optional<Box> box = ent_extent(ent);
         return box && inside(box->min) && inside(box->max);
+    }
+    // An object's kept box holds every point that it walks, so most objects are judged without a walk.
+    if (const std::optional<Box> kept = plain ? KeptObjectExtents(ent) : std::nullopt) {
+        if (inside(kept->min) && inside(kept->max)) return true;
+        const bool apart = kept->max.x <= window.min.x || window.max.x <= kept->min.x || kept->max.y <= window.min.y ||
+                           window.max.y <= kept->min.y;
+        if (apart) return false;
     }
     return PointTests(pipe, ent).All(inside);
 }

@@ -16,4 +16,12 @@ inline constexpr Msg DrawnInPart{9860,
                                  "A symbol holds more than a million entities within itself, so what lies deeper is "
                                  "drawn as the boxes of its symbols."};
 
+inline constexpr Msg LampNumber{21900,
+                                "Lamp "};  // joined to the lamp's number and then to LampDistantFrom or LampPointAt
+inline constexpr Msg LampDistantFrom{21901, ", distant: it shines from "};  // joined to the lamp's place
+inline constexpr Msg LampPointAt{21902, ", a point: it shines out from "};  // joined to the lamp's place
+// After the lamp's place, joined to its red, green and blue, and a full stop.
+inline constexpr Msg LampInColour{21903, " in the colour (red, green, blue) "};
+inline constexpr Msg LampSwitchedOff{21904, " It is switched off."};  // after the sentence of LampNumber
+
 }  // namespace zk::msg

@@ -23,6 +23,7 @@ struct EngineCallbacks {
     std::function<Modifiers()> heldModifiers;
     std::function<std::optional<Key>()> takePendingKey;  // one that was pressed while the machine is busy
     std::function<void(PopupMenu)> openPopupMenu;        // at the mouse, once the machine waits again
+    std::function<void(std::size_t lamp)> openLampMenu;  // the same, for the drawing's lamp of that place
     std::function<std::optional<int>(int)> pickColour;   // runs the colour dialog; nothing after Cancel
     std::function<void(int code)> multiViewCommand;      // the quick commands of the multi-view windows
 

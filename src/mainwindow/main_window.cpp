@@ -108,6 +108,7 @@ TfVastel::~TfVastel() {
     EngineHooks().heldModifiers = nullptr;
     EngineHooks().takePendingKey = nullptr;
     EngineHooks().openPopupMenu = nullptr;
+    EngineHooks().openLampMenu = nullptr;
     DrawWindowHooks() = {};
     FreeSpeller();
 }

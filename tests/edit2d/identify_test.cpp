@@ -8,6 +8,7 @@
 #include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/lights/drawing_lights.h"
 #include "kernel/model/views/plot_sizes.h"
 #include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
@@ -15,7 +16,9 @@
 namespace zk::test {
 namespace {
 
+using testing::EndsWith;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 class Identify : public EditTest {
@@ -35,6 +38,29 @@ TEST_F(Identify, MarksTheLayerKeyOfALockedLayer) {
     Pick({110, 100});
     EXPECT_TRUE(ShownLabels().Key(2).marked);
     EXPECT_EQ(ShownLabels().Key(2).hint, GetFullLayerName(layer));
+}
+
+// A lamp's mark is found as an entity is, the nearer of the two winning, but only while the marks are shown.
+TEST_F(Identify, AClickOnALampsMarkSaysWhatTheLampIs) {
+    Line({100, 100});
+    ASSERT_TRUE(SetDrawingLights(
+        CurrentDrawing(),
+        {.lights = {{.position = {400, 400, 0}},
+                    {.kind = LightKind::Point, .position = {128, 100, 0}, .colour = {255, 0, 0}, .on = false}}}));
+    Begin(StateId::Identify);
+    Pick({128, 100});
+    EXPECT_THAT(GetErrLineText(), Not(StartsWith("Lamp"))) << "a hidden mark is not found";
+
+    ASSERT_TRUE(ShowLightMarkers(CurrentDrawing(), true));
+    Pick({300, 300});
+    Pick({128, 100});
+    EXPECT_THAT(GetErrLineText(), StartsWith("Lamp 2, a point: it shines out from ("));
+    EXPECT_THAT(GetErrLineText(), EndsWith(") in the colour (red, green, blue) 255, 0, 0. It is switched off."));
+    Pick({400, 401});
+    EXPECT_THAT(GetErrLineText(), StartsWith("Lamp 1, distant: it shines from ("));
+    EXPECT_THAT(GetErrLineText(), EndsWith(") in the colour (red, green, blue) 255, 255, 255."));
+    Pick({104, 100});
+    EXPECT_THAT(GetErrLineText(), Not(StartsWith("Lamp"))) << "the line is nearer";
 }
 
 TEST_F(Identify, ReadsTheFacesOfAWallDrawnAsLines) {

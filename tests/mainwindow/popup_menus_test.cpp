@@ -11,10 +11,12 @@
 #include "base/text/messages.h"
 #include "drawwindow/draw_form.h"
 #include "driver/driver.h"
+#include "driver/open_dialog.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/hatches/definition.h"
+#include "kernel/model/lights/drawing_lights.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/records/drawing.h"
@@ -283,6 +285,49 @@ TEST(EntityMenu, ClosingItLeavesNothingHighlighted) {
     closer.stop();
     EXPECT_EQ(row(), plain);
     EXPECT_THAT(SsMembers(CurrentDrawing(), SelectionSet::Picked), testing::IsEmpty());
+}
+
+// A Ctrl+right click on a lamp's mark, nearer than the line beneath it, opens the lamp's menu rather than the line's.
+TEST(LampMenu, ACtrlRightClickOnALampsMarkOffersToEditThatLamp) {
+    Driver app;
+    TDrawform& form = *app.Window().Drawings().CurrentForm();
+    QTest::mouseClick(&form, Qt::LeftButton, {}, {200, 200});
+    QTest::mouseClick(&form, Qt::LeftButton, {}, {300, 200});
+    QTest::mouseClick(&form, Qt::RightButton, {}, {400, 400});
+    app.Settle();
+    const Point lamp = app.Entities().back().line.from;
+    ASSERT_TRUE(SetDrawingLights(CurrentDrawing(), {.lights = {{.position = lamp + Point{0, 960, 0}},
+                                                               {.position = lamp, .colour = {0, 0, 255}}}}));
+
+    std::vector<std::string> lines;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (const QAction* line : menu->actions()) lines.push_back(FromQString(line->text()));
+        menu->close();
+    });
+    closer.start(10);
+    for (const bool shown : {false, true}) {
+        ASSERT_TRUE(ShowLightMarkers(CurrentDrawing(), shown));
+        lines.clear();
+        QTest::mouseClick(&form, Qt::RightButton, Qt::ControlModifier, {200, 200});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !lines.empty() && !QApplication::activePopupWidget(); }));
+        EXPECT_EQ(lines.front().starts_with("Lamp 2, distant: it shines from ("), shown) << lines.front();
+    }
+    closer.stop();
+    EXPECT_EQ(lines.back(), "Edit the Lamp in the Shading Settings...");
+
+    QMenu menu;
+    BuildLampMenu(menu, CurrentDrawing(), 1);
+    app.InDialog([](OpenDialog& dialog) {
+        EXPECT_EQ(FromQString(dialog.Control("Lamps").property("currentRow").toString()), "1");
+        dialog.Click("On");
+    });
+    menu.actions().back()->trigger();
+    app.Settle();
+    EXPECT_FALSE(GetDrawingLights(CurrentDrawing()).lights[1].on);
+    EXPECT_TRUE(GetDrawingLights(CurrentDrawing()).lights[0].on);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "base/text/lines.h"
 #include "display/dispatch/draw_ent.h"
+#include "display/light_markers.h"
 #include "display/list/display_list.h"
 #include "display/output/nearest_sink.h"
 #include "display/picking/list_pick.h"
@@ -69,6 +70,20 @@ std::optional<TEntityRec> ent_near_pnt(Point p, const TModeRec& search, ReportMi
     std::optional<TEntityRec> ent = DbGetEntity(*search.drawing, NearestWithinAperture(search, p));
     if (!ent && report == ReportMiss::Yes) wrterri(msg::NothingPicked);
     return ent;
+}
+
+std::optional<std::size_t> LampPickedAt(Drawing& drawing, Point p, const std::optional<TEntityRec>& entity) {
+    const std::optional<LampNear> lamp = NearestLampMark(drawing, p);
+    if (!lamp) return std::nullopt;
+    const DrawPipe pipe = pipe_init(drawing);
+    const double distance = lamp->distance - PickLead(EntityKind::Marker, pipe.view);
+    const int aperture = drawing.Vars().selection.aperture;
+    if (aperture != 0 && distance > pipe.view.pixdis_to_drw(aperture)) return std::nullopt;
+    if (entity) {
+        const double squared = ent_dist(pipe, *entity, p, CentreCounts::No, pipe.view.matrices.entity);
+        if (std::sqrt(squared) - PickLead(entity->kind, pipe.view) <= distance) return std::nullopt;
+    }
+    return lamp->index;
 }
 
 bool ent_pass_mode(const TEntityRec& ent, const TModeRec& search) {

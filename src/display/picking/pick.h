@@ -14,6 +14,11 @@ namespace zk {
 enum class ReportMiss : bool { No, Yes };
 std::optional<TEntityRec> ent_near_pnt(Point p, const TModeRec& search, ReportMiss report = ReportMiss::No);
 
+// The lamp whose mark a click at p finds rather than `entity`, which ent_near_pnt found there if anything: the nearer
+// of the two, where a mark counts as near as a marker does, and within the drawing's pick aperture. Its place among the
+// drawing's lamps; nothing while their marks are hidden.
+std::optional<std::size_t> LampPickedAt(Drawing& drawing, Point p, const std::optional<TEntityRec>& entity);
+
 // Whether the search lets an entity through, by its layer, lock, kind, selection set and filter.
 bool ent_pass_mode(const TEntityRec& ent, const TModeRec& search);
 

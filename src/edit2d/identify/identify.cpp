@@ -13,6 +13,8 @@
 #include "base/units/angle_text.h"
 #include "base/units/distance_text.h"
 #include "display/fills/entity_fill.h"
+#include "display/light_markers.h"
+#include "display/picking/messages.h"
 #include "display/picking/pick.h"
 #include "edit2d/identify/entity_info.h"
 #include "edit2d/identify/identify.h"
@@ -152,8 +154,13 @@ private:
         TModeRec search = mode_init(drawing);
         if (allLayers_) mode_lyr(search, Scan::LayersOn);
         mode_ignore(search);
-        auto found = ent_near_pnt(at, search, ReportMiss::Yes);
+        auto found = ent_near_pnt(at, search);
+        if (const auto lamp = LampPickedAt(drawing, at, found)) {
+            IdentifyLamp(drawing, *lamp);
+            return;
+        }
         if (!found) {
+            wrterri(msg::NothingPicked);
             ResetUnusedEntities(drawing);
             picked_ = false;
             return;
@@ -172,6 +179,14 @@ private:
         hi_lite(true, *found);
         highlighted_ = true;
         ShowEntityInfo(ent_, traits_);
+    }
+
+    // A lamp is no entity: its properties are edited in the shading settings, so the tool only says what it is.
+    void IdentifyLamp(Drawing& drawing, std::size_t lamp) {
+        ResetUnusedEntities(drawing);
+        picked_ = false;
+        ShowCoordText({});
+        WrtReport(LampDescription(drawing, lamp));
     }
 
     void Unhighlight() {

@@ -35,6 +35,11 @@ void Open(PopupMenu menu) {
     NotAvailable("The pop-up menu");
 }
 
+void OpenLampMenu(std::size_t lamp) {
+    if (EngineHooks().openLampMenu) return EngineHooks().openLampMenu(lamp);
+    NotAvailable("The pop-up menu");
+}
+
 void Mark(Point point) {
     if (CurrentVars().input.markPoints) DrawPickMarker(CurrentDrawing(), point);
 }
@@ -126,10 +131,15 @@ Next GetPointState::FollowLink() {
 Next GetPointState::OpenPopupMenu() {
     if (CurrentVars().plot.layoutMode) {
         Open(PopupMenu::Plot);
-    } else if (auto ent = PickNearestEntity()) {
-        ssClear(SelectionSet::Picked);
-        ssAdd(SelectionSet::Picked, *ent);
-        Open(PopupMenu::Entity);
+    } else {
+        auto ent = PickNearestEntity();
+        if (const auto lamp = LampPickedAt(CurrentDrawing(), Cursor().raw, ent)) {
+            OpenLampMenu(*lamp);
+        } else if (ent) {
+            ssClear(SelectionSet::Picked);
+            ssAdd(SelectionSet::Picked, *ent);
+            Open(PopupMenu::Entity);
+        }
     }
     return Wait();
 }

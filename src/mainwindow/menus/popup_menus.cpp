@@ -11,6 +11,7 @@
 #include "base/units/angle_text.h"
 #include "base/units/distance_text.h"
 #include "display/draw_entity.h"
+#include "display/light_markers.h"
 #include "drawwindow/properties/messages.h"
 #include "drawwindow/properties/properties_dialog.h"
 #include "edit2d/identify/identify_traits.h"
@@ -53,6 +54,7 @@
 #include "text/objects/text_object.h"
 #include "view3d/ui/material_dialogs.h"
 #include "view3d/ui/object_viewer.h"
+#include "view3d/ui/shading_settings_dialog.h"
 
 namespace zk {
 namespace {
@@ -203,6 +205,16 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
     }
 }
 
+void BuildLampMenu(QMenu& menu, Drawing& drawing, std::size_t lamp) {
+    AddLine(menu, LampDescription(drawing, lamp))->setEnabled(false);
+    menu.addSeparator();
+    QAction* edit = AddLine(menu, GetMsg(msg::EditLampItem));
+    QObject::connect(edit, &QAction::triggered, edit, [lamp] {
+        ClearLinkHighlight();
+        if (Drawing* current = FindCurrentDrawing()) (void)RunShadingSettings(*current, lamp);
+    });
+}
+
 namespace {
 
 void OpenEntityMenu() {
@@ -217,6 +229,14 @@ void OpenEntityMenu() {
     }
     if (!menu.isEmpty()) menu.exec(QCursor::pos());
     // A chosen item has done its work by now; a menu closed without a choice leaves nothing that looks selected.
+    ClearLinkHighlight();
+}
+
+void OpenLampMenu(std::size_t lamp) {
+    Drawing* drawing = FindCurrentDrawing();
+    QMenu menu;
+    if (drawing) BuildLampMenu(menu, *drawing, lamp);
+    if (!menu.isEmpty()) menu.exec(QCursor::pos());
     ClearLinkHighlight();
 }
 
@@ -559,6 +579,7 @@ void RegisterPopupMenus() {
         if (which == PopupMenu::Plot) return QTimer::singleShot(0, [] { OpenPlotMenu(); });
         QTimer::singleShot(0, [] { OpenEntityMenu(); });
     };
+    EngineHooks().openLampMenu = [](std::size_t lamp) { QTimer::singleShot(0, [lamp] { OpenLampMenu(lamp); }); };
 }
 
 }  // namespace zk

@@ -63,6 +63,10 @@ void ExplodeTextObjectParts(const TEntityRec& ent);
 // What the menu of a Ctrl+right click on the entity offers.
 void BuildEntityMenu(QMenu& menu, const TEntityRec& ent);
 
+// What the menu of a Ctrl+right click on the mark of one of the drawing's lamps offers: what the lamp is, and its
+// editing in the shading settings.
+void BuildLampMenu(QMenu& menu, Drawing& drawing, std::size_t lamp);
+
 // Hands the engine the entity menu and the plot menu.
 void RegisterPopupMenus();
 

@@ -60,6 +60,7 @@ inline constexpr Msg AdoptWholeHatch{4411, "Make all of it current"};
 
 // Items for what the program cannot do here
 inline constexpr Msg ViewIn3d{-1710, "View in 3D"};
+inline constexpr Msg EditLampItem{21905, "Edit the Lamp in the Shading Settings..."};
 inline constexpr Msg MaterialOfEntity{4815, "Material of the Entity..."};
 inline constexpr Msg MaterialOfColour{4813, "Material of its Colour..."};
 inline constexpr Msg MaterialOfLayer{4814, "Material of its Layer..."};

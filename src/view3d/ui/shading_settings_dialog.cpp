@@ -25,7 +25,7 @@ constexpr int Percent = 100;
 // The lamps in a list, the chosen lamp's fields beside it, and what holds for all lamps below.
 class ShadingSettingsDialog final : public Dialog {
 public:
-    explicit ShadingSettingsDialog(Drawing& drawing)
+    ShadingSettingsDialog(Drawing& drawing, std::size_t chosenLamp)
         : Dialog("GLSettings", msg::ShadingSettingsTitle), drawing_(drawing), settings_(ReadShadingSettings(drawing)) {
         auto* row = new QHBoxLayout;
         auto* left = new QVBoxLayout;
@@ -90,7 +90,7 @@ public:
 
         for (std::size_t i = 0; i < settings_.lights.lights.size(); ++i) list_->addItem(LampName(i));
         connect(list_, &QListWidget::currentRowChanged, this, [this] { ShowChosen(); });
-        list_->setCurrentRow(list_->count() > 0 ? 0 : -1);
+        list_->setCurrentRow(list_->count() > 0 ? std::min(int(chosenLamp), list_->count() - 1) : -1);
         ShowChosen();
         mayAccept = [this] { return ApplyShadingSettings(drawing_, settings_); };
     }
@@ -168,8 +168,8 @@ private:
 
 }  // namespace
 
-bool RunShadingSettings(Drawing& drawing) {
-    ShadingSettingsDialog dialog(drawing);
+bool RunShadingSettings(Drawing& drawing, std::size_t chosenLamp) {
+    ShadingSettingsDialog dialog(drawing, chosenLamp);
     return dialog.Run();
 }
 

@@ -61,7 +61,8 @@ OrbitCamera Zoomed(OrbitCamera camera, double factor, Point pixel, int width, in
 
 // The camera that an owner keeps for the viewer: the drawing for itself, an entity or a symbol for its own.
 std::optional<OrbitCamera> StoredCamera(AttribChain owner);
-// One change for undo; nothing when it is the one stored already. False when the store is full.
+// Nothing when it is the one stored already. False when the store is full. An entity's or a symbol's caller writes the
+// owner's chain back.
 [[nodiscard]] bool StoreCamera(AttribOwner owner, const OrbitCamera& camera);
 
 }  // namespace zk

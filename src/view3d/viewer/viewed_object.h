@@ -31,7 +31,8 @@ std::optional<std::vector<TEntityRec>> EntitiesOf(Drawing& drawing, const Viewed
 std::string NameOf(Drawing& drawing, const ViewedObject& object);
 
 std::optional<OrbitCamera> CameraOf(Drawing& drawing, const ViewedObject& object);
-// False when the owner is gone or the store is full.
+// Neither recorded for undo nor counted as a change to save, but saved with the drawing. False when the owner is gone
+// or the store is full.
 [[nodiscard]] bool KeepCamera(Drawing& drawing, const ViewedObject& object, const OrbitCamera& camera);
 
 }  // namespace zk

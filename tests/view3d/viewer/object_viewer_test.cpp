@@ -8,12 +8,18 @@
 
 #include "driver/driver.h"
 #include "engine/input/command_code.h"
+#include "fileio/document.h"
+#include "fileio/documents.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/storage/new_entity.h"
 #include "view3d/ui/object_viewer.h"
 
 namespace zk::test {
 namespace {
+
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
 
 TEntityRec AddBlock(Point at, Point size) {
     TEntityRec block = InitEntity(EntityKind::Block);
@@ -83,6 +89,41 @@ TEST(ObjectViewer, TurnsMovesAndZoomsWithTheMouseAndReopensAsItClosed) {
     QApplication::sendEvent(Canvas(), &twice);
     EXPECT_EQ(ObjectViewerCamera()->target, fitted.target);
     EXPECT_EQ(ObjectViewerCamera()->turn, zoomed.turn);
+    CloseObjectViewer();
+}
+
+// A view is how the user looked, not work: it makes no step and asks for no save, but a save keeps it.
+TEST(ObjectViewer, AViewAsksForNoSaveAndNoUndoYetIsSavedWithTheDrawing) {
+    Driver app;
+    const TEntityRec block = AddBlock({0, 0, 0}, {960, 480, 320});
+    CurrentDrawing().Journal().PlaceStopPoint();
+    app.Line({0, 0}, {10, 0}).Save();
+    const UndoItem undo = CurrentDrawing().Journal().GetUndoItem();
+    ASSERT_TRUE(undo.enabled);
+
+    OrbitCamera whole, own;
+    for (const auto& [address, camera] : {std::pair{lgl_addr{}, &whole}, std::pair{block.addr, &own}}) {
+        ASSERT_TRUE(address ? ViewDrawing(CurrentDrawing(), address) : ViewDrawing(CurrentDrawing()));
+        (void)Canvas()->grab();
+        Drag(*Canvas(), Qt::LeftButton, {100, 100}, {150, 80});
+        *camera = *ObjectViewerCamera();
+        CloseObjectViewer();
+        app.Settle();
+    }
+    EXPECT_EQ(CurrentDrawing().Journal().GetUndoItem(), undo) << CurrentDrawing().Journal().GetUndoItem().caption;
+    EXPECT_FALSE(DocumentOf(CurrentDrawing()).HasUnsavedChanges());
+    app.Undo();
+    EXPECT_THAT(app.Entities(), SizeIs(1)) << "the line is taken back";
+    EXPECT_EQ(StoredCamera(CurrentDrawing()), whole);
+    app.Redo();
+
+    app.Save().Close();
+    EXPECT_THAT(app.TakeBoxes(), IsEmpty());
+    app.Open(app.PathOf("plan.qaf"));
+    ASSERT_TRUE(ViewDrawing(CurrentDrawing()));
+    EXPECT_EQ(*ObjectViewerCamera(), whole);
+    ASSERT_TRUE(ViewDrawing(CurrentDrawing(), block.addr));
+    EXPECT_EQ(*ObjectViewerCamera(), own);
     CloseObjectViewer();
 }
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "kernel/model/layers/layers.h"
-#include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/entity_storage.h"
 #include "kernel/records/hooks.h"
 
 namespace zk {
@@ -37,7 +37,14 @@ void unhilite_all(Drawing& drawing, HiliteOptions options) {
 void HiliteSet(Drawing& drawing, SelectionSet set, bool on, HiliteOptions options) {
     if (ssLength(drawing, set) == 0) return;
     const BusyCursor busy;
-    for (TEntityRec& ent : Entities(drawing, set)) hi_lite(on, ent, options);
+    // The next member is found before this one changes, since it may leave the set.
+    SetIterator position;
+    lgl_addr next = SsIterFirst(drawing, set, position);
+    TEntityRec ent;
+    while (next && DbGetEntity(drawing, next, ent)) {
+        next = SsIterNext(drawing, position);
+        hi_lite(on, ent, options);
+    }
 }
 
 }  // namespace zk

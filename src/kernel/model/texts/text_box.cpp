@@ -3,7 +3,7 @@
 #include "geometry/plan/distance.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/fonts/font_table.h"
-#include "kernel/model/symbols/instance_values.h"
+#include "kernel/model/texts/attribute_values.h"
 #include "kernel/model/texts/true_type.h"
 #include "kernel/records/hooks.h"
 

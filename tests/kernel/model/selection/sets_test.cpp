@@ -118,5 +118,16 @@ TEST_F(SetsTest, HighlightingErasesOneLookAndDrawsTheOther) {
     EXPECT_THAT(painted, ElementsAre("erase plain", "draw lit", "erase lit", "erase lit", "draw plain"));
 }
 
+TEST_F(SetsTest, UnhighlightingEmptiesTheSetThatItWalks) {
+    int painted = 0;
+    const Override paint(Hooks().paintEntity, [&](const TEntityRec&, Painting) { ++painted; });
+    for (TEntityRec& line : AddLines(3)) hi_lite(true, line, {.redraw = false});
+    painted = 0;
+
+    unhilite_all(*drawing, {.redraw = false});
+    EXPECT_EQ(ssLength(SelectionSet::Highlight), 0);
+    EXPECT_EQ(painted, 3);
+}
+
 }  // namespace
 }  // namespace zk

@@ -86,7 +86,8 @@ enum Question {
     Outline,
     OutlineGoesOn,
     QuickView,
-    ClipboardSelection
+    ClipboardSelection,
+    SurfaceArea
 };
 
 bool IsRunning() {
@@ -228,6 +229,20 @@ TEST(MacroApiInput, CarriesOutAKeyOverTheRunningCommandAndGoesToAQuickView) {
     sample.Run(app, QuickView);
     EXPECT_EQ(CurrentDrawing().Vars().view.scaleIndex, 5) << "the view of slot 7";
     EXPECT_EQ(sample.Report(), "returned");
+}
+
+TEST(MacroApiInput, ThePolygonMenuEnteredAtAToolsStepStartsThatToolAndShowsItselfWhenItEnds) {
+    Driver app;
+    const InputSample sample;
+    sample.Run(app, SurfaceArea);
+    EXPECT_THAT(app.MenuTitle(), HasSubstr("Surface Area"));
+    EXPECT_THAT(app.MessageLine(), HasSubstr("true surface area"));
+    app.Key("Shift+F10");
+    EXPECT_THAT(app.MenuTitle(), HasSubstr("3D Polygon"));
+    EXPECT_TRUE(IsRunning());
+    app.Key("Shift+F10");
+    EXPECT_EQ(sample.Report(), "returned");
+    EXPECT_FALSE(IsRunning());
 }
 
 TEST(MacroApiInput, SetArgsHandsTheLibrarysOwnRecordToTheStateItNames) {

@@ -59,8 +59,8 @@ TEST(MacroApi, ALibraryBindsEveryNameAndNoneInAnotherCase) {
     const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
     const LoadedLibrary sample(library);
     RunLibrary(app, library);
-    EXPECT_EQ(sample.Report(), "version 1 found 652 missing 0 other case 0 unknown none");
-    EXPECT_EQ(api::ExportCount(), 652u);
+    EXPECT_EQ(sample.Report(), "version 1 found 653 missing 0 other case 0 unknown none");
+    EXPECT_EQ(api::ExportCount(), 653u);
     for (const char* name : {"redraw", "redrawall", "settran", "menuEdit3d", "menuZandrik3", "strlen", "tan"}) {
         EXPECT_NE(api::FindExport(name), nullptr) << name;
     }

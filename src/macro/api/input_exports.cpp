@@ -170,6 +170,10 @@ void callView(std::int32_t slot, ZkValueRec* record, std::int32_t* next) {
     record->value = slot;
     AskWith(StateId::QuickView, record, next);
 }
+void menuPolygons3d(std::int32_t step, ZkValueRec* record, std::int32_t* next) {
+    record->value = step;
+    AskWith(StateId::Polygons3d, record, next);
+}
 void callGetscale(std::int32_t* index, ZkGetScaleRec* record, std::int32_t* next) {
     record->result = index;
     AskWith(StateId::GetScale, record, next);

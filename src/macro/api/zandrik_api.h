@@ -626,8 +626,10 @@ typedef struct ZkAnswerRec {
     uint8_t answer; /* out: 1 the first, 0 the second, 2 the key F1; left as it was after Exit */
 } ZkAnswerRec;
 
-/* The record of callGlobalesc, the key to carry out over the running command, and of callView, the quick view
- * from 1 to 10 to go to. */
+/* The record of callGlobalesc, the key to carry out over the running command, of callView, the quick view from 1 to
+ * 10 to go to, and of menuPolygons3d, the step that the 3D polygon menu starts at: 1 shows the menu; 11 to 16 start
+ * one of its tools at once (11 a terrain surface, 12 a cut by a polygon, 13 points dropped onto polygons, 14 the true
+ * area of 3D polygons, 15 terrain points, 16 contours), and the menu shows itself when the tool ends. */
 typedef struct ZkValueRec {
     int32_t value;
 } ZkValueRec;
@@ -854,6 +856,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, menuWindows, (int32_t* next)) \
     X(void, menuDoorSwng, (int32_t* next)) \
     X(void, menuPolygon, (int32_t* next)) \
+    X(void, menuPolygons3d, (int32_t step, ZkValueRec* record, int32_t* next)) \
     X(void, menuPolyHori, (int32_t* next)) \
     X(void, menuSlabHori, (int32_t* next)) \
     X(void, menuPolyRect, (int32_t* next)) \

@@ -36,6 +36,7 @@
 #include "macro/api/api_records.h"
 #include "macro/api/messages.h"
 #include "model3d/common/arc_input.h"
+#include "model3d/tools/polygon_menu.h"
 #include "text/command/states.h"
 #include "tools2d/curves/states.h"
 #include "view3d/hide/hide_command.h"
@@ -542,6 +543,15 @@ Next StartQuickView(void* record) {
     return StartAsking<QuickViewArgs, ZkValueRec>(StateId::QuickView, question, held, NothingToTell<QuickViewArgs>);
 }
 
+// A step from 11 to 16 starts one of the menu's tools at once; any other shows the menu.
+Next StartPolygonMenu(void* record) {
+    auto* question = static_cast<ZkValueRec*>(record);
+    auto held = Hold<PolygonMenuArgs>();
+    held->args.step = question->value;
+    return StartAsking<PolygonMenuArgs, ZkValueRec>(StateId::Polygons3d, question, held,
+                                                    NothingToTell<PolygonMenuArgs>);
+}
+
 Next StartGetScale(void* record) {
     auto* question = static_cast<ZkGetScaleRec*>(record);
     return StartAsking<ScaleArgs, ZkGetScaleRec>(StateId::GetScale, question, Hold<ScaleArgs>(),
@@ -752,6 +762,7 @@ constexpr RecordState RecordStates[] = {
     {StateId::QuickCommand, StartQuickCommand},
     {StateId::QuickView, StartQuickView},
     {StateId::GetScale, StartGetScale},
+    {StateId::Polygons3d, StartPolygonMenu},
     {StateId::SelectionSets, StartSelectionSets},
     {StateId::GetLayer, StartGetLayer1},
     {StateId::GetFileName, StartGetFileName},

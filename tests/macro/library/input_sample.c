@@ -40,6 +40,7 @@ static zk_callGetesc_fn callGetesc;
 static zk_callAnswerA_fn callAnswerA;
 static zk_callGlobalesc_fn callGlobalesc;
 static zk_callView_fn callView;
+static zk_menuPolygons3d_fn menuPolygons3d;
 static zk_callGetscale_fn callGetscale;
 static zk_menuSS_fn menuSS;
 static zk_callgetlayer1_fn callgetlayer1;
@@ -57,7 +58,8 @@ enum Question {
     DRAG_LINES, DRAG_DIAMETER, DRAG_RADIUS, DRAG_CIRCLE3, DRAG_BAR, DRAG_POLYGON, DRAG_POLYGON_TURNED, DRAG_BOX,
     DRAG_SELECTION, DRAG_SELECTION_TURNED, DRAG_OUT_OF_RANGE, GET_REAL, TYPED_REAL, TYPED_INTEGER, TYPED_DISTANCE,
     TYPED_TURN, TYPED_TEXT, ONE_KEY, TEXT_SIZE, FUNCTION_KEY, ANSWER, QUICK_COMMAND, SCALE, SELECTION_SETS, LAYER,
-    AGAIN, OWN_RECORD, NIL_RECORD, SETTINGS, FILE_NAME, FILE_IN_FOLDER, OUTLINE, OUTLINE_GOES_ON, QUICK_VIEW, CLIPBOARD_SELECTION
+    AGAIN, OWN_RECORD, NIL_RECORD, SETTINGS, FILE_NAME, FILE_IN_FOLDER, OUTLINE, OUTLINE_GOES_ON, QUICK_VIEW, CLIPBOARD_SELECTION,
+    SURFACE_AREA
 };
 
 EXPORT const char* SampleReport(void) { return report; }
@@ -96,6 +98,7 @@ EXPORT void InitZMX(const ZkHostTable* host) {
     BIND(callAnswerA);
     BIND(callGlobalesc);
     BIND(callView);
+    BIND(menuPolygons3d);
     BIND(callGetscale);
     BIND(menuSS);
     BIND(callgetlayer1);
@@ -212,6 +215,7 @@ static int Ask(Frame* f) {
         break;
     case QUICK_COMMAND: callGlobalesc(515, &f->value, &next); break; /* ortho on or off */
     case QUICK_VIEW: callView(7, &f->value, &next); break;
+    case SURFACE_AREA: menuPolygons3d(14, &f->value, &next); break; /* the true area of 3D polygons */
     case SCALE:
         f->integer = -1;
         callGetscale(&f->integer, &f->scale, &next);

@@ -355,6 +355,24 @@ protected:
         if (pane.shown) Do(fmt::format("cell {}", Below(std::max(pane.divisionsX, 1) * std::max(pane.divisionsY, 1))));
     }
 
+    // The File menu is left alone but for its models and its batch plot: the drawing goes out as a 3DS model, which
+    // comes back in at the unit of the walk's next key, or the batch plot window runs over the walk's drawing.
+    void UseTheFileMenuWithin() {
+        Abort();
+        if (Below(3) == 0) {
+            Do("menu mBatchPlot");
+            Do("forget");
+            return;
+        }
+        const FilePath model("monkey.3ds");
+        Do("file " + model.string());
+        Do("menu mExport3ds");
+        Do("forget");
+        Do("file " + model.string());
+        Do(fmt::format("code {}", CodeOf(cmd::Import3ds)));
+        Do("forget");
+    }
+
     // As the timer would, which waits while a typed value is under way.
     void Autosave() {
         if (!ShownInputField().visible) Do("autosave");
@@ -367,7 +385,8 @@ protected:
             {3, [&] { SendACode(); }},
             {1, [&] { RunAMacro(); }},
             {1, [&] { RunTheLibrary(); }},
-            {21, [&] { Do("pick " + Somewhere()); }},
+            {20, [&] { Do("pick " + Somewhere()); }},
+            {1, [&] { UseTheFileMenuWithin(); }},
             {1, [&] { ClickATemplateCell(); }},
             {1, [&] { Autosave(); }},
             {5, [&] { Do("snap " + Somewhere()); }},

@@ -81,6 +81,9 @@ std::vector<std::string> BatchSessions() {
                     "\nmkdir out\nZKPLOT a.qaf /SHEET:Roof /P:2 /VN:Front /LF:Walls /PEN:Office.DPF\necho one\n"
                     "ZKPLOT \"b c.qaf\" /PDF /OUT:out /DT /LW /HATCH /OV:2 /BIN:2 /V3D:Garden /KM:abc\n"
                     "copy out/*.pdf /archive\n");
+    // Keyboard macros before the plots: a letter, a digit, one of two letters, one of none, and a character beyond
+    // the plain letters.
+    seeds.push_back(header + "\nZKPLOT a.qaf /K:W /V:12 /K:7 /Q\nZKPLOT b.qaf /K:xy /K: /GO /K:\xE9 /VN:Front\n");
     return seeds;
 }
 

@@ -28,6 +28,7 @@
 #include "mainwindow/toolbars/toolbar_file.h"
 #include "platform/boxes.h"
 #include "platform/images/image_file.h"
+#include "platform/images/picture_writers.h"
 #include "plot/pens/pen_table.h"
 #include "support/box_recorder.h"
 
@@ -281,6 +282,22 @@ std::vector<std::string> Pictures() {
         if (picture.convertToFormat(QImage::Format_Indexed8).save(&buffer, format))
             seeds.emplace_back(bytes.constData(), bytes.size());
     }
+    // And as the picture module writes them with the options of the settings: every TIFF compression, the fax ones
+    // in one bit, interlaced PNG in colour and in one bit, and JPEG smoothed not at all, somewhat and fully.
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    const PictureRows rows{rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine()};
+    const auto add = [&](PictureFormat format, const PictureOptions& options) {
+        if (const Result<std::string> bytes = EncodePicture(format, rows, options)) seeds.push_back(*bytes);
+    };
+    for (const TiffTag tag :
+         {TiffTag::None, TiffTag::Ccitt, TiffTag::Fax3, TiffTag::Fax4, TiffTag::Lzw, TiffTag::PackBits}) {
+        const bool fax = tag == TiffTag::Ccitt || tag == TiffTag::Fax3 || tag == TiffTag::Fax4;
+        add(PictureFormat::Tiff, {.tiff = tag, .blackAndWhite = fax});
+        if (!fax) add(PictureFormat::Tiff, {.tiff = tag, .blackAndWhite = true});
+    }
+    for (const bool oneBit : {false, true}) add(PictureFormat::Png, {.blackAndWhite = oneBit, .interlaced = true});
+    for (const int smoothing : {0, 50, 100})
+        add(PictureFormat::Jpeg, {.jpegQuality = smoothing == 50 ? 20 : 90, .jpegSmoothing = smoothing});
     return seeds;
 }
 

@@ -4,8 +4,8 @@
 #include "arch/walls/new_wall.h"
 #include "driver/driver.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/hatches/definition.h"
 #include "kernel/model/hatches/patterns.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

@@ -9,7 +9,7 @@
 #include "engine/input/feed.h"
 #include "engine/status/coordinates.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
 

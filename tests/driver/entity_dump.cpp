@@ -6,7 +6,7 @@
 #include "base/units/formats.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/extents/entity_extents.h"
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"

@@ -15,7 +15,7 @@
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/model/lights/drawing_lights.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/storage/new_entity.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "display/dispatch/drawer.h"
-#include "kernel/model/hatches/engine.h"
+#include "kernel/model/hatching/engine.h"
 
 namespace zk {
 

@@ -15,7 +15,7 @@
 #include "kernel/derived/faces/polygon_walk.h"
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/extents/entity_extents.h"
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/model/layers/view_limits.h"
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/model/search/search.h"

@@ -8,7 +8,7 @@
 
 #include "base/units/expression.h"
 #include "kernel/model/fills/fill.h"
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/model/polylines/arrow.h"
 #include "kernel/model/properties/property_items.h"
 #include "kernel/records/entity.h"

@@ -33,7 +33,7 @@
 #include "kernel/model/attributes/messages.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"

@@ -14,7 +14,7 @@
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/dimensions/new_dimension.h"
 #include "kernel/model/fills/fill.h"
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/linetypes/line_types.h"

@@ -9,8 +9,8 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/fills/fill.h"
-#include "kernel/model/hatches/definition.h"
 #include "kernel/model/hatches/patterns.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
 

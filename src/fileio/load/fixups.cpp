@@ -18,7 +18,7 @@
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/fills/fill.h"
-#include "kernel/model/hatches/old_hatch_data.h"
+#include "kernel/model/hatching/old_hatch_data.h"
 #include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/search/entity_heads.h"

@@ -5,9 +5,9 @@
 
 #include "base/text/strings.h"
 #include "display/fills/entity_hatch.h"
-#include "kernel/model/hatches/engine.h"
 #include "kernel/model/hatches/pattern_files.h"
 #include "kernel/model/hatches/patterns.h"
+#include "kernel/model/hatching/engine.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/api/api_records.h"

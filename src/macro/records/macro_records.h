@@ -8,7 +8,7 @@
 
 #include "geometry/matrix.h"
 #include "geometry/point.h"
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/model/search/mode.h"
 #include "kernel/records/attribute.h"
 #include "kernel/records/entity.h"

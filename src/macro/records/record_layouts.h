@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/records/attribute.h"
 #include "kernel/records/saved_view.h"
 #include "kernel/records/symbol.h"

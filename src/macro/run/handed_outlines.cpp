@@ -6,7 +6,7 @@
 
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
-#include "kernel/model/search/every_entity.h"
+#include "kernel/model/usage/every_entity.h"
 #include "kernel/store/db_error.h"
 #include "kernel/store/store.h"
 

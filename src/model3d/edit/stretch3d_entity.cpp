@@ -9,7 +9,7 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/extents/window_tests.h"
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/model/pipe/clipping.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/texts/attribute_entity.h"

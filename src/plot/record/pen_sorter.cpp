@@ -5,7 +5,7 @@
 #include "display/output/picture_sink.h"
 #include "geometry/plan/clip.h"
 #include "geometry/scalar.h"
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/pipe/clipping.h"
 #include "kernel/model/polylines/arrow.h"

@@ -28,7 +28,7 @@
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/fills/fill.h"
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/model/polylines/arrow.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/symbols/symbols.h"

@@ -3,7 +3,7 @@
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/derived/transforms/transforms.h"
 #include "kernel/model/attributes/attributes.h"
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 
 namespace zk {
 

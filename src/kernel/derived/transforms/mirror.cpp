@@ -9,7 +9,7 @@
 #include "kernel/derived/transforms/text_transforms.h"
 #include "kernel/derived/transforms/transforms.h"
 #include "kernel/model/attributes/attributes.h"
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/model/texts/attribute_entity.h"
 
 namespace zk {

@@ -13,7 +13,7 @@
 #include "kernel/model/dimensions/dimension_parts.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/extents/window_tests.h"
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/polylines/polyline.h"
 #include "kernel/model/polylines/segments.h"

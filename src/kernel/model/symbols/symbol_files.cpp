@@ -1,5 +1,5 @@
 #include "kernel/model/symbols/symbol_files.h"
-#include "kernel/model/hatches/old_hatch_data.h"
+#include "kernel/model/hatching/old_hatch_data.h"
 
 #include "base/files/file.h"
 #include "base/files/file_system.h"

@@ -4,8 +4,8 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/linetypes/messages.h"
-#include "kernel/model/search/every_entity.h"
 #include "kernel/model/styles/style_lists.h"
+#include "kernel/model/usage/every_entity.h"
 #include "kernel/model/xrefs/xref.h"
 #include "platform/boxes.h"
 

@@ -4,11 +4,11 @@
 
 #include "base/text/code_page.h"
 #include "base/text/numbers.h"
-#include "kernel/model/hatches/definition.h"
 #include "kernel/model/hatches/messages.h"
 #include "kernel/model/hatches/patterns.h"
-#include "kernel/model/search/every_entity.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/model/styles/style_lists.h"
+#include "kernel/model/usage/every_entity.h"
 #include "platform/boxes.h"
 
 namespace zk {

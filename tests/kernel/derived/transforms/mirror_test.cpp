@@ -8,7 +8,7 @@
 #include "kernel/derived/transforms/text_transforms.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/model/measures/polyline_measures.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/support/sketch.h"

@@ -9,7 +9,7 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/dimensions/new_dimension.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/new_entity.h"

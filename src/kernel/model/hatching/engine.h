@@ -8,7 +8,7 @@
 
 #include "geometry/matrix.h"
 #include "geometry/regions/hatching.h"
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 
 namespace zk {
 

@@ -1,4 +1,4 @@
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"

@@ -1,4 +1,4 @@
-#include "kernel/model/search/every_entity.h"
+#include "kernel/model/usage/every_entity.h"
 
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/storage/entity_storage.h"

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <span>
 
-#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatching/definition.h"
 
 namespace zk {
 

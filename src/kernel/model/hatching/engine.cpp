@@ -1,4 +1,4 @@
-#include "kernel/model/hatches/engine.h"
+#include "kernel/model/hatching/engine.h"
 
 #include <algorithm>
 

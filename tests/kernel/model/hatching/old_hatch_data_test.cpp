@@ -1,4 +1,4 @@
-#include "kernel/model/hatches/old_hatch_data.h"
+#include "kernel/model/hatching/old_hatch_data.h"
 
 #include <cstring>
 

@@ -59,8 +59,9 @@ bool Document::MatchesSaved() const {
     if (!savedVars_ || Content().Store().ContentChanges() != savedChanges_) return false;
     TDrawingVars now = Content().Vars();
     now.view = savedVars_->view;
-    now.session = savedVars_->session;                // never stored
-    now.selection.mode = savedVars_->selection.mode;  // a way of working, as the view is
+    now.session = savedVars_->session;                          // never stored
+    now.selection.mode = savedVars_->selection.mode;            // a way of working, as the view is
+    now.units.exchangeScale = savedVars_->units.exchangeScale;  // follows the last exchange of files, as an export
     return now == *savedVars_;
 }
 

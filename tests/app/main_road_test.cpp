@@ -142,6 +142,16 @@ TEST(MainRoad, ClosingAsksNothingAfterACopyAnExportOrTheFirstDrawingOfDoors) {
     EXPECT_THAT(app.TakeBoxes(), ElementsAre("Save changes to 'placed.qaf'?"));
 }
 
+// An export in other units than inches keeps its scale in the drawing, for the next exchange, but is no work to save.
+TEST(MainRoad, ClosingAsksNothingAfterAnExportInMillimetres) {
+    Driver app;
+    app.Line({0, 0}, {12, 0}).Save();
+    app.ChooseFile("plan.dxf").InDialog([](OpenDialog& options) { options.Click("Millimetres"); }).Menu("mDxfAll");
+    EXPECT_DOUBLE_EQ(CurrentDrawing().Vars().units.exchangeScale, 32 / 25.4);
+    app.Close();
+    EXPECT_THAT(app.TakeBoxes(), IsEmpty());
+}
+
 TEST(MainRoad, TheSaveQuestionNamesTheFolderOfADrawingWhoseNameIsOpenTwice) {
     Driver app;
     ASSERT_TRUE(ForceDirs(app.PathOf("annex")));

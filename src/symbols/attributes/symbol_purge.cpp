@@ -6,6 +6,7 @@
 #include "kernel/journal/journal.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/layers/removal.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/symbols/symbol_use.h"
 #include "kernel/model/symbols/symbols.h"
@@ -67,8 +68,12 @@ int PurgeSymbols(Drawing& drawing, const MayDeleteSymbols& mayDelete) {
     for (const TSymbolRec& symbol : doomed) DeleteSymbol(symbol);
 
     const Unrecorded quiet(drawing);
+    // Out of the chain, and its blocks back to the store; a layer that may not change stays where it is.
     for (const TLayerRec& layer : unused) {
-        if (std::optional<TLayerRec> fresh = DbGetLayer(drawing, layer.addr)) UnlinkSymbolLayer(drawing, *fresh);
+        std::optional<TLayerRec> fresh = DbGetLayer(drawing, layer.addr);
+        if (!fresh || !MayChangeLayer(drawing, fresh->addr)) continue;
+        UnlinkSymbolLayer(drawing, *fresh);
+        DeleteLayer(*fresh, LayerEntities::Delete);
     }
     return static_cast<int>(doomed.size());
 }

@@ -7,6 +7,7 @@
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/symbols/symbol_layers.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/support/store_checker.h"
 #include "kernel/support/test_drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "symbols/attributes/symbol_purge.h"
@@ -138,6 +139,7 @@ TEST_F(PurgeTest, DeletesUnusedSymbolsAndTheLayersThatOnlyTheyUsed) {
     EXPECT_THAT(SymbolNames(), ElementsAre("Used", "Inner", "Outer"));
     EXPECT_THAT(SymbolLayerNames(), testing::Not(testing::Contains("Doors")));
     EXPECT_THAT(SymbolLayerNames(), testing::IsSupersetOf({"Walls", "Inner"}));
+    EXPECT_TRUE(IsSound(drawing)) << "the layer that went is given back to the store";
 
     asked = false;
     EXPECT_EQ(PurgeSymbols(drawing,

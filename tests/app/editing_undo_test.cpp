@@ -9,6 +9,7 @@
 
 #include "arch/objects/arch_object.h"
 #include "arch/openings/opening.h"
+#include "arch/styles/wall_style.h"
 #include "arch/walls/wall.h"
 #include "arch/walls/wall_entities.h"
 #include "driver/driver.h"
@@ -20,6 +21,8 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/storage/kind_names.h"
+#include "kernel/model/styles/messages.h"
+#include "kernel/model/styles/style_lists.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -273,7 +276,7 @@ protected:
         app.Key("Escape");
         app.Key("l").Press("New Layers").Type("1").Key(";").Key(";");
         // The room, as wall objects, and its openings.
-        app.Press("Architect").Press("Walls").Pick({0, 0}).Type("10").Type("0").Pick({60, 50}).Pick({120, 96});
+        app.Press("Architect").Press("Walls").Pick({0, 0}).Type("10").Type("0").Pick({120, 96});
         app.Type("10").Type("180").Type("8").Type("270").Key("Shift+F10");
         app.Press("Door").Pick({30, 0}).Pick({66, 2.25}).Key("Shift+F10");
         app.Press("Window").Pick({40, 96}).Pick({76, 96}).Key("Shift+F10").Key("Shift+F10").Key("Shift+F10");
@@ -407,7 +410,7 @@ TEST_F(EditingRun, ArraysTheRoomInOneRecordOfItsCopies) {
 // it did.
 TEST_F(EditingRun, WallsMeetTheirNeighboursAfreshWhereTheyAreMovedOrTurned) {
     Work({Caption{"Architect"}, Caption{"Walls"}, "Shift+F10"});  // a click draws walls from now on
-    const auto innerWall = [&](double x) { Work({Inches{x, 0}, Inches{x, 96}, Inches{x + 10, 50}, "Shift+F10"}); };
+    const auto innerWall = [&](double x) { Work({Inches{x, 0}, Inches{x, 96}, "Shift+F10"}); };
     const auto room = Plans();
     innerWall(92);
     const auto drawnThere = Plans();
@@ -433,6 +436,11 @@ TEST_F(EditingRun, WallsMeetTheirNeighboursAfreshWhereTheyAreMovedOrTurned) {
 using Mistake = EditingUndo;
 
 TEST_P(Mistake, LeavesNothingHalfMadeAndNoStepToUndo) {
+    // Faces of two looks, so that a new wall asks for its side: one more question to get wrong.
+    std::string style = GetMsg(msg::DefaultWallStyle);
+    dynamic_cast<TWallStyleObj&>(Styles(CurrentDrawing()).List(EntityKind::Wall).GetOrAddStyle(style))
+        .LineAt(1)
+        .inherit = false;
     const auto before = Everything();
     Work(GetParam().inputs);
     EXPECT_THAT(Everything(), ElementsAreArray(before));

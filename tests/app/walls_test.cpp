@@ -2,8 +2,10 @@
 // reopen.
 #include <fmt/format.h>
 
+#include <functional>
 #include <set>
 
+#include "arch/lines/messages.h"
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall_entities.h"
 #include "display/draw_entity.h"
@@ -57,12 +59,14 @@ protected:
         return plan;
     }
 
-    // A wall of the default style, 4.5" wide and centred, through the points; it extends to the left.
+    // A wall of the default style, 4.5" wide and centred, through the points; it extends to the left when its
+    // side is asked.
     Driver& Wall(std::initializer_list<Inches> points) {
         const Inches* p = points.begin();
         app.Pick(p[0]).Pick(p[1]);
         const Point a = p[0].InUnits(), b = p[1].InUnits(), left = b + Point{a.y - b.y, b.x - a.x};
-        app.Pick({left.x / Inch, left.y / Inch});
+        if (app.MessageLine() == GetMsg(msg::ClickSideOfWall) || app.MessageLine() == GetMsg(msg::ClickSideOfFirstLine))
+            app.Pick({left.x / Inch, left.y / Inch});
         for (++p, ++p; p != points.end(); ++p) app.Pick(*p);
         return app.Key("Shift+F10");
     }
@@ -102,15 +106,71 @@ protected:
 };
 
 TEST_F(Walls, AreDrawnOneEntityToASegment) {
-    app.Pick({0, 0}).Pick({96, 0}).Pick({48, -24}).Pick({96, 96}).Key("Shift+F10");
+    app.Pick({0, 0}).Pick({96, 0}).Pick({96, 96}).Key("Shift+F10");
     ASSERT_THAT(WallEntities(), SizeIs(2));
     for (const TEntityRec& ent : WallEntities()) EXPECT_EQ(WallOf(ent)->Points().Count(), 2);
     EXPECT_THAT(Plan(), ElementsAre(UnorderedElementsAre("0.00,-2.25 98.25,-2.25", "0.00,2.25 93.75,2.25"),
                                     UnorderedElementsAre("93.75,2.25 93.75,96.00", "98.25,-2.25 98.25,96.00")));
 }
 
+struct SideQuestion {
+    const char* name;
+    WallJustification justification;
+    std::function<void(TWallStyleObj&)> shape;
+    const char* prompt;  // after the second point: the side, or the next point when the side changes nothing
+};
+
+void PrintTo(const SideQuestion& question, std::ostream* out) { *out << question.name; }
+
+class FirstWallSide : public Walls, public WithParamInterface<SideQuestion> {};
+
+// The side is asked wherever it decides where a line falls or how it looks, and only there.
+TEST_P(FirstWallSide, IsAskedOnlyWhereItChangesTheWall) {
+    const SideQuestion& question = GetParam();
+    DefaultStyle().SetWallSide(static_cast<int>(question.justification));
+    if (question.shape) question.shape(DefaultStyle());
+    app.Pick({0, 0}).Pick({96, 0});
+    EXPECT_EQ(app.MessageLine(), question.prompt);
+
+    const bool asked = app.MessageLine() != GetMsg(msg::NextPointOfLine);
+    if (asked) app.Pick({48, 24});
+    app.Pick({96, 96}).Key("Shift+F10");
+    const std::vector<TEntityRec> walls = WallEntities();
+    ASSERT_THAT(walls, SizeIs(2));
+    EXPECT_EQ(WallOf(walls[1])->Points().GetPoint(1), (Inches{96, 96}.InUnits()));
+    // Unasked, the first wall is the one that a click on the left drew.
+    EXPECT_TRUE(WallOf(walls[0])->Record().side);
+}
+
+const char* const NextPoint = "Click the next point. A right click ends the run.";
+const char* const Extend = "Click on the side of the line to which the wall is to extend.";
+const char* const FirstLineSide = "Click on the side of the line where the wall's first line is to lie.";
+
+INSTANTIATE_TEST_SUITE_P(Walls, FirstWallSide,
+                         Values(SideQuestion{"CentredAndAlike", WallJustification::Centre, nullptr, NextPoint},
+                                SideQuestion{"CentredWithAMiddleLineOnItsCentre", WallJustification::Centre,
+                                             [](TWallStyleObj& style) { style.SetNLines(3); }, NextPoint},
+                                SideQuestion{"CentredWithAMiddleLineOffItsCentre", WallJustification::Centre,
+                                             [](TWallStyleObj& style) {
+                                                 style.SetNLines(3);
+                                                 style.LineAt(2).offset *= 2;
+                                             },
+                                             Extend},
+                                SideQuestion{"CentredWithFacesOfTwoLooks", WallJustification::Centre,
+                                             [](TWallStyleObj& style) {
+                                                 style.LineAt(1).inherit = false;
+                                                 style.LineAt(1).look.colour = 3;
+                                             },
+                                             Extend},
+                                SideQuestion{"CentredWithACavity", WallJustification::Centre,
+                                             [](TWallStyleObj& style) { style.SetNLines(4); }, Extend},
+                                SideQuestion{"OnItsFirstLine", WallJustification::FirstLine, nullptr, Extend},
+                                SideQuestion{"OnItsLastLine", WallJustification::LastLine, nullptr, FirstLineSide}),
+                         [](const TestParamInfo<SideQuestion>& info) { return std::string(info.param.name); });
+
 // A distance typed after the side is clicked runs on from the end of the first wall, not from the click.
 TEST_F(Walls, TakeATypedDistanceFromTheEndOfTheLastWall) {
+    DefaultStyle().LineAt(1).inherit = false;  // faces of two looks, so that the side is asked
     app.Pick({0, 0}).Type("8").Type("0").Pick({48, -24}).Type("8").Type("90").Key("Shift+F10");
     EXPECT_THAT(Plan(), ElementsAre(UnorderedElementsAre("0.00,-2.25 98.25,-2.25", "0.00,2.25 93.75,2.25"),
                                     UnorderedElementsAre("93.75,2.25 93.75,96.00", "98.25,-2.25 98.25,96.00")));
@@ -126,6 +186,7 @@ TEST_F(Walls, OfANewDrawingShowNoNumbersUntilTheyAreSwitchedOn) {
 
 // The wall that follows the cursor shows no vertex numbers; the run leaves the setting as it found it.
 TEST_F(Walls, HideTheirNumbersOnlyWhileTheyFollowTheCursor) {
+    DefaultStyle().LineAt(1).inherit = false;  // faces of two looks, so that the side is asked
     for (const bool hidden : {false, true}) {
         Vars().walls.hideVertexNumbers = hidden;
         app.Pick({0, 0}).Pick({96, 0});

@@ -12,6 +12,7 @@
 #include "engine/machine/state_id.h"
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
+#include "geometry/space/vectors.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/layers/layers.h"
@@ -124,6 +125,8 @@ void DrawLinesWallsState::OnWallPoint(Point point) {
     if (!walls_) {
         to_ = point;
         toToggles_ = CurrentWallToggles(CurrentDrawing());
+        // Either side draws the same wall: it is taken as though the side were clicked on the left.
+        if (WallRun(CurrentDrawing()).SideIsMoot()) OnSide(point + vec_perp(point - *from_));
         return;
     }
     if (walls_->Continue(point, CurrentWallToggles(CurrentDrawing()))) CloseSegment(msg::WallStep);

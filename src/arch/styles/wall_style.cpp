@@ -17,6 +17,8 @@ constexpr StyleFileKind WallFiles{"NLines",
                                   msg::SaveWallStyleTitle,
                                   msg::WallStyleFilter};
 
+constexpr double MirrorTolerance = 1e-6;  // drawing units
+
 constexpr std::size_t HeadSize = 6;  // it begins with the number of lines, in 16 bits
 constexpr std::uint16_t LineSize = 80;
 constexpr double BuiltInOffset = 144;
@@ -60,6 +62,17 @@ std::vector<double> TWallStyleObj::Depths() const {
     std::vector<double> depths{0};
     for (const WallStyleLine& line : std::span(lines_).subspan(1)) depths.push_back(depths.back() + line.offset);
     return depths;
+}
+
+bool TWallStyleObj::Symmetric() const {
+    if (NLines() == MostLines) return false;
+    const std::vector<double> depths = Depths();
+    for (std::size_t line = 0, mirror = lines_.size() - 1; line <= mirror; ++line, --mirror) {
+        const bool sameLook = lines_[line].inherit == lines_[mirror].inherit &&
+                              (lines_[line].inherit || lines_[line].look == lines_[mirror].look);
+        if (!sameLook || std::abs(depths[line] + depths[mirror] - depths.back()) > MirrorTolerance) return false;
+    }
+    return true;
 }
 
 std::int8_t TWallStyleObj::ValidSide(int side) const {

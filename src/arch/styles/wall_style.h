@@ -33,6 +33,9 @@ public:
     // Each line's distance from the first.
     std::vector<double> Depths() const;
     double TotalWidth() const { return Depths().back(); }
+    // A wall of it looks the same turned over about its centre, in plan and in 3D: a three-line wall's leaves meet
+    // on its middle line, while a four-line wall's second leaf spans the cavity.
+    bool Symmetric() const;
 
     // The WallJustification of new walls.
     int GetWallSide() const { return ValidSide(wallSide_); }

@@ -24,6 +24,10 @@ WallJustification WallRun::StyleJustification() {
     return static_cast<WallJustification>(live_->WallStyle().GetWallSide());
 }
 
+bool WallRun::SideIsMoot() {
+    return StyleJustification() == WallJustification::Centre && live_->WallStyle().Symmetric();
+}
+
 bool WallRun::Begin(Point from, const TWallPointDataObject& atFrom, Point to, const TWallPointDataObject& atTo,
                     const WallSide& side) {
     side_ = side;

@@ -26,6 +26,8 @@ public:
 
     // The justification of the current wall style, for the question of the side.
     WallJustification StyleJustification();
+    // The side of the first segment changes nothing: the wall lies on its centre line and looks the same both ways.
+    bool SideIsMoot();
 
     // Adds the first segment. False when its wall could not be stored.
     bool Begin(Point from, const TWallPointDataObject& atFrom, Point to, const TWallPointDataObject& atTo,

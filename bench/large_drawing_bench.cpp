@@ -12,7 +12,7 @@
 #include "fileio/opening.h"
 #include "fileio/saving.h"
 #include "kernel/journal/journal.h"
-#include "kernel/model/entities/erase.h"
+#include "kernel/model/editing/erase.h"
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/search/mode.h"
 #include "kernel/model/search/search.h"

@@ -12,7 +12,7 @@
 #include "display/regenerate.h"
 #include "display/register.h"
 #include "engine/selection/copy_batch.h"
-#include "kernel/model/entities/erase.h"
+#include "kernel/model/editing/erase.h"
 #include "kernel/model/search/search.h"
 #include "kernel/records/events.h"
 #include "ratios.h"

@@ -7,8 +7,8 @@
 #include "engine/prompts/ask_point.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/entities/redraw.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/pipe/redraw.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -1,5 +1,5 @@
 // Erases one selection after another.
-#include "kernel/model/entities/erase.h"
+#include "kernel/model/editing/erase.h"
 
 #include "edit2d/messages.h"
 #include "edit2d/states.h"

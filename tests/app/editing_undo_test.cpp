@@ -20,7 +20,7 @@
 #include "kernel/journal/journal.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
-#include "kernel/model/storage/kind_names.h"
+#include "kernel/model/objects/kind_names.h"
 #include "kernel/model/styles/messages.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/support/store_checker.h"

@@ -8,9 +8,9 @@
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/hatching/definition.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/objects/kind_names.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
-#include "kernel/model/storage/kind_names.h"
 #include "kernel/model/xrefs/clip_boundary.h"
 #include "kernel/model/xrefs/xref.h"
 

@@ -3,7 +3,7 @@
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "engine/machine/state_id.h"
-#include "kernel/model/storage/kind_names.h"
+#include "kernel/model/objects/kind_names.h"
 #include "model3d/edit/messages.h"
 #include "model3d/edit/plain_enlarge.h"
 #include "model3d/edit3d_test.h"

@@ -5,7 +5,7 @@
 #include "engine/machine/state_id.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/layers/layers.h"
-#include "kernel/model/storage/kind_names.h"
+#include "kernel/model/objects/kind_names.h"
 #include "kernel/support/sketch.h"
 #include "model3d/edit/edit_matrix.h"
 #include "model3d/edit/messages.h"

@@ -17,11 +17,11 @@
 #include "engine/prompts/ask_point.h"
 #include "geometry/plan/distance.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/entities/redraw.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/messages.h"
 #include "kernel/model/objects/class_registry.h"
 #include "kernel/model/objects/messages.h"
+#include "kernel/model/pipe/redraw.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/vars/current_vars.h"
 

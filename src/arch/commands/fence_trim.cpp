@@ -21,8 +21,8 @@
 #include "geometry/plan/rectangle.h"
 #include "geometry/regions/polygons.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/entities/redraw.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/pipe/redraw.h"
 #include "kernel/model/search/search.h"
 #include "kernel/vars/current_vars.h"
 

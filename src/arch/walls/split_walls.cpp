@@ -7,8 +7,8 @@
 #include "base/text/lines.h"
 #include "display/draw_entity.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/entities/redraw.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/pipe/redraw.h"
 #include "kernel/model/storage/new_entity.h"
 
 namespace zk {

@@ -8,7 +8,7 @@
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/entities/redraw.h"
+#include "kernel/model/pipe/redraw.h"
 #include "kernel/model/polylines/segments.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/records/stamps.h"

@@ -9,8 +9,8 @@
 #include "geometry/plan/distance.h"
 #include "geometry/space/vectors.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/entities/redraw.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/pipe/redraw.h"
 #include "kernel/records/stamps.h"
 
 namespace zk {

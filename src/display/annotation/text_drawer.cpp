@@ -6,11 +6,11 @@
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/vectors.h"
 #include "kernel/model/fonts/font_table.h"
-#include "kernel/model/layers/view_limits.h"
 #include "kernel/model/texts/glyphs.h"
 #include "kernel/model/texts/plot_sized.h"
 #include "kernel/model/texts/readable.h"
 #include "kernel/model/texts/text_box.h"
+#include "kernel/model/views/view_limits.h"
 
 namespace zk {
 namespace {

@@ -10,8 +10,8 @@
 #include "display/output/picture_output.h"
 #include "geometry/angles.h"
 #include "geometry/space/vectors.h"
-#include "kernel/model/layers/view_limits.h"
 #include "kernel/model/polylines/voids.h"
+#include "kernel/model/views/view_limits.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

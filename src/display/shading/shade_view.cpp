@@ -13,10 +13,10 @@
 #include "kernel/derived/faces/polygon_walk.h"
 #include "kernel/model/colors/rgb.h"
 #include "kernel/model/layers/rendered_material.h"
-#include "kernel/model/layers/view_limits.h"
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/model/views/view_limits.h"
 #include "kernel/records/drawing.h"
 #include "platform/break_poll.h"
 

@@ -32,7 +32,7 @@
 #include "engine/selection/highlight.h"
 #include "engine/selection/messages.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/entities/redraw.h"
+#include "kernel/model/pipe/redraw.h"
 #include "kernel/model/properties/messages.h"
 #include "kernel/records/stamps.h"
 #include "kernel/vars/drawing_vars.h"

@@ -20,7 +20,7 @@
 #include "geometry/plan/rectangle.h"
 #include "geometry/regions/polygons.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/entities/redraw.h"
+#include "kernel/model/pipe/redraw.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/views/view.h"
 #include "kernel/records/hooks.h"

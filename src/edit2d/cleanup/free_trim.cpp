@@ -32,7 +32,7 @@
 #include "kernel/model/entities/copy.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
-#include "kernel/model/entities/redraw.h"
+#include "kernel/model/pipe/redraw.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/views/view.h"

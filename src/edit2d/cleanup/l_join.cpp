@@ -19,8 +19,8 @@
 #include "engine/machine/state_table.h"
 #include "geometry/angles.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/entities/redraw.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/pipe/redraw.h"
 #include "tools2d/corners/messages.h"
 
 namespace zk {

@@ -24,7 +24,7 @@
 #include "geometry/plan/lines.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/entities/redraw.h"
+#include "kernel/model/pipe/redraw.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/views/view.h"
 #include "kernel/records/stamps.h"

@@ -18,7 +18,7 @@
 #include "engine/selection/messages.h"
 #include "geometry/plan/lines.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/entities/redraw.h"
+#include "kernel/model/pipe/redraw.h"
 #include "kernel/vars/drawing_vars.h"
 #include "tools2d/corners/messages.h"
 

@@ -22,8 +22,8 @@
 #include "geometry/plan/lines.h"
 #include "kernel/model/entities/copy.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/entities/redraw.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/pipe/redraw.h"
 #include "kernel/vars/drawing_vars.h"
 #include "tools2d/corners/messages.h"
 

@@ -6,10 +6,10 @@
 #include "engine/drags/preview.h"
 #include "geometry/angles.h"
 #include "geometry/space/vectors.h"
-#include "kernel/model/layers/view_limits.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/views/plot_sizes.h"
+#include "kernel/model/views/view_limits.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -22,7 +22,7 @@
 #include "engine/selection/messages.h"
 #include "engine/values/messages.h"
 #include "kernel/derived/reports.h"
-#include "kernel/model/storage/kind_names.h"
+#include "kernel/model/objects/kind_names.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

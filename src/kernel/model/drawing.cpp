@@ -1,6 +1,7 @@
 #include "kernel/records/drawing.h"
 
 #include "kernel/journal/journal.h"
+#include "kernel/model/floor_hooks.h"
 #include "kernel/records/events.h"
 #include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
@@ -19,6 +20,7 @@ Drawing::Drawing(std::unique_ptr<TDrawingStore> store)
       store_(std::move(store)),
       vars_(std::make_unique<TDrawingVars>()),
       journal_(std::make_unique<TZKUndoBuf>(*this)) {
+    ConnectFloors();
     store_->ReserveHeaderPage();
 }
 

@@ -19,7 +19,7 @@
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/editing.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/storage/kind_names.h"
+#include "kernel/model/objects/kind_names.h"
 #include "kernel/records/hooks.h"
 #include "kernel/records/stamps.h"
 #include "kernel/vars/drawing_vars.h"

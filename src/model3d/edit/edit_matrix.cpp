@@ -8,7 +8,7 @@
 #include "kernel/derived/transforms/transforms.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
-#include "kernel/model/storage/kind_names.h"
+#include "kernel/model/objects/kind_names.h"
 #include "kernel/model/views/view.h"
 #include "kernel/records/stamps.h"
 #include "kernel/vars/drawing_vars.h"

@@ -4,7 +4,7 @@
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/selection/ask_selection.h"
-#include "kernel/model/entities/erase.h"
+#include "kernel/model/editing/erase.h"
 #include "kernel/records/hooks.h"
 #include "model3d/edit/messages.h"
 #include "model3d/edit/register.h"

@@ -19,6 +19,7 @@
 #include "kernel/model/layers/removal.h"
 #include "kernel/model/search/mode.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/selection/sets.h"
 #include "kernel/model/symbols/symbol_copy.h"
 #include "kernel/model/symbols/symbol_layers.h"
 #include "kernel/model/symbols/symbols.h"

@@ -1,8 +1,8 @@
 #include "symbols/attributes/symbol_compare.h"
 
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/entities/redraw.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/pipe/redraw.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbol_use.h"

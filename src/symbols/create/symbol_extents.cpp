@@ -8,10 +8,10 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/layers/layers.h"
-#include "kernel/model/layers/view_limits.h"
 #include "kernel/model/layers/visibility.h"
 #include "kernel/model/symbols/instance_values.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/model/views/view_limits.h"
 
 namespace zk {
 namespace {

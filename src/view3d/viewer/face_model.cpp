@@ -7,11 +7,11 @@
 #include "geometry/regions/tessellation.h"
 #include "kernel/derived/faces/polygon_walk.h"
 #include "kernel/model/layers/rendered_material.h"
-#include "kernel/model/layers/view_limits.h"
 #include "kernel/model/materials/colour_materials.h"
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/model/views/view_limits.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

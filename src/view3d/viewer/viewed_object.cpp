@@ -2,8 +2,8 @@
 
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/objects/kind_names.h"
 #include "kernel/model/storage/entity_storage.h"
-#include "kernel/model/storage/kind_names.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/records/drawing.h"
 #include "kernel/store/entity_fields.h"

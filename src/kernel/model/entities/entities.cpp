@@ -2,13 +2,9 @@
 
 #include "base/text/lines.h"
 #include "kernel/journal/journal.h"
-#include "kernel/model/extents/deferred_extents.h"
-#include "kernel/model/extents/entity_extents.h"
-#include "kernel/model/layers/layers.h"
 #include "kernel/model/messages.h"
-#include "kernel/model/search/search.h"
-#include "kernel/model/selection/sets.h"
 #include "kernel/model/storage/entity_chain.h"
+#include "kernel/model/storage/entity_hooks.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/storage/validity.h"
 #include "kernel/model/switches.h"
@@ -61,7 +57,7 @@ bool AddEntityToLayer(Drawing& drawing, TEntityRec& ent, const TEntityStyleRec& 
     }
 
     const auto collector = drawing.Vars().sets.AppendTarget();
-    if (collector) ssAdd(SelectionSet{*collector}, ent);
+    if (collector) EntityFloorHooks().joinSet(SelectionSet{*collector}, ent);
     return true;
 }
 
@@ -92,7 +88,9 @@ bool DbWriteEntity(TEntityRec& ent, lgl_addr address) {
     if (Switches().bulk) return true;
 
     if (auto layer = DbGetLayer(*ent.drawing, ent.layer)) {
-        if (Switches().widenExtents && !DeferObjectExtents(ent)) AddEntityToExtents(ent, *layer);
+        if (Switches().widenExtents && !EntityFloorHooks().deferExtents(ent)) {
+            EntityFloorHooks().widenExtents(ent, *layer, false);
+        }
         layer->changed = true;
         DbPutLayer(*layer);
     }
@@ -100,10 +98,5 @@ bool DbWriteEntity(TEntityRec& ent, lgl_addr address) {
 }
 
 void ent_setunused(const TEntityRec& ent, bool unused) { stored::Unused.Set(ent.drawing->Store(), ent.addr, unused); }
-
-void ResetUnusedEntities(Drawing& drawing) {
-    for (const TEntityRec& ent : Entities(drawing, SelectionSet::Unused)) ent_setunused(ent, false);
-    ssClear(drawing, SelectionSet::Unused);
-}
 
 }  // namespace zk

@@ -66,7 +66,4 @@ bool ent_relink(TEntityRec& anchor, TEntityRec& moved);
 // Marks an entity so that searches with mode_ignore pass over it. The mark is not journalled.
 void ent_setunused(const TEntityRec& ent, bool unused = true);
 
-// Takes that mark off the members of SelectionSet::Unused, and empties the set.
-void ResetUnusedEntities(Drawing& drawing = CurrentDrawing());
-
 }  // namespace zk

@@ -2,7 +2,7 @@
 
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/layers/layers.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/switches.h"
 #include "kernel/store/entity_fields.h"
 

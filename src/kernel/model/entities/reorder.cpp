@@ -2,9 +2,9 @@
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
-#include "kernel/model/extents/entity_extents.h"
-#include "kernel/model/layers/layers.h"
 #include "kernel/model/storage/entity_chain.h"
+#include "kernel/model/storage/entity_hooks.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/switches.h"
 #include "kernel/records/events.h"
 #include "kernel/store/entity_fields.h"
@@ -47,7 +47,7 @@ bool DbMoveEntityToLayer(TEntityRec& ent, lgl_addr oldLayer) {
     stored::Layer.Set(store, ent.addr, to.addr);
     RefreshLinks(ent);
 
-    if (Switches().widenExtents) AddEntityToExtents(ent, to, to.entCount == 0 ? Extents::Start : Extents::Widen);
+    if (Switches().widenExtents) EntityFloorHooks().widenExtents(ent, to, to.entCount == 0);
     --from.entCount;
     ++to.entCount;
     DbPutLayer(from);

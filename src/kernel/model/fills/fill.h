@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/short_string.h"
-#include "kernel/model/entities/redraw.h"
+#include "kernel/model/pipe/redraw.h"
 #include "kernel/model/search/mode.h"
 #include "kernel/records/attribute.h"
 #include "kernel/records/entity.h"

@@ -8,7 +8,7 @@
 
 #include "base/short_string.h"
 #include "geometry/regions/hatching.h"
-#include "kernel/model/entities/redraw.h"
+#include "kernel/model/pipe/redraw.h"
 #include "kernel/model/search/mode.h"
 #include "kernel/records/entity.h"
 

@@ -6,16 +6,12 @@
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/materials/materials.h"
-#include "kernel/model/messages.h"
 #include "kernel/model/switches.h"
-#include "kernel/store/db_error.h"
 #include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
 namespace {
-
-bool LocksOverridden() { return Switches().lockOverride || Switches().bulk; }
 
 bool SetLock(Drawing& drawing, lgl_addr address, LayerLock lock, LockChange change) {
     auto layer = DbGetLayer(drawing, address);
@@ -50,19 +46,7 @@ bool Meets(Drawing& drawing, lgl_addr layer, LayerCondition condition) {
 
 }  // namespace
 
-TLayerRec GetLayerChecked(Drawing& drawing, lgl_addr address) {
-    const auto layer = DbGetLayer(drawing, address);
-    if (!layer) RaiseDbError(DbError::LayerUnreadable);
-    return *layer;
-}
-
 TLayerRec CurrentLayerRec(Drawing& drawing) { return GetLayerChecked(drawing, drawing.Vars().layers.current); }
-
-ChainRange<TLayerRec> Layers(Drawing& drawing) {
-    return {drawing, LyrFirstAddr(drawing), DbGetLayer, &TLayerRec::next};
-}
-
-lgl_addr LyrFirstAddr(Drawing& drawing) { return drawing.Store().heads.layers.first; }
 
 lgl_addr LyrLastAddr(Drawing& drawing) { return drawing.Store().heads.layers.last; }
 
@@ -87,21 +71,7 @@ int LayerPosition(const TLayerRec& layer) {
     return ChainRange<TLayerRec>(*layer.drawing, layer.prev, DbGetLayer, &TLayerRec::prev).Count();
 }
 
-bool LayerUnlocked(const TLayerRec& layer) { return LocksOverridden() || layer.lock == LayerLock::Unlocked; }
-
-bool DbLayerUnlocked(Drawing& drawing, lgl_addr layer) {
-    if (LocksOverridden()) return true;
-    const auto record = DbGetLayer(drawing, layer);
-    return record && LayerUnlocked(*record);
-}
-
 bool CurrentLayerUnlocked(Drawing& drawing) { return DbLayerUnlocked(drawing, drawing.Vars().layers.current); }
-
-bool MayChangeLayer(Drawing& drawing, lgl_addr layer) {
-    if (DbLayerUnlocked(drawing, layer)) return true;
-    wrterri(msg::LayerLocked);
-    return false;
-}
 
 bool DbLockLayer(Drawing& drawing, lgl_addr layer, LockChange change) {
     return SetLock(drawing, layer, LayerLock::Locked, change);

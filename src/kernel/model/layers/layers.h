@@ -15,14 +15,8 @@ inline constexpr int MaxLayers = 1000;
 
 inline void lyr_put(const TLayerRec& layer) { DbPutLayer(layer); }
 
-// A layer is read with DbGetLayer, which answers none where there is no layer; this reads one that must exist, for
-// which anything else is a database error.
-TLayerRec GetLayerChecked(Drawing& drawing, lgl_addr address);
 TLayerRec CurrentLayerRec(Drawing& drawing = CurrentDrawing());
 
-// The drawing's layers, in order.
-ChainRange<TLayerRec> Layers(Drawing& drawing = CurrentDrawing());
-lgl_addr LyrFirstAddr(Drawing& drawing = CurrentDrawing());
 lgl_addr LyrLastAddr(Drawing& drawing = CurrentDrawing());
 int numlayer(Drawing& drawing = CurrentDrawing());
 
@@ -35,14 +29,9 @@ bool LayerInStore(Drawing& drawing, lgl_addr address);
 // How many layers come before it.
 int LayerPosition(const TLayerRec& layer);
 
-// Whether the layer may be changed, which every layer may under the lock override.
-bool LayerUnlocked(const TLayerRec& layer);
-bool DbLayerUnlocked(Drawing& drawing, lgl_addr layer);
+// Whether the layer may be changed (DbLayerUnlocked).
 inline bool LayerUnlocked(lgl_addr layer) { return DbLayerUnlocked(CurrentDrawing(), layer); }
 bool CurrentLayerUnlocked(Drawing& drawing = CurrentDrawing());
-
-// The same, but a refusal is explained on the error line.
-bool MayChangeLayer(Drawing& drawing, lgl_addr layer);
 
 // A lock that is lifted only for a moment is no step to undo.
 enum class LockChange { Temporary, Undoable };

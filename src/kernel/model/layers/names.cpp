@@ -5,9 +5,9 @@
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/layers/layer_hooks.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/storage/layer_storage.h"
-#include "kernel/model/xrefs/xref_layers.h"
 #include "kernel/store/store.h"
 
 namespace zk {
@@ -65,16 +65,6 @@ bool StoreRestOfName(TLayerRec& layer, std::string_view rest) {
     return (stored && stored->text == rest) || PutAttrib(layer, TextAttrib(LayerNameRestAttrib, rest));
 }
 
-void RenameInSelfReferences(Drawing& drawing, std::string_view oldName, std::string_view newName) {
-    for (const TEntityRec& reference : XRefsOf(drawing)) {
-        if (reference.xref.space != XRefPart::HostDrawing && !IsSelfXRef(reference)) continue;
-        std::optional<TAttribRec> listed = FindXRefLayerAttr(reference, oldName);
-        if (!listed) continue;
-        listed->text = newName.substr(0, MaxAttribText);
-        atr_update(*listed);
-    }
-}
-
 }  // namespace
 
 std::string GetFullLayerName(const TLayerRec& layer) {
@@ -111,7 +101,7 @@ bool StoreLayerNameAt(Drawing& drawing, lgl_addr layer, std::string_view name, L
     // No reference can list a layer that is only now getting its first name.
     const bool renamed = oldName != newName && oldName != UnnamedLayer;
     if (renamed && &drawing == FindCurrentDrawing() && FindLayerByName(drawing, newName)) {
-        RenameInSelfReferences(drawing, oldName, newName);
+        LayerFloorHooks().renamed(drawing, oldName, newName);
     }
     return true;
 }

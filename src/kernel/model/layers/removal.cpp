@@ -6,10 +6,10 @@
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layer_hooks.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/storage/entity_chain.h"
 #include "kernel/model/storage/layer_storage.h"
-#include "kernel/model/views/saved_views.h"
 #include "kernel/store/chains.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -126,8 +126,7 @@ void lyr_fixrefs(Drawing& drawing, lgl_addr layer, int index) {
             --view.layerPosition;
         }
     }
-    views_droplayer(drawing, layer, vars.views.saved);
-    views_droplayer(drawing, layer, vars.views.multiViews);
+    LayerFloorHooks().leftChain(drawing, layer);
 }
 
 }  // namespace zk

@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "base/text/strings.h"
+#include "kernel/model/lists/list_hooks.h"
 #include "kernel/model/lists/messages.h"
-#include "kernel/model/views/zoom.h"
 #include "kernel/records/drawing.h"
-#include "kernel/records/events.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
 
@@ -27,16 +26,6 @@ void Remove(PresetList<Entry>& list, int number) {
 }
 
 void Sort(ValueList& list) { std::ranges::stable_sort(list.Used()); }
-
-void ChooseScaleAgain(Drawing& drawing) {
-    const ScaleList& scales = drawing.Vars().lists.scales;
-    CurrentViewVars& view = drawing.Vars().view;
-    if (view.scaleIndex == 0) return;
-
-    const double oldZoom = view.zoom;
-    ZoomToListedScale(drawing, ClosestScaleIndex(scales, oldZoom, drawing.Vars().units.distance.unitSystem));
-    if (view.zoom != oldZoom) Events().pictureOutdated(drawing);
-}
 
 Result<> PutAndSort(Drawing& drawing, int number, std::string_view name, double scale) {
     ScaleList scales = drawing.Vars().lists.scales;
@@ -106,7 +95,7 @@ void DeleteScale(Drawing& drawing, int number) {
 void ReplaceScales(Drawing& drawing, ScaleList scales) {
     std::ranges::stable_sort(scales.Used(), {}, &ScaleEntry::factor);
     drawing.Vars().lists.scales = std::move(scales);
-    ChooseScaleAgain(drawing);
+    ListFloorHooks().scalesReplaced(drawing);
 }
 
 }  // namespace zk

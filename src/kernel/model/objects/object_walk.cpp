@@ -4,13 +4,13 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/copy.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/layers/view_limits.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/switches.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/model/views/view_limits.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

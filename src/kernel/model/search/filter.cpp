@@ -5,7 +5,7 @@
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
 #include "kernel/model/fonts/font_table.h"
-#include "kernel/model/texts/text_placement.h"
+#include "kernel/model/search/search_hooks.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -19,10 +19,10 @@ bool ColourPasses(int colour, const TEntityFilterRec& filter) {
 
 bool TextPasses(const TEntityRec& ent, std::string_view sought) {
     const TextSearchVars& search = ent.drawing->Vars().textSearch;
-    if (const PlacedText* object = TextObjectOf(ent)) {
-        return (sought.empty() || HasToken(object->GetContent(), sought, MatchCase{search.matchCase})) &&
-               (!search.byFont || EqualNoCase(object->GetFontName(), search.font)) &&
-               (!search.bySize || ent.kind == EntityKind::RichText || object->GetTextPlacement().size == search.size);
+    if (const std::optional<ObjectText> object = SearchFloorHooks().objectText(ent)) {
+        return (sought.empty() || HasToken(object->content, sought, MatchCase{search.matchCase})) &&
+               (!search.byFont || EqualNoCase(object->fontName, search.font)) &&
+               (!search.bySize || ent.kind == EntityKind::RichText || object->size == search.size);
     }
     if (ent.kind != EntityKind::Text) return true;
     const TextPart& text = ent.text;

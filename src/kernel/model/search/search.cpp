@@ -4,8 +4,8 @@
 
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/groups.h"
-#include "kernel/model/extents/window_tests.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/search/search_hooks.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/records/stamps.h"
@@ -163,9 +163,9 @@ private:
     bool PassesByRecord(const TEntityRec& ent) const {
         if (!EntPassesFilter(ent, mode_.filter)) return false;
         if (mode_.attribute && !AtrFindInChain(ent, *mode_.attribute)) return false;
-        const AreaTest test = mode_.crossing ? AreaTest::InsideOrCrossing : AreaTest::Inside;
-        if (mode_.window && !ent_inbox(ent, *mode_.window, test)) return false;
-        return !mode_.fence || ent_crosswin(ent, mode_.fence->vertices, mode_.fence->box, test);
+        const SearchHooks& areas = SearchFloorHooks();
+        if (mode_.window && !areas.inWindow(ent, *mode_.window, mode_.crossing)) return false;
+        return !mode_.fence || areas.inFence(ent, mode_.fence->vertices, mode_.fence->box, mode_.crossing);
     }
 
     // A walk may meet an entity twice, when it is moved ahead of it. Only a circle takes a step for every block.

@@ -92,6 +92,14 @@ void ssClear(Drawing& drawing, SelectionSet set) {
     ListOf(drawing, set).Clear();
 }
 
+void ResetUnusedEntities(Drawing& drawing) {
+    TDrawingStore& store = drawing.Store();
+    for (const lgl_addr member : SsMembers(drawing, SelectionSet::Unused)) {
+        if (store.IsAllocated(member)) stored::Unused.Set(store, member, false);
+    }
+    ssClear(drawing, SelectionSet::Unused);
+}
+
 int ssLength(Drawing& drawing, SelectionSet set) { return ListOf(drawing, set).Count(); }
 
 std::vector<lgl_addr> SsMembers(Drawing& drawing, SelectionSet set) { return ListOf(drawing, set).Members(); }

@@ -43,6 +43,9 @@ enum class MemberTransfer { Copy, Move };
 bool SsCopyMembers(Drawing& drawing, SelectionSet from, SelectionSet to,
                    MemberTransfer transfer = MemberTransfer::Copy);
 
+// Takes the mark of ent_setunused off the members of SelectionSet::Unused, and empties the set.
+void ResetUnusedEntities(Drawing& drawing = CurrentDrawing());
+
 // For repairs: empties the list, even a damaged one, and leaves the entities' bits as they are.
 void SsDiscardList(Drawing& drawing, SelectionSet set);
 

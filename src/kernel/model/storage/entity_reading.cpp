@@ -1,6 +1,6 @@
 #include "base/settings/preferences.h"
 #include "geometry/space/matrix_repair.h"
-#include "kernel/model/objects/object_storage.h"
+#include "kernel/model/storage/entity_hooks.h"
 #include "kernel/model/storage/entity_layout.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/font_attributes.h"
@@ -35,7 +35,7 @@ void ReadDependents(Drawing& drawing, TEntityRec& ent, ObjectLoad load) {
     } else if (ent.kind == EntityKind::XRef) {
         ent.xref.name = ReadNameChain(drawing.Store(), ent.xref.nameChain);
     } else if (IsObjectEntityKind(ent.kind)) {
-        CreateObjectForEntity(ent, load);
+        EntityFloorHooks().readObject(ent, load);
     }
 }
 

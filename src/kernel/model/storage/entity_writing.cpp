@@ -4,18 +4,15 @@
 #include "base/text/lines.h"
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/journal/journal.h"
-#include "kernel/model/extents/entity_extents.h"
-#include "kernel/model/layers/layers.h"
-#include "kernel/model/objects/object_storage.h"
-#include "kernel/model/polylines/polyline.h"
 #include "kernel/model/storage/entity_chain.h"
+#include "kernel/model/storage/entity_hooks.h"
 #include "kernel/model/storage/entity_layout.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/font_attributes.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/storage/name_chain.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/storage/validity.h"
-#include "kernel/model/symbols/symbols.h"
 #include "kernel/records/events.h"
 #include "kernel/store/chains.h"
 #include "kernel/store/entity_fields.h"
@@ -39,7 +36,7 @@ void NormaliseArc(ArcPart& arc, Sweep sweep) {
 }
 
 void NormalisePolyline(TEntityRec& ent) {
-    if (!mat_isident(ent.matrix) && mat_istrans(ent.matrix)) PlineApplyMatrix(ent);
+    if (!mat_isident(ent.matrix) && mat_istrans(ent.matrix)) EntityFloorHooks().applyPolylineMatrix(ent);
     PolylinePart& polyline = ent.polyline;
     polyline.hasVoids = !polyline.voids.empty();
     if (polyline.hasVoids && Read_Ini_Bool("GENERAL", "AutoClosePolylines", true)) polyline.closed = true;
@@ -58,7 +55,7 @@ void Normalise(TEntityRec& ent) {
     case Circle: NormaliseArc(ent.arc, {0, TwoPi}); break;
     case Arc: NormaliseArc(ent.arc, fixangs({ent.arc.startAngle, ent.arc.endAngle})); break;
     case Polyline: NormalisePolyline(ent); break;
-    case SymbolRef: ent.symbolRef.symbol = FindSymbolAddr(*ent.drawing, ent.symbolRef.name); break;
+    case SymbolRef: ent.symbolRef.symbol = EntityFloorHooks().findSymbol(*ent.drawing, ent.symbolRef.name); break;
     default: break;
     }
 }
@@ -72,7 +69,7 @@ bool WriteName(TEntityRec& ent) {
 
 // The most that a new entity takes for its object or its font.
 int DependentBlocks(const TEntityRec& ent) {
-    if (const TZKEntityObj* object = ObjectOf(ent)) return object->BlockCount();
+    if (IsObjectEntityKind(ent.kind)) return EntityFloorHooks().objectBlocks(ent);
     return HasFont(ent.kind) ? MaxFontAttribBlocks : 0;
 }
 
@@ -98,19 +95,20 @@ std::optional<lgl_addr> AllocEntity(TDrawingStore& store, const TEntityRec& ent)
 void Announce(const TEntityRec& ent, EntityChange change) { Events().entityChanged(*ent.drawing, ent.addr, change); }
 
 void Regenerate(const TEntityRec& ent) {
-    if (TZKEntityObj* object = ObjectOf(ent)) object->RegenerateFrom(ent);
+    if (IsObjectEntityKind(ent.kind)) EntityFloorHooks().regenerateObject(ent);
 }
 
 bool ShowsPlotSizedSymbol(const TEntityRec& ent) {
-    const std::optional<TSymbolRec> symbol = SymbolOf(ent);
-    return symbol && symbol->extState == SymbolMode::MeasureExtents;
+    return ent.kind == EntityKind::SymbolRef && EntityFloorHooks().showsPlotSizedSymbol(ent);
 }
 
 // Dependents are written before the entity's blocks, which hold the addresses of their chains.
-bool AddDependents(TEntityRec& ent) { return IsObjectEntityKind(ent.kind) ? AddObjectOfEntity(ent) : WriteName(ent); }
+bool AddDependents(TEntityRec& ent) {
+    return IsObjectEntityKind(ent.kind) ? EntityFloorHooks().addObject(ent) : WriteName(ent);
+}
 
 bool RewriteDependents(TEntityRec& ent) {
-    if (IsObjectEntityKind(ent.kind)) return StoreObjectOfEntity(ent);
+    if (IsObjectEntityKind(ent.kind)) return EntityFloorHooks().storeObject(ent);
     return HasFont(ent.kind) ? SetEntityFontAttribs(ent) : WriteName(ent);
 }
 
@@ -167,7 +165,7 @@ bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style,
         ent.prev = options.after.value_or(home.entities.last);
         LinkEntityAfter(store, home.entities, ent.prev, ent.addr);
     }
-    if (options.widenExtents) AddEntityToExtents(ent, home, home.count == 0 ? Extents::Start : Extents::Widen);
+    if (options.widenExtents) EntityFloorHooks().widenExtents(ent, home, home.count == 0);
     ++home.count;
     home.drawing.Journal().RecordAddEnt(ent);
     if (HasFont(ent.kind)) SetEntityFontAttribs(ent);  // only now, so that the journal meets the owner first

@@ -2,11 +2,19 @@
 
 #include <unordered_map>
 #include <utility>
+
+#include "base/text/lines.h"
 #include "kernel/journal/journal.h"
+#include "kernel/model/messages.h"
+#include "kernel/model/switches.h"
 #include "kernel/store/block_layout.h"
+#include "kernel/store/db_error.h"
+#include "kernel/store/store.h"
 
 namespace zk {
 namespace {
+
+bool LocksOverridden() { return Switches().lockOverride || Switches().bulk; }
 
 // A flag in the lowest bit of a 32-bit word.
 struct WordFlag {
@@ -79,6 +87,32 @@ std::optional<TLayerRec> DbGetLayer(Drawing& drawing, lgl_addr address) {
     if (!held) return ReadLayer(drawing, address);
     if (const TLayerRec* layer = HeldLayer(drawing, address)) return *layer;
     return std::nullopt;
+}
+
+TLayerRec GetLayerChecked(Drawing& drawing, lgl_addr address) {
+    const auto layer = DbGetLayer(drawing, address);
+    if (!layer) RaiseDbError(DbError::LayerUnreadable);
+    return *layer;
+}
+
+ChainRange<TLayerRec> Layers(Drawing& drawing) {
+    return {drawing, LyrFirstAddr(drawing), DbGetLayer, &TLayerRec::next};
+}
+
+lgl_addr LyrFirstAddr(Drawing& drawing) { return drawing.Store().heads.layers.first; }
+
+bool LayerUnlocked(const TLayerRec& layer) { return LocksOverridden() || layer.lock == LayerLock::Unlocked; }
+
+bool DbLayerUnlocked(Drawing& drawing, lgl_addr layer) {
+    if (LocksOverridden()) return true;
+    const auto record = DbGetLayer(drawing, layer);
+    return record && LayerUnlocked(*record);
+}
+
+bool MayChangeLayer(Drawing& drawing, lgl_addr layer) {
+    if (DbLayerUnlocked(drawing, layer)) return true;
+    wrterri(msg::LayerLocked);
+    return false;
 }
 
 TLayerRec* HeldLayer(Drawing& drawing, lgl_addr address) {

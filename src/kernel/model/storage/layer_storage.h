@@ -1,4 +1,4 @@
-// Reading, writing and making layer records in the blocks of a store.
+// Reading, walking, writing and making layer records in the blocks of a store, and their locks.
 #pragma once
 
 #include <map>
@@ -7,6 +7,7 @@
 #include "base/scoped.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/layer.h"
+#include "kernel/store/chain_range.h"
 
 namespace zk {
 
@@ -14,6 +15,18 @@ inline constexpr int LayerBlockCount = 5;
 
 // Nothing when the address leads to no whole record.
 std::optional<TLayerRec> DbGetLayer(Drawing& drawing, lgl_addr address);
+// For a layer that must exist: anything else is a database error.
+TLayerRec GetLayerChecked(Drawing& drawing, lgl_addr address);
+
+// The drawing's layers, in order.
+ChainRange<TLayerRec> Layers(Drawing& drawing = CurrentDrawing());
+lgl_addr LyrFirstAddr(Drawing& drawing = CurrentDrawing());
+
+// Whether the layer may be changed, which every layer may under the lock override.
+bool LayerUnlocked(const TLayerRec& layer);
+bool DbLayerUnlocked(Drawing& drawing, lgl_addr layer);
+// The same, but a refusal is explained on the error line.
+bool MayChangeLayer(Drawing& drawing, lgl_addr layer);
 
 // The record is written as it is, links included; its neighbours are not touched.
 void DbPutLayer(const TLayerRec& layer);

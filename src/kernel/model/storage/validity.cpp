@@ -2,7 +2,7 @@
 
 #include "base/settings/preferences.h"
 #include "geometry/plan/distance.h"
-#include "kernel/model/objects/entity_object.h"
+#include "kernel/model/storage/entity_hooks.h"
 
 namespace zk {
 namespace {
@@ -36,9 +36,7 @@ bool MakesShape(const TEntityRec& ent) {
 
 bool ObjectHasLength(const TEntityRec& ent) {
     if (!Prefs().validEntityCheck || ent.kind < EntityKind::Wall || ent.kind > EntityKind::CutOut) return true;
-    const TZKEntityObj* object = ObjectOf(ent);
-    if (!object || object->Points().Count() < 2) return true;
-    return !samepnt2(object->Points().GetPoint(0), object->Points().GetPoint(1), Fuzz);
+    return EntityFloorHooks().objectHasLength(ent);
 }
 
 bool CountFits(const TEntityRec& ent) {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "kernel/model/entities/redraw.h"
+#include "kernel/model/pipe/redraw.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/set_number.h"
 

@@ -7,9 +7,9 @@
 #include "kernel/journal/journal.h"
 #include "kernel/journal/records.h"
 #include "kernel/journal/snapshot.h"
+#include "kernel/model/objects/kind_names.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/polylines/vertices.h"
-#include "kernel/model/storage/kind_names.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/vars/drawing_vars.h"
 

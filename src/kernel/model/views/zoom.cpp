@@ -36,6 +36,16 @@ void ZoomToListedScale(Drawing& drawing, int index) {
     Events().viewChanged(drawing);
 }
 
+void FollowScaleList(Drawing& drawing) {
+    const ScaleList& scales = drawing.Vars().lists.scales;
+    CurrentViewVars& view = drawing.Vars().view;
+    if (view.scaleIndex == 0) return;
+
+    const double oldZoom = view.zoom;
+    ZoomToListedScale(drawing, ClosestScaleIndex(scales, oldZoom, drawing.Vars().units.distance.unitSystem));
+    if (view.zoom != oldZoom) Events().pictureOutdated(drawing);
+}
+
 void PushViewHistory(Drawing& drawing, const ViewPlace& window) {
     if (window.scaleIndex == 0 && !Prefs().RememberFreeZoom) return;
     auto& windows = drawing.Get<ViewHistory>().windows;

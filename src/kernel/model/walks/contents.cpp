@@ -5,11 +5,11 @@
 
 #include "base/settings/preferences.h"
 #include "kernel/model/layers/layers.h"
-#include "kernel/model/layers/view_limits.h"
 #include "kernel/model/objects/object_walk.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/views/plot_sizes.h"
+#include "kernel/model/views/view_limits.h"
 #include "kernel/model/xrefs/clip_boundary.h"
 #include "kernel/model/xrefs/xref.h"
 #include "kernel/model/xrefs/xref_layers.h"

@@ -1,4 +1,4 @@
-#include "kernel/model/layers/view_limits.h"
+#include "kernel/model/views/view_limits.h"
 
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/layers/layers.h"

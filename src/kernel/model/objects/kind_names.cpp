@@ -1,8 +1,8 @@
-#include "kernel/model/storage/kind_names.h"
+#include "kernel/model/objects/kind_names.h"
 
 #include "kernel/model/objects/class_registry.h"
+#include "kernel/model/objects/kind_messages.h"
 #include "kernel/model/polylines/arrow.h"
-#include "kernel/model/storage/messages.h"
 
 namespace zk {
 namespace {

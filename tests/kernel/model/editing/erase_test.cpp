@@ -1,4 +1,4 @@
-#include "kernel/model/entities/erase.h"
+#include "kernel/model/editing/erase.h"
 
 #include "base/text/lines.h"
 #include "kernel/model/attributes/attributes.h"

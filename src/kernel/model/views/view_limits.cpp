@@ -1,4 +1,4 @@
-#include "kernel/model/layers/view_limits.h"
+#include "kernel/model/views/view_limits.h"
 
 #include <unordered_map>
 

@@ -1,4 +1,4 @@
-#include "kernel/model/entities/erase.h"
+#include "kernel/model/editing/erase.h"
 
 #include "base/text/lines.h"
 #include "kernel/model/attributes/attributes.h"
@@ -6,11 +6,11 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/removal.h"
 #include "kernel/model/messages.h"
+#include "kernel/model/objects/kind_names.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/pipe/draw_mode.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
-#include "kernel/model/storage/kind_names.h"
 #include "kernel/model/xrefs/address_spaces.h"
 #include "kernel/records/hooks.h"
 #include "kernel/records/stamps.h"

@@ -1,0 +1,107 @@
+#include "kernel/model/floor_hooks.h"
+
+#include <utility>
+
+#include "geometry/plan/distance.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/extents/deferred_extents.h"
+#include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/extents/window_tests.h"
+#include "kernel/model/layers/layer_hooks.h"
+#include "kernel/model/lists/list_hooks.h"
+#include "kernel/model/objects/object_storage.h"
+#include "kernel/model/polylines/polyline.h"
+#include "kernel/model/search/search_hooks.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/entity_hooks.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/model/texts/text_placement.h"
+#include "kernel/model/views/saved_views.h"
+#include "kernel/model/views/zoom.h"
+#include "kernel/model/xrefs/xref.h"
+#include "kernel/model/xrefs/xref_layers.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+bool ObjectHasLength(const TEntityRec& ent) {
+    const TZKEntityObj* object = ObjectOf(ent);
+    if (!object || object->Points().Count() < 2) return true;
+    return !samepnt2(object->Points().GetPoint(0), object->Points().GetPoint(1), Fuzz);
+}
+
+bool ShowsPlotSizedSymbol(const TEntityRec& reference) {
+    const std::optional<TSymbolRec> symbol = SymbolOf(reference);
+    return symbol && symbol->extState == SymbolMode::MeasureExtents;
+}
+
+void ConnectEntities(EntityHooks& hooks) {
+    hooks.readObject = [](TEntityRec& ent, ObjectLoad load) { CreateObjectForEntity(ent, load); };
+    hooks.addObject = AddObjectOfEntity;
+    hooks.storeObject = StoreObjectOfEntity;
+    hooks.objectBlocks = [](const TEntityRec& ent) {
+        const TZKEntityObj* object = ObjectOf(ent);
+        return object ? object->BlockCount() : 0;
+    };
+    hooks.regenerateObject = [](const TEntityRec& ent) {
+        if (TZKEntityObj* object = ObjectOf(ent)) object->RegenerateFrom(ent);
+    };
+    hooks.objectHasLength = ObjectHasLength;
+    hooks.findSymbol = FindSymbolAddr;
+    hooks.showsPlotSizedSymbol = ShowsPlotSizedSymbol;
+    hooks.applyPolylineMatrix = PlineApplyMatrix;
+    hooks.widenExtents = [](const TEntityRec& ent, EntityHome home, bool start) {
+        AddEntityToExtents(ent, home, start ? Extents::Start : Extents::Widen);
+    };
+    hooks.deferExtents = DeferObjectExtents;
+    hooks.joinSet = ssAdd;
+}
+
+// A drawing that shows itself lists its layers by name in its references.
+void RenameInSelfReferences(Drawing& drawing, std::string_view oldName, std::string_view newName) {
+    for (const TEntityRec& reference : XRefsOf(drawing)) {
+        if (reference.xref.space != XRefPart::HostDrawing && !IsSelfXRef(reference)) continue;
+        std::optional<TAttribRec> listed = FindXRefLayerAttr(reference, oldName);
+        if (!listed) continue;
+        listed->text = newName.substr(0, MaxAttribText);
+        atr_update(*listed);
+    }
+}
+
+void ConnectLayers(LayerHooks& hooks) {
+    hooks.renamed = RenameInSelfReferences;
+    hooks.leftChain = [](Drawing& drawing, lgl_addr layer) {
+        views_droplayer(drawing, layer, drawing.Vars().views.saved);
+        views_droplayer(drawing, layer, drawing.Vars().views.multiViews);
+    };
+}
+
+AreaTest AreaTestOf(bool crossing) { return crossing ? AreaTest::InsideOrCrossing : AreaTest::Inside; }
+
+void ConnectSearch(SearchHooks& hooks) {
+    hooks.inWindow = [](const TEntityRec& ent, const Box& window, bool crossing) {
+        return ent_inbox(ent, window, AreaTestOf(crossing));
+    };
+    hooks.inFence = [](const TEntityRec& ent, std::span<const Point> fence, const Box& bounds, bool crossing) {
+        return ent_crosswin(ent, fence, bounds, AreaTestOf(crossing));
+    };
+    hooks.objectText = [](const TEntityRec& ent) -> std::optional<ObjectText> {
+        const PlacedText* object = TextObjectOf(ent);
+        if (!object) return std::nullopt;
+        return ObjectText{object->GetContent(), object->GetFontName(), object->GetTextPlacement().size};
+    };
+}
+
+}  // namespace
+
+void ConnectFloors() {
+    static bool connected = false;
+    if (std::exchange(connected, true)) return;
+    ConnectEntities(EntityFloorHooks());
+    ConnectLayers(LayerFloorHooks());
+    ListFloorHooks().scalesReplaced = FollowScaleList;
+    ConnectSearch(SearchFloorHooks());
+}
+
+}  // namespace zk

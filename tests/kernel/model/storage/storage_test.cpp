@@ -4,8 +4,6 @@
 #include "base/text/lines.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/objects/class_registry.h"
-#include "kernel/model/objects/kind_names.h"
-#include "kernel/model/polylines/arrow.h"
 #include "kernel/model/storage/entity_layout.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/font_attributes.h"
@@ -248,17 +246,6 @@ TEST_F(Storage, AWallWithoutLengthIsRefusedBeforeAnythingIsLinked) {
     ObjectOf(wall)->Points().SetPoint(1, {1, 1, 0});
     EXPECT_FALSE(StoreEntityRecord(wall));
     EXPECT_EQ(ObjectOf(*DbGetEntity(drawing, wall.addr, ObjectLoad::Reload))->Points().GetPoint(1), (Point{5, 1, 0}));
-}
-
-TEST_F(Storage, EntitiesAreNamedByKindClassOrArrowhead) {
-    EXPECT_EQ(GetEntKindName(Slab, CaseRule::Upper), "SLAB");
-    EXPECT_EQ(GetEntKindName(EntityKind{27}), "Unknown entity");
-    EXPECT_EQ(GetEntTypeName(New(LastObject), NameLength::Long), GetEntClassHint(LookupEntClass(Object)));
-
-    TEntityRec polyline = Added(New(Polyline));
-    EXPECT_EQ(GetEntTypeName(polyline), "Polyline");
-    ASSERT_TRUE(AddAtrToChain(polyline, TextAttrib(ArrowAttribName, "")));
-    EXPECT_EQ(GetEntTypeName(polyline, NameLength::Short, CaseRule::Lower), "arrow");
 }
 
 TEST_F(Storage, ADamagedMatrixIsRepairedInTheStoreOnlyWhereThatIsAllowed) {

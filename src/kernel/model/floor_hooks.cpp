@@ -16,12 +16,14 @@
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/objects/object_storage.h"
+#include "kernel/model/objects/walk_hooks.h"
 #include "kernel/model/polylines/polyline.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/search/search_hooks.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/storage/entity_hooks.h"
+#include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/texts/text_placement.h"
 #include "kernel/model/usage/pattern_use.h"
@@ -146,6 +148,20 @@ void ConnectParts(PartHooks& hooks) {
     };
 }
 
+void ConnectObjectWalk(ObjectWalkHooks& hooks) {
+    hooks.ownSymbol = [](Drawing& drawing, std::string_view name) {
+        const std::optional<TSymbolRec> symbol = FindSymbolByName(drawing, name);
+        return symbol ? symbol->addr : lgl_addr{};
+    };
+    hooks.visitSymbol = [](Drawing& drawing, std::string_view name, FunctionRef<void(TEntityRec&)> visit) {
+        if (const std::optional<TSymbolRec> symbol = FindSymbolByName(drawing, name)) {
+            for (TEntityRec ent : SymbolEntities(*symbol)) visit(ent);
+        } else if (const Result<SymbolFile> file = LoadSymbolFile(std::string(name))) {
+            for (TEntityRec ent : SymbolEntities(file->symbol)) visit(ent);
+        }
+    };
+}
+
 }  // namespace
 
 void ConnectFloors() {
@@ -156,6 +172,7 @@ void ConnectFloors() {
     ListFloorHooks().scalesReplaced = FollowScaleList;
     ConnectSearch(SearchFloorHooks());
     ConnectParts(PartFloorHooks());
+    ConnectObjectWalk(ObjectWalkFloorHooks());
 }
 
 }  // namespace zk

@@ -11,6 +11,8 @@
 #include "kernel/model/extents/deferred_extents.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/extents/window_tests.h"
+#include "kernel/model/hatching/old_hatch_data.h"
+#include "kernel/model/header/line_type_hooks.h"
 #include "kernel/model/layers/layer_hooks.h"
 #include "kernel/model/lists/list_hooks.h"
 #include "kernel/model/objects/entity_object.h"
@@ -23,15 +25,20 @@
 #include "kernel/model/search/search_hooks.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/storage/entity_hooks.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/symbols/file_hooks.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/texts/text_placement.h"
+#include "kernel/model/usage/every_entity.h"
+#include "kernel/model/usage/line_type_use.h"
 #include "kernel/model/usage/pattern_use.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/zoom.h"
 #include "kernel/model/xrefs/address_spaces.h"
 #include "kernel/model/xrefs/loading.h"
 #include "kernel/model/xrefs/xref.h"
+#include "kernel/model/xrefs/xref_hooks.h"
 #include "kernel/model/xrefs/xref_layers.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/input_vars.h"
@@ -162,6 +169,12 @@ void ConnectObjectWalk(ObjectWalkHooks& hooks) {
     };
 }
 
+void MarkUsedLineTypes(Drawing& drawing, lgl_addr further, Set256& slots) {
+    const auto mark = [&](const TEntityRec& ent) { MarkLineTypesOf(ent, slots); };
+    for (const TEntityRec& ent : EntityChain(drawing, further)) mark(ent);
+    ForEveryEntity(drawing, mark);
+}
+
 }  // namespace
 
 void ConnectFloors() {
@@ -173,6 +186,10 @@ void ConnectFloors() {
     ConnectSearch(SearchFloorHooks());
     ConnectParts(PartFloorHooks());
     ConnectObjectWalk(ObjectWalkFloorHooks());
+    LineTypeFloorHooks().markUsed = MarkUsedLineTypes;
+    SymbolFileFloorHooks().markSelfXRef = MarkSelfXRefCopy;
+    SymbolFileFloorHooks().upgradeHatches = UpgradeHatchDefinitions;
+    XRefFloorHooks().measure = [](const TEntityRec& ent) { return ent_extent(ent); };
 }
 
 }  // namespace zk

@@ -4,11 +4,11 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/owned_chains.h"
 #include "kernel/model/entities/part_hooks.h"
-#include "kernel/model/extents/entity_extents.h"
-#include "kernel/model/layers/layers.h"
 #include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/storage/entity_chain.h"
+#include "kernel/model/storage/entity_hooks.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/store/blob.h"
 #include "kernel/store/entity_fields.h"
 #include "kernel/vars/drawing_vars.h"
@@ -80,7 +80,7 @@ std::optional<TEntityRec> CopyInto(EntityHome target, const TEntityRec& source, 
         return std::nullopt;
     }
     if (copy.kind == EntityKind::XRef) PartFloorHooks().fixUpXRef(source, copy, options.bindXRef);
-    if (options.add.widenExtents) AddEntityToExtents(copy, target, target.count == 1 ? Extents::Start : Extents::Widen);
+    if (options.add.widenExtents) EntityFloorHooks().widenExtents(copy, target, target.count == 1);
     if (options.selectionSets) PartFloorHooks().joinSetsOf(source, copy);
     return copy;
 }

@@ -10,7 +10,7 @@
 
 #include "base/files/file_path.h"
 #include "base/result.h"
-#include "kernel/model/symbols/settings_block.h"
+#include "kernel/model/header/settings_block.h"
 #include "kernel/records/saved_view.h"
 
 namespace zk {

@@ -1,26 +1,47 @@
 #include "kernel/model/floor_hooks.h"
 
+#include <optional>
 #include <utility>
 
+#include "base/bits.h"
 #include "geometry/plan/distance.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/part_hooks.h"
 #include "kernel/model/extents/deferred_extents.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/extents/window_tests.h"
+#include "kernel/model/hatching/old_hatch_data.h"
+#include "kernel/model/header/line_type_hooks.h"
 #include "kernel/model/layers/layer_hooks.h"
 #include "kernel/model/lists/list_hooks.h"
+#include "kernel/model/objects/entity_object.h"
+#include "kernel/model/objects/object_index.h"
 #include "kernel/model/objects/object_storage.h"
+#include "kernel/model/objects/walk_hooks.h"
 #include "kernel/model/polylines/polyline.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/model/polylines/voids.h"
 #include "kernel/model/search/search_hooks.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/storage/entity_hooks.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/symbols/file_hooks.h"
+#include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/texts/text_placement.h"
+#include "kernel/model/usage/every_entity.h"
+#include "kernel/model/usage/line_type_use.h"
+#include "kernel/model/usage/pattern_use.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/zoom.h"
+#include "kernel/model/xrefs/address_spaces.h"
+#include "kernel/model/xrefs/loading.h"
 #include "kernel/model/xrefs/xref.h"
+#include "kernel/model/xrefs/xref_hooks.h"
 #include "kernel/model/xrefs/xref_layers.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/input_vars.h"
 
 namespace zk {
 namespace {
@@ -93,6 +114,67 @@ void ConnectSearch(SearchHooks& hooks) {
     };
 }
 
+bool CopyVertexAndVoidChains(const TEntityRec& source, TEntityRec& copy) {
+    if (const ChainEnds* chain = VertexChainOf(source)) {
+        const auto vertices = DbPolyvertCopy(*source.drawing, chain->first, *copy.drawing);
+        if (!vertices) return false;
+        *VertexChainOf(copy) = *vertices;
+    }
+    return void_copyall(source, copy);
+}
+
+void ConnectParts(PartHooks& hooks) {
+    hooks.copyPattern = CopyEntityHatchPattern;
+    hooks.copyChains = CopyVertexAndVoidChains;
+    hooks.fixUpXRef = [](const TEntityRec& source, TEntityRec& copy, bool bind) {
+        FixUpXRefCopy(source, copy, BindCopy{bind});
+    };
+    hooks.joinSetsOf = [](const TEntityRec& source, TEntityRec& copy) {
+        for (int set = 0; set < NamedSetCount; ++set) {
+            if (bittest(source.selectionBits, set)) ssAdd(SelectionSet{set}, copy);
+        }
+    };
+    hooks.whileCopying = [](const TEntityRec& source, Drawing& target, FunctionRef<void()> copy) {
+        std::optional<RegenerationPause> pause;
+        if (EntHasObject(source) && &target != FindCurrentDrawing()) pause.emplace(target);
+        copy();
+    };
+    hooks.leaveSets = [](TEntityRec& ent) { ssDelAll(ent); };
+    hooks.releaseXRef = [](TEntityRec& xref) {
+        if (!IsEntityDrawingLoaded(xref)) return;
+        xref.drawing->Journal().RecordDelXRefData(xref);
+        ReleaseXRefStore(xref);
+    };
+    hooks.releaseChains = [](TEntityRec& ent) {
+        if (IsPolygonKind(ent.kind)) void_delall(ent);
+        ClearPlineChains(ent);
+    };
+    hooks.releaseObject = [](TEntityRec& ent) {
+        FreeObjectChains(ent);
+        ObjectIndex(*ent.drawing).Remove(ent.addr);
+    };
+}
+
+void ConnectObjectWalk(ObjectWalkHooks& hooks) {
+    hooks.ownSymbol = [](Drawing& drawing, std::string_view name) {
+        const std::optional<TSymbolRec> symbol = FindSymbolByName(drawing, name);
+        return symbol ? symbol->addr : lgl_addr{};
+    };
+    hooks.visitSymbol = [](Drawing& drawing, std::string_view name, FunctionRef<void(TEntityRec&)> visit) {
+        if (const std::optional<TSymbolRec> symbol = FindSymbolByName(drawing, name)) {
+            for (TEntityRec ent : SymbolEntities(*symbol)) visit(ent);
+        } else if (const Result<SymbolFile> file = LoadSymbolFile(std::string(name))) {
+            for (TEntityRec ent : SymbolEntities(file->symbol)) visit(ent);
+        }
+    };
+}
+
+void MarkUsedLineTypes(Drawing& drawing, lgl_addr further, Set256& slots) {
+    const auto mark = [&](const TEntityRec& ent) { MarkLineTypesOf(ent, slots); };
+    for (const TEntityRec& ent : EntityChain(drawing, further)) mark(ent);
+    ForEveryEntity(drawing, mark);
+}
+
 }  // namespace
 
 void ConnectFloors() {
@@ -102,6 +184,12 @@ void ConnectFloors() {
     ConnectLayers(LayerFloorHooks());
     ListFloorHooks().scalesReplaced = FollowScaleList;
     ConnectSearch(SearchFloorHooks());
+    ConnectParts(PartFloorHooks());
+    ConnectObjectWalk(ObjectWalkFloorHooks());
+    LineTypeFloorHooks().markUsed = MarkUsedLineTypes;
+    SymbolFileFloorHooks().markSelfXRef = MarkSelfXRefCopy;
+    SymbolFileFloorHooks().upgradeHatches = UpgradeHatchDefinitions;
+    XRefFloorHooks().measure = [](const TEntityRec& ent) { return ent_extent(ent); };
 }
 
 }  // namespace zk

@@ -4,10 +4,10 @@
 
 #include "base/text/strings.h"
 #include "kernel/journal/journal.h"
+#include "kernel/model/header/settings_block.h"
 #include "kernel/model/symbols/layer_file_reading.h"
 #include "kernel/model/symbols/layer_files.h"
 #include "kernel/model/symbols/messages.h"
-#include "kernel/model/symbols/settings_block.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/stamps.h"

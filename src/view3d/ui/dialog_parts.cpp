@@ -3,12 +3,22 @@
 #include <QPushButton>
 
 #include "base/text/lines.h"
+#include "kernel/model/colors/rgb.h"
+#include "widgets/dialogs/colour_dialog.h"
 
 namespace zk {
 
 void SetSwatch(QPushButton& button, Rgb colour) {
     button.setStyleSheet(
         QString("background-color: rgb(%1, %2, %3)").arg(colour.red).arg(colour.green).arg(colour.blue));
+}
+
+bool ChooseSwatchColour(QPushButton& button, Rgb& colour) {
+    std::int32_t packed = PackRGB(colour);
+    if (!PickColor(ColourMode::FreeRgb, packed)) return false;
+    colour = SplitRGB(packed);
+    SetSwatch(button, colour);
+    return true;
 }
 
 std::optional<FilePath> ChooseOne(FilePurpose purpose, Msg title, Msg filter, std::string extension, FilePath folder) {

@@ -15,6 +15,10 @@ namespace zk {
 
 void SetSwatch(QPushButton& button, Rgb colour);
 
+// Offers any colour, starting from the one given. When the user confirms, the colour is the one chosen and the button
+// shows it; false when the user cancels.
+bool ChooseSwatchColour(QPushButton& button, Rgb& colour);
+
 // Nothing when the user cancels.
 std::optional<FilePath> ChooseOne(FilePurpose purpose, Msg title, Msg filter, std::string extension, FilePath folder);
 

@@ -7,7 +7,6 @@
 #include "arch/ui/messages.h"
 #include "base/settings/paths.h"
 #include "base/text/lines.h"
-#include "kernel/model/colors/rgb.h"
 #include "kernel/records/hooks.h"
 #include "platform/desktop.h"
 #include "view3d/materials/material_editing.h"
@@ -15,7 +14,6 @@
 #include "view3d/ui/dialog_parts.h"
 #include "view3d/ui/messages.h"
 #include "widgets/dialog.h"
-#include "widgets/dialogs/colour_dialog.h"
 #include "widgets/file_dialog.h"
 #include "widgets/form.h"
 
@@ -187,11 +185,7 @@ private:
     }
 
     void PickColour() {
-        if (!Chosen()) return;
-        std::int32_t packed = PackRGB(Chosen()->colour);
-        if (!PickColor(ColourMode::FreeRgb, packed)) return;
-        Chosen()->colour = SplitRGB(packed);
-        SetSwatch(*colour_, Chosen()->colour);
+        if (Chosen()) ChooseSwatchColour(*colour_, Chosen()->colour);
     }
 
     void ChooseTexture() {

@@ -7,14 +7,12 @@
 
 #include "base/settings/paths.h"
 #include "base/text/lines.h"
-#include "kernel/model/colors/rgb.h"
 #include "platform/desktop.h"
 #include "view3d/shade/shading_settings.h"
 #include "view3d/ui/dialog_parts.h"
 #include "view3d/ui/messages.h"
 #include "widgets/controls/combos.h"
 #include "widgets/dialog.h"
-#include "widgets/dialogs/colour_dialog.h"
 #include "widgets/form.h"
 
 namespace zk {
@@ -80,7 +78,9 @@ public:
                     {[this] { return int(std::lround(settings_.lights.ambient * Percent)); },
                      [this](const int& percent) { settings_.lights.ambient = double(percent) / Percent; }},
                     {.min = 0, .max = Percent});
-        background_ = &all.Row(msg::BackgroundColour, NewButton(msg::ChooseButton, [this] { PickBackground(); }));
+        background_ =
+            &all.Row(msg::BackgroundColour,
+                     NewButton(msg::ChooseButton, [this] { ChooseSwatchColour(*background_, settings_.background); }));
         SetSwatch(*background_, settings_.background);
         all.Text(msg::BackdropFile, settings_.backdropFile);
         all.Action(msg::BrowseButton, [this] { ChooseBackdrop(); });
@@ -131,18 +131,7 @@ private:
     }
 
     void PickLampColour() {
-        if (!Chosen()) return;
-        std::int32_t packed = PackRGB(Chosen()->colour);
-        if (!PickColor(ColourMode::FreeRgb, packed)) return;
-        Chosen()->colour = SplitRGB(packed);
-        SetSwatch(*colour_, Chosen()->colour);
-    }
-
-    void PickBackground() {
-        std::int32_t packed = PackRGB(settings_.background);
-        if (!PickColor(ColourMode::FreeRgb, packed)) return;
-        settings_.background = SplitRGB(packed);
-        SetSwatch(*background_, settings_.background);
+        if (Chosen()) ChooseSwatchColour(*colour_, Chosen()->colour);
     }
 
     void ChooseBackdrop() {

@@ -1,19 +1,14 @@
 #include "kernel/model/entities/copy.h"
 
-#include "base/bits.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
-#include "kernel/model/extents/entity_extents.h"
-#include "kernel/model/layers/layers.h"
+#include "kernel/model/entities/owned_chains.h"
+#include "kernel/model/entities/part_hooks.h"
 #include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/materials/materials.h"
-#include "kernel/model/objects/object_index.h"
-#include "kernel/model/polylines/vertices.h"
-#include "kernel/model/polylines/voids.h"
-#include "kernel/model/selection/sets.h"
 #include "kernel/model/storage/entity_chain.h"
-#include "kernel/model/usage/pattern_use.h"
-#include "kernel/model/xrefs/loading.h"
+#include "kernel/model/storage/entity_hooks.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/store/blob.h"
 #include "kernel/store/entity_fields.h"
 #include "kernel/vars/drawing_vars.h"
@@ -47,14 +42,6 @@ bool CopyTexts(const TEntityRec& source, TEntityRec& copy) {
            copyText(from.defaultValue, to.defaultValue);
 }
 
-bool CopyVertices(const TEntityRec& source, TEntityRec& copy) {
-    const ChainEnds* chain = VertexChainOf(source);
-    if (!chain) return true;
-    const auto vertices = DbPolyvertCopy(*source.drawing, chain->first, *copy.drawing);
-    if (vertices) *VertexChainOf(copy) = *vertices;
-    return vertices.has_value();
-}
-
 bool CopyAttributes(const TEntityRec& source, TEntityRec& copy, const CopyOptions& options) {
     if (source.attributes.empty()) return true;
     DelAtrChain(copy);  // adding a text has given it those of its font
@@ -66,8 +53,8 @@ bool CopyAttributes(const TEntityRec& source, TEntityRec& copy, const CopyOption
 bool Complete(const TEntityRec& source, TEntityRec& copy, const CopyOptions& options) {
     copy.matrix = source.matrix;
     copy.group = source.group;
-    const bool whole = CopyTexts(source, copy) && CopyVertices(source, copy) && void_copyall(source, copy) &&
-                       CopyAttributes(source, copy, options);
+    const bool whole =
+        CopyTexts(source, copy) && PartFloorHooks().copyChains(source, copy) && CopyAttributes(source, copy, options);
     return StoreEntityRecord(copy) && whole;
 }
 
@@ -80,20 +67,8 @@ void TakeBack(EntityHome target, TEntityRec& copy) {
     --target.count;
 }
 
-void JoinSetsOf(const TEntityRec& source, TEntityRec& copy) {
-    for (int set = 0; set < NamedSetCount; ++set) {
-        if (bittest(source.selectionBits, set)) ssAdd(SelectionSet{set}, copy);
-    }
-}
-
-}  // namespace
-
-std::optional<TEntityRec> DbCopyEntity(EntityHome target, const TEntityRec& source, CopyOptions options) {
-    // An object need not look for its neighbours in a drawing that is only being filled.
-    std::optional<RegenerationPause> pause;
-    if (EntHasObject(source) && &target.drawing != FindCurrentDrawing()) pause.emplace(target.drawing);
-
-    if (!CopyEntityHatchPattern(source, target.drawing)) return std::nullopt;
+std::optional<TEntityRec> CopyInto(EntityHome target, const TEntityRec& source, const CopyOptions& options) {
+    if (!PartFloorHooks().copyPattern(source, target.drawing)) return std::nullopt;
     TEntityRec copy = Bare(source);
     MapLineTypesToDrawing(*source.drawing, target.drawing, copy);
     copy.material = TranslateMaterialIndex(*source.drawing, target.drawing, source.material);
@@ -104,9 +79,17 @@ std::optional<TEntityRec> DbCopyEntity(EntityHome target, const TEntityRec& sour
         TakeBack(target, copy);
         return std::nullopt;
     }
-    if (copy.kind == EntityKind::XRef) FixUpXRefCopy(source, copy, BindCopy{options.bindXRef});
-    if (options.add.widenExtents) AddEntityToExtents(copy, target, target.count == 1 ? Extents::Start : Extents::Widen);
-    if (options.selectionSets) JoinSetsOf(source, copy);
+    if (copy.kind == EntityKind::XRef) PartFloorHooks().fixUpXRef(source, copy, options.bindXRef);
+    if (options.add.widenExtents) EntityFloorHooks().widenExtents(copy, target, target.count == 1);
+    if (options.selectionSets) PartFloorHooks().joinSetsOf(source, copy);
+    return copy;
+}
+
+}  // namespace
+
+std::optional<TEntityRec> DbCopyEntity(EntityHome target, const TEntityRec& source, CopyOptions options) {
+    std::optional<TEntityRec> copy;
+    PartFloorHooks().whileCopying(source, target.drawing, [&] { copy = CopyInto(target, source, options); });
     return copy;
 }
 

@@ -5,15 +5,9 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
-#include "kernel/model/layers/layers.h"
-#include "kernel/model/objects/object_index.h"
-#include "kernel/model/objects/object_storage.h"
-#include "kernel/model/polylines/polyline.h"
-#include "kernel/model/polylines/voids.h"
-#include "kernel/model/selection/sets.h"
+#include "kernel/model/entities/part_hooks.h"
 #include "kernel/model/storage/entity_chain.h"
-#include "kernel/model/xrefs/address_spaces.h"
-#include "kernel/model/xrefs/xref.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/records/events.h"
 #include "kernel/store/chains.h"
 #include "kernel/store/entity_fields.h"
@@ -25,8 +19,7 @@ namespace {
 void DeleteOwnedRecords(TEntityRec& ent) {
     DelAtrChain(ent);
     stored::Attributes.Set(ent.drawing->Store(), ent.addr, {});
-    if (IsPolygonKind(ent.kind)) void_delall(ent);
-    ClearPlineChains(ent);
+    PartFloorHooks().releaseChains(ent);
 }
 
 // The texts that the entity keeps in chains of their own, and which the journal saves with it.
@@ -53,11 +46,8 @@ void ReleaseEntityStorage(TEntityRec& ent) {
     TDrawingStore& store = drawing.Store();
 
     ent.selectionBits = stored::SelectionBits.Get(store, ent.addr);
-    if (ent.selectionBits != 0) ssDelAll(ent);
-    if (IsEntityDrawingLoaded(ent)) {
-        drawing.Journal().RecordDelXRefData(ent);
-        ReleaseXRefStore(ent);
-    }
+    if (ent.selectionBits != 0) PartFloorHooks().leaveSets(ent);
+    if (ent.kind == EntityKind::XRef) PartFloorHooks().releaseXRef(ent);
     DeleteOwnedRecords(ent);
 
     RefreshLinks(ent);
@@ -65,10 +55,7 @@ void ReleaseEntityStorage(TEntityRec& ent) {
     drawing.Journal().RecordDelEnt(ent);
     JoinNeighbours(store, ent.addr);
     FreeOwnedTexts(store, ent);
-    if (IsObjectEntityKind(ent.kind)) {
-        FreeObjectChains(ent);
-        ObjectIndex(drawing).Remove(ent.addr);
-    }
+    if (IsObjectEntityKind(ent.kind)) PartFloorHooks().releaseObject(ent);
 
     const lgl_addr address = std::exchange(ent.addr, {});
     FreeBlockChain(store, address);

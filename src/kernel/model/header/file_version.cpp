@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "base/text/strings.h"
+
 namespace zk {
 namespace {
 
@@ -24,6 +28,23 @@ std::string_view VersionText(FileVersion version) {
 std::optional<FileVersion> ParseVersionText(std::string_view text) {
     const auto* found = std::ranges::find(Versions, text, &NamedVersion::text);
     return found == std::end(Versions) ? std::nullopt : std::optional(found->version);
+}
+
+HeaderText MakeHeaderText(Msg title, FileVersion version) {
+    HeaderText text{};
+    fmt::format_to_n(text.data(), text.size() - 1, "{}{}.\x1A", GetMsg(title), VersionText(version));
+    return text;
+}
+
+std::optional<FileVersion> VersionAfter(Msg title, const HeaderText& text) {
+    const std::string_view whole(text.data(), text.size());
+    const std::string wanted = GetMsg(title);
+    if (whole.find(wanted) == whole.npos) return std::nullopt;
+    int number = 0;
+    for (const char c : whole.substr(wanted.size(), VersionText().size())) {
+        if (IsDigitChar(c)) number = number * 10 + (c - '0');
+    }
+    return number == 0 ? std::nullopt : std::optional(FileVersion{number});
 }
 
 }  // namespace zk

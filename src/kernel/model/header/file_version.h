@@ -1,10 +1,14 @@
-// The format versions that drawing, layer and symbol files name in their headers.
+// The format versions that drawing, layer and symbol files name in their headers, and the titles before them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
+#include "base/message.h"
 #include "base/result.h"
+#include "kernel/store/block.h"
 
 namespace zk {
 
@@ -30,5 +34,16 @@ std::optional<FileVersion> ParseVersionText(std::string_view text);
 
 enum class HeaderError { NoHeaderText = -1, UnknownVersion = 0 };
 using HeaderResult = Result<FileVersion, HeaderError>;
+
+// The header of a symbol or layer file follows the first block of page 0.
+inline constexpr std::size_t FileHeaderOffset = BlockSize;
+
+// A title, the version, a full stop and an end-of-text mark, which stops a listing of the file.
+using HeaderText = std::array<char, 32>;
+
+HeaderText MakeHeaderText(Msg title, FileVersion version);
+
+// Nothing when the title is not there, or no number follows it.
+std::optional<FileVersion> VersionAfter(Msg title, const HeaderText& text);
 
 }  // namespace zk

@@ -4,13 +4,11 @@
 
 #include "base/files/file_system.h"
 #include "base/text/lines.h"
+#include "kernel/model/header/line_type_hooks.h"
 #include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/linetypes/old_line_type_file.h"
 #include "kernel/model/linetypes/win_line_type_storage.h"
 #include "kernel/model/objects/object_index.h"
-#include "kernel/model/storage/entity_storage.h"
-#include "kernel/model/usage/every_entity.h"
-#include "kernel/model/usage/line_type_use.h"
 #include "kernel/store/blob.h"
 #include "kernel/store/chains.h"
 #include "kernel/store/links.h"
@@ -132,11 +130,7 @@ void FreeStoredLineTypes(TDrawingStore& store) {
 void ImportUsedLineTypes(Drawing& drawing, const LineTypeLoad& options) {
     if (!FileExists(DefaultOldLineTypeFile())) return;
     Set256 used = options.usedSlots;
-    AsFarAsReadable([&] {
-        const auto mark = [&](const TEntityRec& ent) { MarkLineTypesOf(ent, used); };
-        for (const TEntityRec& ent : EntityChain(drawing, options.entityChain)) mark(ent);
-        ForEveryEntity(drawing, mark);
-    });
+    AsFarAsReadable([&] { LineTypeFloorHooks().markUsed(drawing, options.entityChain, used); });
     const Result<> imported = ImportOldLineTypeFile({.drawing = &drawing, .wanted = used});
     if (!imported) wrterr(imported.error().text);
 }

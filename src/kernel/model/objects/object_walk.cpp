@@ -6,10 +6,9 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/objects/entity_object.h"
+#include "kernel/model/objects/walk_hooks.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/switches.h"
-#include "kernel/model/symbols/symbol_files.h"
-#include "kernel/model/symbols/symbols.h"
 #include "kernel/model/views/view_limits.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -83,26 +82,24 @@ private:
     }
 
     void ExpandSymbolReference(TEntityRec& reference) {
-        if (const auto symbol = FindSymbolByName(drawing_, reference.symbolRef.name)) {
-            context_.mode == WalkMode::Conversion ? HandAsReference(reference, *symbol)
-                                                  : HandContents(reference, *symbol);
-        } else if (const auto file = LoadSymbolFile(reference.symbolRef.name.str())) {
-            HandContents(reference, file->symbol);
+        const std::string_view name = reference.symbolRef.name;
+        if (context_.mode == WalkMode::Conversion) {
+            if (const lgl_addr own = ObjectWalkFloorHooks().ownSymbol(drawing_, name)) {
+                HandAsReference(reference, own);
+                return;
+            }
         }
-    }
-
-    void HandContents(const TEntityRec& reference, const TSymbolRec& symbol) {
         const Override matrix(context_.matrix, reference.matrix * context_.matrix);
         const Seen seen = context_.in3d ? Seen::In3d : Seen::InPlan;
-        for (TEntityRec ent : SymbolEntities(symbol)) {
+        ObjectWalkFloorHooks().visitSymbol(drawing_, name, [&](TEntityRec& ent) {
             if (LayerVisibleInView(drawing_, ent, seen)) Hand(ent);
-        }
+        });
     }
 
     // A reference means something only in the drawing that holds its symbol, so it is stored there for the call.
-    void HandAsReference(TEntityRec& reference, const TSymbolRec& symbol) {
+    void HandAsReference(TEntityRec& reference, lgl_addr symbol) {
         if (!layer_) return;
-        reference.symbolRef.symbol = symbol.addr;
+        reference.symbolRef.symbol = symbol;
         std::optional<TEntityRec> copy = LooseCopy(reference, *layer_);
         if (!copy) return;
         TEntityRec handed = *copy;

@@ -1,7 +1,6 @@
 #include "kernel/model/polylines/vertices.h"
 
 #include <cmath>
-#include <utility>
 
 #include "kernel/journal/journal.h"
 #include "kernel/store/block_layout.h"
@@ -86,16 +85,6 @@ TPolyvertRec DbPolyvertGetOrFail(Drawing& drawing, lgl_addr address, lgl_addr fi
     if (!vertex) RaiseDbError(DbError::VertexUnreadable);
     return *vertex;
 }
-
-const ChainEnds* VertexChainOf(const TEntityRec& ent) {
-    switch (ent.kind) {
-    case EntityKind::Polyline: return &ent.polyline.vertices;
-    case EntityKind::RevSurface: return &ent.revSurface.vertices;
-    default: return nullptr;
-    }
-}
-
-ChainEnds* VertexChainOf(TEntityRec& ent) { return const_cast<ChainEnds*>(VertexChainOf(std::as_const(ent))); }
 
 VertexRange Vertices(const TEntityRec& ent) {
     const ChainEnds* chain = VertexChainOf(ent);

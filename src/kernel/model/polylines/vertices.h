@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "kernel/model/entities/owned_chains.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/vertex.h"
@@ -40,10 +41,6 @@ using VertexRange = ChainRange<TPolyvertRec, VertexReader>;
 inline VertexRange Vertices(Drawing& drawing, lgl_addr first) { return {drawing, first, {first}, &TPolyvertRec::next}; }
 // The outline of a polyline or the profile of a surface of revolution; other kinds have none.
 VertexRange Vertices(const TEntityRec& ent);
-
-// The ends of that chain in the record; null for other kinds.
-ChainEnds* VertexChainOf(TEntityRec& ent);
-const ChainEnds* VertexChainOf(const TEntityRec& ent);
 
 inline int polyvert_count(Drawing& drawing, lgl_addr first) { return Vertices(drawing, first).Count(); }
 

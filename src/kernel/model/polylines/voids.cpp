@@ -1,7 +1,6 @@
 #include "kernel/model/polylines/voids.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "base/text/lines.h"
 #include "kernel/journal/journal.h"
@@ -104,13 +103,6 @@ bool CopyPolylineVoid(const TEntityRec& source, TEntityRec& owner) {
 }
 
 }  // namespace
-
-const ChainEnds* VoidChainOf(const TEntityRec& owner) {
-    if (IsPolyline(owner)) return &owner.polyline.voids;
-    return IsPolygonKind(owner.kind) ? &owner.polygon.voids : nullptr;
-}
-
-ChainEnds* VoidChainOf(TEntityRec& owner) { return const_cast<ChainEnds*>(VoidChainOf(std::as_const(owner))); }
 
 ChainRange<TEntityRec> Voids(const TEntityRec& owner) {
     const ChainEnds* voids = VoidChainOf(owner);

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "kernel/model/entities/owned_chains.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
 #include "kernel/store/chain_range.h"
@@ -13,10 +14,6 @@ namespace zk {
 // The voids of any owner; other kinds have none.
 ChainRange<TEntityRec> Voids(const TEntityRec& owner);
 inline int void_count(const TEntityRec& owner) { return Voids(owner).Count(); }
-
-// The ends of that chain in the record; null for other kinds.
-ChainEnds* VoidChainOf(TEntityRec& owner);
-const ChainEnds* VoidChainOf(const TEntityRec& owner);
 
 // Nothing when the address leads to no void of that form.
 std::optional<TEntityRec> void_load(Drawing& drawing, lgl_addr address);

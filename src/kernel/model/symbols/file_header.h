@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "base/files/file_path.h"
-#include "base/message.h"
 #include "kernel/model/header/file_version.h"
 #include "kernel/records/layer.h"
 #include "kernel/records/symbol.h"
@@ -15,17 +14,6 @@
 namespace zk {
 
 class TDrawingStore;
-
-// Each header follows the first block of page 0.
-inline constexpr std::size_t FileHeaderOffset = BlockSize;
-
-// A title, the version, a full stop and an end-of-text mark, which stops a listing of the file.
-using HeaderText = std::array<char, 32>;
-
-HeaderText MakeHeaderText(Msg title, FileVersion version);
-
-// Nothing when the title is not there, or no number follows it.
-std::optional<FileVersion> VersionAfter(Msg title, const HeaderText& text);
 
 #pragma pack(push, 1)
 

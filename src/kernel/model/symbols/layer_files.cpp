@@ -6,9 +6,9 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/switches.h"
+#include "kernel/model/symbols/file_hooks.h"
 #include "kernel/model/symbols/messages.h"
 #include "kernel/model/symbols/symbol_copy.h"
-#include "kernel/model/xrefs/xref.h"
 #include "kernel/records/stamps.h"
 #include "kernel/store/store.h"
 
@@ -32,9 +32,7 @@ bool CopyEntities(const TLayerRec& source, TLayerRec& target) {
         auto copy = DbCopyEntity(target, ent, {.bindXRef = false, .add = {.widenExtents = false}});
         if (!copy) return false;
         if (ent.groupEnd) SetEntGroupEnd(*copy);
-        if (ent.kind != EntityKind::XRef || !IsSelfXRef(ent)) continue;
-        if (!AddAtrToChain(*copy, TextAttrib(XRefToHostAttrib, ""))) return false;
-        StoreEntityHeader(*copy);
+        if (!SymbolFileFloorHooks().markSelfXRef(ent, *copy)) return false;
     }
     return true;
 }

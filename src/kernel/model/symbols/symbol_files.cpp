@@ -1,5 +1,4 @@
 #include "kernel/model/symbols/symbol_files.h"
-#include "kernel/model/hatching/old_hatch_data.h"
 
 #include "base/files/file.h"
 #include "base/files/file_system.h"
@@ -13,6 +12,7 @@
 #include "kernel/model/header/line_type_storage.h"
 #include "kernel/model/objects/relink.h"
 #include "kernel/model/styles/style_lists.h"
+#include "kernel/model/symbols/file_hooks.h"
 #include "kernel/model/symbols/messages.h"
 #include "kernel/model/symbols/symbol_use.h"
 #include "kernel/model/symbols/symbols.h"
@@ -211,7 +211,7 @@ Result<SymbolFile> LoadSymbolFile(const FilePath& name, SymbolFileKind kind) {
     const QuietDbErrors quiet;
     try {
         Result<SymbolFile> opened = OpenSymbolFile(file, kind);
-        if (opened) UpgradeHatchDefinitions(*opened->drawing, opened->symbol.entities.first);
+        if (opened) SymbolFileFloorHooks().upgradeHatches(*opened->drawing, opened->symbol.entities.first);
         return opened;
     } catch (const EZandrikInvalidOperation&) {
         return Refusal(msg::SymbolFileDamaged, file);

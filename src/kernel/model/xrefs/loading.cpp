@@ -96,7 +96,7 @@ XRefTrouble ReloadFromFile(TEntityRec& xref, const FilePath& file, const ReloadO
     return trouble;
 }
 
-// A layer file brings the mark; in its new drawing the xref shows that drawing.
+// A layer file brings the mark (MarkSelfXRefCopy); in its new drawing the xref shows that drawing.
 bool PointAtOwnDrawing(TEntityRec& copy) {
     if (!DelAtrsNamed(copy, XRefToHostAttrib)) return false;
     DelAtrsNamed(copy, FileNameRestAttrib);
@@ -221,6 +221,13 @@ void FixUpXRefCopy(const TEntityRec& source, TEntityRec& copy, BindCopy bind) {
 
     const bool showsOwnDrawing = source.drawing == copy.drawing && source.xref.space == XRefPart::HostDrawing;
     LoadXRef(copy, {.self = PointAtOwnDrawing(copy) || showsOwnDrawing});
+}
+
+bool MarkSelfXRefCopy(const TEntityRec& source, TEntityRec& copy) {
+    if (source.kind != EntityKind::XRef || !IsSelfXRef(source)) return true;
+    if (!AddAtrToChain(copy, TextAttrib(XRefToHostAttrib, ""))) return false;
+    StoreEntityHeader(copy);
+    return true;
 }
 
 }  // namespace zk

@@ -65,4 +65,8 @@ bool RefreshAllXRefs(Drawing& drawing, const RefreshOptions& options = {});
 enum class BindCopy : bool { No, Yes };
 void FixUpXRefCopy(const TEntityRec& source, TEntityRec& copy, BindCopy bind);
 
+// Marks the copy that a layer file takes of an xref that shows the drawing that holds it, so that once the layer is
+// read into another drawing the xref shows that one. False when the store is full.
+bool MarkSelfXRefCopy(const TEntityRec& source, TEntityRec& copy);
+
 }  // namespace zk

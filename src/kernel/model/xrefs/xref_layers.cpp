@@ -7,11 +7,11 @@
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
 #include "kernel/model/attributes/attributes.h"
-#include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/xrefs/clip_boundary.h"
+#include "kernel/model/xrefs/xref_hooks.h"
 
 namespace zk {
 namespace {
@@ -50,7 +50,7 @@ Measure MeasureLayers(const TEntityRec& xref, LayerChoice chosen) {
         if (!chosen(layer)) continue;
         for (const TEntityRec& inner : EntityChain(*drawing, layer.entities.first)) {
             measure.plotSized |= inner.plotSized;
-            if (IsShownIn(xref, inner)) measure.box.Grow(ent_extent(inner).value_or(Box{}));
+            if (IsShownIn(xref, inner)) measure.box.Grow(XRefFloorHooks().measure(inner).value_or(Box{}));
         }
     }
     return measure;

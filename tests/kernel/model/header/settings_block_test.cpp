@@ -1,4 +1,4 @@
-#include "kernel/model/symbols/settings_block.h"
+#include "kernel/model/header/settings_block.h"
 
 #include <gmock/gmock.h>
 

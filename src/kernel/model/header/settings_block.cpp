@@ -1,4 +1,4 @@
-#include "kernel/model/symbols/settings_block.h"
+#include "kernel/model/header/settings_block.h"
 
 #include <cstring>
 
@@ -93,6 +93,22 @@ std::optional<TAttribRec> ReadAttrib(BlockReader& reader) {
     return attribute;
 }
 
+// A count, and that many attributes.
+std::optional<std::vector<TAttribRec>> ReadAttributes(BlockReader& reader, std::size_t fileSize) {
+    const auto count = reader.Integer();
+    // Each attribute takes at least its length and the bytes of an older record.
+    if (!count || *count < 0 || static_cast<std::size_t>(*count) > fileSize / (4 + OlderAttribSize)) {
+        return std::nullopt;
+    }
+    std::vector<TAttribRec> attributes;
+    for (std::int32_t n = 0; n < *count; ++n) {
+        auto attribute = ReadAttrib(reader);
+        if (!attribute) return std::nullopt;
+        attributes.push_back(*attribute);
+    }
+    return attributes;
+}
+
 PaletteImage PackPalette(const Palette& palette) {
     PaletteImage image{};
     for (int index = 0; index < PaletteSize; ++index) {
@@ -151,16 +167,9 @@ std::optional<SettingsBlock> ReadSettingsBlock(std::span<const std::byte> file, 
         !reader.Sized(block.vars.second)) {
         return std::nullopt;
     }
-    const auto count = reader.Integer();
-    // Each attribute takes at least its length and the bytes of an older record.
-    if (!count || *count < 0 || static_cast<std::size_t>(*count) > file.size() / (4 + OlderAttribSize)) {
-        return std::nullopt;
-    }
-    for (std::int32_t n = 0; n < *count; ++n) {
-        auto attribute = ReadAttrib(reader);
-        if (!attribute) return std::nullopt;
-        block.attributes.push_back(*attribute);
-    }
+    auto attributes = ReadAttributes(reader, file.size());
+    if (!attributes) return std::nullopt;
+    block.attributes = *std::move(attributes);
     if (!reader.Sized(block.palette) || !reader.AtEnd()) return std::nullopt;
     return block;
 }
@@ -169,17 +178,10 @@ std::optional<SettingsBlock> ReadSettingsTrailer(std::span<const std::byte> file
                                                  const SettingsBlock& base) {
     BlockReader reader(file, offset);
     SettingsBlock block = base;
-    block.attributes.clear();
     if (!reader.Integer() || !reader.AtMost(block.vars.main) || !reader.AtMost(block.vars.second)) return std::nullopt;
-    const auto count = reader.Integer();
-    if (!count || *count < 0 || static_cast<std::size_t>(*count) > file.size() / (4 + OlderAttribSize)) {
-        return std::nullopt;
-    }
-    for (std::int32_t n = 0; n < *count; ++n) {
-        auto attribute = ReadAttrib(reader);
-        if (!attribute) return std::nullopt;
-        block.attributes.push_back(*attribute);
-    }
+    auto attributes = ReadAttributes(reader, file.size());
+    if (!attributes) return std::nullopt;
+    block.attributes = *std::move(attributes);
     if (!reader.AtMost(block.palette)) return std::nullopt;
     return block;
 }

@@ -44,7 +44,7 @@ void PlottingAnOpenedPlan(benchmark::State& state) {
             fmt::format("the driven program held {:.0f} MB, more than {:.0f}", peak, MostMegabytes);
         return state.SkipWithError(held.c_str());
     }
-    ReportRatio(state, plotting, floor, 2.5);
+    ReportRatio(state, plotting, floor, 1.3);
     state.counters["megabytes"] = peak;
 }
 BENCHMARK(PlottingAnOpenedPlan)->Iterations(5)->Unit(benchmark::kMillisecond);

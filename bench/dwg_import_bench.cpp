@@ -34,8 +34,10 @@ bool Import(const FilePath& file) {
     return drawing && ImportDwgDxfFile(**drawing, file, {.interactive = false}) == ImportOutcome::Imported;
 }
 
-// The conversion in the running reader, then the import of the DXF that it made.
-bool ConvertThenImport(const FilePath& dwg, const DwgReader& reader = InstalledDwgReader()) {
+// The conversion in the running reader, then the import of the DXF that it made. It converts, even where an import
+// would take the DXF that the reader made of the same file before.
+bool ConvertThenImport(const FilePath& dwg, DwgReader reader = InstalledDwgReader()) {
+    reader.reuseTranslations = false;
     const Result<DwgTranslation> translated = TranslateDwg(dwg, reader);
     return translated && Import(translated->dxf->Path());
 }

@@ -21,19 +21,25 @@ namespace {
 
 constexpr double MostMegabytes = 150;
 
+// The program runs as a user runs it, in a profile that is already filled, as for the start-up below.
 void PlottingAnOpenedPlan(benchmark::State& state) {
     const FilePath folder = GetExeDir();
     const FilePath plan = WriteDxfPlan(folder / "plotted_plan.dxf", LargeDrawing);
     const FilePath script = folder / "plot_plan.zdrive";
     std::ofstream(script) << fmt::format("open {}\nplot {} fit\n", plan.native(),
                                          (folder / "plotted_plan.pdf").native());
+    const FilePath profile = folder / "plotting_profile";
+    const std::vector<std::string> plotting{ZK_DRIVEN_PROGRAM, "--profile", profile.native(), script.native()};
+    if (!RunProcess(plotting)) return state.SkipWithError("the driven program did not fill its profile");
+    std::this_thread::sleep_for(LabelFilesSettle);
+    if (!RunProcess(plotting)) return state.SkipWithError("the driven program did not plot in its filled profile");
 
     // The two take turns, and the fastest of each counts.
-    double plotting = INFINITY, floor = INFINITY, peak = 0;
+    double ours = INFINITY, floor = INFINITY, peak = 0;
     for ([[maybe_unused]] const auto round : state) {
-        const auto run = RunProcess({ZK_DRIVEN_PROGRAM, script.native()});
+        const auto run = RunProcess(plotting);
         if (!run) return state.SkipWithError("the driven program did not open and plot the plan");
-        plotting = std::min(plotting, run->milliseconds);
+        ours = std::min(ours, run->milliseconds);
         peak = std::max(peak, run->peakMegabytes);
         const auto least = RunProcess({ZK_FLOOR_PDF_PROGRAM, plan.native(), (folder / "floor_plan.pdf").native()});
         if (!least) return state.SkipWithError("the floor program did not plot the plan");
@@ -44,7 +50,7 @@ void PlottingAnOpenedPlan(benchmark::State& state) {
             fmt::format("the driven program held {:.0f} MB, more than {:.0f}", peak, MostMegabytes);
         return state.SkipWithError(held.c_str());
     }
-    ReportRatio(state, plotting, floor, 2.5);
+    ReportRatio(state, ours, floor, 1.3);
     state.counters["megabytes"] = peak;
 }
 BENCHMARK(PlottingAnOpenedPlan)->Iterations(5)->Unit(benchmark::kMillisecond);

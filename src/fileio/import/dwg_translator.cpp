@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -224,7 +226,42 @@ public:
         return run;
     }
 
+    // What the reader said and wrote of the DWG file when it last turned it, while the file holds what it held then.
+    std::optional<std::pair<int, std::string>> Kept(const ReaderStart& start, const FilePath& dwg,
+                                                    std::string_view bytes) {
+        const std::scoped_lock lock(mutex_);
+        const auto kept = std::ranges::find_if(
+            kept_, [&](const KeptTranslation& k) { return k.reader == start && k.dwg == dwg && k.dwgBytes == bytes; });
+        if (kept == kept_.end()) return std::nullopt;
+        return std::pair(kept->code, kept->dxfBytes);
+    }
+
+    void Keep(const ReaderStart& start, const FilePath& dwg, std::string bytes, int code, const FilePath& dxf) {
+        std::error_code error;
+        const std::uintmax_t dxfSize = std::filesystem::file_size(dxf, error);
+        if (error || bytes.size() + dxfSize > MostKeptBytes) return;
+        Result<std::string> made = ReadFile(dxf);
+        if (!made) return;
+        const std::scoped_lock lock(mutex_);
+        std::erase_if(kept_, [&](const KeptTranslation& k) { return k.dwg == dwg; });
+        if (kept_.size() >= MostKeptTranslations) kept_.pop_front();
+        kept_.push_back({start, dwg, std::move(bytes), code, *std::move(made)});
+    }
+
 private:
+    // The translations kept are the latest of a few files, each of a size that a session may well hold.
+    static constexpr std::size_t MostKeptTranslations = 4;
+    static constexpr std::uintmax_t MostKeptBytes = 64u << 20;  // of a DWG file and its DXF
+
+    // A file is known by what it holds, since one written twice within a tick of the clock keeps its times.
+    struct KeptTranslation {
+        ReaderStart reader;
+        FilePath dwg;
+        std::string dwgBytes;  // as they were before they were turned
+        int code = 0;          // the reader's
+        std::string dxfBytes;
+    };
+
     void Ensure(const ReaderStart& start) {
         if (process_ && startedAs_ == start && process_->Running()) return;
         process_ = ServingProcess::Start(start.node.path, start.Arguments());
@@ -250,7 +287,17 @@ private:
     std::mutex mutex_;
     std::unique_ptr<ServingProcess> process_;
     ReaderStart startedAs_;
+    std::deque<KeptTranslation> kept_;  // the latest last
 };
+
+bool WriteBytes(const FilePath& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return !out.fail();
+}
+
+std::string PartlyRead(int code) { return code == 0 ? "" : GetMsg(msg::DwgPartlyRead) + std::to_string(code); }
 
 }  // namespace
 
@@ -280,6 +327,14 @@ Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader
     auto dxf = MakeTemporaryDxf();
     if (!dxf) return dxf.error();
     DwgTranslation translation{.dxf = std::move(*dxf), .warning = {}};
+    // Read before the reader reads the file, so that a change made meanwhile is turned again next time.
+    Result<std::string> bytes = ReadFile(dwg);
+    if (const auto kept =
+            bytes && reader.reuseTranslations ? RunningReader::Get().Kept(*start, dwg, *bytes) : std::nullopt;
+        kept && WriteBytes(translation.dxf->Path(), kept->second)) {
+        translation.warning = PartlyRead(kept->first);
+        return translation;
+    }
     const ProcessOutcome run = RunningReader::Get().Translate(*start, dwg, translation.dxf->Path(), reader);
     switch (run.end) {
     case ProcessEnd::Exited:
@@ -298,7 +353,8 @@ Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader
     if ((exited && run.exitCode == ReaderGaveUp) || (hasCode && code >= FirstCriticalCode))
         return Failure(GetMsg(msg::DwgUnreadable) + std::to_string(code));
     if (exited || !hasCode) return Failure(WithWhatItSaid(msg::DwgReaderFailed, run.errors));
-    if (code != 0) translation.warning = GetMsg(msg::DwgPartlyRead) + std::to_string(code);
+    translation.warning = PartlyRead(code);
+    if (bytes) RunningReader::Get().Keep(*start, dwg, *std::move(bytes), code, translation.dxf->Path());
     return translation;
 }
 

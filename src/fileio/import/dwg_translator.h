@@ -25,6 +25,8 @@ struct DwgReader {
     FilePath package;        // the reader's package folder, which holds its package.json
     std::chrono::seconds timeout{120};
     std::function<bool()> keepGoing;  // false ends the conversion
+    // A file that this reader has turned before, and that has not changed since, gives the DXF that it gave then.
+    bool reuseTranslations = true;
 };
 
 // The reader that comes with the program, with the time-out of [DXF_DWG] "DwgTimeout"; End stops it.
@@ -47,7 +49,8 @@ struct DwgTranslation {
 };
 
 // The DXF that the DWG file holds; the error says what went wrong and that nothing was read. The reader is started
-// for the first file, and kept running for the next.
+// for the first file, and kept running for the next. The last few DXF files that it made are kept in memory, so that
+// a file opened again is not turned again.
 Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader = InstalledDwgReader());
 
 // Starts the reader on a thread of its own, so that the first DWG file need not wait for it; nothing when it cannot

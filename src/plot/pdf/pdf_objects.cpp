@@ -4,11 +4,21 @@
 
 #include <algorithm>
 #include <iterator>
+#include <thread>
 
 #include "base/compression.h"
 #include "base/text/code_page.h"
 
 namespace zk {
+namespace {
+
+// Streams that are being compressed at one time, beside the thread that makes them.
+std::size_t MostStreamsPacking() {
+    static const std::size_t most = std::max(1U, std::thread::hardware_concurrency() - 1);  // which reads files
+    return most;
+}
+
+}  // namespace
 
 // The comment tells programs that move files about that this one is binary.
 PdfObjects::PdfObjects(const FilePath& name, std::string_view version) : file_(name) {
@@ -33,13 +43,31 @@ PdfObject PdfObjects::Add(std::string_view body) {
     return object;
 }
 
-PdfObject PdfObjects::AddStream(std::string_view entries, std::string_view data) {
-    const std::string packed = Deflate(data, Packing::Quick);  // tight packing takes longer than all else in a plot
-    return Add(fmt::format("<< {} /Filter /FlateDecode /Length {} >>\r\nstream\r\n{}\r\nendstream", entries,
-                           packed.size(), packed));
+PdfObject PdfObjects::AddStream(std::string entries, std::string data) {
+    if (packing_.size() >= MostStreamsPacking()) WriteOldestStream();
+    const PdfObject object = Reserve();
+    packing_.push_back(std::async(std::launch::async, [object, entries = std::move(entries), data = std::move(data)] {
+        // Tight packing takes longer than all else in a plot.
+        return PackedStream{object, entries, Deflate(data, Packing::Quick)};
+    }));
+    return object;
+}
+
+void PdfObjects::WriteStream(const PackedStream& stream) {
+    offsets_.at(stream.object - 1) = file_.Size();
+    file_.Write(fmt::format("{} 0 obj\r\n<< {} /Filter /FlateDecode /Length {} >>\r\nstream\r\n", stream.object,
+                            stream.entries, stream.packed.size()));
+    file_.Write(stream.packed);
+    file_.Write("\r\nendstream\r\nendobj\r\n");
+}
+
+void PdfObjects::WriteOldestStream() {
+    WriteStream(packing_.front().get());
+    packing_.pop_front();
 }
 
 Result<> PdfObjects::Finish(PdfObject catalogue, PdfObject information) {
+    while (!packing_.empty()) WriteOldestStream();
     const std::uint64_t table = file_.Size();
     const std::size_t entries = offsets_.size() + 1;
     file_.Write(fmt::format("xref\r\n0 {}\r\n0000000000 65535 f\r\n", entries));

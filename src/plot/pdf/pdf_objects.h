@@ -1,6 +1,8 @@
 // The numbered objects of a PDF file, and the table that finds them.
 #pragma once
 
+#include <deque>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -20,15 +22,26 @@ public:
     void Write(PdfObject object, std::string_view body);
     PdfObject Add(std::string_view body);
 
-    // The data is compressed. The entries are those of its dictionary that do not concern that.
-    PdfObject AddStream(std::string_view entries, std::string_view data);
+    // The data is compressed on a thread of its own while the caller goes on, and the object is written once that is
+    // done. The entries are those of its dictionary that do not concern that.
+    PdfObject AddStream(std::string entries, std::string data);
 
     // Until this succeeds, a file of the same name is left as it was.
     Result<> Finish(PdfObject catalogue, PdfObject information);
 
 private:
+    struct PackedStream {
+        PdfObject object;
+        std::string entries;
+        std::string packed;
+    };
+
+    void WriteStream(const PackedStream& stream);
+    void WriteOldestStream();
+
     SafeWriter file_;
-    std::vector<std::uint64_t> offsets_;  // of object n at n - 1
+    std::vector<std::uint64_t> offsets_;             // of object n at n - 1
+    std::deque<std::future<PackedStream>> packing_;  // oldest first
 };
 
 // "7 0 R"

@@ -5,7 +5,9 @@
 namespace zk {
 namespace {
 
-constexpr std::size_t LongestStream = 2 << 20;
+// Short enough that the last, which is compressed while nothing else is left to do, is soon done; long enough that
+// compressing each, on a thread of its own, costs far more than starting the thread.
+constexpr std::size_t LongestStream = 256 << 10;
 
 std::string_view CapOperator(LineCap cap) {
     constexpr std::string_view RoundSquareFlat[] = {"1 J\n", "2 J\n", "0 J\n"};
@@ -138,8 +140,8 @@ void PdfPage::EndLayerContent() {
 }
 
 void PdfPage::EndStream() {
-    parts_.contents.push_back(file_.AddStream("", text_));
-    text_.clear();
+    parts_.contents.push_back(file_.AddStream("", std::exchange(text_, {})));
+    text_.reserve(LongestStream + LongestStream / 8);
 }
 
 // A viewer reads the streams of a page as one, so the state carries over.

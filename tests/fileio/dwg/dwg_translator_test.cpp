@@ -46,10 +46,11 @@ protected:
         return names;
     }
 
-    // A node of our own that says it is of that version, and then runs the script given, with "$@" its arguments.
+    // A node of our own that says it is of that version, and then runs the script given, with "$@" its arguments,
+    // once it has been handed a file, as the reader says nothing before.
     DwgReader FakeNode(std::string_view version, std::string_view script) const {
         const FilePath node = folder.Write("node", fmt::format("#!/bin/sh\n[ \"$1\" = --version ] && echo {} && "
-                                                               "exit 0\n{}\n",
+                                                               "exit 0\nhead -c 1 > /dev/null\n{}\n",
                                                                version, script));
         std::filesystem::permissions(node, std::filesystem::perms::owner_all);
         DwgReader reader = InstalledDwgReader();
@@ -58,13 +59,16 @@ protected:
         return reader;
     }
 
-    // A node of our own that serves as the running reader does, noting each start in the file "starts": it writes
-    // the name of each DWG into its DXF, and breaks down on a file named crash and sleeps on one named slow.
+    // A node of our own that serves as the running reader does, noting each start in the file "starts" and each file
+    // turned in "turned": it writes the name of each DWG into its DXF, and breaks down on a file named crash and sleeps
+    // on one named slow.
     DwgReader ServingNode() const {
-        const FilePath node = folder.Write("serving-node", fmt::format(R"(#!/bin/bash
+        const FilePath node =
+            folder.Write("serving-node", fmt::format(R"(#!/bin/bash
 [ "$1" = --version ] && echo v20.0.0 && exit 0
 echo >> {}
 while IFS= read -r -d '' dwg && IFS= read -r -d '' dxf; do
+    echo >> {}
     case "$dwg" in
     *crash*) echo 'Error: it broke' >&2; kill -SEGV $$;;
     *slow*) sleep 30;;
@@ -73,7 +77,7 @@ while IFS= read -r -d '' dwg && IFS= read -r -d '' dxf; do
     echo 0
 done
 )",
-                                                                       (folder / "starts").native()));
+                                                     (folder / "starts").native(), (folder / "turned").native()));
         std::filesystem::permissions(node, std::filesystem::perms::owner_all);
         DwgReader reader = InstalledDwgReader();
         reader.node = node;
@@ -81,8 +85,11 @@ done
         return reader;
     }
 
-    long Starts() const {
-        std::ifstream lines(folder / "starts");
+    long Starts() const { return Lines("starts"); }
+    long Turned() const { return Lines("turned"); }
+
+    long Lines(std::string_view name) const {
+        std::ifstream lines(folder / name);
         return std::count(std::istreambuf_iterator<char>(lines), {}, '\n');
     }
 
@@ -128,6 +135,7 @@ TEST_F(DwgTranslator, ReportsACrashOrATimeOutForThatFileAndStartsAfreshForTheNex
     reader.timeout = 1s;
     const FilePath first = folder.Write("first.dwg", "AC1015"), crash = folder.Write("crash.dwg", "AC1015");
     const FilePath slow = folder.Write("slow.dwg", "AC1015"), next = folder.Write("next.dwg", "AC1015");
+    const FilePath last = folder.Write("last.dwg", "AC1015");
     const struct {
         FilePath file;
         std::string said;  // empty when translated
@@ -138,7 +146,7 @@ TEST_F(DwgTranslator, ReportsACrashOrATimeOutForThatFileAndStartsAfreshForTheNex
         {crash, GetMsg(msg::DwgReaderFailed) + GetMsg(msg::DwgReaderSaid) + "Error: it broke", 1},
         {next, "", 2},
         {slow, GetMsg(msg::DwgTimedOutOpens) + "1" + GetMsg(msg::DwgTimedOutCloses), 2},
-        {next, "", 3},
+        {last, "", 3},
     };
     for (const auto& [file, said, starts] : cases) {
         SCOPED_TRACE(file.filename().native());
@@ -151,6 +159,28 @@ TEST_F(DwgTranslator, ReportsACrashOrATimeOutForThatFileAndStartsAfreshForTheNex
         }
         EXPECT_EQ(Starts(), starts);
     }
+}
+
+// A file that has changed since is turned again, as is each file for a reader that is told not to reuse its work.
+TEST_F(DwgTranslator, GivesAFileOpenedAgainTheDxfThatItGaveWithoutTurningItAgain) {
+    DwgReader reader = ServingNode();
+    const FilePath file = folder.Write("plan.dwg", "AC1015");
+    const auto translate = [&](const DwgReader& by) {
+        auto translated = TranslateDwg(file, by);
+        EXPECT_TRUE(translated) << translated.error().text;
+        return translated ? Bytes(translated->dxf->Path()) : "";
+    };
+    EXPECT_EQ(translate(reader), file.native());
+    EXPECT_EQ(translate(reader), file.native());
+    EXPECT_EQ(Turned(), 1);
+
+    folder.Write("plan.dwg", "AC1018");
+    EXPECT_EQ(translate(reader), file.native());
+    EXPECT_EQ(Turned(), 2);
+
+    reader.reuseTranslations = false;
+    EXPECT_EQ(translate(reader), file.native());
+    EXPECT_EQ(Turned(), 3);
 }
 
 // A machine that is busy may be slow to start the reader aside.

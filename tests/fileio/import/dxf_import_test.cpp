@@ -288,7 +288,6 @@ TEST_F(DxfImport, SaysThatADwgWasNotConvertedWhenItsReaderMadeADamagedDxf) {
     const Finally restore([&] { setenv("PATH", path.c_str(), 1); });
     setenv("PATH", (node.parent_path().native() + ":" + path).c_str(), 1);
     const FilePath dwg = folder / "plan.dwg";
-    std::ofstream(dwg) << "AC1032" << std::string(200, '\0');
 
     const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n0\n";
     const struct {
@@ -303,8 +302,10 @@ TEST_F(DxfImport, SaysThatADwgWasNotConvertedWhenItsReaderMadeADamagedDxf) {
          "This DWG file was converted only in part, and what came before the damage was imported: the DXF file that "
          "the DWG reader made of it is damaged. The DXF file cannot be read at line 19: "},
     };
-    for (const auto& [made, outcome, said] : cases) {
+    for (std::size_t length = 200; const auto& [made, outcome, said] : cases) {
         std::ofstream(dxfMade) << made;
+        // Another file each time, or the DXF that the reader made of the one before would be taken again.
+        std::ofstream(dwg) << "AC1032" << std::string(length++, '\0');
         EXPECT_EQ(Import(dwg), outcome);
         EXPECT_THAT(GetErrLineText(), StartsWith(said));
     }

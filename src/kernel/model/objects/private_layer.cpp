@@ -1,6 +1,7 @@
 #include "kernel/model/objects/private_layer.h"
 
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/removal.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/objects/object_index.h"
@@ -28,7 +29,7 @@ bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style) {
 
     ent.objectPart = style.objectPart;
     style.material = TranslateMaterialIndex(*owner_, *store_, style.material);
-    const bool added = DbAddEntity(*layer, ent, style, {.widenExtents = false});
+    const bool added = DbAddEntity(*layer, ent, style, {.widenExtents = false, .lockChecked = LayerUnlocked(*layer)});
     DbPutLayerNoUndo(*layer);
     valid_ = true;
 

@@ -58,15 +58,16 @@ void TWallStyleObj::SetNLines(int count) {
     lines_.front().offset = 0;
 }
 
-std::vector<double> TWallStyleObj::Depths() const {
-    std::vector<double> depths{0};
-    for (const WallStyleLine& line : std::span(lines_).subspan(1)) depths.push_back(depths.back() + line.offset);
+TWallStyleObj::LineDepths TWallStyleObj::Depths() const {
+    LineDepths depths;
+    depths.Add(0);
+    for (const WallStyleLine& line : std::span(lines_).subspan(1)) depths.Add(depths.back() + line.offset);
     return depths;
 }
 
 bool TWallStyleObj::Symmetric() const {
     if (NLines() == MostLines) return false;
-    const std::vector<double> depths = Depths();
+    const LineDepths depths = Depths();
     for (std::size_t line = 0, mirror = lines_.size() - 1; line <= mirror; ++line, --mirror) {
         const bool sameLook = lines_[line].inherit == lines_[mirror].inherit &&
                               (lines_[line].inherit || lines_[line].look == lines_[mirror].look);

@@ -1,6 +1,8 @@
 // A wall style: two to four parallel lines, how far apart they lie and how each is drawn.
 #pragma once
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "arch/styles/arch_style.h"
@@ -30,8 +32,21 @@ public:
     WallStyleLine& LineAt(std::size_t index) { return lines_.at(index); }
     const WallStyleLine& LineAt(std::size_t index) const { return lines_.at(index); }
 
-    // Each line's distance from the first.
-    std::vector<double> Depths() const;
+    // Each line's distance from the first, in the order of the lines. Asked for at every corner of every wall, so it
+    // is kept without an allocation.
+    class LineDepths {
+    public:
+        void Add(double depth) { depths_.at(count_++) = depth; }
+        std::size_t size() const { return count_; }
+        double operator[](std::size_t line) const { return depths_.at(line); }
+        double back() const { return depths_.at(count_ - 1); }
+        operator std::span<const double>() const { return std::span(depths_).first(count_); }
+
+    private:
+        std::array<double, MostLines> depths_{};
+        std::size_t count_ = 0;
+    };
+    LineDepths Depths() const;
     double TotalWidth() const { return Depths().back(); }
     // A wall of it looks the same turned over about its centre, in plan and in 3D: a three-line wall's leaves meet
     // on its middle line, while a four-line wall's second leaf spans the cavity.

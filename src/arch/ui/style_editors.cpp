@@ -700,7 +700,7 @@ private:
             faces = WindowPreviewFaces(window->record, SampleWallDepth);
         } else if (const auto* wall = dynamic_cast<const TWallStyleObj*>(copy_.get())) {
             std::vector<SampleFace> samples;
-            const std::vector<double> depths = wall->Depths();
+            const TWallStyleObj::LineDepths depths = wall->Depths();
             for (std::size_t i = 0; i < depths.size(); ++i) {
                 const WallStyleLine& line = wall->LineAt(i);
                 samples.push_back({depths[i], line.inherit ? drawing_.Vars().style.colour : line.look.colour});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <typeinfo>
 #include <vector>
 
 #include "arch/objects/arch_object.h"
@@ -59,7 +60,11 @@ private:
     TStreamableRecordObject<WallRecord> record_;
 };
 
-inline TZKWalls* AsWall(TZKEntityObj* object) { return dynamic_cast<TZKWalls*>(object); }
+// The class is final, so its type alone tells, without the search of a cast: the network asks this of every pair of
+// objects that might join.
+inline TZKWalls* AsWall(TZKEntityObj* object) {
+    return object && typeid(*object) == typeid(TZKWalls) ? static_cast<TZKWalls*>(object) : nullptr;
+}
 inline TZKWalls* WallOf(const TEntityRec& ent) { return AsWall(ObjectOf(ent)); }
 
 // The drawing's pick aperture in drawing units.

@@ -82,7 +82,7 @@ struct Mate {
 class Corner {
 public:
     Corner(const TArchEdge& edge, End end)
-        : edge_(edge), end_(end), lines_(LinesAlong(edge)), mode_(edge.Flags(end).EffectiveMode()) {
+        : edge_(edge), end_(end), along_(LinesAlong(edge)), lines_(along_), mode_(edge.Flags(end).EffectiveMode()) {
         const TZKNeighbour neighbours = NeighboursAt(edge, end);
         if (!neighbours.left || edge.OpeningAt(end)) return;
         const double direction = edge.AngleFrom(end);
@@ -91,6 +91,8 @@ public:
         if (mode_ == WallJoinMode::Butt && (mates_[FirstFace] || mates_[SecondFace])) CloseInnerLines();
     }
 
+    // The lines of the edge before either end is cleaned.
+    const WallLines& Along() const { return along_; }
     Point At(std::size_t position) const { return EndOf(lines_[position], end_); }
     std::optional<Mate> MateOf(std::size_t face) const { return mates_[face]; }
 
@@ -102,7 +104,7 @@ private:
 
     void MitreEnd(const TArchEdge& neighbour, Sector sector) {
         const WallLines other = LinesAlong(neighbour);
-        const auto middle = IntersectWallLines(LinesAlong(edge_), other, Faces);
+        const auto middle = IntersectWallLines(along_, other, Faces);
         if (!middle) return;
 
         const End otherEnd = neighbour.EndAt(EndOf(edge_.line, end_));
@@ -152,7 +154,7 @@ private:
         const bool cavity = lines_.size() > SecondInnerLine;
         const bool otherCavity = other.size() > SecondInnerLine;
         if (cavity && otherCavity) {
-            const auto middle = IntersectWallLines(LinesAlong(edge_), other, InnerLines);
+            const auto middle = IntersectWallLines(along_, other, InnerLines);
             if (middle) TrimOneOf(InnerLines, other, *middle, sector);
         } else if (otherCavity) {
             EndOnNearer(other[FirstInnerLine], other[SecondInnerLine]);
@@ -185,6 +187,7 @@ private:
 
     const TArchEdge& edge_;
     End end_;
+    WallLines along_;  // as they run before either end is cleaned
     WallLines lines_;
     WallJoinMode mode_;
     std::array<std::optional<Mate>, 2> mates_;
@@ -218,7 +221,7 @@ Point EndOfFace(const Corner& corner, std::size_t face, const Segment& line) {
 
 WallLines CleanedLines(const TArchEdge& edge) {
     const Corner start(edge, End::Start), finish(edge, End::Finish);
-    WallLines lines = LinesAlong(edge);
+    WallLines lines = start.Along();
     for (std::size_t position = 0; position < lines.size(); ++position) {
         Segment line{start.At(position), finish.At(position)};
         if (position < FirstInnerLine && !IsBuried(line, edge)) {

@@ -190,7 +190,8 @@ TEST_F(OpeningStyles, ShipThatAnArchitectWouldReachFor) {
     const auto wall = [&](std::string_view name) {
         TWallStyleObj style(*drawing);
         EXPECT_TRUE(style.LoadFromIniFile(types / "Wall Types" / fmt::format("{}.zkwall", name), nullptr)) << name;
-        return style.Depths();
+        const std::span<const double> depths = style.Depths();
+        return std::vector(depths.begin(), depths.end());
     };
 
     EXPECT_EQ(door("Default door"), DoorStyleDefaults(*drawing));

@@ -134,6 +134,8 @@ void Generate(TZKEntityObj& object, TWalkContext& context) {
 
     const auto origin = AtrFindInChain(context.owner, TextureOriginAttribute);
     object.Geometry().textureOrigin = origin ? std::optional(origin->point) : std::nullopt;
+    // Each generated entity changes the private layer's chain and count: written once, when the build is done.
+    const LayerHold privateLayers(object.Geometry().Store());
     object.Build(context);
     if (context.drawMode == DrawMode::Drag) context.drawMode = DrawMode::Draw;
 }

@@ -1,6 +1,7 @@
 #include "kernel/model/objects/private_layer.h"
 
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/removal.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/objects/object_index.h"
@@ -21,15 +22,22 @@ std::optional<TLayerRec> PrivateLayer::Record() const {
 }
 
 bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style) {
-    std::optional<TLayerRec> layer = layer_ ? Record() : DbNewLayer(Store());
+    if (!layer_) {
+        const std::optional<TLayerRec> made = DbNewLayer(Store());
+        if (!made) return false;
+        layer_ = made->addr;
+    }
+    // During a build the layer is held, and each entity changes it where it is held.
+    TLayerRec* const held = HeldLayer(*store_, layer_);
+    std::optional<TLayerRec> read = held ? std::nullopt : Record();
+    TLayerRec* const layer = held ? held : read ? &*read : nullptr;
     if (!layer) return false;
-    layer_ = layer->addr;
     extents.reset();
 
     ent.objectPart = style.objectPart;
     style.material = TranslateMaterialIndex(*owner_, *store_, style.material);
-    const bool added = DbAddEntity(*layer, ent, style, {.widenExtents = false});
-    DbPutLayerNoUndo(*layer);
+    const bool added = DbAddEntity(*layer, ent, style, {.widenExtents = false, .lockChecked = LayerUnlocked(*layer)});
+    if (!held) DbPutLayerNoUndo(*layer);
     valid_ = true;
 
     if (added && textureOrigin && ent.objectPart == Representation::Only3d) {

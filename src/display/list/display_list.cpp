@@ -44,9 +44,8 @@ void ZKDispList::Clear() {
     stamp_.reset();
     store_.Clear();
     slots_.clear();
+    slotAddresses_.clear();
     plainLines_.clear();
-    plainAddresses_.clear();
-    slotOfBlock_.clear();
     index_.Clear();
     unindexed_ = 0;
     live_ = deadItems_ = 0;
@@ -88,8 +87,8 @@ const DLEntity& ZKDispList::Put(ItemStore& recording) {
 std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
     const auto isFinite = [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); };
     Reserve(slots_, lines.size());
+    Reserve(slotAddresses_, lines.size());
     Reserve(plainLines_, lines.size());
-    Reserve(plainAddresses_, lines.size());
     // What NewSlot and Kept do, with what they look up held for the whole run.
     const bool single = store_.vertices.Precision() == DisplayListPrecision::Single;
     std::size_t taken = 0;
@@ -98,12 +97,12 @@ std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
         if (!isFinite(from) || !isFinite(to)) break;
         if (std::ssize(slotOfBlock_) <= line.addr.page) AddPagesUpTo(line.addr.page);
         std::uint32_t& slot = slotOfBlock_[line.addr.page][line.addr.offset / BlockSize];
-        if (slot != Empty) break;
+        if (Owns(line.addr, slot)) break;
         slot = SlotCount();
         slots_.push_back(static_cast<std::uint32_t>(plainLines_.size()) | PlainMark);
+        slotAddresses_.push_back(line.addr);
         plainLines_.push_back(single ? PlainLine{store_.vertices.Kept(from), store_.vertices.Kept(to), line.colour}
                                      : PlainLine{{from.x, from.y}, {to.x, to.y}, line.colour});
-        plainAddresses_.push_back(line.addr);
         ++taken;
     }
     live_ += taken;
@@ -157,14 +156,16 @@ bool ZKDispList::FillContains(const ListedEntity& entity, const PlanBox& within,
 
 std::size_t ZKDispList::MemSize() const {
     return sizeof *this + store_.MemSize() + index_.MemSize() + std::span(slots_).size_bytes() +
-           std::span(plainLines_).size_bytes() + std::span(plainAddresses_).size_bytes() +
+           std::span(slotAddresses_).size_bytes() + std::span(plainLines_).size_bytes() +
            std::span(slotOfBlock_).size_bytes();
 }
 
 std::uint32_t ZKDispList::SlotOf(lgl_addr address) const {
     const auto page = static_cast<std::size_t>(address.page);
     const auto block = static_cast<std::size_t>(address.offset) / BlockSize;
-    return page < slotOfBlock_.size() && block < BlocksPerPage ? slotOfBlock_[page][block] : Empty;
+    if (page >= slotOfBlock_.size() || block >= BlocksPerPage) return Empty;
+    const std::uint32_t slot = slotOfBlock_[page][block];
+    return Owns(address, slot) ? slot : Empty;
 }
 
 void ZKDispList::AddPagesUpTo(int page) {
@@ -179,8 +180,9 @@ void ZKDispList::AddPagesUpTo(int page) {
 std::uint32_t ZKDispList::NewSlot(lgl_addr address) {
     if (std::ssize(slotOfBlock_) <= address.page) AddPagesUpTo(address.page);
     std::uint32_t& slot = slotOfBlock_[address.page][address.offset / BlockSize];
-    if (slot != Empty) return Empty;
+    if (Owns(address, slot)) return Empty;
     slots_.push_back(Empty);
+    slotAddresses_.push_back(address);
     return slot = SlotCount() - 1;
 }
 

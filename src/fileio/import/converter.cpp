@@ -133,11 +133,16 @@ lgl_addr DxfConverter::CreateLayer(const std::string& original, int colour, bool
 
 DxfConverter::Spelling& DxfConverter::SpellingOf(std::string_view name) {
     // Each entity asks for its layer, and then for the layer's colour and line type.
-    if (lastSpelt_ && name == lastSpelling_) return *lastSpelt_;
+    // Names that differ mostly in their length or their last character, as layers' names do, find different places.
+    const std::size_t place = name.empty() ? 0
+                                           : name.size() * 31 + static_cast<unsigned char>(name.front()) * 7 +
+                                                 static_cast<unsigned char>(name.back());
+    RecentSpelling& recent = recentSpellings_[place % recentSpellings_.size()];
+    if (recent.spelling && name == recent.name) return *recent.spelling;
     auto spelt = spellings_.find(name);
     if (spelt == spellings_.end()) spelt = spellings_.emplace(std::string(name), Spelling{}).first;
-    lastSpelling_ = spelt->first;
-    return *(lastSpelt_ = &spelt->second);
+    recent = {spelt->first, &spelt->second};
+    return spelt->second;
 }
 
 DxfConverter::LayerEntry* DxfConverter::KnownLayer(std::string_view name) {

@@ -1,6 +1,7 @@
 // Turns what a DXF file holds into the layers, symbols and entities of a drawing.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -214,9 +215,13 @@ private:
     // By layer: the last entity of paper space, or for a layer that has none yet, its last entity before the import.
     std::unordered_map<lgl_addr, lgl_addr> paperEnds_;
     std::map<std::string, std::string, LessNoCase> layerLineTypes_;  // the file's, by its layer names
-    // The spelling asked for last, by its key in spellings_, which stays where it is.
-    std::string_view lastSpelling_;
-    Spelling* lastSpelt_ = nullptr;
+    // Spellings asked for lately, by their keys in spellings_, which stay where they are. A file's entities take
+    // turns among a few layers, and a place of its own for each spelling saves hashing and comparing it in the table.
+    struct RecentSpelling {
+        std::string_view name;
+        Spelling* spelling = nullptr;
+    };
+    std::array<RecentSpelling, 64> recentSpellings_{};
     bool paper_ = false;  // the entity being converted is of paper space
     Target target_;
     lgl_addr layer_;     // of the entity being converted

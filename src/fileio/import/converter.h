@@ -222,6 +222,9 @@ private:
         Spelling* spelling = nullptr;
     };
     std::array<RecentSpelling, 64> recentSpellings_{};
+    // That of the layer name of the entity that Convert converts, which it asks for again for the colour and the line
+    // type; known by where the name lies, as only that entity's name lies there while it is converted.
+    RecentSpelling convertedSpelling_;
     bool paper_ = false;  // the entity being converted is of paper space
     Target target_;
     lgl_addr layer_;     // of the entity being converted

@@ -89,22 +89,29 @@ std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
     Reserve(slots_, lines.size());
     Reserve(slotAddresses_, lines.size());
     Reserve(plainLines_, lines.size());
-    // What NewSlot and Kept do, with what they look up held for the whole run.
+    // What NewSlot and Kept do, with what they look up held for the whole run, and the counts of the rows kept here
+    // rather than worked out again from each row for each line.
     const bool single = store_.vertices.Precision() == DisplayListPrecision::Single;
-    std::size_t taken = 0;
+    const std::uint32_t firstSlot = SlotCount();
+    std::uint32_t slotCount = firstSlot;
+    auto plainCount = static_cast<std::uint32_t>(plainLines_.size());
+    auto pages = std::ssize(slotOfBlock_);
     for (const LineInPlace& line : lines) {
         const auto [from, to] = line.line;
         if (!isFinite(from) || !isFinite(to)) break;
-        if (std::ssize(slotOfBlock_) <= line.addr.page) AddPagesUpTo(line.addr.page);
+        if (pages <= line.addr.page) {
+            AddPagesUpTo(line.addr.page);
+            pages = std::ssize(slotOfBlock_);
+        }
         std::uint32_t& slot = slotOfBlock_[line.addr.page][line.addr.offset / BlockSize];
-        if (Owns(line.addr, slot)) break;
-        slot = SlotCount();
-        slots_.push_back(static_cast<std::uint32_t>(plainLines_.size()) | PlainMark);
+        if (slot < slotCount && slotAddresses_[slot] == line.addr) break;  // as Owns
+        slot = slotCount++;
+        slots_.push_back(plainCount++ | PlainMark);
         slotAddresses_.push_back(line.addr);
         plainLines_.push_back(single ? PlainLine{store_.vertices.Kept(from), store_.vertices.Kept(to), line.colour}
                                      : PlainLine{{from.x, from.y}, {to.x, to.y}, line.colour});
-        ++taken;
     }
+    const std::size_t taken = slotCount - firstSlot;
     live_ += taken;
     return taken;
 }

@@ -188,6 +188,8 @@ private:
     void Triangle(const DxfInCommon& common, Point a, Point b, Point c, int hiddenEdge, bool fill);
     // The font that a text style of the file was assigned; the program's default font when none was.
     ImportFont FindImportFont(std::string_view style) const;
+    // The text with the signs for degrees, diameters and plus-minus in the codes of its kind of font.
+    std::string AdaptSymbolChars(std::string text, bool trueType);
     // Writes back an entity that was changed after it was added.
     void RewriteConvertedEntity(TEntityRec& ent);
     // The font, size, slant and aspect of a text of this style; the weight it needs.
@@ -222,6 +224,8 @@ private:
         Spelling* spelling = nullptr;
     };
     std::array<RecentSpelling, 64> recentSpellings_{};
+    // The characters that the signs' codes give for either kind of font, once asked for.
+    std::optional<std::string> symbolCodeChars_;
     // That of the layer name of the entity that Convert converts, which it asks for again for the colour and the line
     // type; known by where the name lies, as only that entity's name lies there while it is converted.
     RecentSpelling convertedSpelling_;

@@ -44,9 +44,8 @@ void ZKDispList::Clear() {
     stamp_.reset();
     store_.Clear();
     slots_.clear();
+    slotAddresses_.clear();
     plainLines_.clear();
-    plainAddresses_.clear();
-    slotOfBlock_.clear();
     index_.Clear();
     unindexed_ = 0;
     live_ = deadItems_ = 0;
@@ -88,24 +87,31 @@ const DLEntity& ZKDispList::Put(ItemStore& recording) {
 std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
     const auto isFinite = [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); };
     Reserve(slots_, lines.size());
+    Reserve(slotAddresses_, lines.size());
     Reserve(plainLines_, lines.size());
-    Reserve(plainAddresses_, lines.size());
-    // What NewSlot and Kept do, with what they look up held for the whole run.
+    // What NewSlot and Kept do, with what they look up held for the whole run, and the counts of the rows kept here
+    // rather than worked out again from each row for each line.
     const bool single = store_.vertices.Precision() == DisplayListPrecision::Single;
-    std::size_t taken = 0;
+    const std::uint32_t firstSlot = SlotCount();
+    std::uint32_t slotCount = firstSlot;
+    auto plainCount = static_cast<std::uint32_t>(plainLines_.size());
+    auto pages = std::ssize(slotOfBlock_);
     for (const LineInPlace& line : lines) {
         const auto [from, to] = line.line;
         if (!isFinite(from) || !isFinite(to)) break;
-        if (std::ssize(slotOfBlock_) <= line.addr.page) AddPagesUpTo(line.addr.page);
+        if (pages <= line.addr.page) {
+            AddPagesUpTo(line.addr.page);
+            pages = std::ssize(slotOfBlock_);
+        }
         std::uint32_t& slot = slotOfBlock_[line.addr.page][line.addr.offset / BlockSize];
-        if (slot != Empty) break;
-        slot = SlotCount();
-        slots_.push_back(static_cast<std::uint32_t>(plainLines_.size()) | PlainMark);
+        if (slot < slotCount && slotAddresses_[slot] == line.addr) break;  // as Owns
+        slot = slotCount++;
+        slots_.push_back(plainCount++ | PlainMark);
+        slotAddresses_.push_back(line.addr);
         plainLines_.push_back(single ? PlainLine{store_.vertices.Kept(from), store_.vertices.Kept(to), line.colour}
                                      : PlainLine{{from.x, from.y}, {to.x, to.y}, line.colour});
-        plainAddresses_.push_back(line.addr);
-        ++taken;
     }
+    const std::size_t taken = slotCount - firstSlot;
     live_ += taken;
     return taken;
 }
@@ -157,14 +163,16 @@ bool ZKDispList::FillContains(const ListedEntity& entity, const PlanBox& within,
 
 std::size_t ZKDispList::MemSize() const {
     return sizeof *this + store_.MemSize() + index_.MemSize() + std::span(slots_).size_bytes() +
-           std::span(plainLines_).size_bytes() + std::span(plainAddresses_).size_bytes() +
+           std::span(slotAddresses_).size_bytes() + std::span(plainLines_).size_bytes() +
            std::span(slotOfBlock_).size_bytes();
 }
 
 std::uint32_t ZKDispList::SlotOf(lgl_addr address) const {
     const auto page = static_cast<std::size_t>(address.page);
     const auto block = static_cast<std::size_t>(address.offset) / BlockSize;
-    return page < slotOfBlock_.size() && block < BlocksPerPage ? slotOfBlock_[page][block] : Empty;
+    if (page >= slotOfBlock_.size() || block >= BlocksPerPage) return Empty;
+    const std::uint32_t slot = slotOfBlock_[page][block];
+    return Owns(address, slot) ? slot : Empty;
 }
 
 void ZKDispList::AddPagesUpTo(int page) {
@@ -179,8 +187,9 @@ void ZKDispList::AddPagesUpTo(int page) {
 std::uint32_t ZKDispList::NewSlot(lgl_addr address) {
     if (std::ssize(slotOfBlock_) <= address.page) AddPagesUpTo(address.page);
     std::uint32_t& slot = slotOfBlock_[address.page][address.offset / BlockSize];
-    if (slot != Empty) return Empty;
+    if (Owns(address, slot)) return Empty;
     slots_.push_back(Empty);
+    slotAddresses_.push_back(address);
     return slot = SlotCount() - 1;
 }
 

@@ -91,7 +91,7 @@ public:
         if (held == Empty) return std::nullopt;
         if (held & PlainMark) {
             const PlainLine& line = plainLines_[held & ~PlainMark];
-            return ListedEntity{line.Extents(), plainAddresses_[held & ~PlainMark], EntityKind::Line, nullptr, &line};
+            return ListedEntity{line.Extents(), slotAddresses_[slot], EntityKind::Line, nullptr, &line};
         }
         const DLEntity& record = store_.entities[held];
         return ListedEntity{record.extents, record.addr, record.kind, &record, nullptr};
@@ -144,6 +144,11 @@ private:
     };
 
     std::uint32_t SlotOf(lgl_addr address) const;
+    // Whether a slot that a block's entry names is that of the block's address; an entry from before a Clear may name
+    // any slot, or one that is not there.
+    bool Owns(lgl_addr address, std::uint32_t slot) const {
+        return slot < SlotCount() && slotAddresses_[slot] == address;
+    }
     // Empty where the address has a slot already.
     std::uint32_t NewSlot(lgl_addr address);
     [[gnu::noinline]] void AddPagesUpTo(int page);
@@ -153,10 +158,13 @@ private:
     bool enabled_ = true;
     std::optional<Stamp> stamp_;
     ItemStore store_;
-    std::vector<std::uint32_t> slots_;  // by slot, the index of a general record or, marked, of a plain line
+    std::vector<std::uint32_t> slots_;     // by slot, the index of a general record or, marked, of a plain line
+    std::vector<lgl_addr> slotAddresses_;  // by slot, the address that owns it, apart from the plain lines, which a
+                                           // replay reads alone
     std::vector<PlainLine> plainLines_;
-    std::vector<lgl_addr> plainAddresses_;  // beside the plain lines, which a replay reads alone
-    std::vector<std::array<std::uint32_t, BlocksPerPage>> slotOfBlock_;  // by page
+    // By page, the slot of each block's address. An entry counts only where the slot that it names is owned by that
+    // address, so that a Clear, which comes before every regenerate, leaves the entries as they are.
+    std::vector<std::array<std::uint32_t, BlocksPerPage>> slotOfBlock_;
     SpatialIndex index_;
     std::uint32_t unindexed_ = 0;  // the first slot from which plain lines are still to be put into the index
     std::size_t live_ = 0;

@@ -374,10 +374,13 @@ Result<> Reader::ReadEntitiesAhead() {
 void Reader::ReadAhead() {
     Ahead& ahead = *ahead_;
     EntityPipeline::Batch batch;
+    // The first batch is a short one, so that the taking thread need not wait long for its first entity.
+    std::size_t batchSize = BatchSize;
     const auto put = [&] {
         batch.fraction = groups_.Fraction();
         ahead.pipeline.Put(std::move(batch));
         batch = {ahead.pipeline.Spare()};
+        batchSize = AheadBatchSize;
     };
     try {
         ahead.read = ReadEntityList(
@@ -388,7 +391,7 @@ void Reader::ReadAhead() {
                     return;
                 }
                 batch.entities.push_back(std::move(entity));
-                if (batch.entities.size() == AheadBatchSize) put();
+                if (batch.entities.size() == batchSize) put();
             },
             {"ENDSEC"});
         if (!batch.entities.empty()) put();

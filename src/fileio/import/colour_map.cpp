@@ -1,5 +1,7 @@
 #include "fileio/import/colour_map.h"
 
+#include <optional>
+
 #include "base/files/file_system.h"
 #include "base/settings/ini_file.h"
 #include "base/settings/paths.h"
@@ -19,6 +21,16 @@ constexpr std::uint8_t CustomColour = 7;
 }  // namespace
 
 ColourMapTable NearestColors(const ColourArray& source, const ColourArray& target) {
+    // Every import and export asks for both directions between the same two sides, which change seldom, and the search
+    // compares every pair of colours; the last answers are kept.
+    struct Answer {
+        ColourArray source, target;
+        ColourMapTable mapped;
+    };
+    thread_local std::array<std::optional<Answer>, 2> answers;
+    for (const std::optional<Answer>& answer : answers)
+        if (answer && answer->source == source && answer->target == target) return answer->mapped;
+
     ColourMapTable mapped{};
     mapped[0] = CustomColour;
     for (int from = 1; from < 256; ++from) {
@@ -34,6 +46,8 @@ ColourMapTable NearestColors(const ColourArray& source, const ColourArray& targe
         }
         mapped[from] = static_cast<std::uint8_t>(best);
     }
+    answers[1] = std::move(answers[0]);
+    answers[0] = Answer{source, target, mapped};
     return mapped;
 }
 

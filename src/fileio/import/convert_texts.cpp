@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/text/messages.h"
 #include "base/text/special_chars.h"
 #include "base/text/strings.h"
 #include "fileio/import/converter.h"
@@ -27,15 +28,22 @@ constexpr std::int32_t BoldWeight = 3;
 constexpr std::size_t PieceLength = 255;  // what one text entity holds
 constexpr double LinePitch = 5.0 / 3.0;   // of a multi-line text, in text heights at a line spacing of 1
 
-std::string AdaptSymbolChars(std::string text, bool trueType) {
-    const MapTowards towards = trueType ? MapTowards::TrueType : MapTowards::VectorFont;
-    return MapTextCharC(MapTextCharB(MapTextCharA(std::move(text), towards), towards), towards);
-}
-
 HorizontalAlign HorizontalOf(DxfInHorizontal horizontal) { return static_cast<HorizontalAlign>(horizontal); }
 VerticalAlign VerticalOf(DxfInVertical vertical) { return static_cast<VerticalAlign>(vertical); }
 
 }  // namespace
+
+std::string DxfConverter::AdaptSymbolChars(std::string text, bool trueType) {
+    if (!symbolCodeChars_) {
+        symbolCodeChars_ = std::string{GetMsgChar(msg::DegreeCode),    GetMsgChar(msg::TrueTypeDegreeCode),
+                                       GetMsgChar(msg::DiameterCode),  GetMsgChar(msg::TrueTypeDiameterCode),
+                                       GetMsgChar(msg::PlusMinusCode), GetMsgChar(msg::TrueTypePlusMinusCode)};
+    }
+    // A text that holds none of them stays as it is, without the look-ups of their codes.
+    if (text.find_first_of(*symbolCodeChars_) == std::string::npos) return text;
+    const MapTowards towards = trueType ? MapTowards::TrueType : MapTowards::VectorFont;
+    return MapTextCharC(MapTextCharB(MapTextCharA(std::move(text), towards), towards), towards);
+}
 
 ImportFont DxfConverter::FindImportFont(std::string_view style) const {
     const auto found = options_.fonts.find(std::string(style));

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/files/file_system.h"
+#include "base/scoped.h"
 #include "base/settings/messages.h"
 #include "base/text/strings.h"
 #include "fileio/import/messages.h"
@@ -133,11 +134,19 @@ lgl_addr DxfConverter::CreateLayer(const std::string& original, int colour, bool
 
 DxfConverter::Spelling& DxfConverter::SpellingOf(std::string_view name) {
     // Each entity asks for its layer, and then for the layer's colour and line type.
-    if (lastSpelt_ && name == lastSpelling_) return *lastSpelt_;
+    if (name.data() == convertedSpelling_.name.data() && name.size() == convertedSpelling_.name.size() &&
+        convertedSpelling_.spelling)
+        return *convertedSpelling_.spelling;
+    // Names that differ mostly in their length or their last character, as layers' names do, find different places.
+    const std::size_t place = name.empty() ? 0
+                                           : name.size() * 31 + static_cast<unsigned char>(name.front()) * 7 +
+                                                 static_cast<unsigned char>(name.back());
+    RecentSpelling& recent = recentSpellings_[place % recentSpellings_.size()];
+    if (recent.spelling && name == recent.name) return *recent.spelling;
     auto spelt = spellings_.find(name);
     if (spelt == spellings_.end()) spelt = spellings_.emplace(std::string(name), Spelling{}).first;
-    lastSpelling_ = spelt->first;
-    return *(lastSpelt_ = &spelt->second);
+    recent = {spelt->first, &spelt->second};
+    return spelt->second;
 }
 
 DxfConverter::LayerEntry* DxfConverter::KnownLayer(std::string_view name) {
@@ -311,6 +320,7 @@ void DxfConverter::ConvertEntities(const Progress& progress) {
 
 bool DxfConverter::Convert(const DxfInEntity& entity) {
     if (full_) return false;
+    const Override spelt(convertedSpelling_, {entity.common.layer, &SpellingOf(entity.common.layer)});
     layer_ = LayerFor(entity.common.layer);
     paper_ = entity.common.paperSpace;
     const int addedBefore = added_;

@@ -1,6 +1,7 @@
 // Turns what a DXF file holds into the layers, symbols and entities of a drawing.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -187,6 +188,8 @@ private:
     void Triangle(const DxfInCommon& common, Point a, Point b, Point c, int hiddenEdge, bool fill);
     // The font that a text style of the file was assigned; the program's default font when none was.
     ImportFont FindImportFont(std::string_view style) const;
+    // The text with the signs for degrees, diameters and plus-minus in the codes of its kind of font.
+    std::string AdaptSymbolChars(std::string text, bool trueType);
     // Writes back an entity that was changed after it was added.
     void RewriteConvertedEntity(TEntityRec& ent);
     // The font, size, slant and aspect of a text of this style; the weight it needs.
@@ -214,9 +217,18 @@ private:
     // By layer: the last entity of paper space, or for a layer that has none yet, its last entity before the import.
     std::unordered_map<lgl_addr, lgl_addr> paperEnds_;
     std::map<std::string, std::string, LessNoCase> layerLineTypes_;  // the file's, by its layer names
-    // The spelling asked for last, by its key in spellings_, which stays where it is.
-    std::string_view lastSpelling_;
-    Spelling* lastSpelt_ = nullptr;
+    // Spellings asked for lately, by their keys in spellings_, which stay where they are. A file's entities take
+    // turns among a few layers, and a place of its own for each spelling saves hashing and comparing it in the table.
+    struct RecentSpelling {
+        std::string_view name;
+        Spelling* spelling = nullptr;
+    };
+    std::array<RecentSpelling, 64> recentSpellings_{};
+    // The characters that the signs' codes give for either kind of font, once asked for.
+    std::optional<std::string> symbolCodeChars_;
+    // That of the layer name of the entity that Convert converts, which it asks for again for the colour and the line
+    // type; known by where the name lies, as only that entity's name lies there while it is converted.
+    RecentSpelling convertedSpelling_;
     bool paper_ = false;  // the entity being converted is of paper space
     Target target_;
     lgl_addr layer_;     // of the entity being converted

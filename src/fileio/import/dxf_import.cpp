@@ -70,6 +70,9 @@ std::string SkippedText(const std::map<std::string, int>& skipped) {
 class ProgressLine {
 public:
     void operator()(double fraction) {
+        // It is told for every entity, and it changes with every batch of them.
+        if (fraction == told_) return;
+        told_ = fraction;
         const int percent = static_cast<int>(std::lround(100.0 * std::clamp(fraction, 0.0, 1.0)));
         if (percent != shown_) {
             shown_ = percent;
@@ -78,6 +81,7 @@ public:
     }
 
 private:
+    double told_ = -1;
     int shown_ = -1;
 };
 

@@ -76,6 +76,8 @@ const std::optional<HeightTable>& HeightFile() {
 }  // namespace
 
 std::string TranslateSpecialChars(std::string_view text) {
+    // Most texts hold none of the characters that the codes below begin with, nor the file's own signs.
+    if (text.find_first_of("^\\%\xB0\xB1") == std::string_view::npos) return std::string(text);
     const char degree = GetMsgChar(msg::DegreeCode);
     const char diameter = GetMsgChar(msg::DiameterCode);
     const char plusMinus = GetMsgChar(msg::PlusMinusCode);

@@ -45,5 +45,27 @@ TEST(DisplayList, FindsPlainLinesNearAPlaceAndListsEachAddressOnce) {
     EXPECT_THAT(addressesNear({199, -1, 231, 1}), testing::ElementsAre(at(20), at(22), at(23), at(400)));
 }
 
+// A clear leaves the entries of the blocks behind, which must then name no slot, whatever slots come after it.
+TEST(DisplayList, KnowsNoAddressOfBeforeAClear) {
+    ZKDispList list;
+    const auto at = [](int block) { return lgl_addr{.page = 1, .offset = (1 + block) * BlockSize}; };
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(list.PutThinLine(at(i), {i * 10.0, 0}, {i * 10.0 + 5, 5}, 1));
+    list.Clear();
+    EXPECT_FALSE(list.HasSlot(at(0)));
+
+    // In the other order, each stale entry names a slot that another address now owns, or none yet.
+    for (int i = 9; i >= 0; --i) {
+        EXPECT_FALSE(list.HasSlot(at(i))) << i;
+        ASSERT_TRUE(list.PutThinLine(at(i), {i * 10.0, 0}, {i * 10.0 + 5, 5}, 2)) << i;
+    }
+    for (int i = 0; i < 10; ++i) {
+        const std::optional<ListedEntity> found = list.Find(at(i));
+        ASSERT_TRUE(found) << i;
+        EXPECT_EQ(found->addr, at(i));
+        EXPECT_EQ(found->line->from.x, i * 10.0);
+    }
+    EXPECT_FALSE(list.PutThinLine(at(3), {0, 0}, {1, 1}, 1));
+}
+
 }  // namespace
 }  // namespace zk

@@ -455,6 +455,19 @@ TEST_F(DxfImport, PutsEntitiesOfUnlistedLayersOnLayersOfTheirOwn) {
     EXPECT_THAT(GetErrLineText(), HasSubstr("1 WIPEOUT"));
 }
 
+// Spellings are remembered by a place that two of these share, and "ah " is AH spelt otherwise.
+TEST_F(DxfImport, PutsEachEntityOnItsLayerHoweverTheLayersTakeTurns) {
+    std::string body = "0\nSECTION\n2\nENTITIES\n";
+    const std::vector<std::string> spellings{"AH", "BA", "AH", "ah ", "BA", "AH"};
+    for (std::size_t i = 0; i < spellings.size(); ++i)
+        body += "0\nPOINT\n8\n" + spellings[i] + "\n10\n" + std::to_string(i) + "\n20\n0\n";
+    ASSERT_EQ(ImportText(body + "0\nENDSEC\n0\nEOF\n"), ImportOutcome::Imported);
+    std::map<double, std::string> layerAt;
+    for (const TEntityRec& marker : Of(EntityKind::Marker)) layerAt[marker.marker.position.x] = LayerName(marker);
+    EXPECT_THAT(layerAt, ElementsAre(Pair(0, "AH"), Pair(32, "BA"), Pair(64, "AH"), Pair(96, "AH"), Pair(128, "BA"),
+                                     Pair(160, "AH")));
+}
+
 TEST_F(DxfImport, CutsLongLayerNamesToUniqueOnesAndLocksWhatWasLocked) {
     const std::string prefix(88, 'W');
     const std::string tables = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\n" + prefix +

@@ -204,7 +204,8 @@ void TfVastel::CreateToolbars() {
 
 // The standard toolbar follows the menu items, so it comes after them. The last toolbar of each dock is added, and the
 // others go in before it: QMainWindow::addToolBar first undoes, looking them up by name, connections that a toolbar new
-// to the window cannot have, and QMainWindow::insertToolBar undoes only half as many.
+// to the window cannot have, and QMainWindow::insertToolBar undoes only half as many. The context toolbar changes its
+// buttons with the menu, so it ends its row, where that moves no other toolbar's buttons.
 void TfVastel::CreateCommandToolbars() {
     LoadContextTable();
     using Role = TUserDefinedToolbar::Role;
@@ -226,7 +227,7 @@ void TfVastel::CreateCommandToolbars() {
     addToolBar(Qt::TopToolBarArea, status);
     before(status, {standard_, draw, edit});
     insertToolBarBreak(status);
-    before(status, {context, switches, view, types});
+    before(status, {switches, view, types, context});
     insertToolBarBreak(status);
     addToolBar(Qt::RightToolBarArea, rendering);
     before(rendering, {navigation, projection});

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -371,6 +372,38 @@ TEST(Toolbars, TheContextToolbarFollowsTheCommand) {
     EXPECT_EQ(context.CurrentToolbarFile(), "");
     ASSERT_EQ(context.actions().size(), 2);  // the button that chooses the context toolbars, and the close button
     EXPECT_EQ(context.actions().back()->toolTip().toStdString(), "Close this toolbar");
+}
+
+// Where every button and box of the top toolbars but the context toolbar's lies, and whether it is on the screen.
+std::vector<std::string> OtherTopItems(Driver& app) {
+    std::vector<std::string> items;
+    for (QToolBar* bar : app.Window().findChildren<QToolBar*>()) {
+        if (app.Window().toolBarArea(bar) != Qt::TopToolBarArea || bar->objectName() == "TBContext") continue;
+        for (QWidget* item : bar->findChildren<QWidget*>()) {
+            if (item->parentWidget() != bar && !qobject_cast<QComboBox*>(item)) continue;
+            const QPoint place = item->mapTo(&app.Window(), QPoint(0, 0));
+            items.push_back(FromQString(bar->objectName()) + " " +
+                            (item->isVisibleTo(&app.Window()) ? fmt::format("{},{}", place.x(), place.y()) : "hidden"));
+        }
+    }
+    return items;
+}
+
+// The context toolbar is last in its row, so a menu that gives it more or fewer buttons moves no other, and pushes none
+// of them, as the box of window styles, behind a chevron.
+TEST(Toolbars, TheContextToolbarMovesNoOtherButton) {
+    Driver app;
+    app.Settle();
+    const auto inEdit = OtherTopItems(app);
+    const auto* windowStyles = app.Window().findChild<QComboBox*>("DropDownWindowTypes");
+    ASSERT_TRUE(windowStyles);
+    for (const auto& [go, file] : {std::pair{"Shift+F3", "Walls"}, {";", ""}}) {
+        app.Key(go).Settle();
+        ASSERT_EQ(ToolbarNamed(app, "TBContext").CurrentToolbarFile(), file);
+        EXPECT_EQ(OtherTopItems(app), inEdit) << file;
+        EXPECT_TRUE(windowStyles->isVisibleTo(&app.Window())) << file;
+        EXPECT_LE(windowStyles->mapTo(&app.Window(), QPoint(windowStyles->width(), 0)).x(), app.Window().width());
+    }
 }
 
 TEST(Toolbars, TheContextTableIsNumberedByPlaceOnOk) {

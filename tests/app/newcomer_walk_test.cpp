@@ -8,6 +8,7 @@
 #include "driver/matchers.h"
 #include "engine/hooks.h"
 #include "engine/input/feed.h"
+#include "engine/navigation/pan_zoom.h"
 #include "engine/status/coordinates.h"
 #include "engine/status/status_line.h"
 #include "kernel/records/drawing.h"
@@ -103,8 +104,8 @@ TEST(NewcomerWalk, TheCoordinatesStayWhereTheCursorIs) {
     EXPECT_EQ(shown(), "3'-4\" 10\"");
 }
 
-// Between the listed scales the view's scale reads as the units say: the nearest listed scale in feet and inches, a
-// ratio in millimetres; never the zoom's raw number.
+// Between the listed scales the view's scale reads as the units say: inches to the foot in feet and inches, a ratio in
+// millimetres; never the zoom's raw number, nor a listed scale that the view is not at.
 TEST(NewcomerWalk, TheViewScaleReadsAsTheUnitsSay) {
     Driver app;
     const auto shown = [] { return ShownStatus().scale.Get(); };
@@ -114,7 +115,19 @@ TEST(NewcomerWalk, TheViewScaleReadsAsTheUnitsSay) {
         ShowScaleField(0);
         return shown();
     };
-    EXPECT_EQ(free(1.0 / 50), "1/4\"");
+    const std::pair<double, const char*> inFeet[] = {
+        {1.0 / 50, "1/4\""},   {1.25 / 96, "5/32\""}, {1.25 / 48, "5/16\""},  {0.8 / 48, "13/64\""},
+        {1.5 / 12, "1 1/2\""}, {2.3 / 12, "2 1/4\""}, {1.0 / 1000, "1:1000"}, {2, "2:1"},
+    };
+    for (const auto& [scale, text] : inFeet) EXPECT_EQ(free(scale), text) << scale;
+
+    // A turn of the wheel in from a listed scale never reads as that scale.
+    ZoomToScale(CurrentDrawing(), ClosestScaleIndex(CurrentVars().lists.scales, 1 / (96 * ScreenUnitSize()),
+                                                    CurrentVars().units.distance.unitSystem));
+    ASSERT_EQ(shown(), "1/8\"");
+    SendMenuKey(Key::WheelForward);
+    EXPECT_EQ(shown(), "5/32\"");
+
     CurrentVars().units.distance.unitSystem = UnitSystem::Millimetres;
     EXPECT_EQ(free(1.0 / 327), "1:327");
     EXPECT_EQ(free(4.106652e-4), "1:2435");

@@ -1,14 +1,20 @@
 #include <fmt/format.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
 #include "base/files/safe_writer.h"
+#include "base/scoped.h"
+#include "base/settings/preferences.h"
 #include "base/text/label_files.h"
 #include "base/text/strings.h"
 #include "driver/matchers.h"
@@ -133,6 +139,47 @@ TEST(KeyPanel, AClickSendsTheKeyAndARightClickGoesBack) {
     EXPECT_TRUE(button.IsLit());
     QTest::mouseClick(&button, Qt::RightButton);
     EXPECT_THAT(KeyRecorder::codes, ElementsAre(341, 349));
+}
+
+// The desktop says that the pointer came over a row, and then nothing while a dialog blocked the window and the pointer
+// went on to the drawing, since the toolkit lets no leave through to a blocked window. The row is lit while the
+// pointer is over it, and only then: not in the menus that follow. So is its hint.
+TEST(KeyPanel, ARowIsLitOnlyWhileThePointerIsOverIt) {
+    Driver app;
+    app.Settle();
+    PanelButton& rotate = app.Window().Keys().ButtonOf(3);
+    PanelButton& mirror = app.Window().Keys().ButtonOf(4);
+    const auto face = [](PanelButton& button) {
+        return button.grab().toImage().pixelColor(button.width() - 3, button.height() / 2).name().toStdString();
+    };
+    const std::string plain = face(mirror);
+    const QPoint over = rotate.mapToGlobal(rotate.rect().center());
+    QCursor::setPos(over);
+    QEnterEvent enter(rotate.rect().center(), rotate.window()->mapFromGlobal(over), over);
+    QApplication::sendEvent(&rotate, &enter);
+    ASSERT_NE(face(rotate), plain);
+    const Override lasting(Prefs().hintHideDelay, 600'000);  // so that only the pointer hides it
+    QHelpEvent hint(QEvent::ToolTip, rotate.rect().center(), over);
+    QApplication::sendEvent(&rotate, &hint);
+    ASSERT_TRUE(QToolTip::isVisible());
+
+    QEvent blocked(QEvent::WindowBlocked), unblocked(QEvent::WindowUnblocked);
+    QApplication::sendEvent(&app.Window(), &blocked);
+    QCursor::setPos(app.Window().mapToGlobal(QPoint(700, 450)));
+    QApplication::sendEvent(&app.Window(), &unblocked);
+    EXPECT_EQ(face(rotate), plain);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 20'000)) << "the hint stays";
+    app.Key("Shift+F3").Key(";").Settle();
+    EXPECT_EQ(face(rotate), plain);
+
+    // Back over it, the pointer lights it again, whether or not the toolkit still counted it as under the mouse, and
+    // so sends only the move.
+    QCursor::setPos(over);
+    if (!rotate.underMouse()) QApplication::sendEvent(&rotate, &enter);
+    QMouseEvent move(QEvent::MouseMove, rotate.rect().center(), rotate.window()->mapFromGlobal(over), over,
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&rotate, &move);
+    EXPECT_NE(face(rotate), plain);
 }
 
 // A start without a drawing shows no key and makes no row, and the panel and what lies below it are where the rows,

@@ -1,5 +1,6 @@
 #include "mainwindow/keys/panel_button.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QPainter>
 #include <QScreen>
@@ -17,6 +18,7 @@ PanelButton::PanelButton(const Appearance& look, Qt::Alignment alignment, QWidge
     setFont(look.menuFont);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
+    setMouseTracking(true);  // to see the pointer come back over a face that lost it unheard
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
@@ -40,12 +42,33 @@ void PanelButton::SetHint(std::string_view hint) { setStatusTip(ToQString(hint))
 
 QSize PanelButton::sizeHint() const { return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(2 * Padding, 1); }
 
+// The toolkit's "under the mouse" may outlast the pointer: it hears of no leave while a dialog blocks the window, nor
+// when the face moves away from a still pointer as the panel is laid out again. The face is lit only while the
+// pointer is over it now.
+bool PanelButton::PointerIsOver() const { return underMouse() && rect().contains(mapFromGlobal(QCursor::pos())); }
+
+// The hint goes with the pointer too: the toolkit hides it only at the leave that it did not hear.
+void PanelButton::FollowPointer() {
+    const bool over = PointerIsOver();
+    if (over != litAsHot_) update();
+    if (!over && QToolTip::isVisible() && QToolTip::text() == statusTip()) QToolTip::hideText();
+}
+
 bool PanelButton::event(QEvent* event) {
-    if (hovered && (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
-        hovered(event->type() == QEvent::Enter);
-    if (event->type() != QEvent::ToolTip) return QAbstractButton::event(event);
-    ShowHint();
-    return true;
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+        if (hovered) hovered(event->type() == QEvent::Enter);
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowBlocked:
+    case QEvent::WindowUnblocked:
+    case QEvent::MouseMove: FollowPointer(); break;
+    case QEvent::ToolTip: ShowHint(); return true;
+    default: break;
+    }
+    return QAbstractButton::event(event);
 }
 
 // Beside the button, where it covers no other key.
@@ -64,7 +87,8 @@ void PanelButton::ShowHint() {
 void PanelButton::paintEvent(QPaintEvent*) {
     constexpr double CornerRadius = 4;
     constexpr int LitAlpha = 40, PressedDarkness = 125, GreyedAlpha = 110;
-    const bool hot = isEnabled() && (underMouse() || isDown());
+    litAsHot_ = PointerIsOver();
+    const bool hot = isEnabled() && (litAsHot_ || isDown());
 
     QColor face = colours_.face;
     if (hot) {

@@ -35,11 +35,14 @@ protected:
 
 private:
     void ShowHint();
+    bool PointerIsOver() const;
+    void FollowPointer();
 
     ButtonColours colours_;
     Qt::Alignment alignment_;
     bool flat_;
     bool lit_ = false;
+    bool litAsHot_ = false;  // as last painted, for the pointer over it
 };
 
 // Not without a drawing, and not while it is being plotted.

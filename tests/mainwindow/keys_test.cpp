@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
@@ -22,6 +24,7 @@
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
+#include "engine/status/coordinates.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/keys/key_panel.h"
@@ -141,45 +144,62 @@ TEST(KeyPanel, AClickSendsTheKeyAndARightClickGoesBack) {
     EXPECT_THAT(KeyRecorder::codes, ElementsAre(341, 349));
 }
 
-// The desktop says that the pointer came over a row, and then nothing while a dialog blocked the window and the pointer
-// went on to the drawing, since the toolkit lets no leave through to a blocked window. The row is lit while the
-// pointer is over it, and only then: not in the menus that follow. So is its hint.
+// The desktop says that the pointer came over a row and then nothing to the row, as it does when a dialog blocks the
+// window, whose leave the toolkit drops, and when a pull-down menu closes over the row and the pointer goes on to the
+// drawing. The row is lit, and its hint shown, while the pointer is over it, and only then: not in the menus that
+// follow.
 TEST(KeyPanel, ARowIsLitOnlyWhileThePointerIsOverIt) {
-    Driver app;
-    app.Settle();
-    PanelButton& rotate = app.Window().Keys().ButtonOf(3);
-    PanelButton& mirror = app.Window().Keys().ButtonOf(4);
-    const auto face = [](PanelButton& button) {
-        return button.grab().toImage().pixelColor(button.width() - 3, button.height() / 2).name().toStdString();
+    const auto viaABlockingDialog = [](Driver& app, QPoint elsewhere) {
+        QEvent blocked(QEvent::WindowBlocked), unblocked(QEvent::WindowUnblocked);
+        QApplication::sendEvent(&app.Window(), &blocked);
+        QCursor::setPos(elsewhere);
+        QApplication::sendEvent(&app.Window(), &unblocked);
     };
-    const std::string plain = face(mirror);
-    const QPoint over = rotate.mapToGlobal(rotate.rect().center());
-    QCursor::setPos(over);
-    QEnterEvent enter(rotate.rect().center(), rotate.window()->mapFromGlobal(over), over);
-    QApplication::sendEvent(&rotate, &enter);
-    ASSERT_NE(face(rotate), plain);
-    const Override lasting(Prefs().hintHideDelay, 600'000);  // so that only the pointer hides it
-    QHelpEvent hint(QEvent::ToolTip, rotate.rect().center(), over);
-    QApplication::sendEvent(&rotate, &hint);
-    ASSERT_TRUE(QToolTip::isVisible());
+    const auto straightToTheDrawing = [](Driver& app, QPoint elsewhere) {
+        QWidget& drawing = *app.Window().childAt(app.Window().mapFromGlobal(elsewhere));
+        const QPoint local = drawing.mapFromGlobal(elsewhere);
+        QCursor::setPos(elsewhere);
+        QEnterEvent enter(local, app.Window().mapFromGlobal(elsewhere), elsewhere);
+        QApplication::sendEvent(&drawing, &enter);
+        QMouseEvent move(QEvent::MouseMove, local, app.Window().mapFromGlobal(elsewhere), elsewhere, Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&drawing, &move);
+    };
+    for (const auto& goAway : {std::function(viaABlockingDialog), std::function(straightToTheDrawing)}) {
+        Driver app;
+        app.Settle();
+        PanelButton& rotate = app.Window().Keys().ButtonOf(3);
+        PanelButton& mirror = app.Window().Keys().ButtonOf(4);
+        const auto face = [](PanelButton& button) {
+            return button.grab().toImage().pixelColor(button.width() - 3, button.height() / 2).name().toStdString();
+        };
+        const std::string plain = face(mirror);
+        const QPoint over = rotate.mapToGlobal(rotate.rect().center());
+        QCursor::setPos(over);
+        QEnterEvent enter(rotate.rect().center(), rotate.window()->mapFromGlobal(over), over);
+        QApplication::sendEvent(&rotate, &enter);
+        ASSERT_NE(face(rotate), plain);
+        const Override lasting(Prefs().hintHideDelay, 600'000);  // so that only the pointer hides it
+        QHelpEvent hint(QEvent::ToolTip, rotate.rect().center(), over);
+        QApplication::sendEvent(&rotate, &hint);
+        ASSERT_TRUE(QToolTip::isVisible());
 
-    QEvent blocked(QEvent::WindowBlocked), unblocked(QEvent::WindowUnblocked);
-    QApplication::sendEvent(&app.Window(), &blocked);
-    QCursor::setPos(app.Window().mapToGlobal(QPoint(700, 450)));
-    QApplication::sendEvent(&app.Window(), &unblocked);
-    EXPECT_EQ(face(rotate), plain);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 20'000)) << "the hint stays";
-    app.Key("Shift+F3").Key(";").Settle();
-    EXPECT_EQ(face(rotate), plain);
+        ASSERT_EQ(ShownCoordinates().Get().text, FromQString(rotate.statusTip()));
 
-    // Back over it, the pointer lights it again, whether or not the toolkit still counted it as under the mouse, and
-    // so sends only the move.
-    QCursor::setPos(over);
-    if (!rotate.underMouse()) QApplication::sendEvent(&rotate, &enter);
-    QMouseEvent move(QEvent::MouseMove, rotate.rect().center(), rotate.window()->mapFromGlobal(over), over,
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&rotate, &move);
-    EXPECT_NE(face(rotate), plain);
+        goAway(app, app.Window().mapToGlobal(QPoint(700, 450)));
+        EXPECT_FALSE(rotate.underMouse());
+        EXPECT_EQ(ShownCoordinates().Get().text, "") << "the hint stays on the coordinate line";
+        EXPECT_EQ(face(rotate), plain);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 20'000)) << "the hint stays";
+        app.Key("Shift+F3").Key(";").Settle();
+        EXPECT_EQ(face(rotate), plain);
+
+        // Back over it, the pointer lights it again.
+        QCursor::setPos(over);
+        if (!rotate.underMouse()) QApplication::sendEvent(&rotate, &enter);
+        EXPECT_NE(face(rotate), plain);
+        app.Settle();  // the moves that placing the pointer queued, which must not outlive the program
+    }
 }
 
 // A start without a drawing shows no key and makes no row, and the panel and what lies below it are where the rows,

@@ -1,7 +1,9 @@
 #include "mainwindow/keys/panel_button.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
@@ -10,6 +12,7 @@
 #include "kernel/model/views/view.h"
 #include "kernel/records/drawing.h"
 #include "platform/desktop.h"
+#include "widgets/application_events.h"
 
 namespace zk {
 
@@ -18,7 +21,6 @@ PanelButton::PanelButton(const Appearance& look, Qt::Alignment alignment, QWidge
     setFont(look.menuFont);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
-    setMouseTracking(true);  // to see the pointer come back over a face that lost it unheard
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
@@ -43,13 +45,18 @@ void PanelButton::SetHint(std::string_view hint) { setStatusTip(ToQString(hint))
 QSize PanelButton::sizeHint() const { return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(2 * Padding, 1); }
 
 // The toolkit's "under the mouse" may outlast the pointer: it hears of no leave while a dialog blocks the window, nor
-// when the face moves away from a still pointer as the panel is laid out again. The face is lit only while the
-// pointer is over it now.
-bool PanelButton::PointerIsOver() const { return underMouse() && rect().contains(mapFromGlobal(QCursor::pos())); }
+// when the face moves away from a still pointer as the panel is laid out again, nor when the pointer goes on from a row
+// that a closing pull-down menu left it on. The face is lit only while the pointer is over it now.
+bool PanelButton::PointerIsOver(QPoint global) const { return underMouse() && rect().contains(mapFromGlobal(global)); }
 
-// The hint goes with the pointer too: the toolkit hides it only at the leave that it did not hear.
-void PanelButton::FollowPointer() {
-    const bool over = PointerIsOver();
+// A pointer found elsewhere leaves the row as the toolkit would have left it: unlit, without its hint, and with its
+// hint gone from the coordinate line.
+void PanelButton::FollowPointer(QPoint global) {
+    const bool over = PointerIsOver(global);
+    if (!over && underMouse()) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(this, &leave);
+    }
     if (over != litAsHot_) update();
     if (!over && QToolTip::isVisible() && QToolTip::text() == statusTip()) QToolTip::hideText();
 }
@@ -57,14 +64,24 @@ void PanelButton::FollowPointer() {
 bool PanelButton::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Enter:
+        if (hovered) hovered(true);
+        // Until the leave, every move anywhere says whether the pointer is still here.
+        watching_ = ListenToApplicationEvents({QEvent::MouseMove, QEvent::Enter}, [this](QObject*, QEvent* seen) {
+            const auto* pointer = dynamic_cast<const QSinglePointEvent*>(seen);
+            FollowPointer(pointer ? pointer->globalPosition().toPoint() : QCursor::pos());
+            return false;
+        });
+        break;
     case QEvent::Leave:
-        if (hovered) hovered(event->type() == QEvent::Enter);
+        if (hovered) hovered(false);
+        watching_ = {};
         break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowBlocked:
     case QEvent::WindowUnblocked:
-    case QEvent::MouseMove: FollowPointer(); break;
+        if (underMouse() || litAsHot_) FollowPointer(QCursor::pos());
+        break;
     case QEvent::ToolTip: ShowHint(); return true;
     default: break;
     }
@@ -87,7 +104,7 @@ void PanelButton::ShowHint() {
 void PanelButton::paintEvent(QPaintEvent*) {
     constexpr double CornerRadius = 4;
     constexpr int LitAlpha = 40, PressedDarkness = 125, GreyedAlpha = 110;
-    litAsHot_ = PointerIsOver();
+    litAsHot_ = PointerIsOver(QCursor::pos());
     const bool hot = isEnabled() && (litAsHot_ || isDown());
 
     QColor face = colours_.face;

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <functional>
 
+#include "base/signal.h"
 #include "mainwindow/appearance.h"
 
 namespace zk {
@@ -35,14 +36,15 @@ protected:
 
 private:
     void ShowHint();
-    bool PointerIsOver() const;
-    void FollowPointer();
+    bool PointerIsOver(QPoint global) const;
+    void FollowPointer(QPoint global);
 
     ButtonColours colours_;
     Qt::Alignment alignment_;
     bool flat_;
     bool lit_ = false;
     bool litAsHot_ = false;  // as last painted, for the pointer over it
+    Subscription watching_;  // the moves of the pointer, while the toolkit counts it as over the row
 };
 
 // Not without a drawing, and not while it is being plotted.

@@ -13,6 +13,8 @@
 #include "engine/prompts/ask_key.h"
 #include "geometry/angles.h"
 #include "kernel/journal/journal.h"
+#include "kernel/model/objects/object_walk.h"
+#include "kernel/model/pipe/pipe.h"
 #include "support/geometry_matchers.h"
 #include "tools2d/curves/messages.h"
 #include "tools2d/register.h"
@@ -248,6 +250,20 @@ TEST_F(CurvedWalls, AsObjectsFollowTheArc) {
     EXPECT_THAT(points.GetPoint(1), IsPoint(North));
     EXPECT_NEAR(points.GetPointData(0).bulge, std::tan(Pi / 8), 1e-9);
     EXPECT_EQ(WallOf(walls[0])->Record().side, 1);
+}
+
+// A curved wall is drawn with chords, whose meeting points mean nothing to the user: it is marked at its two ends only.
+TEST_F(CurvedWalls, AsObjectsAreMarkedAtTheirEndsAlone) {
+    Vars().walls.objects = true;
+    HalfCircle();
+    const std::vector<TEntityRec> walls = OfKind(EntityKind::Wall);
+    ASSERT_THAT(walls, SizeIs(1));
+    std::vector<Point> marks;
+    DrawPipe pipe;
+    WalkGeometry({.owner = walls[0], .pipe = pipe, .in3d = false}, [&](TEntityRec& ent, const TWalkContext&) {
+        if (ent.kind == EntityKind::Marker) marks.push_back(AtZ(ent.marker.position, 0));
+    });
+    EXPECT_THAT(marks, UnorderedElementsAre(IsPoint(East), IsPoint(West)));
 }
 
 TEST_F(CurvedWalls, AsObjectsMakeTwoHalvesOfACircle) {

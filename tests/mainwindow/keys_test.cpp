@@ -202,6 +202,22 @@ TEST(KeyPanel, ARowIsLitOnlyWhileThePointerIsOverIt) {
     }
 }
 
+// The coordinate line shows the hint of the row under a still pointer as the row takes another key, and none for a key
+// that has none, rather than the hint of the key that the row had when the pointer came.
+TEST(KeyPanel, TheHintOfARowFollowsItsKeyUnderAStillPointer) {
+    Driver app;
+    app.Settle();
+    PanelButton& third = app.Window().Keys().ButtonOf(3);
+    const QPoint over = third.mapToGlobal(third.rect().center());
+    QEnterEvent enter(third.rect().center(), third.window()->mapFromGlobal(over), over);
+    QApplication::sendEvent(&third, &enter);
+    ASSERT_EQ(ShownCoordinates().Get().text, "Turn entities about a point");
+    app.Key("Shift+F3");  // the Walls menu, which gives F3 nothing
+    EXPECT_EQ(ShownCoordinates().Get().text, "");
+    app.Key(";");
+    EXPECT_EQ(ShownCoordinates().Get().text, "Turn entities about a point");
+}
+
 // A start without a drawing shows no key and makes no row, and the panel and what lies below it are where the rows,
 // hidden, would leave them. The rows come whole with the first keys that are shown.
 TEST(KeyPanel, MakesItsRowsWhenTheFirstKeysAreShownAndKeepsItsSize) {

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStatusTipEvent>
 #include <QToolTip>
 
 #include "base/settings/preferences.h"
@@ -40,7 +41,16 @@ void PanelButton::SetLit(bool lit) {
     update();
 }
 
-void PanelButton::SetHint(std::string_view hint) { setStatusTip(ToQString(hint)); }
+// The coordinate line shows the hint of the row under the pointer, which the toolkit gives it only as the pointer comes
+// and goes: a row that takes another key under a still pointer gives its new hint, or none, itself.
+void PanelButton::SetHint(std::string_view hint) {
+    const QString text = ToQString(hint);
+    if (text == statusTip()) return;
+    setStatusTip(text);
+    if (!underMouse()) return;
+    QStatusTipEvent shown(text);
+    QCoreApplication::sendEvent(this, &shown);
+}
 
 QSize PanelButton::sizeHint() const { return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(2 * Padding, 1); }
 

@@ -60,7 +60,14 @@ void ShowCursorCoordinates(Drawing& drawing, Point cursor) {
     const TDrawingVars& vars = drawing.Vars();
     const EngineCallbacks& hooks = EngineHooks();
     CursorState& state = Cursor(drawing);
-    if (state.inSecondPane && hooks.describePaneCell) return ShowCoordText(hooks.describePaneCell(drawing, cursor));
+    // A cell's name is shown while the cursor is over it, and goes when the cursor leaves the pane.
+    static std::string paneCell;
+    if (state.inSecondPane && hooks.describePaneCell) {
+        paneCell = hooks.describePaneCell(drawing, cursor);
+        return ShowCoordText(paneCell);
+    }
+    if (!paneCell.empty() && ShownCoordinates().Get().text == paneCell) ShowCoordText({});
+    paneCell.clear();
     if (state.input3d && hooks.show3dCoordinates) return hooks.show3dCoordinates(drawing, cursor);
 
     const Point origin = vars.input.fixedOrigin ? vars.input.origin : state.lastPoint;

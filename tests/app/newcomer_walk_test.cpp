@@ -137,6 +137,23 @@ TEST(NewcomerWalk, TheViewScaleReadsAsTheUnitsSay) {
     EXPECT_THAT(shown(), testing::MatchesRegex("1:[0-9]+|[0-9]+:1"));
 }
 
+// A rectangle measured for its area leaves the next polyline drawn by vertices, as the guide draws the wall in section;
+// a polyline after a polyline keeps the rectangle that the tool was switched to.
+TEST(NewcomerWalk, EachCommandStartsItsOutlineByVertices) {
+    Driver app;
+    const std::string byVertices = "Click the first point of the polyline.";
+    const std::string byCorners = "Click a corner of the rectangle.";
+    app.Menu("mMeasAreaPerim").Press("Rectangle");
+    ASSERT_EQ(app.MessageLine(), byCorners);
+    app.Pick({0, 0}).Pick({240, 288}).Key("Ctrl+C").Key(";");
+    app.Press("Curves").Press("Polyline");
+    EXPECT_EQ(app.MessageLine(), byVertices);
+
+    app.Press("Rectangle").Pick({0, 0}).Pick({48, 24});
+    EXPECT_EQ(app.MessageLine(), byCorners);
+    EXPECT_THAT(app.Entities(), testing::SizeIs(1));
+}
+
 // New, External Reference and Save as PDF start beside the drawing in front, wherever the last of their files went.
 TEST(NewcomerWalk, FileDialogsStartBesideTheDrawing) {
     Driver app;

@@ -159,6 +159,19 @@ TEST(NewcomerWalk, EachCommandStartsItsOutlineByVertices) {
     EXPECT_THAT(app.Entities(), testing::SizeIs(1));
 }
 
+// Dimensions lie at the base, so the Dimensions menu lowers the top while it is up; the coordinate line shows the top
+// as it is again once the menu is left.
+TEST(NewcomerWalk, TheTopReadsAsItIsAfterTheDimensions) {
+    Driver app;
+    app.Key("z").Type("0").Type("3");
+    ASSERT_EQ(ShownCoordinates().Get().zHeight, "3'-0\"");
+    app.Press("Utility").Press("Dimensions").Press("Linear");
+    EXPECT_EQ(ShownCoordinates().Get().zHeight, "0\"");
+    app.Key("Ctrl+C");
+    EXPECT_EQ(CurrentVars().z.height, 3 * 12 * 32);
+    EXPECT_EQ(ShownCoordinates().Get().zHeight, "3'-0\"");
+}
+
 // New, External Reference and Save as PDF start beside the drawing in front, wherever the last of their files went.
 TEST(NewcomerWalk, FileDialogsStartBesideTheDrawing) {
     Driver app;

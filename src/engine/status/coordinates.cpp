@@ -83,12 +83,15 @@ void ShowCursorCoordinates(Drawing& drawing, Point cursor) {
                     FormatAngle(vec_angle(offset), AngleKind::Absolute, vars.units), cvdisst(vec_len(offset), format));
 }
 
-void ShowZBaseHeight(Drawing& drawing) {
-    const TDrawingVars& vars = drawing.Vars();
+void ShowZFields(const TDrawingVars& vars) {
     Edit([&](CoordFields& fields) {
         fields.zBase = SignedDisText(vars.z.base, vars.units.distance);
         fields.zHeight = SignedDisText(vars.z.height, vars.units.distance);
     });
+}
+
+void ShowZBaseHeight(Drawing& drawing) {
+    ShowZFields(drawing.Vars());
     wrterr("");
 }
 

@@ -185,6 +185,8 @@ TEST(NewcomerWalk, FileDialogsStartBesideTheDrawing) {
     });
     app.Menu("mNew");
     (void)ChooseFileForState(InsertedFile::Reference);
+    // The message line asks in a sentence, where the dialog has its title.
+    EXPECT_EQ(app.MessageLine(), "Choose the drawing, or the DWG or DXF file, to refer to.");
     (void)AskPlotFileName(CurrentDrawing(), PlotFileKind::Pdf);
     ASSERT_EQ(folders.size(), 3u);
     for (const FilePath& folder : folders) EXPECT_EQ(FilePath(folder).lexically_normal(), job.lexically_normal());

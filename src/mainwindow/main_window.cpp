@@ -204,8 +204,9 @@ void TfVastel::CreateToolbars() {
 
 // The standard toolbar follows the menu items, so it comes after them. The last toolbar of each dock is added, and the
 // others go in before it: QMainWindow::addToolBar first undoes, looking them up by name, connections that a toolbar new
-// to the window cannot have, and QMainWindow::insertToolBar undoes only half as many. The context toolbar changes its
-// buttons with the menu, so it ends its row, where that moves no other toolbar's buttons.
+// to the window cannot have, and QMainWindow::insertToolBar undoes only half as many. The view toolbar changes its
+// buttons with the projection and the context toolbar with the menu, so they end their row, where that moves no other
+// toolbar's buttons.
 void TfVastel::CreateCommandToolbars() {
     LoadContextTable();
     using Role = TUserDefinedToolbar::Role;
@@ -227,7 +228,7 @@ void TfVastel::CreateCommandToolbars() {
     addToolBar(Qt::TopToolBarArea, status);
     before(status, {standard_, draw, edit});
     insertToolBarBreak(status);
-    before(status, {switches, view, types, context});
+    before(status, {switches, types, view, context});
     insertToolBarBreak(status);
     addToolBar(Qt::RightToolBarArea, rendering);
     before(rendering, {navigation, projection});

@@ -374,11 +374,13 @@ TEST(Toolbars, TheContextToolbarFollowsTheCommand) {
     EXPECT_EQ(context.actions().back()->toolTip().toStdString(), "Close this toolbar");
 }
 
-// Where every button and box of the top toolbars but the context toolbar's lies, and whether it is on the screen.
+// Where every button and box of the top toolbars lies, and whether it is on the screen, but those of the context and
+// view toolbars, which change with the menu and the view.
 std::vector<std::string> OtherTopItems(Driver& app) {
     std::vector<std::string> items;
     for (QToolBar* bar : app.Window().findChildren<QToolBar*>()) {
-        if (app.Window().toolBarArea(bar) != Qt::TopToolBarArea || bar->objectName() == "TBContext") continue;
+        const bool changing = bar->objectName() == "TBContext" || bar->objectName() == "TBView";
+        if (app.Window().toolBarArea(bar) != Qt::TopToolBarArea || changing) continue;
         for (QWidget* item : bar->findChildren<QWidget*>()) {
             if (item->parentWidget() != bar && !qobject_cast<QComboBox*>(item)) continue;
             const QPoint place = item->mapTo(&app.Window(), QPoint(0, 0));
@@ -389,9 +391,9 @@ std::vector<std::string> OtherTopItems(Driver& app) {
     return items;
 }
 
-// The context toolbar is last in its row, so a menu that gives it more or fewer buttons moves no other, and pushes none
-// of them, as the box of window styles, behind a chevron.
-TEST(Toolbars, TheContextToolbarMovesNoOtherButton) {
+// The view and context toolbars end their row, so a view or a menu that gives them more or fewer buttons moves no
+// other, and pushes none of them, as the box of window styles, behind a chevron.
+TEST(Toolbars, TheContextAndViewToolbarsMoveNoOtherButton) {
     Driver app;
     app.Settle();
     const auto inEdit = OtherTopItems(app);
@@ -404,6 +406,9 @@ TEST(Toolbars, TheContextToolbarMovesNoOtherButton) {
         EXPECT_TRUE(windowStyles->isVisibleTo(&app.Window())) << file;
         EXPECT_LE(windowStyles->mapTo(&app.Window(), QPoint(windowStyles->width(), 0)).x(), app.Window().width());
     }
+    app.Menu("mViewIsometric").Settle();
+    EXPECT_EQ(OtherTopItems(app), inEdit) << "in 3D";
+    EXPECT_TRUE(windowStyles->isVisibleTo(&app.Window())) << "in 3D";
 }
 
 TEST(Toolbars, TheContextTableIsNumberedByPlaceOnOk) {

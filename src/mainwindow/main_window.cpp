@@ -48,6 +48,7 @@
 #include "platform/boxes.h"
 #include "platform/desktop.h"
 #include "text/spelling/speller.h"
+#include "widgets/pointer_leaves.h"
 
 namespace zk {
 namespace {
@@ -274,6 +275,7 @@ void TfVastel::FollowTheProgram() {
                 if (dynamic_cast<const EZandrikInvalidOperation*>(&failure)) keepLayout_ = false;
             }),
         });
+    subscriptions_.push_back(LeaveWhatThePointerHasLeft());
     RegisterPopupMenus();
     EngineHooks().heldModifiers = [] { return ToModifiers(QApplication::keyboardModifiers()); };
     EngineHooks().takePendingKey = [this] { return pendingInput_->TakeKey(); };

@@ -7,8 +7,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QDockWidget>
+#include <QEnterEvent>
 #include <QImage>
 #include <QImageReader>
 #include <QListWidget>
@@ -28,6 +30,7 @@
 #include "base/text/label_files.h"
 #include "base/text/strings.h"
 #include "driver/driver.h"
+#include "engine/status/coordinates.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
@@ -409,6 +412,29 @@ TEST(Toolbars, TheContextAndViewToolbarsMoveNoOtherButton) {
     app.Menu("mViewIsometric").Settle();
     EXPECT_EQ(OtherTopItems(app), inEdit) << "in 3D";
     EXPECT_TRUE(windowStyles->isVisibleTo(&app.Window())) << "in 3D";
+}
+
+// A closing pull-down menu hands the pointer to the button beneath its item with an entry and no move; when the pointer
+// goes on to the drawing, the button is left, unraised and with its hint off the coordinate line.
+TEST(Toolbars, AButtonThatThePointerCameToWithoutAMoveIsLeft) {
+    Driver app;
+    app.Settle();
+    QToolButton& button = *app.Window().findChild<QToolBar*>("TBStandard")->findChildren<QToolButton*>().at(1);
+    const QPoint over = button.mapToGlobal(button.rect().center());
+    QCursor::setPos(over);
+    QEnterEvent enter(button.rect().center(), app.Window().mapFromGlobal(over), over);
+    QApplication::sendEvent(&button, &enter);
+    ASSERT_TRUE(button.underMouse());
+    ASSERT_NE(ShownCoordinates().Get().text, "");
+
+    const QPoint elsewhere = app.Window().mapToGlobal(QPoint(700, 450));
+    QWidget& drawing = *app.Window().childAt(app.Window().mapFromGlobal(elsewhere));
+    QCursor::setPos(elsewhere);
+    QEnterEvent there(drawing.mapFromGlobal(elsewhere), app.Window().mapFromGlobal(elsewhere), elsewhere);
+    QApplication::sendEvent(&drawing, &there);
+    EXPECT_FALSE(button.underMouse());
+    EXPECT_EQ(ShownCoordinates().Get().text, "");
+    app.Settle();  // the moves that placing the pointer queued, which must not outlive the program
 }
 
 TEST(Toolbars, TheContextTableIsNumberedByPlaceOnOk) {

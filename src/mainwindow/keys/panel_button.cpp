@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusTipEvent>
@@ -13,7 +12,6 @@
 #include "kernel/model/views/view.h"
 #include "kernel/records/drawing.h"
 #include "platform/desktop.h"
-#include "widgets/application_events.h"
 
 namespace zk {
 
@@ -55,8 +53,8 @@ void PanelButton::SetHint(std::string_view hint) {
 QSize PanelButton::sizeHint() const { return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(2 * Padding, 1); }
 
 // The toolkit's "under the mouse" may outlast the pointer: it hears of no leave while a dialog blocks the window, nor
-// when the face moves away from a still pointer as the panel is laid out again, nor when the pointer goes on from a row
-// that a closing pull-down menu left it on. The face is lit only while the pointer is over it now.
+// when the face moves away from a still pointer as the panel is laid out again. The face is lit only while the pointer
+// is over it now.
 bool PanelButton::PointerIsOver(QPoint global) const { return underMouse() && rect().contains(mapFromGlobal(global)); }
 
 // A pointer found elsewhere leaves the row as the toolkit would have left it: unlit, without its hint, and with its
@@ -74,17 +72,8 @@ void PanelButton::FollowPointer(QPoint global) {
 bool PanelButton::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Enter:
-        if (hovered) hovered(true);
-        // Until the leave, every move anywhere says whether the pointer is still here.
-        watching_ = ListenToApplicationEvents({QEvent::MouseMove, QEvent::Enter}, [this](QObject*, QEvent* seen) {
-            const auto* pointer = dynamic_cast<const QSinglePointEvent*>(seen);
-            FollowPointer(pointer ? pointer->globalPosition().toPoint() : QCursor::pos());
-            return false;
-        });
-        break;
     case QEvent::Leave:
-        if (hovered) hovered(false);
-        watching_ = {};
+        if (hovered) hovered(event->type() == QEvent::Enter);
         break;
     case QEvent::Move:
     case QEvent::Resize:

@@ -4,7 +4,6 @@
 #include <QAbstractButton>
 #include <functional>
 
-#include "base/signal.h"
 #include "mainwindow/appearance.h"
 
 namespace zk {
@@ -44,7 +43,6 @@ private:
     bool flat_;
     bool lit_ = false;
     bool litAsHot_ = false;  // as last painted, for the pointer over it
-    Subscription watching_;  // the moves of the pointer, while the toolkit counts it as over the row
 };
 
 // Not without a drawing, and not while it is being plotted.

@@ -186,7 +186,11 @@ TEST(KeyPanel, ARowIsLitOnlyWhileThePointerIsOverIt) {
 
         ASSERT_EQ(ShownCoordinates().Get().text, FromQString(rotate.statusTip()));
 
+        rotate.repaint();
+        ASSERT_TRUE(rotate.LooksHot());
         goAway(app, app.Window().mapToGlobal(QPoint(700, 450)));
+        QApplication::processEvents();  // the paints that are due, but not the queued moves of the pointer
+        EXPECT_FALSE(rotate.LooksHot()) << "the screen still shows the row lit";
         EXPECT_FALSE(rotate.underMouse());
         EXPECT_EQ(ShownCoordinates().Get().text, "") << "the hint stays on the coordinate line";
         EXPECT_EQ(face(rotate), plain);

@@ -74,6 +74,7 @@ bool PanelButton::event(QEvent* event) {
     case QEvent::Enter:
     case QEvent::Leave:
         if (hovered) hovered(event->type() == QEvent::Enter);
+        update();  // no style repaints it, since it draws its own face
         break;
     case QEvent::Move:
     case QEvent::Resize:

@@ -18,6 +18,8 @@ public:
     // Shows it as switched on.
     void SetLit(bool lit);
     bool IsLit() const { return lit_; }
+    // Whether it was last painted as the face under the pointer.
+    bool LooksHot() const { return litAsHot_; }
     // Shown beside the button, and in the coordinate bar.
     void SetHint(std::string_view hint);
 

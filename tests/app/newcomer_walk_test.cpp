@@ -137,17 +137,12 @@ TEST(NewcomerWalk, TheViewScaleReadsAsTheUnitsSay) {
     EXPECT_THAT(shown(), testing::MatchesRegex("1:[0-9]+|[0-9]+:1"));
 }
 
-// A rectangle measured for its area leaves the next polyline drawn by vertices, as the guide draws the wall in section,
-// and so does a drawing saved after it; a polyline after a polyline keeps the rectangle that the tool was switched to.
+// A rectangle measured for its area leaves the next polyline drawn by vertices, as the guide draws the wall in section;
+// a polyline after a polyline keeps the rectangle that the tool was switched to.
 TEST(NewcomerWalk, EachCommandStartsItsOutlineByVertices) {
     Driver app;
     const std::string byVertices = "Click the first point of the polyline.";
     const std::string byCorners = "Click a corner of the rectangle.";
-    CurrentVars().curves.polylineInput = 1;  // as a drawing saved in the middle of a rectangle has it
-    app.Press("Curves").Press("Polyline");
-    EXPECT_EQ(app.MessageLine(), byVertices);
-    app.Key("Ctrl+C").Key(";");
-
     app.Menu("mMeasAreaPerim").Press("Rectangle");
     ASSERT_EQ(app.MessageLine(), byCorners);
     app.Pick({0, 0}).Pick({240, 288}).Key("Ctrl+C").Key(";");

@@ -1,7 +1,5 @@
 #include "engine/polyline/ask_polyline.h"
 
-#include <optional>
-
 #include "base/text/lines.h"
 #include "display/draw_layer.h"
 #include "engine/command_flags.h"
@@ -45,10 +43,10 @@ VertexList RectangleBetween(Point first, Point opposite) {
 }
 
 // The state that asked for the drawing's last outline in the input mode that the drawing keeps, and the mode that it
-// left there: none before the first, when the mode is as a command of an earlier session left it.
+// left there.
 struct LastPolylineInput {
     std::uint64_t caller = 0;
-    std::optional<std::uint8_t> modeLeft;
+    std::uint8_t modeLeft = CurveVars{}.polylineInput;
 };
 
 class PolylineState final : public Command {
@@ -351,7 +349,7 @@ private:
         if (options_.inputMode) return;
         LastPolylineInput& last = CurrentDrawing().Get<LastPolylineInput>();
         const std::uint64_t caller = CurrentMachine().TopSerial();
-        if (caller != last.caller && (!last.modeLeft || mode_ == *last.modeLeft)) mode_ = CurveVars{}.polylineInput;
+        if (caller != last.caller && mode_ == last.modeLeft) mode_ = CurveVars{}.polylineInput;
         last.caller = caller;
         step_ = FirstStep();
     }

@@ -48,6 +48,7 @@
 #include "platform/boxes.h"
 #include "platform/desktop.h"
 #include "text/spelling/speller.h"
+#include "widgets/pointer_leaves.h"
 
 namespace zk {
 namespace {
@@ -204,7 +205,9 @@ void TfVastel::CreateToolbars() {
 
 // The standard toolbar follows the menu items, so it comes after them. The last toolbar of each dock is added, and the
 // others go in before it: QMainWindow::addToolBar first undoes, looking them up by name, connections that a toolbar new
-// to the window cannot have, and QMainWindow::insertToolBar undoes only half as many.
+// to the window cannot have, and QMainWindow::insertToolBar undoes only half as many. The view toolbar changes its
+// buttons with the projection and the context toolbar with the menu, so they end their row, where that moves no other
+// toolbar's buttons.
 void TfVastel::CreateCommandToolbars() {
     LoadContextTable();
     using Role = TUserDefinedToolbar::Role;
@@ -226,7 +229,7 @@ void TfVastel::CreateCommandToolbars() {
     addToolBar(Qt::TopToolBarArea, status);
     before(status, {standard_, draw, edit});
     insertToolBarBreak(status);
-    before(status, {context, switches, view, types});
+    before(status, {switches, types, view, context});
     insertToolBarBreak(status);
     addToolBar(Qt::RightToolBarArea, rendering);
     before(rendering, {navigation, projection});
@@ -272,6 +275,7 @@ void TfVastel::FollowTheProgram() {
                 if (dynamic_cast<const EZandrikInvalidOperation*>(&failure)) keepLayout_ = false;
             }),
         });
+    subscriptions_.push_back(LeaveWhatThePointerHasLeft());
     RegisterPopupMenus();
     EngineHooks().heldModifiers = [] { return ToModifiers(QApplication::keyboardModifiers()); };
     EngineHooks().takePendingKey = [this] { return pendingInput_->TakeKey(); };

@@ -32,6 +32,9 @@ inline constexpr Msg ReferenceFilter{16150, "Drawings, DWG and DXF files (*.qaf;
                                      Msg::Data};
 inline constexpr Msg ChooseReferenceTitle{3059, "Choose the Drawing to Refer To"};
 inline constexpr Msg ChooseSpreadsheetTitle{3099, "Choose the Spreadsheet to Insert"};
+// On the message line while their dialogs are open.
+inline constexpr Msg ChooseReferencePrompt{22400, "Choose the drawing, or the DWG or DXF file, to refer to."};
+inline constexpr Msg ChooseSpreadsheetPrompt{22401, "Choose the spreadsheet to insert."};
 inline constexpr Msg SpreadsheetFilter{4883, "Spreadsheets (*.xls)|*.xls|", Msg::Data};
 inline constexpr Msg SpreadsheetExtension{4884, "xls", Msg::Data};
 inline constexpr Msg IsometricPreview{-939, "&Isometric view"};

@@ -11,8 +11,9 @@ namespace zk {
 namespace {
 
 // A reference is most often a drawing of the same job, so its dialog starts beside the drawing in front.
-std::optional<FilePath> ChooseExisting(Msg title, const std::string& filter, Msg extension, PathEntry entry) {
-    wrtmsgi(title);
+std::optional<FilePath> ChooseExisting(Msg title, Msg prompt, const std::string& filter, Msg extension,
+                                       PathEntry entry) {
+    wrtmsgi(prompt);
     FilePath folder = entry == PathEntry::Xrefs ? FolderOfCurrentDrawing() : FilePath();
     if (folder.empty()) folder = GetPathDir(ReadPathEntry(entry).empty() ? PathEntry::Drawings : entry);
     const FileChoice choice = ChooseFiles({FilePurpose::Open, GetMsg(title), filter, GetMsg(extension), folder});
@@ -28,12 +29,12 @@ std::optional<FilePath> ChooseFileForState(InsertedFile kind) {
     case InsertedFile::Reference:
         // A DWG or DXF file is read through the translator each time that the reference is loaded. All three kinds
         // are shown at first, so that a consultant's DWG is not hidden.
-        return ChooseExisting(msg::ChooseReferenceTitle,
+        return ChooseExisting(msg::ChooseReferenceTitle, msg::ChooseReferencePrompt,
                               GetMsg(msg::ReferenceFilter) + GetMsg(msg::DrawingFilter) + GetMsg(msg::DwgDxfFilter),
                               msg::DrawingExtension, PathEntry::Xrefs);
     case InsertedFile::Spreadsheet:
-        return ChooseExisting(msg::ChooseSpreadsheetTitle, GetMsg(msg::SpreadsheetFilter), msg::SpreadsheetExtension,
-                              PathEntry::Spreadsheets);
+        return ChooseExisting(msg::ChooseSpreadsheetTitle, msg::ChooseSpreadsheetPrompt, GetMsg(msg::SpreadsheetFilter),
+                              msg::SpreadsheetExtension, PathEntry::Spreadsheets);
     case InsertedFile::SketchUp: break;
     }
     NotAvailable("SketchUp references");

@@ -282,7 +282,7 @@ protected:
         app.Press("Window").Pick({40, 96}).Pick({76, 96}).Key("Shift+F10").Key("Shift+F10").Key("Shift+F10");
         app.Key(";");
         // A quarter of a curved wall while walls are on, and then plain entities.
-        app.Press("Curves").Press("Centre, Angle").Pick({180, 0}).Pick({220, 0}).Type("90").Pick({200, 10});
+        app.Press("Curves").Press("Centre, Angle").Pick({180, 0}).Pick({220, 0}).Type("90");
         app.Key("Ctrl+C").Key(";");
         app.Press("Architect").Press("Walls").Key("Shift+F10").Key(";");
         app.Press("Curves").Press("Centre, Angle").Pick({250, 50}).Pick({270, 50}).Type("90").Key("Ctrl+C").Key(";");

@@ -8,6 +8,7 @@
 #include "driver/matchers.h"
 #include "engine/hooks.h"
 #include "engine/input/feed.h"
+#include "engine/navigation/pan_zoom.h"
 #include "engine/status/coordinates.h"
 #include "engine/status/status_line.h"
 #include "kernel/records/drawing.h"
@@ -103,8 +104,8 @@ TEST(NewcomerWalk, TheCoordinatesStayWhereTheCursorIs) {
     EXPECT_EQ(shown(), "3'-4\" 10\"");
 }
 
-// Between the listed scales the view's scale reads as the units say: the nearest listed scale in feet and inches, a
-// ratio in millimetres; never the zoom's raw number.
+// Between the listed scales the view's scale reads as the units say: inches to the foot in feet and inches, a ratio in
+// millimetres; never the zoom's raw number, nor a listed scale that the view is not at.
 TEST(NewcomerWalk, TheViewScaleReadsAsTheUnitsSay) {
     Driver app;
     const auto shown = [] { return ShownStatus().scale.Get(); };
@@ -114,7 +115,19 @@ TEST(NewcomerWalk, TheViewScaleReadsAsTheUnitsSay) {
         ShowScaleField(0);
         return shown();
     };
-    EXPECT_EQ(free(1.0 / 50), "1/4\"");
+    const std::pair<double, const char*> inFeet[] = {
+        {1.0 / 50, "1/4\""},   {1.25 / 96, "5/32\""}, {1.25 / 48, "5/16\""},  {0.8 / 48, "13/64\""},
+        {1.5 / 12, "1 1/2\""}, {2.3 / 12, "2 1/4\""}, {1.0 / 1000, "1:1000"}, {2, "2:1"},
+    };
+    for (const auto& [scale, text] : inFeet) EXPECT_EQ(free(scale), text) << scale;
+
+    // A turn of the wheel in from a listed scale never reads as that scale.
+    ZoomToScale(CurrentDrawing(), ClosestScaleIndex(CurrentVars().lists.scales, 1 / (96 * ScreenUnitSize()),
+                                                    CurrentVars().units.distance.unitSystem));
+    ASSERT_EQ(shown(), "1/8\"");
+    SendMenuKey(Key::WheelForward);
+    EXPECT_EQ(shown(), "5/32\"");
+
     CurrentVars().units.distance.unitSystem = UnitSystem::Millimetres;
     EXPECT_EQ(free(1.0 / 327), "1:327");
     EXPECT_EQ(free(4.106652e-4), "1:2435");
@@ -122,6 +135,36 @@ TEST(NewcomerWalk, TheViewScaleReadsAsTheUnitsSay) {
 
     SendMenuKey(Key::WheelForward);
     EXPECT_THAT(shown(), testing::MatchesRegex("1:[0-9]+|[0-9]+:1"));
+}
+
+// A rectangle measured for its area leaves the next polyline drawn by vertices, as the guide draws the wall in section;
+// a polyline after a polyline keeps the rectangle that the tool was switched to.
+TEST(NewcomerWalk, EachCommandStartsItsOutlineByVertices) {
+    Driver app;
+    const std::string byVertices = "Click the first point of the polyline.";
+    const std::string byCorners = "Click a corner of the rectangle.";
+    app.Menu("mMeasAreaPerim").Press("Rectangle");
+    ASSERT_EQ(app.MessageLine(), byCorners);
+    app.Pick({0, 0}).Pick({240, 288}).Key("Ctrl+C").Key(";");
+    app.Press("Curves").Press("Polyline");
+    EXPECT_EQ(app.MessageLine(), byVertices);
+
+    app.Press("Rectangle").Pick({0, 0}).Pick({48, 24});
+    EXPECT_EQ(app.MessageLine(), byCorners);
+    EXPECT_THAT(app.Entities(), testing::SizeIs(1));
+}
+
+// Dimensions lie at the base, so the Dimensions menu lowers the top while it is up; the coordinate line shows the top
+// as it is again once the menu is left.
+TEST(NewcomerWalk, TheTopReadsAsItIsAfterTheDimensions) {
+    Driver app;
+    app.Key("z").Type("0").Type("3");
+    ASSERT_EQ(ShownCoordinates().Get().zHeight, "3'-0\"");
+    app.Press("Utility").Press("Dimensions").Press("Linear");
+    EXPECT_EQ(ShownCoordinates().Get().zHeight, "0\"");
+    app.Key("Ctrl+C");
+    EXPECT_EQ(CurrentVars().z.height, 3 * 12 * 32);
+    EXPECT_EQ(ShownCoordinates().Get().zHeight, "3'-0\"");
 }
 
 // New, External Reference and Save as PDF start beside the drawing in front, wherever the last of their files went.
@@ -137,6 +180,8 @@ TEST(NewcomerWalk, FileDialogsStartBesideTheDrawing) {
     });
     app.Menu("mNew");
     (void)ChooseFileForState(InsertedFile::Reference);
+    // The message line asks in a sentence, where the dialog has its title.
+    EXPECT_EQ(app.MessageLine(), "Choose the drawing, or the DWG or DXF file, to refer to.");
     (void)AskPlotFileName(CurrentDrawing(), PlotFileKind::Pdf);
     ASSERT_EQ(folders.size(), 3u);
     for (const FilePath& folder : folders) EXPECT_EQ(FilePath(folder).lexically_normal(), job.lexically_normal());

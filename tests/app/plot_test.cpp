@@ -47,7 +47,7 @@ TEST(Plot, ACurvedWallShowsNoChordsOnPaper) {
     Driver app;
     CurrentDrawing().Vars().input.ortho = false;
     app.Key("Shift+F3").Press("Walls").Key(";").Press("Curves").Press("Centre, Angle");
-    app.Pick({120, 0}).Pick({0, 0}).Type("90").Pick({60, 60});
+    app.Pick({120, 0}).Pick({0, 0}).Type("90");
     app.Key("Ctrl+C");
     ASSERT_THAT(app.Entities(), testing::Not(testing::IsEmpty()));
     CurrentDrawing().Vars().plot.scaleIndex = 10;

@@ -10,6 +10,7 @@
 #include "engine/cursor/rubber_band.h"
 #include "engine/hooks.h"
 #include "engine/input/feed.h"
+#include "engine/status/coordinates.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
@@ -267,6 +268,17 @@ TEST(InsertSymbol, PlacesTheFurnitureFromTheTemplateInTheTemplatesFolder) {
     app.PickTemplateCell(3).Pick({140, 20}).Key("Shift+F10");
     ASSERT_THAT(app.Entities(), SizeIs(1));
     EXPECT_EQ(SymbolOf(app.Entities().front())->name.str(), "sofa");
+}
+
+// A cell's name is on the coordinate line while the cursor is over the cell, and not once the cursor is in the drawing.
+TEST(InsertSymbol, TheNameOfATemplateCellGoesWhenTheCursorLeavesThePane) {
+    Driver app;
+    app.ChooseFile(GetPathDir(PathEntry::Templates) / "Furniture.ztm").Press("Utility").Press("Template");
+    app.Key("Shift+F10").Key(";");
+    app.PickTemplateCell(3);
+    ASSERT_EQ(ShownCoordinates().Get().text, "sofa");
+    app.Move({140, 20});
+    EXPECT_EQ(ShownCoordinates().Get().text, "");
 }
 
 }  // namespace

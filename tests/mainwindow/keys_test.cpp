@@ -1,14 +1,22 @@
 #include <fmt/format.h>
 
+#include <functional>
+
 #include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
 #include "base/files/safe_writer.h"
+#include "base/scoped.h"
+#include "base/settings/preferences.h"
 #include "base/text/label_files.h"
 #include "base/text/strings.h"
 #include "driver/matchers.h"
@@ -16,6 +24,7 @@
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
+#include "engine/status/coordinates.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/keys/key_panel.h"
@@ -133,6 +142,84 @@ TEST(KeyPanel, AClickSendsTheKeyAndARightClickGoesBack) {
     EXPECT_TRUE(button.IsLit());
     QTest::mouseClick(&button, Qt::RightButton);
     EXPECT_THAT(KeyRecorder::codes, ElementsAre(341, 349));
+}
+
+// The desktop says that the pointer came over a row and then nothing to the row, as it does when a dialog blocks the
+// window, whose leave the toolkit drops, and when a pull-down menu closes over the row and the pointer goes on to the
+// drawing. The row is lit, and its hint shown, while the pointer is over it, and only then: not in the menus that
+// follow.
+TEST(KeyPanel, ARowIsLitOnlyWhileThePointerIsOverIt) {
+    const auto viaABlockingDialog = [](Driver& app, QPoint elsewhere) {
+        QEvent blocked(QEvent::WindowBlocked), unblocked(QEvent::WindowUnblocked);
+        QApplication::sendEvent(&app.Window(), &blocked);
+        QCursor::setPos(elsewhere);
+        QApplication::sendEvent(&app.Window(), &unblocked);
+    };
+    const auto straightToTheDrawing = [](Driver& app, QPoint elsewhere) {
+        QWidget& drawing = *app.Window().childAt(app.Window().mapFromGlobal(elsewhere));
+        const QPoint local = drawing.mapFromGlobal(elsewhere);
+        QCursor::setPos(elsewhere);
+        QEnterEvent enter(local, app.Window().mapFromGlobal(elsewhere), elsewhere);
+        QApplication::sendEvent(&drawing, &enter);
+        QMouseEvent move(QEvent::MouseMove, local, app.Window().mapFromGlobal(elsewhere), elsewhere, Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&drawing, &move);
+    };
+    for (const auto& goAway : {std::function(viaABlockingDialog), std::function(straightToTheDrawing)}) {
+        Driver app;
+        app.Settle();
+        PanelButton& rotate = app.Window().Keys().ButtonOf(3);
+        PanelButton& mirror = app.Window().Keys().ButtonOf(4);
+        const auto face = [](PanelButton& button) {
+            return button.grab().toImage().pixelColor(button.width() - 3, button.height() / 2).name().toStdString();
+        };
+        const std::string plain = face(mirror);
+        const QPoint over = rotate.mapToGlobal(rotate.rect().center());
+        QCursor::setPos(over);
+        QEnterEvent enter(rotate.rect().center(), rotate.window()->mapFromGlobal(over), over);
+        QApplication::sendEvent(&rotate, &enter);
+        ASSERT_NE(face(rotate), plain);
+        const Override lasting(Prefs().hintHideDelay, 600'000);  // so that only the pointer hides it
+        QHelpEvent hint(QEvent::ToolTip, rotate.rect().center(), over);
+        QApplication::sendEvent(&rotate, &hint);
+        ASSERT_TRUE(QToolTip::isVisible());
+
+        ASSERT_EQ(ShownCoordinates().Get().text, FromQString(rotate.statusTip()));
+
+        rotate.repaint();
+        ASSERT_TRUE(rotate.LooksHot());
+        goAway(app, app.Window().mapToGlobal(QPoint(700, 450)));
+        QApplication::processEvents();  // the paints that are due, but not the queued moves of the pointer
+        EXPECT_FALSE(rotate.LooksHot()) << "the screen still shows the row lit";
+        EXPECT_FALSE(rotate.underMouse());
+        EXPECT_EQ(ShownCoordinates().Get().text, "") << "the hint stays on the coordinate line";
+        EXPECT_EQ(face(rotate), plain);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 20'000)) << "the hint stays";
+        app.Key("Shift+F3").Key(";").Settle();
+        EXPECT_EQ(face(rotate), plain);
+
+        // Back over it, the pointer lights it again.
+        QCursor::setPos(over);
+        if (!rotate.underMouse()) QApplication::sendEvent(&rotate, &enter);
+        EXPECT_NE(face(rotate), plain);
+        app.Settle();  // the moves that placing the pointer queued, which must not outlive the program
+    }
+}
+
+// The coordinate line shows the hint of the row under a still pointer as the row takes another key, and none for a key
+// that has none, rather than the hint of the key that the row had when the pointer came.
+TEST(KeyPanel, TheHintOfARowFollowsItsKeyUnderAStillPointer) {
+    Driver app;
+    app.Settle();
+    PanelButton& third = app.Window().Keys().ButtonOf(3);
+    const QPoint over = third.mapToGlobal(third.rect().center());
+    QEnterEvent enter(third.rect().center(), third.window()->mapFromGlobal(over), over);
+    QApplication::sendEvent(&third, &enter);
+    ASSERT_EQ(ShownCoordinates().Get().text, "Turn entities about a point");
+    app.Key("Shift+F3");  // the Walls menu, which gives F3 nothing
+    EXPECT_EQ(ShownCoordinates().Get().text, "");
+    app.Key(";");
+    EXPECT_EQ(ShownCoordinates().Get().text, "Turn entities about a point");
 }
 
 // A start without a drawing shows no key and makes no row, and the panel and what lies below it are where the rows,

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -6,8 +7,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QDockWidget>
+#include <QEnterEvent>
 #include <QImage>
 #include <QImageReader>
 #include <QListWidget>
@@ -27,6 +30,7 @@
 #include "base/text/label_files.h"
 #include "base/text/strings.h"
 #include "driver/driver.h"
+#include "engine/status/coordinates.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
@@ -371,6 +375,66 @@ TEST(Toolbars, TheContextToolbarFollowsTheCommand) {
     EXPECT_EQ(context.CurrentToolbarFile(), "");
     ASSERT_EQ(context.actions().size(), 2);  // the button that chooses the context toolbars, and the close button
     EXPECT_EQ(context.actions().back()->toolTip().toStdString(), "Close this toolbar");
+}
+
+// Where every button and box of the top toolbars lies, and whether it is on the screen, but those of the context and
+// view toolbars, which change with the menu and the view.
+std::vector<std::string> OtherTopItems(Driver& app) {
+    std::vector<std::string> items;
+    for (QToolBar* bar : app.Window().findChildren<QToolBar*>()) {
+        const bool changing = bar->objectName() == "TBContext" || bar->objectName() == "TBView";
+        if (app.Window().toolBarArea(bar) != Qt::TopToolBarArea || changing) continue;
+        for (QWidget* item : bar->findChildren<QWidget*>()) {
+            if (item->parentWidget() != bar && !qobject_cast<QComboBox*>(item)) continue;
+            const QPoint place = item->mapTo(&app.Window(), QPoint(0, 0));
+            items.push_back(FromQString(bar->objectName()) + " " +
+                            (item->isVisibleTo(&app.Window()) ? fmt::format("{},{}", place.x(), place.y()) : "hidden"));
+        }
+    }
+    return items;
+}
+
+// The view and context toolbars end their row, so a view or a menu that gives them more or fewer buttons moves no
+// other, and pushes none of them, as the box of window styles, behind a chevron.
+TEST(Toolbars, TheContextAndViewToolbarsMoveNoOtherButton) {
+    Driver app;
+    app.Settle();
+    const auto inEdit = OtherTopItems(app);
+    const auto* windowStyles = app.Window().findChild<QComboBox*>("DropDownWindowTypes");
+    ASSERT_TRUE(windowStyles);
+    for (const auto& [go, file] : {std::pair{"Shift+F3", "Walls"}, {";", ""}}) {
+        app.Key(go).Settle();
+        ASSERT_EQ(ToolbarNamed(app, "TBContext").CurrentToolbarFile(), file);
+        EXPECT_EQ(OtherTopItems(app), inEdit) << file;
+        EXPECT_TRUE(windowStyles->isVisibleTo(&app.Window())) << file;
+        EXPECT_LE(windowStyles->mapTo(&app.Window(), QPoint(windowStyles->width(), 0)).x(), app.Window().width());
+    }
+    app.Menu("mViewIsometric").Settle();
+    EXPECT_EQ(OtherTopItems(app), inEdit) << "in 3D";
+    EXPECT_TRUE(windowStyles->isVisibleTo(&app.Window())) << "in 3D";
+}
+
+// A closing pull-down menu hands the pointer to the button beneath its item with an entry and no move; when the pointer
+// goes on to the drawing, the button is left, unraised and with its hint off the coordinate line.
+TEST(Toolbars, AButtonThatThePointerCameToWithoutAMoveIsLeft) {
+    Driver app;
+    app.Settle();
+    QToolButton& button = *app.Window().findChild<QToolBar*>("TBStandard")->findChildren<QToolButton*>().at(1);
+    const QPoint over = button.mapToGlobal(button.rect().center());
+    QCursor::setPos(over);
+    QEnterEvent enter(button.rect().center(), app.Window().mapFromGlobal(over), over);
+    QApplication::sendEvent(&button, &enter);
+    ASSERT_TRUE(button.underMouse());
+    ASSERT_NE(ShownCoordinates().Get().text, "");
+
+    const QPoint elsewhere = app.Window().mapToGlobal(QPoint(700, 450));
+    QWidget& drawing = *app.Window().childAt(app.Window().mapFromGlobal(elsewhere));
+    QCursor::setPos(elsewhere);
+    QEnterEvent there(drawing.mapFromGlobal(elsewhere), app.Window().mapFromGlobal(elsewhere), elsewhere);
+    QApplication::sendEvent(&drawing, &there);
+    EXPECT_FALSE(button.underMouse());
+    EXPECT_EQ(ShownCoordinates().Get().text, "");
+    app.Settle();  // the moves that placing the pointer queued, which must not outlive the program
 }
 
 TEST(Toolbars, TheContextTableIsNumberedByPlaceOnOk) {

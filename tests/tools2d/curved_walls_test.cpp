@@ -1,17 +1,20 @@
 // Walls drawn with the arc and circle tools: concentric arcs for walls of lines, bent wall objects for the others.
+#include <functional>
 #include <variant>
 
 #include "arch/lines/curved_walls.h"
 #include "arch/lines/messages.h"
 #include "arch/register.h"
+#include "arch/support/wall_command_test.h"
 #include "arch/walls/wall.h"
 #include "base/text/lines.h"
 #include "engine/machine/state_id.h"
 #include "engine/polyline/arc_options.h"
 #include "engine/prompts/ask_key.h"
-#include "engine/support/command_test.h"
 #include "geometry/angles.h"
 #include "kernel/journal/journal.h"
+#include "kernel/model/objects/object_walk.h"
+#include "kernel/model/pipe/pipe.h"
 #include "support/geometry_matchers.h"
 #include "tools2d/curves/messages.h"
 #include "tools2d/register.h"
@@ -71,7 +74,7 @@ const Radii RadiiCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(CurvedWalls, WallArcRadiiTest, ValuesIn(RadiiCases), PrintToStringParamName());
 
-class CurvedWalls : public CommandTest {
+class CurvedWalls : public WallCommandTest {
 protected:
     CurvedWalls() {
         RegisterArch();
@@ -94,6 +97,10 @@ protected:
         Pick(North);
     }
 
+    bool SideIsAsked() const {
+        return GetMsgLineText() == msg::ClickSideOfWall.text || GetMsgLineText() == msg::ClickSideOfFirstLine.text;
+    }
+
     std::vector<TEntityRec> OfKind(EntityKind kind) const {
         std::vector<TEntityRec> found;
         for (const TEntityRec& ent : AllEntities()) {
@@ -104,6 +111,82 @@ protected:
 
     ArcOptions options;
 };
+
+struct SideQuestion {
+    const char* name;
+    std::function<void(TDrawingVars&)> set;
+    bool asked;
+};
+
+void PrintTo(const SideQuestion& question, std::ostream* out) { *out << question.name; }
+
+class CurvedWallSide : public CurvedWalls, public WithParamInterface<SideQuestion> {};
+
+// As for a straight wall, the side is asked only where it decides where a line falls or how it looks; unasked, the
+// wall is the one that a click inside the arc draws.
+TEST_P(CurvedWallSide, IsAskedOnlyWhereItChangesTheWall) {
+    GetParam().set(Vars());
+    Press(Key::F2);
+    const std::string firstPrompt = GetMsgLineText();
+    Pick(East);
+    Pick(West);
+    Pick(North);
+    EXPECT_EQ(SideIsAsked(), GetParam().asked) << GetMsgLineText();
+    if (GetParam().asked) Pick(Within);
+
+    if (Vars().walls.objects) {
+        const std::vector<TEntityRec> walls = OfKind(EntityKind::Wall);
+        ASSERT_THAT(walls, SizeIs(1));
+        EXPECT_EQ(WallOf(walls[0])->Record().side, 1);
+    } else {
+        const std::vector<TEntityRec> arcs = OfKind(EntityKind::Arc);
+        ASSERT_THAT(arcs, Not(IsEmpty()));
+        if (!GetParam().asked) {
+            EXPECT_DOUBLE_EQ(arcs[0].arc.radius, Foot + 72);
+        }
+    }
+    // The tool goes on with the next arc.
+    EXPECT_EQ(GetMsgLineText(), firstPrompt);
+}
+
+const SideQuestion SideCases[] = {
+    {"ObjectsCentredAndAlike", [](TDrawingVars&) {}, false},
+    {"ObjectsWithFacesOfTwoLooks", [](TDrawingVars&) { WallCommandTest::GiveFacesTwoLooks(); }, true},
+    {"ObjectsOnTheirFirstLine",
+     [](TDrawingVars&) {
+         WallCommandTest::CurrentWallStyle().SetWallSide(static_cast<int>(WallJustification::FirstLine));
+     },
+     true},
+    {"LinesCentred", [](TDrawingVars& vars) { vars.walls.objects = false; }, false},
+    {"ThreeLinesCentred",
+     [](TDrawingVars& vars) {
+         vars.walls.objects = false;
+         vars.walls.kind = WallKind::ThreeLine;
+     },
+     false},
+    {"FourLinesCentred",
+     [](TDrawingVars& vars) {
+         vars.walls.objects = false;
+         vars.walls.kind = WallKind::FourLine;
+         vars.walls.outerLeaf = vars.walls.innerLeaf = vars.walls.cavity = 48;
+     },
+     true},
+    {"LinesCentredWithAnExteriorFace",
+     [](TDrawingVars& vars) {
+         vars.walls.objects = false;
+         vars.walls.side.on = true;
+     },
+     true},
+    {"LinesFromTheirFace",
+     [](TDrawingVars& vars) {
+         vars.walls.objects = false;
+         vars.walls.justify = WallJustify::Outside;
+     },
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(CurvedWalls, CurvedWallSide, ValuesIn(SideCases),
+                         [](const TestParamInfo<SideQuestion>& info) { return std::string(info.param.name); });
 
 TEST_F(CurvedWalls, OfLinesLieOnTheSideThatIsClicked) {
     Vars().walls.objects = false;
@@ -134,7 +217,6 @@ TEST_F(CurvedWalls, OfThreeLinesHaveTheCentreLineInItsOwnStyle) {
     Vars().walls.justify = WallJustify::Centre;
     Vars().walls.centreLine.colour = 4;
     HalfCircle();
-    Pick(Beyond);
     const std::vector<TEntityRec> arcs = OfKind(EntityKind::Arc);
     ASSERT_THAT(arcs, SizeIs(3));
     EXPECT_DOUBLE_EQ(arcs[2].arc.radius, Foot);
@@ -145,6 +227,7 @@ TEST_F(CurvedWalls, OfThreeLinesHaveTheCentreLineInItsOwnStyle) {
 
 TEST_F(CurvedWalls, AreNotDrawnWhenTheSideIsNotGiven) {
     Vars().walls.objects = false;
+    Vars().walls.justify = WallJustify::Outside;
     HalfCircle();
     Press(Key::ShiftF10);
     EXPECT_THAT(AllEntities(), IsEmpty());
@@ -152,6 +235,7 @@ TEST_F(CurvedWalls, AreNotDrawnWhenTheSideIsNotGiven) {
 
 TEST_F(CurvedWalls, AsObjectsFollowTheArc) {
     Vars().walls.objects = true;
+    GiveFacesTwoLooks();
     Press(Key::F1);  // centre, start, end: a quarter turn
     Pick(Hub);
     Pick(East);
@@ -168,8 +252,23 @@ TEST_F(CurvedWalls, AsObjectsFollowTheArc) {
     EXPECT_EQ(WallOf(walls[0])->Record().side, 1);
 }
 
+// A curved wall is drawn with chords, whose meeting points mean nothing to the user: it is marked at its two ends only.
+TEST_F(CurvedWalls, AsObjectsAreMarkedAtTheirEndsAlone) {
+    Vars().walls.objects = true;
+    HalfCircle();
+    const std::vector<TEntityRec> walls = OfKind(EntityKind::Wall);
+    ASSERT_THAT(walls, SizeIs(1));
+    std::vector<Point> marks;
+    DrawPipe pipe;
+    WalkGeometry({.owner = walls[0], .pipe = pipe, .in3d = false}, [&](TEntityRec& ent, const TWalkContext&) {
+        if (ent.kind == EntityKind::Marker) marks.push_back(AtZ(ent.marker.position, 0));
+    });
+    EXPECT_THAT(marks, UnorderedElementsAre(IsPoint(East), IsPoint(West)));
+}
+
 TEST_F(CurvedWalls, AsObjectsMakeTwoHalvesOfACircle) {
     Vars().walls.objects = true;
+    GiveFacesTwoLooks();
     Press(Key::ShiftF1);
     Pick(Hub);
     Pick(North);

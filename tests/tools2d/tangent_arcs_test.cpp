@@ -105,6 +105,7 @@ TEST_F(TangentArcs, RefuseWhatIsNoLineArcOrWall) {
 TEST_F(TangentArcs, BecomeWallsOnlyWhenTheirSideIsClicked) {
     Vars().walls.mode = DrawingMode::Walls;
     Vars().walls.objects = true;
+    GiveFacesTwoLooks();
     Press(Key::F1);
     Pick({190, 100});
     Pick({200, 200});
@@ -115,12 +116,26 @@ TEST_F(TangentArcs, BecomeWallsOnlyWhenTheirSideIsClicked) {
     EXPECT_THAT(Walls(), SizeIs(1));
 }
 
+// A centred wall whose faces look alike is the same from either side, so the chain goes on without the question.
+TEST_F(TangentArcs, BecomeCentredWallsOfOneLookAtOnce) {
+    Vars().walls.mode = DrawingMode::Walls;
+    Vars().walls.objects = true;
+    Press(Key::F1);
+    Pick({190, 100});
+    Pick({200, 200});
+    EXPECT_THAT(Walls(), SizeIs(1));
+    EXPECT_EQ(GetMsgLineText(), GetMsgText(msg::ArcEndPoint));
+    Pick({200, 300});
+    EXPECT_THAT(Walls(), SizeIs(2));
+}
+
 // The arc of radius 50 about (200, 150) is the wall's centre line or its face, as the wall's alignment says; the side
 // is clicked outside it.
 TEST_F(TangentArcs, WallsOfLinesLieAboutTheArcAsTheirAlignmentSays) {
     Vars().walls.mode = DrawingMode::Walls;
     Vars().walls.objects = false;
     Vars().walls.width = 20;
+    Vars().walls.side.on = true;  // an exterior face of its own look, so that the side is asked
     const struct {
         WallJustify justify;
         std::vector<double> radii;

@@ -49,6 +49,15 @@ std::vector<WallPiece> PiecesOf(TZKWalls& wall) {
     return pieces;
 }
 
+// Where an edge starts within its segment, its start is marked only where something begins there: the chords that
+// draw a curved segment meet where nothing does, and a mark at each would dot the curve.
+bool MarksItsStart(const TZKWalls& wall, const TArchEdge& edge, const TArchEdge* before) {
+    const TZDRKPointList& points = wall.Points();
+    const bool curved = edge.number >= 0 && edge.number < points.Count() && points.GetPointData(edge.number).bulge != 0;
+    if (!curved || Coincide(edge.line.from, points.GetPoint(edge.number))) return true;
+    return edge.OpeningAt(End::Start) || (before && before->OpeningAt(End::Finish));
+}
+
 double NumberOffset(double firstSegment) {
     if (firstSegment > 2 * NumberHeight) return NumberHeight;
     return firstSegment > NumberHeight ? firstSegment / 4 : -firstSegment / 10;
@@ -167,7 +176,9 @@ WallShape ShapeOfWall(TZKWalls& wall) {
 void AddWallEntities(TZKWalls& wall) {
     WallWriter writer(wall);
     const TArchEdgeList edges = wall.Edges();
-    for (const TArchEdge* edge : edges) writer.AddVertexMarker(edge->line.from);
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        if (MarksItsStart(wall, *edges[i], i > 0 ? edges[i - 1] : nullptr)) writer.AddVertexMarker(edges[i]->line.from);
+    }
     if (!edges.empty()) writer.AddVertexMarker(edges.back()->line.to);
 
     const WallShape shape = ShapeOfWall(wall);

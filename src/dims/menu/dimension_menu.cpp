@@ -8,6 +8,7 @@
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
+#include "engine/status/coordinates.h"
 #include "kernel/vars/current_vars.h"
 
 namespace zk {
@@ -20,6 +21,7 @@ class DimensionMenuState final : public Command {
 public:
     DimensionMenuState() {
         if (vars_.dims.text.aspect < LeastAspect) vars_.dims.text.aspect = 1;
+        ShowZFields(vars_);
     }
 
 private:
@@ -40,6 +42,9 @@ private:
     Override<int> textWeight_{vars_.text.weight, 1};
     Override<double> textSlant_{vars_.text.slant, 0};
     Override<double> textAspect_{vars_.text.aspect, 1};
+    // The coordinate line shows the top of dimensions while the menu is up, and after it the top as it is again: this
+    // comes before the top, so that it is destroyed after the top is put back.
+    Finally<std::function<void()>> topShown_{[&vars = vars_] { ShowZFields(vars); }};
     Override<double> top_{vars_.z.height, vars_.z.base};
     Override<UnitSystem> units_{vars_.units.distance.unitSystem, vars_.units.distance.unitSystem};
     // Set by the commands while they store, and cleared however the menu is left.

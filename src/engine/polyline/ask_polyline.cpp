@@ -8,6 +8,7 @@
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/temporary_figure.h"
 #include "engine/input/global_keys.h"
+#include "engine/machine/machine.h"
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
@@ -41,10 +42,18 @@ VertexList RectangleBetween(Point first, Point opposite) {
     return {{corners[0]}, {corners[1]}, {corners[2]}, {corners[3]}};
 }
 
+// The state that asked for the drawing's last outline in the input mode that the drawing keeps, and the mode that it
+// left there.
+struct LastPolylineInput {
+    std::uint64_t caller = 0;
+    std::uint8_t modeLeft = CurveVars{}.polylineInput;
+};
+
 class PolylineState final : public Command {
 public:
     explicit PolylineState(TPlinArgs& args) : args_(args) {
         args_.key.reset();
+        if (vertices_.empty()) StartInTheCallersMode();
         if (vertices_.empty()) return;
         if (options_.setsLastPoint) SetLastPoint(CurrentDrawing(), Last());
         if (step_ == Step::FirstCorner) corner_ = vertices_.front().point, step_ = Step::SecondCorner;
@@ -68,6 +77,7 @@ private:
     };
 
     Next Prompt() override {
+        if (!options_.inputMode) CurrentDrawing().Get<LastPolylineInput>().modeLeft = mode_;
         ortho_.reset();
         if (hiddenSegments_.IsOpen()) return hiddenSegments_.Ask();
         ShowVertices();
@@ -330,6 +340,18 @@ private:
         std::vector<TEntityRec> segments = SegmentEntities(vertices_);
         for (TEntityRec& segment : segments) segment.colour = Rubber().colour.value_or(int{segment.colour});
         shown_.Show(std::move(segments));
+    }
+
+    // The input mode that the drawing keeps is shared by every command that asks for an outline: a command that asks
+    // again keeps the mode that it left, as a polyline after a polyline, while another starts by vertices unless a
+    // setting has chosen a mode since. So a rectangle measured for its area leaves the next polyline drawn by vertices.
+    void StartInTheCallersMode() {
+        if (options_.inputMode) return;
+        LastPolylineInput& last = CurrentDrawing().Get<LastPolylineInput>();
+        const std::uint64_t caller = CurrentMachine().TopSerial();
+        if (caller != last.caller && mode_ == last.modeLeft) mode_ = CurveVars{}.polylineInput;
+        last.caller = caller;
+        step_ = FirstStep();
     }
 
     Step FirstStep() const {

@@ -60,7 +60,14 @@ void ShowCursorCoordinates(Drawing& drawing, Point cursor) {
     const TDrawingVars& vars = drawing.Vars();
     const EngineCallbacks& hooks = EngineHooks();
     CursorState& state = Cursor(drawing);
-    if (state.inSecondPane && hooks.describePaneCell) return ShowCoordText(hooks.describePaneCell(drawing, cursor));
+    // A cell's name is shown while the cursor is over it, and goes when the cursor leaves the pane.
+    static std::string paneCell;
+    if (state.inSecondPane && hooks.describePaneCell) {
+        paneCell = hooks.describePaneCell(drawing, cursor);
+        return ShowCoordText(paneCell);
+    }
+    if (!paneCell.empty() && ShownCoordinates().Get().text == paneCell) ShowCoordText({});
+    paneCell.clear();
     if (state.input3d && hooks.show3dCoordinates) return hooks.show3dCoordinates(drawing, cursor);
 
     const Point origin = vars.input.fixedOrigin ? vars.input.origin : state.lastPoint;
@@ -76,12 +83,15 @@ void ShowCursorCoordinates(Drawing& drawing, Point cursor) {
                     FormatAngle(vec_angle(offset), AngleKind::Absolute, vars.units), cvdisst(vec_len(offset), format));
 }
 
-void ShowZBaseHeight(Drawing& drawing) {
-    const TDrawingVars& vars = drawing.Vars();
+void ShowZFields(const TDrawingVars& vars) {
     Edit([&](CoordFields& fields) {
         fields.zBase = SignedDisText(vars.z.base, vars.units.distance);
         fields.zHeight = SignedDisText(vars.z.height, vars.units.distance);
     });
+}
+
+void ShowZBaseHeight(Drawing& drawing) {
+    ShowZFields(drawing.Vars());
     wrterr("");
 }
 

@@ -10,6 +10,7 @@
 namespace zk {
 
 class Drawing;
+struct TDrawingVars;
 
 struct CoordFields {
     std::string text;  // a hint, or what a command has to say
@@ -37,6 +38,8 @@ void ClearCoordFields(WithZ z = WithZ::No);
 void ShowCursorCoordinates(Drawing& drawing, Point cursor);
 
 // Both also empty the error line. The second does nothing while messages are off.
+// The elevations of new entities, alone; the other also clears the error line.
+void ShowZFields(const TDrawingVars& vars);
 void ShowZBaseHeight(Drawing& drawing);
 void RefreshErrLine(Drawing& drawing);
 

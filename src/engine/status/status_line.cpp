@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/text/lines.h"
 #include "base/text/numbers.h"
@@ -95,16 +96,42 @@ std::string ScaleRatioText(double scale) {
     return cvintst(std::llround(std::min(scale, 1e15))) + ":1";
 }
 
-// A zoom between the listed scales reads as a ratio in a metric drawing, and as the nearest listed scale in feet and
-// inches, where scales are not ratios.
+// Inches on paper to the foot, as the scales of feet and inches are named: "3/16"", "1 1/2"". The fraction is the
+// plainest within a twentieth of the scale, so that a turn of the wheel, a quarter, always changes it; none is too
+// fine to read.
+std::optional<std::string> InchesToTheFootText(double scale) {
+    constexpr double InchesPerFoot = 12, Closeness = 0.05;
+    constexpr std::int64_t FinestPart = 64;  // of an inch
+    const double inches = scale * InchesPerFoot;
+    if (!(inches > 0) || inches >= InchesPerFoot) return std::nullopt;
+    for (std::int64_t parts = 1; parts <= FinestPart; parts *= 2) {
+        const std::int64_t count = std::llround(inches * static_cast<double>(parts));
+        if (count == 0 ||
+            std::abs(static_cast<double>(count) / static_cast<double>(parts) - inches) > Closeness * inches)
+            continue;
+        const std::int64_t whole = count / parts;
+        std::int64_t over = count % parts, under = parts;
+        while (over != 0 && over % 2 == 0) {
+            over /= 2;
+            under /= 2;
+        }
+        std::string text = whole > 0 ? cvintst(whole) : "";
+        if (over != 0) text += (whole > 0 ? " " : "") + cvintst(over) + "/" + cvintst(under);
+        return text + '"';
+    }
+    return std::nullopt;
+}
+
+// A zoom between the listed scales reads as a ratio in a metric drawing, and in inches to the foot in feet and inches,
+// where scales are not ratios; a ratio there too where no fraction of an inch is close enough.
 void ShowScaleField(int scaleIndex) {
     const TDrawingVars& vars = CurrentVars();
     const ScaleList& scales = vars.lists.scales;
     if (ListedZoom(scales, scaleIndex)) return ShownStatus().scale.Set(ScaleName(scales, scaleIndex));
-    const UnitSystem units = vars.units.distance.unitSystem;
-    const int nearest = IsMetric(units) ? 0 : ClosestScaleIndex(scales, vars.view.zoom, units);
-    const std::string text =
-        nearest > 0 ? ScaleName(scales, nearest) : ScaleRatioText(vars.view.zoom * ScreenUnitSize());
+    const double scale = vars.view.zoom * ScreenUnitSize();
+    const std::optional<std::string> inches =
+        IsMetric(vars.units.distance.unitSystem) ? std::nullopt : InchesToTheFootText(scale);
+    const std::string text = inches.value_or(ScaleRatioText(scale));
     ShownStatus().scale.Set(text.substr(0, LongestScaleText));
 }
 

@@ -1,6 +1,7 @@
 // The read-outs of the current drawing's state. They have no window of their own: toolbars and panels show them.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/signal.h"
@@ -45,6 +46,10 @@ void UpdateTypesToolbar(TypeList list);
 // For a layer or a scale that need not be the current one. An index that is not listed stands for the present zoom.
 void ShowLayerStatus(const TLayerRec& layer);
 void ShowScaleField(int scaleIndex);
+
+// Length on paper to length in the drawing as inches to the foot, "5/32"", where a fraction of at most 1/64" names it
+// within a twentieth; none at full size or above.
+std::optional<std::string> InchesToTheFootText(double scale);
 
 // Every field, the elevations and the switches on the function keys.
 void UpdateStatusLine();

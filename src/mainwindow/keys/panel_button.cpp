@@ -1,8 +1,11 @@
 #include "mainwindow/keys/panel_button.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStatusTipEvent>
 #include <QToolTip>
 
 #include "base/settings/preferences.h"
@@ -36,16 +39,53 @@ void PanelButton::SetLit(bool lit) {
     update();
 }
 
-void PanelButton::SetHint(std::string_view hint) { setStatusTip(ToQString(hint)); }
+// The coordinate line shows the hint of the row under the pointer, which the toolkit gives it only as the pointer comes
+// and goes: a row that takes another key under a still pointer gives its new hint, or none, itself.
+void PanelButton::SetHint(std::string_view hint) {
+    const QString text = ToQString(hint);
+    if (text == statusTip()) return;
+    setStatusTip(text);
+    if (!underMouse()) return;
+    QStatusTipEvent shown(text);
+    QCoreApplication::sendEvent(this, &shown);
+}
 
 QSize PanelButton::sizeHint() const { return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(2 * Padding, 1); }
 
+// The toolkit's "under the mouse" may outlast the pointer: it hears of no leave while a dialog blocks the window, nor
+// when the face moves away from a still pointer as the panel is laid out again. The face is lit only while the pointer
+// is over it now.
+bool PanelButton::PointerIsOver(QPoint global) const { return underMouse() && rect().contains(mapFromGlobal(global)); }
+
+// A pointer found elsewhere leaves the row as the toolkit would have left it: unlit, without its hint, and with its
+// hint gone from the coordinate line.
+void PanelButton::FollowPointer(QPoint global) {
+    const bool over = PointerIsOver(global);
+    if (!over && underMouse()) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(this, &leave);
+    }
+    if (over != litAsHot_) update();
+    if (!over && QToolTip::isVisible() && QToolTip::text() == statusTip()) QToolTip::hideText();
+}
+
 bool PanelButton::event(QEvent* event) {
-    if (hovered && (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
-        hovered(event->type() == QEvent::Enter);
-    if (event->type() != QEvent::ToolTip) return QAbstractButton::event(event);
-    ShowHint();
-    return true;
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+        if (hovered) hovered(event->type() == QEvent::Enter);
+        update();  // no style repaints it, since it draws its own face
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowBlocked:
+    case QEvent::WindowUnblocked:
+        if (underMouse() || litAsHot_) FollowPointer(QCursor::pos());
+        break;
+    case QEvent::ToolTip: ShowHint(); return true;
+    default: break;
+    }
+    return QAbstractButton::event(event);
 }
 
 // Beside the button, where it covers no other key.
@@ -64,7 +104,8 @@ void PanelButton::ShowHint() {
 void PanelButton::paintEvent(QPaintEvent*) {
     constexpr double CornerRadius = 4;
     constexpr int LitAlpha = 40, PressedDarkness = 125, GreyedAlpha = 110;
-    const bool hot = isEnabled() && (underMouse() || isDown());
+    litAsHot_ = PointerIsOver(QCursor::pos());
+    const bool hot = isEnabled() && (litAsHot_ || isDown());
 
     QColor face = colours_.face;
     if (hot) {

@@ -18,6 +18,8 @@ public:
     // Shows it as switched on.
     void SetLit(bool lit);
     bool IsLit() const { return lit_; }
+    // Whether it was last painted as the face under the pointer.
+    bool LooksHot() const { return litAsHot_; }
     // Shown beside the button, and in the coordinate bar.
     void SetHint(std::string_view hint);
 
@@ -35,11 +37,14 @@ protected:
 
 private:
     void ShowHint();
+    bool PointerIsOver(QPoint global) const;
+    void FollowPointer(QPoint global);
 
     ButtonColours colours_;
     Qt::Alignment alignment_;
     bool flat_;
     bool lit_ = false;
+    bool litAsHot_ = false;  // as last painted, for the pointer over it
 };
 
 // Not without a drawing, and not while it is being plotted.

@@ -2,6 +2,7 @@
 
 #include "arch/lines/curved_walls.h"
 #include "arch/lines/messages.h"
+#include "arch/linewalls/wall_faces.h"
 #include "arch/walls/wall_run.h"
 #include "base/text/lines.h"
 #include "engine/command.h"
@@ -77,6 +78,10 @@ private:
             if (vars.walls.mode != DrawingMode::Walls || options_.asPolyline) return AddArc();
             if (arc_.arc.radius <= 0) return Next::Return();
             side_ = ArcWallSideQuestion();
+            if (side_->moot) {
+                AddArcWall(arc_, *side_, ArcWallSide::Inside(arc_));
+                return Finish();
+            }
         }
         ShowPreview();
         lblsinit1();
@@ -124,12 +129,12 @@ ArcWallSide ArcWallSideQuestion() {
     if (walls.objects) {
         WallRun probe(CurrentDrawing());
         const WallJustification side = probe.StyleJustification();
-        if (side == WallJustification::Centre) return {WallArcIs::Centre, msg::ClickSideOfWall};
+        if (side == WallJustification::Centre) return {WallArcIs::Centre, msg::ClickSideOfWall, probe.SideIsMoot()};
         return {WallArcIs::Face,
                 side == WallJustification::LastLine ? msg::ClickSideOfFirstLine : msg::ClickSideOfWall};
     }
     if (walls.justify == WallJustify::Centre || walls.justify == WallJustify::CavityCentre)
-        return {WallArcIs::Centre, msg::ClickSideOfWall};
+        return {WallArcIs::Centre, msg::ClickSideOfWall, !LineWallNeedsSide(walls)};
     return {WallArcIs::Face, walls.justify == WallJustify::Outside ? msg::ClickSideOfWall : msg::ClickSideOfFirstLine};
 }
 

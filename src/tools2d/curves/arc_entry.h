@@ -24,6 +24,10 @@ std::optional<TEntityRec> AddArcEntity(TEntityRec arc, const TEntityStyleRec& st
 struct ArcWallSide {
     WallArcIs drawn;
     Msg prompt;
+    // Either side draws the same wall, so the question is not put: the wall is added as though the side were clicked
+    // inside the arc, on the left of its way round (`Inside`).
+    bool moot = false;
+    static Point Inside(const TEntityRec& arc) { return arc.arc.centre; }
 };
 ArcWallSide ArcWallSideQuestion();
 

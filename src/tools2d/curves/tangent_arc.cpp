@@ -127,6 +127,7 @@ private:
         if (vars.walls.mode == DrawingMode::Walls && !options_.asPolyline) {
             side_ = ArcWallSideQuestion();
             step_ = Step::Side;
+            if (side_->moot) AddWall(ArcWallSide::Inside(arc_));
             return;
         }
         StopGroupOnLayer(vars.layers.current);
@@ -148,13 +149,17 @@ private:
         });
         return AskPoint(menu, side_->prompt, [this](Point side) {
             preview_.Clear();
-            step_ = Step::NextEnd;
-            const lgl_addr layer = CurrentVars().layers.current;
-            StopGroupOnLayer(layer);
-            const bool added = AddArcWall(arc_, *side_, side);
-            StopGroupOnLayer(layer);
-            if (added) Advance({{arc_.arc.centre, arc_.arc.radius}, {arc_.arc.startAngle, arc_.arc.endAngle}});
+            AddWall(side);
         });
+    }
+
+    void AddWall(Point side) {
+        step_ = Step::NextEnd;
+        const lgl_addr layer = CurrentVars().layers.current;
+        StopGroupOnLayer(layer);
+        const bool added = AddArcWall(arc_, *side_, side);
+        StopGroupOnLayer(layer);
+        if (added) Advance({{arc_.arc.centre, arc_.arc.radius}, {arc_.arc.startAngle, arc_.arc.endAngle}});
     }
 
     // The chain follows the cursor all the while, so each arc closes its own step to undo.

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "arch/objects/arch_object.h"
+#include "arch/styles/wall_style.h"
 #include "arch/walls/wall.h"
 #include "engine/support/command_test.h"
+#include "kernel/model/styles/style_lists.h"
+#include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
 
@@ -25,6 +28,20 @@ protected:
         const TZDRKPointList& list = WallOf(ent)->Points();
         for (int i = 0; i < list.Count(); ++i) points.push_back(list.GetPoint(i));
         return points;
+    }
+
+public:  // for tables of cases too
+    // The style that new wall objects take, made if the drawing has none of that name yet.
+    static TWallStyleObj& CurrentWallStyle() {
+        std::string name = CurrentDrawing().Vars().walls.style;
+        return dynamic_cast<TWallStyleObj&>(Styles(CurrentDrawing()).List(EntityKind::Wall).GetOrAddStyle(name));
+    }
+
+    // Faces of two looks: a wall of the style no longer looks the same from both sides, so its side is asked.
+    static void GiveFacesTwoLooks() {
+        TWallStyleObj& style = CurrentWallStyle();
+        style.LineAt(1).inherit = false;
+        style.LineAt(1).look.colour = 3;
     }
 };
 

@@ -1,5 +1,8 @@
 #include "kernel/journal/shapes.h"
 
+#include <span>
+
+#include "base/function_ref.h"
 #include "kernel/store/chains.h"
 
 namespace zk {
@@ -15,6 +18,29 @@ constexpr LinkField ObjectHeader{4, 8};
 constexpr LinkField ObjectData{2, 32};  // in the header's blob
 
 constexpr EndFields Ends(int block, std::size_t first, std::size_t last) { return {{block, first}, {block, last}}; }
+
+// The chains of names and texts that an entity of the kind owns, besides those of its object.
+std::span<const LinkField> TextChainsOf(EntityKind kind) {
+    static constexpr LinkField SymbolChains[] = {NameChain, SymbolValues};
+    if (kind == EntityKind::SymbolRef) return SymbolChains;
+    if (kind == EntityKind::XRef) return std::span(&NameChain, 1);
+    if (kind == EntityKind::AttribText) return FieldTexts;
+    return {};
+}
+
+void FreeChain(TDrawingStore& store, lgl_addr head) { FreeChainChecked(store, head); }
+
+// Each member of a chain that a record owns, read before it goes; a link to a block that is not in use ends the walk,
+// so the walk is bounded by the blocks that it frees.
+void FreeMembers(TDrawingStore& store, lgl_addr owner, const std::optional<EndFields>& ends,
+                 FunctionRef<void(lgl_addr)> free) {
+    if (!ends) return;
+    for (lgl_addr member = ends->first.Get(store, owner); store.IsAllocated(member);) {
+        const lgl_addr next = stored::Next.Get(store, member);
+        free(member);
+        member = next;
+    }
+}
 
 }  // namespace
 
@@ -37,17 +63,35 @@ Shape ShapeOfEntityAt(TDrawingStore& store, lgl_addr address) {
 }
 
 void TakeOwnedChainsAlong(TDrawingStore& store, ChainImage& entity) {
-    using enum EntityKind;
     const EntityKind kind = entity.Get(stored::Kind);
-    if (IsOneOf(kind, SymbolRef, XRef)) entity.TakeAlong(store, NameChain);
-    if (kind == SymbolRef) entity.TakeAlong(store, SymbolValues);
-    if (kind == AttribText) {
-        for (const LinkField text : FieldTexts) entity.TakeAlong(store, text);
-    }
+    for (const LinkField text : TextChainsOf(kind)) entity.TakeAlong(store, text);
     if (IsObjectEntityKind(kind)) {
         ChainImage& header = entity.TakeAlong(store, ObjectHeader);
         if (header.BlockCount() > ObjectData.block) header.TakeAlong(store, ObjectData);
     }
+}
+
+void FreeRecordWithAllItOwns(TDrawingStore& store, lgl_addr record, Role role) {
+    const EntityKind kind = role == Role::Entity         ? stored::Kind.Get(store, record)
+                            : role == Role::PolylineVoid ? EntityKind::Polyline
+                                                         : EntityKind::Void;
+    const Shape shape = ShapeOf(role, kind);
+    FreeMembers(store, record, shape.attributes, [&](lgl_addr attribute) { FreeChain(store, attribute); });
+    FreeMembers(store, record, shape.vertices, [&](lgl_addr vertex) { FreeBlocks(store, vertex, 1); });
+    // A void has none of its own, whatever its kind would say.
+    if (role == Role::Entity) {
+        const Role holes = kind == EntityKind::Polyline ? Role::PolylineVoid : Role::PolygonVoid;
+        FreeMembers(store, record, shape.voids, [&](lgl_addr hole) { FreeRecordWithAllItOwns(store, hole, holes); });
+        for (const LinkField text : TextChainsOf(kind)) FreeChain(store, text.Get(store, record));
+        if (IsObjectEntityKind(kind)) {
+            const lgl_addr header = ObjectHeader.Get(store, record);
+            if (store.IsAllocated(header) && ChainLength(store, header) > ObjectData.block) {
+                FreeChain(store, ObjectData.Get(store, header));
+            }
+            FreeChain(store, header);
+        }
+    }
+    FreeChain(store, record);
 }
 
 }  // namespace zk

@@ -13,13 +13,17 @@ bool SameData(auto&& some, auto&& others) { return std::ranges::equal(some, othe
 
 }  // namespace
 
+// Counted first, so that an image, which the journal may keep for long, takes one allocation of its own size rather
+// than a row of growing ones and a last to shrink it.
 ChainImage::ChainImage(TDrawingStore& store, lgl_addr head, int limit) : head_(head) {
     ChainGuard guard(store);
-    for (lgl_addr at = head; BlockCount() < limit && store.IsAllocated(at); at = blocks_.back().next) {
+    int count = 0;
+    for (lgl_addr at = head; count < limit && store.IsAllocated(at); at = store.GetBlockPtr(at)->next) {
         guard.Visit(at);
-        blocks_.push_back(*store.GetBlockPtr(at));
+        ++count;
     }
-    blocks_.shrink_to_fit();
+    blocks_.reserve(count);
+    for (lgl_addr at = head; BlockCount() < count; at = blocks_.back().next) blocks_.push_back(*store.GetBlockPtr(at));
 }
 
 ChainImage& ChainImage::TakeAlong(TDrawingStore& store, LinkField link) {

@@ -59,4 +59,9 @@ inline constexpr LinkField SymbolValues{4, 24};
 // Adds to the image of an entity its names and texts, or the header and data of its object.
 void TakeOwnedChainsAlong(TDrawingStore& store, ChainImage& entity);
 
+// Gives back the blocks of a record and of all that it owns: its attributes, voids and vertices, its names and texts,
+// and its object's header and data. Nothing is journalled, no neighbour is mended and no selection set is told: for a
+// store that nothing else reads, whose chain of such records goes whole.
+void FreeRecordWithAllItOwns(TDrawingStore& store, lgl_addr record, Role role);
+
 }  // namespace zk

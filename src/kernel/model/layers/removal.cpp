@@ -4,13 +4,16 @@
 
 #include "base/settings/program_ini.h"
 #include "kernel/journal/journal.h"
+#include "kernel/journal/shapes.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layer_hooks.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/storage/entity_chain.h"
 #include "kernel/model/storage/layer_storage.h"
+#include "kernel/records/events.h"
 #include "kernel/store/chains.h"
+#include "kernel/store/entity_fields.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -36,14 +39,32 @@ void TakeOutOfChain(TLayerRec& layer) {
     DbPutLayer(layer);
 }
 
+// Whether the entity can go with its blocks alone: it is in no selection set, and has no drawing or object of its own
+// that would have to be told.
+bool GoesWithItsBlocks(TDrawingStore& store, lgl_addr entity) {
+    const EntityKind kind = stored::Kind.Get(store, entity);
+    return stored::SelectionBits.Get(store, entity) == 0 && kind != EntityKind::XRef && !IsObjectEntityKind(kind);
+}
+
 // A journal that records a deletion finds the entity in the layer's record, which is therefore written after each.
-// Where none looks, as in the store of objects' generated entities, the record is read once and written once.
+// Where none looks, as in the store of objects' generated entities, the record is read once and written once, and
+// each entity is taken from the front of the chain, so that only the next one's link back is mended. The walk ends at
+// a link to a block that is not in use, which it has freed itself if the chain runs in a circle.
 void ReleaseLayerEntities(Drawing& drawing, lgl_addr address) {
     TLayerRec layer = GetLayerChecked(drawing, address);
     TDrawingStore& store = drawing.Store();
-    for (TEntityRec ent : EntityChain(drawing, layer.entities.first)) {
-        RetractEnds(store, layer.entities, ent.addr, {DbError::DeletedEntityNotFirst, DbError::DeletedEntityNotLast});
-        ReleaseEntityStorage(ent);
+    constexpr ChainErrors errors{DbError::DeletedEntityNotFirst, DbError::DeletedEntityNotLast};
+    for (lgl_addr entity = layer.entities.first; store.IsAllocated(entity); entity = layer.entities.first) {
+        if (GoesWithItsBlocks(store, entity)) {
+            RetractEnds(store, layer.entities, entity, errors);
+            if (const lgl_addr next = stored::Next.Get(store, entity)) stored::Prev.Set(store, next, {});
+            FreeRecordWithAllItOwns(store, entity, Role::Entity);
+            Events().entityChanged(drawing, entity, EntityChange::Deleted);
+        } else {
+            TEntityRec ent = DbGetEntityOrFail(drawing, entity);
+            RetractEnds(store, layer.entities, entity, errors);
+            ReleaseEntityStorage(ent);
+        }
         --layer.entCount;
     }
     DbPutLayer(layer);

@@ -1,6 +1,9 @@
 #include "kernel/model/objects/object_index.h"
 
+#include <limits>
+
 #include "kernel/model/linetypes/line_type_source.h"
+#include "kernel/store/page_file.h"
 #include "kernel/store/store.h"
 #include "platform/boxes.h"
 
@@ -47,7 +50,10 @@ void TSmartEntityObjectList::Invalidate() {
 
 Drawing& TSmartEntityObjectList::GetScratchDrawing() {
     if (!scratch_) {
-        scratch_ = std::make_unique<Drawing>();
+        // Its file lies in memory, so every page may as well keep its frame: with the few frames of a drawing on disk,
+        // a walk through the generated entities would copy pages out of and into that file at every turn.
+        constexpr int EveryPage = std::numeric_limits<int>::max();
+        scratch_ = std::make_unique<Drawing>(TDrawingStore::CreateDrawingStore(MemoryStoreFile(), EveryPage));
         scratch_->Store().LiftPageLimit();
         DrawWithLineTypesOf(*scratch_, drawing_);
     }

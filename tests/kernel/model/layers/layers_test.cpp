@@ -1,12 +1,16 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/removal.h"
 #include "kernel/model/layers/visibility.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/selection/sets.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/switches.h"
+#include "kernel/model/texts/attribute_values.h"
 #include "kernel/store/store.h"
 #include "kernel/support/db_error_matcher.h"
 #include "kernel/support/sketch.h"
@@ -57,6 +61,43 @@ TEST_F(LayerTests, ClearingALayerFreesItsEntitiesWhetherOrNotTheJournalRecords) 
         EXPECT_TRUE(record.entities.empty());
         EXPECT_EQ(GetLayerChecked(CurrentDrawing(), layer).entCount, 0);
         EXPECT_EQ(Store().BlocksUsed(), blocksOfTheLayer);
+    }
+}
+
+// Without a journal, most entities go with their blocks and those of all that they own; one in a selection set goes the
+// general way. Either way nothing is left behind, and nothing is freed twice.
+TEST_F(LayerTests, ClearingALayerFreesAllThatItsEntitiesOwnWhetherOrNotTheJournalRecords) {
+    for (const bool recording : {true, false}) {
+        SCOPED_TRACE(recording);
+        const lgl_addr layer = AddLayer();
+        const Override current(Vars().layers.current, layer);
+        // Less the headers of any pages that it takes.
+        const auto records = [&] { return Store().BlocksUsed() - Store().PageCount(); };
+        const int blocksOfTheLayer = records();
+
+        TEntityRec polyline = AddPolyline({{0, 0}, {10, 0}, {10, 10}});
+        AddVoid(polyline, {{1, 1}, {2, 1}, {2, 2}});
+        TEntityRec polygon = AddPolygon({{0, 0}, {10, 0}, {10, 10}});
+        AddVoid(polygon, {{1, 1}, {2, 1}, {2, 2}});
+        TEntityRec text = AddText("noted");
+        ASSERT_TRUE(AddAtrToChain(text, TextAttrib("NOTE", "Existing wall")));
+        ASSERT_TRUE(UpdateEntityInPlace(text));
+        TEntityRec field = InitEntity(EntityKind::AttribText);
+        ASSERT_TRUE(ent_add(field));
+        ASSERT_TRUE(WriteTextBlock(*drawing, field.text.field.tag, "WIDTH"));
+        ASSERT_TRUE(WriteTextBlock(*drawing, field.text.field.defaultValue, "30"));
+        StoreEntityRecord(field);
+        TEntityRec selected = AddLine(1, layer);
+        ASSERT_TRUE(ssAdd(SelectionSet::Scratch, selected));
+
+        drawing->Journal().SetRecording(recording);
+        TLayerRec record = GetLayerChecked(CurrentDrawing(), layer);
+        ASSERT_TRUE(lyr_clear(record));
+        drawing->Journal().SetRecording(true);
+        EXPECT_TRUE(record.entities.empty());
+        EXPECT_EQ(record.entCount, 0);
+        EXPECT_THAT(Entities(CurrentDrawing(), SelectionSet::Scratch).Addresses(), IsEmpty());
+        EXPECT_EQ(records(), blocksOfTheLayer);
     }
 }
 

@@ -141,6 +141,7 @@ private:
         xref.nestingOff = Settings().nestingOff;
         if (IsDrawingFile(host, file_)) {
             xref.xref.space = XRefPart::HostDrawing;
+            XRefSpaces(host).NoteHostShown();
             return true;
         }
         xref.xref.space = XRefSpaces(host).AcquireSpace(file_, xref.nestingOff);

@@ -82,6 +82,7 @@ std::optional<TEntityRec> RedefineXRef(const TEntityRec& xref, const FilePath& f
     TEntityRec redefined = DbInitEntity(host, EntityKind::XRef);
     if (IsDrawingFile(host, file)) {
         redefined.xref.space = XRefPart::HostDrawing;
+        XRefSpaces(host).NoteHostShown();
     } else {
         redefined.xref.space = XRefSpaces(host).AcquireSpace(file, old.nestingOff);
         if (redefined.xref.space <= 0) return std::nullopt;

@@ -5,8 +5,10 @@
 #include "kernel/model/extents/messages.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/switches.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/views/view_limits.h"
+#include "kernel/model/xrefs/address_spaces.h"
 #include "kernel/records/events.h"
 #include "kernel/records/hooks.h"
 #include "kernel/store/store.h"
@@ -23,7 +25,8 @@ class ExtentsWatch {
 public:
     explicit ExtentsWatch(Drawing& drawing)
         : edits_(Events().entityChanged.Listen([this, &drawing](Drawing& edited, lgl_addr, EntityChange change) {
-              if (&edited == &drawing && change != EntityChange::Added) stale_ = true;
+              // An entity added while adding does not widen its layer leaves the layer's box too narrow.
+              if (&edited == &drawing && (change != EntityChange::Added || !Switches().widenExtents)) stale_ = true;
           })),
           undos_(Events().undoWalked.Listen([this, &drawing](Drawing& walked) {
               if (&walked == &drawing) stale_ = true;
@@ -61,9 +64,29 @@ Box ShownLayerExtents(Drawing& drawing) {
     return box.IsEmpty() ? Box{{}, {}} : box;
 }
 
+// A walk of whole layers that nothing narrows, clips or loads afresh finds the box that the layers keep, while every
+// edit since they were measured has only widened them; nothing when it would have to walk.
+std::optional<Box> KeptExtents(const TModeRec& search) {
+    Drawing& drawing = *search.drawing;
+    const bool wholeLayers = search.scan == Scan::LayersOn || search.scan == Scan::AllLayers;
+    const bool narrowed = search.locks != LockFilter::Any || search.stopAtEnd || search.oneGroup || search.oneEntity ||
+                          search.kinds || search.window || search.fence || search.attribute || search.filter ||
+                          search.skipUnused || search.skipTextsAndObjects;
+    if (!wholeLayers || narrowed || MayBeTooWide(drawing)) return std::nullopt;
+    // The layers were measured with the clip cube, which only the plain mode leaves out, and a mode but the plain one
+    // measures a loaded xref afresh.
+    if (drawing.Vars().view.clipOn || XRefSpaces(drawing).MayShowDrawings()) return std::nullopt;
+    Box box;
+    for (const TLayerRec& layer : Layers(drawing)) {
+        if (!layer.entities.empty() && (layer.on || search.scan == Scan::AllLayers)) box.Grow(StoredExtents(layer));
+    }
+    return box;
+}
+
 }  // namespace
 
 Box ModeExtents(TModeRec search, ExtentsMode mode) {
+    if (const std::optional<Box> kept = KeptExtents(search)) return *kept;
     Box box;
     for (const TEntityRec& ent : Entities(std::move(search))) box.Grow(ent_extent(ent, mode).value_or(Box{}));
     return box;

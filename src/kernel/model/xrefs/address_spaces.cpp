@@ -1,5 +1,7 @@
 #include "kernel/model/xrefs/address_spaces.h"
 
+#include <algorithm>
+
 #include "base/files/file_system.h"
 #include "kernel/model/header/file_for_reading.h"
 #include "kernel/model/storage/entity_storage.h"
@@ -75,6 +77,11 @@ const TXRefAddrSpcObject* TXRefAddrSpcList::SpaceOf(std::int32_t number) const {
     return number >= 1 && number <= std::ssize(spaces_) ? &spaces_[number - 1] : nullptr;
 }
 
+bool TXRefAddrSpcList::MayShowDrawings() const {
+    return hostShown_ ||
+           std::ranges::any_of(spaces_, [](const TXRefAddrSpcObject& space) { return space.drawing != nullptr; });
+}
+
 Drawing* TXRefAddrSpcList::StoreOf(std::int32_t number) const {
     const TXRefAddrSpcObject* space = SpaceOf(number);
     return space ? space->drawing.get() : nullptr;
@@ -86,6 +93,7 @@ Drawing& HostOf(Drawing& drawing) {
 }
 
 void SetXRefSpace(TEntityRec& xref, std::int32_t space) {
+    if (space == XRefPart::HostDrawing) XRefSpaces(*xref.drawing).NoteHostShown();
     xref.xref.space = space;
     auto stored = DbGetEntity(*xref.drawing, xref.addr);
     if (!stored || stored->xref.space == space) return;

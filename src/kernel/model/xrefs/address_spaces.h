@@ -53,12 +53,18 @@ public:
 
     void Clear() { spaces_.clear(); }
 
+    // Whether any xref may show a drawing: one that is loaded now, or the host itself, which an xref has shown at some
+    // time since the host was made. Until then, an xref's box is the one that it keeps.
+    bool MayShowDrawings() const;
+    void NoteHostShown() { hostShown_ = true; }
+
 private:
     std::int32_t FindSpace(const FilePath& file, bool nestingOff);
 
     Drawing& host_;
     std::vector<TXRefAddrSpcObject> spaces_;
     std::optional<ReadRefusal> lastRefusal_;
+    bool hostShown_ = false;
 };
 
 // The open drawing for which this one was loaded; itself when it is no xref's.

@@ -11,6 +11,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/xrefs/address_spaces.h"
 #include "kernel/model/xrefs/xref.h"
 #include "kernel/model/xrefs/xref_layers.h"
 #include "kernel/records/events.h"
@@ -82,6 +83,7 @@ void RepathXRefsInStore(Drawing& drawing, const FilePath& newName, const FilePat
         atr_update(*file);
         xref.xref.name = newName.filename().native();
         xref.xref.space = XRefPart::HostDrawing;
+        XRefSpaces(drawing).NoteHostShown();
         (void)StoreEntityNoUndo(xref);
     }
 }

@@ -1,3 +1,4 @@
+#include "base/scoped.h"
 #include "base/settings/preferences.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/attributes/attributes.h"
@@ -7,6 +8,9 @@
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/outlines/edges.h"
+#include "kernel/model/search/mode.h"
+#include "kernel/model/storage/layer_storage.h"
+#include "kernel/model/switches.h"
 #include "kernel/model/walks/point_walk.h"
 #include "kernel/model/xrefs/address_spaces.h"
 #include "kernel/model/xrefs/clip_boundary.h"
@@ -244,6 +248,60 @@ TEST_F(ExtentsTest, OfASymbolCountMarkersOnlyInTheOlderManner) {
     Prefs().newSymbolExtents = false;
     SymExtentsFix(symbol);
     EXPECT_THAT(StoredExtents(symbol), IsBox({-1, -1}, {4, 4}));
+}
+
+// A plot fitted to the extents asks for those of every layer that is on. The layers' boxes answer while every edit
+// since they were measured has only widened them; whatever else may make the walk find another box walks. The box of
+// the first layer is made too wide by hand, which only the kept answer shows.
+TEST_F(ExtentsTest, OfAllLayersOnAreTheKeptBoxesOnlyWhileTheWalkWouldFindTheSame) {
+    Added(LineFigure({0, 0}, {10, 10}));
+    TEntityRec far = Added(LineFigure({20, 0}, {30, 5}));
+    far.layer = AddLayer();
+    ASSERT_TRUE(ent_update(far));
+    minmax_fixall(drawing);
+    const auto widened = [&] {
+        TLayerRec first = GetLayerChecked(CurrentDrawing(), Vars().layers.current);
+        SetStoredExtents(first, {{-50, -50}, {10, 10}});
+        DbPutLayerNoUndo(first);
+    };
+    const auto layersOn = [&](ExtentsMode mode = ExtentsMode::Plot) {
+        TModeRec search = mode_init(drawing);
+        mode_lyr(search, Scan::LayersOn);
+        return ModeExtents(search, mode);
+    };
+    const Box kept{{-50, -50}, {30, 10}}, walked{{0, 0}, {30, 10}};
+
+    widened();
+    EXPECT_THAT(layersOn(), IsBox(kept.min, kept.max));
+    EXPECT_THAT(layersOn(ExtentsMode::Plain), IsBox(kept.min, kept.max));
+    Added(LineFigure({0, 0}, {1, 1}));
+    EXPECT_THAT(layersOn(), IsBox(kept.min, kept.max)) << "an addition only widens";
+    TModeRec lines = mode_init(drawing);
+    mode_lyr(lines, Scan::LayersOn);
+    lines.kinds = KindSet{EntityKind::Line};
+    EXPECT_THAT(ModeExtents(lines, ExtentsMode::Plot), IsBox(walked.min, walked.max)) << "narrowed";
+
+    Vars().view.clipOn = true;
+    EXPECT_THAT(layersOn(ExtentsMode::Plain), IsBox(walked.min, walked.max)) << "measured with the clip cube";
+    Vars().view.clipOn = false;
+
+    {
+        const Override narrow(Switches().widenExtents, false);
+        Added(LineFigure({0, 0}, {1, 1}));
+    }
+    EXPECT_THAT(layersOn(), IsBox(walked.min, walked.max)) << "added without widening";
+    minmax_fixall(drawing);
+    widened();
+    far.line.to = {31, 5};
+    ASSERT_TRUE(ent_update(far));
+    EXPECT_THAT(layersOn(), IsBox({0, 0}, {31, 10})) << "changed";
+
+    minmax_fixall(drawing);
+    widened();
+    TEntityRec xref = Added(Made(EntityKind::XRef, [](auto& e) { e.matrix = settran({100, 0}); }));
+    EXPECT_THAT(layersOn(), IsBox(kept.min, {100, 10})) << "an xref that shows nothing keeps its point";
+    SetXRefSpace(xref, XRefPart::HostDrawing);
+    EXPECT_THAT(layersOn(), IsBox(walked.min, {100, 10})) << "an xref that shows its own drawing";
 }
 
 }  // namespace

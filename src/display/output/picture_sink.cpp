@@ -4,6 +4,7 @@
 #include "display/output/dashes.h"
 #include "display/output/mark_shapes.h"
 #include "display/output/picture_output.h"
+#include "geometry/plan/clip.h"
 #include "geometry/plan/distance.h"
 #include "geometry/scalar.h"
 #include "kernel/model/linetypes/line_types.h"
@@ -15,6 +16,9 @@ namespace {
 // In pixels: a finer pattern is drawn solid. What the display list keeps may be seen from closer later.
 constexpr double FinestPeriod = 3;
 constexpr double FinestKeptPeriod = 0.1;
+
+// How far beyond the window, in its widths on each side, the display list keeps the pattern of a line.
+constexpr double KeptDashWindows = 2;
 
 constexpr int MostPeriodsOnScreen = 5'000;
 constexpr int MostPeriodsOnPaper = 1'000'000;
@@ -67,6 +71,18 @@ Thickness ThicknessOf(DrawPipe& pipe, const PenStyle& pen) {
     return {.width = weight};
 }
 
+// The periods of a segment that the display list keeps: those that a pan or a zoom out of a few windows can bring
+// onto the screen, which the list serves without drawing again. Beyond, it is solid, or the list of a drawing of long
+// dashed lines would hold thousands of periods for each line wherever it lies.
+DashLimit KeptDashLimit(const Box& window, const Stroke& stroke, double spacing, double left) {
+    const Point size = window.Size();
+    const std::optional<Segment> near =
+        clip({stroke.from, stroke.to}, window.Inflated(KeptDashWindows * std::max(size.x, size.y)));
+    if (!near) return {0, window.Centre()};
+    const double periods = std::ceil(distance2(near->from, near->to) / spacing) + 1;
+    return {static_cast<int>(std::min(left, periods)), pnt_mean(near->from, near->to)};
+}
+
 // Draws a segment that needs several strokes or a pattern. `stroke` is what it would be without them.
 void DrawInPieces(DrawPipe& pipe, const Stroke& stroke, Thickness thickness, const PenStyle& pen, Drawing& drawing) {
     const bool kept = PictureOf(pipe).KeepsEntity();
@@ -81,9 +97,11 @@ void DrawInPieces(DrawPipe& pipe, const Stroke& stroke, Thickness thickness, con
     const double most = MostDashPeriods(pipe);
     const double left =
         pipe.dashPeriodsDrawn ? std::clamp(EntityPeriodsPerLine * most - *pipe.dashPeriodsDrawn, 0.0, most) : most;
-    const DashLimit limit{static_cast<int>(left), pipe.view.window.Centre()};
+    const DashLimit limit = kept ? KeptDashLimit(pipe.view.window, stroke, pen.spacing, left)
+                                 : DashLimit{static_cast<int>(left), pipe.view.window.Centre()};
     if (pipe.dashPeriodsDrawn && type.slot != SolidLineType) {
-        *pipe.dashPeriodsDrawn += (2 * thickness.layers - 1) * std::min(left, std::ceil(length / pen.spacing));
+        *pipe.dashPeriodsDrawn +=
+            (2 * thickness.layers - 1) * std::min<double>(limit.most, std::ceil(length / pen.spacing));
     }
     const Point run = stroke.to - stroke.from;
     const Point step = Point{-run.y, run.x} * (thickness.offset / length);

@@ -136,8 +136,34 @@ TEST_F(PictureSink, DashesNoMoreOfAnEntityThanFiftyLinesWhateverItsSegments) {
     EXPECT_EQ(strokes.front().from, Point{});
 
     strokeCount = 0;
+    keeps = false;  // which keeps its pattern only near the window
     pipe_drawstyled(pipe, {0, 0}, {1e5, 0}, {}, {.lineType = curve.lineType, .spacing = 10}, DrawMode::Draw, drawing);
     EXPECT_EQ(strokeCount, 10'001) << "a line outside any entity has its own share, and is solid beyond it";
+}
+
+// What the display list keeps serves pans and zooms out without drawing again, but a pattern far from the screen would
+// fill it: a drawing of a thousand long dashed lines took gigabytes.
+TEST_F(PictureSink, KeepsThePatternOfALineOnlyAFewWindowsAroundTheScreen) {
+    keeps = true;
+    const Box& window = pipe.view.window;
+    const double size = std::max(window.Size().x, window.Size().y);
+    const PenStyle dashed{.lineType = DashedLineType, .spacing = 10};
+
+    const double far = window.max.y + 3 * size;
+    pipe_drawstyled(pipe, {-1e7, far}, {1e7, far}, {}, dashed, DrawMode::Draw, drawing);
+    EXPECT_THAT(strokes, ElementsAre(Stroke{{-1e7, far}, {1e7, far}}));
+
+    Draw(-1e7, 1e7, dashed);
+    EXPECT_LT(strokes.size(), 2 * (5 * size / 10 + 2) + 2) << "two pieces a period across five windows, solid beyond";
+    EXPECT_EQ(strokes.front().from.x, -1e7);
+    EXPECT_EQ(strokes.back().to.x, 1e7);
+    const auto dashAt = [&](double x) {  // one that starts within a period
+        return std::ranges::any_of(strokes, [&](const Stroke& s) {
+            return x <= s.from.x && s.from.x < x + dashed.spacing && s.to.x - s.from.x < dashed.spacing;
+        });
+    };
+    EXPECT_TRUE(dashAt(window.min.x - 1.5 * size)) << "patterned where a pan can bring it onto the screen";
+    EXPECT_TRUE(dashAt(window.max.x + 1.5 * size));
 }
 
 TEST_F(PictureSink, ShowsWeightAndOvershoot) {

@@ -33,6 +33,7 @@
 #include "engine/status/input_field.h"
 #include "kernel/journal/journal.h"
 #include "kernel/journal/messages.h"
+#include "kernel/model/lights/drawing_lights.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/run/macro_session.h"
@@ -40,6 +41,8 @@
 #include "mainwindow/menus/menu_bar.h"
 #include "platform/timer.h"
 #include "symbols/templates/template_pane.h"
+#include "view3d/shade/shading_settings.h"
+#include "view3d/ui/object_viewer.h"
 #include "view3d/unbuilt/unbuilt_states.h"
 
 namespace zk::test {
@@ -373,6 +376,51 @@ protected:
         Do("forget");
     }
 
+    // The 3D viewer over the whole drawing, opened as its toolbar button does, and then turned, moved, zoomed and
+    // closed.
+    void UseTheViewer() {
+        if (!ObjectViewerShown()) return Do(fmt::format("code {}", CodeOf(cmd::ShowInViewer)));
+        constexpr std::string_view Buttons[] = {"Top", "Front", "Side", "Isometric", "Fit", "Close"};
+        const auto pixels = [&] { return Below(401) - 200; };
+        switch (Below(6)) {
+        case 0: return Do(fmt::format("viewer orbit {} {}", pixels(), pixels()));
+        case 1: return Do(fmt::format("viewer pan {} {}", pixels(), pixels()));
+        case 2: return Do(fmt::format("viewer wheel {}", Below(11) - 5));
+        case 3: return Do("viewer fit");
+        case 4: return Do(fmt::format("viewer key {}", Below(2) == 0 ? "Home" : "Escape"));
+        default: return Do(fmt::format("viewer press {}", OneOf(Buttons)));
+        }
+    }
+
+    // The shading settings' dialog from the shading menu, with a lamp added, or the chosen one changed or taken away,
+    // and what holds for all lamps changed: only what is enabled can be worked.
+    void WorkTheShadingSettings() {
+        Abort();
+        const std::size_t lamps = ReadShadingSettings(CurrentDrawing()).lights.lights.size();
+        std::vector<std::string> steps;
+        if (lamps < MaxDrawingLights && Below(2) == 0) steps.emplace_back("Add");
+        if (lamps > 0 || !steps.empty()) {
+            const std::string lampSteps[] = {
+                "On",
+                fmt::format("Kind={}", Below(2) == 0 ? "From a point" : "Distant, like the sun"),
+                fmt::format("X={}", OneOf(Texts)),
+                fmt::format("Z={}", OneOf(Texts)),
+                fmt::format("Intensity={}", Below(120)),
+                "Remove"};
+            for (int step = Below(3); step >= 0; --step) steps.push_back(lampSteps[Below(std::size(lampSteps))]);
+        }
+        const std::string allSteps[] = {"Draw the edges", "Show the lamps in the drawing",
+                                        "Show the background picture", fmt::format("Ambient light={}", Below(120))};
+        steps.push_back(allSteps[Below(std::size(allSteps))]);
+        // A step after Remove may find no lamp chosen.
+        if (const auto removed = std::ranges::find(steps, "Remove"); removed != steps.end())
+            steps.erase(removed + 1, steps.end());
+        Do(fmt::format("dialog {}", fmt::join(steps, " | ")));
+        Do(fmt::format("code {}", CodeOf(cmd::ShadingSettings)));
+        Do("press Shading Settings");
+        Do("forget");
+    }
+
     // As the timer would, which waits while a typed value is under way.
     void Autosave() {
         if (!ShownInputField().visible) Do("autosave");
@@ -389,7 +437,9 @@ protected:
             {1, [&] { UseTheFileMenuWithin(); }},
             {1, [&] { ClickATemplateCell(); }},
             {1, [&] { Autosave(); }},
-            {5, [&] { Do("snap " + Somewhere()); }},
+            {1, [&] { UseTheViewer(); }},
+            {1, [&] { WorkTheShadingSettings(); }},
+            {3, [&] { Do("snap " + Somewhere()); }},
             {4, [&] { Do("move " + Somewhere()); }},
             {8, [&] { Do(fmt::format("type {}", OneOf(Texts))); }},
             {6, [&] { Do(fmt::format("key {}", OneOf(Keys))); }},

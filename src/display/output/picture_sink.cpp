@@ -1,6 +1,7 @@
 #include "display/output/picture_sink.h"
 
 #include "base/settings/preferences.h"
+#include "display/list/display_list.h"
 #include "display/output/dashes.h"
 #include "display/output/mark_shapes.h"
 #include "display/output/picture_output.h"
@@ -13,9 +14,10 @@
 namespace zk {
 namespace {
 
-// In pixels: a finer pattern is drawn solid. What the display list keeps may be seen from closer later.
+// In pixels: a finer pattern is drawn solid. What the display list keeps may be seen from closer later, but never
+// from closer than its reach, beyond which it is drawn anew.
 constexpr double FinestPeriod = 3;
-constexpr double FinestKeptPeriod = 0.1;
+constexpr double FinestKeptPeriod = FinestPeriod / DisplayListReach;
 
 // How far beyond the window, in its widths on each side, the display list keeps the pattern of a line.
 constexpr double KeptDashWindows = 2;

@@ -141,9 +141,10 @@ TEST_F(PictureSink, DashesNoMoreOfAnEntityThanFiftyLinesWhateverItsSegments) {
     EXPECT_EQ(strokeCount, 10'001) << "a line outside any entity has its own share, and is solid beyond it";
 }
 
-// What the display list keeps serves pans and zooms out without drawing again, but a pattern far from the screen would
-// fill it: a drawing of a thousand long dashed lines took gigabytes.
-TEST_F(PictureSink, KeepsThePatternOfALineOnlyAFewWindowsAroundTheScreen) {
+// What the display list keeps serves pans, zooms out and zooms in up to twice without drawing again, but a pattern far
+// from the screen or too fine to be seen within that reach would fill it: a drawing of a thousand long dashed lines
+// took gigabytes.
+TEST_F(PictureSink, KeepsThePatternOfALineOnlyWhereTheListCanShowIt) {
     keeps = true;
     const Box& window = pipe.view.window;
     const double size = std::max(window.Size().x, window.Size().y);
@@ -164,6 +165,11 @@ TEST_F(PictureSink, KeepsThePatternOfALineOnlyAFewWindowsAroundTheScreen) {
     };
     EXPECT_TRUE(dashAt(window.min.x - 1.5 * size)) << "patterned where a pan can bring it onto the screen";
     EXPECT_TRUE(dashAt(window.max.x + 1.5 * size));
+
+    Draw(0, 300, {.lineType = DashedLineType, .spacing = 1.4});
+    EXPECT_EQ(strokes.size(), 1U) << "finer than three pixels when zoomed in twice";
+    Draw(0, 300, {.lineType = DashedLineType, .spacing = 1.6});
+    EXPECT_GT(strokes.size(), 300U);
 }
 
 TEST_F(PictureSink, ShowsWeightAndOvershoot) {

@@ -41,6 +41,7 @@
 #include "mainwindow/menus/menu_bar.h"
 #include "platform/timer.h"
 #include "symbols/templates/template_pane.h"
+#include "view3d/shade/messages.h"
 #include "view3d/shade/shading_settings.h"
 #include "view3d/ui/object_viewer.h"
 #include "view3d/unbuilt/unbuilt_states.h"
@@ -392,8 +393,8 @@ protected:
         }
     }
 
-    // The shading settings' dialog from the shading menu, with a lamp added, or the chosen one changed or taken away,
-    // and what holds for all lamps changed: only what is enabled can be worked.
+    // The shading settings' dialog from the shading menu, which a macro that waits keeps closed, with a lamp added, or
+    // the chosen one changed or taken away, and what holds for all lamps changed: only what is enabled can be worked.
     void WorkTheShadingSettings() {
         Abort();
         const std::size_t lamps = ReadShadingSettings(CurrentDrawing()).lights.lights.size();
@@ -417,7 +418,10 @@ protected:
             steps.erase(removed + 1, steps.end());
         Do(fmt::format("dialog {}", fmt::join(steps, " | ")));
         Do(fmt::format("code {}", CodeOf(cmd::ShadingSettings)));
-        Do("press Shading Settings");
+        const std::string key = LblGetText(lbl::ShadingSettingsKey);
+        for (int shown = 1; shown <= FunctionKeyCount; ++shown) {
+            if (app.Caption(shown) == key) Do("press " + key);
+        }
         Do("forget");
     }
 

@@ -1,8 +1,9 @@
 // A monkey at the keyboard and the mouse. It finds commands through the function keys that are showing, the items of
 // the pull-down menus and the command codes and tools that toolbars and key files send, so it needs no list of them;
 // and it runs small macros and a macro library, which alone reach the questions that macros put to the user and the
-// states of libraries. ZANDRIK_MONKEY_SEED and
-// ZANDRIK_MONKEY_STEPS send it on other and longer walks. ZANDRIK_MONKEY_TRACE prints each line before it is done, for
+// states of libraries. It turns the 3D viewer, which takes no keys of the panel, and works the shading settings'
+// dialog; any other dialog is accepted as it stands. ZANDRIK_MONKEY_SEED and ZANDRIK_MONKEY_STEPS send it on other and
+// longer walks. ZANDRIK_MONKEY_TRACE prints each line before it is done, for
 // a walk that never comes back to print its script. ZANDRIK_MONKEY_UNSEEN prints, after the walk, the registered states
 // that it never ran. ZANDRIK_MONKEY_REPLAY names the script of a failed walk, which it walks again with its macros,
 // checking the store after each line.

@@ -19,7 +19,8 @@ namespace {
 constexpr double FinestPeriod = 3;
 constexpr double FinestKeptPeriod = FinestPeriod / DisplayListReach;
 
-// How far beyond the window, in its widths on each side, the display list keeps the pattern of a line.
+// How far beyond the window, in its widths on each side, the display list keeps the pattern of a line at least: a
+// coarse pattern as far as a zoom out can go before it turns too fine to see.
 constexpr double KeptDashWindows = 2;
 
 constexpr int MostPeriodsOnScreen = 5'000;
@@ -73,13 +74,17 @@ Thickness ThicknessOf(DrawPipe& pipe, const PenStyle& pen) {
     return {.width = weight};
 }
 
-// The periods of a segment that the display list keeps: those that a pan or a zoom out of a few windows can bring
-// onto the screen, which the list serves without drawing again. Beyond, it is solid, or the list of a drawing of long
+// The periods of a segment that the display list keeps: those that a pan or a zoom out can bring onto the screen while
+// they can still be seen. Beyond, it is solid, and the list serves no view that reaches there, or a drawing of long
 // dashed lines would hold thousands of periods for each line wherever it lies.
-DashLimit KeptDashLimit(const Box& window, const Stroke& stroke, double spacing, double left) {
+DashLimit KeptDashLimit(DrawPipe& pipe, const Stroke& stroke, double spacing, double left) {
+    const Box& window = pipe.view.window;
     const Point size = window.Size();
-    const std::optional<Segment> near =
-        clip({stroke.from, stroke.to}, window.Inflated(KeptDashWindows * std::max(size.x, size.y)));
+    const double zoomOut = spacing / (FinestPeriod * pipe.view.pixelSize);  // before the pattern is too fine
+    const Box reach = window.Inflated(std::max(KeptDashWindows, zoomOut / 2) * std::max(size.x, size.y));
+    if (!reach.ContainsInPlan(stroke.from) || !reach.ContainsInPlan(stroke.to))
+        PictureOf(pipe).KeepsPatternsOnlyWithin(reach);
+    const std::optional<Segment> near = clip({stroke.from, stroke.to}, reach);
     if (!near) return {0, window.Centre()};
     const double periods = std::ceil(distance2(near->from, near->to) / spacing) + 1;
     return {static_cast<int>(std::min(left, periods)), pnt_mean(near->from, near->to)};
@@ -99,7 +104,7 @@ void DrawInPieces(DrawPipe& pipe, const Stroke& stroke, Thickness thickness, con
     const double most = MostDashPeriods(pipe);
     const double left =
         pipe.dashPeriodsDrawn ? std::clamp(EntityPeriodsPerLine * most - *pipe.dashPeriodsDrawn, 0.0, most) : most;
-    const DashLimit limit = kept ? KeptDashLimit(pipe.view.window, stroke, pen.spacing, left)
+    const DashLimit limit = kept ? KeptDashLimit(pipe, stroke, pen.spacing, left)
                                  : DashLimit{static_cast<int>(left), pipe.view.window.Centre()};
     if (pipe.dashPeriodsDrawn && type.slot != SolidLineType) {
         *pipe.dashPeriodsDrawn +=

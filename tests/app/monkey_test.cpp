@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <cstdlib>
@@ -522,6 +524,9 @@ TEST_P(Monkey, BreaksNothingAndCanUndoItAll) {
     const auto folder = std::filesystem::current_path();
     const Finally leaveProfile([&] { std::filesystem::current_path(folder); });
     std::filesystem::current_path(app.PathOf(""));
+    // The desktop's clipboard outlives a walk, and what an earlier walk copied would change which paste items this one
+    // is offered, so that its script could not be walked again alone.
+    QApplication::clipboard()->clear();
 
     if (const char* replayed = std::getenv("ZANDRIK_MONKEY_REPLAY")) {
         if (GetParam() != 0) GTEST_SKIP();

@@ -1,14 +1,17 @@
 // A monkey at the keyboard and the mouse. It finds commands through the function keys that are showing, the items of
 // the pull-down menus and the command codes and tools that toolbars and key files send, so it needs no list of them;
 // and it runs small macros and a macro library, which alone reach the questions that macros put to the user and the
-// states of libraries. ZANDRIK_MONKEY_SEED and
-// ZANDRIK_MONKEY_STEPS send it on other and longer walks. ZANDRIK_MONKEY_TRACE prints each line before it is done, for
+// states of libraries. It turns the 3D viewer, which takes no keys of the panel, and works the shading settings'
+// dialog; any other dialog is accepted as it stands. ZANDRIK_MONKEY_SEED and ZANDRIK_MONKEY_STEPS send it on other and
+// longer walks. ZANDRIK_MONKEY_TRACE prints each line before it is done, for
 // a walk that never comes back to print its script. ZANDRIK_MONKEY_UNSEEN prints, after the walk, the registered states
 // that it never ran. ZANDRIK_MONKEY_REPLAY names the script of a failed walk, which it walks again with its macros,
 // checking the store after each line.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <cstdlib>
@@ -33,6 +36,7 @@
 #include "engine/status/input_field.h"
 #include "kernel/journal/journal.h"
 #include "kernel/journal/messages.h"
+#include "kernel/model/lights/drawing_lights.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/run/macro_session.h"
@@ -40,6 +44,9 @@
 #include "mainwindow/menus/menu_bar.h"
 #include "platform/timer.h"
 #include "symbols/templates/template_pane.h"
+#include "view3d/shade/messages.h"
+#include "view3d/shade/shading_settings.h"
+#include "view3d/ui/object_viewer.h"
 #include "view3d/unbuilt/unbuilt_states.h"
 
 namespace zk::test {
@@ -373,6 +380,54 @@ protected:
         Do("forget");
     }
 
+    // The 3D viewer over the whole drawing, opened as its toolbar button does, and then turned, moved, zoomed and
+    // closed.
+    void UseTheViewer() {
+        if (!ObjectViewerShown()) return Do(fmt::format("code {}", CodeOf(cmd::ShowInViewer)));
+        constexpr std::string_view Buttons[] = {"Top", "Front", "Side", "Isometric", "Fit", "Close"};
+        const auto pixels = [&] { return Below(401) - 200; };
+        switch (Below(6)) {
+        case 0: return Do(fmt::format("viewer orbit {} {}", pixels(), pixels()));
+        case 1: return Do(fmt::format("viewer pan {} {}", pixels(), pixels()));
+        case 2: return Do(fmt::format("viewer wheel {}", Below(11) - 5));
+        case 3: return Do("viewer fit");
+        case 4: return Do(fmt::format("viewer key {}", Below(2) == 0 ? "Home" : "Escape"));
+        default: return Do(fmt::format("viewer press {}", OneOf(Buttons)));
+        }
+    }
+
+    // The shading settings' dialog from the shading menu, which a macro that waits keeps closed, with a lamp added, or
+    // the chosen one changed or taken away, and what holds for all lamps changed: only what is enabled can be worked.
+    void WorkTheShadingSettings() {
+        Abort();
+        const std::size_t lamps = ReadShadingSettings(CurrentDrawing()).lights.lights.size();
+        std::vector<std::string> steps;
+        if (lamps < MaxDrawingLights && Below(2) == 0) steps.emplace_back("Add");
+        if (lamps > 0 || !steps.empty()) {
+            const std::string lampSteps[] = {
+                "On",
+                fmt::format("Kind={}", Below(2) == 0 ? "From a point" : "Distant, like the sun"),
+                fmt::format("X={}", OneOf(Texts)),
+                fmt::format("Z={}", OneOf(Texts)),
+                fmt::format("Intensity={}", Below(120)),
+                "Remove"};
+            for (int step = Below(3); step >= 0; --step) steps.push_back(lampSteps[Below(std::size(lampSteps))]);
+        }
+        const std::string allSteps[] = {"Draw the edges", "Show the lamps in the drawing",
+                                        "Show the background picture", fmt::format("Ambient light={}", Below(120))};
+        steps.push_back(allSteps[Below(std::size(allSteps))]);
+        // A step after Remove may find no lamp chosen.
+        if (const auto removed = std::ranges::find(steps, "Remove"); removed != steps.end())
+            steps.erase(removed + 1, steps.end());
+        Do(fmt::format("dialog {}", fmt::join(steps, " | ")));
+        Do(fmt::format("code {}", CodeOf(cmd::ShadingSettings)));
+        const std::string key = LblGetText(lbl::ShadingSettingsKey);
+        for (int shown = 1; shown <= FunctionKeyCount; ++shown) {
+            if (app.Caption(shown) == key) Do("press " + key);
+        }
+        Do("forget");
+    }
+
     // As the timer would, which waits while a typed value is under way.
     void Autosave() {
         if (!ShownInputField().visible) Do("autosave");
@@ -389,7 +444,9 @@ protected:
             {1, [&] { UseTheFileMenuWithin(); }},
             {1, [&] { ClickATemplateCell(); }},
             {1, [&] { Autosave(); }},
-            {5, [&] { Do("snap " + Somewhere()); }},
+            {1, [&] { UseTheViewer(); }},
+            {1, [&] { WorkTheShadingSettings(); }},
+            {3, [&] { Do("snap " + Somewhere()); }},
             {4, [&] { Do("move " + Somewhere()); }},
             {8, [&] { Do(fmt::format("type {}", OneOf(Texts))); }},
             {6, [&] { Do(fmt::format("key {}", OneOf(Keys))); }},
@@ -467,6 +524,9 @@ TEST_P(Monkey, BreaksNothingAndCanUndoItAll) {
     const auto folder = std::filesystem::current_path();
     const Finally leaveProfile([&] { std::filesystem::current_path(folder); });
     std::filesystem::current_path(app.PathOf(""));
+    // The desktop's clipboard outlives a walk, and what an earlier walk copied would change which paste items this one
+    // is offered, so that its script could not be walked again alone.
+    QApplication::clipboard()->clear();
 
     if (const char* replayed = std::getenv("ZANDRIK_MONKEY_REPLAY")) {
         if (GetParam() != 0) GTEST_SKIP();

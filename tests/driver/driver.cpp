@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <csignal>
 #include <cstdio>
 
@@ -225,6 +227,70 @@ Driver& Driver::Pick(Inches at) {
 
 Driver& Driver::Snap(Inches near) {
     FormIn(Move(near).Window()).Press(MouseButton::Middle, {});
+    return Settle();
+}
+
+// The viewer
+
+namespace {
+
+QWidget& ViewerCanvas() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != "ObjectViewer" || !window->isVisible()) continue;
+        if (auto* canvas = window->findChild<QWidget*>("ModelCanvas")) return *canvas;
+    }
+    Fail("The 3D viewer is not open.");
+}
+
+void Drag(QWidget& canvas, Qt::MouseButton button, QPoint by) {
+    const QPoint from = canvas.rect().center();
+    QTest::mousePress(&canvas, button, {}, from);
+    QMouseEvent moved(QEvent::MouseMove, from + by, canvas.mapToGlobal(from + by), Qt::NoButton, button, {});
+    QApplication::sendEvent(&canvas, &moved);
+    QTest::mouseRelease(&canvas, button, {}, from + by);
+}
+
+void Wheel(QWidget& canvas, int notches) {
+    constexpr int Notch = 120;
+    const QPointF at = canvas.rect().center();
+    QWheelEvent turned(at, canvas.mapToGlobal(at), {}, {0, notches * Notch}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                       false);
+    QApplication::sendEvent(&canvas, &turned);
+}
+
+void PressViewerButton(QWidget& canvas, std::string_view caption) {
+    for (QAction* action : canvas.window()->findChildren<QAction*>()) {
+        if (EqualNoCase(FromQString(action->text().remove('&')), caption)) return action->trigger();
+    }
+    Fail("The 3D viewer has no button \"{}\".", caption);
+}
+
+}  // namespace
+
+Driver& Driver::Viewer(std::string_view action) {
+    QWidget& canvas = ViewerCanvas();
+    const std::string_view verb = action.substr(0, action.find(' '));
+    const std::string_view rest = action.substr(std::min(action.size(), verb.size() + 1));
+    std::istringstream numbers{std::string(rest)};
+    int x = 0;
+    int y = 0;
+    if (verb == "orbit" || verb == "pan") {
+        if (!(numbers >> x >> y)) Fail("The viewer's {} needs two numbers of pixels.", verb);
+        Drag(canvas, verb == "orbit" ? Qt::LeftButton : Qt::RightButton, {x, y});
+    } else if (verb == "wheel") {
+        if (!(numbers >> x)) Fail("The viewer's wheel needs a number of notches.");
+        Wheel(canvas, x);
+    } else if (verb == "fit") {
+        QTest::mouseDClick(&canvas, Qt::LeftButton);
+    } else if (verb == "key") {
+        const QKeySequence sequence(ToQString(rest), QKeySequence::PortableText);
+        if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) Fail("There is no key \"{}\".", rest);
+        QTest::sendKeyEvent(QTest::Click, &canvas, sequence[0].key(), QString(), sequence[0].keyboardModifiers());
+    } else if (verb == "press") {
+        PressViewerButton(canvas, rest);
+    } else {
+        Fail("The viewer cannot \"{}\".", action);
+    }
     return Settle();
 }
 

@@ -75,6 +75,11 @@ public:
     Driver& Snap(Inches near);           // with the middle button
     Driver& PickTemplateCell(int cell);  // the middle of a cell of the template pane, row by row from the top left
 
+    // The 3D viewer's window, which must be open: "orbit DX DY" and "pan DX DY" drag with the left and the right
+    // button by so many pixels, "wheel N" turns the wheel by N notches, "fit" double-clicks, "key KEY" presses a key,
+    // and "press CAPTION" clicks a button of its toolbar.
+    Driver& Viewer(std::string_view action);
+
     // Two picks, with ortho off for the while, and a right click to end the run.
     Driver& Line(Inches from, Inches to);
     Driver& Undo() { return Menu("mEditUndo"); }

@@ -166,6 +166,7 @@ void RunLine(Driver& app, std::string_view line, std::ostream& out) {
         {"pick", [&] { app.Pick(argument.Place()); }},
         {"snap", [&] { app.Snap(argument.Place()); }},
         {"cell", [&] { app.PickTemplateCell(argument.Index()); }},
+        {"viewer", [&] { app.Viewer(argument.Text()); }},
         {"answer", [&] { app.Answer(argument.Answer()); }},
         // A relative name is the profile's, where the program keeps its symbols and support files.
         {"file", [&] { app.ChooseFile(FilePath(argument.written)); }},

@@ -42,6 +42,7 @@ void ZKDispList::Configure(const DisplayVars& display) {
 
 void ZKDispList::Clear() {
     stamp_.reset();
+    patternArea_.reset();
     store_.Clear();
     slots_.clear();
     slotAddresses_.clear();
@@ -58,7 +59,18 @@ void ZKDispList::MarkComplete(const View& view) { stamp_ = {view.projection, vie
 bool ZKDispList::IsCompleteFor(const View& view) const {
     constexpr double Slack = 1.000'001;  // so that a zoom in and out again by the same steps stays within reach
     return stamp_ && stamp_->projection == view.projection && stamp_->matrix == view.matrices.full &&
-           view.pixelSize * DisplayListReach * Slack >= stamp_->pixelSize;
+           view.pixelSize * DisplayListReach * Slack >= stamp_->pixelSize &&
+           (!patternArea_ || patternArea_->ContainsInPlan(view.window));
+}
+
+void ZKDispList::LimitPatternsTo(const Box& area) {
+    if (!patternArea_) {
+        patternArea_ = area;
+        return;
+    }
+    // An area that has come to nothing serves no view.
+    patternArea_->min = {std::max(patternArea_->min.x, area.min.x), std::max(patternArea_->min.y, area.min.y), 0};
+    patternArea_->max = {std::min(patternArea_->max.x, area.max.x), std::min(patternArea_->max.y, area.max.y), 0};
 }
 
 bool ZKDispList::IsSparse() const {

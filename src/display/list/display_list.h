@@ -65,6 +65,8 @@ public:
     void MarkComplete(const View& view);
     bool IsComplete() const { return stamp_.has_value(); }
     bool IsCompleteFor(const View& view) const;
+    // Its patterns are solid outside this area of the view, and it serves no view that shows more.
+    void LimitPatternsTo(const Box& area);
     // Whether so much of it is dead that it is better built anew.
     bool IsSparse() const;
 
@@ -157,6 +159,7 @@ private:
 
     bool enabled_ = true;
     std::optional<Stamp> stamp_;
+    std::optional<Box> patternArea_;
     ItemStore store_;
     std::vector<std::uint32_t> slots_;     // by slot, the index of a general record or, marked, of a plain line
     std::vector<lgl_addr> slotAddresses_;  // by slot, the address that owns it, apart from the plain lines, which a

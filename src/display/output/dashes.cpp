@@ -26,6 +26,7 @@ public:
 
     void Run(const DashLimit& limit, FunctionRef<bool()> keepGoing) const {
         const int periods = static_cast<int>(std::min<double>(count_, limit.most));
+        if (periods <= 0) return take_(segment_);
         const double atFocus = vec_dot(AtZ(limit.focus - segment_.from, 0), along_) / period_;
         const double first = std::clamp(std::floor(atFocus - periods / 2), 0.0, count_ - periods);
 

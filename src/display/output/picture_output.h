@@ -35,6 +35,9 @@ public:
     // Whether the open entity is kept, to be shown again at other places and scales. Its drawers must then leave out
     // nothing for being out of view or small.
     virtual bool KeepsEntity() const { return false; }
+    // Of a kept entity: its patterns are solid outside this area of the view, so that no view which shows more can be
+    // shown from what is kept.
+    virtual void KeepsPatternsOnlyWithin(const Box& /*area*/) {}
 
     // False when the target wants the mark as strokes.
     virtual bool AddMark(Point, MarkStyle, int /*colour*/) { return false; }

@@ -1,9 +1,11 @@
 #include "display/output/picture_sink.h"
 
 #include "base/settings/preferences.h"
+#include "display/list/display_list.h"
 #include "display/output/dashes.h"
 #include "display/output/mark_shapes.h"
 #include "display/output/picture_output.h"
+#include "geometry/plan/clip.h"
 #include "geometry/plan/distance.h"
 #include "geometry/scalar.h"
 #include "kernel/model/linetypes/line_types.h"
@@ -12,9 +14,14 @@
 namespace zk {
 namespace {
 
-// In pixels: a finer pattern is drawn solid. What the display list keeps may be seen from closer later.
+// In pixels: a finer pattern is drawn solid. What the display list keeps may be seen from closer later, but never
+// from closer than its reach, beyond which it is drawn anew.
 constexpr double FinestPeriod = 3;
-constexpr double FinestKeptPeriod = 0.1;
+constexpr double FinestKeptPeriod = FinestPeriod / DisplayListReach;
+
+// How far beyond the window, in its widths on each side, the display list keeps the pattern of a line at least: a
+// coarse pattern as far as a zoom out can go before it turns too fine to see.
+constexpr double KeptDashWindows = 2;
 
 constexpr int MostPeriodsOnScreen = 5'000;
 constexpr int MostPeriodsOnPaper = 1'000'000;
@@ -67,6 +74,22 @@ Thickness ThicknessOf(DrawPipe& pipe, const PenStyle& pen) {
     return {.width = weight};
 }
 
+// The periods of a segment that the display list keeps: those that a pan or a zoom out can bring onto the screen while
+// they can still be seen. Beyond, it is solid, and the list serves no view that reaches there, or a drawing of long
+// dashed lines would hold thousands of periods for each line wherever it lies.
+DashLimit KeptDashLimit(DrawPipe& pipe, const Stroke& stroke, double spacing, double left) {
+    const Box& window = pipe.view.window;
+    const Point size = window.Size();
+    const double zoomOut = spacing / (FinestPeriod * pipe.view.pixelSize);  // before the pattern is too fine
+    const Box reach = window.Inflated(std::max(KeptDashWindows, zoomOut / 2) * std::max(size.x, size.y));
+    if (!reach.ContainsInPlan(stroke.from) || !reach.ContainsInPlan(stroke.to))
+        PictureOf(pipe).KeepsPatternsOnlyWithin(reach);
+    const std::optional<Segment> near = clip({stroke.from, stroke.to}, reach);
+    if (!near) return {0, window.Centre()};
+    const double periods = std::ceil(distance2(near->from, near->to) / spacing) + 1;
+    return {static_cast<int>(std::min(left, periods)), pnt_mean(near->from, near->to)};
+}
+
 // Draws a segment that needs several strokes or a pattern. `stroke` is what it would be without them.
 void DrawInPieces(DrawPipe& pipe, const Stroke& stroke, Thickness thickness, const PenStyle& pen, Drawing& drawing) {
     const bool kept = PictureOf(pipe).KeepsEntity();
@@ -81,9 +104,11 @@ void DrawInPieces(DrawPipe& pipe, const Stroke& stroke, Thickness thickness, con
     const double most = MostDashPeriods(pipe);
     const double left =
         pipe.dashPeriodsDrawn ? std::clamp(EntityPeriodsPerLine * most - *pipe.dashPeriodsDrawn, 0.0, most) : most;
-    const DashLimit limit{static_cast<int>(left), pipe.view.window.Centre()};
+    const DashLimit limit = kept ? KeptDashLimit(pipe, stroke, pen.spacing, left)
+                                 : DashLimit{static_cast<int>(left), pipe.view.window.Centre()};
     if (pipe.dashPeriodsDrawn && type.slot != SolidLineType) {
-        *pipe.dashPeriodsDrawn += (2 * thickness.layers - 1) * std::min(left, std::ceil(length / pen.spacing));
+        *pipe.dashPeriodsDrawn +=
+            (2 * thickness.layers - 1) * std::min<double>(limit.most, std::ceil(length / pen.spacing));
     }
     const Point run = stroke.to - stroke.from;
     const Point step = Point{-run.y, run.x} * (thickness.offset / length);

@@ -86,9 +86,12 @@ void ZBuffer::DrawEdge(Point a, Point b, Rgb colour, double slack) {
     const Pixel pixel = ToPixel(colour);
     for (int i = 0; i <= int(steps); ++i) {
         const double t = steps == 0 ? 0 : i / steps;
-        const int x = static_cast<int>(std::floor(a.x + (b.x - a.x) * t));
-        const int y = static_cast<int>(std::floor(a.y + (b.y - a.y) * t));
-        if (x < 0 || y < 0 || x >= Width() || y >= Height()) continue;
+        // An edge far beyond the picture has few steps too, at places further than a pixel's number reaches.
+        const double px = std::floor(a.x + (b.x - a.x) * t);
+        const double py = std::floor(a.y + (b.y - a.y) * t);
+        if (!(px >= 0 && py >= 0 && px < Width() && py < Height())) continue;
+        const int x = static_cast<int>(px);
+        const int y = static_cast<int>(py);
         const double z = a.z + (b.z - a.z) * t;
         const std::size_t at = Index(x, y);
         if (z + slack < depth_[at]) continue;

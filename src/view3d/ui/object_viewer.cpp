@@ -76,6 +76,7 @@ private:
 };
 
 ModelCanvas::ModelCanvas(QWidget* parent) : QWidget(parent) {
+    setObjectName("ModelCanvas");
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(64, 64);
     setAttribute(Qt::WA_OpaquePaintEvent);

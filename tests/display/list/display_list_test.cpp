@@ -25,6 +25,27 @@ TEST(DisplayList, ServesAViewUntilItIsZoomedInBeyondItsReach) {
     EXPECT_FALSE(list.IsCompleteFor(view));
 }
 
+// Nor a view that shows more than the areas in which it kept its patterns, beyond which they are solid.
+TEST(DisplayList, ServesNoViewBeyondWhereItKeptItsPatterns) {
+    ZKDispList list;
+    View view;
+    view.window = {{0, 0, 0}, {100, 100, 0}};
+    list.MarkComplete(view);
+    list.LimitPatternsTo({{-500, -500, 0}, {600, 600, 0}});
+    list.LimitPatternsTo({{-400, -600, 0}, {700, 500, 0}});
+    for (const auto& [left, bottom, served] : {std::tuple{0.0, 0.0, true},
+                                               {-400.0, -500.0, true},
+                                               {400.0, 400.0, true},
+                                               {-401.0, 0.0, false},
+                                               {0.0, 401.0, false}}) {
+        view.window = {{left, bottom, 0}, {left + 100, bottom + 100, 0}};
+        EXPECT_EQ(list.IsCompleteFor(view), served) << left << ", " << bottom;
+    }
+    list.Clear();
+    list.MarkComplete(view);
+    EXPECT_TRUE(list.IsCompleteFor(view));
+}
+
 // Plain lines come into the index only when it is searched; what is found then must be what is there.
 TEST(DisplayList, FindsPlainLinesNearAPlaceAndListsEachAddressOnce) {
     ZKDispList list;

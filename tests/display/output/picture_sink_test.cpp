@@ -44,11 +44,13 @@ protected:
         if (strokes.size() < MostKept) strokes.push_back(stroke);
     }
     bool KeepsEntity() const override { return keeps; }
+    void KeepsPatternsOnlyWithin(const Box& area) override { keptWithin = area; }
 
     DrawPipe pipe;
     long strokeCount = 0;
     bool keeps = false;  // as the display list, which draws what is out of view too
     std::vector<Stroke> strokes;
+    std::optional<Box> keptWithin;
 };
 
 TEST_F(PictureSink, CutsLinesIntoTheirPatterns) {
@@ -136,8 +138,45 @@ TEST_F(PictureSink, DashesNoMoreOfAnEntityThanFiftyLinesWhateverItsSegments) {
     EXPECT_EQ(strokes.front().from, Point{});
 
     strokeCount = 0;
+    keeps = false;  // which keeps its pattern only near the window
     pipe_drawstyled(pipe, {0, 0}, {1e5, 0}, {}, {.lineType = curve.lineType, .spacing = 10}, DrawMode::Draw, drawing);
     EXPECT_EQ(strokeCount, 10'001) << "a line outside any entity has its own share, and is solid beyond it";
+}
+
+// What the display list keeps serves pans, zooms out and zooms in up to twice without drawing again, but a pattern far
+// from the screen or too fine to be seen within that reach would fill it: a drawing of a thousand long dashed lines
+// took gigabytes.
+TEST_F(PictureSink, KeepsThePatternOfALineOnlyWhereTheListCanShowIt) {
+    keeps = true;
+    const Box& window = pipe.view.window;
+    const double size = std::max(window.Size().x, window.Size().y);
+    const PenStyle dashed{.lineType = DashedLineType, .spacing = 10};
+
+    const double far = window.max.y + 3 * size;
+    pipe_drawstyled(pipe, {-1e7, far}, {1e7, far}, {}, dashed, DrawMode::Draw, drawing);
+    EXPECT_THAT(strokes, ElementsAre(Stroke{{-1e7, far}, {1e7, far}}));
+    EXPECT_EQ(keptWithin, window.Inflated(2 * size)) << "which the list is told, so that it serves no view beyond";
+
+    Draw(-1e7, 1e7, dashed);
+    EXPECT_LT(strokes.size(), 2 * (5 * size / 10 + 2) + 2) << "two pieces a period across five windows, solid beyond";
+    EXPECT_EQ(strokes.front().from.x, -1e7);
+    EXPECT_EQ(strokes.back().to.x, 1e7);
+    const auto dashAt = [&](double x) {  // one that starts within a period
+        return std::ranges::any_of(strokes, [&](const Stroke& s) {
+            return x <= s.from.x && s.from.x < x + dashed.spacing && s.to.x - s.from.x < dashed.spacing;
+        });
+    };
+    EXPECT_TRUE(dashAt(window.min.x - 1.5 * size)) << "patterned where a pan can bring it onto the screen";
+    EXPECT_TRUE(dashAt(window.max.x + 1.5 * size));
+    Draw(-1e7, 1e7, {.lineType = DashedLineType, .spacing = 60});
+    EXPECT_TRUE(std::ranges::any_of(strokes, [&](const Stroke& s) {
+        return s.from.x > window.max.x + 9 * size && s.to.x - s.from.x < 60;
+    })) << "a coarse pattern as far as a zoom out can go before it is too fine to see";
+
+    Draw(0, 300, {.lineType = DashedLineType, .spacing = 1.4});
+    EXPECT_EQ(strokes.size(), 1U) << "finer than three pixels when zoomed in twice";
+    Draw(0, 300, {.lineType = DashedLineType, .spacing = 1.6});
+    EXPECT_GT(strokes.size(), 300U);
 }
 
 TEST_F(PictureSink, ShowsWeightAndOvershoot) {

@@ -74,5 +74,15 @@ TEST(ZBuffer, ClipsTrianglesThatReachFarBeyondIt) {
     EXPECT_EQ(CountOf(buffer, Green), 100);
 }
 
+// An edge of a few steps that lies where no pixel's number reaches, as a shaded walk met; and one across the picture.
+TEST(ZBuffer, DrawsEdgesOnlyWhereTheyCrossIt) {
+    ZBuffer buffer(10, 10, Background);
+    buffer.DrawEdge({-2.5e23, 3, 1}, {-2.5e23 + 4, 3, 1}, Red, 0);
+    buffer.DrawEdge({3e15, 5, 1}, {3e15, 8, 1}, Red, 0);
+    EXPECT_EQ(CountOf(buffer, Red), 0);
+    buffer.DrawEdge({-5, 4.5, 1}, {15, 4.5, 1}, Green, 0);
+    EXPECT_EQ(CountOf(buffer, Green), 10);
+}
+
 }  // namespace
 }  // namespace zk

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <future>
+#include <latch>
 
 #include "fileio/files/compression.h"
 #include "support/temp_dir.h"
@@ -102,6 +104,36 @@ TEST(WorkingStoreFile, ReadsTheContentWhileItIsKeptExceptForPagesWrittenSince) {
     content.reset();
     EXPECT_EQ(read(0), 'f');
     EXPECT_EQ(read(1), 'w');
+}
+
+// The fill is played by the test: the file is empty until the content is written to it and the fill is done.
+TEST(WorkingStoreFile, WhileTheFillIsWrittenReadsTheContentAndHoldsEveryWriteBackUntilItIsDone) {
+    const TempDir folder;
+    const std::vector<std::byte> ccc = Bytes(Pages("ccc"));
+    auto content = std::make_shared<const ExpandedBytes>(ccc.begin(), ccc.end());
+    const FilePath name = folder.Write("plan.swp", "");
+    std::promise<bool> fill;
+    const auto file = OpenWorkingStoreFile(name, content, fill.get_future().share());
+
+    EXPECT_EQ(file->Size(), ccc.size());
+    std::array<std::byte, PageSize> bytes{};
+    ASSERT_TRUE(file->ReadPageBytes(2, bytes));
+    EXPECT_EQ(static_cast<char>(bytes[PageSize / 2]), 'c');
+
+    std::latch started(1);
+    auto written = std::async(std::launch::async, [&] {
+        started.count_down();
+        return file->WritePageBytes(1, Bytes(Pages("w")));
+    });
+    started.wait();
+    ASSERT_TRUE(File::Open(name, File::Mode::Write)->WriteAt(0, ccc));
+    fill.set_value(true);
+    ASSERT_TRUE(written.get());
+
+    content.reset();
+    ASSERT_TRUE(file->ReadPageBytes(1, bytes));
+    EXPECT_EQ(static_cast<char>(bytes[PageSize / 2]), 'w');
+    EXPECT_EQ(file->Size(), ccc.size());
 }
 
 }  // namespace

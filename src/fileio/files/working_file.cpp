@@ -4,6 +4,7 @@
 #include <linux/magic.h>
 #include <sys/vfs.h>
 
+#include <chrono>
 #include <set>
 
 #include "base/files/file_system.h"
@@ -104,16 +105,23 @@ Result<> Replace(SafeWriter& writer, const FilePath& target, const FilePath& bac
 // has been written since.
 class FilledStoreFile final : public PageFile {
 public:
-    FilledStoreFile(std::unique_ptr<PageFile> file, std::weak_ptr<const ExpandedBytes> content)
-        : file_(std::move(file)), content_(std::move(content)) {}
+    FilledStoreFile(std::unique_ptr<PageFile> file, std::weak_ptr<const ExpandedBytes> content,
+                    std::shared_future<bool> filling)
+        : file_(std::move(file)), content_(std::move(content)), filling_(std::move(filling)) {}
 
-    std::uint64_t Size() const override { return file_->Size(); }
+    // What the file will hold once the fill is written, for the fill went to a new, empty file.
+    std::uint64_t Size() const override {
+        if (const auto content = content_.lock(); content && Filling()) return content->size();
+        AwaitFill();
+        return file_->Size();
+    }
     bool IsReadOnly() const override { return file_->IsReadOnly(); }
 
     bool ReadPageBytes(int page, std::span<std::byte> bytes) const override {
         const auto content = content_.lock();
         const auto start = static_cast<std::size_t>(page) * PageSize;
         if (!content || page < 0 || start + bytes.size() > content->size() || written_.contains(page)) {
+            AwaitFill();
             return file_->ReadPageBytes(page, bytes);
         }
         std::copy_n(content->data() + start, bytes.size(), bytes.data());
@@ -121,12 +129,14 @@ public:
     }
 
     bool WritePageBytes(int page, std::span<const std::byte> bytes) override {
+        AwaitFill();  // else the fill could write the old content over the page
         if (!content_.expired()) written_.insert(page);
         return file_->WritePageBytes(page, bytes);
     }
 
     // A page that comes again past the cut holds what is written to it, never the content it had.
     bool Truncate(int pages) override {
+        AwaitFill();
         if (!file_->Truncate(pages)) return false;
         if (const auto content = content_.lock()) {
             for (int page = pages; static_cast<std::size_t>(page) * PageSize < content->size(); ++page)
@@ -135,13 +145,31 @@ public:
         return true;
     }
 
-    void Delete() override { file_->Delete(); }
+    void Delete() override {
+        AwaitFill();
+        file_->Delete();
+    }
 
 private:
+    bool Filling() const {
+        return filling_.valid() && filling_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    }
+    // Whether the fill succeeded is for whoever started it to say.
+    void AwaitFill() const {
+        if (filling_.valid()) filling_.wait();
+    }
+
     std::unique_ptr<PageFile> file_;
     std::weak_ptr<const ExpandedBytes> content_;
+    std::shared_future<bool> filling_;
     std::set<int> written_;  // whether the write succeeded or not, the file now decides
 };
+
+std::shared_future<bool> Done(bool written) {
+    std::promise<bool> done;
+    done.set_value(written);
+    return done.get_future().share();
+}
 
 // A private drawing's copy is as private as the drawing. Where that cannot be told, the working folder keeps it.
 void TakePermissionsOf(const FilePath& model, File& file) {
@@ -165,6 +193,13 @@ Result<HeldFile::Owner> CreateWorkingFile(const FilePath& drawing, const FilePat
 }
 
 Result<FilledContent> FillWorkingFile(const FilePath& source, File& working) {
+    const auto fill = StartFillingWorkingFile(source, working);
+    if (!fill) return fill.error();
+    if (!fill->Finish()) return Error{GetMsg(msg::CannotMakeWorkingCopy)};
+    return fill->Content();
+}
+
+Result<WorkingFill> StartFillingWorkingFile(const FilePath& source, File& working) {
     const auto file = File::Open(source);
     if (!file) return file.error();
 
@@ -172,18 +207,21 @@ Result<FilledContent> FillWorkingFile(const FilePath& source, File& working) {
         if (!IsVersion11OrLater(*version)) return Error{GetMsg(msg::DrawingTooOld)};
         const auto copied = CopyContent(*file, working);
         if (!copied) return Error{GetMsg(msg::CannotMakeWorkingCopy) + copied.error().text};
-        return FilledContent();
+        return WorkingFill(FilledContent(), Done(true));
     }
     auto expanded = ExpandFile<ExpandedBytes>(*file);
     if (!expanded) return Error{fmt::format("{}{}", GetMsg(msg::CannotExpand), static_cast<int>(expanded.error()))};
-    if (!working.WriteAt(0, *expanded)) return Error{GetMsg(msg::CannotMakeWorkingCopy)};
-    return std::make_shared<const ExpandedBytes>(*std::move(expanded));
+    auto content = std::make_shared<const ExpandedBytes>(*std::move(expanded));
+    auto written =
+        std::async(std::launch::async, [content, &working] { return static_cast<bool>(working.WriteAt(0, *content)); });
+    return WorkingFill(std::move(content), written.share());
 }
 
-std::unique_ptr<PageFile> OpenWorkingStoreFile(const FilePath& name, const FilledContent& content) {
+std::unique_ptr<PageFile> OpenWorkingStoreFile(const FilePath& name, const FilledContent& content,
+                                               std::shared_future<bool> written) {
     auto file = OpenStoreFile(name);
     if (!file || !content) return file;
-    return std::make_unique<FilledStoreFile>(std::move(file), content);
+    return std::make_unique<FilledStoreFile>(std::move(file), content, std::move(written));
 }
 
 Result<DrawingWritten> WriteDrawingFile(const File& working, FileKind kind, const FilePath& target,

@@ -1,6 +1,7 @@
 // A drawing is edited in a private copy. Its own file is only read when it is opened, and replaced when it is saved.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -21,9 +22,32 @@ using FilledContent = std::shared_ptr<const ExpandedBytes>;
 // From a drawing file in either form.
 Result<FilledContent> FillWorkingFile(const FilePath& source, File& working);
 
-// The store's view of a working file that has just been filled. While the content is kept, a page that has not been
-// written since is read from it, so that opening a drawing need not read back what it has just written.
-std::unique_ptr<PageFile> OpenWorkingStoreFile(const FilePath& name, const FilledContent& content);
+// A working file that is being filled on a thread of its own from the content in memory, so that the drawing can be
+// read from the content meanwhile. The working file must outlive it; letting it go waits for the write.
+class WorkingFill {
+public:
+    WorkingFill(FilledContent content, std::shared_future<bool> written)
+        : content_(std::move(content)), written_(std::move(written)) {}
+
+    const FilledContent& Content() const { return content_; }
+    const std::shared_future<bool>& Written() const { return written_; }
+    // Waits for the write: whether the whole content reached the file.
+    bool Finish() const { return written_.get(); }
+
+private:
+    FilledContent content_;
+    std::shared_future<bool> written_;
+};
+
+// The same as FillWorkingFile, but the expanded content is written while the caller goes on. A file that is not
+// compressed has been copied whole when this returns.
+Result<WorkingFill> StartFillingWorkingFile(const FilePath& source, File& working);
+
+// The store's view of a working file that has just been filled, or is being filled. While the content is kept, a page
+// that has not been written since is read from it, so that opening a drawing need not read back what it has just
+// written; anything else that the file is asked waits until the fill has been written.
+std::unique_ptr<PageFile> OpenWorkingStoreFile(const FilePath& name, const FilledContent& content,
+                                               std::shared_future<bool> written = {});
 
 // Replaces the target, in the form that the settings ask for. At every moment it is the whole old file or the whole
 // new one, and the backup is touched only when the new one is on the disk.

@@ -28,11 +28,13 @@ Result<WorkingCopy> LoadDrawingIntoStore(const FilePath& source, const FilePath&
     const BusyCursor busy;
     auto file = CreateWorkingFile(name, source);
     if (!file) return file.error();
-    const auto content = FillWorkingFile(source, (*file)->Content());
-    if (!content) return content.error();
-    auto pages = OpenWorkingStoreFile((*file)->Name(), *content);
+    // The drawing is read from the expanded content while that is written to the working file.
+    const auto fill = StartFillingWorkingFile(source, (*file)->Content());
+    if (!fill) return fill.error();
+    auto pages = OpenWorkingStoreFile((*file)->Name(), fill->Content(), fill->Written());
     if (pages && pages->IsReadOnly()) return Error{GetMsg(msg::CannotMakeWorkingCopy)};  // it could never be saved
     auto drawing = OpenDrawing(std::move(pages));
+    if (!fill->Finish()) return Error{GetMsg(msg::CannotMakeWorkingCopy)};
     auto copy = Pair(*std::move(file), std::move(drawing), name);
     std::error_code unknown;
     if (copy) copy->readFromItsFile = std::filesystem::equivalent(source, name, unknown);

@@ -13,6 +13,7 @@
 #include "kernel/model/hatches/messages.h"
 #include "kernel/model/hatches/patterns.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/search/entity_heads.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/store/chain_range.h"
@@ -147,11 +148,20 @@ THatchDefRec DecodeOldHatchDefinition(std::span<const std::byte> data) {
 void UpgradeHatchDefinitions(Drawing& drawing, lgl_addr further) {
     const Unrecorded group(drawing);
     for (const TSymbolRec& symbol : Symbols(drawing)) UpgradeHatchChain(drawing, symbol.entities.first);
-    for (const TLayerRec& layer : Layers(drawing)) {
-        const bool locked = !LayerUnlocked(layer);
-        if (locked) DbUnlockLayer(drawing, layer.addr);
-        UpgradeHatchChain(drawing, layer.entities.first);
-        if (locked) DbLockLayer(drawing, layer.addr);
+    // The layers' entities come from the walk that the checks of an open share; only a layer that holds a hatched
+    // entity is looked at again.
+    std::vector<EntityHead> hatched;
+    for (const EntityHead& head : EntityHeads(drawing))
+        if (head.flags >> stored::Hatched.bit & 1) hatched.push_back(head);
+    for (auto layerFirst = hatched.begin(); layerFirst != hatched.end();) {
+        const lgl_addr layer = layerFirst->layer;
+        const auto layerEnd =
+            std::find_if(layerFirst, hatched.end(), [&](const EntityHead& head) { return head.layer != layer; });
+        const bool locked = !DbLayerUnlocked(drawing, layer);
+        if (locked) DbUnlockLayer(drawing, layer);
+        for (auto head = layerFirst; head != layerEnd; ++head) UpgradeEntity(drawing, head->addr);
+        if (locked) DbLockLayer(drawing, layer);
+        layerFirst = layerEnd;
     }
     if (further) UpgradeHatchChain(drawing, further);
 }

@@ -7,7 +7,8 @@
 namespace zk {
 namespace {
 
-static_assert(stored::Kind.block == 0 && stored::SelectionBits.block == 0 && stored::Next.block == 0);
+static_assert(stored::Kind.block == 0 && stored::SelectionBits.block == 0 && stored::Next.block == 0 &&
+              EntityMark::Flags.block == 0);
 
 // One layer's chain, followed a link at a time.
 struct Strand {
@@ -75,7 +76,8 @@ std::vector<EntityHead> Walk(Drawing& drawing) {
             strand.heads.push_back({.addr = strand.at,
                                     .layer = strand.layer,
                                     .kind = head.Get<EntityKind>(stored::Kind.position),
-                                    .selectionBits = head.Get<std::uint32_t>(stored::SelectionBits.position)});
+                                    .selectionBits = head.Get<std::uint32_t>(stored::SelectionBits.position),
+                                    .flags = head.Get<std::uint32_t>(EntityMark::Flags.position)});
             strand.at = head.Get<lgl_addr>(stored::Next.position);
             if (store.IsAllocated(strand.at)) __builtin_prefetch(store.GetBlockPtr(strand.at));
             ++i;

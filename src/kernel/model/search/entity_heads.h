@@ -17,6 +17,7 @@ struct EntityHead {
     lgl_addr layer;
     EntityKind kind;
     std::uint32_t selectionBits;
+    std::uint32_t flags;  // the entity's flag word, as stored::EntityMark reads it
 };
 
 // The entities of all layers, layer by layer in the order of their chains, as Entities(drawing) meets them. A chain

@@ -82,6 +82,8 @@ struct AddOptions {
 
 // Stores the record as a new entity with the given style, at the end of its home's chain. False, with the drawing as
 // it was, when the layer is locked, the record is not IsStorable or the store is full.
+// The record may be a copy of a stored one, so the chains that it names are not taken: a new entity owns only the
+// texts of its field or the values of its reference that are written once it is added (and then rewritten with it).
 [[nodiscard]] bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style, AddOptions options = {});
 
 }  // namespace zk

@@ -8,11 +8,13 @@
 #include "kernel/model/messages.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/switches.h"
+#include "kernel/model/texts/attribute_values.h"
 #include "kernel/store/blob.h"
 #include "kernel/store/chains.h"
 #include "kernel/store/entity_fields.h"
 #include "kernel/support/db_error_matcher.h"
 #include "kernel/support/sketch.h"
+#include "kernel/support/store_checker.h"
 #include "kernel/support/test_drawing.h"
 #include "support/geometry_matchers.h"
 
@@ -66,6 +68,52 @@ TEST_F(EntityTest, DeletingGivesBackEveryBlock) {
     for (TEntityRec* ent : {&polyline, &polygon, &text, &reference}) EXPECT_TRUE(ent_del(*ent));
     EXPECT_EQ(Store().BlocksUsed(), before);
     EXPECT_EQ(ssLength(*drawing, SelectionSet{2}), 0);
+}
+
+// A field's texts are written once it has been added, and go with it through deletion, undo and redo.
+TEST_F(EntityTest, AFieldsTextsAreFreedWithItThroughUndoAndRedo) {
+    TZKUndoBuf& journal = drawing->Journal();
+    journal.PlaceStopPoint();
+    const int before = Store().BlocksUsed();
+    TEntityRec field = InitEntity(EntityKind::AttribText);
+    ASSERT_TRUE(ent_add(field));
+    AttribField& texts = field.text.field;
+    ASSERT_TRUE(WriteTextBlock(*drawing, texts.tag, "WIDTH") && WriteTextBlock(*drawing, texts.prompt, "Width?") &&
+                WriteTextBlock(*drawing, texts.defaultValue, "30") && ent_update(field));
+    journal.ForceStopPoint();
+    const int added = Store().BlocksUsed();
+    ASSERT_TRUE(ent_del(field));
+    journal.ForceStopPoint();
+    EXPECT_EQ(Store().BlocksUsed(), before);
+
+    const auto stored = [&] { return *ent_get(CurrentLayerRec().entities.last); };
+    journal.Undo();
+    EXPECT_EQ(Store().BlocksUsed(), added);
+    EXPECT_EQ(ReadTextBlock(*drawing, stored().text.field.tag), "WIDTH");
+    journal.Undo();
+    EXPECT_EQ(Store().BlocksUsed(), before);
+    journal.Redo();
+    EXPECT_TRUE(IsSound(drawing));
+    EXPECT_EQ(Store().BlocksUsed(), added);
+    EXPECT_EQ(ReadTextBlock(*drawing, stored().text.field.defaultValue), "30");
+    journal.Redo();
+    EXPECT_EQ(Store().BlocksUsed(), before);
+    EXPECT_TRUE(IsSound(drawing));
+}
+
+// A record read from the store and added again is a new entity: the texts that it names stay its source's.
+TEST_F(EntityTest, AnAddedCopyOfAStoredFieldTakesNoneOfItsTexts) {
+    TEntityRec field = InitEntity(EntityKind::AttribText);
+    ASSERT_TRUE(ent_add(field) && WriteTextBlock(*drawing, field.text.field.tag, "WIDTH") && ent_update(field));
+    const int before = Store().BlocksUsed();
+    TEntityRec copy = field;
+    ASSERT_TRUE(ent_add(copy));
+    EXPECT_EQ(copy.text.field.tag, lgl_addr{});
+    EXPECT_TRUE(IsSound(drawing));
+    ASSERT_TRUE(ent_del(copy));
+    EXPECT_EQ(Store().BlocksUsed(), before);
+    EXPECT_EQ(ReadTextBlock(*drawing, ent_get(field.addr)->text.field.tag), "WIDTH");
+    EXPECT_TRUE(IsSound(drawing));
 }
 
 TEST_F(EntityTest, ABrokenChainIsReportedBeforeAnythingIsDeleted) {

@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTreeView>
 #include <optional>
 
 #include "base/files/file_system.h"
@@ -164,6 +166,14 @@ private:
     const FileRequest& request_;
 };
 
+// The detailed list's size column takes the width of its widest size: the width that it starts with shows a size of
+// some tens of KiB as "56....KiB".
+void FitSizeColumn(QFileDialog& dialog) {
+    constexpr int SizeColumn = 1;
+    if (auto* details = dialog.findChild<QTreeView*>("treeView"))
+        details->header()->setSectionResizeMode(SizeColumn, QHeaderView::ResizeToContents);
+}
+
 FileChoice RunFileDialog(const FileRequest& request) {
     FileChoice choice;
     QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title), ToQtName(request.folder));
@@ -191,6 +201,7 @@ FileChoice RunFileDialog(const FileRequest& request) {
         dialog.selectNameFilter(filters[request.filterIndex - 1]);
     dialog.setDefaultSuffix(ToQString(request.extension));
     dialog.selectFile(ToQtName(request.proposal));
+    FitSizeColumn(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
 
     for (const QString& name : dialog.selectedFiles()) choice.names.push_back(FromQtName(name));

@@ -166,12 +166,14 @@ private:
     const FileRequest& request_;
 };
 
-// The detailed list's size column takes the width of its widest size: the width that it starts with shows a size of
-// some tens of KiB as "56....KiB".
-void FitSizeColumn(QFileDialog& dialog) {
-    constexpr int SizeColumn = 1;
-    if (auto* details = dialog.findChild<QTreeView*>("treeView"))
-        details->header()->setSectionResizeMode(SizeColumn, QHeaderView::ResizeToContents);
+// The columns right of the name in the detailed list (size, type, date) take the width of what they show: the widths
+// that they start with show a size of some tens of KiB as "56....KiB" and cut the date in half.
+void FitDetailColumns(QFileDialog& dialog) {
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    if (!details) return;
+    QHeaderView& header = *details->header();
+    for (int column = 1; column < header.count(); ++column)
+        header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
 FileChoice RunFileDialog(const FileRequest& request) {
@@ -201,7 +203,7 @@ FileChoice RunFileDialog(const FileRequest& request) {
         dialog.selectNameFilter(filters[request.filterIndex - 1]);
     dialog.setDefaultSuffix(ToQString(request.extension));
     dialog.selectFile(ToQtName(request.proposal));
-    FitSizeColumn(dialog);
+    FitDetailColumns(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
 
     for (const QString& name : dialog.selectedFiles()) choice.names.push_back(FromQtName(name));

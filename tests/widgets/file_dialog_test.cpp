@@ -63,8 +63,8 @@ TEST(FileDialog, LendsTheCallersFramesAndTellsOfEachSelection) {
     EXPECT_THAT(selected, testing::Contains(plan));
 }
 
-// The size column of the detailed list is wide enough to read a size whole, not as "56....KiB".
-TEST(FileDialog, ShowsEachSizeWhole) {
+// The detailed list shows each size and date whole, not as "56....KiB" or "31 Dec...:08:57".
+TEST(FileDialog, ShowsEachSizeAndDateWhole) {
     int argc = 0;
     QApplication application(argc, nullptr);
     const TempDir folder;
@@ -77,15 +77,17 @@ TEST(FileDialog, ShowsEachSizeWhole) {
         auto* details = dialog->findChild<QTreeView*>("treeView");
         auto* files = details ? qobject_cast<QFileSystemModel*>(details->model()) : nullptr;
         ASSERT_NE(files, nullptr);
-        const int sizeColumn = 1;
         EXPECT_TRUE(QTest::qWaitFor([&] {
-            const QModelIndex size = files->index(QString::fromStdString(plan.native()), sizeColumn);
-            if (!size.isValid() || files->data(size).toString().isEmpty()) return false;
             QApplication::processEvents();
-            // The list draws a cell's text within a margin on either side.
-            const int margin = details->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, details) + 1;
-            const int needed = details->fontMetrics().horizontalAdvance(files->data(size).toString()) + 2 * margin;
-            whole = details->header()->sectionSize(sizeColumn) >= needed;
+            whole = true;
+            for (const int column : {1, 3}) {  // the size and the date
+                const QModelIndex cell = files->index(QString::fromStdString(plan.native()), column);
+                const QString shown = cell.isValid() ? files->data(cell).toString() : QString();
+                // The list draws a cell's text within a margin on either side.
+                const int margin = details->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, details) + 1;
+                const int needed = details->fontMetrics().horizontalAdvance(shown) + 2 * margin;
+                whole = whole && !shown.isEmpty() && details->header()->sectionSize(column) >= needed;
+            }
             return whole;
         }));
         dialog->reject();

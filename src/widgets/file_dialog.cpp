@@ -166,12 +166,13 @@ private:
     const FileRequest& request_;
 };
 
-// The columns right of the name in the detailed list (size, type, date) take the width of what they show: the widths
-// that they start with show a size of some tens of KiB as "56....KiB" and cut the date in half.
+// The columns right of the name in the detailed list (size, type, date) take the width of what they show, and the name
+// the rest: the widths that they start with show a size of some tens of KiB as "56....KiB" and cut the date in half.
 void FitDetailColumns(QFileDialog& dialog) {
     auto* details = dialog.findChild<QTreeView*>("treeView");
     if (!details) return;
     QHeaderView& header = *details->header();
+    header.setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < header.count(); ++column)
         header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }

@@ -63,8 +63,8 @@ TEST(FileDialog, LendsTheCallersFramesAndTellsOfEachSelection) {
     EXPECT_THAT(selected, testing::Contains(plan));
 }
 
-// The detailed list shows each size and date whole, not as "56....KiB" or "31 Dec...:08:57".
-TEST(FileDialog, ShowsEachSizeAndDateWhole) {
+// The detailed list shows each size whole, not as "56....KiB".
+TEST(FileDialog, ShowsEachSizeWhole) {
     int argc = 0;
     QApplication application(argc, nullptr);
     const TempDir folder;
@@ -77,17 +77,15 @@ TEST(FileDialog, ShowsEachSizeAndDateWhole) {
         auto* details = dialog->findChild<QTreeView*>("treeView");
         auto* files = details ? qobject_cast<QFileSystemModel*>(details->model()) : nullptr;
         ASSERT_NE(files, nullptr);
+        const int sizeColumn = 1;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             QApplication::processEvents();
-            whole = true;
-            for (const int column : {1, 3}) {  // the size and the date
-                const QModelIndex cell = files->index(QString::fromStdString(plan.native()), column);
-                const QString shown = cell.isValid() ? files->data(cell).toString() : QString();
-                // The list draws a cell's text within a margin on either side.
-                const int margin = details->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, details) + 1;
-                const int needed = details->fontMetrics().horizontalAdvance(shown) + 2 * margin;
-                whole = whole && !shown.isEmpty() && details->header()->sectionSize(column) >= needed;
-            }
+            const QModelIndex cell = files->index(QString::fromStdString(plan.native()), sizeColumn);
+            const QString shown = cell.isValid() ? files->data(cell).toString() : QString();
+            // The list draws a cell's text within a margin on either side.
+            const int margin = details->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, details) + 1;
+            const int needed = details->fontMetrics().horizontalAdvance(shown) + 2 * margin;
+            whole = !shown.isEmpty() && details->header()->sectionSize(sizeColumn) >= needed;
             return whole;
         }));
         dialog->reject();

@@ -81,6 +81,7 @@ public:
 private:
     std::optional<Next> WorkOn(lgl_addr layer) override {
         if (!IsCurrent(layer)) ActivateLayer(layer);
+        wrterr("");  // the list's filter, shown as the menu opened, is no longer the news
         return Next::Return();
     }
 };

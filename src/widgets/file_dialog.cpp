@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTreeView>
 #include <optional>
 
 #include "base/files/file_system.h"
@@ -164,6 +166,17 @@ private:
     const FileRequest& request_;
 };
 
+// The columns right of the name in the detailed list (size, type, date) take the width of what they show, and the name
+// the rest: the widths that they start with show a size of some tens of KiB as "56....KiB" and cut the date in half.
+void FitDetailColumns(QFileDialog& dialog) {
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    if (!details) return;
+    QHeaderView& header = *details->header();
+    header.setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header.count(); ++column)
+        header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 FileChoice RunFileDialog(const FileRequest& request) {
     FileChoice choice;
     QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title), ToQtName(request.folder));
@@ -191,6 +204,7 @@ FileChoice RunFileDialog(const FileRequest& request) {
         dialog.selectNameFilter(filters[request.filterIndex - 1]);
     dialog.setDefaultSuffix(ToQString(request.extension));
     dialog.selectFile(ToQtName(request.proposal));
+    FitDetailColumns(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
 
     for (const QString& name : dialog.selectedFiles()) choice.names.push_back(FromQtName(name));

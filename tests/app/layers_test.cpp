@@ -53,8 +53,10 @@ TEST(LayerCommands, OneLayerAlwaysStaysOnAndCurrent) {
     EXPECT_THAT(app.Press("On/Off").Press("Layer002").ErrorLine(), HasSubstr("only layer"));
     app.Press("Layer001").Press("Layer002").Press("Exit");
     EXPECT_THAT(Names(), ElementsAre("Layer001*", "Layer002-", "Layer003-"));
-    app.Press("Set Active").Type("layer003");
+    EXPECT_EQ(app.Press("Set Active").ErrorLine(), "All layers are listed.");
+    app.Press("Layer003");
     EXPECT_THAT(Names(), ElementsAre("Layer001", "Layer002-", "Layer003*"));
+    EXPECT_EQ(app.ErrorLine(), "");
     app.Press("All On").Press("Yes");
     EXPECT_THAT(Names(), ElementsAre("Layer001", "Layer002", "Layer003*"));
 }

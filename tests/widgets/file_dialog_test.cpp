@@ -5,10 +5,13 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <memory>
 
 #include "base/scoped.h"
@@ -58,6 +61,37 @@ TEST(FileDialog, LendsTheCallersFramesAndTellsOfEachSelection) {
     EXPECT_EQ(right->parent(), nullptr);
     EXPECT_EQ(below->parent(), nullptr);
     EXPECT_THAT(selected, testing::Contains(plan));
+}
+
+// The detailed list shows each size whole, not as "56....KiB".
+TEST(FileDialog, ShowsEachSizeWhole) {
+    int argc = 0;
+    QApplication application(argc, nullptr);
+    const TempDir folder;
+    const FilePath plan = folder.Write("plan.qaf", std::string(57'400, 'x'));
+    bool whole = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setViewMode(QFileDialog::Detail);
+        auto* details = dialog->findChild<QTreeView*>("treeView");
+        auto* files = details ? qobject_cast<QFileSystemModel*>(details->model()) : nullptr;
+        ASSERT_NE(files, nullptr);
+        const int sizeColumn = 1;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            QApplication::processEvents();
+            const QModelIndex cell = files->index(QString::fromStdString(plan.native()), sizeColumn);
+            const QString shown = cell.isValid() ? files->data(cell).toString() : QString();
+            // The list draws a cell's text within a margin on either side.
+            const int margin = details->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, details) + 1;
+            const int needed = details->fontMetrics().horizontalAdvance(shown) + 2 * margin;
+            whole = !shown.isEmpty() && details->header()->sectionSize(sizeColumn) >= needed;
+            return whole;
+        }));
+        dialog->reject();
+    });
+    (void)ChooseFiles({.title = "Open", .filter = "Drawings|*.qaf|", .folder = folder.Path(), .plain = true});
+    EXPECT_TRUE(whole);
 }
 
 // A filter is shown by its name and its masks, and one that is only its masks shows them once.

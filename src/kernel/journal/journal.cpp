@@ -94,6 +94,51 @@ void TZKUndoBuf::RecordAddDel(Edit edit, lgl_addr address, FunctionRef<Record()>
     if (edit == Edit::Delete) replay_->addresses.NoteRemoved(address);
 }
 
+// The entry points that the entities' floors call, whose records the model's undo floor makes.
+
+void TZKUndoBuf::RecordAddEnt(const TEntityRec& ent) { JournalRecordMakers().addEnt(*this, ent); }
+
+void TZKUndoBuf::RecordDelEnt(const TEntityRec& ent) { JournalRecordMakers().delEnt(*this, ent); }
+
+bool TZKUndoBuf::RecordChangeEnt(const TEntityRec& ent) { return JournalRecordMakers().changeEnt(*this, ent); }
+
+bool TZKUndoBuf::RecordChangeEntHdr(const TEntityRec& ent) { return JournalRecordMakers().changeEntHdr(*this, ent); }
+
+void TZKUndoBuf::RecordChangeEntLayer(const TEntityRec& ent, lgl_addr oldLayer, lgl_addr newLayer,
+                                      lgl_addr oldPrevious) {
+    JournalRecordMakers().changeEntLayer(*this, ent, oldLayer, newLayer, oldPrevious);
+}
+
+void TZKUndoBuf::RecordLinkEnts(const TEntityRec& anchor, const TEntityRec& moved) {
+    JournalRecordMakers().linkEnts(*this, anchor, moved);
+}
+
+void TZKUndoBuf::RecordEntStopLink(lgl_addr entity, bool groupEnd) {
+    JournalRecordMakers().entStopLink(*this, entity, groupEnd);
+}
+
+void TZKUndoBuf::RecordAddAttrib(const TAttribRec& attribute, OwnerKind ownerKind, lgl_addr owner) {
+    JournalRecordMakers().addAttrib(*this, attribute, ownerKind, owner);
+}
+
+void TZKUndoBuf::RecordDelAttrib(const TAttribRec& attribute, OwnerKind ownerKind, lgl_addr owner) {
+    JournalRecordMakers().delAttrib(*this, attribute, ownerKind, owner);
+}
+
+void TZKUndoBuf::RecordChangeAttrib(const TAttribRec& attribute) {
+    JournalRecordMakers().changeAttrib(*this, attribute);
+}
+
+void TZKUndoBuf::RecordInitLayer(const TLayerRec& layer) { JournalRecordMakers().initLayer(*this, layer); }
+
+void TZKUndoBuf::RecordChangeLayer(const TLayerRec& layer) { JournalRecordMakers().changeLayer(*this, layer); }
+
+void TZKUndoBuf::RecordMaterialsByColour(std::span<const std::uint16_t> before, std::span<const std::uint16_t> after) {
+    JournalRecordMakers().materialsByColour(*this, before, after);
+}
+
+void TZKUndoBuf::RecordSavedViews() { JournalRecordMakers().savedViews(*this); }
+
 void TZKUndoBuf::RecordMarker(std::string_view text) {
     if (IsRecording()) AddRecord(std::make_unique<TZKUndoRecPlaceMarker>(text));
 }

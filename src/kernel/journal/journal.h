@@ -24,6 +24,7 @@ struct TAttribRec;
 struct TEntityRec;
 struct TLayerRec;
 struct TPolyvertRec;
+class TZKUndoBuf;
 enum class Direction : bool;
 enum class Edit : bool;
 enum class Role;
@@ -44,6 +45,42 @@ struct HighlightChange {
     bool black = true;      // its old look is erased
     bool white = true;      // its new look is drawn
 };
+
+// The journal's records of the changes that the entities' floors offer it. Taking a change back reaches the floors
+// above them (layers, objects, extents), so these records are made by the model's undo floor, which sets every maker
+// once (ConnectJournalRecords, from ConnectFloors) before the first drawing is made. Each runs once for every change to
+// every entity, hence plain function pointers. The defaults record nothing: that is right only for a program that links
+// no undo, whose drawings can take nothing back; the program and every test program link it and connect it.
+struct RecordMakers {
+    void (*addEnt)(TZKUndoBuf&, const TEntityRec&) = [](TZKUndoBuf&, const TEntityRec&) {};
+    void (*delEnt)(TZKUndoBuf&, const TEntityRec&) = [](TZKUndoBuf&, const TEntityRec&) {};
+    // True, as though the record differed from what is stored, when no record is made.
+    bool (*changeEnt)(TZKUndoBuf&, const TEntityRec&) = [](TZKUndoBuf&, const TEntityRec&) { return true; };
+    bool (*changeEntHdr)(TZKUndoBuf&, const TEntityRec&) = [](TZKUndoBuf&, const TEntityRec&) { return true; };
+    void (*changeEntLayer)(TZKUndoBuf&, const TEntityRec&, lgl_addr, lgl_addr,
+                           lgl_addr) = [](TZKUndoBuf&, const TEntityRec&, lgl_addr, lgl_addr, lgl_addr) {};
+    void (*linkEnts)(TZKUndoBuf&, const TEntityRec&, const TEntityRec&) = [](TZKUndoBuf&, const TEntityRec&,
+                                                                             const TEntityRec&) {};
+    void (*entStopLink)(TZKUndoBuf&, lgl_addr, bool) = [](TZKUndoBuf&, lgl_addr, bool) {};
+
+    void (*addAttrib)(TZKUndoBuf&, const TAttribRec&, OwnerKind, lgl_addr) = [](TZKUndoBuf&, const TAttribRec&,
+                                                                                OwnerKind, lgl_addr) {};
+    void (*delAttrib)(TZKUndoBuf&, const TAttribRec&, OwnerKind, lgl_addr) = [](TZKUndoBuf&, const TAttribRec&,
+                                                                                OwnerKind, lgl_addr) {};
+    void (*changeAttrib)(TZKUndoBuf&, const TAttribRec&) = [](TZKUndoBuf&, const TAttribRec&) {};
+
+    void (*initLayer)(TZKUndoBuf&, const TLayerRec&) = [](TZKUndoBuf&, const TLayerRec&) {};
+    void (*changeLayer)(TZKUndoBuf&, const TLayerRec&) = [](TZKUndoBuf&, const TLayerRec&) {};
+
+    void (*materialsByColour)(TZKUndoBuf&, std::span<const std::uint16_t>, std::span<const std::uint16_t>) =
+        [](TZKUndoBuf&, std::span<const std::uint16_t>, std::span<const std::uint16_t>) {};
+    void (*savedViews)(TZKUndoBuf&) = [](TZKUndoBuf&) {};
+};
+
+inline RecordMakers& JournalRecordMakers() {
+    static RecordMakers makers;
+    return makers;
+}
 
 class TZKUndoBuf : Pinned {
 public:
@@ -164,6 +201,7 @@ public:
 
 private:
     friend class Transaction;
+    friend void ConnectJournalRecords();
     class TZKUndoRecStop;
     class TZKUndoRecAddEnts;
     using Record = std::unique_ptr<TZKUndoRecBase>;
@@ -174,6 +212,22 @@ private:
     };
 
     static constexpr std::uint32_t UserSets = 0xFF;
+
+    // What the makers of the model's undo floor do for the entry points above of the same names.
+    void MakeAddEnt(const TEntityRec& ent);
+    void MakeDelEnt(const TEntityRec& ent);
+    bool MakeChangeEnt(const TEntityRec& ent);
+    bool MakeChangeEntHdr(const TEntityRec& ent);
+    void MakeChangeEntLayer(const TEntityRec& ent, lgl_addr oldLayer, lgl_addr newLayer, lgl_addr oldPrevious);
+    void MakeLinkEnts(const TEntityRec& anchor, const TEntityRec& moved);
+    void MakeEntStopLink(lgl_addr entity, bool groupEnd);
+    void MakeAddAttrib(const TAttribRec& attribute, OwnerKind ownerKind, lgl_addr owner);
+    void MakeDelAttrib(const TAttribRec& attribute, OwnerKind ownerKind, lgl_addr owner);
+    void MakeChangeAttrib(const TAttribRec& attribute);
+    void MakeInitLayer(const TLayerRec& layer);
+    void MakeChangeLayer(const TLayerRec& layer);
+    void MakeMaterialsByColour(std::span<const std::uint16_t> before, std::span<const std::uint16_t> after);
+    void MakeSavedViews();
 
     bool Records(Handle<Drawing> drawing) const { return IsRecording() && drawing == Handle<Drawing>(drawing_); }
     void RecordAddDel(Edit edit, lgl_addr address, FunctionRef<Record()> make);

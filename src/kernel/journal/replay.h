@@ -18,6 +18,27 @@ struct Neighbours {
     TrackedAddress next;
 };
 
+// What a walk asks of the model's floors above the journal, which the model's undo floor sets with the journal's
+// record makers (ConnectJournalRecords). The defaults do nothing, which serves only a program that links no undo: its
+// journal holds no record, so its walks bring nothing back.
+struct ReplayHooks {
+    // Bracket a walk, or the settling of what it brought back: the extents of objects are measured once, at the end.
+    void (*beginDeferral)(Drawing& drawing) = [](Drawing&) {};
+    void (*endDeferral)(Drawing& drawing) = [](Drawing&) {};
+    // An entity that the records in hand brought back or changed, now whole: its object regenerates, and its layer
+    // is widened by it and marked changed.
+    void (*settled)(Drawing& drawing, lgl_addr entity) = [](Drawing&, lgl_addr) {};
+    // Draws an object that waited for the end of the walk; with `measure`, its box is measured while its entities are
+    // at hand. Nil when it is no longer in the store.
+    void (*drawWaiting)(Drawing& drawing, lgl_addr entity, bool toDisplayList, bool measure) = [](Drawing&, lgl_addr,
+                                                                                                  bool, bool) {};
+};
+
+inline ReplayHooks& ReplayFloorHooks() {
+    static ReplayHooks hooks;
+    return hooks;
+}
+
 class Replay : Pinned {
 public:
     explicit Replay(Drawing& owner) : drawing(owner), store(owner.Store()) {}

@@ -30,6 +30,7 @@
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/texts/text_placement.h"
+#include "kernel/model/undo/record_makers.h"
 #include "kernel/model/usage/every_entity.h"
 #include "kernel/model/usage/line_type_use.h"
 #include "kernel/model/usage/pattern_use.h"
@@ -190,6 +191,7 @@ void ConnectFloors() {
     SymbolFileFloorHooks().markSelfXRef = MarkSelfXRefCopy;
     SymbolFileFloorHooks().upgradeHatches = UpgradeHatchDefinitions;
     XRefFloorHooks().measure = [](const TEntityRec& ent) { return ent_extent(ent); };
+    ConnectJournalRecords();
 }
 
 }  // namespace zk

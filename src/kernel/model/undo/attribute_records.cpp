@@ -100,21 +100,21 @@ ChainImage Encode(Drawing& scratch, TAttribRec attribute) {
 
 }  // namespace
 
-void TZKUndoBuf::RecordAddAttrib(const TAttribRec& attribute, OwnerKind ownerKind, lgl_addr owner) {
+void TZKUndoBuf::MakeAddAttrib(const TAttribRec& attribute, OwnerKind ownerKind, lgl_addr owner) {
     if (ownerKind == OwnerKind::Entity && JoinsBulk(owner)) return replay_->addresses.NoteRemoved(attribute.addr);
     RecordAddDel(Edit::Add, attribute.addr, [&] {
         return std::make_unique<TZKUndoRecAddDelAttrib>(*replay_, Edit::Add, attribute, ownerKind, owner);
     });
 }
 
-void TZKUndoBuf::RecordDelAttrib(const TAttribRec& attribute, OwnerKind ownerKind, lgl_addr owner) {
+void TZKUndoBuf::MakeDelAttrib(const TAttribRec& attribute, OwnerKind ownerKind, lgl_addr owner) {
     if (ownerKind == OwnerKind::Entity && JoinsBulk(owner)) return replay_->addresses.NoteRemoved(attribute.addr);
     RecordAddDel(Edit::Delete, attribute.addr, [&] {
         return std::make_unique<TZKUndoRecAddDelAttrib>(*replay_, Edit::Delete, attribute, ownerKind, owner);
     });
 }
 
-void TZKUndoBuf::RecordChangeAttrib(const TAttribRec& attribute) {
+void TZKUndoBuf::MakeChangeAttrib(const TAttribRec& attribute) {
     if (!Records(attribute.drawing)) return;
     const std::optional<TAttribRec> stored = DbGetAttrib(drawing_, attribute.addr);
     if (!stored) return;

@@ -222,12 +222,12 @@ bool TZKUndoBuf::RecordChange(const TEntityRec& ent, Role role, bool headOnly) {
     return true;
 }
 
-bool TZKUndoBuf::RecordChangeEnt(const TEntityRec& ent) {
+bool TZKUndoBuf::MakeChangeEnt(const TEntityRec& ent) {
     if (ent.kind == EntityKind::Void) return RecordChange(ent, Role::PolygonVoid, false);
     return JoinsBulk(ent.addr) || RecordChange(ent, Role::Entity, false);
 }
 
-bool TZKUndoBuf::RecordChangeEntHdr(const TEntityRec& ent) {
+bool TZKUndoBuf::MakeChangeEntHdr(const TEntityRec& ent) {
     return JoinsBulk(ent.addr) || RecordChange(ent, Role::Entity, true);
 }
 

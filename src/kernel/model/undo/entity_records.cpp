@@ -278,7 +278,7 @@ std::string EntityLabel(EntityKind kind, TrackedAddress entity, Role role) {
     return label;
 }
 
-void TZKUndoBuf::RecordAddEnt(const TEntityRec& ent) {
+void TZKUndoBuf::MakeAddEnt(const TEntityRec& ent) {
     if (bulkLevel_ > 0 && IsRecording()) {
         replay_->addresses.NoteRemoved(ent.addr);
         if (!openBulk_) openBulk_ = std::make_unique<TZKUndoRecAddEnts>();
@@ -287,7 +287,7 @@ void TZKUndoBuf::RecordAddEnt(const TEntityRec& ent) {
     RecordAddDel(Edit::Add, ent.addr, [&] { return std::make_unique<TZKUndoRecAddDelEnt>(*replay_, Edit::Add, ent); });
 }
 
-void TZKUndoBuf::RecordDelEnt(const TEntityRec& ent) {
+void TZKUndoBuf::MakeDelEnt(const TEntityRec& ent) {
     RecordAddDel(Edit::Delete, ent.addr, [&]() -> Record {
         if (!LayerHolding(*replay_, ent.addr)) return nullptr;
         return std::make_unique<TZKUndoRecAddDelEnt>(*replay_, Edit::Delete, ent);
@@ -315,8 +315,7 @@ void TZKUndoBuf::RecordDelPlineVoid(const TEntityRec& hole, lgl_addr master) {
     RecordAddDelVoid(Edit::Delete, Role::PolylineVoid, hole, master);
 }
 
-void TZKUndoBuf::RecordChangeEntLayer(const TEntityRec& ent, lgl_addr oldLayer, lgl_addr newLayer,
-                                      lgl_addr oldPrevious) {
+void TZKUndoBuf::MakeChangeEntLayer(const TEntityRec& ent, lgl_addr oldLayer, lgl_addr newLayer, lgl_addr oldPrevious) {
     if (!Records(ent.drawing)) return;
     const TrackedAddress entity = replay_->Track(ent.addr);
     AddRecord(std::make_unique<TZKUndoRecMoveEnt>(
@@ -325,7 +324,7 @@ void TZKUndoBuf::RecordChangeEntLayer(const TEntityRec& ent, lgl_addr oldLayer, 
                     AddrText(newLayer))));
 }
 
-void TZKUndoBuf::RecordLinkEnts(const TEntityRec& anchor, const TEntityRec& moved) {
+void TZKUndoBuf::MakeLinkEnts(const TEntityRec& anchor, const TEntityRec& moved) {
     if (!Records(anchor.drawing) || !Records(moved.drawing)) return;
     const TrackedAddress entity = replay_->Track(moved.addr);
     AddRecord(std::make_unique<TZKUndoRecMoveEnt>(
@@ -334,7 +333,7 @@ void TZKUndoBuf::RecordLinkEnts(const TEntityRec& anchor, const TEntityRec& move
                     EntityLabel(moved.kind, entity))));
 }
 
-void TZKUndoBuf::RecordEntStopLink(lgl_addr entity, bool groupEnd) {
+void TZKUndoBuf::MakeEntStopLink(lgl_addr entity, bool groupEnd) {
     if (!IsRecording() || !replay_->store.IsAllocated(entity) || JoinsBulk(entity)) return;
     const EntityKind kind = stored::Kind.Get(replay_->store, entity);
     AddRecord(std::make_unique<TZKUndoEntStopLinkRec>(replay_->Track(entity), kind, groupEnd));

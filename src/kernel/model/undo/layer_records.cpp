@@ -219,7 +219,7 @@ private:
 
 }  // namespace
 
-void TZKUndoBuf::RecordInitLayer(const TLayerRec& layer) {
+void TZKUndoBuf::MakeInitLayer(const TLayerRec& layer) {
     RecordAddDel(Edit::Add, layer.addr,
                  [&] { return std::make_unique<TZKUndoRecInitTermLayer>(*replay_, Edit::Add, layer); });
 }
@@ -237,7 +237,7 @@ void TZKUndoBuf::RecordDelLayerDB(const TLayerRec& layer) {
     if (Records(layer.drawing)) AddRecord(std::make_unique<TZKUndoRecAddDelLayerDB>(*replay_, Edit::Delete, layer));
 }
 
-void TZKUndoBuf::RecordChangeLayer(const TLayerRec& layer) {
+void TZKUndoBuf::MakeChangeLayer(const TLayerRec& layer) {
     if (!Records(layer.drawing)) return;
     const std::optional<TLayerRec> stored = DbGetLayer(drawing_, layer.addr);
     if (!stored || TLyrData(*stored) == TLyrData(layer)) return;

@@ -30,7 +30,7 @@ private:
 
 }  // namespace
 
-void TZKUndoBuf::RecordMaterialsByColour(std::span<const std::uint16_t> before, std::span<const std::uint16_t> after) {
+void TZKUndoBuf::MakeMaterialsByColour(std::span<const std::uint16_t> before, std::span<const std::uint16_t> after) {
     if (IsRecording()) AddRecord(std::make_unique<TZKUndoRecMaterialsByColour>(before, after));
 }
 

@@ -115,7 +115,7 @@ private:
 
 }  // namespace
 
-void TZKUndoBuf::RecordSavedViews() {
+void TZKUndoBuf::MakeSavedViews() {
     if (!IsRecording()) return;
     if (!records_.empty()) {
         const int opening = *std::prev(std::ranges::upper_bound(stops_, current_));

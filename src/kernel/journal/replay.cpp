@@ -1,0 +1,62 @@
+#include "kernel/journal/replay.h"
+
+#include <utility>
+
+#include "base/scoped.h"
+
+namespace zk {
+
+lgl_addr Replay::Find(TrackedAddress tracked) const {
+    const lgl_addr address = addresses.Translate(tracked);
+    return store.IsAllocated(address) ? address : lgl_addr{};
+}
+
+void Replay::Settle() {
+    firstLast.Repair(store);
+    AnnounceAll();
+}
+
+void Replay::AnnounceAll() {
+    const ReplayHooks& hooks = ReplayFloorHooks();
+    hooks.beginDeferral(drawing);
+    const Finally deferred([&] { hooks.endDeferral(drawing); });
+    for (const auto& [entity, change] : std::exchange(unannounced_, {})) {
+        const lgl_addr address = Find(entity);
+        if (!address) continue;
+        hooks.settled(drawing, address);
+        Events().entityChanged(drawing, address, change);
+    }
+}
+
+void Replay::Finish() {
+    firstLast.Repair(store);
+    firstLast.Verify(store);
+    AnnounceAll();
+}
+
+void Replay::WalkBegins() {
+    ReplayFloorHooks().beginDeferral(drawing);
+    drawObjectsLast = true;
+}
+
+void Replay::WalkEnded() {
+    drawObjectsLast = false;
+    ReplayFloorHooks().endDeferral(drawing);
+}
+
+void Replay::DrawWaitingObjects(std::optional<TrackedAddress> only) {
+    const auto draw = [&](const Drawn& waiting) {
+        if (only && !(waiting.entity == *only)) return false;
+        Settle();
+        // The last drawing of the walk measures the object.
+        ReplayFloorHooks().drawWaiting(drawing, Find(waiting.entity), waiting.toDisplayList, !only);
+        return true;
+    };
+    if (!only) {
+        for (const Drawn& waiting : std::exchange(drawnLast_, {})) draw(waiting);
+        return;
+    }
+    std::erase_if(drawnLast_, draw);
+}
+
+}  // namespace zk

@@ -1,0 +1,86 @@
+#include "kernel/model/undo/record_makers.h"
+
+#include <optional>
+
+#include "kernel/journal/journal.h"
+#include "kernel/journal/replay.h"
+#include "kernel/model/extents/deferred_extents.h"
+#include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/objects/entity_object.h"
+#include "kernel/model/pipe/draw_mode.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/storage/layer_storage.h"
+#include "kernel/model/switches.h"
+#include "kernel/records/hooks.h"
+
+namespace zk {
+namespace {
+
+void RegenerateObject(Drawing& drawing, lgl_addr entity) {
+    if (!IsObjectEntityKind(stored::Kind.Get(drawing.Store(), entity))) return;
+    const std::optional<TEntityRec> ent = DbGetEntity(drawing, entity);
+    if (TZKEntityObj* object = ent ? ObjectOf(*ent) : nullptr) object->RegenerateFrom(*ent);
+}
+
+void NoteOnLayer(Drawing& drawing, lgl_addr entity) {
+    const std::optional<TEntityRec> ent = DbGetEntity(drawing, entity);
+    std::optional<TLayerRec> layer = ent ? DbGetLayer(drawing, ent->layer) : std::nullopt;
+    if (!layer) return;
+    if (Switches().widenExtents && !DeferObjectExtents(*ent)) AddEntityToExtents(*ent, *layer);
+    layer->changed = true;
+    DbPutLayerNoUndo(*layer);
+}
+
+void DrawWaiting(Drawing& drawing, lgl_addr entity, bool toDisplayList, bool measure) {
+    const std::optional<TEntityRec> ent = DbGetEntity(drawing, entity);
+    if (!ent) return;
+    if (Hooks().drawEntity) Hooks().drawEntity(*ent, static_cast<int>(DrawMode::Draw), toDisplayList);
+    if (measure) WidenDrawnObject(*ent);
+}
+
+void ConnectReplay(ReplayHooks& hooks) {
+    hooks.beginDeferral = BeginObjectExtentsDeferral;
+    hooks.endDeferral = EndObjectExtentsDeferral;
+    hooks.settled = [](Drawing& drawing, lgl_addr entity) {
+        RegenerateObject(drawing, entity);
+        NoteOnLayer(drawing, entity);
+    };
+    hooks.drawWaiting = DrawWaiting;
+}
+
+}  // namespace
+
+void ConnectJournalRecords() {
+    RecordMakers& makers = JournalRecordMakers();
+    makers.addEnt = [](TZKUndoBuf& journal, const TEntityRec& ent) { journal.MakeAddEnt(ent); };
+    makers.delEnt = [](TZKUndoBuf& journal, const TEntityRec& ent) { journal.MakeDelEnt(ent); };
+    makers.changeEnt = [](TZKUndoBuf& journal, const TEntityRec& ent) { return journal.MakeChangeEnt(ent); };
+    makers.changeEntHdr = [](TZKUndoBuf& journal, const TEntityRec& ent) { return journal.MakeChangeEntHdr(ent); };
+    makers.changeEntLayer = [](TZKUndoBuf& journal, const TEntityRec& ent, lgl_addr oldLayer, lgl_addr newLayer,
+                               lgl_addr oldPrevious) {
+        journal.MakeChangeEntLayer(ent, oldLayer, newLayer, oldPrevious);
+    };
+    makers.linkEnts = [](TZKUndoBuf& journal, const TEntityRec& anchor, const TEntityRec& moved) {
+        journal.MakeLinkEnts(anchor, moved);
+    };
+    makers.entStopLink = [](TZKUndoBuf& journal, lgl_addr entity, bool groupEnd) {
+        journal.MakeEntStopLink(entity, groupEnd);
+    };
+    makers.addAttrib = [](TZKUndoBuf& journal, const TAttribRec& attribute, OwnerKind ownerKind, lgl_addr owner) {
+        journal.MakeAddAttrib(attribute, ownerKind, owner);
+    };
+    makers.delAttrib = [](TZKUndoBuf& journal, const TAttribRec& attribute, OwnerKind ownerKind, lgl_addr owner) {
+        journal.MakeDelAttrib(attribute, ownerKind, owner);
+    };
+    makers.changeAttrib = [](TZKUndoBuf& journal, const TAttribRec& attribute) { journal.MakeChangeAttrib(attribute); };
+    makers.initLayer = [](TZKUndoBuf& journal, const TLayerRec& layer) { journal.MakeInitLayer(layer); };
+    makers.changeLayer = [](TZKUndoBuf& journal, const TLayerRec& layer) { journal.MakeChangeLayer(layer); };
+    makers.materialsByColour = [](TZKUndoBuf& journal, std::span<const std::uint16_t> before,
+                                  std::span<const std::uint16_t> after) {
+        journal.MakeMaterialsByColour(before, after);
+    };
+    makers.savedViews = [](TZKUndoBuf& journal) { journal.MakeSavedViews(); };
+    ConnectReplay(ReplayFloorHooks());
+}
+
+}  // namespace zk

@@ -190,8 +190,9 @@ TEST_F(OpeningStyles, ShipThatAnArchitectWouldReachFor) {
     const auto wall = [&](std::string_view name) {
         TWallStyleObj style(*drawing);
         EXPECT_TRUE(style.LoadFromIniFile(types / "Wall Types" / fmt::format("{}.zkwall", name), nullptr)) << name;
-        const std::span<const double> depths = style.Depths();
-        return std::vector(depths.begin(), depths.end());
+        const TWallStyleObj::LineDepths depths = style.Depths();
+        const std::span<const double> lines = depths;
+        return std::vector(lines.begin(), lines.end());
     };
 
     EXPECT_EQ(door("Default door"), DoorStyleDefaults(*drawing));

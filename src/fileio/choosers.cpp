@@ -81,8 +81,8 @@ bool MaySaveAs(const FilePath& name) {
 }  // namespace
 
 FileChoice ChooseDrawings(OpenIntent intent, const FilePath& startFolder) {
-    // A new drawing is made beside the one in front, which it most likely belongs with.
-    const FilePath beside = intent == OpenIntent::New ? FolderOfCurrentDrawing() : FilePath();
+    // A drawing that is made or opened most likely belongs with the one in front, so the dialog starts beside it.
+    const FilePath beside = FolderOfCurrentDrawing();
     FilePath folder = FolderExists(startFolder) ? startFolder
                       : !beside.empty()         ? beside
                                                 : GetPathDir(PathEntry::Drawings);

@@ -1,6 +1,7 @@
 // Puts lines, marks and areas, given in the coordinates of a view, on a canvas.
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -85,6 +86,8 @@ private:
         DrawWideOrDashedLine(from, to);
     }
     void DrawWideOrDashedLine(DevicePoint from, DevicePoint to);
+    void DrawStroke(std::span<const DevicePoint> points);
+    bool EndIsInked() const;
     void DrawDot(DevicePoint at);
     std::vector<DeviceContour> ContoursOf(Tgpc_polygon region) const;
 
@@ -96,6 +99,16 @@ private:
     bool thinAndSolid_ = true;  // of the pen
     std::optional<PenChoice> choice_;
     std::vector<DevicePoint> run_;
+    // Where the last few dashed strokes of this pen ended, and how far into their dashes: a stroke that starts at one
+    // of those ends goes on from there. A few, for the faces of a wall are drawn in turn, a chord of each.
+    struct DashedEnd {
+        DevicePoint at;
+        double done = 0;
+    };
+    static constexpr std::size_t DashedEndsKept = 8;
+    std::array<DashedEnd, DashedEndsKept> dashedEnds_{};
+    std::size_t dashedEndCount_ = 0;  // of them, the latest at (count - 1) % kept
+    double dashesDone_ = 0;           // how far into its dashes the last stroke ended
 };
 
 }  // namespace zk

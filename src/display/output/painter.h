@@ -37,8 +37,11 @@ public:
         if (const PenChoice choice{mode, colour, width, pattern}; choice != choice_) ChangePen(choice);
     }
 
-    // A line inks both of its ends, and one without length is a dot.
+    // A line inks both of its ends, and one without length is a dot. A dashed one that starts where one of the last
+    // few ended goes on with its dashes, until the pen changes or the dashes restart.
     void DrawSegment(Segment segment);
+    // What follows is dashed afresh: each entity is dashed alike, whatever was drawn before it.
+    void RestartDashes() { dashedEndCount_ = 0; }
     void DrawMark(MarkStyle style, Point at);
 
     // A polyline that is known to lie in the safe area, and any polyline.

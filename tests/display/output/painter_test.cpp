@@ -40,13 +40,16 @@ TEST_F(Painting, DashesAChainOfShortLinesAsOneLine) {
     }
 }
 
-// A line that starts where none ended begins with a dash again.
-TEST_F(Painting, ALineThatGoesOnFromNoneStartsWithADash) {
+// Each entity is dashed alike, whatever was drawn before it: after a restart, a line that goes on from the last one
+// begins with a dash, as one that starts anywhere else does.
+TEST_F(Painting, DashesBeginAfreshAfterARestart) {
     painter.UsePen(DrawMode::Draw, 1, 1, &dashes);
     painter.DrawSegment({{0, 10}, {8, 10}});
-    painter.DrawSegment({{0, 20}, {3, 20}});
-    EXPECT_EQ(canvas.ColourAt({0, 20}), canvas.ColourAt({0, 10}));
-    EXPECT_NE(canvas.ColourAt({0, 20}), Background);
+    painter.DrawSegment({{8, 10}, {12, 10}});
+    EXPECT_EQ(canvas.ColourAt({9, 10}), Background) << "in the gap that follows the first dash";
+    painter.RestartDashes();
+    painter.DrawSegment({{8, 10}, {12, 10}});
+    EXPECT_NE(canvas.ColourAt({9, 10}), Background);
 }
 
 }  // namespace

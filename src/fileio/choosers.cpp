@@ -51,14 +51,16 @@ FileRequest OpenRequest(const FilePath& folder) {
     return {FilePurpose::OpenSeveral, GetMsg(msg::OpenDrawingTitle), filter, GetMsg(msg::DrawingExtension), folder};
 }
 
-FileRequest SaveRequest(DocumentRole role) {
-    if (role == DocumentRole::EditSession) {
+// A drawing is saved as another beside itself at first, where the rest of its job most likely lies.
+FileRequest SaveRequest(const Document& document) {
+    if (document.Role() == DocumentRole::EditSession) {
         return {FilePurpose::Save, GetMsg(msg::SaveSymbolTitle), GetMsg(msg::SymbolFilter),
                 GetMsg(msg::SymbolExtension).substr(1), GetPathDir(PathEntry::SymbolInsert)};
     }
+    const FilePath beside = document.Path().parent_path();
     return {FilePurpose::Save, GetMsg(msg::SaveDrawingTitle),
             Joined({msg::Version13Filter, msg::Version12Filter, msg::Version11Filter}), GetMsg(msg::DrawingExtension),
-            GetPathDir(PathEntry::Drawings)};
+            FolderExists(beside) ? beside : GetPathDir(PathEntry::Drawings)};
 }
 
 SaveKind KindOfFilter(int index) {
@@ -81,8 +83,8 @@ bool MaySaveAs(const FilePath& name) {
 }  // namespace
 
 FileChoice ChooseDrawings(OpenIntent intent, const FilePath& startFolder) {
-    // A new drawing is made beside the one in front, which it most likely belongs with.
-    const FilePath beside = intent == OpenIntent::New ? FolderOfCurrentDrawing() : FilePath();
+    // A drawing that is made or opened most likely belongs with the one in front, so the dialog starts beside it.
+    const FilePath beside = FolderOfCurrentDrawing();
     FilePath folder = FolderExists(startFolder) ? startFolder
                       : !beside.empty()         ? beside
                                                 : GetPathDir(PathEntry::Drawings);
@@ -93,9 +95,10 @@ FileChoice ChooseDrawings(OpenIntent intent, const FilePath& startFolder) {
     return choice;
 }
 
-std::optional<SaveTarget> AskSaveAsName(DocumentRole role) {
+std::optional<SaveTarget> AskSaveAsName(const Document& document) {
+    const DocumentRole role = document.Role();
     for (;;) {
-        const FileChoice choice = ChooseFiles(SaveRequest(role));
+        const FileChoice choice = ChooseFiles(SaveRequest(document));
         if (choice.names.empty()) return std::nullopt;
         const FilePath name =
             role == DocumentRole::Drawing ? DrawingNameFor(choice.names.front()) : choice.names.front();

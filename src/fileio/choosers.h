@@ -19,6 +19,7 @@ struct SaveTarget {
 };
 
 // Asks until the name, with its final extension, is neither open nor locked, and is free or may be replaced.
-std::optional<SaveTarget> AskSaveAsName(DocumentRole role);
+// The dialog of a drawing starts beside it.
+std::optional<SaveTarget> AskSaveAsName(const Document& document);
 
 }  // namespace zk

@@ -262,7 +262,7 @@ bool SaveDrawing(Drawing& drawing, SaveOccasion occasion) {
 bool SaveDrawingAs(Drawing& drawing, SaveOccasion occasion) {
     Document& document = DocumentOf(drawing);
     const auto occupied = document.Occupy();
-    while (const auto target = AskSaveAsName(document.Role())) {
+    while (const auto target = AskSaveAsName(document)) {
         const Outcome outcome = SaveTo(document, *target, occasion);
         if (outcome == Outcome::Saved) WrtReport(msg::DrawingSaved);
         if (outcome != Outcome::Failed) return outcome == Outcome::Saved;

@@ -178,9 +178,12 @@ class Job(house.InFolder):
         objects = ("wall", "door", "window")
         copied = [e for e in self.plan if e["kind"] in objects]
         pasted = [e for e in self.second if e["kind"] in objects]
-        # As walls, doors and windows that rebuild, not as the lines and points that they are drawn with.
+        # As walls, doors and windows that rebuild, not as the lines and points that they are drawn with. The area takes
+        # the consultant's reference too, whose entities come on the layer that they have in the consultant's file.
         self.assertEqual(sorted(e["kind"] for e in pasted), sorted(e["kind"] for e in copied))
-        self.assertEqual([e for e in self.second if e["kind"] in ("line", "point")], [])
+        house = [e for e in self.second if e["layer"] != "0"]
+        self.assertEqual([e for e in house if e["kind"] in ("line", "point")], [])
+        self.assertIn({"kind": "point", "layer": "0", "colour": 7, "at": [1, 2, 3]}, self.second)
         for got, wanted in zip(corners(pasted), corners(copied)):
             self.assertAlmostEqual(got, wanted, places=6)
 

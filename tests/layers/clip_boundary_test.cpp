@@ -9,8 +9,10 @@
 #include "base/text/messages.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/status/input_field.h"
+#include "geometry/plan/bounds.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/extents/window_tests.h"
 #include "kernel/model/xrefs/clip_boundary.h"
 #include "kernel/support/figures.h"
 #include "layers/register.h"
@@ -159,6 +161,28 @@ TEST_F(ClipBoundary, SwitchesAndHeightsAreWrittenAsTheyAreChosen) {
     const Box box = *StoredXClipBox(Reread());
     EXPECT_DOUBLE_EQ(box.min.z, -12 * Foot);
     EXPECT_DOUBLE_EQ(box.max.z, 0);
+}
+
+// An area takes a clipped reference by what it shows: the part that its boundary leaves out is not drawn.
+TEST_F(ClipBoundary, AnAreaTakesAClippedReferenceByWhatItShows) {
+    Pick({50, 25});
+    Press(F1);
+    Press(F2);
+    Pick({10, 10});
+    Pick({60, 40});
+    ASSERT_TRUE(IsXClipOn(Reread()));
+    const struct {
+        Box area;
+        bool takes;
+    } cases[] = {
+        {{{5, 5}, {65, 45}}, true},     // around the boundary, though the line runs on beyond it
+        {{{5, 5}, {50, 45}}, false},    // what it shows runs on to x = 60
+        {{{70, 5}, {110, 60}}, false},  // only what the boundary leaves out
+    };
+    for (const auto& [area, takes] : cases) {
+        EXPECT_EQ(ent_inbox(Reread(), area, AreaTest::Inside), takes) << area.max.x;
+        EXPECT_EQ(ent_crosswin(Reread(), PlanCorners(area), area, AreaTest::Inside), takes) << area.max.x;
+    }
 }
 
 TEST_F(ClipBoundary, TakesTheBoundaryFromACircle) {

@@ -145,7 +145,9 @@ bool DLEntityWithinScales(const DLEntity& entity, const TDrawingVars& vars) {
 void DLEntityReplay(const ItemStore& store, const DLEntity& entity, Painter& painter, DrawMode mode,
                     const PlanBox& area, const Detail& detail) {
     const Replay replay(store, painter, mode, area, detail);
-    if (!replay.DrewThinLine(entity)) replay.Draw(entity);
+    if (replay.DrewThinLine(entity)) return;
+    painter.RestartDashes();
+    replay.Draw(entity);
 }
 
 // A plain line is what DLEntityReplay makes of a record of one thin solid segment, whatever the detail.

@@ -1,6 +1,7 @@
 // Puts lines, marks and areas, given in the coordinates of a view, on a canvas.
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -36,8 +37,11 @@ public:
         if (const PenChoice choice{mode, colour, width, pattern}; choice != choice_) ChangePen(choice);
     }
 
-    // A line inks both of its ends, and one without length is a dot.
+    // A line inks both of its ends, and one without length is a dot. A dashed one that starts where one of the last
+    // few ended goes on with its dashes, until the pen changes or the dashes restart.
     void DrawSegment(Segment segment);
+    // What follows is dashed afresh: each entity is dashed alike, whatever was drawn before it.
+    void RestartDashes() { dashedEndCount_ = 0; }
     void DrawMark(MarkStyle style, Point at);
 
     // A polyline that is known to lie in the safe area, and any polyline.
@@ -85,6 +89,8 @@ private:
         DrawWideOrDashedLine(from, to);
     }
     void DrawWideOrDashedLine(DevicePoint from, DevicePoint to);
+    void DrawStroke(std::span<const DevicePoint> points);
+    bool EndIsInked() const;
     void DrawDot(DevicePoint at);
     std::vector<DeviceContour> ContoursOf(Tgpc_polygon region) const;
 
@@ -96,6 +102,16 @@ private:
     bool thinAndSolid_ = true;  // of the pen
     std::optional<PenChoice> choice_;
     std::vector<DevicePoint> run_;
+    // Where the last few dashed strokes of this pen ended, and how far into their dashes: a stroke that starts at one
+    // of those ends goes on from there. A few, for the faces of a wall are drawn in turn, a chord of each.
+    struct DashedEnd {
+        DevicePoint at;
+        double done = 0;
+    };
+    static constexpr std::size_t DashedEndsKept = 8;
+    std::array<DashedEnd, DashedEndsKept> dashedEnds_{};
+    std::size_t dashedEndCount_ = 0;  // of them, the latest at (count - 1) % kept
+    double dashesDone_ = 0;           // how far into its dashes the last stroke ended
 };
 
 }  // namespace zk

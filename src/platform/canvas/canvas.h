@@ -55,6 +55,7 @@ struct Pen {
     RasterOp op = RasterOp::Copy;
     LineCap cap = LineCap::Round;
     std::vector<int> dashes;  // dash, gap, dash, gap... in device units; a dash of 0 is a dot. None for a solid line
+    double dashStart = 0;     // how far into the dashes the first point lies, in device units
 };
 
 // The values up to DiagonalCross are stored in drawings. The forward diagonal falls to the right.

@@ -36,6 +36,7 @@ QPen ToQPen(const Pen& pen) {
     for (const int length : pen.dashes) inWidths << std::max<double>(length, Speck) / pen.width;
     if (inWidths.size() % 2 != 0) inWidths << 0;
     result.setDashPattern(inWidths);
+    result.setDashOffset(pen.dashStart / pen.width);
     return result;
 }
 
@@ -156,7 +157,7 @@ inline void ImageCanvas::DrawSolidLine(DevicePoint from, DevicePoint to, Pixel c
 void ImageCanvas::DrawThinPolyline(std::span<const DevicePoint> points, const Pen& pen) {
     const Pixel colour = ToPixel(pen.colour);
     const DashPattern pattern(pen.dashes);
-    double travelled = 0;
+    double travelled = pen.dashStart;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const DevicePoint from = points[i - 1], to = points[i];
         if (pattern.IsSolid()) {

@@ -13,6 +13,7 @@
 #include "kernel/model/outlines/polyline_outline.h"
 #include "kernel/model/pipe/clipping.h"
 #include "kernel/model/walks/point_walk.h"
+#include "kernel/model/xrefs/clip_boundary.h"
 
 namespace zk {
 namespace {
@@ -81,6 +82,23 @@ bool Crosses(const DrawPipe& pipe, const TEntityRec& ent, Border border) {
     return IsOneOf(ent.kind, Line, Line3d, Circle, Arc, Polygon, Slab, Polyline) && EdgeCrosses(pipe, ent, border);
 }
 
+// A reference that its own boundary clips shows only what lies within it, and its walk would judge it by the points
+// that the boundary leaves out too, which are not drawn. In a plain plan, what it shows lies within the box of its
+// contents cut to the boundary's, which its extents are.
+bool ClipsItselfInPlan(const DrawPipe& pipe, const TEntityRec& ent) {
+    const bool reference = ent.kind == EntityKind::XRef || ent.kind == EntityKind::SymbolRef;
+    return reference && pipe.view.IsPlan() && !pipe.view.clip.on && pipe.xClipAllowed && GetXClipBox(ent);
+}
+
+bool BoxInFence(const Box& box, Border fence, const Box& fenceBounds) {
+    const std::array<Point, 4> corners = PlanCorners(box);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        if (pnt_in_poly(corners[i], fence, fenceBounds) != Containment::Inside) return false;
+        if (seg_x_fence(EdgeOf(corners, i), fence)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ent_inbox(const TEntityRec& ent, const Box& window, AreaTest test) {
@@ -92,7 +110,7 @@ bool ent_inbox(const TEntityRec& ent, const Box& window, AreaTest test) {
         return PointTests(pipe, ent).Any(inside) || Crosses(pipe, ent, PlanCorners(window));
     }
     const bool plain = pipe.view.IsPlan() && !pipe.view.clip.on;
-    if (ent_kind_clippable(ent.kind) && plain) {
+    if ((ent_kind_clippable(ent.kind) && plain) || ClipsItselfInPlan(pipe, ent)) {
         const std::optional<Box> box = ent_extent(ent);
         return box && inside(box->min) && inside(box->max);
     }
@@ -112,6 +130,10 @@ bool ent_crosswin(const TEntityRec& ent, std::span<const Point> fence, const Box
     const auto inside = [&](Point p) { return pnt_in_poly(p, fence, fenceBounds) == Containment::Inside; };
 
     if (test == AreaTest::InsideOrCrossing) return PointTests(pipe, ent).Any(inside) || Crosses(pipe, ent, fence);
+    if (ClipsItselfInPlan(pipe, ent)) {
+        const std::optional<Box> shown = ent_extent(ent);
+        return shown && BoxInFence(*shown, fence, fenceBounds);
+    }
     return PointTests(pipe, ent).All(inside) && !(IsLineKind(ent.kind) && Crosses(pipe, ent, fence));
 }
 

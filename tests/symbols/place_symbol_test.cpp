@@ -14,6 +14,7 @@
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbol_layers.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/support/figures.h"
 #include "kernel/support/test_drawing.h"
 #include "support/fresh_profile.h"
 #include "support/geometry_matchers.h"
@@ -209,6 +210,29 @@ TEST_F(PlaceSymbol, PastesOnlyOntoUnlockedLayersAndCountsWhatWasLeftOut) {
     const auto lines = AllEntities();
     ASSERT_THAT(lines, SizeIs(4));
     EXPECT_THAT(lines[2].line.from, IsNear({10, 0, 0}));
+}
+
+TEST_F(PlaceSymbol, PastesWithTheSymbolsThatItsEntitiesShowButNotTheClipboardItself) {
+    TestDrawing clipboardStore;
+    const TSymbolRec chair = MakeSymbol(*clipboardStore, "Chair");
+    TSymbolRec clip = MakeSymbol(*clipboardStore, "Clip");
+    {
+        const ScopedDrawing inStore(*clipboardStore);
+        TEntityRec reference = ReferenceTo(chair);
+        reference.layer = clipboardStore->Vars().layers.current;
+        ASSERT_TRUE(DbAddEntity({clip, FindOrCopyEntityLayer(*clipboardStore, reference)->addr}, reference,
+                                clipboardStore->Vars().style));
+        ++clip.entCount;
+        ASSERT_TRUE(sym_update(clip));
+    }
+    ScopedDrawing current(*drawing);
+    Begin({.symbol = clip, .paste = std::make_shared<FakeClipboard>(clip)});
+    Pick({100, 100});
+    Press(ShiftF10);
+    EXPECT_THAT(AllEntities(), SizeIs(3));
+    std::vector<std::string> names;
+    for (const TSymbolRec& symbol : Symbols(drawing)) names.push_back(symbol.name.str());
+    EXPECT_THAT(names, AllOf(Contains("Chair"), Not(Contains("Clip"))));
 }
 
 TEST_F(PlaceSymbol, ChoosesAnEarlierClipboardContentPageByPageWhenTheClipboardIsEmpty) {

@@ -26,8 +26,10 @@ private:
         std::uint32_t number;
     };
 
-    // A node covers a range of entries, and its children 2n + 1 and 2n + 2 cover the halves.
-    void Build(std::size_t node, std::span<Entry> entries);
+    // The entries are put in the order of their middles along a curve through the area, and a node covers a range
+    // of them, its children 2n + 1 and 2n + 2 the halves. The order costs a few passes over the entries, however many.
+    void Build();
+    PlanBox Bound(std::size_t node, std::span<const Entry> entries);
     void Search(std::size_t node, std::span<const Entry> entries, const PlanBox& area,
                 std::vector<std::uint32_t>& found) const;
     static void Scan(std::span<const Entry> entries, const PlanBox& area, std::vector<std::uint32_t>& found);

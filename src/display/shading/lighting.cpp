@@ -54,6 +54,10 @@ Rgb Lighting::Lit(Rgb colour, Point normal, Point at, Point towardsEye) const {
     return {Channel(colour.red, red), Channel(colour.green, green), Channel(colour.blue, blue)};
 }
 
+bool Lighting::DependsOnPlace() const {
+    return std::ranges::any_of(lamps_, [](const Lamp& lamp) { return !lamp.distant; });
+}
+
 Lighting LightingOf(Drawing& drawing, const Matrix& drawingToEye) {
     return Lighting(GetDrawingLights(drawing), matinvert(drawingToEye).value_or(Matrix{}));
 }

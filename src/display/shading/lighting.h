@@ -23,6 +23,8 @@ public:
     // A face at `at`, with that normal, seen from the direction `towardsEye`, all in the drawing's coordinates. Either
     // side of a face is lit as the side that the eye sees.
     Rgb Lit(Rgb colour, Point normal, Point at, Point towardsEye) const;
+    // Whether `at` may change what Lit gives: only a point lamp lights a place by where it is.
+    bool DependsOnPlace() const;
 
 private:
     struct Lamp {

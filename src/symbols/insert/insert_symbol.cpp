@@ -152,7 +152,8 @@ void ReportPaste(const Inserted& inserted) {
 
 Inserted PlaceCopies(const TSymbolRec& symbol, const InsertRequest& request) {
     Drawing& drawing = CurrentDrawing();
-    if (request.paste && !CopyMissingSymbols(*symbol.drawing, drawing)) return {};
+    // The clipboard's own symbol only carries what is pasted; the symbols that its entities show come along.
+    if (request.paste && !CopyMissingSymbols(*symbol.drawing, drawing, symbol.addr)) return {};
 
     CopyWalk walk(symbol, request);
     bool whole = true;

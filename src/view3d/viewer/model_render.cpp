@@ -6,6 +6,13 @@
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
+namespace {
+
+bool SameLight(const ModelTriangle& one, const ModelTriangle& other) {
+    return one.normal == other.normal && one.colour == other.colour;
+}
+
+}  // namespace
 
 ModelLook LookOf(Drawing& drawing) {
     return {.lights = GetDrawingLights(drawing),
@@ -19,10 +26,18 @@ void RenderModel(const FaceModel& model, const OrbitCamera& camera, const ModelL
     const Lighting lighting(look.lights, camera.EyeToDrawing());
     const Point towardsEye = camera.TowardsEye();
     const ScreenProjection onScreen(camera, width, height);
+    // Under distant lamps alone, a triangle is lit as the one before it when it has its colour and normal, as the
+    // triangles of one face have.
+    const bool byPlace = lighting.DependsOnPlace();
+    const ModelTriangle* litBefore = nullptr;
+    Rgb lit{};
     for (const ModelTriangle& triangle : model.triangles) {
-        const Point centre = (triangle.a + triangle.b + triangle.c) * (1.0 / 3);
-        buffer.FillTriangle(onScreen(triangle.a), onScreen(triangle.b), onScreen(triangle.c),
-                            lighting.Lit(triangle.colour, triangle.normal, centre, towardsEye));
+        if (byPlace || !litBefore || !SameLight(*litBefore, triangle)) {
+            const Point centre = (triangle.a + triangle.b + triangle.c) * (1.0 / 3);
+            lit = lighting.Lit(triangle.colour, triangle.normal, centre, towardsEye);
+            litBefore = &triangle;
+        }
+        buffer.FillTriangle(onScreen(triangle.a), onScreen(triangle.b), onScreen(triangle.c), lit);
     }
     if (look.options.edges) {
         const Rgb colour = ContrastRGB(look.background);

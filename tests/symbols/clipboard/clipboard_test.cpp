@@ -69,6 +69,7 @@ TEST_F(Clipboard, CutsIntoTheNewestClipFileWithFourKindsOnTheDesktopAndPastesBac
     Press(Key::F2);
     Pick({300, 300});
     EXPECT_THAT(AllEntities(), SizeIs(2));
+    EXPECT_THAT(Symbols(*drawing).ToVector(), testing::IsEmpty()) << "the clipboard itself is no symbol of the drawing";
 }
 
 TEST_F(Clipboard, KeepsHistoryNumbersAndLosesNothingWhenTheFileCannotBeWritten) {

@@ -106,6 +106,20 @@ TEST_F(ModelViewTest, ARedLampFromTheLeftReddensTheLeftFaceAndLeavesTheRightDark
     EXPECT_EQ(lit.right, (Rgb{51, 51, 51}));
 }
 
+TEST_F(ModelViewTest, APointLampLightsTheTrianglesOfOneFaceByWhereTheyLie) {
+    const TEntityRec slab = Block({0, 0, 0}, {200, 20, 1}, White);
+    const FaceModel model = CollectFaces(drawing, std::span(&slab, 1));
+    const OrbitCamera camera = Fitted(Facing({}, StandardView::Top), model.box, Width, Height);
+    const ModelLook look{.lights = {.ambient = 0.2, .lights = {{.kind = LightKind::Point, .position = {0, 10, 100}}}},
+                         .background = Black};
+
+    const ZBuffer picture = RenderModel(model, camera, look, Width, Height);
+    const Rgb nearTheLamp = picture.ColourAt(Width / 4, Height / 2),
+              farFromIt = picture.ColourAt(3 * Width / 4, Height / 2);
+    EXPECT_GT(nearTheLamp.red, farFromIt.red + 20) << "the top's two triangles share a normal but not a place";
+    EXPECT_GT(farFromIt.red, 51) << "above the ambient light's share alone";
+}
+
 TEST_F(ModelViewTest, EdgesAndTheBackdropFollowTheShadingOptions) {
     const TEntityRec cube = Block({0, 0, 0}, {40, 40, 40}, White);
     const FaceModel model = CollectFaces(drawing, std::span(&cube, 1));

@@ -127,9 +127,9 @@ std::optional<TSymbolRec> CopySymbolToDrawing(const TSymbolRec& source, Drawing&
     return CopySymbols({source}, target, nested, old) ? FindSymbolByName(target, source.name) : std::nullopt;
 }
 
-std::optional<int> CopyMissingSymbols(Drawing& source, Drawing& target) {
-    const auto missing =
-        SymbolsWhere(source, [&](const TSymbolRec& each) { return !FindSymbolAddr(target, each.name); });
+std::optional<int> CopyMissingSymbols(Drawing& source, Drawing& target, lgl_addr besides) {
+    const auto missing = SymbolsWhere(
+        source, [&](const TSymbolRec& each) { return each.addr != besides && !FindSymbolAddr(target, each.name); });
     sym_clearRef(target);
     if (!CopySymbols(missing, target, Nested::None, OldAttributes::Clear)) return std::nullopt;
     for (const TSymbolRec& symbol : missing) {

@@ -23,9 +23,9 @@ enum class OldAttributes : bool { Keep, Clear };
                                                             Nested nested = Nested::Missing,
                                                             OldAttributes old = OldAttributes::Clear);
 
-// Every symbol of the source that the target lacks; afterwards these alone are marked as used there. The answer is how
-// many they were, or nothing after a failure.
-[[nodiscard]] std::optional<int> CopyMissingSymbols(Drawing& source, Drawing& target);
+// Every symbol of the source that the target lacks, but the one at `besides`, whose entities are copied instead of it;
+// afterwards these alone are marked as used there. The answer is how many they were, or nothing after a failure.
+[[nodiscard]] std::optional<int> CopyMissingSymbols(Drawing& source, Drawing& target, lgl_addr besides = {});
 
 enum class Redefine : bool { No, Yes };
 

@@ -1,10 +1,10 @@
 #include "kernel/model/header/file_for_reading.h"
 
 #include <array>
+#include <vector>
 
 #include "base/files/file.h"
 #include "base/files/file_system.h"
-#include "base/files/safe_writer.h"
 #include "base/scoped.h"
 #include "base/settings/paths.h"
 #include "kernel/model/header/header_layout.h"
@@ -76,9 +76,25 @@ std::optional<FilePath> MakePrivateCopyName(const FilePath& name) {
     return made ? std::optional(made->Name()) : std::nullopt;
 }
 
+// The copy is ours alone and goes when it is closed, so its bytes are written into it as they are: the temporary
+// beside it, the syncs and the rename that keep a file which the user sees whole would cost more than the copy.
+bool CopyPages(const FilePath& name, const FilePath& copy) {
+    constexpr std::size_t ChunkSize = 256 * 1024;
+    const auto from = File::Open(name);
+    auto to = File::Open(copy, File::Mode::Write);
+    if (!from || !to) return false;
+    std::vector<std::byte> chunk(ChunkSize);
+    for (std::uint64_t offset = 0; offset <= LargestFile; offset += ChunkSize) {
+        const auto count = from->ReadUpTo(offset, chunk);
+        if (!count || !to->WriteAt(offset, std::span(chunk).first(*count))) return false;
+        if (*count < ChunkSize) return static_cast<bool>(to->Close());
+    }
+    return false;  // it grew past the largest while it was read
+}
+
 bool FillPrivateCopy(const FilePath& name, const FilePath& copy, bool plain) {
     if (!plain && Hooks().makeWorkingCopy) return Hooks().makeWorkingCopy(name, copy);
-    return plain && static_cast<bool>(CopyFile(name, copy));
+    return plain && CopyPages(name, copy);
 }
 
 ReadResult Open(std::unique_ptr<PageFile> pages, const ReadRequest& request) {

@@ -4,6 +4,7 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/search/entity_heads.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/xrefs/address_spaces.h"
 #include "kernel/model/xrefs/messages.h"
@@ -85,6 +86,7 @@ void SetNesting(TEntityRec& xref, std::optional<bool> off) {
 }
 
 XRefTrouble ReloadFromFile(TEntityRec& xref, const FilePath& file, const ReloadOptions& options) {
+    const SharedEntityHeads loadsShareWalks;  // of the drawing bound and of those nested in it
     TZKUndoBuf& journal = xref.drawing->Journal();
     ReleaseXRefStore(xref);
     journal.RecordDelXRefData(xref);
@@ -144,6 +146,7 @@ XRefTrouble LoadXRef(TEntityRec& xref, const XRefSource& source) {
     auto file = GetXRefFileName(xref);
     if (!file) return Missing;
     if (source.folder) file = *source.folder / WithSlashes(*file).filename();
+    const SharedEntityHeads loadsShareWalks;  // of the drawing bound and of those nested in it
 
     if (source.self) {
         SetXRefSpace(xref, XRefPart::HostDrawing);
@@ -157,6 +160,7 @@ XRefTrouble LoadXRef(TEntityRec& xref, const XRefSource& source) {
 
 // The entities are gathered once: a walk of the whole drawing costs far more than reading its few xrefs again.
 XRefTrouble LoadAllXRefs(Drawing& drawing, XRefLoading loading) {
+    const SharedEntityHeads loadsShareWalks;
     std::vector<TEntityRec> xrefs = XRefsOf(drawing);
     ForgetStoredSpaces(drawing, xrefs);
     XRefSpaces(drawing).Clear();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kernel/model/pipe/pipe.h"
+#include "kernel/model/search/entity_heads.h"
 #include "kernel/model/xrefs/address_spaces.h"
 #include "kernel/model/xrefs/xref.h"
 
@@ -87,6 +88,9 @@ private:
 }  // namespace
 
 XRefTrouble LoadNestedXRefs(const TEntityRec& xref) {
+    // A drawing that has just been loaded is walked by its relinking, by the forgetting of its spaces, by the search
+    // for a circle and by the load of its own xrefs, with nothing changed in between.
+    const SharedEntityHeads loadsShareWalks;
     NestedLoad load(HostOf(*xref.drawing));
     load.Enter(xref);
     XRefTrouble trouble{.missing = load.missing};

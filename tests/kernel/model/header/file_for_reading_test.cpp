@@ -104,6 +104,21 @@ TEST_F(FilesForReading, ReadEachKindWithoutWritingTheFile) {
     EXPECT_TRUE(LoadFileForReading(profile / "chair.zsy", {.title = msg::SymbolFileTitle}));
 }
 
+// The private copy is written a quarter of a megabyte at a time; a plan of several such pieces comes through whole.
+TEST_F(FilesForReading, CopyEveryPageOfALargerPlan) {
+    constexpr int Lines = 6000;
+    for (int i = 1; i < Lines; ++i) AddLine(24.0 * i);
+    const std::string large = Text(drawing.Save());
+    ASSERT_GT(large.size(), 3u << 18);
+    profile.Write("large.qaf", large);
+    auto read = LoadFileForReading(profile / "large.qaf", {.pages = ReadPages::WorkingCopy});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(LinesIn(*read->drawing), Lines);
+    EXPECT_EQ(read->drawing->Store().Image(),
+              std::vector(reinterpret_cast<const std::byte*>(large.data()),
+                          reinterpret_cast<const std::byte*>(large.data() + large.size())));
+}
+
 // A file beyond what a store holds is not read into memory, and the box that opening such a drawing shows stays away
 // from a symbol preview or an xref.
 TEST_F(FilesForReading, RefuseAFileTooLargeForAStoreWithoutABox) {

@@ -10,12 +10,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <QApplication>
-#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <set>
 #include <sstream>
@@ -35,8 +34,9 @@
 #include "engine/machine/state_table.h"
 #include "engine/status/input_field.h"
 #include "kernel/journal/journal.h"
-#include "kernel/journal/messages.h"
 #include "kernel/model/lights/drawing_lights.h"
+#include "kernel/model/search/search.h"
+#include "kernel/records/events.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/run/macro_session.h"
@@ -55,6 +55,8 @@ namespace {
 // The comments of a script that say which macro runs next.
 constexpr std::string_view AMacroAsking = "# a macro of the monkey's, asking through service ";
 constexpr std::string_view TheLibraryIn = "# the monkey's macro library, in its state ";
+// The comment after which the drawing that it names is as undoing everything must bring it back.
+constexpr std::string_view TheWalkBeginsIn = "# the walk begins in ";
 
 constexpr std::string_view Drawings[] = {"first.qaf", "second.qaf"};
 constexpr std::string_view Keys[] = {"Enter", "Escape", "Space", "Tab",    "Shift+Tab", "Insert", "Home",
@@ -205,14 +207,15 @@ protected:
             std::fflush(stderr);
         }
         std::istringstream in(line);
-        std::ostringstream unread;
-        if (const auto done = RunScript(app, in, unread); !done) throw std::runtime_error(done.error().text);
-        // A box that the walk agreed to, as a purge asks: undo cannot go back beyond this, which is the new start.
-        Drawing* drawing = FindCurrentDrawing();
-        const auto started = drawing ? start.find(drawing->Path().filename().string()) : start.end();
-        if (started != start.end() && unread.str().find(GetMsg(msg::ClearsUndoHistory)) != std::string::npos) {
-            started->second = Dump();
-        }
+        std::ostringstream printed;
+        if (const auto done = RunScript(app, in, printed); !done) throw std::runtime_error(done.error().text);
+    }
+
+    // Undo cannot go back beyond a clear of the journal, as a purge or a fast apply of the layers makes: what the
+    // drawing holds then is its new start.
+    void TakeNewStart(Drawing& drawing) {
+        const auto started = start.find(drawing.Path().filename().string());
+        if (started != start.end()) started->second = Dump(drawing);
     }
 
     int Below(std::size_t limit) { return static_cast<int>(random() % limit); }
@@ -291,16 +294,20 @@ protected:
     }
 
     // Walks a script that a failed walk printed, making its macros again from the comments that name them, and says
-    // after which line the store was first unsound, and after which it was sound again.
+    // after which line the store was first unsound, and after which it was sound again. It stops after the line that
+    // ZANDRIK_MONKEY_REPLAY_LINES names, if any, and then undoes everything, as the walk does at its end, so that
+    // halving the lines finds the first that undo cannot take back.
     void Replay(std::istream& lines) {
+        const int last = Setting("ZANDRIK_MONKEY_REPLAY_LINES", std::numeric_limits<int>::max());
         bool sound = true;
         int number = 0;
-        for (std::string line; std::getline(lines, line);) {
+        for (std::string line; number < last && std::getline(lines, line);) {
             ++number;
             if (line.starts_with(AMacroAsking)) WriteServiceMacro(std::stoul(line.substr(AMacroAsking.size())));
             if (line.starts_with(TheLibraryIn)) NameLibraryState(std::stoi(line.substr(TheLibraryIn.size())));
             if (line.starts_with("file ") && line.ends_with("monkey.zmc")) line = "file monkey.zmc";
             Do(line);
+            if (line.starts_with(TheWalkBeginsIn)) start[line.substr(TheWalkBeginsIn.size())] = Dump();
             Drawing* drawing = FindCurrentDrawing();
             if (!drawing) continue;
             const std::vector<std::string> faults = StoreFaults(*drawing);
@@ -308,12 +315,15 @@ protected:
             sound = faults.empty();
             fmt::print("monkey: after line {}, {}: {}\n", number, line, sound ? "sound again" : faults.front());
         }
+        UndoEverything();
     }
 
-    void Walk(bool back) {
+    // True when the step was offered.
+    bool Walk(bool back) {
         const TZKUndoBuf& journal = CurrentDrawing().Journal();
         const bool offered = (back ? journal.GetUndoItem() : journal.GetRedoItem()).enabled;
         if (offered) Do(back ? "menu mEditUndo" : "menu mEditRedo");
+        return offered;
     }
 
     // A macro that waits for an answer takes the File menu's command for one, as the program's own keys do; and the
@@ -326,7 +336,8 @@ protected:
 
     // Ctrl+C aborts only at a point prompt, so other questions are first left or answered; and while a typed value
     // is open, Ctrl+C is the field's, which keeps the drawing from walking its undo steps as well.
-    void Abort() {
+    // False when the command could not be left.
+    bool Abort() {
         const auto atPointPrompt = [] {
             return CurrentMachine().CurState() == StateId::GetPoint && !ShownInputField().visible;
         };
@@ -345,7 +356,9 @@ protected:
                 Do("key Escape");  // a question for a key, or a typed value, that shows no keys
             }
         }
+        const bool left = atPointPrompt();
         Do("key Ctrl+C");
+        return left;
     }
 
     // The furniture that is shipped with its template, which opens the states of the template's menu and its cells.
@@ -471,29 +484,40 @@ protected:
         OpenTheTemplate();
     }
 
-    std::vector<std::string> Dump() const {
+    static std::vector<std::string> Dump(Drawing& drawing) {
         std::vector<std::string> lines;
-        for (const TEntityRec& ent : app.Entities()) lines.push_back(DumpEntity(ent));
+        for (const TEntityRec& ent : Entities(drawing)) lines.push_back(DumpEntity(ent));
         return lines;
     }
+    static std::vector<std::string> Dump() { return Dump(CurrentDrawing()); }
 
     void Play() {
+        // The desktop's clipboard outlives a walk, and the walk pastes what an earlier one copied: the script puts it
+        // back, so that a failed walk walks the same again alone.
+        for (const std::string& line : ClipboardLines()) Do(line);
         for (const std::string_view drawing : Drawings) {
             DrawStart(drawing);
+            Do(fmt::format("{}{}", TheWalkBeginsIn, drawing));
             start[std::string(drawing)] = Dump();
         }
         const int steps = Setting("ZANDRIK_MONKEY_STEPS", 400);
         for (int step = 0; step < steps; ++step) Act();
         if (std::getenv("ZANDRIK_MONKEY_UNSEEN")) PrintUnseen();
+        UndoEverything();
+    }
 
-        for (const std::string_view drawing : Drawings) {
+    // Each drawing, undone as far as undo goes, is as the walk found it.
+    void UndoEverything() {
+        for (const auto& [drawing, found] : start) {
             SwitchTo(drawing);
-            Abort();
+            EXPECT_TRUE(Abort()) << "The walk could not leave its command in " << drawing << ":\n" << app.Status();
             EXPECT_TRUE(IsSound(CurrentDrawing()));
-            for (int step = 0; step < steps; ++step) Walk(true);
+            // Each step takes a stop point of the journal, so there are fewer steps than records.
+            for (int steps = CurrentDrawing().Journal().Count(); steps > 0 && Walk(true); --steps) {
+            }
             EXPECT_FALSE(CurrentDrawing().Journal().GetUndoItem().enabled) << app.Status();
             EXPECT_TRUE(IsSound(CurrentDrawing()));
-            EXPECT_EQ(Dump(), start[std::string(drawing)]);
+            EXPECT_EQ(Dump(), found) << drawing;
         }
     }
 
@@ -511,6 +535,7 @@ protected:
     Driver app{{.newDrawing = false}};
     // What each drawing held when the walk began, or when it last gave up the undo steps before.
     std::map<std::string, std::vector<std::string>> start;
+    const Subscription clears = Events().undoCleared.Listen([this](Drawing& drawing) { TakeNewStart(drawing); });
     // The timers go by the clock, so the walk's speed would decide where they come in, and a walk could not be
     // repeated: an autosave at an interval that the walk has set, above all. The walk autosaves as a habit instead.
     const TimerHold timersOff;
@@ -524,9 +549,6 @@ TEST_P(Monkey, BreaksNothingAndCanUndoItAll) {
     const auto folder = std::filesystem::current_path();
     const Finally leaveProfile([&] { std::filesystem::current_path(folder); });
     std::filesystem::current_path(app.PathOf(""));
-    // The desktop's clipboard outlives a walk, and what an earlier walk copied would change which paste items this one
-    // is offered, so that its script could not be walked again alone.
-    QApplication::clipboard()->clear();
 
     if (const char* replayed = std::getenv("ZANDRIK_MONKEY_REPLAY")) {
         if (GetParam() != 0) GTEST_SKIP();

@@ -2,6 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -138,6 +144,35 @@ void QueueDialog(Driver& app, const std::string& steps) {
     });
 }
 
+// What Qt keeps of a picture that the program set, which goes into a script as PNG.
+constexpr std::string_view QtImageType = "application/x-qt-image";
+
+// Nothing, which empties the desktop's clipboard, or "TYPE BASE64", which adds the bytes of one type to it.
+void PutOnClipboard(const std::string& argument) {
+    QClipboard& clipboard = *QApplication::clipboard();
+    if (argument.empty()) return clipboard.clear();
+    const auto blank = argument.find(' ');
+    if (blank == std::string::npos) throw std::runtime_error("A type and its bytes in base 64 are needed.");
+    const QString type = QString::fromStdString(argument.substr(0, blank));
+    const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(argument.substr(blank + 1)));
+    auto* data = new QMimeData;
+    if (const QMimeData* held = clipboard.mimeData()) {
+        for (const QString& format : held->formats()) {
+            if (format == QtImageType.data()) {
+                data->setImageData(held->imageData());
+            } else {
+                data->setData(format, held->data(format));
+            }
+        }
+    }
+    if (type == QtImageType.data()) {
+        data->setImageData(QImage::fromData(bytes, "PNG"));
+    } else {
+        data->setData(type, bytes);
+    }
+    clipboard.setMimeData(data);
+}
+
 // As the power fails: nothing is saved, closed or unlocked, and the autosaves are left as they lie.
 [[noreturn]] void Kill(std::ostream& out) {
     out.flush();
@@ -171,6 +206,7 @@ void RunLine(Driver& app, std::string_view line, std::ostream& out) {
         // A relative name is the profile's, where the program keeps its symbols and support files.
         {"file", [&] { app.ChooseFile(FilePath(argument.written)); }},
         {"dialog", [&] { QueueDialog(app, argument.Text()); }},
+        {"clipboard", [&] { PutOnClipboard(argument.written); }},
         {"forget", [&] { app.Forget(); }},
         {"status", [&] { out << ToUtf8(app.Status()); }},
         {"dump", [&] { out << Dump(app); }},
@@ -183,6 +219,23 @@ void RunLine(Driver& app, std::string_view line, std::ostream& out) {
 }
 
 }  // namespace
+
+std::vector<std::string> ClipboardLines() {
+    std::vector<std::string> lines{"clipboard"};
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data) return lines;
+    for (const QString& format : data->formats()) {
+        QByteArray bytes = data->data(format);
+        if (format == QtImageType.data()) {
+            bytes.clear();
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            qvariant_cast<QImage>(data->imageData()).save(&buffer, "PNG");
+        }
+        lines.push_back(fmt::format("clipboard {} {}", format.toStdString(), bytes.toBase64().toStdString()));
+    }
+    return lines;
+}
 
 Result<> RunScript(Driver& app, std::istream& script, std::ostream& out) {
     // With ZDRIVE_TIMES set, each line's time goes to standard error, to see what a user waits for.

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 #include "base/result.h"
 
@@ -11,5 +13,8 @@ class Driver;
 
 // Stops at the first line that cannot be carried out. Relative file names lie in the working folder.
 Result<> RunScript(Driver& app, std::istream& script, std::ostream& out);
+
+// The lines that put the desktop's clipboard back as it is now, each of its types with its bytes.
+std::vector<std::string> ClipboardLines();
 
 }  // namespace zk::test

@@ -183,6 +183,7 @@ void TZKUndoBuf::Clear() {
     current_ = 0;
     replay_ = std::make_unique<Replay>(drawing_);
     ForceStopPoint();
+    Events().undoCleared(drawing_);
     Events().undoStateChanged(drawing_);
 }
 

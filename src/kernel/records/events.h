@@ -29,6 +29,7 @@ struct KernelEvents {
     Signal<Drawing&, int> undoRecordWritten;  // the journal's record at this index is new; others may have gone
     Signal<Drawing&> undoStateChanged;        // what can be undone or redone
     Signal<Drawing&> undoWalked;              // anything in the drawing may have changed
+    Signal<Drawing&> undoCleared;             // nothing that was done before can be undone any longer
 };
 
 KernelEvents& Events();

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeView>
 #include <optional>
 
@@ -177,6 +178,16 @@ void FitDetailColumns(QFileDialog& dialog) {
         header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
+// The dialog starts wide enough for the name of a drawing beside the other columns, the places and a preview, as far as
+// the screen allows: at its own width the name kept a handful of letters.
+void WidenForNames(QFileDialog& dialog) {
+    constexpr int NameLetters = 36;
+    const int wanted = dialog.sizeHint().width() + NameLetters * dialog.fontMetrics().averageCharWidth();
+    const QScreen* screen = dialog.screen();
+    const int most = screen ? screen->availableGeometry().width() * 9 / 10 : wanted;
+    dialog.resize(std::max(dialog.width(), std::min(wanted, most)), dialog.height());
+}
+
 FileChoice RunFileDialog(const FileRequest& request) {
     FileChoice choice;
     QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title), ToQtName(request.folder));
@@ -205,6 +216,7 @@ FileChoice RunFileDialog(const FileRequest& request) {
     dialog.setDefaultSuffix(ToQString(request.extension));
     dialog.selectFile(ToQtName(request.proposal));
     FitDetailColumns(dialog);
+    WidenForNames(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
 
     for (const QString& name : dialog.selectedFiles()) choice.names.push_back(FromQtName(name));

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -92,6 +93,41 @@ TEST(FileDialog, ShowsEachSizeWhole) {
     });
     (void)ChooseFiles({.title = "Open", .filter = "Drawings|*.qaf|", .folder = folder.Path(), .plain = true});
     EXPECT_TRUE(whole);
+}
+
+// The detailed list shows a name of some thirty letters whole beside the other columns and the preview of a drawing's
+// Open, or the dialog is as wide as the screen lets it be; at its own width the name kept a handful of letters.
+TEST(FileDialog, ShowsALongNameWhole) {
+    int argc = 0;
+    QApplication application(argc, nullptr);
+    const TempDir folder;
+    const FilePath plan = folder.Write("harbour house ground floor.qaf", std::string(57'400, 'x'));
+    bool whole = false, asWideAsTheScreenLets = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setViewMode(QFileDialog::Detail);
+        auto* details = dialog->findChild<QTreeView*>("treeView");
+        auto* files = details ? qobject_cast<QFileSystemModel*>(details->model()) : nullptr;
+        ASSERT_NE(files, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            QApplication::processEvents();
+            const QModelIndex size = files->index(QString::fromStdString(plan.native()), 1);
+            return size.isValid() && !files->data(size).toString().isEmpty();
+        }));
+        QApplication::processEvents();
+        const QModelIndex name = files->index(QString::fromStdString(plan.native()), 0);
+        // The name follows its icon, within a margin on either side.
+        const int margin = details->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, details) + 1;
+        const int needed = details->fontMetrics().horizontalAdvance(files->data(name).toString()) + 3 * margin +
+                           details->iconSize().width();
+        whole = details->header()->sectionSize(0) >= needed;
+        asWideAsTheScreenLets = dialog->width() >= dialog->screen()->availableGeometry().width() * 9 / 10;
+        dialog->reject();
+    });
+    (void)ChooseFiles(
+        {.purpose = FilePurpose::OpenSeveral, .title = "Open", .filter = "Drawings|*.qaf|", .folder = folder.Path()});
+    EXPECT_TRUE(whole || asWideAsTheScreenLets);
 }
 
 // A filter is shown by its name and its masks, and one that is only its masks shows them once.

@@ -18,7 +18,9 @@ void ParsePlainly(const FilePath& file) {
     benchmark::DoNotOptimize(sum);
 }
 
-// The two take turns, and the fastest of each counts.
+// The two take turns, and the fastest of each counts. The import reads on a second thread, so a busy machine, which
+// seldom leaves it two processors at once, slows it by a quarter or more in most rounds: enough rounds are taken that
+// one of them finds both.
 void DxfImport(benchmark::State& state) {
     const FilePath file = WriteDxfPlan(GetExeDir() / "plan.dxf", LargeDrawing);
     BestTime importing, parsing;
@@ -33,7 +35,7 @@ void DxfImport(benchmark::State& state) {
     }
     ReportRatio(state, importing.Milliseconds(), parsing.Milliseconds(), 4);
 }
-BENCHMARK(DxfImport)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(DxfImport)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zk::bench

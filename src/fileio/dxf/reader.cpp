@@ -111,6 +111,8 @@ private:
     std::atomic<bool> stop_ = false;  // set under the lock, and read without it between entities
 };
 
+constexpr std::size_t CacheLine = 64;  // bytes
+
 class Reader {
 public:
     Reader(std::string_view bytes, const DxfReadOptions& options)
@@ -204,13 +206,16 @@ private:
         bool handedOver = false;
         std::map<std::string, int> skipped;
     };
-    Ahead* ahead_ = nullptr;
-    double handedFraction_ = 0;  // of the batch that is being handed on
-    int taken_ = 0;
+    // Both threads look at this for each entity, and neither writes it meanwhile: it shares its cache line with
+    // nothing that either writes as it goes, which would take the line from the other thread each time.
+    alignas(CacheLine) Ahead* ahead_ = nullptr;
     bool sawSection_ = false;
     bool inSection_ = false;
     bool atEntities_ = false;  // the name of an entities section was read, and nothing of it yet
     bool waiting_ = false;     // entities are kept until the end of the file
+    // Written by the taking thread for each entity.
+    alignas(CacheLine) double handedFraction_ = 0;  // of the batch that is being handed on
+    int taken_ = 0;
 };
 
 // A clipped insert and a multiline look for their clip and style in a section that comes after the entities.

@@ -1,5 +1,7 @@
 #include "view3d/viewer/model_render.h"
 
+#include <array>
+
 #include "display/shading/backdrop.h"
 #include "display/shading/lighting.h"
 #include "kernel/model/colors/rgb.h"
@@ -8,9 +10,43 @@
 namespace zk {
 namespace {
 
-bool SameLight(const ModelTriangle& one, const ModelTriangle& other) {
-    return one.normal == other.normal && one.colour == other.colour;
-}
+// Under distant lamps alone, the light of a face depends on its colour and normal only, and a model has few of those
+// that face the same way: walls, floors and roofs. The last few are kept with their light.
+class LightsKept {
+public:
+    LightsKept(const Lighting& lighting, Point towardsEye)
+        : lighting_(lighting), towardsEye_(towardsEye), byPlace_(lighting.DependsOnPlace()) {}
+
+    Rgb Of(const ModelTriangle& triangle) {
+        if (byPlace_) return Lit(triangle);
+        for (const Kept& kept : kept_) {
+            if (kept.normal == triangle.normal && kept.colour == triangle.colour && kept.filled) return kept.lit;
+        }
+        Kept& replaced = kept_[next_];
+        next_ = (next_ + 1) % kept_.size();
+        replaced = {triangle.normal, triangle.colour, Lit(triangle), true};
+        return replaced.lit;
+    }
+
+private:
+    struct Kept {
+        Point normal;
+        Rgb colour;
+        Rgb lit;
+        bool filled = false;
+    };
+
+    Rgb Lit(const ModelTriangle& triangle) const {
+        const Point centre = (triangle.a + triangle.b + triangle.c) * (1.0 / 3);
+        return lighting_.Lit(triangle.colour, triangle.normal, centre, towardsEye_);
+    }
+
+    const Lighting& lighting_;
+    const Point towardsEye_;
+    const bool byPlace_;
+    std::array<Kept, 8> kept_{};
+    std::size_t next_ = 0;
+};
 
 }  // namespace
 
@@ -24,21 +60,10 @@ ModelLook LookOf(Drawing& drawing) {
 void RenderModel(const FaceModel& model, const OrbitCamera& camera, const ModelLook& look, ZBuffer& buffer) {
     const int width = buffer.Width(), height = buffer.Height();
     const Lighting lighting(look.lights, camera.EyeToDrawing());
-    const Point towardsEye = camera.TowardsEye();
     const ScreenProjection onScreen(camera, width, height);
-    // Under distant lamps alone, a triangle is lit as the one before it when it has its colour and normal, as the
-    // triangles of one face have.
-    const bool byPlace = lighting.DependsOnPlace();
-    const ModelTriangle* litBefore = nullptr;
-    Rgb lit{};
-    for (const ModelTriangle& triangle : model.triangles) {
-        if (byPlace || !litBefore || !SameLight(*litBefore, triangle)) {
-            const Point centre = (triangle.a + triangle.b + triangle.c) * (1.0 / 3);
-            lit = lighting.Lit(triangle.colour, triangle.normal, centre, towardsEye);
-            litBefore = &triangle;
-        }
-        buffer.FillTriangle(onScreen(triangle.a), onScreen(triangle.b), onScreen(triangle.c), lit);
-    }
+    LightsKept lights(lighting, camera.TowardsEye());
+    for (const ModelTriangle& triangle : model.triangles)
+        buffer.FillTriangle(onScreen(triangle.a), onScreen(triangle.b), onScreen(triangle.c), lights.Of(triangle));
     if (look.options.edges) {
         const Rgb colour = ContrastRGB(look.background);
         const double slack = 2 / camera.scale;

@@ -141,9 +141,9 @@ void FreehandPerVertex(benchmark::State& state) {
     });
 }
 
-BENCHMARK(EditorPick)->Apply(WholeDrawings);
-BENCHMARK(Fillet)->Apply(WholeDrawings);
-BENCHMARK(JoinPerLine)->Apply(WholeDrawings);
+BENCHMARK(EditorPick)->Apply(ShortWorkInWholeDrawings);
+BENCHMARK(Fillet)->Apply(ShortWorkInWholeDrawings);
+BENCHMARK(JoinPerLine)->Apply(ShortWorkInWholeDrawings);
 BENCHMARK(FreehandPerVertex)->Apply(WholeDrawings);
 
 }  // namespace

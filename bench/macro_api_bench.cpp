@@ -83,8 +83,8 @@ void LibraryNearest(benchmark::State& state) {
     });
 }
 
-BENCHMARK(LibraryWalk)->Apply(WholeDrawings);
-BENCHMARK(LibraryNearest)->Apply(WholeDrawings);
+BENCHMARK(LibraryWalk)->Apply(ShortWorkInWholeDrawings);
+BENCHMARK(LibraryNearest)->Apply(ShortWorkInWholeDrawings);
 
 }  // namespace
 }  // namespace zk::bench

@@ -21,6 +21,14 @@ inline void WholeDrawings(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(Rounds)->Unit(benchmark::kMillisecond);
 }
 
+// For one whose timed work takes a millisecond or two, which a moment of another program's work can double: more
+// pairs, so that the median is one that no such moment disturbed.
+inline constexpr int RoundsOfShortWork = 9;
+
+inline void ShortWorkInWholeDrawings(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(RoundsOfShortWork)->Unit(benchmark::kMillisecond);
+}
+
 // The processor time that the work takes, as the benchmark library counts it.
 inline double CpuMilliseconds(const auto& work) {
     const std::clock_t start = std::clock();

@@ -45,7 +45,7 @@ void TakeOff(benchmark::State& state) {
     });
 }
 
-BENCHMARK(TakeOff)->Apply(WholeDrawings);
+BENCHMARK(TakeOff)->Apply(ShortWorkInWholeDrawings);
 
 }  // namespace
 }  // namespace zk::bench

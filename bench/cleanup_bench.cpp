@@ -85,7 +85,7 @@ void Cleanup(benchmark::State& state, Job job) {
         job.before();
         GetUndoBuf().PlaceStopPoint();
         RepairPicture(*drawing);
-        const double ms = CpuMilliseconds([&] {
+        const double ms = ColdCpuMilliseconds([&] {
             job.timed();
             GetUndoBuf().PlaceStopPoint();
             RepairPicture(*drawing);
@@ -120,7 +120,7 @@ void FreeTrimPerMember(benchmark::State& state) {
             for (int i = 1; i < members; ++i) add({Spacing * i, y - 10}, {Spacing * i, y + 10});
             GetUndoBuf().PlaceStopPoint();
             RepairPicture(*drawing);
-            const double ms = CpuMilliseconds([&] {
+            const double ms = ColdCpuMilliseconds([&] {
                 for (int pick = 0; pick < FreeTrimPicks; ++pick) {
                     FreeTrimAt({Spacing * (members * (pick + 1) / (FreeTrimPicks + 1)) + Spacing / 2, y});
                     GetUndoBuf().PlaceStopPoint();
@@ -135,9 +135,9 @@ void FreeTrimPerMember(benchmark::State& state) {
 
 BENCHMARK(FreeTrimPerMember)->Apply(WholeDrawings);
 
-BENCHMARK_CAPTURE(Cleanup, TJoin, Job{false, JoinNothing, TJoin})->Apply(WholeDrawings);
-BENCHMARK_CAPTURE(Cleanup, LJoin, Job{false, JoinNothing, LJoin})->Apply(WholeDrawings);
-BENCHMARK_CAPTURE(Cleanup, XJoin, Job{false, JoinNothing, XJoin})->Apply(WholeDrawings);
+BENCHMARK_CAPTURE(Cleanup, TJoin, Job{false, JoinNothing, TJoin})->Apply(ShortWorkInWholeDrawings);
+BENCHMARK_CAPTURE(Cleanup, LJoin, Job{false, JoinNothing, LJoin})->Apply(ShortWorkInWholeDrawings);
+BENCHMARK_CAPTURE(Cleanup, XJoin, Job{false, JoinNothing, XJoin})->Apply(ShortWorkInWholeDrawings);
 BENCHMARK_CAPTURE(Cleanup, ChangePerEntity, Job{true, Nothing, ChangeAll})->Apply(WholeDrawings);
 
 }  // namespace

@@ -74,7 +74,7 @@ void EditorPick(benchmark::State& state) {
         RedrawAll(CurrentDrawing());
         SortIndex(at);
         constexpr int Picks = 200;
-        return CpuMilliseconds([&] {
+        return ColdCpuMilliseconds([&] {
                    for (int i = 0; i < Picks; ++i) {
                        TModeRec search = mode_init1();
                        mode_enttype(search, EntityKind::Polyline);
@@ -97,7 +97,7 @@ void Fillet(benchmark::State& state) {
             places.push_back(at);
             corners.emplace_back(AddLine(at, at + Point{300, 0}), AddLine(at + Point{300, 20}, at + Point{300, 300}));
         }
-        return CpuMilliseconds([&] {
+        return ColdCpuMilliseconds([&] {
                    for (int i = 0; i < Corners; ++i) {
                        LineLineFillet(GetEntityOrFail(corners[i].first), GetEntityOrFail(corners[i].second),
                                       places[i] + Point{100, 0}, places[i] + Point{300, 200});
@@ -120,7 +120,7 @@ void JoinPerLine(benchmark::State& state) {
         RedrawAll(CurrentDrawing());
         SortIndex(at);
         const TEntityRec seed = GetEntityOrFail(lines.front());
-        return CpuMilliseconds([&] { JoinIntoPolyline(seed, at, {}); }) / Lines;
+        return ColdCpuMilliseconds([&] { JoinIntoPolyline(seed, at, {}); }) / Lines;
     });
 }
 
@@ -141,9 +141,9 @@ void FreehandPerVertex(benchmark::State& state) {
     });
 }
 
-BENCHMARK(EditorPick)->Apply(WholeDrawings);
-BENCHMARK(Fillet)->Apply(WholeDrawings);
-BENCHMARK(JoinPerLine)->Apply(WholeDrawings);
+BENCHMARK(EditorPick)->Apply(ShortWorkInWholeDrawings);
+BENCHMARK(Fillet)->Apply(ShortWorkInWholeDrawings);
+BENCHMARK(JoinPerLine)->Apply(ShortWorkInWholeDrawings);
 BENCHMARK(FreehandPerVertex)->Apply(WholeDrawings);
 
 }  // namespace

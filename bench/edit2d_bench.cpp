@@ -41,7 +41,7 @@ void Edit2d(benchmark::State& state, Edit edit) {
         FillWithShortLines(*drawing, count, edit.pitch);
         GetUndoBuf().PlaceStopPoint();
         Perform(edit.before);
-        return CpuMilliseconds([&] { Perform(edit.timed); }) / (edit.perEntity ? count : 1);
+        return ColdCpuMilliseconds([&] { Perform(edit.timed); }) / (edit.perEntity ? count : 1);
     });
 }
 

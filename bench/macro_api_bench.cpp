@@ -58,7 +58,7 @@ void LibraryWalk(benchmark::State& state) {
     TimeInPairs(state, 1.5, [](int count) {
         Library library(count);
         int walked = 0;
-        const double milliseconds = CpuMilliseconds([&] { walked = WalkEveryEntity(); });
+        const double milliseconds = ColdCpuMilliseconds([&] { walked = WalkEveryEntity(); });
         return milliseconds / walked;
     });
 }
@@ -76,15 +76,15 @@ void LibraryNearest(benchmark::State& state) {
         constexpr int Calls = 200;
         std::vector<Point> places;
         for (int i = 0; i < Calls; ++i) places.push_back(library.InView());
-        return CpuMilliseconds([&] {
+        return ColdCpuMilliseconds([&] {
                    for (const Point at : places) benchmark::DoNotOptimize(ent_near(&ent, at.x, at.y, mode, 0));
                }) /
                Calls;
     });
 }
 
-BENCHMARK(LibraryWalk)->Apply(WholeDrawings);
-BENCHMARK(LibraryNearest)->Apply(WholeDrawings);
+BENCHMARK(LibraryWalk)->Apply(ShortWorkInWholeDrawings);
+BENCHMARK(LibraryNearest)->Apply(ShortWorkInWholeDrawings);
 
 }  // namespace
 }  // namespace zk::bench

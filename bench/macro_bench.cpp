@@ -98,7 +98,7 @@ void MacroLoop(benchmark::State& state) {
 }
 
 BENCHMARK(MacroWalk)->Apply(WholeDrawings);
-BENCHMARK(MacroLoop)->Apply(WholeDrawings);
+BENCHMARK(MacroLoop)->Apply(ShortWorkInWholeDrawings);
 
 }  // namespace
 }  // namespace zk::bench

@@ -21,11 +21,36 @@ inline void WholeDrawings(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(Rounds)->Unit(benchmark::kMillisecond);
 }
 
+// For one whose timed work takes a millisecond or two, which a moment of another program's work can double: more
+// pairs, so that the median is one that no such moment disturbed.
+inline constexpr int RoundsOfShortWork = 9;
+
+inline void ShortWorkInWholeDrawings(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(RoundsOfShortWork)->Unit(benchmark::kMillisecond);
+}
+
 // The processor time that the work takes, as the benchmark library counts it.
 inline double CpuMilliseconds(const auto& work) {
     const std::clock_t start = std::clock();
     work();
     return 1e3 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// Reads through more memory than the processor's caches hold, so that what came before leaves none of its data there.
+inline void EmptyTheCaches() {
+    constexpr std::size_t Bytes = std::size_t{128} << 20, Line = 64;
+    static const std::vector<unsigned char> elsewhere(Bytes, 1);
+    unsigned sum = 0;
+    for (std::size_t at = 0; at < Bytes; at += Line) sum += elsewhere[at];
+    benchmark::DoNotOptimize(sum);
+}
+
+// For a ratio between a small and a large drawing: each side starts from memory. Without this, the small drawing that
+// has just been made or drawn still lies in the caches, and the large one no longer does, so that an edit which costs
+// the same at both sizes seems to grow by as much as a quarter.
+inline double ColdCpuMilliseconds(const auto& work) {
+    EmptyTheCaches();
+    return CpuMilliseconds(work);
 }
 
 // `round(count)` works once at the given size (the two sizes may be given), and returns the milliseconds of one item:

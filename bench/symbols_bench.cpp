@@ -213,9 +213,9 @@ BENCHMARK(ExplodePerEntity)->Apply(WholeDrawings);
 BENCHMARK(CopyPerEntity)->Apply(WholeDrawings);
 BENCHMARK(ReplaceAllPerReference)->Apply(WholeDrawings);
 BENCHMARK(OnePlacement)->Apply(WholeDrawings);
-BENCHMARK(BrowserFolderPerFile)->Apply(WholeDrawings);
-BENCHMARK(BrowserPage)->Apply(WholeDrawings);
-BENCHMARK(EmfReadingPerRecord)->Apply(WholeDrawings);
+BENCHMARK(BrowserFolderPerFile)->Apply(ShortWorkInWholeDrawings);
+BENCHMARK(BrowserPage)->Apply(ShortWorkInWholeDrawings);
+BENCHMARK(EmfReadingPerRecord)->Apply(ShortWorkInWholeDrawings);
 
 }  // namespace
 }  // namespace zk::bench

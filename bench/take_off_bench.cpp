@@ -37,7 +37,7 @@ void TakeOff(benchmark::State& state) {
         FillWithRisingLines(count);
         const TakeOffFilter filter{.byColour = true, .allLayers = true, .colour = Counted};
         double length = 0;
-        const double ms = CpuMilliseconds([&] {
+        const double ms = ColdCpuMilliseconds([&] {
             for (int i = 0; i < Sums; ++i) length += SumTakeOff(filter).length;
         });
         if (std::abs(length - Sums * Pitch * (count / 2)) > 1e-6 * length) state.SkipWithError("a wrong total");
@@ -45,7 +45,7 @@ void TakeOff(benchmark::State& state) {
     });
 }
 
-BENCHMARK(TakeOff)->Apply(WholeDrawings);
+BENCHMARK(TakeOff)->Apply(ShortWorkInWholeDrawings);
 
 }  // namespace
 }  // namespace zk::bench

@@ -65,7 +65,7 @@ void NestedXRefsPerDrawing(benchmark::State& state) {
     }
 }
 
-BENCHMARK(NestedXRefsPerDrawing)->Apply(WholeDrawings);
+BENCHMARK(NestedXRefsPerDrawing)->Apply(ShortWorkInWholeDrawings);
 
 }  // namespace
 }  // namespace zk::bench

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <tuple>
+#include <utility>
 
 #include "base/files/file.h"
 #include "base/files/system_calls.h"
@@ -54,15 +56,21 @@ bool FolderExists(const FilePath& name) {
 }
 
 std::vector<FileInfo> ListFolder(const FilePath& folder, std::string_view mask) {
-    std::vector<FileInfo> found;
+    // Each name is put in capitals once: a sort compares each many times, and the more there are, the more often.
+    std::vector<std::pair<std::string, FileInfo>> keyed;
     std::error_code error;
     for (fs::directory_iterator entry(folder.empty() ? "." : ResolveName(folder), error), end; entry != end;
          entry.increment(error)) {
         if (!MatchesMask(entry->path().filename().native(), mask)) continue;
-        if (auto info = InspectFile(entry->path())) found.push_back(std::move(*info));
+        if (auto info = InspectFile(entry->path()))
+            keyed.emplace_back(UpperCase(info->name.native()), *std::move(info));
     }
-    std::ranges::sort(found, {},
-                      [](const FileInfo& info) { return std::pair(UpperCase(info.name.native()), info.name); });
+    std::ranges::sort(keyed, [](const auto& a, const auto& b) {
+        return std::tie(a.first, a.second.name) < std::tie(b.first, b.second.name);
+    });
+    std::vector<FileInfo> found;
+    found.reserve(keyed.size());
+    for (auto& [key, info] : keyed) found.push_back(std::move(info));
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "base/files/file_system.h"
 #include "base/settings/extensions.h"
@@ -20,7 +21,15 @@ namespace {
 
 constexpr std::size_t LongestFileName = 255;
 
-bool LessNoCase(const std::string& a, const std::string& b) { return UpperCase(a) < UpperCase(b); }
+// In the order of their names in capitals, each put in capitals once: a sort compares each name many times, and the
+// more of them there are, the more often.
+void SortNoCase(std::vector<std::string>& items) {
+    std::vector<std::pair<std::string, std::string>> keyed;
+    keyed.reserve(items.size());
+    for (std::string& item : items) keyed.emplace_back(UpperCase(item), std::move(item));
+    std::ranges::sort(keyed);
+    for (std::size_t i = 0; i < items.size(); ++i) items[i] = std::move(keyed[i].second);
+}
 
 std::vector<std::string> FolderItems(const FilePath& folder) {
     std::vector<std::string> items;
@@ -31,14 +40,14 @@ std::vector<std::string> FolderItems(const FilePath& folder) {
         std::string item = (folder / file.name.stem()).string();
         if (listed.insert(item).second) items.push_back(std::move(item));
     }
-    std::ranges::sort(items, LessNoCase);
+    SortNoCase(items);
     return items;
 }
 
 std::vector<std::string> DrawingItems(Drawing& drawing) {
     std::vector<std::string> items;
     for (const TSymbolRec& symbol : Symbols(drawing)) items.push_back(symbol.name.str());
-    std::ranges::sort(items, LessNoCase);
+    SortNoCase(items);
     return items;
 }
 

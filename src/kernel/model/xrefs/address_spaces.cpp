@@ -37,11 +37,14 @@ Result<std::unique_ptr<Drawing>, ReadRefusal> LoadDrawingCopy(Drawing& host, con
 
 std::int32_t TXRefAddrSpcList::FindSpace(const FilePath& file, bool nestingOff) {
     const auto time = InspectFile(file).value_or(FileInfo{}).modified;
+    const FilePath full = FullFileName(file);
     const auto found = std::ranges::find_if(spaces_, [&](const TXRefAddrSpcObject& space) {
-        return space.nestingOff == nestingOff && space.fileTime == time && IsSameFile(space.fileName, file);
+        return space.nestingOff == nestingOff && space.fileTime == time && !full.empty() && space.fullName == full;
     });
     const auto index = found - spaces_.begin();
-    if (found == spaces_.end()) spaces_.push_back({.fileName = file, .nestingOff = nestingOff, .fileTime = time});
+    if (found == spaces_.end()) {
+        spaces_.push_back({.fileName = file, .fullName = full, .nestingOff = nestingOff, .fileTime = time});
+    }
     return static_cast<std::int32_t>(index + 1);
 }
 

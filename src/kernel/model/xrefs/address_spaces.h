@@ -21,9 +21,10 @@ struct TEntityRec;
 // the host as the drawing that it belongs to; or why it cannot be read.
 Result<std::unique_ptr<Drawing>, ReadRefusal> LoadDrawingCopy(Drawing& host, const FilePath& file);
 
-// All xrefs that agree in the first three fields share one.
+// All xrefs that agree in the file, its nesting and its time share one.
 struct TXRefAddrSpcObject {
     FilePath fileName;
+    FilePath fullName;  // of the file, as it was when the space was made
     bool nestingOff = false;
     std::filesystem::file_time_type fileTime;
 

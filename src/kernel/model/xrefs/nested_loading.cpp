@@ -28,7 +28,7 @@ bool LeadsTo(Drawing& drawing, const Drawing& goal) {
 
 class NestedLoad {
 public:
-    explicit NestedLoad(Drawing& host) : host_(host), spaces_(XRefSpaces(host)) {}
+    explicit NestedLoad(Drawing& host) : host_(host), hostFile_(FullFileName(host.Path())), spaces_(XRefSpaces(host)) {}
 
     void Enter(const TEntityRec& xref) {
         Drawing* drawing = GetEntityDrawing(xref);
@@ -55,7 +55,7 @@ private:
         circular |= space == XRefPart::Circular;
         missing |= space == XRefPart::Unbound || space == XRefPart::NoFileName;
 
-        above_.push_back(nested.drawing->Path());
+        above_.push_back(FullFileName(nested.drawing->Path()));
         Enter(nested);
         above_.pop_back();
     }
@@ -66,13 +66,16 @@ private:
         const auto file = LocateXRefFile(host_, *name);
         if (!file || std::ssize(above_) >= MaxNesting) return XRefPart::Unbound;
 
-        const auto isFile = [&](const FilePath& other) { return IsSameFile(*file, other); };
-        if (isFile(host_.Path()) || std::ranges::any_of(above_, isFile)) return XRefPart::Circular;
+        // Names are compared in full, and each is made full once: that looks at every folder of it.
+        const FilePath full = FullFileName(*file);
+        const auto isFile = [&](const FilePath& other) { return !other.empty() && other == full; };
+        if (isFile(hostFile_) || std::ranges::any_of(above_, isFile)) return XRefPart::Circular;
 
         // A drawing may show itself once, through a second copy. A drawing that other xrefs have loaded can lead back
         // here by a way that is not the one walked.
         Drawing& holder = *nested.drawing;
-        const std::int32_t space = spaces_.AcquireSpace(*file, nested.nestingOff || isFile(holder.Path()));
+        const std::int32_t space =
+            spaces_.AcquireSpace(*file, nested.nestingOff || isFile(FullFileName(holder.Path())));
         Drawing* shown = spaces_.StoreOf(space);
         if (!shown || space == nested.xref.space || !LeadsTo(*shown, holder)) return space;
         spaces_.ReleaseSpace(space);
@@ -80,8 +83,9 @@ private:
     }
 
     Drawing& host_;
+    FilePath hostFile_;  // in full
     TXRefAddrSpcList& spaces_;
-    std::vector<FilePath> above_;  // the files through which the walk came to the drawing that it is in
+    std::vector<FilePath> above_;  // in full, the files through which the walk came to the drawing that it is in
     std::set<std::int32_t> entered_;
 };
 

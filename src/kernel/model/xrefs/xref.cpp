@@ -20,11 +20,6 @@
 namespace zk {
 namespace {
 
-FilePath FullName(const FilePath& file) {
-    std::error_code ignored;
-    return std::filesystem::weakly_canonical(std::filesystem::absolute(ResolveName(file), ignored), ignored);
-}
-
 std::string NumberedName(FilePath file, int number) {
     const FilePath extension = file.extension();
     return fmt::format("{}({}){}", file.replace_extension().native(), number, extension.native());
@@ -66,7 +61,15 @@ std::optional<FilePath> LocateXRefFile(const Drawing& host, const FilePath& file
     return FileExists(beside) ? std::optional(ResolveName(beside)) : std::nullopt;
 }
 
-bool IsSameFile(const FilePath& a, const FilePath& b) { return !a.empty() && !b.empty() && FullName(a) == FullName(b); }
+FilePath FullFileName(const FilePath& file) {
+    if (file.empty()) return {};
+    std::error_code ignored;
+    return std::filesystem::weakly_canonical(std::filesystem::absolute(ResolveName(file), ignored), ignored);
+}
+
+bool IsSameFile(const FilePath& a, const FilePath& b) {
+    return !a.empty() && !b.empty() && FullFileName(a) == FullFileName(b);
+}
 
 bool IsDrawingFile(const Drawing& host, const FilePath& file) {
     return IsSameFile(LocateXRefFile(host, file).value_or(file), host.Path());

@@ -51,6 +51,9 @@ TAttribRec XRefFileAttribute(const FilePath& file);
 // The file, or else its namesake in the folder of the drawing.
 std::optional<FilePath> LocateXRefFile(const Drawing& host, const FilePath& file);
 
+// The name that two names of one file share: absolute, and with links and dots resolved as far as the file exists.
+// Empty for an empty name, which is no file. Each costs a look at every folder of the name.
+FilePath FullFileName(const FilePath& file);
 bool IsSameFile(const FilePath& a, const FilePath& b);
 bool IsDrawingFile(const Drawing& host, const FilePath& file);
 

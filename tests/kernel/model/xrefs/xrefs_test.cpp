@@ -124,6 +124,22 @@ TEST_F(XRefs, OpeningReportsEveryTroubleAndMarksOnlyWhatClosesACircle) {
     EXPECT_EQ(OpenSpaces(), 0);
 }
 
+// Two spellings of a file's name are one file: for the drawing that its xrefs share, and for a circle.
+TEST_F(XRefs, KnowAFileByEitherSpellingOfItsName) {
+    ForceDirs(profile / "plans/sub");
+    WritePlan("a", {"sub/../b"});
+    WritePlan("b", {"sub/../a"});
+    AddXRef(FileOf("a"));
+    AddXRef(FileOf("b"));
+
+    LoadAllXRefs(drawing);
+    const std::vector<TEntityRec> top = XRefsOf(drawing);
+    const TEntityRec bWithinA = Within(top[0]).at(0);
+    EXPECT_EQ(GetEntityDrawing(bWithinA), GetEntityDrawing(top[1]));
+    EXPECT_EQ(+Within(bWithinA).at(0).xref.space, XRefPart::Circular);
+    EXPECT_EQ(OpenSpaces(), 2);
+}
+
 TEST_F(XRefs, AReferencedDrawingShowsItselfOnce) {
     WritePlan("tower", {"tower"});
     const TEntityRec inner = Within(Place("tower")).at(0);

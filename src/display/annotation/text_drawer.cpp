@@ -43,11 +43,17 @@ Point DrawVectorString(Stylus out, const TextPart& text, std::string_view string
     const double enlargement = std::max(mat_scalefactor(out.matrix, Measured::InPlan), Fuzz);
     const Point step = sincos(pipe.strokeOffset / enlargement, text.angle + Pi / 4);
     const CharSetup setup(CharStyleOf(text, pipe.textScale));
+    // The strokes of a character, with its repeats, go down the pipe as one run.
+    std::vector<Segment> strokes;
     return ForEachChar(pipe, string, start, [&](char code, Point pen) {
         const Glyph& glyph = VectorGlyph(text.fontSlot, code);
+        strokes.clear();
         for (int repeat = 0; repeat < (repeated ? weight : 1); ++repeat) {
-            setup.DrawShapeChar(code, glyph, pen + step * repeat, [&](Point from, Point to) { out.Line(from, to); });
+            setup.DrawShapeChar(code, glyph, pen + step * repeat, [&](Point from, Point to) {
+                strokes.push_back({from, to});
+            });
         }
+        out.Lines(strokes);
         return setup.Advance(code, glyph, pen);
     });
 }

@@ -34,6 +34,9 @@ struct Stylus : DrawContext {
     Stylus Under(const Matrix& other) const { return {DrawContext::Under(other), pen, drawing}; }
 
     void Line(Point from, Point to) const { sink.AddSegment(pipe, from, to, matrix, pen, mode, drawing); }
+    void Lines(std::span<const Segment> segments) const {
+        sink.AddSegments(pipe, segments, matrix, pen, mode, drawing);
+    }
     void Mark(Point at, MarkStyle style = MarkStyle::Square) const { sink.AddMark(pipe, at, style, matrix, pen, mode); }
 };
 

@@ -1,5 +1,7 @@
 #include "display/output/picture_sink.h"
 
+#include <array>
+
 #include "base/settings/preferences.h"
 #include "display/list/display_list.h"
 #include "display/output/dashes.h"
@@ -137,10 +139,40 @@ class MarkingSink : public PipeSink {
     }
 };
 
+// A run of plain strokes goes out in batches of this many, from the stack.
+constexpr std::size_t StrokesPerBatch = 64;
+
+// What `pipe_drawstyled` does for each segment, with what all of them share worked out once. A pen that needs several
+// strokes or a pattern draws them one by one.
+void DrawStyledRun(DrawPipe& pipe, std::span<const Segment> segments, const Matrix& xform, const PenStyle& pen,
+                   DrawMode mode, Drawing& drawing) {
+    if (!pipe.PassesColour(pen.colour)) return;
+    const Thickness thickness = ThicknessOf(pipe, pen);
+    if (thickness.layers != 1 || (pipe.lineTypesOn && pen.lineType != SolidLineType)) {
+        for (const Segment& segment : segments)
+            pipe_drawstyled(pipe, segment.from, segment.to, xform, pen, mode, drawing);
+        return;
+    }
+    std::array<Stroke, StrokesPerBatch> batch;
+    std::size_t filled = 0;
+    for (const Segment& given : segments) {
+        std::optional<Segment> segment = Project(pipe, given, xform, pen);
+        if (!segment) continue;
+        if (pipe.endExtendOn) Overshoot(pipe, pen, *segment);
+        batch[filled++] = {segment->from, segment->to, mode, thickness.width, pen.colour};
+        if (filled == batch.size()) pipe_emit(pipe, std::span(batch.data(), std::exchange(filled, 0)));
+    }
+    pipe_emit(pipe, std::span(batch.data(), filled));
+}
+
 class Styled final : public MarkingSink {
     void AddSegment(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode mode,
                     Drawing& drawing) override {
         pipe_drawstyled(pipe, from, to, xform, pen, mode, drawing);
+    }
+    void AddSegments(DrawPipe& pipe, std::span<const Segment> segments, const Matrix& xform, const PenStyle& pen,
+                     DrawMode mode, Drawing& drawing) override {
+        DrawStyledRun(pipe, segments, xform, pen, mode, drawing);
     }
 };
 

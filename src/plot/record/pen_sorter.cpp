@@ -74,16 +74,31 @@ void PenSorter::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMod
     open_.push_back(entity);
 }
 
-void PenSorter::AddStroke(const Stroke& stroke) {
-    const Ink ink = inks_.Of(stroke.colour);
-    const std::optional<Segment> inside = clip({stroke.from, stroke.to}, options_.mapping.window);
-    if (!ink.Shows() || !inside) return;
+void PenSorter::AddStroke(const Stroke& stroke) { AddStrokes(std::span(&stroke, 1)); }
 
-    // The line of a true colour is a hairline, whatever its weight.
+// The strokes of one colour and width in a row share their ink and their lines.
+void PenSorter::AddStrokes(std::span<const Stroke> strokes) {
     const OpenEntity& entity = open_.back();
-    const int weight = ink.pass == TrueColourPass ? 1 : std::max(stroke.width, entity.hatching ? 1 : entity.width);
-    PlotLineTo(LinesOf(ink, ink.width + weight - 1, entity.hatching ? nullptr : entity.pattern),
-               options_.mapping.PixelAt(inside->from), options_.mapping.PixelAt(inside->to));
+    while (!strokes.empty()) {
+        const Stroke& first = strokes.front();
+        const auto alike = std::ranges::find_if(strokes, [&](const Stroke& stroke) {
+            return stroke.colour != first.colour || stroke.width != first.width;
+        });
+        const std::span<const Stroke> run(strokes.begin(), alike);
+        strokes = std::span(alike, strokes.end());
+
+        const Ink ink = inks_.Of(first.colour);
+        if (!ink.Shows()) continue;
+        // The line of a true colour is a hairline, whatever its weight.
+        const int weight = ink.pass == TrueColourPass ? 1 : std::max(first.width, entity.hatching ? 1 : entity.width);
+        PlotLines* lines = nullptr;
+        for (const Stroke& stroke : run) {
+            const std::optional<Segment> inside = clip({stroke.from, stroke.to}, options_.mapping.window);
+            if (!inside) continue;
+            if (!lines) lines = &LinesOf(ink, ink.width + weight - 1, entity.hatching ? nullptr : entity.pattern);
+            PlotLineTo(*lines, options_.mapping.PixelAt(inside->from), options_.mapping.PixelAt(inside->to));
+        }
+    }
 }
 
 void PenSorter::AddArea(FilledArea area, DrawMode) {

@@ -35,6 +35,7 @@ public:
     void EndEntity() override { open_.pop_back(); }
     void CloseHatch() override { open_.back().hatching = false; }
     void AddStroke(const Stroke& stroke) override;
+    void AddStrokes(std::span<const Stroke> strokes) override;
     void AddArea(FilledArea area, DrawMode) override;
     void AddTextRun(const DrawPipe& pipe, std::string_view text, const std::array<Point, 4>& corners,
                     const Matrix& matrix) override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "geometry/shapes.h"
 #include "kernel/model/pipe/pipe.h"
@@ -26,5 +27,6 @@ bool pipe_pointinclip(const DrawPipe& pipe, Point point);
 
 // The one way out of a pipe: hands the output target the parts of a stroke that lie within the clip polygon.
 void pipe_emit(const DrawPipe& pipe, const Stroke& stroke);
+void pipe_emit(const DrawPipe& pipe, std::span<const Stroke> strokes);
 
 }  // namespace zk

@@ -2,7 +2,10 @@
 // The sink that makes pictures transforms, clips and dashes them, and emits the strokes to an output target.
 #pragma once
 
+#include <span>
+
 #include "geometry/matrix.h"
+#include "geometry/shapes.h"
 #include "kernel/model/pipe/draw_mode.h"
 #include "kernel/records/plan_parts.h"
 #include "kernel/records/style.h"
@@ -21,6 +24,13 @@ public:
     // The pen's line type is a number in the table of `drawing`.
     virtual void AddSegment(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen,
                             DrawMode mode, Drawing& drawing) = 0;
+
+    // A run of segments with one pen, as the letters of a text come: a sink that can spare the work that each would
+    // repeat takes them at once.
+    virtual void AddSegments(DrawPipe& pipe, std::span<const Segment> segments, const Matrix& xform,
+                             const PenStyle& pen, DrawMode mode, Drawing& drawing) {
+        for (const Segment& segment : segments) AddSegment(pipe, segment.from, segment.to, xform, pen, mode, drawing);
+    }
 
     // Marks are dropped unless a sink wants them.
     virtual void AddMark(DrawPipe&, Point /*at*/, MarkStyle, const Matrix& /*xform*/, const PenStyle&, DrawMode) {}
@@ -49,6 +59,11 @@ public:
     virtual ~OutputTarget() = default;
 
     virtual void AddStroke(const Stroke& stroke) = 0;
+
+    // In their order, as one call each would add them.
+    virtual void AddStrokes(std::span<const Stroke> strokes) {
+        for (const Stroke& stroke : strokes) AddStroke(stroke);
+    }
 };
 
 // A drawing's slot: where the strokes of its new pipes go. Draw somewhere else by putting an Override on it.

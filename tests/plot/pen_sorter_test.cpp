@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include "plot/record/pen_sorter.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+// The commands of strokes given one by one, or all at once.
+std::vector<PlotCommand> Sorted(std::span<const Stroke> strokes, bool atOnce) {
+    PenTable table;
+    table.pens[1].width = 2.54;
+    table.penOfColour[2 - 1] = 2;
+    const Inks inks(table, 600);
+    const PenSorterOptions options{.mapping = DeviceMapping::Between(Box{{0, 0}, {100, 100}}, {0, 0, 1000, 1000})};
+    PenSorter sorter(inks, options);
+    if (atOnce) {
+        sorter.AddStrokes(strokes);
+    } else {
+        for (const Stroke& stroke : strokes) sorter.AddStroke(stroke);
+    }
+    return sorter.TakeCommands();
+}
+
+// A run changes colour and width within itself, leaves the window and comes back to where it left off.
+TEST(PenSorter, TakesARunOfStrokesAsItTakesThemOneByOne) {
+    const std::vector<Stroke> strokes{
+        {.from = {10, 10}, .to = {20, 10}, .colour = 1},
+        {.from = {20, 10}, .to = {20, 150}, .colour = 1},
+        {.from = {200, 10}, .to = {300, 10}, .colour = 2},
+        {.from = {30, 30}, .to = {40, 30}, .colour = 2},
+        {.from = {40, 30}, .to = {40, 40}, .width = 5, .colour = 2},
+        {.from = {40, 40}, .to = {50, 40}, .width = 5, .colour = 2},
+        {.from = {20, 100}, .to = {10, 10}, .colour = 1},
+    };
+    const std::vector<PlotCommand> alone = Sorted(strokes, false);
+    const std::vector<PlotCommand> together = Sorted(strokes, true);
+    ASSERT_THAT(alone, SizeIs(3));  // the last stroke goes on with the first pen's lines
+    ASSERT_EQ(together.size(), alone.size());
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+        const auto& one = std::get<PlotLines>(alone[i].mark);
+        const auto& other = std::get<PlotLines>(together[i].mark);
+        EXPECT_EQ(other.pen, one.pen) << i;
+        EXPECT_EQ(other.points, one.points) << i;
+        EXPECT_EQ(other.starts, one.starts) << i;
+    }
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -9,6 +9,9 @@
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
+
+static_assert(WallLines::MostLines == TWallStyleObj::MostLines);
+
 namespace {
 
 // A snap may not bring a point nearer than this to the one before it.

@@ -1,9 +1,12 @@
 // Where the lines of a wall lie beside its reference line.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
-#include <vector>
+#include <stdexcept>
 
 #include "geometry/shapes.h"
 
@@ -12,8 +15,40 @@ namespace zk {
 // What lies on the reference line. A value k above 0 is the style's line k + 1.
 enum class WallJustification : std::int8_t { FirstLine = -2, Centre, LastLine, SecondLine, ThirdLine };
 
-// The two faces, which are the style's first and last line, and then its inner lines. All run one way.
-using WallLines = std::vector<Segment>;
+// The two faces, which are the style's first and last line, and then its inner lines. All run one way. Kept in place,
+// since a build works out the lines of every edge and its neighbours many times over.
+class WallLines {
+public:
+    static constexpr std::size_t MostLines = 4;  // as a wall style has
+
+    WallLines() = default;
+    WallLines(std::initializer_list<Segment> lines) {
+        for (const Segment& line : lines) push_back(line);
+    }
+
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    Segment* data() { return lines_.data(); }
+    const Segment* data() const { return lines_.data(); }
+    Segment* begin() { return data(); }
+    Segment* end() { return data() + count_; }
+    const Segment* begin() const { return data(); }
+    const Segment* end() const { return data() + count_; }
+    Segment& operator[](std::size_t position) { return lines_[position]; }
+    const Segment& operator[](std::size_t position) const { return lines_[position]; }
+
+    Segment& emplace_back(const Segment& line) {
+        if (count_ == MostLines) throw std::length_error("A wall has more lines than a style can give it.");
+        return lines_[count_++] = line;
+    }
+    void push_back(const Segment& line) { emplace_back(line); }
+
+    friend bool operator==(const WallLines& a, const WallLines& b) { return std::ranges::equal(a, b); }
+
+private:
+    std::array<Segment, MostLines> lines_{};
+    std::size_t count_ = 0;
+};
 inline constexpr std::size_t FirstFace = 0, SecondFace = 1, FirstInnerLine = 2, SecondInnerLine = 3;
 
 // The style's line, from 0, at a position in WallLines.

@@ -18,22 +18,28 @@ void ParsePlainly(const FilePath& file) {
     benchmark::DoNotOptimize(sum);
 }
 
-// The two take turns, and the fastest of each counts. The import reads on a second thread, so a busy machine, which
-// seldom leaves it two processors at once, slows it by a quarter or more in most rounds: enough rounds are taken that
-// one of them finds both.
+// The two take turns, and the median of the rounds' ratios counts. The import reads on a second thread, so a busy
+// machine, which seldom leaves it two processors at once for long, moves it much more than the parse: the fastest of
+// each side came from rounds that the load had left alone to different degrees, and moved the ratio by a half from one
+// run to the next. Each round's two sides meet much the same load.
 void DxfImport(benchmark::State& state) {
     const FilePath file = WriteDxfPlan(GetExeDir() / "plan.dxf", LargeDrawing);
-    BestTime importing, parsing;
+    std::vector<double> importing, parsing, ratios;
     for (auto _ : state) {
         auto drawing = NewDrawing();
         if (!drawing) return state.SkipWithError("no drawing");
-        importing.Take([&] {
+        BestTime imported, parsed;
+        imported.Take([&] {
             if (ImportDwgDxfFile(**drawing, file, {.interactive = false}) != ImportOutcome::Imported)
                 state.SkipWithError("not imported");
         });
-        parsing.Take([&] { ParsePlainly(file); });
+        parsed.Take([&] { ParsePlainly(file); });
+        importing.push_back(imported.Milliseconds());
+        parsing.push_back(parsed.Milliseconds());
+        ratios.push_back(imported.Milliseconds() / parsed.Milliseconds());
     }
-    ReportRatio(state, importing.Milliseconds(), parsing.Milliseconds(), 4);
+    ReportRatio(state, MedianOf(importing), MedianOf(parsing), 4);
+    state.counters["ratio"] = MedianOf(ratios);
 }
 BENCHMARK(DxfImport)->Iterations(15)->Unit(benchmark::kMillisecond);
 

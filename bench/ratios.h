@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <vector>
 
@@ -53,6 +54,14 @@ inline double ColdCpuMilliseconds(const auto& work) {
     return CpuMilliseconds(work);
 }
 
+// The middle value, or the mean of the two in the middle.
+inline double MedianOf(std::vector<double> values) {
+    if (values.empty()) return NAN;
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 // `round(count)` works once at the given size (the two sizes may be given), and returns the milliseconds of one item:
 // an item may cost at most `limit` times as much at the larger. Both sizes of a pair are timed under the same
 // conditions, and the median of the pairs' ratios counts, which neither a busy moment nor the first pair, which pays
@@ -64,9 +73,7 @@ inline void TimeInPairs(benchmark::State& state, double limit, const auto& round
         const double small = round(smallSize);
         ratios.push_back(round(largeSize) / small);
     }
-    std::ranges::sort(ratios);
-    const std::size_t middle = ratios.size() / 2;
-    state.counters["ratio"] = ratios.size() % 2 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+    state.counters["ratio"] = MedianOf(std::move(ratios));
     state.counters["limit"] = limit;
 }
 

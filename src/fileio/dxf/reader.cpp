@@ -101,7 +101,9 @@ public:
     bool Stopping() const { return stop_.load(std::memory_order_relaxed); }
 
 private:
-    static constexpr std::size_t MostAhead = 8;
+    // The taking side is the slower by far, so the reading side is seldom behind; but on a busy machine it may wait a
+    // while for a processor, and the taking side has enough for that long before it waits too: a few megabytes.
+    static constexpr std::size_t MostAhead = 32;
 
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -25,6 +25,7 @@
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/model/views/saved_views.h"
@@ -157,7 +158,9 @@ void TidyAttributes(Drawing& drawing) {
     const bool ofLayers = Read_Ini_Bool(General, "DelDupLyrAttribs", true);
     for (TLayerRec layer : Layers(drawing)) {
         if (ofLayers) RemoveDuplicateAttribs(layer);
-        DbPutLayer(layer);
+        // Storing clears what the record does not keep. A layer that is stored so already is left alone, so that the
+        // checks after this one share the walk of the entities with those before it.
+        if (!LayerStoredAsIs(layer)) DbPutLayer(layer);
     }
     if (!KeyReads("DEL_DUP_ATTRIBS", "FALSE")) RemoveDuplicateAttribs(drawing, "ZK_o2cGTV");
 }

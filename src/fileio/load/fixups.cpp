@@ -226,7 +226,6 @@ constexpr Fixup Fixups[] = {
     {.run = RemeasureDimensions, .belowVersion = 120400},
     {.run = LoadViewerSettings, .belowVersion = 120700},
     {.run = AddBrowserSettings, .belowVersion = 120800},
-    {ConvertLightIntensities},
     {[](Drawing& drawing) { UpgradeHatchDefinitions(drawing); }},
     {.run = HalveCentredTextWidths, .belowVersion = 130000},
     {MendBrowserPaths},
@@ -239,6 +238,8 @@ constexpr Fixup Fixups[] = {
     {TidyAttributes},
     {LoadReferences},
     {CheckImages},
+    // It writes, so it waits for the checks that share the walk of the entities that the load began.
+    {ConvertLightIntensities},
     {.run = DeleteOrphanedReferences, .whenTrue = "CHECK_SYM"},
     {.run = RepairDimensions, .whenTrue = "FIX_DIMS"},
     {.run = ResetDimensionUnits, .whenTrue = "FIX_DIMS_SCALE"},

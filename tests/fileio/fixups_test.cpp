@@ -10,6 +10,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/fills/fill.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_storage.h"
@@ -62,6 +63,29 @@ TEST_F(Fixups, ConvertLightsOnceAndDropDuplicateAttributes) {
     EXPECT_THAT(ValuesOf("NOTE"), ElementsAre(1));
     EXPECT_EQ(AtrFindInChain(*drawing, "ZK-Printer").value().text.view(), "Plotter");
     EXPECT_TRUE(IsSound(drawing));
+}
+
+// A layer is stored again only where that changes it: for an attribute that it gives up, or for the byte that its
+// record clears. A drawing that is tidy already is left unwritten.
+TEST_F(Fixups, StoreOnlyTheLayersThatTheTidyChanges) {
+    const lgl_addr address = LyrFirstAddr(drawing);
+    TLayerRec layer = GetLayerChecked(drawing, address);
+    for (const int value : {1, 2}) AddAtrToChain(layer, IntegerAttrib("NOTE", value));
+    DbPutLayer(layer);
+    Apply();
+    std::vector<int> notes;
+    for (const TAttribRec& each : Attributes(GetLayerChecked(drawing, address))) notes.push_back(+each.integer);
+    EXPECT_THAT(notes, ElementsAre(1));
+    EXPECT_TRUE(IsSound(drawing));
+
+    const std::uint64_t tidy = drawing->Store().Changes();
+    Apply();
+    EXPECT_EQ(drawing->Store().Changes(), tidy);
+
+    constexpr std::size_t ClearedByte = 8 + 2 * sizeof(lgl_addr) + 1;
+    drawing->Store().GetBlockPtr(address, ForWriting)->Put(ClearedByte, std::uint8_t{7});
+    Apply();
+    EXPECT_EQ(drawing->Store().GetBlockPtr(address)->Get<std::uint8_t>(ClearedByte), 0);
 }
 
 TEST_F(Fixups, OnlyOlderDrawingsAreMeasuredAndLinkedAgainAlsoOnLockedLayers) {

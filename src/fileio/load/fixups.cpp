@@ -25,6 +25,7 @@
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/model/views/saved_views.h"
@@ -157,7 +158,9 @@ void TidyAttributes(Drawing& drawing) {
     const bool ofLayers = Read_Ini_Bool(General, "DelDupLyrAttribs", true);
     for (TLayerRec layer : Layers(drawing)) {
         if (ofLayers) RemoveDuplicateAttribs(layer);
-        DbPutLayer(layer);
+        // Storing clears what the record does not keep. A layer that is stored so already is left alone, so that the
+        // checks after this one share the walk of the entities with those before it.
+        if (!LayerStoredAsIs(layer)) DbPutLayer(layer);
     }
     if (!KeyReads("DEL_DUP_ATTRIBS", "FALSE")) RemoveDuplicateAttribs(drawing, "ZK_o2cGTV");
 }
@@ -223,7 +226,6 @@ constexpr Fixup Fixups[] = {
     {.run = RemeasureDimensions, .belowVersion = 120400},
     {.run = LoadViewerSettings, .belowVersion = 120700},
     {.run = AddBrowserSettings, .belowVersion = 120800},
-    {ConvertLightIntensities},
     {[](Drawing& drawing) { UpgradeHatchDefinitions(drawing); }},
     {.run = HalveCentredTextWidths, .belowVersion = 130000},
     {MendBrowserPaths},
@@ -236,6 +238,8 @@ constexpr Fixup Fixups[] = {
     {TidyAttributes},
     {LoadReferences},
     {CheckImages},
+    // It writes, so it waits for the checks that share the walk of the entities that the load began.
+    {ConvertLightIntensities},
     {.run = DeleteOrphanedReferences, .whenTrue = "CHECK_SYM"},
     {.run = RepairDimensions, .whenTrue = "FIX_DIMS"},
     {.run = ResetDimensionUnits, .whenTrue = "FIX_DIMS_SCALE"},

@@ -1,6 +1,7 @@
 #include "kernel/derived/repair/load_repair.h"
 
 #include <array>
+#include <bit>
 #include <bitset>
 
 #include "base/text/code_page.h"
@@ -24,8 +25,12 @@ using SetMask = std::bitset<SelectionSetCount>;
 
 SetMask MiscountedSets(Drawing& drawing) {
     std::array<int, SelectionSetCount> flagged{};
+    // Most entities are in no set, and the others in few.
     for (const EntityHead& head : EntityHeads(drawing)) {
-        for (int set = 0; set < SelectionSetCount; ++set) flagged[set] += bittest(head.selectionBits, set);
+        for (std::uint32_t bits = head.selectionBits; bits != 0; bits &= bits - 1) {
+            const int set = std::countr_zero(bits);
+            if (set < SelectionSetCount) ++flagged[set];
+        }
     }
     SetMask miscounted;
     for (int set = 0; set < SelectionSetCount; ++set) {

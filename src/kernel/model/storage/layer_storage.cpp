@@ -1,5 +1,6 @@
 #include "kernel/model/storage/layer_storage.h"
 
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -45,6 +46,35 @@ void Layout(auto& io, TLayerRec& layer) {
     io.NextBlock();
     io.At(8, Xy(layer.maxPnt), layer.gridOrigin, layer.maxPnt.z, layer.groupCounter);
 }
+
+// Tells whether a BlockWriter given the same fields would change the blocks, without writing them.
+class BlockComparer {
+public:
+    BlockComparer(TDrawingStore& store, lgl_addr head) : cursor_(store, head) {}
+
+    void NextBlock() { block_ = &cursor_.Read(); }
+
+    void At(std::size_t position, const auto&... fields) { ((position += Compare(position, fields)), ...); }
+
+    // Whether the blocks hold every field as it would be written.
+    bool Same() const { return same_; }
+
+private:
+    template <class T>
+    std::size_t Compare(std::size_t position, const T& field) {
+        if constexpr (StoredForm<T>) {
+            return Compare(position, field.Encode());
+        } else {
+            const T stored = block_->Get<T>(position);
+            same_ = same_ && std::memcmp(&stored, &field, sizeof(T)) == 0;
+            return sizeof(T);
+        }
+    }
+
+    BlockCursor cursor_;
+    const Block* block_ = nullptr;
+    bool same_ = true;
+};
 
 void Write(const TLayerRec& layer) {
     TLayerRec written = layer;
@@ -141,6 +171,14 @@ void DbPutLayerNoUndo(const TLayerRec& layer) {
     } else {
         Write(layer);
     }
+}
+
+bool LayerStoredAsIs(const TLayerRec& layer) {
+    if (!layer.addr || Holding(*layer.drawing)) return false;
+    TLayerRec compared = layer;
+    BlockComparer comparer(layer.drawing->Store(), layer.addr);
+    Layout(comparer, compared);
+    return comparer.Same();
 }
 
 std::optional<TLayerRec> DbNewLayer(Drawing& drawing) {

@@ -31,6 +31,8 @@ bool MayChangeLayer(Drawing& drawing, lgl_addr layer);
 // The record is written as it is, links included; its neighbours are not touched.
 void DbPutLayer(const TLayerRec& layer);
 void DbPutLayerNoUndo(const TLayerRec& layer);
+// Whether storing the layer would leave its blocks as they are; never while layers are held.
+bool LayerStoredAsIs(const TLayerRec& layer);
 
 // A layer that is in no chain yet. Nothing when the store is full.
 [[nodiscard]] std::optional<TLayerRec> DbNewLayer(Drawing& drawing);

@@ -51,7 +51,7 @@ void Measure(benchmark::State& state, const auto& prepare) {
     std::unique_ptr<Drawing> drawing;
     TimeInPairs(state, Limit, [&](int count) {
         drawing = RecordingDrawing();
-        return CpuMilliseconds(prepare(*drawing, count)) / count;
+        return ColdCpuMilliseconds(prepare(*drawing, count)) / count;
     });
 }
 

@@ -50,7 +50,7 @@ void Editing(benchmark::State& state, void (*before)(), void (*timed)()) {
         FillWithShortLines(*drawing, count, Pitch);
         GetUndoBuf().PlaceStopPoint();
         Perform(before);
-        return CpuMilliseconds([timed] { Perform(timed); }) / count;
+        return ColdCpuMilliseconds([timed] { Perform(timed); }) / count;
     });
 }
 

@@ -54,12 +54,12 @@ void Editing(benchmark::State& state, void (*before)(), void (*timed)()) {
     });
 }
 
-BENCHMARK_CAPTURE(Editing, Move, Nothing, MoveAll)->Apply(WholeDrawings);
-BENCHMARK_CAPTURE(Editing, Copy, Nothing, CopyAll)->Apply(WholeDrawings);
-BENCHMARK_CAPTURE(Editing, CopyToLimit, FillStore, CopyAll)->Apply(WholeDrawings);
-BENCHMARK_CAPTURE(Editing, Erase, Nothing, EraseAll)->Apply(WholeDrawings);
-BENCHMARK_CAPTURE(Editing, UndoMove, MoveAll, Undo)->Apply(WholeDrawings);
-BENCHMARK_CAPTURE(Editing, UndoErase, EraseAll, Undo)->Apply(WholeDrawings);
+BENCHMARK_CAPTURE(Editing, Move, Nothing, MoveAll)->Apply(ManyPairsOfDrawings);
+BENCHMARK_CAPTURE(Editing, Copy, Nothing, CopyAll)->Apply(ManyPairsOfDrawings);
+BENCHMARK_CAPTURE(Editing, CopyToLimit, FillStore, CopyAll)->Apply(ManyPairsOfDrawings);
+BENCHMARK_CAPTURE(Editing, Erase, Nothing, EraseAll)->Apply(ManyPairsOfDrawings);
+BENCHMARK_CAPTURE(Editing, UndoMove, MoveAll, Undo)->Apply(ManyPairsOfDrawings);
+BENCHMARK_CAPTURE(Editing, UndoErase, EraseAll, Undo)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

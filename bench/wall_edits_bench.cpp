@@ -129,10 +129,10 @@ BENCHMARK_CAPTURE(WallPlan, Erase, Edit::Erase, Side::Edit)->Iterations(5)->Unit
 BENCHMARK_CAPTURE(WallPlan, UndoErase, Edit::Erase, Side::Undo)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WallPlan, Move, Edit::Move, Side::Edit)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WallPlan, UndoMove, Edit::Move, Side::Undo)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PerWall, Erase, Edit::Erase, Side::Edit)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PerWall, UndoErase, Edit::Erase, Side::Undo)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PerWall, Move, Edit::Move, Side::Edit)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PerWall, UndoMove, Edit::Move, Side::Undo)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerWall, Erase, Edit::Erase, Side::Edit)->Iterations(ManyPairs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerWall, UndoErase, Edit::Erase, Side::Undo)->Iterations(ManyPairs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerWall, Move, Edit::Move, Side::Edit)->Iterations(ManyPairs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerWall, UndoMove, Edit::Move, Side::Undo)->Iterations(ManyPairs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zk::bench

@@ -135,9 +135,9 @@ void FreeTrimPerMember(benchmark::State& state) {
 
 BENCHMARK(FreeTrimPerMember)->Apply(WholeDrawings);
 
-BENCHMARK_CAPTURE(Cleanup, TJoin, Job{false, JoinNothing, TJoin})->Apply(ShortWorkInWholeDrawings);
-BENCHMARK_CAPTURE(Cleanup, LJoin, Job{false, JoinNothing, LJoin})->Apply(ShortWorkInWholeDrawings);
-BENCHMARK_CAPTURE(Cleanup, XJoin, Job{false, JoinNothing, XJoin})->Apply(ShortWorkInWholeDrawings);
+BENCHMARK_CAPTURE(Cleanup, TJoin, Job{false, JoinNothing, TJoin})->Apply(ManyPairsOfDrawings);
+BENCHMARK_CAPTURE(Cleanup, LJoin, Job{false, JoinNothing, LJoin})->Apply(ManyPairsOfDrawings);
+BENCHMARK_CAPTURE(Cleanup, XJoin, Job{false, JoinNothing, XJoin})->Apply(ManyPairsOfDrawings);
 BENCHMARK_CAPTURE(Cleanup, ChangePerEntity, Job{true, Nothing, ChangeAll})->Apply(WholeDrawings);
 
 }  // namespace

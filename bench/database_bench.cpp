@@ -51,7 +51,7 @@ void Measure(benchmark::State& state, const auto& prepare) {
     std::unique_ptr<Drawing> drawing;
     TimeInPairs(state, Limit, [&](int count) {
         drawing = RecordingDrawing();
-        return CpuMilliseconds(prepare(*drawing, count)) / count;
+        return ColdCpuMilliseconds(prepare(*drawing, count)) / count;
     });
 }
 
@@ -84,10 +84,10 @@ void Undo(benchmark::State& state) {
     });
 }
 
-BENCHMARK(Add)->Apply(WholeDrawings);
-BENCHMARK(Read)->Apply(WholeDrawings);
-BENCHMARK(EraseBySet)->Apply(WholeDrawings);
-BENCHMARK(Undo)->Apply(WholeDrawings);
+BENCHMARK(Add)->Apply(ManyPairsOfDrawings);
+BENCHMARK(Read)->Apply(ManyPairsOfDrawings);
+BENCHMARK(EraseBySet)->Apply(ManyPairsOfDrawings);
+BENCHMARK(Undo)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

@@ -141,9 +141,9 @@ void FreehandPerVertex(benchmark::State& state) {
     });
 }
 
-BENCHMARK(EditorPick)->Apply(ShortWorkInWholeDrawings);
-BENCHMARK(Fillet)->Apply(ShortWorkInWholeDrawings);
-BENCHMARK(JoinPerLine)->Apply(ShortWorkInWholeDrawings);
+BENCHMARK(EditorPick)->Apply(ManyPairsOfDrawings);
+BENCHMARK(Fillet)->Apply(ManyPairsOfDrawings);
+BENCHMARK(JoinPerLine)->Apply(ManyPairsOfDrawings);
 BENCHMARK(FreehandPerVertex)->Apply(WholeDrawings);
 
 }  // namespace

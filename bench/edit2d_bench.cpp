@@ -67,8 +67,8 @@ void StretchSmallWindow() {
 // The first search of the display list sorts it, as the first click in a drawing would.
 void StretchNothing() { StretchAll(StretchArea::InBox({-300, -300}, {-200, -200}), {20, 0, 0}, false); }
 
-BENCHMARK_CAPTURE(Edit2d, MirrorPerEntity, Edit{4, true, Nothing, MirrorAll})->Apply(WholeDrawings);
-BENCHMARK_CAPTURE(Edit2d, EnlargePerEntity, Edit{4, true, Nothing, EnlargeAll})->Apply(WholeDrawings);
+BENCHMARK_CAPTURE(Edit2d, MirrorPerEntity, Edit{4, true, Nothing, MirrorAll})->Apply(ManyPairsOfDrawings);
+BENCHMARK_CAPTURE(Edit2d, EnlargePerEntity, Edit{4, true, Nothing, EnlargeAll})->Apply(ManyPairsOfDrawings);
 BENCHMARK_CAPTURE(Edit2d, StretchSmallWindow, Edit{48, false, StretchNothing, StretchSmallWindow})
     ->Apply(WholeDrawings);
 

@@ -50,16 +50,16 @@ void Editing(benchmark::State& state, void (*before)(), void (*timed)()) {
         FillWithShortLines(*drawing, count, Pitch);
         GetUndoBuf().PlaceStopPoint();
         Perform(before);
-        return CpuMilliseconds([timed] { Perform(timed); }) / count;
+        return ColdCpuMilliseconds([timed] { Perform(timed); }) / count;
     });
 }
 
-BENCHMARK_CAPTURE(Editing, Move, Nothing, MoveAll)->Apply(WholeDrawings);
-BENCHMARK_CAPTURE(Editing, Copy, Nothing, CopyAll)->Apply(WholeDrawings);
-BENCHMARK_CAPTURE(Editing, CopyToLimit, FillStore, CopyAll)->Apply(WholeDrawings);
-BENCHMARK_CAPTURE(Editing, Erase, Nothing, EraseAll)->Apply(WholeDrawings);
-BENCHMARK_CAPTURE(Editing, UndoMove, MoveAll, Undo)->Apply(WholeDrawings);
-BENCHMARK_CAPTURE(Editing, UndoErase, EraseAll, Undo)->Apply(WholeDrawings);
+BENCHMARK_CAPTURE(Editing, Move, Nothing, MoveAll)->Apply(ManyPairsOfDrawings);
+BENCHMARK_CAPTURE(Editing, Copy, Nothing, CopyAll)->Apply(ManyPairsOfDrawings);
+BENCHMARK_CAPTURE(Editing, CopyToLimit, FillStore, CopyAll)->Apply(ManyPairsOfDrawings);
+BENCHMARK_CAPTURE(Editing, Erase, Nothing, EraseAll)->Apply(ManyPairsOfDrawings);
+BENCHMARK_CAPTURE(Editing, UndoMove, MoveAll, Undo)->Apply(ManyPairsOfDrawings);
+BENCHMARK_CAPTURE(Editing, UndoErase, EraseAll, Undo)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

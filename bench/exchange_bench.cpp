@@ -30,7 +30,7 @@ void RangeFixAll(benchmark::State& state) {
                 ent_update(line);
             }
         GetUndoBuf().PlaceStopPoint();
-        return CpuMilliseconds([&] {
+        return ColdCpuMilliseconds([&] {
                    CoordinateRangeFix fix(*drawing);
                    fix.FixAll();
                    fix.Close();
@@ -38,7 +38,7 @@ void RangeFixAll(benchmark::State& state) {
                count;
     });
 }
-BENCHMARK(RangeFixAll)->Apply(WholeDrawings);
+BENCHMARK(RangeFixAll)->Apply(ManyPairsOfDrawings);
 
 // Walls of a plan as extruded squares, on ten layers, in three colours.
 void SketchUpConversion(benchmark::State& state) {
@@ -54,10 +54,10 @@ void SketchUpConversion(benchmark::State& state) {
         }
         skp::test::RecordingSink sink;
         const ZkHostTable api = drawing.Api();
-        return CpuMilliseconds([&] { (void)WriteSketchUpFileWith(sink, &api, 1, "/tmp/plan.skp"); }) / count;
+        return ColdCpuMilliseconds([&] { (void)WriteSketchUpFileWith(sink, &api, 1, "/tmp/plan.skp"); }) / count;
     });
 }
-BENCHMARK(SketchUpConversion)->Apply(WholeDrawings);
+BENCHMARK(SketchUpConversion)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

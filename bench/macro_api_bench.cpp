@@ -83,8 +83,8 @@ void LibraryNearest(benchmark::State& state) {
     });
 }
 
-BENCHMARK(LibraryWalk)->Apply(ShortWorkInWholeDrawings);
-BENCHMARK(LibraryNearest)->Apply(ShortWorkInWholeDrawings);
+BENCHMARK(LibraryWalk)->Apply(ManyPairsOfDrawings);
+BENCHMARK(LibraryNearest)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

@@ -98,7 +98,7 @@ void MacroLoop(benchmark::State& state) {
 }
 
 BENCHMARK(MacroWalk)->Apply(WholeDrawings);
-BENCHMARK(MacroLoop)->Apply(ShortWorkInWholeDrawings);
+BENCHMARK(MacroLoop)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

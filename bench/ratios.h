@@ -22,12 +22,13 @@ inline void WholeDrawings(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(Rounds)->Unit(benchmark::kMillisecond);
 }
 
-// For one whose timed work takes a millisecond or two, which a moment of another program's work can double: more
-// pairs, so that the median is one that no such moment disturbed.
-inline constexpr int RoundsOfShortWork = 9;
+// For one that a moment of another program's work moves by more than its margin, as it does work of a millisecond or
+// two, or an edit of every entity on a busy machine: more pairs, so that the median is one that no such moment
+// disturbed.
+inline constexpr int ManyPairs = 9;
 
-inline void ShortWorkInWholeDrawings(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Iterations(RoundsOfShortWork)->Unit(benchmark::kMillisecond);
+inline void ManyPairsOfDrawings(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(ManyPairs)->Unit(benchmark::kMillisecond);
 }
 
 // The processor time that the work takes, as the benchmark library counts it.

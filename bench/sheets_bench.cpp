@@ -52,7 +52,7 @@ double MillisecondsPerStampedText(int count) {
         text.text.fontName = "RomanS";
         ent_add(text);
     }
-    return CpuMilliseconds([&] { RedrawAll(*drawing); }) / count;
+    return ColdCpuMilliseconds([&] { RedrawAll(*drawing); }) / count;
 }
 
 void StampedTextsPerText(benchmark::State& state) {
@@ -66,7 +66,7 @@ double MillisecondsPerComposedEntity(int count) {
     const ScopedDrawing current(*drawing);
     FillWithShortLines(*drawing, count, 4);
     (void)CreateDetail(*drawing, "Site", 0, {});
-    return CpuMilliseconds([&] { (void)ComposeSheetLayer(*drawing, 0, 1.0 / 100); }) / count;
+    return ColdCpuMilliseconds([&] { (void)ComposeSheetLayer(*drawing, 0, 1.0 / 100); }) / count;
 }
 
 void ComposingPerEntity(benchmark::State& state) { TimeInPairs(state, Limit, MillisecondsPerComposedEntity); }
@@ -119,9 +119,9 @@ void BatchOfPlots(benchmark::State& state) {
     ReportRatio(state, batch, menu, BatchLimit);
 }
 
-BENCHMARK(StampedTextsPerText)->Apply(WholeDrawings);
+BENCHMARK(StampedTextsPerText)->Apply(ManyPairsOfDrawings);
 BENCHMARK(BatchOfPlots)->Iterations(Rounds)->Unit(benchmark::kMillisecond);
-BENCHMARK(ComposingPerEntity)->Apply(WholeDrawings);
+BENCHMARK(ComposingPerEntity)->Apply(ManyPairsOfDrawings);
 BENCHMARK(SheetOnPaperPerEntity)->Apply(WholeDrawings);
 
 }  // namespace

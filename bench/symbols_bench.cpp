@@ -213,9 +213,9 @@ BENCHMARK(ExplodePerEntity)->Apply(WholeDrawings);
 BENCHMARK(CopyPerEntity)->Apply(WholeDrawings);
 BENCHMARK(ReplaceAllPerReference)->Apply(WholeDrawings);
 BENCHMARK(OnePlacement)->Apply(WholeDrawings);
-BENCHMARK(BrowserFolderPerFile)->Apply(ShortWorkInWholeDrawings);
-BENCHMARK(BrowserPage)->Apply(ShortWorkInWholeDrawings);
-BENCHMARK(EmfReadingPerRecord)->Apply(ShortWorkInWholeDrawings);
+BENCHMARK(BrowserFolderPerFile)->Apply(ManyPairsOfDrawings);
+BENCHMARK(BrowserPage)->Apply(ManyPairsOfDrawings);
+BENCHMARK(EmfReadingPerRecord)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

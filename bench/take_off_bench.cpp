@@ -45,7 +45,7 @@ void TakeOff(benchmark::State& state) {
     });
 }
 
-BENCHMARK(TakeOff)->Apply(ShortWorkInWholeDrawings);
+BENCHMARK(TakeOff)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

@@ -59,12 +59,16 @@ struct EditTimes {
     double Of(Side side) const { return side == Side::Edit ? edit : undo; }
 };
 
-EditTimes TimeOf(int walls, Edit edit) {
+// Against a plan of another size, each from cold caches (see ColdCpuMilliseconds).
+EditTimes TimeOf(int walls, Edit edit, bool fromCold = false) {
     Drawing& drawing = WallPlanOf(walls);
     const ScopedDrawing current(drawing);
+    const auto time = [fromCold](const auto& work) {
+        return fromCold ? ColdCpuMilliseconds(work) : CpuMilliseconds(work);
+    };
     EditTimes times;
-    times.edit = CpuMilliseconds([&] { Perform(drawing, edit == Edit::Erase ? EraseAll : MoveAll); });
-    times.undo = CpuMilliseconds([&] { Perform(drawing, Undo); });
+    times.edit = time([&] { Perform(drawing, edit == Edit::Erase ? EraseAll : MoveAll); });
+    times.undo = time([&] { Perform(drawing, Undo); });
     return times;
 }
 
@@ -112,7 +116,7 @@ void PerWall(benchmark::State& state, Edit edit, Side side) {
     PairRatios ratios = shared.value_or(PairRatios{});
     for ([[maybe_unused]] const auto pair : state) {
         if (measured) continue;
-        const EditTimes small = TimeOf(SmallPlan, edit), large = TimeOf(LargePlan, edit);
+        const EditTimes small = TimeOf(SmallPlan, edit, true), large = TimeOf(LargePlan, edit, true);
         ratios.first.push_back(large.edit / LargePlan / (small.edit / SmallPlan));
         ratios.second.push_back(large.undo / LargePlan / (small.undo / SmallPlan));
     }
@@ -125,10 +129,10 @@ BENCHMARK_CAPTURE(WallPlan, Erase, Edit::Erase, Side::Edit)->Iterations(5)->Unit
 BENCHMARK_CAPTURE(WallPlan, UndoErase, Edit::Erase, Side::Undo)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WallPlan, Move, Edit::Move, Side::Edit)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WallPlan, UndoMove, Edit::Move, Side::Undo)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PerWall, Erase, Edit::Erase, Side::Edit)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PerWall, UndoErase, Edit::Erase, Side::Undo)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PerWall, Move, Edit::Move, Side::Edit)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PerWall, UndoMove, Edit::Move, Side::Undo)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerWall, Erase, Edit::Erase, Side::Edit)->Iterations(ManyPairs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerWall, UndoErase, Edit::Erase, Side::Undo)->Iterations(ManyPairs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerWall, Move, Edit::Move, Side::Edit)->Iterations(ManyPairs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerWall, UndoMove, Edit::Move, Side::Undo)->Iterations(ManyPairs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zk::bench

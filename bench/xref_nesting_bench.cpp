@@ -65,7 +65,7 @@ void NestedXRefsPerDrawing(benchmark::State& state) {
     }
 }
 
-BENCHMARK(NestedXRefsPerDrawing)->Apply(ShortWorkInWholeDrawings);
+BENCHMARK(NestedXRefsPerDrawing)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

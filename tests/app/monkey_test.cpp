@@ -6,7 +6,7 @@
 // longer walks. ZANDRIK_MONKEY_TRACE prints each line before it is done, for
 // a walk that never comes back to print its script. ZANDRIK_MONKEY_UNSEEN prints, after the walk, the registered states
 // that it never ran. ZANDRIK_MONKEY_REPLAY names the script of a failed walk, which it walks again with its macros,
-// checking the store after each line.
+// checking the store after each line, and then undoes everything; ZANDRIK_MONKEY_REPLAY_LINES stops it after a line.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 

@@ -613,8 +613,7 @@ bool DxfConverter::HatchPattern(TEntityRec& outline, const DxfInHatch& hatch) {
             record.isFirstLine = lines.empty();
             lines.push_back(record);
         }
-        auto pattern = CreateHatchPattern(drawing_, hatch.pattern);
-        if (!pattern || !SetHatchPatternLines(*pattern, lines)) return !(full_ = report_.storeFull = true);
+        if (!CreateHatchPattern(drawing_, hatch.pattern, {}, lines)) return !(full_ = report_.storeFull = true);
     }
     THatchDefRec definition;
     definition.angle = hatch.angle;

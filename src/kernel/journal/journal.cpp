@@ -312,8 +312,14 @@ void TZKUndoBuf::WalkAndReport(Direction direction) {
     const BusyCursor busy;
     const int end = StopBeside(direction);
     const std::string label = StopAt(std::max(current_, end))->label;
+    const std::uint64_t refused = drawing_.Store().AllocationsRefused();
     WalkTo(end);
-    Report(WordFor(direction), msg::WalkDone, Tone::Report, label);
+    // A record that finds no room keeps what it would bring back, for the next walk over it.
+    if (drawing_.Store().AllocationsRefused() != refused) {
+        wrterri(msg::WalkFoundNoRoom);
+    } else {
+        Report(WordFor(direction), msg::WalkDone, Tone::Report, label);
+    }
     Events().undoStateChanged(drawing_);
 }
 

@@ -15,5 +15,9 @@ inline constexpr Msg RedoWord{2979, "Redo"};
 inline constexpr Msg UndoBarred{2980, "Cannot undo further in this command"};
 inline constexpr Msg NothingToWalk{2981, "There is nothing left for"};
 inline constexpr Msg WalkDone{2982, "complete"};  // after "Undo" or "Redo", then the step's name
+inline constexpr Msg WalkFoundNoRoom{23050,
+                                     "The drawing is full, so some of what that step changed could not be "
+                                     "brought back. It comes back when the step is walked again with room in "
+                                     "the drawing."};
 
 }  // namespace zk::msg

@@ -135,7 +135,10 @@ std::optional<lgl_addr> TDrawingStore::AllocBlock() {
 
 int TDrawingStore::AllocBlockRun(std::span<lgl_addr> blocks) {
     const std::optional<int> page = PageWithRoom();
-    if (!page) return 0;
+    if (!page) {
+        ++allocationsRefused_;
+        return 0;
+    }
     PageFrame& frame = FrameAt({*page, 0});
     BlockMap& map = pages_[*page].blocks;
     int taken = 0;

@@ -128,6 +128,8 @@ public:
     int BlocksUsed() const { return blocksUsed_; }  // the pages' own headers included
     // How many blocks have ever been freed. While it stands still, no address changes its meaning.
     std::uint64_t BlocksFreed() const { return blocksFreed_; }
+    // How many times a block was wanted when the store was full.
+    std::uint64_t AllocationsRefused() const { return allocationsRefused_; }
     // Rises with every write to a block or to the map of blocks. While it stands still, the store holds what it held.
     std::uint64_t Changes() const { return ring_.Changes(); }
     // The same without the writes under a `NoWorkWrites`: while it stands still, the store holds the user's work as
@@ -203,6 +205,7 @@ private:
     std::set<int> residentWithRoom_;
     int blocksUsed_ = 0;
     std::uint64_t blocksFreed_ = 0;
+    std::uint64_t allocationsRefused_ = 0;
     std::uint64_t takenBack_ = 0;
     std::size_t copiedBytes_ = 0;
     std::uint64_t serial_;

@@ -221,21 +221,28 @@ private:
         return std::nullopt;
     }
 
-    // The clipboard's content becomes a symbol of the drawing, which is then placed as any other.
+    // The clipboard's content becomes a symbol of the drawing, which is then placed as any other. Another name
+    // mends only a name that is taken: a symbol that cannot be made, as in a full drawing, ends the paste with the
+    // reason on the error line, since Exit too hands in the name and the prompt would never let go.
     Next AskSymbolName() {
-        return AskText(msg::EnterClipSymbolName, name_, MaxSymbolName, [this](const std::string& typed) {
-            const std::string name(Trim(typed));
-            if (name.empty()) return;
-            name_ = name;
-            if (FindSymbolByName(CurrentDrawing(), name)) return wrterri(msg::SymbolNameTaken);
-            const auto symbol = SymbolOfClipboard(name);
-            if (!symbol) return;
-            args_.symbol = *symbol;
-            args_.source = SymbolSource::Drawing;
-            step_ = Step::Place;
-            ShowSymbolSettings();
-            BeginInsertion();
-        });
+        return AskText(msg::EnterClipSymbolName, name_, MaxSymbolName,
+                       [this](const std::string& typed) -> std::optional<Next> {
+                           const std::string name(Trim(typed));
+                           if (name.empty()) return std::nullopt;
+                           name_ = name;
+                           if (FindSymbolByName(CurrentDrawing(), name)) {
+                               wrterri(msg::SymbolNameTaken);
+                               return std::nullopt;
+                           }
+                           const auto symbol = SymbolOfClipboard(name);
+                           if (!symbol) return Next::Return();
+                           args_.symbol = *symbol;
+                           args_.source = SymbolSource::Drawing;
+                           step_ = Step::Place;
+                           ShowSymbolSettings();
+                           BeginInsertion();
+                           return std::nullopt;
+                       });
     }
 
     // Through a file of our own, so that no file of the user's is written over or deleted.

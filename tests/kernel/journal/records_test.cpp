@@ -1,8 +1,10 @@
 // What the random runs do not reach: the screen, listeners, unrecorded changes and a full store.
 #include <fmt/format.h>
 
+#include "base/text/lines.h"
 #include "kernel/journal/address_changes.h"
 #include "kernel/journal/journal_fixture.h"
+#include "kernel/journal/messages.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
@@ -258,6 +260,7 @@ TEST_F(UndoRecords, WhatFindsNoRoomComesBackAtTheNextAttempt) {
     const int room = MaxStorePages * (BlocksPerPage - 1) - (Store().BlocksUsed() - Store().PageCount());
     const lgl_addr ballast = AllocBlockChain(Store(), room - 1).value();
     Journal().Undo();
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::WalkFoundNoRoom)) << "not a walk that was complete";
     Journal().Redo();
     FreeBlockChain(Store(), ballast);
     EXPECT_TRUE(IsSound(drawing));

@@ -132,6 +132,16 @@ TEST_F(Clipboard, PastesAsANamedSymbolOfTheDrawing) {
     EXPECT_EQ(bench->entCount, 2);
 }
 
+TEST_F(Clipboard, AFullDrawingEndsThePasteAsANamedSymbolWithTheReason) {
+    Press(Key::F1);
+    test::FillStore(0);
+    Press(Key::F3);
+    Type("Bench\r");
+    EXPECT_FALSE(FindSymbolByName(*drawing, "Bench"));
+    EXPECT_EQ(WaitingState(), StateId::GetPoint) << "the name is not asked for again";
+    EXPECT_FALSE(GetErrLineText().empty());
+}
+
 // An SVG of a square 10 px across and a circle, and a metafile of one line, as other programs offer them.
 QMimeData* OtherProgramsPictures(bool withMetafile) {
     auto* data = new QMimeData;

@@ -99,9 +99,9 @@ bool LoadHatchPattern(Drawing& drawing, std::string_view name, const HatchPatter
     const std::vector<THatchLineRec> lines = ReadLines(ini);
     if (lines.empty()) return false;
 
-    if (!pattern) pattern = CreateHatchPattern(drawing, name);
-    if (!pattern) return false;
-    pattern->defaults = options.defaults ? *options.defaults : InRange(ReadDefaults(ini), drawing);
+    const HatchDefaults defaults = options.defaults ? *options.defaults : InRange(ReadDefaults(ini), drawing);
+    if (!pattern) return CreateHatchPattern(drawing, name, defaults, lines).has_value();
+    pattern->defaults = defaults;
     return SetHatchPatternLines(*pattern, lines);
 }
 

@@ -149,6 +149,16 @@ std::optional<THatchHeader> CreateHatchPattern(Drawing& drawing, std::string_vie
     return pattern;
 }
 
+std::optional<THatchHeader> CreateHatchPattern(Drawing& drawing, std::string_view name, const HatchDefaults& defaults,
+                                               std::span<const THatchLineRec> lines) {
+    std::optional<THatchHeader> pattern = CreateHatchPattern(drawing, name, defaults);
+    if (pattern && !SetHatchPatternLines(*pattern, lines)) {
+        DeleteHatchPattern(*pattern);
+        return std::nullopt;
+    }
+    return pattern;
+}
+
 void WriteHatchHeader(const THatchHeader& pattern) {
     ChangeStored(pattern, [&](StoredPattern& stored) {
         stored.lines = pattern.lines;
@@ -207,8 +217,8 @@ void DeleteHatchPattern(THatchHeader pattern) {
 
 bool CopyHatchPattern(const THatchHeader& source, Drawing& target) {
     std::optional<THatchHeader> copy = FindHatchPattern(target, source.name);
-    if (!copy) copy = CreateHatchPattern(target, source.name, source.defaults);
-    return copy && SetHatchPatternLines(*copy, HatchPatternLines(source));
+    if (!copy) return CreateHatchPattern(target, source.name, source.defaults, HatchPatternLines(source)).has_value();
+    return SetHatchPatternLines(*copy, HatchPatternLines(source));
 }
 
 }  // namespace zk

@@ -46,6 +46,11 @@ std::vector<THatchLineRec> HatchPatternLines(const THatchHeader& pattern);
 // A pattern without lines, at the end of the chain. Nothing when the store is full.
 [[nodiscard]] std::optional<THatchHeader> CreateHatchPattern(Drawing& drawing, std::string_view name,
                                                              const HatchDefaults& defaults = {});
+// The same with all of these lines. When the store is full, nothing, and nothing is left of it: a pattern that lacked
+// some of its lines would hatch wrongly, and would keep blocks that the rest of the drawing may need.
+[[nodiscard]] std::optional<THatchHeader> CreateHatchPattern(Drawing& drawing, std::string_view name,
+                                                             const HatchDefaults& defaults,
+                                                             std::span<const THatchLineRec> lines);
 // Writes the defaults and the ends of the lines.
 void WriteHatchHeader(const THatchHeader& pattern);
 // False, with the old name kept, when the store is full.

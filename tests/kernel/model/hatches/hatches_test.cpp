@@ -108,8 +108,11 @@ TEST_F(HatchesTest, HostileFilesAndChainsAndAFullStoreAreErrors) {
     Store().GetBlockPtr(tile.lines.last, ForWriting)->Put(8, tile.lines.first);
     EXPECT_THROW(HatchPatternLines(tile), EZandrikInvalidOperation);
 
+    // A pattern that finds room for some of its lines only is taken away again, with the blocks that it took.
     FillStore(5);
     EXPECT_FALSE(LoadHatchPattern(drawing, "earth"));
+    EXPECT_FALSE(HatchPatternExists(drawing, "earth"));
+    EXPECT_TRUE(Store().HasRoomFor(5));
 }
 
 TEST_F(HatchesTest, ADefinitionKeepsANameOfAnyLengthAndWhatItFollows) {

@@ -204,7 +204,8 @@ bool IsBuried(const Segment& line, const TArchEdge& edge) {
 // out each corner for its own edge, and again for each neighbour whose face ends on that edge.
 class CornerMemo {
 public:
-    Corner At(const TArchEdge& edge, End end) {
+    // Stays in place until the network changes, while others are added.
+    const Corner& At(const TArchEdge& edge, End end) {
         const std::uint64_t version = edge.owner->Network().Version();
         if (version != version_) {
             corners_.clear();
@@ -230,14 +231,14 @@ private:
     std::unordered_map<Key, Corner, KeyHash> corners_;
 };
 
-Corner CornerAt(const TArchEdge& edge, End end) {
+const Corner& CornerAt(const TArchEdge& edge, End end) {
     thread_local CornerMemo memo;
     return memo.At(edge, end);
 }
 
 // What a face goes on to meet when its mate is buried, as on a short chord beside a tee.
 std::optional<Mate> MateBeyond(const Mate& mate) {
-    const Corner far = CornerAt(*mate.edge, Opposite(mate.end));
+    const Corner& far = CornerAt(*mate.edge, Opposite(mate.end));
     Segment face;
     EndOf(face, mate.end) = CornerAt(*mate.edge, mate.end).At(mate.position);
     EndOf(face, Opposite(mate.end)) = far.At(mate.position);
@@ -257,7 +258,8 @@ Point EndOfFace(const Corner& corner, std::size_t face, const Segment& line) {
 }  // namespace
 
 WallLines CleanedLines(const TArchEdge& edge) {
-    const Corner start = CornerAt(edge, End::Start), finish = CornerAt(edge, End::Finish);
+    const Corner& start = CornerAt(edge, End::Start);
+    const Corner& finish = CornerAt(edge, End::Finish);
     WallLines lines = start.Along();
     for (std::size_t position = 0; position < lines.size(); ++position) {
         Segment line{start.At(position), finish.At(position)};

@@ -1,6 +1,7 @@
 #include "arch/network/edge_network.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "arch/objects/arch_object.h"
@@ -24,7 +25,8 @@ bool Parallel(const Segment& a, const Segment& b) {
     return SameDirection(a.to - a.from, b.to - b.from) || SameDirection(a.to - a.from, b.from - b.to);
 }
 
-void Link(TArchEdge& a, TArchEdge& b) {
+void Link(EdgeNetwork& network, TArchEdge& a, TArchEdge& b) {
+    network.Touch();
     a.links.push_back(&b);
     b.links.push_back(&a);
 }
@@ -41,8 +43,14 @@ bool SplitForNothing(const TArchEdge& first, const TArchEdge& second) {
 
 std::shared_ptr<EdgeNetwork> EdgeNetwork::Of(Drawing& drawing) { return drawing.Get<NetworkSlot>().network; }
 
+void EdgeNetwork::Touch() {
+    static std::atomic<std::uint64_t> lastVersion = 0;
+    version_ = ++lastVersion;
+}
+
 void EdgeNetwork::JoinPostponed() {
     if (joining_ || postponed_.empty()) return;
+    Touch();
     const Override joining(joining_, true);
     for (const Handle<TZKEntityObj>& object : std::exchange(postponed_, {})) {
         auto* arch = dynamic_cast<TZKArch*>(object.get());
@@ -67,11 +75,13 @@ std::vector<TZKArch*> EdgeNetwork::Joinable(TZKArch& owner, const Segment& line)
 }
 
 TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape) {
+    Touch();
     const EdgeId id{++edgesMade_};
     return edges_[id] = {shape, id, &owner};
 }
 
 TArchEdgeList EdgeNetwork::UnlinkAll(TArchEdge& edge) {
+    Touch();
     TArchEdgeList openings;
     for (TArchEdge* link : edge.links) {
         std::erase(link->links, &edge);
@@ -82,6 +92,7 @@ TArchEdgeList EdgeNetwork::UnlinkAll(TArchEdge& edge) {
 }
 
 void EdgeNetwork::Destroy(TArchEdge& edge) {
+    Touch();
     UnlinkAll(edge);
     std::erase(lists_[edge.owner], edge.id);
     edges_.erase(EdgeId(edge.id));
@@ -94,7 +105,7 @@ TArchEdge& EdgeNetwork::AddLinkedEdge(TZKArch& owner, const EdgeShape& shape) {
     for (TZKArch* other : Joinable(owner, shape.line)) {
         for (TArchEdge* candidate : EdgesOf(*other)) {
             if (!candidate->HasEndpoint(shape.line.from) && !candidate->HasEndpoint(shape.line.to)) continue;
-            Link(edge, *candidate);
+            Link(*this, edge, *candidate);
             other->MarkEdgesChanged();
         }
     }
@@ -106,7 +117,7 @@ void EdgeNetwork::AddChain(TZKArch& owner, std::span<const EdgeShape> shapes) {
     for (const EdgeShape& shape : shapes) {
         TArchEdge& edge = Create(owner, shape);
         lists_[&owner].push_back(edge.id);
-        if (previous) Link(*previous, edge);
+        if (previous) Link(*this, *previous, edge);
         previous = &edge;
     }
 }
@@ -210,15 +221,17 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
 
 void EdgeNetwork::SetCovered(TArchEdge& edge, bool covered) {
     if (std::exchange(edge.covered, covered) == covered) return;
+    Touch();
     edge.owner->MarkEdgesChanged();
     for (const TArchEdge* link : edge.links) link->owner->MarkEdgesChanged();
 }
 
 void EdgeNetwork::Merge(TArchEdge& first, TArchEdge& second) {
+    Touch();
     first.line.to = second.line.to;
     first.finish = second.finish;
     for (TArchEdge* link : second.links) {
-        if (link != &first && std::ranges::count(first.links, link) == 0) Link(first, *link);
+        if (link != &first && std::ranges::count(first.links, link) == 0) Link(*this, first, *link);
     }
     Destroy(second);
     for (const TArchEdge* link : first.links) link->owner->MarkEdgesChanged();

@@ -21,6 +21,8 @@ public:
     // Shared, because a closing drawing may drop its slots before its objects.
     static std::shared_ptr<EdgeNetwork> Of(Drawing& drawing);
 
+    EdgeNetwork() { Touch(); }
+
     // In order along the object.
     TArchEdgeList EdgesOf(const TZKArch& owner);
 
@@ -33,12 +35,22 @@ public:
 
     // While a run of writes is under way, a wall that has changed joins its neighbours only once the run has changed
     // them all: joined at once, it would be split where they are about to leave, and they again where it stood.
-    void Postpone(TZKArch& owner) { postponed_.emplace_back(owner); }
+    void Postpone(TZKArch& owner) {
+        Touch();
+        postponed_.emplace_back(owner);
+    }
     // Joins the postponed walls, in the order in which they changed. Whoever looks at the edges of an object or at
     // the walls near a place has this done first.
     void JoinPostponed();
 
     void SetCovered(TArchEdge& edge, bool covered);
+
+    // Changes with every change to the edges, their links and their owners, and is never the same in two networks:
+    // what is worked out from the edges holds while it stays the same.
+    std::uint64_t Version() const { return version_; }
+    // For a change to an owner that the network does not see, such as its lines.
+    void Touch();
+
     // Undoes the splitting and covering whose cause has gone.
     void MergeCollinearEdges(TZKArch& wall);
 
@@ -68,6 +80,7 @@ private:
 
     std::unordered_map<EdgeId, TArchEdge> edges_;
     std::unordered_map<const TZKArch*, std::vector<EdgeId>> lists_;
+    std::uint64_t version_ = 0;
     std::uint64_t edgesMade_ = 0;
     std::uint64_t pass_ = 1;  // one for each inserted segment, which passes over the edges made during it
     std::vector<Handle<TZKEntityObj>> postponed_;  // one may change twice, or go, before it joins

@@ -93,6 +93,7 @@ std::string TZKArch::GetStyleName() {
 void TZKArch::SetStyleName(std::string name) {
     styleName_.value = std::move(name);
     previewStyle_ = nullptr;
+    network_->Touch();
 }
 
 TStyleStringList* TZKArch::StyleList() const { return HasStyles(Kind()) ? &Styles(Owner()).List(Kind()) : nullptr; }
@@ -113,6 +114,7 @@ TStyleStringListObject* TZKArch::GetStyleObject() {
 void TZKArch::SetPreviewStyle(TStyleStringListObject& style) {
     styleName_.value = PreviewStyleName;
     previewStyle_ = &style;
+    network_->Touch();
 }
 
 bool TZKArch::CanJoin(TZKArch& other, ForceJoin force) {
@@ -158,12 +160,16 @@ void TZKArch::MarkEdgesChanged() {
 }
 
 void TZKArch::GeometryCleared(Clearing why) {
+    network_->Touch();
     network_->grid.Vacate(*this);
     if (why == Clearing::ThisObject) return DetachEdges();
     network_->RemoveEdges(*this);
 }
 
+void TZKArch::GeometryStale() { network_->Touch(); }
+
 void TZKArch::Changed(const TEntityRec& ent) {
+    network_->Touch();
     associated_ = true;
     TZKEntityObj::Changed(ent);
 

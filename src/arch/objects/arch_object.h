@@ -95,6 +95,8 @@ protected:
 
     virtual void BuildGeometry() = 0;
     void GeometryCleared(Clearing why) override;
+    // What neighbours worked out from its lines may no longer hold.
+    void GeometryStale() override;
 
 private:
     std::shared_ptr<EdgeNetwork> network_;

@@ -1,7 +1,9 @@
 #include "arch/walls/wall_corners.h"
 
 #include <array>
+#include <unordered_map>
 
+#include "arch/network/edge_network.h"
 #include "arch/walls/wall.h"
 #include "geometry/angles.h"
 
@@ -198,11 +200,47 @@ bool IsBuried(const Segment& line, const TArchEdge& edge) {
     return vec_dot(line.to - line.from, edge.line.to - edge.line.from) < 0;
 }
 
+// The corners of a drawing's edges, kept while its network stays as it was when they were worked out: a build works
+// out each corner for its own edge, and again for each neighbour whose face ends on that edge.
+class CornerMemo {
+public:
+    // Stays in place until the network changes, while others are added.
+    const Corner& At(const TArchEdge& edge, End end) {
+        const std::uint64_t version = edge.owner->Network().Version();
+        if (version != version_) {
+            corners_.clear();
+            version_ = version;
+        }
+        const auto [place, made] = corners_.try_emplace({&edge, end}, edge, end);
+        return place->second;
+    }
+
+private:
+    struct Key {
+        const TArchEdge* edge;
+        End end;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<const void*>()(key.edge) * 2 + static_cast<std::size_t>(key.end);
+        }
+    };
+
+    std::uint64_t version_ = 0;
+    std::unordered_map<Key, Corner, KeyHash> corners_;
+};
+
+const Corner& CornerAt(const TArchEdge& edge, End end) {
+    thread_local CornerMemo memo;
+    return memo.At(edge, end);
+}
+
 // What a face goes on to meet when its mate is buried, as on a short chord beside a tee.
 std::optional<Mate> MateBeyond(const Mate& mate) {
-    const Corner far(*mate.edge, Opposite(mate.end));
+    const Corner& far = CornerAt(*mate.edge, Opposite(mate.end));
     Segment face;
-    EndOf(face, mate.end) = Corner(*mate.edge, mate.end).At(mate.position);
+    EndOf(face, mate.end) = CornerAt(*mate.edge, mate.end).At(mate.position);
     EndOf(face, Opposite(mate.end)) = far.At(mate.position);
     return IsBuried(face, *mate.edge) ? far.MateOf(mate.position) : std::nullopt;
 }
@@ -220,7 +258,8 @@ Point EndOfFace(const Corner& corner, std::size_t face, const Segment& line) {
 }  // namespace
 
 WallLines CleanedLines(const TArchEdge& edge) {
-    const Corner start(edge, End::Start), finish(edge, End::Finish);
+    const Corner& start = CornerAt(edge, End::Start);
+    const Corner& finish = CornerAt(edge, End::Finish);
     WallLines lines = start.Along();
     for (std::size_t position = 0; position < lines.size(); ++position) {
         Segment line{start.At(position), finish.At(position)};

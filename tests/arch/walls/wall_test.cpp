@@ -1,7 +1,9 @@
 // The faces of a wall around its openings, and a wall turned over.
+#include "arch/network/edge_network.h"
 #include "arch/objects/arch_object.h"
 #include "arch/register.h"
 #include "arch/walls/new_wall.h"
+#include "arch/walls/wall_corners.h"
 #include "arch/walls/wall_shape.h"
 #include "display/list/display_list.h"
 #include "display/regenerate.h"
@@ -117,6 +119,31 @@ TEST_F(WallExtents, FollowTheCornersAndTheMovesOfTheWall) {
     ASSERT_TRUE(ent_update(moved));
     RebuildChangedArches(*drawing);
     EXPECT_LT(measure().max.y, cornered.min.y - 4000);
+}
+
+// The corners of a wall's edges are worked out once while the network stands, and again when a neighbour moves: the
+// lines then are those that a network seen for the first time gives.
+TEST_F(WallExtents, CornersFollowANeighbourThatMoves) {
+    const auto wall = AddWall(*drawing, {.points = {{0, 0}, {1000, 0}}});
+    const auto neighbour = AddWall(*drawing, {.points = {{1000, 0}, {1000, 1000}}});
+    ASSERT_TRUE(wall && neighbour);
+    RebuildChangedArches(*drawing);
+    const auto lines = [&] { return CleanedLines(*ArchOf(*wall)->Edges().front()); };
+    const auto afresh = [&] {
+        EdgeNetwork::Of(*drawing)->Touch();
+        return lines();
+    };
+    const WallLines turningLeft = lines();
+    EXPECT_EQ(lines(), turningLeft);
+    EXPECT_EQ(afresh(), turningLeft);
+
+    TEntityRec moved = *DbGetEntity(*drawing, neighbour->addr);
+    MoveEntity(moved, {0, -1000});
+    ASSERT_TRUE(ent_update(moved));
+    RebuildChangedArches(*drawing);
+    const WallLines turningRight = lines();
+    EXPECT_NE(turningRight, turningLeft);
+    EXPECT_EQ(afresh(), turningRight);
 }
 
 // A window judges a wall by the box that it keeps while its faces stand, and by the faces once they have changed.

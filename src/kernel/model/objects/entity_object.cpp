@@ -156,7 +156,7 @@ void TZKEntityObj::Build(TWalkContext&) {
 void TZKEntityObj::ClearGeometry(Clearing why) {
     geometry_.Clear();
     if (rebuildState_ == RebuildState::Drawn) rebuildState_ = RebuildState::Pending;
-    if (why != Clearing::Stale) GeometryCleared(why);
+    why == Clearing::Stale ? GeometryStale() : GeometryCleared(why);
 }
 
 void TZKEntityObj::RegenerateFrom(const TEntityRec& ent) {

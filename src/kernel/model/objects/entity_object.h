@@ -34,7 +34,7 @@ enum class RebuildState : std::uint8_t { Drawn = 0, Pending = 1, NeverDrawn = 2 
 
 // Why generated entities are dropped.
 enum class Clearing {
-    Stale,       // they are only to be generated again; GeometryCleared is not called
+    Stale,       // they are only to be generated again; GeometryStale is called in place of GeometryCleared
     ThisObject,  // it changes or goes, so its neighbours are concerned
     AllObjects,  // its neighbours go too
 };
@@ -144,6 +144,7 @@ protected:
     int StoredVersion() const { return header_.version; }
 
     virtual void GeometryCleared(Clearing) {}
+    virtual void GeometryStale() {}
 
 private:
     bool HasClass() const;

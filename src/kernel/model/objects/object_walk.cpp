@@ -28,9 +28,11 @@ public:
         LendLayerLook(privateLayer);
         const Override inObject(context_.pipe.inObject, true);
         const Override clip(context_.pipe.view.clip.on, context_.pipe.view.clip.on && !owner_.clipExempt);
-        for (TEntityRec ent : EntityChain(*privateLayer.drawing, privateLayer.entities.first)) {
+        for (const TEntityRec& stored : EntityChain(*privateLayer.drawing, privateLayer.entities.first)) {
             if (context_.pipe.Stopped()) return;
-            if (!IsTaken(ent)) continue;
+            // Most are of one representation, and a walk takes the other about as often: a record is large.
+            if (!IsTaken(stored)) continue;
+            TEntityRec ent = stored;
             Inherit(ent);
             ent.kind == EntityKind::SymbolRef ? ExpandSymbolReference(ent) : Hand(ent);
         }

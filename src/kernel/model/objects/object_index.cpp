@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "base/scoped.h"
 #include "kernel/model/linetypes/line_type_source.h"
 #include "kernel/store/page_file.h"
 #include "kernel/store/store.h"
@@ -79,21 +80,28 @@ void TSmartEntityObjectList::NoteMoved(TZKEntityObj& object) {
 
 void TSmartEntityObjectList::NoteWaitingMark(TZKEntityObj& object) { marked_.emplace_back(object); }
 
-// The joins that the objects left for later may put marks of their own, which wait too.
+// The joins that the objects left for later may put marks of their own, which wait too. Whatever fails on the way,
+// the hold is over for every object.
 void TSmartEntityObjectList::EndHold() {
     if (holdLevel_ == 0 || --holdLevel_ > 0) return;
+    const Finally released([this] {
+        for (const Handle<TZKEntityObj>& object : std::exchange(marked_, {})) {
+            if (object) object->markWaiting_ = false;
+        }
+        for (const Handle<TZKEntityObj>& object : std::exchange(moved_, {})) {
+            if (!object) continue;
+            object->movedUnderHold_ = false;
+            object->returned_ = false;
+        }
+    });
     for (std::size_t i = 0; i < moved_.size(); ++i) {
         if (TZKEntityObj* object = moved_[i].get(); object && !object->IsWithdrawn()) object->FinishJoins();
     }
-    for (const Handle<TZKEntityObj>& object : std::exchange(marked_, {})) {
+    for (std::size_t i = 0; i < marked_.size(); ++i) {
+        TZKEntityObj* object = marked_[i].get();
         if (object && std::exchange(object->markWaiting_, false) && !object->movedUnderHold_) {
             object->ApplyWaitingMark();
         }
-    }
-    for (const Handle<TZKEntityObj>& object : std::exchange(moved_, {})) {
-        if (!object) continue;
-        object->movedUnderHold_ = false;
-        object->returned_ = false;
     }
 }
 

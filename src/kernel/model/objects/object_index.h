@@ -1,6 +1,7 @@
 // The live objects of one drawing, by the address of their entities.
 #pragma once
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <vector>
@@ -74,10 +75,21 @@ inline TSmartEntityObjectList& ObjectIndex(Drawing& drawing) { return drawing.Ge
 class [[nodiscard]] GeometryHold : Pinned {
 public:
     explicit GeometryHold(Drawing& drawing) : index_(ObjectIndex(drawing)) { index_.BeginHold(); }
-    ~GeometryHold() { index_.EndHold(); }
+    // A failure at the end is the edit's, unless the edit is failing already.
+    ~GeometryHold() noexcept(false) {
+        if (std::uncaught_exceptions() == exceptions_) {
+            index_.EndHold();
+            return;
+        }
+        try {
+            index_.EndHold();
+        } catch (const std::exception&) {
+        }
+    }
 
 private:
     TSmartEntityObjectList& index_;
+    int exceptions_ = std::uncaught_exceptions();
 };
 
 // While one lives, writing an entity does not tell its object that it has changed.

@@ -270,17 +270,22 @@ protected:
 
 // The room of the plan, with its door and window, a curved wall and plain entities on the first of two layers.
 class EditingUndo : public Dumps {
-protected:
-    EditingUndo() {
-        Vars().input.ortho = false;
-        app.Key("Escape");
-        app.Key("l").Press("New Layers").Type("1").Key(";").Key(";");
-        // The room, as wall objects, and its openings.
+public:
+    // The room, as wall objects, and its openings.
+    void DrawRoom() {
         app.Press("Architect").Press("Walls").Pick({0, 0}).Type("10").Type("0").Pick({120, 96});
         app.Type("10").Type("180").Type("8").Type("270").Key("Shift+F10");
         app.Press("Door").Pick({30, 0}).Pick({66, 2.25}).Key("Shift+F10");
         app.Press("Window").Pick({40, 96}).Pick({76, 96}).Key("Shift+F10").Key("Shift+F10").Key("Shift+F10");
         app.Key(";");
+    }
+
+protected:
+    EditingUndo() {
+        Vars().input.ortho = false;
+        app.Key("Escape");
+        app.Key("l").Press("New Layers").Type("1").Key(";").Key(";");
+        DrawRoom();
         // A quarter of a curved wall while walls are on, and then plain entities.
         app.Press("Curves").Press("Centre, Angle").Pick({180, 0}).Pick({220, 0}).Type("90");
         app.Key("Ctrl+C").Key(";");
@@ -335,6 +340,34 @@ TEST_P(EditingUndo, DoesWhatWasAskedAndUndoesAndRedoesEveryField) {
 }
 
 using EditingRun = EditingUndo;
+
+// The journal keeps what erased walls and openings generated; a save and a reopen between an erase, its undo and its
+// redo find the drawing as each step left it.
+TEST_F(EditingRun, ErasedWallsThatComeBackAreSavedAndReopenedAsTheyWere) {
+    app.New("kept.qaf");
+    Vars().input.ortho = false;
+    DrawRoom();
+    const auto before = Everything();
+    ASSERT_EQ(Count().walls, 4U);
+    const auto reopened = [&] {
+        app.Save().Close().Open("kept.qaf");
+        return Everything();
+    };
+    Work({"F7", "F3", Inches{-20, -20}, Inches{60, 120}});  // the western wall, and the door's beside it
+    const auto erased = Everything();
+    EXPECT_EQ(Count().walls, 3U);
+    app.Save();
+    app.Undo();
+    EXPECT_THAT(Everything(), ElementsAreArray(before));
+    app.Redo();
+    EXPECT_THAT(Everything(), ElementsAreArray(erased));
+    app.Undo();
+    EXPECT_THAT(reopened(), ElementsAreArray(before));
+    Work({"F7", "F3", Inches{-20, -20}, Inches{60, 120}});
+    EXPECT_THAT(reopened(), ElementsAreArray(erased));
+    EXPECT_EQ(LooseOpenings(), 0U);
+    EXPECT_TRUE(IsSound(CurrentDrawing()));
+}
 
 // Several edits in a row, the later ones on what the earlier ones made, undone and redone step by step.
 TEST_F(EditingRun, WalksBackAndForthThroughARunOfEdits) {

@@ -56,7 +56,10 @@ void EdgeNetwork::JoinPostponed() {
         auto* arch = dynamic_cast<TZKArch*>(object.get());
         // One that changed twice is in the list twice, and joins once.
         const auto list = arch ? lists_.find(arch) : lists_.end();
-        if (arch && (list == lists_.end() || list->second.empty())) arch->JoinNetwork();
+        // One that has gone meanwhile, to be kept by the journal, joins nothing.
+        if (!arch || arch->IsWithdrawn() || (list != lists_.end() && !list->second.empty())) continue;
+        const Cause cause(*this, *arch);
+        arch->JoinNetwork();
     }
 }
 

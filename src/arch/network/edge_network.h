@@ -9,6 +9,7 @@
 
 #include "arch/network/edge.h"
 #include "arch/network/plan_grid.h"
+#include "base/scoped.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/records/address.h"
 #include "kernel/records/drawing.h"
@@ -57,6 +58,17 @@ public:
     PlanGrid grid;
     std::set<lgl_addr> outdatedOnScreen;
 
+    // The object whose going, coming or change causes the marks that are put while one lives: the outermost.
+    class [[nodiscard]] Cause : Pinned {
+    public:
+        Cause(EdgeNetwork& network, TZKArch& object)
+            : cause_(network.cause_, network.cause_ ? network.cause_ : &object) {}
+
+    private:
+        Override<TZKArch*> cause_;
+    };
+    const TZKArch* CauseOfMarks() const { return cause_; }
+
 private:
     TArchEdge& Create(TZKArch& owner, const EdgeShape& shape);
     TArchEdge& AddLinkedEdge(TZKArch& owner, const EdgeShape& shape);
@@ -85,6 +97,7 @@ private:
     std::uint64_t pass_ = 1;  // one for each inserted segment, which passes over the edges made during it
     std::vector<Handle<TZKEntityObj>> postponed_;  // one may change twice, or go, before it joins
     bool joining_ = false;
+    TZKArch* cause_ = nullptr;
 };
 
 }  // namespace zk

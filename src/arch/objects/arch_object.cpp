@@ -143,6 +143,7 @@ std::vector<EdgeShape> TZKArch::BuildEdgesFromPoints() const {
 }
 
 void TZKArch::DetachEdges() {
+    const EdgeNetwork::Cause cause(*network_, *this);
     for (TZKArch* other : network_->RemoveEdges(*this)) {
         other->MarkEdgesChanged();
         if (other->IsWall()) {
@@ -155,6 +156,13 @@ void TZKArch::DetachEdges() {
 }
 
 void TZKArch::MarkEdgesChanged() {
+    if (const TZKArch* cause = network_->CauseOfMarks(); cause && MarkWaitsFor(*cause)) return;
+    MarkNow();
+}
+
+void TZKArch::FinishJoins() { network_->JoinPostponed(); }
+
+void TZKArch::MarkNow() {
     if (layer_ && GetRebuildState() != RebuildState::NeverDrawn) network_->outdatedOnScreen.insert(EntityAddr());
     ClearGeometry(Clearing::Stale);
 }
@@ -170,6 +178,7 @@ void TZKArch::GeometryStale() { network_->Touch(); }
 
 void TZKArch::Changed(const TEntityRec& ent) {
     network_->Touch();
+    const EdgeNetwork::Cause cause(*network_, *this);
     associated_ = true;
     TZKEntityObj::Changed(ent);
 

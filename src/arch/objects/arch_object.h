@@ -78,8 +78,11 @@ public:
     std::vector<EdgeShape> BuildEdgesFromPoints() const;
     // Takes the edges out of the network. Walls that they met heal, and openings that they held come loose.
     void DetachEdges();
-    // Its entities are generated anew when next needed, and drawn again by RebuildChangedArches.
+    // Its entities are generated anew when next needed, and drawn again by RebuildChangedArches; under a
+    // GeometryHold, once it ends, when the object that the change came from went or came back under it.
     void MarkEdgesChanged();
+    void ApplyWaitingMark() override { MarkNow(); }
+    void FinishJoins() override;
 
     // Detaches the edges and takes the entity's layer. A class then puts its new edges in.
     void Changed(const TEntityRec& ent) override;
@@ -99,6 +102,8 @@ protected:
     void GeometryStale() override;
 
 private:
+    void MarkNow();
+
     std::shared_ptr<EdgeNetwork> network_;
     TStreamableRecordObject<Stamp> link_;
     TStoreString styleName_;

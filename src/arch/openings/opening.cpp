@@ -346,6 +346,7 @@ bool TZKArchOpening::KeepFixedWidth() {
 
 void TZKArchOpening::Changed(const TEntityRec& ent) {
     if (Owner().Get<RefittedOpenings>().storing) return;
+    const EdgeNetwork::Cause cause(Network(), *this);
     TZKArch::Changed(ent);
     if (Points().Count() < 2) return;
     if (KeepFixedWidth()) WriteBackLater();

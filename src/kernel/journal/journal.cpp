@@ -351,6 +351,8 @@ void TZKUndoBuf::WalkTo(int index) {
         }
 
         Attempt([this] { replay_->Finish(); });
+        // Before they are drawn, so that the neighbours that they left or came back to are built as they now stand.
+        Attempt([this] { replay_->ObjectsSettled(); });
         Attempt([this] { replay_->DrawWaitingObjects(); });
         if (redraw) apply(*redraw, {Direction::Undo, 0, current_});
     }

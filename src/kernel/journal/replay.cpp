@@ -36,12 +36,19 @@ void Replay::Finish() {
 
 void Replay::WalkBegins() {
     ReplayFloorHooks().beginDeferral(drawing);
+    ReplayFloorHooks().beginHold(drawing);
+    holding_ = true;
     drawObjectsLast = true;
+}
+
+void Replay::ObjectsSettled() {
+    if (std::exchange(holding_, false)) ReplayFloorHooks().endHold(drawing);
 }
 
 void Replay::WalkEnded() {
     drawObjectsLast = false;
-    ReplayFloorHooks().endDeferral(drawing);
+    const Finally deferred([&] { ReplayFloorHooks().endDeferral(drawing); });
+    ObjectsSettled();
 }
 
 void Replay::DrawWaitingObjects(std::optional<TrackedAddress> only) {

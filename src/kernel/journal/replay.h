@@ -32,6 +32,10 @@ struct ReplayHooks {
     // at hand. Nil when it is no longer in the store.
     void (*drawWaiting)(Drawing& drawing, lgl_addr entity, bool toDisplayList, bool measure) = [](Drawing&, lgl_addr,
                                                                                                   bool, bool) {};
+    // Bracket the part of a walk in which objects go and come back: those that do keep what they generated, and the
+    // marks that they put on their neighbours are settled at the end.
+    void (*beginHold)(Drawing& drawing) = [](Drawing&) {};
+    void (*endHold)(Drawing& drawing) = [](Drawing&) {};
 };
 
 inline ReplayHooks& ReplayFloorHooks() {
@@ -71,6 +75,9 @@ public:
     // too. The walk is bracketed by these two.
     void WalkBegins();
     void WalkEnded();
+    // The objects that the walk took out and brought back have settled among their neighbours; WalkEnded does it too
+    // if nothing has.
+    void ObjectsSettled();
     bool drawObjectsLast = false;
     void DrawLast(TrackedAddress entity, bool toDisplayList) { drawnLast_.push_back({entity, toDisplayList}); }
     // Draws those that wait, or only the one given, which is about to be erased.
@@ -98,6 +105,7 @@ private:
     std::vector<News> unannounced_;
     std::vector<Drawn> drawnLast_;
     std::unique_ptr<Drawing> scratch_;
+    bool holding_ = false;
 };
 
 }  // namespace zk

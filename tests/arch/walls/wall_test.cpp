@@ -1,6 +1,7 @@
 // The faces of a wall around its openings, and a wall turned over.
 #include "arch/network/edge_network.h"
 #include "arch/objects/arch_object.h"
+#include "arch/openings/door.h"
 #include "arch/register.h"
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall_corners.h"
@@ -21,6 +22,7 @@
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/extents/window_tests.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/objects/object_index.h"
 #include "kernel/model/search/search.h"
 #include "kernel/vars/drawing_vars.h"
 #include "support/geometry_matchers.h"
@@ -99,7 +101,28 @@ TEST_F(MirroredWall, BendsEachOfItsCurvesTheOtherWay) {
     }
 }
 
-using WallExtents = MirroredWall;
+class WallExtents : public MirroredWall {
+protected:
+    // A screen of few pixels whose colours tell the pens apart, with a plan of about 2000 by 1500 in it.
+    void ShowWholePlan() {
+        RegisterDisplay();
+        CurrentViewVars& view = drawing->Vars().view;
+        view.originX = view.originY = 0;
+        view.scaleIndex = 0;
+        view.zoom = 0.18;
+        for (std::uint8_t i = 1; i < 16; ++i) ThePalette().SetPaletteColor(i, {200, std::uint8_t(16 * i), 0});
+        SetScreenBackground({0, 0, 40});
+        ScreenOf(*drawing).Resize(400, 300);
+    }
+
+    // The picture once the program waits again.
+    std::vector<Pixel> Shown() {
+        RebuildChangedArches(*drawing);
+        RepairPicture(*drawing);
+        const auto pixels = ScreenOf(*drawing).Picture().Picture().Pixels();
+        return std::vector(pixels.begin(), pixels.end());
+    }
+};
 
 // A wall keeps the box of its faces until they change: when a neighbour turns its end into a corner, or it moves.
 TEST_F(WallExtents, FollowTheCornersAndTheMovesOfTheWall) {
@@ -222,14 +245,7 @@ TEST_F(WallExtents, WallsThatAnUndoBringsBackAreListedAgain) {
 // Whatever an edit leaves on the screen once the program waits again is what drawing everything afresh would show:
 // walls that the edit drew themselves are not drawn twice, and neighbours whose joins it changed are drawn again.
 TEST_F(WallExtents, LeaveTheScreenAsAFreshPictureAfterEachEditAndUndo) {
-    RegisterDisplay();
-    CurrentViewVars& view = drawing->Vars().view;
-    view.originX = view.originY = 0;
-    view.scaleIndex = 0;
-    view.zoom = 0.18;  // the whole plan in the picture
-    for (std::uint8_t i = 1; i < 16; ++i) ThePalette().SetPaletteColor(i, {200, std::uint8_t(16 * i), 0});
-    SetScreenBackground({0, 0, 40});
-    ScreenOf(*drawing).Resize(400, 300);
+    ShowWholePlan();
     for (const Segment& side : {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}},
                                 Segment{{2000, 1500}, {100, 1500}}, Segment{{100, 1500}, {100, 100}}})
         ASSERT_TRUE(AddWall(*drawing, {.points = {side.from, side.to}}));
@@ -238,15 +254,9 @@ TEST_F(WallExtents, LeaveTheScreenAsAFreshPictureAfterEachEditAndUndo) {
     const lgl_addr tee = across->addr;
     RedrawAll(*drawing);
     drawing->Journal().PlaceStopPoint();
-    const auto shown = [&] {
-        RebuildChangedArches(*drawing);
-        RepairPicture(*drawing);
-        const auto pixels = ScreenOf(*drawing).Picture().Picture().Pixels();
-        return std::vector(pixels.begin(), pixels.end());
-    };
     const auto afresh = [&] {
         RegenerateAndRedraw(*drawing);
-        return shown();
+        return Shown();
     };
 
     for (void (*edit)(lgl_addr) : {+[](lgl_addr) {
@@ -260,14 +270,73 @@ TEST_F(WallExtents, LeaveTheScreenAsAFreshPictureAfterEachEditAndUndo) {
                                    }}) {
         edit(tee);
         drawing->Journal().PlaceStopPoint();
-        const std::vector edited = shown();
+        const std::vector edited = Shown();
         EXPECT_LT(std::ranges::count(edited, edited.front()), std::ssize(edited));  // the walls are in the picture
         EXPECT_EQ(edited, afresh());
 
         drawing->Journal().Undo();
-        const std::vector undone = shown();
+        const std::vector undone = Shown();
         EXPECT_EQ(undone, afresh());
     }
+}
+
+// An erase of walls and a door that meet walls that stay: undo brings the picture back as it was drawn before, redo as
+// the erase left it, and the journal keeps what the erased objects generated only while it keeps their records.
+TEST_F(WallExtents, ErasedWallsComeBackAsTheyWereAndTheJournalFreesWhatTheyKept) {
+    ShowWholePlan();
+    for (const Segment& side :
+         {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}}, Segment{{2000, 1500}, {100, 1500}},
+          Segment{{100, 1500}, {100, 100}}, Segment{{1000, 100}, {1000, 1500}}, Segment{{100, 800}, {1000, 800}}})
+        ASSERT_TRUE(AddWall(*drawing, {.points = {side.from, side.to}}));
+    TZKDoor door(ObjectOrigin{*drawing, EntityKind::Door});
+    door.Record() = {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
+    door.AddPoint({400, 800});
+    door.AddPoint({600, 800});
+    TEntityRec doorEnt = DbInitEntity(*drawing, EntityKind::Door, door);
+    ASSERT_TRUE(AddEntityToLayer(*drawing, doorEnt, drawing->Vars().style, drawing->Vars().layers.current));
+    RedrawAll(*drawing);
+    drawing->Journal().PlaceStopPoint();
+
+    const auto privateBlocks = [&] { return ObjectIndex(*drawing).GetScratchDrawing().Store().BlocksUsed(); };
+    // The western room, with the door in its northern wall and the wall across, which meets those that stay.
+    const auto eraseWest = [&] {
+        TModeRec mode = mode_init(*drawing);
+        mode_box_pt(mode, {0, 0}, {1100, 1600});
+        const int erased = EraseModeEntities(mode, {.keepForRecall = false});
+        drawing->Journal().PlaceStopPoint();
+        return erased;
+    };
+    const std::vector before = Shown();
+
+    std::optional<int> blocksAfterRound;
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(eraseWest(), 3);
+        const std::vector erased = Shown();
+        EXPECT_NE(erased, before);
+        drawing->Journal().Undo();
+        EXPECT_EQ(Shown(), before) << round;
+        drawing->Journal().Redo();
+        EXPECT_EQ(Shown(), erased) << round;
+        drawing->Journal().Undo();
+        EXPECT_EQ(Shown(), before) << round;
+        // No round leaves more behind than the one before.
+        if (blocksAfterRound) {
+            EXPECT_EQ(privateBlocks(), *blocksAfterRound) << round;
+        }
+        blocksAfterRound = privateBlocks();
+    }
+    RegenerateAndRedraw(*drawing);
+    EXPECT_EQ(Shown(), before);
+
+    EXPECT_EQ(eraseWest(), 3);
+    const int kept = privateBlocks();
+    drawing->Journal().Clear();
+    EXPECT_LT(privateBlocks(), kept);
+    const std::vector erased = Shown();
+    const int freed = privateBlocks();
+    RegenerateAndRedraw(*drawing);
+    EXPECT_EQ(Shown(), erased);
+    EXPECT_EQ(privateBlocks(), freed);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/removal.h"
 #include "kernel/model/messages.h"
+#include "kernel/model/objects/entity_object.h"
 #include "kernel/model/objects/kind_names.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/pipe/draw_mode.h"
@@ -41,6 +42,8 @@ int EraseModeEntities(const TModeRec& mode, EraseOptions options) {
     lyr_clear(erased);
 
     const TimeStampUpdate update;
+    // A wall whose neighbour goes too keeps what it generated, for its undo; those that stay are marked once.
+    const GeometryHold hold(drawing);
     int count = 0;
     std::string kindName;
     lgl_addr markedLayer;
@@ -51,7 +54,11 @@ int EraseModeEntities(const TModeRec& mode, EraseOptions options) {
         if (!found) continue;
         TEntityRec& ent = *found;
         if (!DbLayerUnlocked(drawing, ent.layer)) continue;
-        if (options.fromScreen && Hooks().drawEntity) Hooks().drawEntity(ent, static_cast<int>(DrawMode::Erase), true);
+        if (options.fromScreen && Hooks().drawEntity) {
+            // The display list takes its strokes away; what an object generated goes with it to the journal.
+            const GeometrySpared spared(ObjectOf(ent));
+            Hooks().drawEntity(ent, static_cast<int>(DrawMode::Erase), true);
+        }
         if (++count == 1) kindName = GetEntTypeName(ent);
         if (options.keepForRecall) {
             KeepForRecall(ent, markedLayer);

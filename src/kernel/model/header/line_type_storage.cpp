@@ -135,11 +135,7 @@ void ImportUsedLineTypes(Drawing& drawing, const LineTypeLoad& options) {
     if (!imported) wrterr(imported.error().text);
 }
 
-void RebuildObjects(Drawing& drawing) {
-    for (const Handle<TZKEntityObj> object : ObjectIndex(drawing).Objects()) {
-        if (object) object->ClearGeometry(Clearing::Stale);
-    }
-}
+void RebuildObjects(Drawing& drawing) { ObjectIndex(drawing).InvalidateGeometry(); }
 
 }  // namespace
 

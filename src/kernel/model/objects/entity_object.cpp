@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
+#include "base/scoped.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/storage/entity_storage.h"
@@ -154,13 +156,44 @@ void TZKEntityObj::Build(TWalkContext&) {
 }
 
 void TZKEntityObj::ClearGeometry(Clearing why) {
-    geometry_.Clear();
-    if (rebuildState_ == RebuildState::Drawn) rebuildState_ = RebuildState::Pending;
+    if (!spareGeometry_) {
+        geometry_.Clear();
+        if (rebuildState_ == RebuildState::Drawn) rebuildState_ = RebuildState::Pending;
+    }
     why == Clearing::Stale ? GeometryStale() : GeometryCleared(why);
 }
 
 void TZKEntityObj::RegenerateFrom(const TEntityRec& ent) {
-    if (ObjectIndex(Owner()).RegenerationAllowed()) Changed(ent);
+    const bool returned = std::exchange(returned_, false);
+    if (!ObjectIndex(Owner()).RegenerationAllowed()) return;
+    // What it generated before it left is right for the neighbours among which it returns, because the journal
+    // brings them back as they were then, and each mark that they or it put on the other waits for the end of the walk.
+    const Override spared(spareGeometry_, returned);
+    Changed(ent);
+}
+
+void TZKEntityObj::Withdraw() {
+    withdrawn_ = true;
+    TSmartEntityObjectList& index = ObjectIndex(Owner());
+    generation_ = index.Generation();
+    index.NoteMoved(*this);
+    const Override spared(spareGeometry_, true);
+    GeometryCleared(Clearing::ThisObject);
+}
+
+void TZKEntityObj::Return(lgl_addr entity) {
+    TSmartEntityObjectList& index = ObjectIndex(Owner());
+    if (generation_ != index.Generation()) ClearGeometry(Clearing::Stale);
+    entity_ = entity;
+    withdrawn_ = false;
+    returned_ = true;
+    index.NoteMoved(*this);
+}
+
+bool TZKEntityObj::MarkWaitsFor(const TZKEntityObj& cause) {
+    if (!cause.movedUnderHold_) return false;
+    if (!std::exchange(markWaiting_, true)) ObjectIndex(Owner()).NoteWaitingMark(*this);
+    return true;
 }
 
 TEntityStyleRec TZKEntityObj::GetStyle() const {

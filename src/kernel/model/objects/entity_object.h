@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/function_ref.h"
 #include "geometry/box.h"
@@ -132,6 +133,24 @@ public:
     // Calls Changed, unless the drawing has suspended regeneration.
     void RegenerateFrom(const TEntityRec& ent);
 
+    // Out of the drawing and back, with what it generated
+
+    // Its entity has gone, and the journal keeps the object, generated entities and all, with its record of the
+    // deletion: its neighbours let go of it as they would of one destroyed.
+    void Withdraw();
+    bool IsWithdrawn() const { return withdrawn_; }
+    // Its entity is back at the address. What it generated stays, unless everything generated has been dropped since
+    // it left: its next regeneration puts it among its neighbours again without building it anew.
+    void Return(lgl_addr entity);
+
+    // Whether a mark that its generated entities are out of date waits for the end of the present GeometryHold,
+    // because the object that puts it has gone or come back under the hold: dropped there if this one has too.
+    bool MarkWaitsFor(const TZKEntityObj& cause);
+    // The mark that waited, at the end of the hold, for one that neither went nor came back under it.
+    virtual void ApplyWaitingMark() { ClearGeometry(Clearing::Stale); }
+    // Also at the end of a hold, before the marks: the joins with its neighbours that its kind left for later.
+    virtual void FinishJoins() {}
+
     RebuildState GetRebuildState() const { return rebuildState_; }
     void SetRebuildState(RebuildState state) { rebuildState_ = state; }
 
@@ -147,6 +166,9 @@ protected:
     virtual void GeometryStale() {}
 
 private:
+    friend class TSmartEntityObjectList;
+    friend class GeometrySpared;
+
     bool HasClass() const;
     Bytes SerializeData() const;
     void LoadData(StreamReader& stream);
@@ -161,11 +183,34 @@ private:
     PrivateLayer geometry_;
     RebuildState rebuildState_ = RebuildState::NeverDrawn;
     bool held_ = false;
+    bool withdrawn_ = false;
+    bool spareGeometry_ = false;   // while it clears its geometry only for its neighbours' sake
+    bool returned_ = false;        // until its first regeneration after Return
+    bool movedUnderHold_ = false;  // it went or came back under the present hold
+    bool markWaiting_ = false;
+    std::uint64_t generation_ = 0;  // of the index's generated entities, when it was withdrawn
 };
 
-// The object of an object entity; null for any other, and for a record whose object has gone.
+// While one lives, clearing the object's generated entities leaves them, as for one that is taken off the screen only
+// to go to the journal with them. Null spares nothing.
+class [[nodiscard]] GeometrySpared : Pinned {
+public:
+    explicit GeometrySpared(TZKEntityObj* object)
+        : object_(object ? Handle<TZKEntityObj>(*object) : Handle<TZKEntityObj>()),
+          was_(object && std::exchange(object->spareGeometry_, true)) {}
+    ~GeometrySpared() {
+        if (object_) object_->spareGeometry_ = was_;
+    }
+
+private:
+    Handle<TZKEntityObj> object_;
+    bool was_;
+};
+
+// The object of an object entity; null for any other, and for a record whose object has gone, if only to the journal.
 inline TZKEntityObj* ObjectOf(const TEntityRec& ent) {
-    return IsObjectEntityKind(ent.kind) ? ent.object.instance.get() : nullptr;
+    TZKEntityObj* object = IsObjectEntityKind(ent.kind) ? ent.object.instance.get() : nullptr;
+    return object && !object->IsWithdrawn() ? object : nullptr;
 }
 inline bool EntHasObject(const TEntityRec& ent) { return ObjectOf(ent) != nullptr; }
 

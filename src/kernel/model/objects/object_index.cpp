@@ -1,7 +1,9 @@
 #include "kernel/model/objects/object_index.h"
 
 #include <limits>
+#include <utility>
 
+#include "base/scoped.h"
 #include "kernel/model/linetypes/line_type_source.h"
 #include "kernel/store/page_file.h"
 #include "kernel/store/store.h"
@@ -39,13 +41,68 @@ TZKEntityObj* TSmartEntityObjectList::Add(lgl_addr entity, std::unique_ptr<TZKEn
 // The object leaves the index before it is destroyed, since its destructor may look for its neighbours there.
 void TSmartEntityObjectList::Remove(lgl_addr entity) { objects_.extract(entity); }
 
+std::unique_ptr<TZKEntityObj> TSmartEntityObjectList::Withdraw(lgl_addr entity) {
+    auto found = objects_.extract(entity);
+    if (found.empty()) return nullptr;
+    std::unique_ptr<TZKEntityObj> object = std::move(found.mapped());
+    object->Withdraw();
+    return object;
+}
+
+void TSmartEntityObjectList::Return(lgl_addr entity, std::unique_ptr<TZKEntityObj> object) {
+    if (!entity || !object) return;
+    Remove(entity);
+    object->Return(entity);
+    objects_[entity] = std::move(object);
+}
+
 void TSmartEntityObjectList::InvalidateEntity(lgl_addr entity) {
     if (TZKEntityObj* object = ObjectOf(entity)) object->ClearGeometry(Clearing::Stale);
 }
 
 void TSmartEntityObjectList::Invalidate() {
+    ++generation_;
     const auto dropped = std::exchange(objects_, {});
     for (const auto& [entity, object] : dropped) object->ClearGeometry(Clearing::AllObjects);
+}
+
+void TSmartEntityObjectList::InvalidateGeometry() {
+    ++generation_;
+    for (const Handle<TZKEntityObj>& object : Objects()) {
+        if (object) object->ClearGeometry(Clearing::Stale);
+    }
+}
+
+void TSmartEntityObjectList::NoteMoved(TZKEntityObj& object) {
+    if (holdLevel_ == 0 || std::exchange(object.movedUnderHold_, true)) return;
+    moved_.emplace_back(object);
+}
+
+void TSmartEntityObjectList::NoteWaitingMark(TZKEntityObj& object) { marked_.emplace_back(object); }
+
+// The joins that the objects left for later may put marks of their own, which wait too. Whatever fails on the way,
+// the hold is over for every object.
+void TSmartEntityObjectList::EndHold() {
+    if (holdLevel_ == 0 || --holdLevel_ > 0) return;
+    const Finally released([this] {
+        for (const Handle<TZKEntityObj>& object : std::exchange(marked_, {})) {
+            if (object) object->markWaiting_ = false;
+        }
+        for (const Handle<TZKEntityObj>& object : std::exchange(moved_, {})) {
+            if (!object) continue;
+            object->movedUnderHold_ = false;
+            object->returned_ = false;
+        }
+    });
+    for (std::size_t i = 0; i < moved_.size(); ++i) {
+        if (TZKEntityObj* object = moved_[i].get(); object && !object->IsWithdrawn()) object->FinishJoins();
+    }
+    for (std::size_t i = 0; i < marked_.size(); ++i) {
+        TZKEntityObj* object = marked_[i].get();
+        if (object && std::exchange(object->markWaiting_, false) && !object->movedUnderHold_) {
+            object->ApplyWaitingMark();
+        }
+    }
 }
 
 Drawing& TSmartEntityObjectList::GetScratchDrawing() {

@@ -1,6 +1,7 @@
 // The live objects of one drawing, by the address of their entities.
 #pragma once
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,11 +26,19 @@ public:
     // Replaces the entity's object. A nil address is refused with a box, and gives null.
     TZKEntityObj* Add(lgl_addr entity, std::unique_ptr<TZKEntityObj> object);
     void Remove(lgl_addr entity);
+    // Takes the entity's object out without destroying it (TZKEntityObj::Withdraw); null when it has none.
+    std::unique_ptr<TZKEntityObj> Withdraw(lgl_addr entity);
+    // Puts a withdrawn object back, for the entity at its new address.
+    void Return(lgl_addr entity, std::unique_ptr<TZKEntityObj> object);
 
     // The entity's object generates its geometry again when it is next walked.
     void InvalidateEntity(lgl_addr entity);
     // Drops every object.
     void Invalidate();
+    // Every object generates its geometry again, and so will those that the journal keeps.
+    void InvalidateGeometry();
+    // Rises with each of those two.
+    std::uint64_t Generation() const { return generation_; }
 
     // Holds the generated entities.
     Drawing& GetScratchDrawing();
@@ -38,6 +47,13 @@ public:
 
     bool relinking = false;  // a whole chain is being regenerated, so no object need rebuild its neighbours
 
+    // See GeometryHold, which brackets these where it can.
+    void BeginHold() { ++holdLevel_; }
+    void EndHold();
+    // For TZKEntityObj, under a hold.
+    void NoteMoved(TZKEntityObj& object);
+    void NoteWaitingMark(TZKEntityObj& object);
+
 private:
     friend class RegenerationPause;
 
@@ -45,9 +61,36 @@ private:
     std::unique_ptr<Drawing> scratch_;
     std::map<lgl_addr, std::unique_ptr<TZKEntityObj>> objects_;
     bool suspended_ = false;
+    std::uint64_t generation_ = 0;
+    int holdLevel_ = 0;
+    std::vector<Handle<TZKEntityObj>> moved_;   // under the present hold
+    std::vector<Handle<TZKEntityObj>> marked_;  // whose marks wait for its end
 };
 
 inline TSmartEntityObjectList& ObjectIndex(Drawing& drawing) { return drawing.Get<TSmartEntityObjectList>(); }
+
+// While one lives, objects that go or come back together keep what they generated. A mark that one of them puts on
+// another as it goes or comes (its neighbours must generate theirs again) waits for the end of the outermost hold,
+// where it is dropped if that other has gone or come back too, and otherwise applied once.
+class [[nodiscard]] GeometryHold : Pinned {
+public:
+    explicit GeometryHold(Drawing& drawing) : index_(ObjectIndex(drawing)) { index_.BeginHold(); }
+    // A failure at the end is the edit's, unless the edit is failing already.
+    ~GeometryHold() noexcept(false) {
+        if (std::uncaught_exceptions() == exceptions_) {
+            index_.EndHold();
+            return;
+        }
+        try {
+            index_.EndHold();
+        } catch (const std::exception&) {
+        }
+    }
+
+private:
+    TSmartEntityObjectList& index_;
+    int exceptions_ = std::uncaught_exceptions();
+};
 
 // While one lives, writing an entity does not tell its object that it has changed.
 class [[nodiscard]] RegenerationPause {

@@ -4,6 +4,7 @@
 #include "kernel/journal/journal.h"
 #include "kernel/journal/records.h"
 #include "kernel/journal/replay.h"
+#include "kernel/model/objects/entity_object.h"
 #include "kernel/model/selection/highlight.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/records/hooks.h"
@@ -37,7 +38,12 @@ public:
             if (mode == White) return replay.DrawLast(subject_, toDisplayList_);
             replay.DrawWaitingObjects(subject_);
         }
-        if (const auto ent = replay.Fetch(subject_)) Draw(*ent, mode, toDisplayList_);
+        const auto ent = replay.Fetch(subject_);
+        if (!ent) return;
+        // Taking an object off the screen leaves what it generated: a record that changes it clears that anyway, and
+        // one that takes it out gives it to the journal.
+        const GeometrySpared spared(mode == Black ? ObjectOf(*ent) : nullptr);
+        Draw(*ent, mode, toDisplayList_);
     }
 
     std::string Describe() const override {

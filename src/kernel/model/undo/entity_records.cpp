@@ -91,10 +91,14 @@ private:
     TrackedEnds vertices_;
 };
 
+// An object entity's record keeps the object while the entity is out of the drawing, with the entities that it
+// generated, so that bringing the entity back does not build them anew; dropping the record frees them.
 class TZKUndoRecAddDelEnt final : public TZKUndoRecAddDelShape {
 public:
     TZKUndoRecAddDelEnt(Replay& replay, Edit edit, const TEntityRec& ent)
-        : TZKUndoRecAddDelShape(replay, edit, Role::Entity, ent), sets_(ent.selectionBits) {}
+        : TZKUndoRecAddDelShape(replay, edit, Role::Entity, ent), sets_(ent.selectionBits) {
+        if (edit == Edit::Delete) object_ = ObjectIndex(replay.drawing).Withdraw(ent.addr);
+    }
 
     std::string Label() const { return EntityLabel(kind_, subject_); }
 
@@ -114,6 +118,7 @@ private:
         const lgl_addr address = layer ? BringBack(replay) : lgl_addr{};
         if (!address) return;
         JoinLayer(replay, address, *layer, snapshot_.Place());
+        if (object_) ObjectIndex(replay.drawing).Return(address, std::move(object_));
         stored::SelectionBits.Set(replay.store, address, 0);
         SelectionSetsRestore(replay.drawing, address, replay.drawing.Journal().MaskTracked(sets_));
         replay.Announce(subject_, EntityChange::Added);
@@ -124,13 +129,14 @@ private:
         if (!layer) return;
         sets_ = stored::SelectionBits.Get(replay.store, address);
         SelectionSetsRestore(replay.drawing, address, 0);
-        ObjectIndex(replay.drawing).Remove(address);
+        object_ = ObjectIndex(replay.drawing).Withdraw(address);
         TakeOut(replay, address, layer->entities);
         PutCounted(*layer, -1);
         Events().entityChanged(replay.drawing, address, EntityChange::Deleted);
     }
 
     std::uint32_t sets_;
+    std::unique_ptr<TZKEntityObj> object_;
 };
 
 class TZKUndoRecAddDelVoid final : public TZKUndoRecAddDelShape {

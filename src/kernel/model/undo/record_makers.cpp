@@ -7,6 +7,7 @@
 #include "kernel/model/extents/deferred_extents.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/objects/entity_object.h"
+#include "kernel/model/objects/object_index.h"
 #include "kernel/model/pipe/draw_mode.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/layer_storage.h"
@@ -46,6 +47,8 @@ void ConnectReplay(ReplayHooks& hooks) {
         NoteOnLayer(drawing, entity);
     };
     hooks.drawWaiting = DrawWaiting;
+    hooks.beginHold = [](Drawing& drawing) { ObjectIndex(drawing).BeginHold(); };
+    hooks.endHold = [](Drawing& drawing) { ObjectIndex(drawing).EndHold(); };
 }
 
 }  // namespace

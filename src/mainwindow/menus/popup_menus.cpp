@@ -4,7 +4,10 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <utility>
+
 #include "base/files/file_system.h"
+#include "base/scoped.h"
 #include "base/text/lines.h"
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
@@ -412,13 +415,20 @@ void ExplodeTextObject(const TEntityRec& ent) {
     if (!text) return;
     ent_draw_dl(ent, DrawMode::Erase);
     TEntityRec picked = ent;
-    // The frame is a drawing of its own once the text stands alone.
-    text->Parameters().frame = false;
-    text->ClearGeometry(Clearing::Stale);
-    DrawPipe pipe;
-    ForEachWithTransform(
-        picked, pipe, Representation::OnlyPlan, {},
-        [&](TEntityRec& generated, const TWalkContext& at) { AddExplodedPart(picked, generated, at); });
+    {
+        // The frame is a drawing of its own once the text stands alone. The object is erased as it is stored, since
+        // the journal keeps it for the undo.
+        const bool framed = std::exchange(text->Parameters().frame, false);
+        const Finally restored([&] {
+            text->Parameters().frame = framed;
+            text->ClearGeometry(Clearing::Stale);
+        });
+        text->ClearGeometry(Clearing::Stale);
+        DrawPipe pipe;
+        ForEachWithTransform(
+            picked, pipe, Representation::OnlyPlan, {},
+            [&](TEntityRec& generated, const TWalkContext& at) { AddExplodedPart(picked, generated, at); });
+    }
     ent_del(picked);
     StopGroupOnLayer(*picked.drawing, picked.layer);
     picked.drawing->Journal().PlaceStopPoint();

@@ -45,19 +45,27 @@ void Save(benchmark::State& state) {
 }
 BENCHMARK(Save)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// Up to the first picture, against reading the file and regenerating.
+// Up to the first picture, against reading the file and regenerating. The two take turns, and the median of the rounds'
+// ratios counts: the fastest of each side came from rounds that a busy machine had left alone to different degrees,
+// and moved the ratio by a third from one run of the same program to the next. Each round's two sides meet much the
+// same load.
 void Open(benchmark::State& state) {
     ReleaseDrawing(LargePlan(), CloseMode::Discard);
-    BestTime opening, floor;
+    std::vector<double> opening, floor, ratios;
     for (auto _ : state) {
-        opening.Take([] { FirstPicture(*OpenDrawingFile(PlanName())); });
-        floor.Take([] {
+        BestTime opened, floored;
+        opened.Take([] { FirstPicture(*OpenDrawingFile(PlanName())); });
+        floored.Take([] {
             benchmark::DoNotOptimize(ReadFile(PlanName()));
             RedrawAll(CurrentDrawing());
         });
         ReleaseDrawing(CurrentDrawing(), CloseMode::Discard);
+        opening.push_back(opened.Milliseconds());
+        floor.push_back(floored.Milliseconds());
+        ratios.push_back(opened.Milliseconds() / floored.Milliseconds());
     }
-    ReportRatio(state, opening.Milliseconds(), floor.Milliseconds(), 2);
+    ReportRatio(state, MedianOf(opening), MedianOf(floor), 2);
+    state.counters["ratio"] = MedianOf(ratios);
 }
 BENCHMARK(Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -30,6 +30,14 @@ public:
     Image(int width, int height, Rgb colour = {})
         : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, ToPixel(colour)) {}
 
+    // Another size, in one colour. The memory stays for a size that needs no more, as a window's picture does while
+    // the window is laid out.
+    void Reset(int width, int height, Rgb colour) {
+        width_ = width;
+        height_ = height;
+        pixels_.assign(static_cast<std::size_t>(width) * height, ToPixel(colour));
+    }
+
     int Width() const { return width_; }
     int Height() const { return height_; }
 

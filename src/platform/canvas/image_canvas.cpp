@@ -124,7 +124,7 @@ ImageCanvas::~ImageCanvas() = default;
 
 void ImageCanvas::Reset(int width, int height, Rgb background) {
     areas_.reset();
-    image_ = Image(std::max(width, 1), std::max(height, 1), background);
+    image_.Reset(std::max(width, 1), std::max(height, 1), background);
     areas_ = std::make_unique<AreaPainter>(image_);
     window_ = Bounds();
     clipMask_.reset();

@@ -40,6 +40,19 @@ TEST(ImageCanvas, ThinLinesGoUpwardAndLeaveOutTheirLastPixel) {
                                           "##......"));
 }
 
+// A window that is laid out shrinks its picture before it grows it again, within the memory that it had.
+TEST(ImageCanvas, AResetPictureIsBlankAtEverySize) {
+    ImageCanvas canvas(4, 3, Paper);
+    canvas.DrawPolyline(DeviceContour{{0, 0}, {3, 2}}, {Red});
+    canvas.Reset(2, 2, Paper);
+    canvas.DrawPixel({1, 1}, Red, RasterOp::Copy);
+    EXPECT_THAT(Rows(canvas), ElementsAre(".#", ".."));
+    canvas.Reset(3, 3, Paper);
+    EXPECT_THAT(Rows(canvas), ElementsAre("...", "...", "..."));
+    canvas.DrawPolyline(DeviceContour{{0, 2}, {3, 2}}, {Red});
+    EXPECT_THAT(Rows(canvas), ElementsAre("###", "...", "..."));
+}
+
 TEST(ImageCanvas, ClippingNeverMovesAPixel) {
     constexpr int Margin = 40, Side = 20;
     std::mt19937 random(1);

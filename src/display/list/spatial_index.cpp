@@ -89,8 +89,9 @@ void SpatialIndex::Build() {
     for (std::uint32_t at = 0; const Entry& entry : entries_)
         keys.push_back(std::uint64_t{PlaceOnCurve(middles, Middle(entry.box))} << 32 | at++);
     SortByBytes(keys, sizeof(std::uint32_t), sizeof keys.front());
+    // With the room the entries had, so that the next Add does not copy them all.
     std::vector<Entry> sorted;
-    sorted.reserve(entries_.size());
+    sorted.reserve(entries_.capacity());
     for (const std::uint64_t key : keys) sorted.push_back(entries_[static_cast<std::uint32_t>(key)]);
     entries_ = std::move(sorted);
     nodes_.clear();

@@ -352,8 +352,10 @@ protected:
                 Do("key Shift+F10");
             } else if (anyCaption()) {
                 PressAFunctionKey();
-            } else {
+            } else if (tries % 2 == 0) {
                 Do("key Escape");  // a question for a key, or a typed value, that shows no keys
+            } else {
+                Do("key Enter");  // a macro's question for a text, which only Enter ends
             }
         }
         const bool left = atPointPrompt();

@@ -100,10 +100,16 @@ private:
 bool CopyOne(const TSymbolRec& source, Drawing& target, OldAttributes old) {
     if (source.drawing.get() == &target && FindSymbolAddr(target, source.name) == source.addr) return true;
     auto copy = ClearSymbolForRedefinition(target, source.name, old);
+    const bool added = !copy;
     if (!copy) copy = AddSymbolToDrawing(target, source.name);
     if (!copy) return false;
     copy->name = source.name;
     const bool whole = CopySymbolContents(source, *copy);
+    // A symbol that lacks some of its entities would be found by its name and placed as though it were whole.
+    if (!whole && added) {
+        DeleteSymbol(*copy);
+        return false;
+    }
     return sym_update(*copy) && whole;
 }
 

@@ -9,8 +9,10 @@
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/symbols/instance_values.h"
+#include "kernel/model/symbols/symbol_copy.h"
 #include "kernel/model/symbols/symbol_layers.h"
 #include "kernel/model/symbols/symbol_use.h"
+#include "kernel/store/store.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/support/test_drawing.h"
 
@@ -175,6 +177,18 @@ TEST_F(SymbolsTest, LayersTravelByName) {
     EXPECT_EQ(GetFullLayerName(FindOrCopyEntityLayer(other, line).value()), "0");
     EXPECT_EQ(numlayer(other), 3);
     EXPECT_TRUE(test::IsSound(other));
+}
+
+TEST_F(SymbolsTest, ACopyThatFindsRoomForPartOfItIsTakenAwayAgain) {
+    TSymbolRec bench = Add("Bench");
+    for (int line = 0; line < 40; ++line) Put(bench, InitEntity(EntityKind::Line));
+    test::TestDrawing other;
+    TDrawingStore& store = other->Store();
+    while (store.HasRoomFor(20)) ASSERT_TRUE(store.AllocBlock());
+
+    EXPECT_FALSE(CopySymbolToDrawing(bench, other));
+    EXPECT_FALSE(FindSymbolByName(other, "Bench")) << "no half symbol to be placed by its name";
+    EXPECT_EQ(store.heads.symbolTable.count, 0);
 }
 
 TEST_F(SymbolsTest, AValueBlockGivesEachNumberItsValue) {

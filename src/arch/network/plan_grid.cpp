@@ -16,27 +16,27 @@ constexpr std::uint64_t Everywhere = 0x8000'0000'8000'0000;
 
 std::int64_t CellNumber(double coordinate) { return real_to_int32(std::floor(coordinate / CellSize)); }
 
-// Nothing when there are too many.
-std::optional<std::vector<std::uint64_t>> CellsOf(const Box& box) {
+// Hands each cell that the box touches to `take`, unless there are too many: false then, and none is handed.
+bool ForEachCellOf(const Box& box, const auto& take) {
     const std::int64_t left = CellNumber(box.min.x), right = CellNumber(box.max.x);
     const std::int64_t bottom = CellNumber(box.min.y), top = CellNumber(box.max.y);
-    if (static_cast<double>(right - left + 1) * static_cast<double>(top - bottom + 1) > MostCells) return std::nullopt;
+    if (static_cast<double>(right - left + 1) * static_cast<double>(top - bottom + 1) > MostCells) return false;
 
-    std::vector<std::uint64_t> cells;
     for (std::int64_t x = left; x <= right; ++x) {
-        for (std::int64_t y = bottom; y <= top; ++y) {
-            cells.push_back(static_cast<std::uint64_t>(x) << 32 | static_cast<std::uint32_t>(y));
-        }
+        for (std::int64_t y = bottom; y <= top; ++y)
+            take(static_cast<std::uint64_t>(x) << 32 | static_cast<std::uint32_t>(y));
     }
-    return cells;
+    return true;
 }
 
 }  // namespace
 
 void PlanGrid::Occupy(TZKArch& arch, const Box& box) {
-    for (const Cell cell : CellsOf(box).value_or(std::vector{Everywhere})) {
-        if (cells_[&arch].insert(cell).second) occupants_[cell].push_back(&arch);
-    }
+    std::set<Cell>& held = cells_[&arch];
+    const auto occupy = [&](Cell cell) {
+        if (held.insert(cell).second) occupants_[cell].push_back(&arch);
+    };
+    if (!ForEachCellOf(box, occupy)) occupy(Everywhere);
 }
 
 void PlanGrid::Vacate(TZKArch& arch) {
@@ -50,12 +50,12 @@ void PlanGrid::Vacate(TZKArch& arch) {
 
 std::vector<TZKArch*> PlanGrid::Near(const Box& box) const {
     std::vector<TZKArch*> found;
-    if (auto cells = CellsOf(box)) {
-        cells->push_back(Everywhere);
-        for (const Cell cell : *cells) {
-            const auto there = occupants_.find(cell);
-            if (there != occupants_.end()) found.insert(found.end(), there->second.begin(), there->second.end());
-        }
+    const auto gather = [&](Cell cell) {
+        const auto there = occupants_.find(cell);
+        if (there != occupants_.end()) found.insert(found.end(), there->second.begin(), there->second.end());
+    };
+    if (ForEachCellOf(box, gather)) {
+        gather(Everywhere);
     } else {
         for (const auto& [arch, held] : cells_) found.push_back(arch);
     }

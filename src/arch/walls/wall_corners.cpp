@@ -208,7 +208,9 @@ public:
     const Corner& At(const TArchEdge& edge, End end) {
         const std::uint64_t version = edge.owner->Network().Version();
         if (version != version_) {
-            corners_.clear();
+            // A fresh table: clearing would go over every bucket that a whole drawing's corners once took, at each of
+            // the many changes of an edit.
+            corners_ = {};
             version_ = version;
         }
         const auto [place, made] = corners_.try_emplace({&edge, end}, edge, end);

@@ -95,6 +95,40 @@ TEST(FileDialog, ShowsEachSizeWhole) {
     EXPECT_TRUE(whole);
 }
 
+// The Type column names drawings and symbols, which the desktop may not know, and leaves other files to the desktop.
+TEST(FileDialog, NamesTheTypeOfDrawingsAndSymbols) {
+    int argc = 0;
+    QApplication application(argc, nullptr);
+    const TempDir folder;
+    const FilePath plan = folder.Write("plan.qaf", ""), chair = folder.Write("CHAIR.ZSY", "");
+    const FilePath notes = folder.Write("notes.txt", "");
+    std::vector<std::string> types;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setViewMode(QFileDialog::Detail);
+        auto* details = dialog->findChild<QTreeView*>("treeView");
+        auto* files = details ? qobject_cast<QFileSystemModel*>(details->model()) : nullptr;
+        ASSERT_NE(files, nullptr);
+        const int typeColumn = 2;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            QApplication::processEvents();
+            types.clear();
+            for (const FilePath& file : {plan, chair, notes}) {
+                const QModelIndex cell = files->index(QString::fromStdString(file.native()), typeColumn);
+                if (cell.isValid()) types.push_back(files->data(cell).toString().toStdString());
+            }
+            return types.size() == 3;
+        }));
+        dialog->reject();
+    });
+    (void)ChooseFiles({.title = "Open", .filter = "All files|*.*|", .folder = folder.Path(), .plain = true});
+    ASSERT_EQ(types.size(), 3u);
+    EXPECT_EQ(types[0], "Drawing");
+    EXPECT_EQ(types[1], "Symbol");
+    EXPECT_NE(types[2], "Drawing");
+}
+
 // The detailed list shows a name of some thirty letters whole beside the other columns and the preview of a drawing's
 // Open, or the dialog is as wide as the screen lets it be; at its own width the name kept a handful of letters.
 TEST(FileDialog, ShowsALongNameWhole) {

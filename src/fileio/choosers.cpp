@@ -57,10 +57,9 @@ FileRequest SaveRequest(const Document& document) {
         return {FilePurpose::Save, GetMsg(msg::SaveSymbolTitle), GetMsg(msg::SymbolFilter),
                 GetMsg(msg::SymbolExtension).substr(1), GetPathDir(PathEntry::SymbolInsert)};
     }
-    const FilePath beside = document.Path().parent_path();
     return {FilePurpose::Save, GetMsg(msg::SaveDrawingTitle),
             Joined({msg::Version13Filter, msg::Version12Filter, msg::Version11Filter}), GetMsg(msg::DrawingExtension),
-            FolderExists(beside) ? beside : GetPathDir(PathEntry::Drawings)};
+            FolderBesideOr(document.Path(), PathEntry::Drawings)};
 }
 
 SaveKind KindOfFilter(int index) {

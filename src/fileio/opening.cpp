@@ -161,15 +161,16 @@ Drawing* ImportBeside(const FilePath& source, const FilePath& name, const FilePa
     return Import(source, {target, LockOrNull(WriteLockFile(target))}, templateFile);
 }
 
-// A name beside the source needs no folder; one elsewhere is named in full, so that the user knows where it is.
+// A name beside the source needs no folder; one elsewhere is named in full, so that the user knows where it is. Names
+// are shown as they are spelt: here case tells files apart, so an upper-cased name would be another file.
 std::string NamedForTheUser(const FilePath& source, const FilePath& name) {
-    return source.parent_path() == name.parent_path() ? UpperCase(name.filename().native()) : name.native();
+    return source.parent_path() == name.parent_path() ? name.filename().native() : name.native();
 }
 
 bool ConfirmTakingName(const FilePath& source, const FilePath& name) {
-    const std::string text = GetMsg(msg::WillBeOpened) + UpperCase(source.filename().native()) +
-                             GetMsg(msg::WillBeOpenedAs) + NamedForTheUser(source, name) + GetMsg(msg::WhichExists) +
-                             "\r\r" + GetMsg(msg::SavingReplacesIt);
+    const std::string text = GetMsg(msg::WillBeOpened) + source.filename().native() + GetMsg(msg::WillBeOpenedAs) +
+                             NamedForTheUser(source, name) + GetMsg(msg::WhichExists) + "\r\r" +
+                             GetMsg(msg::SavingReplacesIt);
     return ShowMsgDlg(text, BoxKind::Warning, {Button::Yes, Button::No}) == Button::Yes;
 }
 

@@ -46,8 +46,7 @@ std::optional<FilePath> NameFromDriver() {
 // chosen folder is remembered.
 std::optional<FilePath> AskName(Drawing& drawing, PlotFileRequest request, PathEntry folder,
                                 FunctionRef<void(FilePath&)> adjust) {
-    const FilePath beside = drawing.Path().empty() ? FilePath() : drawing.Path().parent_path();
-    request.folder = !beside.empty() && FolderExists(beside) ? beside : GetPathDir(folder, CreateFolder::Yes);
+    request.folder = FolderBesideOr(drawing.Path(), folder);
     request.proposal = ProposedName(drawing, request.extension);
     std::optional<FilePath> name = ChooseFileToWrite(request);
     if (!name) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -188,9 +189,24 @@ void WidenForNames(QFileDialog& dialog) {
     dialog.resize(std::max(dialog.width(), std::min(wanted, most)), dialog.height());
 }
 
+// The detailed list's Type column names our own files, which the desktop may not know: it called a drawing "unknown".
+class OwnFileTypes final : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isFile()) {
+            const std::string extension = '.' + FromQString(info.suffix());
+            if (IsDwgFileExt(extension)) return ToQString(GetMsg(msg::DrawingFileType));
+            if (IsSymbolFileExt(extension)) return ToQString(GetMsg(msg::SymbolFileType));
+        }
+        return QFileIconProvider::type(info);
+    }
+};
+
 FileChoice RunFileDialog(const FileRequest& request) {
     FileChoice choice;
     QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title), ToQtName(request.folder));
+    OwnFileTypes types;
+    dialog.setIconProvider(&types);
     // Older and newer, the dialog chooses whether a new drawing starts from the default drawing, and from which.
     std::optional<DefaultDrawingPanel> defaultDrawing;
     if (request.purpose == FilePurpose::New) {

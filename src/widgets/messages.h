@@ -102,6 +102,10 @@ inline constexpr Msg TypedFolderAgain{21011, ". Type the path of a folder that e
 inline constexpr Msg ChooseMacroFolder{4169, "Choose the folder of the macros:"};
 inline constexpr Msg ChooseSessionsFolder{4171, "Choose the folder of the sessions:"};
 
+// The Type column of the file dialog
+inline constexpr Msg DrawingFileType{23150, "Drawing"};
+inline constexpr Msg SymbolFileType{23151, "Symbol"};
+
 // Symbol files
 inline constexpr Msg SaveSymbolTitle{4478, "Save Symbol As"};
 inline constexpr Msg SymbolFilter{4479, "Symbols (*.zsy)|*.zsy|", Msg::Data};

@@ -890,7 +890,8 @@ TEST(EveryDialog, TheFileDialogsShowTheirPreview) {
 namespace zk::test {
 namespace {
 
-// A newcomer finds the work again in the documents folder, and File > Open first shows every kind that it opens.
+// A newcomer finds the work again in the documents folder, and File > Open first shows every kind that it opens. A
+// drawing made there exports beside itself.
 TEST(FileDialogs, StartInTheDocumentsFolderAndShowEveryKindThatOpensFirst) {
     Driver app({.newDrawing = false});
     const FilePath documents = app.PathOf("Documents/");
@@ -908,7 +909,7 @@ TEST(FileDialogs, StartInTheDocumentsFolderAndShowEveryKindThatOpensFirst) {
         const ScopedFileChooser chooser = asking();
         app.Menu("mStartOpen");
     }
-    app.New("plan.qaf");
+    app.New("Documents/plan.qaf");
     {
         const ScopedFileChooser chooser = asking();
         app.Menu("mDxfAll");

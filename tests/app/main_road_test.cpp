@@ -142,6 +142,16 @@ TEST(MainRoad, ClosingAsksNothingAfterACopyAnExportOrTheFirstDrawingOfDoors) {
     EXPECT_THAT(app.TakeBoxes(), ElementsAre("Save changes to 'placed.qaf'?"));
 }
 
+// The first plot keeps the settings' pen table in the drawing for the next, and every plot adds the time that it took
+// to the drawing's; neither is work of the user's to save.
+TEST(MainRoad, ClosingAsksNothingAfterThePlotsOfASavedDrawing) {
+    Driver app;
+    app.Line({0, 0}, {12, 0}).Save().PlotToFit("plan.pdf");
+    CurrentDrawing().Vars().project.plotSeconds += 40;  // as a plot of some size takes
+    app.Close();
+    EXPECT_THAT(app.TakeBoxes(), IsEmpty());
+}
+
 // An export in other units than inches keeps its scale in the drawing, for the next exchange, but is no work to save.
 TEST(MainRoad, ClosingAsksNothingAfterAnExportInMillimetres) {
     Driver app;

@@ -167,8 +167,8 @@ TEST(NewcomerWalk, TheTopReadsAsItIsAfterTheDimensions) {
     EXPECT_EQ(ShownCoordinates().Get().zHeight, "3'-0\"");
 }
 
-// New, Open, Save As, External Reference and Save as PDF start beside the drawing in front, wherever the last of their
-// files went; in a fresh profile that is not the documents folder.
+// New, Open, Save As, Export DXF, External Reference and Save as PDF start beside the drawing in front, wherever the
+// last of their files went; in a fresh profile that is not the documents folder.
 TEST(NewcomerWalk, FileDialogsStartBesideTheDrawing) {
     Driver app;
     const FilePath job = app.PathOf("Jobs/Harbour House");
@@ -182,11 +182,12 @@ TEST(NewcomerWalk, FileDialogsStartBesideTheDrawing) {
     app.Menu("mNew");
     app.Menu("mOpen");
     app.Menu("mSaveAs");
+    app.Menu("mDxfAll");
     (void)ChooseFileForState(InsertedFile::Reference);
     // The message line asks in a sentence, where the dialog has its title.
     EXPECT_EQ(app.MessageLine(), "Choose the drawing, or the DWG or DXF file, to refer to.");
     (void)AskPlotFileName(CurrentDrawing(), PlotFileKind::Pdf);
-    ASSERT_EQ(folders.size(), 5u);
+    ASSERT_EQ(folders.size(), 6u);
     for (const FilePath& folder : folders) EXPECT_EQ(FilePath(folder).lexically_normal(), job.lexically_normal());
 }
 

@@ -203,7 +203,7 @@ TEST_F(Opening, ABackupAsksBeforeItTakesTheDrawingsName) {
     ReleaseDrawing(drawing, CloseMode::Discard);
 
     EXPECT_EQ(OpenDrawingFile(folder / "plan.dbk"), nullptr);
-    EXPECT_THAT(LastBox(), HasSubstr("PLAN.DBK will be opened as PLAN.QAF"));
+    EXPECT_THAT(LastBox(), HasSubstr("plan.dbk will be opened as plan.qaf, which already exists"));
     boxes.WillAnswer(Button::Yes);
     EXPECT_EQ(Count(OpenDrawingFile(folder / "plan.dbk")), 1);
     EXPECT_EQ(CurrentDrawing().Path(), plan);

@@ -2,6 +2,11 @@
 
 #include "plot/record/pen_sorter.h"
 
+#include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/pipe/pipe.h"
+#include "kernel/support/figures.h"
+#include "plot/support/plot_test.h"
+
 namespace zk::test {
 namespace {
 
@@ -45,6 +50,42 @@ TEST(PenSorter, TakesARunOfStrokesAsItTakesThemOneByOne) {
         EXPECT_EQ(other.points, one.points) << i;
         EXPECT_EQ(other.starts, one.starts) << i;
     }
+}
+
+class DashedPlot : public PlotTest {};
+
+// The two faces of a curved wall come a chord of each in turn: each face goes on with its dashes from its last chord,
+// as on the screen, and the next entity starts afresh.
+TEST_F(DashedPlot, CarriesTheDashesOfEachFaceOnFromChordToChord) {
+    WinLineTypes(drawing).Put(30, {.penStyle = 7, .name = "Dashed", .pattern = {4, 2}});
+    TEntityRec wall = LineFigure({0, 0}, {1, 0});
+    wall.penStyle = 30;
+    wall.penFactor = UnitsPerInch;
+    DrawPipe pipe;
+    pipe.lineTypesOn = true;
+    const Inks inks(PenTable{}, 600);
+    PenSorter sorter(inks, {.mapping = DeviceMapping::Between(Box{{0, 0}, {100, 100}}, {0, 0, 1000, 1000})});
+    const auto chord = [&](Point from, Point to) { sorter.AddStroke({.from = from, .to = to, .colour = 1}); };
+    sorter.BeginEntity(pipe, wall, DrawMode::Draw, Listing::Listed);
+    chord({0, 0}, {10, 0});
+    chord({0, 5}, {10, 5});
+    chord({10, 0}, {20, 0});
+    chord({10, 5}, {20, 5});
+    chord({20, 5}, {30, 5});  // goes on from the chord before
+    chord({30, 5}, {40, 5});
+    sorter.EndEntity();
+    sorter.BeginEntity(pipe, wall, DrawMode::Draw, Listing::Listed);
+    chord({40, 5}, {50, 5});
+    sorter.EndEntity();
+    const std::vector<PlotCommand> commands = sorter.TakeCommands();
+    ASSERT_THAT(commands, SizeIs(1));
+    const auto& lines = std::get<PlotLines>(commands[0].mark);
+    ASSERT_FALSE(lines.pen.dashes.empty());
+    ASSERT_THAT(lines.starts, SizeIs(5));
+    std::vector<double> starts = lines.dashStarts;
+    starts.resize(lines.starts.size());
+    // A chord of 10 units is 100 dots long.
+    EXPECT_THAT(starts, ElementsAre(0, 0, 100, 100, 0));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <functional>
 #include <memory>
 
 #include "base/scoped.h"
@@ -64,6 +65,20 @@ TEST(FileDialog, LendsTheCallersFramesAndTellsOfEachSelection) {
     EXPECT_THAT(selected, testing::Contains(plan));
 }
 
+// Once the dialog shows, its detailed list goes to `look`, and then the dialog is cancelled.
+void WhenTheDetailsShow(std::function<void(QFileDialog&, QTreeView&, QFileSystemModel&)> look) {
+    QTimer::singleShot(0, [look = std::move(look)] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setViewMode(QFileDialog::Detail);
+        auto* details = dialog->findChild<QTreeView*>("treeView");
+        auto* files = details ? qobject_cast<QFileSystemModel*>(details->model()) : nullptr;
+        ASSERT_NE(files, nullptr);
+        look(*dialog, *details, *files);
+        dialog->reject();
+    });
+}
+
 // The detailed list shows each size whole, not as "56....KiB".
 TEST(FileDialog, ShowsEachSizeWhole) {
     int argc = 0;
@@ -71,28 +86,48 @@ TEST(FileDialog, ShowsEachSizeWhole) {
     const TempDir folder;
     const FilePath plan = folder.Write("plan.qaf", std::string(57'400, 'x'));
     bool whole = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->setViewMode(QFileDialog::Detail);
-        auto* details = dialog->findChild<QTreeView*>("treeView");
-        auto* files = details ? qobject_cast<QFileSystemModel*>(details->model()) : nullptr;
-        ASSERT_NE(files, nullptr);
+    WhenTheDetailsShow([&](QFileDialog&, QTreeView& details, QFileSystemModel& files) {
         const int sizeColumn = 1;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             QApplication::processEvents();
-            const QModelIndex cell = files->index(QString::fromStdString(plan.native()), sizeColumn);
-            const QString shown = cell.isValid() ? files->data(cell).toString() : QString();
+            const QModelIndex cell = files.index(QString::fromStdString(plan.native()), sizeColumn);
+            const QString shown = cell.isValid() ? files.data(cell).toString() : QString();
             // The list draws a cell's text within a margin on either side.
-            const int margin = details->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, details) + 1;
-            const int needed = details->fontMetrics().horizontalAdvance(shown) + 2 * margin;
-            whole = !shown.isEmpty() && details->header()->sectionSize(sizeColumn) >= needed;
+            const int margin = details.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &details) + 1;
+            const int needed = details.fontMetrics().horizontalAdvance(shown) + 2 * margin;
+            whole = !shown.isEmpty() && details.header()->sectionSize(sizeColumn) >= needed;
             return whole;
         }));
-        dialog->reject();
     });
     (void)ChooseFiles({.title = "Open", .filter = "Drawings|*.qaf|", .folder = folder.Path(), .plain = true});
     EXPECT_TRUE(whole);
+}
+
+// The Type column names drawings and symbols, which the desktop may not know, and leaves other files to the desktop.
+TEST(FileDialog, NamesTheTypeOfDrawingsAndSymbols) {
+    int argc = 0;
+    QApplication application(argc, nullptr);
+    const TempDir folder;
+    const FilePath plan = folder.Write("plan.qaf", ""), chair = folder.Write("CHAIR.ZSY", "");
+    const FilePath notes = folder.Write("notes.txt", "");
+    std::vector<std::string> types;
+    WhenTheDetailsShow([&](QFileDialog&, QTreeView&, QFileSystemModel& files) {
+        const int typeColumn = 2;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            QApplication::processEvents();
+            types.clear();
+            for (const FilePath& file : {plan, chair, notes}) {
+                const QModelIndex cell = files.index(QString::fromStdString(file.native()), typeColumn);
+                if (cell.isValid()) types.push_back(files.data(cell).toString().toStdString());
+            }
+            return types.size() == 3;
+        }));
+    });
+    (void)ChooseFiles({.title = "Open", .filter = "All files|*.*|", .folder = folder.Path(), .plain = true});
+    ASSERT_EQ(types.size(), 3u);
+    EXPECT_EQ(types[0], "Drawing");
+    EXPECT_EQ(types[1], "Symbol");
+    EXPECT_NE(types[2], "Drawing");
 }
 
 // The detailed list shows a name of some thirty letters whole beside the other columns and the preview of a drawing's
@@ -103,27 +138,20 @@ TEST(FileDialog, ShowsALongNameWhole) {
     const TempDir folder;
     const FilePath plan = folder.Write("harbour house ground floor.qaf", std::string(57'400, 'x'));
     bool whole = false, asWideAsTheScreenLets = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->setViewMode(QFileDialog::Detail);
-        auto* details = dialog->findChild<QTreeView*>("treeView");
-        auto* files = details ? qobject_cast<QFileSystemModel*>(details->model()) : nullptr;
-        ASSERT_NE(files, nullptr);
+    WhenTheDetailsShow([&](QFileDialog& dialog, QTreeView& details, QFileSystemModel& files) {
         EXPECT_TRUE(QTest::qWaitFor([&] {
             QApplication::processEvents();
-            const QModelIndex size = files->index(QString::fromStdString(plan.native()), 1);
-            return size.isValid() && !files->data(size).toString().isEmpty();
+            const QModelIndex size = files.index(QString::fromStdString(plan.native()), 1);
+            return size.isValid() && !files.data(size).toString().isEmpty();
         }));
         QApplication::processEvents();
-        const QModelIndex name = files->index(QString::fromStdString(plan.native()), 0);
+        const QModelIndex name = files.index(QString::fromStdString(plan.native()), 0);
         // The name follows its icon, within a margin on either side.
-        const int margin = details->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, details) + 1;
-        const int needed = details->fontMetrics().horizontalAdvance(files->data(name).toString()) + 3 * margin +
-                           details->iconSize().width();
-        whole = details->header()->sectionSize(0) >= needed;
-        asWideAsTheScreenLets = dialog->width() >= dialog->screen()->availableGeometry().width() * 9 / 10;
-        dialog->reject();
+        const int margin = details.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &details) + 1;
+        const int needed = details.fontMetrics().horizontalAdvance(files.data(name).toString()) + 3 * margin +
+                           details.iconSize().width();
+        whole = details.header()->sectionSize(0) >= needed;
+        asWideAsTheScreenLets = dialog.width() >= dialog.screen()->availableGeometry().width() * 9 / 10;
     });
     (void)ChooseFiles(
         {.purpose = FilePurpose::OpenSeveral, .title = "Open", .filter = "Drawings|*.qaf|", .folder = folder.Path()});

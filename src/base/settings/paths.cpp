@@ -134,6 +134,11 @@ FilePath GetPathDir(PathEntry entry, CreateFolder create) {
     return folder;
 }
 
+FilePath FolderBesideOr(const FilePath& drawing, PathEntry entry) {
+    const FilePath beside = drawing.parent_path();
+    return !beside.empty() && FolderExists(beside) ? beside : GetPathDir(entry, CreateFolder::Yes);
+}
+
 FilePath GetPathOrDefault(PathEntry entry, const FilePath& subFolder) {
     FilePath folder = GetPathDir(entry, CreateFolder::Yes);
     if (!EqualNoCase(folder.native(), GetExeDir().native())) return folder;

@@ -93,6 +93,10 @@ FilePath ResolveStoredFolder(const FilePath& stored);
 enum class CreateFolder : bool { No, Yes };
 FilePath GetPathDir(PathEntry entry, CreateFolder create = CreateFolder::No);
 
+// Where a file dialog about a drawing starts: the drawing's own folder, or the entry's (created) while the drawing lies
+// in no folder that exists, since the rest of its job most likely lies beside it.
+FilePath FolderBesideOr(const FilePath& drawing, PathEntry entry);
+
 // The entry's folder, created. If that is just the program folder, the sub-folder is created and stored instead.
 FilePath GetPathOrDefault(PathEntry entry, const FilePath& subFolder);
 FilePath GetPathOrDefault(PathEntry entry);

@@ -1,7 +1,5 @@
 #include "display/output/painter.h"
 
-#include <cmath>
-
 #include "display/output/mark_shapes.h"
 #include "geometry/plan/clip.h"
 #include "kernel/model/colors/palette.h"
@@ -33,7 +31,7 @@ void Painter::Reset(const DeviceMapping& mapping, PaintStyle style) {
     safeArea_ = PlanBox::Of(mapping.window).Inflated(SafeMarginPixels * mapping.PixelSize());
     pen_.op = style.op;
     choice_.reset();
-    dashedEndCount_ = 0;
+    dashes_.Restart();
 }
 
 void Painter::ChangePen(const PenChoice& choice) {
@@ -45,7 +43,7 @@ void Painter::ChangePen(const PenChoice& choice) {
     pen_.dashes = pattern ? pattern->dashes : std::vector<int>{};
     thinAndSolid_ = pen_.width == 1 && pen_.dashes.empty();
     choice_ = choice;
-    dashedEndCount_ = 0;
+    dashes_.Restart();
 }
 
 void Painter::DrawSegment(Segment segment) {
@@ -87,23 +85,10 @@ void Painter::DrawWideOrDashedLine(DevicePoint from, DevicePoint to) {
 // A dashed stroke that ends in a gap leaves its end point blank, or each chord of a curve would end in a dot.
 bool Painter::EndIsInked() const { return pen_.dashes.empty() || DashPattern(pen_.dashes).Inks(dashesDone_, 1); }
 
-// The chords of a curve, or the lines of a face that follow one another, are dashed as one line: begun afresh, each
-// short one would start with a dash and the whole would look solid.
 void Painter::DrawStroke(std::span<const DevicePoint> points) {
     if (!pen_.dashes.empty()) {
-        pen_.dashStart = 0;
-        const std::size_t kept = std::min(dashedEndCount_, DashedEndsKept);
-        for (std::size_t back = 1; back <= kept; ++back) {
-            const DashedEnd& end = dashedEnds_[(dashedEndCount_ - back) % DashedEndsKept];
-            if (end.at != points.front()) continue;
-            pen_.dashStart = end.done;
-            break;
-        }
-        double length = 0;
-        for (std::size_t i = 1; i < points.size(); ++i)
-            length += std::hypot(double(points[i].x) - points[i - 1].x, double(points[i].y) - points[i - 1].y);
-        dashesDone_ = pen_.dashStart + length;
-        dashedEnds_[dashedEndCount_++ % DashedEndsKept] = {points.back(), dashesDone_};
+        pen_.dashStart = dashes_.StartAt(points.front());
+        dashesDone_ = dashes_.Ended(points, pen_.dashStart);
     }
     canvas_.DrawPolyline(points, pen_);
 }

@@ -1,13 +1,13 @@
 // Puts lines, marks and areas, given in the coordinates of a view, on a canvas.
 #pragma once
 
-#include <array>
 #include <span>
 #include <vector>
 
 #include "display/list/vertices.h"
 #include "display/output/line_patterns.h"
 #include "display/output/picture_output.h"
+#include "platform/canvas/dash_carry.h"
 
 namespace zk {
 
@@ -41,7 +41,7 @@ public:
     // few ended goes on with its dashes, until the pen changes or the dashes restart.
     void DrawSegment(Segment segment);
     // What follows is dashed afresh: each entity is dashed alike, whatever was drawn before it.
-    void RestartDashes() { dashedEndCount_ = 0; }
+    void RestartDashes() { dashes_.Restart(); }
     void DrawMark(MarkStyle style, Point at);
 
     // A polyline that is known to lie in the safe area, and any polyline.
@@ -102,16 +102,8 @@ private:
     bool thinAndSolid_ = true;  // of the pen
     std::optional<PenChoice> choice_;
     std::vector<DevicePoint> run_;
-    // Where the last few dashed strokes of this pen ended, and how far into their dashes: a stroke that starts at one
-    // of those ends goes on from there. A few, for the faces of a wall are drawn in turn, a chord of each.
-    struct DashedEnd {
-        DevicePoint at;
-        double done = 0;
-    };
-    static constexpr std::size_t DashedEndsKept = 8;
-    std::array<DashedEnd, DashedEndsKept> dashedEnds_{};
-    std::size_t dashedEndCount_ = 0;  // of them, the latest at (count - 1) % kept
-    double dashesDone_ = 0;           // how far into its dashes the last stroke ended
+    DashCarry dashes_;       // of this pen
+    double dashesDone_ = 0;  // how far into its dashes the last stroke ended
 };
 
 }  // namespace zk

@@ -82,7 +82,7 @@ void ExportDwgDxfDialog(LayerScope scope, ExportKind kind) {
         .filter = dwg ? GetMsg(msg::DwgR14Filter) + GetMsg(msg::DwgR13Filter) + GetMsg(msg::DwgR12Filter)
                       : GetMsg(msg::DxfR14Filter) + GetMsg(msg::DxfR13Filter) + GetMsg(msg::DxfR12Filter),
         .extension = std::string(GetMsg(dwg ? msg::DwgExtension : msg::DxfExtension)).substr(1),
-        .folder = GetPathDir(PathEntry::Transfer, CreateFolder::Yes),
+        .folder = FolderBesideOr(drawing->Path(), PathEntry::Transfer),
         .proposal = WithExtension(FilePath(GetDrawingName()).stem(), kind),
         .filterIndex = Read_Ini_Integer(Section, "Last Export", 1)};
 

@@ -17,6 +17,7 @@ struct PagePen {
     int width = 1;
     LineCap cap = LineCap::Round;
     std::vector<int> dashes;  // dash, gap, dash, gap... and never all 0. None for a solid line
+    double dashStart = 0;     // how far into the dashes a polyline starts, in dots
 
     bool operator==(const PagePen&) const = default;
 };

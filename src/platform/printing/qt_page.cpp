@@ -38,6 +38,7 @@ public:
         QList<qreal> inWidths;
         for (const int length : pen.dashes) inWidths << std::max<double>(length, Speck) / width;
         if (!inWidths.empty()) made.setDashPattern(inWidths);
+        if (!inWidths.empty()) made.setDashOffset(pen.dashStart / width);
         painter_.setPen(made);
     }
 

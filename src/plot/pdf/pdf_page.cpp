@@ -32,10 +32,12 @@ std::string PdfLayerName(int index) { return fmt::format("/lyr{}", index); }
 void PdfPage::UsePen(const PagePen& pen) {
     const auto changes = [&](auto field) { return !state_.pen || (*state_.pen).*field != pen.*field; };
     if (changes(&PagePen::cap)) text_ += CapOperator(pen.cap);
-    if (changes(&PagePen::dashes)) {
+    if (changes(&PagePen::dashes) || changes(&PagePen::dashStart)) {
         text_ += '[';
         WriteLengths(pen.dashes);
-        text_ += "] 0 d\n";
+        text_ += "] ";
+        AppendPdfReal(text_, pen.dashStart * pointsPerDot_);
+        text_ += "d\n";
     }
     if (changes(&PagePen::colour)) WriteColour(pen.colour, "RG\n");
     if (changes(&PagePen::width)) {

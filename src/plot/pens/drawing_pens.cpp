@@ -6,6 +6,7 @@
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/records/drawing.h"
+#include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/messages.h"
 
@@ -44,6 +45,8 @@ FilePath GetDrawingPenTable(Drawing& drawing) {
 
     const FilePath configured = Read_Ini_String("PaletteFile", "PenFile", GetMsg(msg::DefaultPenTableFile));
     const FilePath name = GetPathDir(PathEntry::PenTables) / WithSlashes(configured).filename();
+    // Kept for the next plot, but the settings' table is no choice of the user's: no change to save.
+    const NoWorkWrites recorded(drawing.Store());
     SetDrawingPenTable(drawing, name);
     return name;
 }

@@ -71,6 +71,7 @@ void PenSorter::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMod
         entity.pattern = patterns_.AddUnique(Printable(ScaledPattern(type, period)));
     }
     startsAfresh_ = entity.pattern != nullptr;
+    dashes_.Restart();
     open_.push_back(entity);
 }
 
@@ -148,7 +149,10 @@ PlotLines& PenSorter::LinesOf(const Ink& ink, int width, const LinePattern* patt
     return std::get<PlotLines>(pass.back().mark);
 }
 
+// A dashed line that starts where one of the entity's last few ended goes on with its dashes, as on the screen.
 void PenSorter::PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to) {
+    const bool dashed = !lines.pen.dashes.empty();
+    if (std::exchange(dashedInto_, &lines) != &lines) dashes_.Restart();
     if (!std::exchange(startsAfresh_, false) && options_.joining != Joining::Never && !lines.points.empty()) {
         const DevicePoint pen = lines.points.back();
         if (options_.joining == Joining::FromNearerEnd && SquaredDistance(pen, from) > SquaredDistance(pen, to)) {
@@ -156,11 +160,20 @@ void PenSorter::PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to) {
         }
         if (pen == from) {
             if (pen != to) lines.points.push_back(to);
+            if (dashed) dashes_.Extended(to);
             return;
         }
     }
     lines.starts.push_back(lines.points.size());
     lines.points.insert(lines.points.end(), {from, to});
+    if (!dashed) return;
+    const double start = dashes_.StartAt(from);
+    if (start != 0) {
+        lines.dashStarts.resize(lines.starts.size());
+        lines.dashStarts.back() = start;
+    }
+    const DevicePoint ends[] = {from, to};
+    dashes_.Ended(ends, start);
 }
 
 // It goes with the pen of its entity, whatever its own colours are.

@@ -6,6 +6,7 @@
 #include "display/output/line_patterns.h"
 #include "display/output/picture_output.h"
 #include "kernel/records/entity_kind.h"
+#include "platform/canvas/dash_carry.h"
 #include "plot/pens/inks.h"
 #include "plot/record/recorded_plot.h"
 
@@ -65,6 +66,8 @@ private:
     TWinLineList patterns_;
     int layer_ = 0;
     bool startsAfresh_ = false;  // a pattern does not run on from the entity before
+    DashCarry dashes_;           // of the entity, along the lines that it is plotted into
+    const PlotLines* dashedInto_ = nullptr;
 };
 
 }  // namespace zk

@@ -4,8 +4,13 @@ namespace zk {
 namespace {
 
 void Paint(PagePainter& page, const PlotLines& lines) {
-    page.UsePen(lines.pen);
+    PagePen pen = lines.pen;
+    page.UsePen(pen);
     for (std::size_t i = 0; i < lines.starts.size(); ++i) {
+        if (const double start = i < lines.dashStarts.size() ? lines.dashStarts[i] : 0; start != pen.dashStart) {
+            pen.dashStart = start;
+            page.UsePen(pen);
+        }
         const std::size_t end = i + 1 < lines.starts.size() ? lines.starts[i + 1] : lines.points.size();
         page.DrawPolyline(std::span(lines.points).first(end).subspan(lines.starts[i]));
     }

@@ -13,6 +13,7 @@ struct PlotLines {
     PagePen pen;
     std::vector<DevicePoint> points;
     std::vector<std::uint32_t> starts;  // of each polyline, in `points`
+    std::vector<double> dashStarts;     // how far into the pen's dashes each polyline starts; missing ones at none
 };
 
 struct PlotFill {

@@ -78,30 +78,31 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
-    // Every toolbar asks for its extension button's icon, and the style decodes its pictures afresh each time. Of the
-    // option, the style reads only the direction of the text. The button shows only where a toolbar is cut short, so
-    // the pictures are decoded when it is first drawn.
+    // Every toolbar asks for its extension button's icon, and every drawing's frame for its maximize button's; the
+    // style decodes their pictures afresh each time. Of the option, the style reads only the direction of the text.
+    // Either button shows only where it is needed, so the pictures are decoded when it is first drawn.
     QIcon standardIcon(StandardPixmap name, const QStyleOption* option, const QWidget* widget) const override {
         const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
         const int key = int(name) * 2 + (direction == Qt::RightToLeft);
         auto found = icons_.constFind(key);
         if (found != icons_.constEnd()) return *found;
-        if (!IsExtension(name)) return *icons_.insert(key, QProxyStyle::standardIcon(name, option, widget));
+        if (!IsOwnPicture(name)) return *icons_.insert(key, QProxyStyle::standardIcon(name, option, widget));
         const auto make = [name, direction] {
-            QIcon icon = ExtensionIcon(name, direction);
+            QIcon icon = OwnPictures(name, direction);
             return icon.isNull() ? FusionIcon(name, direction) : icon;
         };
         return *icons_.insert(key, DeferredIcon(make, IconPresence::Assured));
     }
 
 private:
-    static bool IsExtension(StandardPixmap name) {
-        return name == SP_ToolBarHorizontalExtensionButton || name == SP_ToolBarVerticalExtensionButton;
+    static bool IsOwnPicture(StandardPixmap name) {
+        return name == SP_ToolBarHorizontalExtensionButton || name == SP_ToolBarVerticalExtensionButton ||
+               name == SP_TitleBarMaxButton;
     }
 
-    // The style's own pictures of a toolbar's extension button, read as what they are: the style leaves its reader to
-    // find that out, which loads every image plugin to ask it.
-    static QIcon ExtensionIcon(StandardPixmap name, Qt::LayoutDirection direction) {
+    // The style's own pictures of a toolbar's extension button or of a frame's maximize button, read as what they are:
+    // the style leaves its reader to find that out, which loads every image plugin to ask it.
+    static QIcon OwnPictures(StandardPixmap name, Qt::LayoutDirection direction) {
         QString stem;
         std::array<int, 3> sizes{};
         if (name == SP_ToolBarHorizontalExtensionButton) {
@@ -110,6 +111,9 @@ private:
         } else if (name == SP_ToolBarVerticalExtensionButton) {
             stem = "toolbar-ext-v-";
             sizes = {5, 10, 20};
+        } else if (name == SP_TitleBarMaxButton) {
+            stem = "titlebar-max-";
+            sizes = {16, 32, 48};
         } else {
             return {};
         }

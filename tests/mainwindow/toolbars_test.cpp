@@ -216,16 +216,17 @@ TEST(ToolbarIcons, EachBuiltInIconShowsItsDrawingToThePixel) {
     EXPECT_GT(compared, 100);
 }
 
-TEST(ToolbarIcons, TheExtensionButtonsShowTheStylesOwnPictures) {
+TEST(ToolbarIcons, TheExtensionAndMaximizeButtonsShowTheStylesOwnPictures) {
     Driver app;
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
-    for (const auto name : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    for (const auto name : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+                            QStyle::SP_TitleBarMaxButton}) {
         for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
             QStyleOption option;
             option.direction = direction;
             const QIcon ours = QApplication::style()->standardIcon(name, &option);
             const QIcon theirs = fusion->standardIcon(name, &option);
-            for (const int size : {5, 8, 10, 16, 20, 32, 64}) {
+            for (const int size : {5, 8, 10, 16, 20, 32, 48, 64}) {
                 EXPECT_EQ(ours.pixmap(size, size).toImage(), theirs.pixmap(size, size).toImage())
                     << name << " " << direction << " " << size;
             }

@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/units/distance_text.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/snaps/messages.h"
 #include "geometry/plan/distance.h"
 #include "geometry/space/matrix_analysis.h"
+#include "geometry/space/transforms.h"
 #include "geometry/space/vectors.h"
 #include "kernel/model/pipe/clipping.h"
 #include "kernel/vars/drawing_vars.h"
@@ -33,7 +36,40 @@ std::string HintFor(SnapMode mode, const TDrawingVars& vars) {
     }
 }
 
+// More are crossed with each other only in part: the pairs grow with the square of their number.
+constexpr std::size_t MostCrossedCandidates = 100;
+
+// How far from the cursor a candidate passes, in plan, to rank a crowd; those that cannot be told come first.
+double Remoteness(const SnapCandidate& candidate, Point cursor) {
+    const TEntityRec& ent = candidate.ent;
+    const auto placed = [&](Point p) { return AtZ(xform_pnt(p, candidate.placement), 0); };
+    if (IsLineKind(ent.kind)) return dis_from_seg(placed(ent.line.from), placed(ent.line.to), cursor);
+    if (IsArcKind(ent.kind) && mat_isident(candidate.placement)) {
+        return std::abs(distance2(AtZ(ent.arc.centre, 0), cursor) - ent.arc.radius);
+    }
+    return 0;
+}
+
+std::vector<const SnapCandidate*> CrossedOf(std::span<const SnapCandidate> candidates, Point cursor) {
+    std::vector<const SnapCandidate*> crossed;
+    crossed.reserve(candidates.size());
+    for (const SnapCandidate& candidate : candidates) crossed.push_back(&candidate);
+    if (crossed.size() <= MostCrossedCandidates) return crossed;
+
+    std::vector<std::pair<double, const SnapCandidate*>> ranked;
+    ranked.reserve(crossed.size());
+    for (const SnapCandidate* candidate : crossed) ranked.emplace_back(Remoteness(*candidate, cursor), candidate);
+    const auto nearest = ranked.begin() + MostCrossedCandidates;
+    std::ranges::nth_element(ranked, nearest, {}, [](const auto& entry) { return entry.first; });
+    crossed.clear();
+    for (auto entry = ranked.begin(); entry != nearest; ++entry) crossed.push_back(entry->second);
+    return crossed;
+}
+
 }  // namespace
+
+SnapContest::SnapContest(const SnapSearch& search, std::span<const SnapCandidate> candidates)
+    : search(search), candidates(candidates), crossed(CrossedOf(candidates, search.cursor)) {}
 
 Point SnapAnchor(const SnapSearch& search) { return AtZ(Rubber(search.drawing).anchor, 0); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/snaps/search.h"
 
@@ -25,8 +26,7 @@ enum class SnapMode {
 
 class SnapContest {
 public:
-    SnapContest(const SnapSearch& search, std::span<const SnapCandidate> candidates)
-        : search(search), candidates(candidates) {}
+    SnapContest(const SnapSearch& search, std::span<const SnapCandidate> candidates);
 
     std::optional<SnapPoint> Run();
 
@@ -36,6 +36,9 @@ public:
 
     const SnapSearch& search;
     const std::span<const SnapCandidate> candidates;
+    // Those whose crossings are offered: all, but in a crowd only the nearest to the cursor, for each pair of them
+    // is tried and a dense mesh would have the snap run for minutes.
+    const std::vector<const SnapCandidate*> crossed;
 
 private:
     struct Winner {

@@ -1,4 +1,6 @@
 // The snap points of any entity in any view: those of its point walk, and those of its stroke nearest to the cursor.
+#include <algorithm>
+
 #include "base/settings/preferences.h"
 #include "display/dispatch/draw_ent.h"
 #include "engine/snaps/contest.h"
@@ -58,9 +60,10 @@ bool NoHitIntersection(EntityKind kind) {
 }
 
 void OfferCrossings(SnapContest& contest, const SnapCandidate& candidate, const DrawnSegment& own) {
-    for (const SnapCandidate& other : contest.candidates) {
-        if (&other == &candidate || NoHitIntersection(other.ent.kind)) continue;
-        const auto across = NearestDrawnSegment(contest.search, other);
+    if (std::ranges::find(contest.crossed, &candidate) == contest.crossed.end()) return;
+    for (const SnapCandidate* other : contest.crossed) {
+        if (other == &candidate || NoHitIntersection(other->ent.kind)) continue;
+        const auto across = NearestDrawnSegment(contest.search, *other);
         if (!across) continue;
         if (contest.search.in3d) {
             const Segment &a = own.inDrawing, &b = across->inDrawing;

@@ -45,8 +45,9 @@ public:
         if (ent.kind == EntityKind::Marker) OfVertices({{ent.marker.position}});
         if (ent.kind == EntityKind::Dimension) OfDimension(dimlin_points(ent.dim));
         if (!on_.intersection) return;
-        for (const SnapCandidate& other : contest_.candidates) {
-            if (&other != &figure_ && other.placement == Matrix{}) OfferIntersectionsWith(other.ent);
+        if (std::ranges::find(contest_.crossed, &figure_) == contest_.crossed.end()) return;
+        for (const SnapCandidate* other : contest_.crossed) {
+            if (other != &figure_ && other->placement == Matrix{}) OfferIntersectionsWith(other->ent);
         }
     }
 

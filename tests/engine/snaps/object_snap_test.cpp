@@ -82,6 +82,18 @@ TEST_F(ObjectSnap, LinesMeetBeyondTheirEndsOnlyWithExtension) {
     EXPECT_THAT(SnapAt({302, 104}).value().point, IsPoint({300, 100}));
 }
 
+// Every pair of a crowd cannot be crossed, or a dense mesh keeps the snap for minutes: those nearest the cursor are.
+TEST_F(ObjectSnap, ACrowdIsCrossedNearestTheCursorFirst) {
+    for (int i = 0; i < 300; ++i) Added(LineFigure({100, 202.2 + i * 0.005}, {500, 202.2 + i * 0.005}));
+    Added(LineFigure({100, 200}, {500, 200}));
+    Added(LineFigure({303, 100}, {303, 300}));
+    Only(&SnapVars::intersection);
+    const auto found = SnapAt({301, 200});
+    ASSERT_TRUE(found);
+    EXPECT_THAT(found->point, IsPoint({303, 200}));
+    EXPECT_EQ(found->modeHint, "Intersection");
+}
+
 TEST_F(ObjectSnap, OffsetPointsNeedALineOfTwiceTheOffset) {
     Added(LineFigure({100, 100}, {500, 100}));
     Modes().offsetPoints = true;

@@ -15,6 +15,7 @@
 #include "platform/boxes.h"
 #include "plot/batcher.h"
 #include "plot/layout/sheet_plot.h"
+#include "plot/menu/plot_frame.h"
 #include "plot/messages.h"
 #include "plot/pdf/pdf_file.h"
 #include "plot/pens/drawing_pens.h"
@@ -185,9 +186,8 @@ TModeRec AllLayersOn(Drawing& drawing) {
 }
 
 Box PlotWindowOf(Drawing& drawing, const PrintSetupType& setup) {
-    const PlotVars& plot = drawing.Vars().plot;
     const SheetSize area = GetPrintableArea(setup);
-    return BoxAround({plot.centreX, plot.centreY}, Point{area.width, area.length} / ToPaperSize(drawing, 1));
+    return BoxAround(FrameCentre(drawing), Point{area.width, area.length} / ToPaperSize(drawing, 1));
 }
 
 Result<PrintJob> RunPlot(const TModeRec& entities, const PrintSetupType& setup, Framing framing) {

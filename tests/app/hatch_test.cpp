@@ -6,6 +6,8 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/hatches/patterns.h"
 #include "kernel/model/hatching/definition.h"
+#include "kernel/store/messages.h"
+#include "kernel/support/sketch.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
@@ -192,6 +194,17 @@ TEST_F(Hatching, PatternChoiceTurnsPagesRefusesUnknownNamesAndTakesTheDefaults) 
     ASSERT_TRUE(brick);
     EXPECT_EQ(hatch.scale, brick->defaults.scale);
     EXPECT_THAT(app.ErrorLine(), HasSubstr("Pattern: BRICK"));
+    app.Key("Shift+F10");
+}
+
+// The error line keeps the reason, rather than saying that the pattern is nowhere to be found.
+TEST_F(Hatching, APatternThatFindsNoRoomSaysThatTheDrawingIsFull) {
+    app.Menu("mHatch").Key("Shift+F1");
+    FillStore(0);
+    app.Type("earth");
+    EXPECT_EQ(app.MenuTitle(), "Hatch Pattern");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr(GetMsg(msg::DrawingFull)));
+    EXPECT_FALSE(HatchPatternExists(CurrentDrawing(), "earth"));
     app.Key("Shift+F10");
 }
 

@@ -91,6 +91,35 @@ TEST(Plot, LeadsANewUserFromThePrintMenuToAPdf) {
     EXPECT_THAT(app.Undo().Entities(), SizeIs(1));
 }
 
+// A plan drawn from the origin lies whole in the middle of its first sheet, with no frame placed; a frame placed at the
+// origin on purpose stays there, in the drawing that is opened again too.
+TEST(Plot, AFirstPlotLaysTheSheetOverTheDrawingAndAPlacedFrameStays) {
+    Driver app;
+    app.Line({0, 0}, {120, 0}).Line({120, 0}, {120, 48});
+    const auto inkOf = [&](const char* name) {
+        app.ChooseFile(name).Press("Plot");
+        return PdfPicture(app.PathOf(name), {{0, 0}, {792, 612}}, 4).Inked();
+    };
+    app.InDialog([](OpenDialog&) {});
+    app.Menu("mPrint").Key("Shift+F5");  // no preview
+    app.TakeBoxes();
+    const Box first = inkOf("first.pdf");
+    EXPECT_NEAR(first.Size().x, 180, 1.5);
+    EXPECT_NEAR(first.Centre().x, 396, 1);
+    EXPECT_NEAR(first.Centre().y, 306, 1);
+
+    app.Press("Move Frame").Pick({0, 0});
+    const Box atOrigin = inkOf("origin.pdf");
+    EXPECT_NEAR(atOrigin.min.x, 396, 1.5) << "the line begins in the middle of the sheet";
+    EXPECT_NEAR(atOrigin.max.y, 306, 1.5) << "the picture runs down the page";
+
+    app.Press("Exit").Save().Close();
+    app.Open("plan.qaf").Menu("mPrint");
+    const Box reopened = inkOf("reopened.pdf");
+    EXPECT_NEAR(reopened.min.x, 396, 1.5);
+    EXPECT_NEAR(reopened.max.y, 306, 1.5);
+}
+
 // The plot is no step, but a line that clicks draw at a menu that plotting opens is, as at any other menu.
 TEST(Plot, LinesDrawnAtTheMenusThatItOpensAreUndone) {
     for (const char* menu : {"Plot Scale", "3D Views"}) {
@@ -150,8 +179,8 @@ TEST(Plot, DrawsWithThePenTableOfTheDialogAndOnlyWhatIsSelected) {
 
     app.Press("Plot Selection").ChooseFile("one.pdf").Pick({60, 0});
     const Box ink = PdfPicture(app.PathOf("one.pdf"), {{0, 200}, {792, 350}}, 4).Inked();
-    EXPECT_NEAR(ink.Size().y, 72 / 25.4, 0.5);  // a millimetre
-    EXPECT_NEAR(ink.Centre().y, 306, 0.5);
+    EXPECT_NEAR(ink.Size().y, 72 / 25.4, 0.5);   // a millimetre
+    EXPECT_NEAR(ink.Centre().y, 306 + 36, 0.5);  // the sheet lies over both lines, whose middle is 2 feet above
     EXPECT_NEAR(ink.Size().x, 180 + 72 / 25.4, 0.5);
 }
 
@@ -225,11 +254,11 @@ TEST(Plot, ThePreviewSavesAndCopiesThePictureOfTheSheet) {
     EXPECT_THAT(app.ErrorLine(), HasSubstr("sheet.svg"));
     const std::string svg = OutputOf("cat '" + app.PathOf("sheet.svg").native() + "'");
     EXPECT_THAT(svg, HasSubstr("width=\"279.4mm\" height=\"215.9mm\""));
-    // The sheet is 6600 by 5100 dots; ten feet at a quarter inch to the foot run 1500 of them from its centre.
+    // The sheet is 6600 by 5100 dots; ten feet at a quarter inch to the foot run 1500 of them about its centre.
     EXPECT_THAT(svg, HasSubstr("viewBox=\"0 0 6600 5100\""));
-    EXPECT_THAT(svg, HasSubstr("points=\"3300,2550 4800,2550 \""));
+    EXPECT_THAT(svg, HasSubstr("points=\"2550,2550 4050,2550 \""));
     EXPECT_THAT(svg, Not(HasSubstr("%PDF")));
-    EXPECT_THAT(copied, HasSubstr("points=\"3300,2550 4800,2550 \""));
+    EXPECT_THAT(copied, HasSubstr("points=\"2550,2550 4050,2550 \""));
 
     // The type that the user chooses decides, whatever the name.
     std::string offered;

@@ -10,15 +10,22 @@
 #include "engine/prompts/ask_point.h"
 #include "engine/status/input_field.h"
 #include "geometry/plan/bounds.h"
+#include "geometry/space/transforms.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/extents/window_tests.h"
+#include "kernel/model/search/mode.h"
+#include "kernel/model/symbols/symbol_files.h"
+#include "kernel/model/symbols/symbols.h"
 #include "kernel/model/xrefs/clip_boundary.h"
 #include "kernel/support/figures.h"
+#include "kernel/support/sketch.h"
 #include "layers/register.h"
 #include "layers/support/xref_fixture.h"
 #include "layers/xrefs/messages.h"
 #include "support/geometry_matchers.h"
+#include "symbols/clipboard/clip_files.h"
+#include "symbols/clipboard/clipboard_copy.h"
 
 namespace zk::test {
 namespace {
@@ -201,6 +208,38 @@ TEST_F(ClipBoundary, ClicksOnlyReferences) {
     EXPECT_EQ(GetMsgLineText(), GetMsg(msg::ClickXRefToClip));
     Press(ShiftF10);
     EXPECT_NE(WaitingState(), StateId::ClipBoundary);
+}
+
+// Copied to the clipboard, a clipped xref keeps what it shows, as binding it as a symbol does: the clip file holds a
+// symbol of its drawing and a reference to that symbol with the boundary, and the drawing keeps no symbol of either.
+TEST_F(XRefCommandTest, ACopyOfAClippedXRefKeepsItsBoundary) {
+    for (const FilePath& file : TheClipHistory().Existing()) std::filesystem::remove(file);
+    const FilePath file = [this] {
+        TestDrawing plan;
+        Added(LineFigure({0, 0}, {100, 0}));
+        Added(LineFigure({0, 80}, {100, 80}));
+        return Write(plan, "plan");
+    }();
+    TEntityRec xref = AddXRef(file, settran({500, 0, 0}));
+    ASSERT_TRUE(SetXClipBox(xref, {{490, -10, -1}, {610, 40, 1}}));
+    ASSERT_TRUE(AddAtrToChain(xref, IntegerAttrib(XClipOnAttrib, 1)) && ent_update(xref));
+    TModeRec selection = mode_init(drawing);
+    ModeSetSingleEntity(selection, *ent_get(xref.addr));
+
+    const auto copied = CopyToClipFile(selection, {500, 0, 0});
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->entities, 1);
+    EXPECT_THAT(Symbols(drawing).ToVector(), IsEmpty());
+    auto clip = LoadSymbolFile(copied->file, SymbolFileKind::Clipboard);
+    ASSERT_TRUE(clip);
+    const std::vector<TEntityRec> held = SymbolEntities(clip->symbol).ToVector();
+    ASSERT_THAT(held, SizeIs(1));
+    EXPECT_EQ(held[0].kind, EntityKind::SymbolRef);
+    EXPECT_THAT(GetXClipBox(held[0]), Optional(Box{{490, -10, -1}, {610, 40, 1}}));
+    const auto shown = FindSymbolByName(*clip->drawing, "plan");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->entCount, 2) << "the reference hides what its boundary leaves out";
+    EXPECT_NEAR(clip->symbol.maxPnt.y, 40, 1e-9) << "up to the boundary, below the hidden line";
 }
 
 }  // namespace

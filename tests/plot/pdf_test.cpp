@@ -10,6 +10,7 @@
 #include "kernel/support/sketch.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/layout/sheets.h"
+#include "plot/menu/plot_frame.h"
 #include "plot/pdf/pdf_file.h"
 #include "plot/pens/drawing_pens.h"
 #include "plot/plotting.h"
@@ -45,6 +46,7 @@ TEST_F(Pdf, IsToScale) {
         TestDrawing fresh;
         fresh->Vars().lists = Vars().lists;
         fresh->Vars().plot.scaleIndex = scale;
+        StoreFrameCentre(fresh, {});  // the line begins in the middle of the sheet
         AddInkedLine({0, 0}, {inches, 0});
         ASSERT_TRUE(PlotToPdf(fresh, file));
 
@@ -58,6 +60,7 @@ TEST_F(Pdf, IsToScale) {
 TEST_F(Pdf, AnLStaysUprightOnEveryLayoutAndTurnsOnlyWithThePlotAngle) {
     AddInkedLine({0, 0}, {0, 48});
     AddInkedLine({0, 0}, {24, 0});
+    StoreFrameCentre(drawing, {});  // the corner of the L in the middle of the sheet
     const auto expectInk = [&](Point middle, Point low, Point high) {
         const PdfPicture picture = Plotted({middle - Point{90, 90}, middle + Point{90, 90}}, 4);
         EXPECT_LT(distance2(picture.Inked().min, middle + low), 1);

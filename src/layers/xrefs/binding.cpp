@@ -1,7 +1,5 @@
 #include "layers/xrefs/binding.h"
 
-#include <fmt/format.h>
-
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/lines.h"
@@ -203,18 +201,9 @@ BindOutcome BindXRef(TEntityRec& xref, const BindOptions& options) {
 
 std::optional<TSymbolRec> BindXRefAsSymbol(const TEntityRec& xref) {
     Drawing& host = CurrentDrawing();
-    std::string base;
-    if (const auto shown = AtrFindInChain(xref, XRefDisplayNameAttrib)) {
-        base = shown->text.str();
-    } else {
-        base = FilePath(GetXRefDisplayName(xref)).stem().native();
-    }
-    std::string name = base;
-    for (int n = 1; FindSymbolByName(host, name); ++n) name = fmt::format("{}({})", base, n);
-
     TModeRec mode = mode_init(host);
     ModeSetSingleEntity(mode, xref);
-    return CreateSymbolFromEntities(mode, {}, name);
+    return CreateSymbolFromEntities(mode, {}, XRefSymbolName(host, xref));
 }
 
 void CopySymbolsForBind(const TEntityRec& xref) {

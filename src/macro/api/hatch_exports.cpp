@@ -43,9 +43,12 @@ void Hatch(const HatchCall& call) {
     call.line->isFirstLine = 0;
     Drawing& drawing = CurrentDrawing();
     const std::string name(Trim(call.pattern));
-    const auto pattern = LoadHatchPattern(drawing, name) ? FindHatchPattern(drawing, name) : std::nullopt;
+    const auto loaded = LoadHatchPattern(drawing, name);
+    const auto pattern = loaded ? FindHatchPattern(drawing, name) : std::nullopt;
     if (!pattern) {
-        zk::wrterr(GetMsg(msg::MacroHatchPatternMissing) + name);
+        // A drawing without room has said so.
+        if (loaded || loaded.error() == PatternTrouble::Missing)
+            zk::wrterr(GetMsg(msg::MacroHatchPatternMissing) + name);
         return;
     }
     ModeIn mode(call.mode);

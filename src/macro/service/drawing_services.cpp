@@ -342,10 +342,12 @@ class HatchService final : public MacroService {
 
     Next Hatch(MacroCall& call) {
         Drawing& drawing = CurrentDrawing();
-        const std::optional<THatchHeader> pattern =
-            LoadHatchPattern(drawing, name_) ? FindHatchPattern(drawing, name_) : std::nullopt;
+        const auto loaded = LoadHatchPattern(drawing, name_);
+        const std::optional<THatchHeader> pattern = loaded ? FindHatchPattern(drawing, name_) : std::nullopt;
         if (!pattern) {
-            wrterr(GetMsg(msg::MacroHatchPatternMissing) + name_);
+            // A drawing without room has said so.
+            if (loaded || loaded.error() == PatternTrouble::Missing)
+                wrterr(GetMsg(msg::MacroHatchPatternMissing) + name_);
             call.PutInt(result_, static_cast<int>(HatchEnd::Refused));
             return Next::Return();
         }

@@ -113,12 +113,10 @@ private:
         wrtlvl(GetMsg(msg::PlacingTheSheet));
         std::vector<Edge> extents;
         if (plot.extentsOnly) extents = ViewedBoxEdges(drawing_, extents_dwg(drawing_));
-        SetDrag<SheetOutlineDrag>(OutlineOf(drawing_, size), PlotToDrawing(drawing_, {plot.centreX, plot.centreY}),
+        SetDrag<SheetOutlineDrag>(OutlineOf(drawing_, size), PlotToDrawing(drawing_, FrameCentre(drawing_)),
                                   std::move(extents));
         return AskPoint(menu, msg::PlaceTheSheet, [this](Point p) {
-            const Point centre = DrawingToPlot(drawing_, p);
-            drawing_.Vars().plot.centreX = centre.x;
-            drawing_.Vars().plot.centreY = centre.y;
+            StoreFrameCentre(drawing_, DrawingToPlot(drawing_, p));
             return Next::Return();
         });
     }
@@ -139,8 +137,7 @@ private:
         const double zoom = fit * std::max(drawing_.Vars().plot.zoomPercent, 1) / Percent;
         if (zoom == view.zoom && !redraw_ && args_.frameShown) return;
 
-        const PlotVars& plot = drawing_.Vars().plot;
-        const Point origin = PlotToDrawing(drawing_, {plot.centreX, plot.centreY}) - viewport.SizeAt(zoom) / 2;
+        const Point origin = PlotToDrawing(drawing_, FrameCentre(drawing_)) - viewport.SizeAt(zoom) / 2;
         view.originX = origin.x;
         view.originY = origin.y;
         view.zoom = zoom;

@@ -11,6 +11,9 @@
 #include "geometry/angles.h"
 #include "geometry/plan/clip.h"
 #include "geometry/space/transforms.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/views/plot_sizes.h"
 #include "kernel/model/views/view.h"
 #include "kernel/records/drawing.h"
@@ -19,6 +22,9 @@
 
 namespace zk {
 namespace {
+
+// On the drawing once its frame was placed. Older drawings and other programs know nothing of it.
+constexpr std::string_view FramePlacedAttrib = "ZK-PlotFrame";
 
 void DrawLine(Point from, Point to, Dashed dashed) {
     const Point ends[] = {from, to};
@@ -31,9 +37,30 @@ Point SheetOnDrawing(Drawing& drawing, SheetSize sheet) {
     return Point{sheet.width, sheet.length} / ToPaperSize(drawing, 1);
 }
 
-Box PlacedFrame(Drawing& drawing, SheetSize sheet) {
+bool IsFramePlaced(Drawing& drawing) {
     const PlotVars& plot = drawing.Vars().plot;
-    const Point centre{plot.centreX, plot.centreY};
+    return AtrFindInChain(drawing, FramePlacedAttrib) || plot.centreX != 0 || plot.centreY != 0;
+}
+
+Point FrameCentre(Drawing& drawing) {
+    if (!IsFramePlaced(drawing)) {
+        if (const auto shown = ViewedBox(drawing, extents_dwg(drawing))) return DrawingToPlot(drawing, shown->Centre());
+    }
+    const PlotVars& plot = drawing.Vars().plot;
+    return {plot.centreX, plot.centreY};
+}
+
+void StoreFrameCentre(Drawing& drawing, Point centre) {
+    PlotVars& plot = drawing.Vars().plot;
+    plot.centreX = centre.x;
+    plot.centreY = centre.y;
+    const Unrecorded pause(drawing);
+    // Without room for the mark, a frame away from the origin still counts as placed.
+    (void)PutAttrib(drawing, IntegerAttrib(FramePlacedAttrib, 1));
+}
+
+Box PlacedFrame(Drawing& drawing, SheetSize sheet) {
+    const Point centre = FrameCentre(drawing);
     const Point half = SheetOnDrawing(drawing, sheet) / 2;
     return {centre - half, centre + half};
 }

@@ -18,8 +18,19 @@ class Drawing;
 // What one sheet covers of the drawing at the plot scale: x along the sheet.
 Point SheetOnDrawing(Drawing& drawing, SheetSize sheet);
 
-// The frame as it lies now, around its stored centre: in the plot's own coordinates, which the plot's rotation turns
-// against the drawing's.
+// Whether the frame was placed: by the user, or by plot settings that carry a position. A drawing without the mark,
+// from before it or from another program, counts its frame as placed wherever it lies but at the origin.
+bool IsFramePlaced(Drawing& drawing);
+
+// Where the middle of the frame lies, in the plot's own coordinates: where it was placed, or, until it is, over the
+// middle of the drawing's extents as the view shows them, so that a first plot has the drawing on its sheet.
+Point FrameCentre(Drawing& drawing);
+
+// Places the frame around the point, in the plot's own coordinates, and marks it as placed.
+void StoreFrameCentre(Drawing& drawing, Point centre);
+
+// The frame as it lies now, around its centre: in the plot's own coordinates, which the plot's rotation turns against
+// the drawing's.
 Box PlacedFrame(Drawing& drawing, SheetSize sheet);
 
 // Between the drawing and the plot's own coordinates, by the plot's rotation about its centre.

@@ -14,6 +14,7 @@
 #include "platform/boxes.h"
 #include "platform/messages.h"
 #include "plot/file_choice.h"
+#include "plot/menu/plot_frame.h"
 #include "plot/messages.h"
 #include "plot/pens/drawing_pens.h"
 #include "plot/setup/drawing_setup.h"
@@ -88,11 +89,12 @@ struct KeyWriter {
 
 PlotSettings SettingsOf(Drawing& drawing) {
     const PlotVars& plot = drawing.Vars().plot;
+    const Point frame = FrameCentre(drawing);
     return {.setup = PrintSetupOf(drawing),
             .penTable = GetDrawingPenTable(drawing).filename(),
             .scaleIndex = plot.scaleIndex,
-            .x = plot.centreX,
-            .y = plot.centreY,
+            .x = frame.x,
+            .y = frame.y,
             .rotated = plot.rotated,
             .angle = plot.rotation,
             .centreX = plot.rotationCentre.x,
@@ -109,8 +111,7 @@ void ApplyToDrawing(Drawing& drawing, const PlotSettings& settings, WithPosition
     plot.rotation = settings.angle;
     plot.rotationCentre = {settings.centreX, settings.centreY, settings.centreZ};
     if (position == WithPosition::No) return;
-    plot.centreX = settings.x;
-    plot.centreY = settings.y;
+    StoreFrameCentre(drawing, {settings.x, settings.y});
 }
 
 }  // namespace

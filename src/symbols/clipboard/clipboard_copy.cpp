@@ -29,21 +29,24 @@ std::optional<ClipFileCopy> CopyToClipFile(const TModeRec& selection, Point base
     }
     Drawing& drawing = *selection.drawing;
     const Unrecorded quiet(drawing);
-    // The symbol is taken away again once its file is written.
+    // The symbol, and those made for it, are taken away again once its file is written.
     const NoWorkWrites scratch(drawing.Store());
     const FilePath file = TheClipHistory().MakeRoomForNewest();
     // The entities keep their places, so that a paste can put them back there; the point goes with them. Walls,
-    // doors and windows go as themselves, so that they paste as objects that rebuild.
-    std::optional<TSymbolRec> symbol =
-        CreateSymbolFromEntities(selection, {}, file.stem().string(), {.keepObjects = true});
-    if (!symbol) {
+    // doors and windows go as themselves, so that they paste as objects that rebuild, and a clipped xref as what it
+    // shows.
+    std::optional<MadeSymbol> made =
+        MakeSymbolFromEntities(selection, {}, file.stem().string(), {.keepObjects = true, .keepClips = true});
+    if (!made) {
         wrterri(msg::ClipSymbolNotMade);
         return std::nullopt;
     }
-    if (AddAtrToChain(*symbol, PointAttrib(ClipBasePointAttrib, basePoint))) sym_update(*symbol);
-    const WriteOutcome written = WriteSymbolFile(*symbol, file, SymbolFileKind::Clipboard);
-    const int entities = symbol->entCount;
-    DeleteSymbol(*symbol);
+    TSymbolRec& symbol = made->symbol;
+    if (AddAtrToChain(symbol, PointAttrib(ClipBasePointAttrib, basePoint))) sym_update(symbol);
+    const WriteOutcome written = WriteSymbolFile(symbol, file, SymbolFileKind::Clipboard);
+    const int entities = symbol.entCount;
+    DeleteSymbol(symbol);
+    for (const TSymbolRec& used : made->ofClippedXrefs) DeleteSymbol(used);
     if (written != WriteOutcome::Written) {
         wrterr(GetMsg(msg::ClipNotWritten) + file.string());
         return std::nullopt;

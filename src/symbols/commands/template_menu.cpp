@@ -148,7 +148,8 @@ private:
         file_ = FilePath(name);
         name_ = file_.stem().string();
         if (!FindSymbolByName(CurrentDrawing(), name_)) {
-            if (!ReadSymbolFile(CurrentDrawing(), file_)) wrterri(msg::SymbolFileMissing);
+            const auto read = ReadSymbolFile(CurrentDrawing(), file_);
+            if (!read && read.error() == SymbolReadError::Unreadable) wrterri(msg::SymbolFileMissing);
         }
         step_ = Step::Select;
     }

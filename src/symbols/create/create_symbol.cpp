@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
 #include "engine/machine/state_id.h"
@@ -11,6 +13,7 @@
 #include "geometry/space/transforms.h"
 #include "kernel/derived/transforms/transforms.h"
 #include "kernel/journal/journal.h"
+#include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/copy.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
@@ -28,6 +31,7 @@
 #include "kernel/model/symbols/symbol_use.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/texts/plot_sized.h"
+#include "kernel/model/xrefs/clip_boundary.h"
 #include "kernel/model/xrefs/xref.h"
 #include "kernel/model/xrefs/xref_layers.h"
 #include "kernel/records/stamps.h"
@@ -90,7 +94,7 @@ public:
             layer = FindOrCopyEntityLayer(drawing, ent);
         }
         if (!layer) return false;
-        if (ent.kind == EntityKind::XRef && !options_.keepXrefs) return Bind(ent, move_, 0);
+        if (ent.kind == EntityKind::XRef && !options_.keepXrefs) return BindXRef(ent, layer->addr, move_, 0);
         if (Converts(ent)) return Convert(ent, *layer, move_);
         return Place(ent, layer->addr, move_, Placement::Copy);
     }
@@ -105,11 +109,46 @@ public:
         symbol_.extState = SymbolMode::Normal;
     }
 
+    std::vector<TSymbolRec> TakeSymbolsOfClippedXrefs() { return std::move(ofClippedXrefs_); }
+
 private:
     enum class Placement { Copy, Generated, Bound };
 
     bool Converts(const TEntityRec& ent) const {
         return IsObjectEntityKind(ent.kind) && !IsTextObjectKind(ent.kind) && !options_.keepObjects;
+    }
+
+    bool BindXRef(const TEntityRec& xref, lgl_addr layer, const Matrix& outer, int depth) {
+        if (options_.keepClips && IsXClipOn(xref)) return PlaceClipped(xref, layer, outer, depth);
+        return Bind(xref, outer, depth);
+    }
+
+    // What the xref's drawing shows goes into a symbol of its own, in the coordinates of that drawing, and a reference
+    // to it takes the xref's place, its boundary, and its clip switches.
+    bool PlaceClipped(const TEntityRec& xref, lgl_addr layer, const Matrix& outer, int depth) {
+        Drawing& drawing = *symbol_.drawing;
+        auto shown = AddSymbolToDrawing(drawing, XRefSymbolName(drawing, xref));
+        if (!shown) return false;
+        TEntityRec unplaced = xref;
+        unplaced.matrix = {};
+        SymbolBuilder builder(*shown, {}, options_);
+        const bool whole = builder.Bind(unplaced, {}, depth);
+        builder.Finish();
+        const bool named = sym_update(*shown);
+        std::ranges::move(builder.TakeSymbolsOfClippedXrefs(), std::back_inserter(ofClippedXrefs_));
+        ofClippedXrefs_.push_back(*shown);
+        if (!named) return false;
+
+        TEntityRec reference = DbInitEntity(drawing, EntityKind::SymbolRef);
+        reference.symbolRef.name = shown->name;
+        reference.symbolRef.symbol = shown->addr;
+        reference.matrix = xref.matrix * outer;
+        reference.keepReadable = xref.keepReadable;
+        if (!DbAddEntity({symbol_, layer}, reference, drawing.Vars().style, {.widenExtents = false})) return false;
+        const bool clipped = TransformXClip(xref, reference, outer);
+        Widen(reference);
+        ++count_;
+        return whole && clipped;
     }
 
     // The content of an xref's drawing, on the layers that the xref shows, or on all.
@@ -133,7 +172,7 @@ private:
                 if (std::exchange(first, false) && toItself) PlaceSelfMarker(ent, target->addr, matrix);
                 bool placed = false;
                 if (ent.kind == EntityKind::XRef) {
-                    placed = !IsSelfXRef(ent) && Bind(ent, matrix, depth + 1);
+                    placed = !IsSelfXRef(ent) && BindXRef(ent, target->addr, matrix, depth + 1);
                 } else if (Converts(ent)) {
                     placed = Convert(ent, *target, matrix);
                 } else {
@@ -220,6 +259,7 @@ private:
     Matrix move_;
     Box extents_;
     std::vector<TEntityRec> attributeTexts_;
+    std::vector<TSymbolRec> ofClippedXrefs_;
     int count_ = 0;
 };
 
@@ -299,7 +339,7 @@ std::optional<MadeSymbol> MakeSymbolFromEntities(const TModeRec& mode, Point bas
         if (auto ent = DbGetEntity(drawing, address)) ent_del(*ent);
     }
     if (keptAny) wrterri(msg::SourcesKept);
-    return MadeSymbol{*symbol, allWhole};
+    return MadeSymbol{*symbol, allWhole, builder.TakeSymbolsOfClippedXrefs()};
 }
 
 bool sym_create(TSymbolRec& symbol, const TModeRec& mode, Point basePoint, std::string_view name, bool deleteSources,
@@ -310,6 +350,18 @@ bool sym_create(TSymbolRec& symbol, const TModeRec& mode, Point basePoint, std::
     const auto made = CreateSymbolFromEntities(mode, basePoint, name, options);
     if (made) symbol = *made;
     return made.has_value();
+}
+
+std::string XRefSymbolName(Drawing& drawing, const TEntityRec& xref) {
+    std::string base;
+    if (const auto shown = AtrFindInChain(xref, XRefDisplayNameAttrib)) {
+        base = shown->text.str();
+    } else {
+        base = FilePath(GetXRefDisplayName(xref)).stem().native();
+    }
+    std::string name = base;
+    for (int n = 1; FindSymbolByName(drawing, name); ++n) name = fmt::format("{}({})", base, n);
+    return name;
 }
 
 void RegisterCreateSymbol() { RegisterState<CreateSymbolState, CreateSymbolArgs>(StateId::CreateSymbol); }

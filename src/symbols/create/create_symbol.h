@@ -3,7 +3,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "geometry/point.h"
 #include "kernel/model/search/mode.h"
@@ -22,6 +24,9 @@ struct CreateSymbolOptions {
     bool keepObjects = false;    // walls, doors and windows are copied as they are, not as what they generate
     bool allXrefLayers = false;  // a bound xref gives every layer of its drawing, not only those that it shows
     bool applyScale = false;     // copies that follow the drawing scale are drawn at it
+    // A clipped xref becomes a symbol of what its drawing shows, placed by a reference with the xref's boundary, as a
+    // bind as a symbol does; otherwise its whole content is copied, and the boundary lost.
+    bool keepClips = false;
 };
 
 // Nothing when the symbol could not be made, or when it would contain itself, which the error line explains. Entities
@@ -33,6 +38,7 @@ std::optional<TSymbolRec> CreateSymbolFromEntities(const TModeRec& mode, Point b
 struct MadeSymbol {
     TSymbolRec symbol;
     bool whole = true;
+    std::vector<TSymbolRec> ofClippedXrefs;  // made alongside under `keepClips`, used by the symbol
 };
 std::optional<MadeSymbol> MakeSymbolFromEntities(const TModeRec& mode, Point basePoint, std::string_view name,
                                                  CreateSymbolOptions options = {});
@@ -40,6 +46,10 @@ std::optional<MadeSymbol> MakeSymbolFromEntities(const TModeRec& mode, Point bas
 // For macros: extents are measured, and materials come from layers as the drawing says.
 bool sym_create(TSymbolRec& symbol, const TModeRec& mode, Point basePoint, std::string_view name, bool deleteSources,
                 bool recordDraw);
+
+// The name of a symbol made of what an xref shows: its display name, numbered when the drawing has a symbol of that
+// name.
+std::string XRefSymbolName(Drawing& drawing, const TEntityRec& xref);
 
 // Whether any of the entities uses the symbol, at any depth.
 bool WouldContainSymbol(const TModeRec& mode, std::string_view name);

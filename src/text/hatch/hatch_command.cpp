@@ -41,6 +41,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "text/hatch/drawn_outline.h"
 #include "text/hatch/messages.h"
+#include "text/hatch/pattern_load.h"
 #include "text/hatch/states.h"
 #include "text/ui/pattern_manager.h"
 
@@ -212,10 +213,7 @@ private:
     }
 
     void Begin() {
-        if (!LoadHatchPattern(CurrentDrawing(), Hatch().pattern)) {
-            wrterri(msg::HatchPatternNotFound);
-            return;
-        }
+        if (!LoadPatternToHatch(CurrentDrawing(), Hatch().pattern)) return;
         WrtReport(msg::Hatching);
         highlight_.Clear();
         HatchBoundaries();
@@ -226,11 +224,8 @@ private:
         Drawing& drawing = CurrentDrawing();
         const HatchVars& hatch = Hatch();
         const std::optional<THatchHeader> pattern =
-            LoadHatchPattern(drawing, hatch.pattern) ? FindHatchPattern(drawing, hatch.pattern) : std::nullopt;
-        if (!pattern) {
-            wrterri(msg::HatchPatternNotFound);
-            return;
-        }
+            LoadPatternToHatch(drawing, hatch.pattern) ? FindHatchPattern(drawing, hatch.pattern) : std::nullopt;
+        if (!pattern) return;
         const TDrawingVars& vars = drawing.Vars();
         HatchRequest request{.pattern = hatch.pattern,
                              .style = StyleNumber(),

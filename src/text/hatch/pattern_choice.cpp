@@ -16,6 +16,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
 #include "text/hatch/messages.h"
+#include "text/hatch/pattern_load.h"
 #include "text/hatch/states.h"
 
 namespace zk {
@@ -85,10 +86,7 @@ private:
     void Select(const std::string& name) {
         Drawing& drawing = CurrentDrawing();
         if (name.empty()) return;
-        if (!LoadHatchPattern(drawing, name)) {
-            wrterri(msg::HatchPatternNotFound);
-            return;
-        }
+        if (!LoadPatternToHatch(drawing, name)) return;
         HatchVars& hatch = drawing.Vars().hatch;
         hatch.pattern = name;
         if (const auto pattern = FindHatchPattern(drawing, name)) {

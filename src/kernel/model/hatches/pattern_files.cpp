@@ -89,20 +89,27 @@ std::optional<THatchLineRec> ParseHatchPatternLine(std::string_view text) {
     return line;
 }
 
-bool LoadHatchPattern(Drawing& drawing, std::string_view name, const HatchPatternLoad& options) {
+Result<std::monostate, PatternTrouble> LoadHatchPattern(Drawing& drawing, std::string_view name,
+                                                        const HatchPatternLoad& options) {
     std::optional<THatchHeader> pattern = FindHatchPattern(drawing, name);
-    if (pattern && !options.defaults) return true;
+    if (pattern && !options.defaults) return {};
 
     const LibraryFolder library =
         options.folder.empty() ? HatchPatternLibrary() : LibraryFolder{options.folder, HatchPatternFileExt()};
     const TZKIniFile ini = TZKIniFile::Load(library.FileOf(name)).value_or({});
     const std::vector<THatchLineRec> lines = ReadLines(ini);
-    if (lines.empty()) return false;
+    if (lines.empty()) return PatternTrouble::Missing;
 
     const HatchDefaults defaults = options.defaults ? *options.defaults : InRange(ReadDefaults(ini), drawing);
-    if (!pattern) return CreateHatchPattern(drawing, name, defaults, lines).has_value();
-    pattern->defaults = defaults;
-    return SetHatchPatternLines(*pattern, lines);
+    bool whole = false;
+    if (pattern) {
+        pattern->defaults = defaults;
+        whole = SetHatchPatternLines(*pattern, lines);
+    } else {
+        whole = CreateHatchPattern(drawing, name, defaults, lines).has_value();
+    }
+    if (!whole) return PatternTrouble::NoRoom;
+    return {};
 }
 
 std::optional<HatchPatternFile> ReadHatchPatternFile(const FilePath& file) {

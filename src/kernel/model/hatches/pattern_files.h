@@ -24,8 +24,13 @@ struct HatchPatternLoad {
     std::optional<HatchDefaults> defaults;  // in place of the file's; with these, a loaded pattern is read again
 };
 
-// True when the drawing holds the whole pattern afterwards. A file that is missing or has no line changes nothing.
-[[nodiscard]] bool LoadHatchPattern(Drawing& drawing, std::string_view name, const HatchPatternLoad& options = {});
+// Why a pattern was not loaded. A drawing without room has said so on the error line already.
+enum class PatternTrouble { Missing, NoRoom };
+
+// Succeeds when the drawing holds the whole pattern afterwards. A file that is missing or has no line changes nothing,
+// and so does a drawing without room for all of it.
+Result<std::monostate, PatternTrouble> LoadHatchPattern(Drawing& drawing, std::string_view name,
+                                                        const HatchPatternLoad& options = {});
 // What a pattern file holds. Nothing when it is missing, or has no line that can be read.
 struct HatchPatternFile {
     std::vector<THatchLineRec> lines;

@@ -97,6 +97,15 @@ THatchLineRec FromStored(const StoredLine& stored) {
     return line;
 }
 
+// The header is left as it is.
+void FreeLines(const THatchHeader& pattern) {
+    lgl_addr at = pattern.lines.first;
+    for (const StoredLine& line : StoredLines(pattern).ToVector()) {
+        FreeChainChecked(pattern.drawing->Store(), at);
+        at = line.next;
+    }
+}
+
 }  // namespace
 
 std::optional<THatchHeader> ReadHatchHeader(Drawing& drawing, lgl_addr address) {
@@ -193,18 +202,25 @@ bool AppendHatchPatternLine(THatchHeader& pattern, const THatchLineRec& line) {
 }
 
 void ClearHatchPatternLines(THatchHeader& pattern) {
-    lgl_addr at = pattern.lines.first;
-    for (const StoredLine& line : StoredLines(pattern).ToVector()) {
-        FreeChainChecked(pattern.drawing->Store(), at);
-        at = line.next;
-    }
+    FreeLines(pattern);
     pattern.lines = {};
     WriteHatchHeader(pattern);
 }
 
 bool SetHatchPatternLines(THatchHeader& pattern, std::span<const THatchLineRec> lines) {
-    ClearHatchPatternLines(pattern);
-    return std::ranges::all_of(lines, [&](const THatchLineRec& line) { return AppendHatchPatternLine(pattern, line); });
+    // The new lines are chained apart until all have found room, so that a full store leaves the old ones.
+    THatchHeader fresh = pattern;
+    fresh.lines = {};
+    for (const THatchLineRec& line : lines) {
+        if (!AppendRecord(pattern.drawing->Store(), fresh.lines, ToStored(line))) {
+            FreeLines(fresh);
+            return false;
+        }
+    }
+    FreeLines(pattern);
+    pattern.lines = fresh.lines;
+    WriteHatchHeader(pattern);
+    return true;
 }
 
 void DeleteHatchPattern(THatchHeader pattern) {

@@ -56,9 +56,10 @@ void WriteHatchHeader(const THatchHeader& pattern);
 // False, with the old name kept, when the store is full.
 [[nodiscard]] bool RenameHatchPattern(THatchHeader& pattern, std::string_view name);
 
-// These write the header back. A full store keeps the lines that found room.
+// These write the header back.
 [[nodiscard]] bool AppendHatchPatternLine(THatchHeader& pattern, const THatchLineRec& line);
 void ClearHatchPatternLines(THatchHeader& pattern);
+// With the defaults that the record holds. A store without room for all the lines changes nothing and answers false.
 [[nodiscard]] bool SetHatchPatternLines(THatchHeader& pattern, std::span<const THatchLineRec> lines);
 
 void DeleteHatchPattern(THatchHeader pattern);

@@ -97,20 +97,49 @@ private:
     std::vector<TSymbolRec> toCopy_;
 };
 
+void ReleaseEntities(const TSymbolRec& symbol) {
+    for (TEntityRec ent : SymbolEntities(symbol)) {
+        SsForgetMember(ent);
+        ReleaseEntityStorage(ent);
+    }
+}
+
+// The symbol takes the entities, the attributes and the extents of the other, which is taken away.
+void TakeContents(TSymbolRec& symbol, const TSymbolRec& from) {
+    const Unrecorded pause(*symbol.drawing);
+    ReleaseEntities(symbol);
+    DelAtrChain(symbol);
+    symbol.entities = from.entities;
+    symbol.entCount = from.entCount;
+    symbol.attributes = from.attributes;
+    symbol.minPnt = from.minPnt;
+    symbol.maxPnt = from.maxPnt;
+    symbol.extState = from.extState;
+    TSymbolRec emptied = from;
+    emptied.entities = {};
+    emptied.attributes = {};
+    DeleteSymbol(emptied);
+}
+
+// A symbol that lacks some of its entities would be found by its name and placed as though it were whole, so a copy
+// that replaces one is made whole beside it first: a full drawing keeps the old symbol as it was.
 bool CopyOne(const TSymbolRec& source, Drawing& target, OldAttributes old) {
     if (source.drawing.get() == &target && FindSymbolAddr(target, source.name) == source.addr) return true;
-    auto copy = ClearSymbolForRedefinition(target, source.name, old);
-    const bool added = !copy;
-    if (!copy) copy = AddSymbolToDrawing(target, source.name);
+    std::optional<TSymbolRec> present = FindSymbolByName(target, source.name);
+    std::optional<TSymbolRec> copy = present ? AddSymbolToDrawing(target) : AddSymbolToDrawing(target, source.name);
     if (!copy) return false;
-    copy->name = source.name;
-    const bool whole = CopySymbolContents(source, *copy);
-    // A symbol that lacks some of its entities would be found by its name and placed as though it were whole.
-    if (!whole && added) {
+    const bool keeps = present && old == OldAttributes::Keep;
+    const bool whole = (!keeps || CopyAtrChain(*present, *copy)) && CopySymbolContents(source, *copy);
+    if (!whole) {
         DeleteSymbol(*copy);
         return false;
     }
-    return sym_update(*copy) && whole;
+    if (present) {
+        TakeContents(*present, *copy);
+        copy = present;
+    }
+    copy->name = source.name;
+    return sym_update(*copy);
 }
 
 bool CopySymbols(const std::vector<TSymbolRec>& wanted, Drawing& target, Nested nested, OldAttributes old) {
@@ -189,10 +218,7 @@ std::optional<TSymbolRec> ClearSymbolForRedefinition(Drawing& drawing, std::stri
     std::optional<TSymbolRec> symbol = FindSymbolByName(drawing, name);
     if (!symbol) return std::nullopt;
     const Unrecorded pause(drawing);
-    for (TEntityRec ent : SymbolEntities(*symbol)) {
-        SsForgetMember(ent);
-        ReleaseEntityStorage(ent);
-    }
+    ReleaseEntities(*symbol);
     symbol->entities = {};
     symbol->entCount = 0;
     if (old == OldAttributes::Clear) DelAtrChain(*symbol);

@@ -18,6 +18,7 @@
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/store/chains.h"
 #include "kernel/store/db_error.h"
+#include "kernel/store/store.h"
 #include "platform/boxes.h"
 
 namespace zk {
@@ -234,9 +235,11 @@ Result<TSymbolRec, SymbolReadError> ReadSymbolFile(Drawing& drawing, const FileP
     if (present && redefine == Redefine::No) return *present;
 
     const bool reloadsNested = redefine == Redefine::Yes && Read_Ini_Bool("General", "Reload Nested Symbols", false);
+    const std::uint64_t refused = drawing.Store().AllocationsRefused();
     const auto copy = CopySymbolToDrawing(file->symbol, drawing, reloadsNested ? Nested::All : Nested::Missing);
     if (copy) return *copy;
-    wrterri(msg::NotCompleted);
+    // A drawing without room has said so, which tells the user more.
+    if (drawing.Store().AllocationsRefused() == refused) wrterri(msg::NotCompleted);
     return SymbolReadError::CopyFailed;
 }
 

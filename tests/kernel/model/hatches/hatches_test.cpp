@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/files/safe_writer.h"
 #include "base/text/lines.h"
 #include "kernel/model/attributes/attributes.h"
@@ -113,6 +115,24 @@ TEST_F(HatchesTest, HostileFilesAndChainsAndAFullStoreAreErrors) {
     EXPECT_FALSE(LoadHatchPattern(drawing, "earth"));
     EXPECT_FALSE(HatchPatternExists(drawing, "earth"));
     EXPECT_TRUE(Store().HasRoomFor(5));
+}
+
+// Read again in a full store, a pattern keeps its lines and defaults; with room, it takes the new ones whole.
+TEST_F(HatchesTest, APatternReadAgainWithoutRoomStaysAsItWas) {
+    WriteLibraryFile("mine", "[Header]\nSegments=1\nScale=50\n[Segments]\n001=0,0,0,0,0,0,1\n");
+    const THatchHeader before = Load("mine");
+    std::string six = "[Header]\nSegments=6\n[Segments]\n";
+    for (int line = 1; line <= 6; ++line) six += fmt::format("00{}=0,0,{},0,0,0,{}\n", line, line * 10, line);
+    WriteLibraryFile("mine", six);
+    FillStore(5);
+
+    EXPECT_FALSE(LoadHatchPattern(drawing, "mine", {.defaults = HatchDefaults{3, 1, 2}}));
+    const THatchHeader kept = Load("mine");
+    EXPECT_EQ(kept.defaults, before.defaults);
+    const std::vector<THatchLineRec> lines = HatchPatternLines(kept);
+    ASSERT_THAT(lines, SizeIs(1));
+    EXPECT_EQ(lines[0].angle, 0);
+    EXPECT_TRUE(Store().HasRoomFor(5) && !Store().HasRoomFor(6)) << "what the new lines took is given back";
 }
 
 TEST_F(HatchesTest, ADefinitionKeepsANameOfAnyLengthAndWhatItFollows) {

@@ -8,6 +8,8 @@
 #include "base/files/file_system.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
+#include "base/text/lines.h"
+#include "base/text/messages.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/copy.h"
 #include "kernel/model/entities/entities.h"
@@ -20,9 +22,11 @@
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/symbols/layer_file_reading.h"
 #include "kernel/model/symbols/layer_files.h"
+#include "kernel/model/symbols/messages.h"
 #include "kernel/model/symbols/symbol_layers.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/xrefs/xref.h"
+#include "kernel/store/messages.h"
 #include "kernel/support/sample_drawing.h"
 #include "kernel/support/sketch.h"
 #include "kernel/support/store_checker.h"
@@ -113,6 +117,7 @@ TEST_F(SymbolFiles, OnlyARedefinitionChangesASymbolThatIsThere) {
 TEST_F(SymbolFiles, SymbolsThatWouldContainEachOtherAreRefused) {
     ASSERT_EQ(WriteSymbolFile(AddRoom(), file), WriteOutcome::Written);
     EXPECT_EQ(ReadSymbolFile(drawing, file, "Leg", Redefine::Yes).error(), SymbolReadError::CopyFailed);
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::NotCompleted));
     EXPECT_EQ(FirstIn(FindSymbolByName(drawing, "Leg").value()).kind, EntityKind::Polygon);
 
     AddSymbol("Hen", {AddReference("Egg")});
@@ -121,6 +126,17 @@ TEST_F(SymbolFiles, SymbolsThatWouldContainEachOtherAreRefused) {
     EXPECT_FALSE(CopySymbolToDrawing(egg, other));
     EXPECT_FALSE(CopyMissingSymbolsOfMode(mode_init(drawing), other));
     EXPECT_EQ(Symbols(other).Count(), 0);
+}
+
+// The error line tells why: "could not be completed" would hide that the drawing is full.
+TEST_F(SymbolFiles, AReadIntoAFullDrawingSaysSoAndLeavesTheSymbolThatIsThere) {
+    ASSERT_EQ(WriteSymbolFile(AddRoom(), file), WriteOutcome::Written);
+    const TestDrawing other;
+    const TSymbolRec room = AddSymbol("Room", {AddLine(1)});
+    FillStore(0);
+    EXPECT_EQ(ReadSymbolFile(other, file, "Room", Redefine::Yes).error(), SymbolReadError::CopyFailed);
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::DrawingFull));
+    EXPECT_EQ(FindSymbolByName(other, "Room"), room);
 }
 
 TEST_F(SymbolFiles, AFailedWriteLeavesTheOldFile) {

@@ -191,6 +191,40 @@ TEST_F(SymbolsTest, ACopyThatFindsRoomForPartOfItIsTakenAwayAgain) {
     EXPECT_EQ(store.heads.symbolTable.count, 0);
 }
 
+// Redefined in a full drawing, a symbol keeps its entities and attributes; with room, it takes the new ones whole.
+TEST_F(SymbolsTest, ARedefinitionThatFindsNoRoomLeavesTheOldSymbolAsItWas) {
+    TSymbolRec bench = Add("Bench");
+    Put(bench, InitEntity(EntityKind::Line));
+    ASSERT_TRUE(AddAtrToChain(bench, IntegerAttrib("SEATS", 2)) && sym_update(bench));
+    test::TestDrawing other;
+    const TSymbolRec before = CopySymbolToDrawing(bench, other).value();
+    for (int line = 0; line < 40; ++line) Put(bench, InitEntity(EntityKind::Line));
+    DelAtrChain(bench);
+    sym_update(bench);
+    TDrawingStore& store = other->Store();
+    std::vector<lgl_addr> filler;
+    while (store.HasRoomFor(20)) filler.push_back(store.AllocBlock().value());
+    int left = 0;
+    while (store.HasRoomFor(left + 1)) ++left;
+
+    EXPECT_FALSE(CopySymbolToDrawing(bench, other));
+    const TSymbolRec kept = FindSymbolByName(other, "Bench").value();
+    EXPECT_EQ(kept.addr, before.addr);
+    EXPECT_EQ(SymbolEntities(kept).Count(), 1);
+    EXPECT_TRUE(AtrFindInChain(kept, "SEATS"));
+    EXPECT_TRUE(store.HasRoomFor(left) && !store.HasRoomFor(left + 1)) << "what the copy took is given back";
+    EXPECT_EQ(store.heads.symbolTable.count, 1);
+
+    for (const lgl_addr block : filler) store.FreeBlock(block);
+    EXPECT_TRUE(test::IsSound(other));
+    const auto replaced = CopySymbolToDrawing(bench, other);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(replaced->addr, before.addr) << "its references show the new entities";
+    EXPECT_EQ(SymbolEntities(*replaced).Count(), 41);
+    EXPECT_FALSE(AtrFindInChain(*replaced, "SEATS"));
+    EXPECT_TRUE(test::IsSound(other));
+}
+
 TEST_F(SymbolsTest, AValueBlockGivesEachNumberItsValue) {
     const lgl_addr block = Block("~001~\0A ~ B  \0~0FF~\0\0~1000~\0last"s);
     EXPECT_EQ(GetInstanceAttValue(drawing, 1, block), "A ~ B");

@@ -106,9 +106,13 @@ TArchEdge& EdgeNetwork::AddLinkedEdge(TZKArch& owner, const EdgeShape& shape) {
     TArchEdge& edge = Create(owner, shape);
     edge.madeInPass = pass_;
     for (TZKArch* other : Joinable(owner, shape.line)) {
-        for (TArchEdge* candidate : EdgesOf(*other)) {
-            if (!candidate->HasEndpoint(shape.line.from) && !candidate->HasEndpoint(shape.line.to)) continue;
-            Link(*this, edge, *candidate);
+        // Linking changes no list, so the other's is read where it lies.
+        const auto list = lists_.find(other);
+        if (list == lists_.end()) continue;
+        for (const EdgeId id : list->second) {
+            TArchEdge& candidate = edges_.at(id);
+            if (!candidate.HasEndpoint(shape.line.from) && !candidate.HasEndpoint(shape.line.to)) continue;
+            Link(*this, edge, candidate);
             other->MarkEdgesChanged();
         }
     }

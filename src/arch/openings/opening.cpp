@@ -93,7 +93,12 @@ Segment TZKArchOpening::Span() const {
 
 std::optional<OpeningCut> TZKArchOpening::Cut() {
     if (Points().Count() < 2) return std::nullopt;
-    return OpeningCut{Span(), BottomZ(), TopZ(), Record().bySill != 0, GetJambCutStart(), GetJambCutEnd()};
+    const CutSizes sizes = GetCutSizes();
+    const bool bySill = Record().bySill != 0;
+    const double base = GetBaseZ();
+    const double bottom = bySill ? base : base - sizes.height;
+    const double top = bySill ? base + sizes.height : base;
+    return OpeningCut{Span(), bottom, top, bySill, sizes.jambCutStart, sizes.jambCutEnd};
 }
 
 std::optional<double> TZKArchOpening::SpanWidth() {

@@ -45,6 +45,13 @@ public:
     virtual double GetJambCutStart() { return 0; }
     virtual double GetJambCutEnd() { return 0; }
     virtual double GetHeadCut() { return 0; }
+    // What a cut through the wall takes of the style, read once: a wall asks for it of every opening near it.
+    struct CutSizes {
+        double height;
+        double jambCutStart;
+        double jambCutEnd;
+    };
+    virtual CutSizes GetCutSizes() { return {GetHeight(), GetJambCutStart(), GetJambCutEnd()}; }
 
     double BottomZ();
     double TopZ();

@@ -33,8 +33,14 @@ double TZKOpeningBody<KindTable>::GetFixedWidth() {
 
 template <class KindTable>
 double TZKOpeningBody<KindTable>::GetJambCutEnd() {
+    return GetCutSizes().jambCutEnd;
+}
+
+template <class KindTable>
+TZKArchOpening::CutSizes TZKOpeningBody<KindTable>::GetCutSizes() {
     const Style style = GetStyleRecord();
-    return KindTable::PlanSymbolLeavesWallLines && style.symbol2d.on ? 0 : style.jambs.Protrusion();
+    const double protrusion = style.jambs.Protrusion();
+    return {style.height, protrusion, KindTable::PlanSymbolLeavesWallLines && style.symbol2d.on ? 0 : protrusion};
 }
 
 template <class KindTable>

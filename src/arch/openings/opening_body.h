@@ -39,6 +39,7 @@ public:
     double GetFixedWidth() override;
     double GetJambCutStart() override { return GetStyleRecord().jambs.Protrusion(); }
     double GetJambCutEnd() override;
+    CutSizes GetCutSizes() override;
     double GetHeadCut() override { return GetStyleRecord().HeaderDrop(); }
 
     bool BuildFrame(Point a, Point b, Point c, double baseZ, bool generate) override;

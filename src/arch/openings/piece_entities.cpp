@@ -4,6 +4,7 @@
 
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/polylines/voids.h"
+#include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/symbols/symbols.h"
 
@@ -59,7 +60,7 @@ public:
 
         TEntityRec hole = New(EntityKind::Void);
         SetVertices(hole, slab.hole);
-        void_add(ent, hole);
+        if (void_append(ent, hole)) StoreEntityNoUndo(ent);
     }
 
     void operator()(const piece::Cylinder& cylinder) {

@@ -38,14 +38,18 @@ TZKWalls::TZKWalls(const ObjectOrigin& origin) : TZKArch(origin) {
 
 TWallStyleObj& TZKWalls::WallStyle() { return dynamic_cast<TWallStyleObj&>(*GetStyleObject()); }
 
-WallJustification TZKWalls::Justification() {
-    const int lines = WallStyle().NLines();
+WallJustification TZKWalls::Justification() { return JustificationIn(WallStyle()); }
+
+WallJustification TZKWalls::JustificationIn(const TWallStyleObj& style) const {
+    const int lines = style.NLines();
     if (static_cast<int>(Record().justification) < lines) return Record().justification;
     return lines == TWallStyleObj::FewestLines ? WallJustification::SecondLine : WallJustification::ThirdLine;
 }
 
+// The style is looked up once: the corners of a build ask for the lines along each edge many times.
 WallLines TZKWalls::ComputeLines(const Segment& along) {
-    return OffsetWallLines(along, WallStyle().Depths(), Justification(), Record().flip);
+    const TWallStyleObj& style = WallStyle();
+    return OffsetWallLines(along, style.Depths(), JustificationIn(style), Record().flip);
 }
 
 int TZKWalls::AddVertex(Point point, const TWallPointDataObject& data, SnapVertex snap) {

@@ -38,6 +38,7 @@ public:
     TWallStyleObj& WallStyle();
     // The stored one, as far as the style has lines for it.
     WallJustification Justification();
+    WallJustification JustificationIn(const TWallStyleObj& style) const;
     WallLines ComputeLines(const Segment& along);
 
     // Both return the new point's index. AddPoint does not snap, and joins and caps as the drawing's toggles say.

@@ -88,10 +88,12 @@ public:
     void AddWallPanel(const WallFace& face) {
         TEntityRec panel = Polygon(face.corners);
         if (!wall_.AddGeometryEntity(panel, MakeStyle3DOnly(looks_[face.look]))) return;
+        bool pierced = false;
         for (const std::vector<Point>& corners : face.voids) {
             TEntityRec hole = Polygon(corners);
-            void_add(panel, hole);
+            pierced = void_append(panel, hole) || pierced;
         }
+        if (pierced) StoreEntityNoUndo(panel);
     }
 
     void AddWallOutline(const WallFace& face) {
@@ -100,13 +102,13 @@ public:
         outline.polyline.baseZ = outline.polyline.heightZ = face.corners.front().z;
         if (!wall_.AddGeometryEntity(outline, MakeStyle3DOnly(looks_[face.look]))) return;
         AddVertices(outline, face.corners);
-        StoreEntityNoUndo(outline);
         for (const std::vector<Point>& corners : face.voids) {
-            TEntityRec hole = plvoid_init(outline);
-            if (!plvoid_add(outline, hole)) return;
+            TEntityRec hole;
+            if (!plvoid_append(outline, hole)) break;
             AddVertices(hole, corners);
             void_write(hole);
         }
+        StoreEntityNoUndo(outline);
     }
 
     void AddVertexMarker(Point point) {

@@ -21,9 +21,13 @@ struct Table {
     std::deque<std::uint32_t> free;  // oldest first, so that a handle comes round again as late as possible
 };
 
+// Made by the first handle and never destroyed: objects may close their handles during exit. A plain pointer rather
+// than a static of the function, because a lookup, which every record's handle takes, would test its guard each time.
+constinit Table* table = nullptr;
+
 Table& TheTable() {
-    static Table& table = *new Table;  // never destroyed: objects may close their handles during exit
-    return table;
+    if (!table) table = new Table;
+    return *table;
 }
 
 }  // namespace
@@ -47,7 +51,8 @@ void CloseHandle(std::uint32_t handle) {
 }
 
 void* FindHandle(std::uint32_t handle, const void* type) {
-    const auto& slots = TheTable().slots;
+    if (!table) return nullptr;
+    const auto& slots = table->slots;
     if (handle % Slots >= slots.size()) return nullptr;
     const Slot& slot = slots[handle % Slots];
     return slot.handle == handle && slot.type == type ? slot.object : nullptr;

@@ -7,9 +7,11 @@
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/objects/walk_hooks.h"
+#include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/switches.h"
 #include "kernel/model/views/view_limits.h"
+#include "kernel/store/chain_range.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -28,11 +30,19 @@ public:
         LendLayerLook(privateLayer);
         const Override inObject(context_.pipe.inObject, true);
         const Override clip(context_.pipe.view.clip.on, context_.pipe.view.clip.on && !owner_.clipExempt);
-        for (const TEntityRec& stored : EntityChain(*privateLayer.drawing, privateLayer.entities.first)) {
+        Drawing& store = *privateLayer.drawing;
+        ChainGuard guard(store.Store());
+        // Each record is read over the one before, which stays as it is stored: most are lines, and a line after a
+        // line is read by what a line stores alone. The action gets a copy, which is its to change.
+        TEntityRec stored;
+        TEntityRec ent;
+        for (lgl_addr at = privateLayer.entities.first; at; at = stored.next) {
             if (context_.pipe.Stopped()) return;
+            guard.Visit(at);
+            if (!DbGetEntityOver(store, at, stored)) return;
             // Most are of one representation, and a walk takes the other about as often: a record is large.
             if (!IsTaken(stored)) continue;
-            TEntityRec ent = stored;
+            ent = stored;
             Inherit(ent);
             ent.kind == EntityKind::SymbolRef ? ExpandSymbolReference(ent) : Hand(ent);
         }

@@ -96,26 +96,24 @@ void polyvert_update(const TPolyvertRec& vertex) {
     WriteVertex(vertex);
 }
 
-bool DbPolyvertAdd(Drawing& drawing, TPolyvertRec& vertex, ChainEnds& chain) {
-    if (chain.empty()) return DbPolyvertInsert(drawing, vertex, {}, chain);
-    if (!ReadVertex(drawing, chain.last, Reading)) RaiseDbError(DbError::LastVertexUnreadable);
-    return DbPolyvertInsert(drawing, vertex, chain.last, chain);
-}
+namespace {
 
-bool DbPolyvertInsert(Drawing& drawing, TPolyvertRec& vertex, lgl_addr previous, ChainEnds& chain) {
-    const lgl_addr next = previous ? DbPolyvertGetOrFail(drawing, previous).next : chain.first;
+// Stores a new vertex after `previous`, as its block was read, or first when there is none.
+bool InsertAfter(Drawing& drawing, TPolyvertRec& vertex, std::optional<TPolyvertRec> previous, ChainEnds& chain) {
+    const lgl_addr next = previous ? previous->next : chain.first;
     SetLastOperationCode(Allocating);
     const auto address = AllocBlockChain(drawing.Store(), 1);
     if (!address) return false;
 
     vertex.drawing = drawing;
     vertex.addr = *address;
-    vertex.prev = previous;
+    vertex.prev = previous ? previous->addr : lgl_addr{};
     vertex.next = next;
     WriteVertex(vertex);
 
     if (previous) {
-        Relink(drawing, previous, &TPolyvertRec::next, vertex.addr, Inserting);
+        previous->next = vertex.addr;
+        WriteVertex(*previous);
     } else {
         chain.first = vertex.addr;
     }
@@ -126,6 +124,23 @@ bool DbPolyvertInsert(Drawing& drawing, TPolyvertRec& vertex, lgl_addr previous,
     }
     drawing.Journal().RecordAddPvert(vertex);
     return true;
+}
+
+}  // namespace
+
+// The last vertex is read once: a polyline is mostly built by adding one vertex after another.
+bool DbPolyvertAdd(Drawing& drawing, TPolyvertRec& vertex, ChainEnds& chain) {
+    if (chain.empty()) return InsertAfter(drawing, vertex, std::nullopt, chain);
+    std::optional<TPolyvertRec> last = ReadVertex(drawing, chain.last, Reading);
+    if (!last) RaiseDbError(DbError::LastVertexUnreadable);
+    return InsertAfter(drawing, vertex, std::move(last), chain);
+}
+
+bool DbPolyvertInsert(Drawing& drawing, TPolyvertRec& vertex, lgl_addr previous, ChainEnds& chain) {
+    if (!previous) return InsertAfter(drawing, vertex, std::nullopt, chain);
+    std::optional<TPolyvertRec> read = ReadVertex(drawing, previous, Inserting);
+    if (!read) RaiseDbError(DbError::VertexUnreadable);
+    return InsertAfter(drawing, vertex, std::move(read), chain);
 }
 
 bool polyvert_del(const TPolyvertRec& vertex, ChainEnds& chain) {

@@ -127,16 +127,20 @@ TEntityRec plvoid_init(const TEntityRec& owner) {
     return hole;
 }
 
-bool void_add(TEntityRec& owner, TEntityRec& hole) {
+bool void_add(TEntityRec& owner, TEntityRec& hole) { return void_append(owner, hole) && ent_update(owner); }
+
+bool plvoid_add(TEntityRec& owner, TEntityRec& hole) { return plvoid_append(owner, hole) && ent_update(owner); }
+
+bool void_append(TEntityRec& owner, TEntityRec& hole) {
     if (!MayChangeEntity(owner)) return false;
     void_recinit(owner, hole);
-    return Append(owner, hole) && ent_update(owner);
+    return Append(owner, hole);
 }
 
-bool plvoid_add(TEntityRec& owner, TEntityRec& hole) {
+bool plvoid_append(TEntityRec& owner, TEntityRec& hole) {
     if (!MayChangeEntity(owner)) return false;
     hole = plvoid_init(owner);
-    return Append(owner, hole) && ent_update(owner);
+    return Append(owner, hole);
 }
 
 bool void_update(TEntityRec& hole) {

@@ -32,6 +32,10 @@ TEntityRec plvoid_init(const TEntityRec& owner);
 // void brings its vertices, and a polyline void gets them afterwards.
 bool void_add(TEntityRec& owner, TEntityRec& hole);
 bool plvoid_add(TEntityRec& owner, TEntityRec& hole);
+// The same, but the owner's record is the caller's to write, once for all the voids that it gains: for what an object
+// builds, which is stored without the journal.
+bool void_append(TEntityRec& owner, TEntityRec& hole);
+bool plvoid_append(TEntityRec& owner, TEntityRec& hole);
 
 // The rest serve both forms. A void that cannot grow is left as it was.
 bool void_update(TEntityRec& hole);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -133,6 +134,10 @@ public:
 
     int Count() const { return static_cast<int>(records_.size()); }
     int CurrentIndex() const { return current_; }
+    // The serial of the last record in force. It names the state of the drawing for as long as the journal holds that
+    // record: a walk that comes back to it leaves the drawing as it was. Nothing while entities added in bulk wait to
+    // join the list, or before the first stop point.
+    std::optional<std::uint64_t> Position() const;
     std::string Describe(int index) const;
     const TAddressChanges& AddressChanges() const;
 

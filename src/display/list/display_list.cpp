@@ -48,6 +48,7 @@ void ZKDispList::Clear() {
     slotAddresses_.clear();
     plainLines_.clear();
     index_.Clear();
+    hidden_.clear();
     unindexed_ = 0;
     live_ = deadItems_ = 0;
     widestPen_ = 1;
@@ -82,6 +83,7 @@ const DLEntity& ZKDispList::Put(ItemStore& recording) {
     const DLEntity& drawn = recording.entities.front();
     const std::uint32_t slot = HasSlot(drawn.addr) ? SlotOf(drawn.addr) : NewSlot(drawn.addr);
     Vacate(slot);
+    if (!hidden_.empty()) hidden_.erase(slot);
     slots_[slot] = static_cast<std::uint32_t>(store_.entities.size());
     ++live_;
     for (const DLItem& item : recording.items) widestPen_ = std::max<int>(widestPen_, item.width);
@@ -138,6 +140,34 @@ std::span<const PlainLine> ZKDispList::PlainRunFrom(std::uint32_t slot, std::uin
 
 void ZKDispList::Remove(lgl_addr address) {
     if (HasSlot(address)) Vacate(SlotOf(address));
+}
+
+std::optional<std::uint64_t> ZKDispList::Hide(lgl_addr address) {
+    if (!HasSlot(address)) return std::nullopt;
+    const std::uint32_t slot = SlotOf(address);
+    if (slots_[slot] == Empty) return std::nullopt;
+    hidden_[slot] = {slots_[slot], ++lastKey_};
+    Vacate(slot);
+    return lastKey_;
+}
+
+std::optional<std::uint64_t> ZKDispList::LastHidden(lgl_addr address) const {
+    const auto hidden = HasSlot(address) ? hidden_.find(SlotOf(address)) : hidden_.end();
+    if (hidden == hidden_.end() || hidden->second.key != lastKey_) return std::nullopt;
+    return lastKey_;
+}
+
+std::optional<ListedEntity> ZKDispList::Show(lgl_addr address, std::uint64_t key) {
+    const auto hidden = HasSlot(address) ? hidden_.find(SlotOf(address)) : hidden_.end();
+    if (hidden == hidden_.end() || hidden->second.key != key) return std::nullopt;
+    const auto [slot, kept] = *hidden;
+    hidden_.erase(hidden);
+    if (slots_[slot] != Empty) return std::nullopt;
+    slots_[slot] = kept.held;
+    const std::optional<ListedEntity> shown = InSlot(slot);
+    ++live_;
+    deadItems_ -= shown->ItemCount();
+    return shown;
 }
 
 std::optional<ListedEntity> ZKDispList::Find(lgl_addr address) const {

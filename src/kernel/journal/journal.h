@@ -198,8 +198,9 @@ public:
     // The drawing's materials by colour number, before and after.
     void RecordMaterialsByColour(std::span<const std::uint16_t> before, std::span<const std::uint16_t> after);
 
-    // A walk repeats on the screen what these say was done there. Mode 0 erases, and 1 draws.
-    void RecordDrawEnt(const TEntityRec& ent, int mode, bool toDisplayList);
+    // A walk repeats on the screen what these say was done there. Mode 0 erases, and 1 draws. An erase names the key
+    // under which the display list kept what the entity had drawn (KernelHooks::keptWhenErased), or 0.
+    void RecordDrawEnt(const TEntityRec& ent, int mode, bool toDisplayList, std::uint64_t kept = 0);
     void RecordHighlightEnt(const TEntityRec& ent, HighlightChange change);
     void RecordLayoutRedraw(int flags);
     void RecordMarker(std::string_view text);

@@ -143,6 +143,20 @@ TEST_F(OnScreen, AnUndoneEraseShowsWhatTheListKeptOfIt) {
     EXPECT_TRUE(screen.Frame() == erased) << "as drawn anew";
     drawing->Journal().Undo();
     EXPECT_TRUE(screen.Frame() == before) << "drawn anew when the list had been cleared";
+
+    // A change draws the entity anew in the same slot, and its undo shows again what was there before.
+    const std::size_t drawn = list.Store().items.size();
+    TEntityRec moved = DbGetEntity(CurrentDrawing(), lines[1].addr).value();
+    ent_draw_dl(moved, DrawMode::Erase);
+    moved.line.from.x += 30;
+    ASSERT_TRUE(ent_update(moved));
+    ent_draw_dl(moved, DrawMode::Draw);
+    drawing->Journal().PlaceStopPoint();
+    const std::size_t changed = list.Store().items.size();
+    ASSERT_GT(changed, drawn);
+    drawing->Journal().Undo();
+    EXPECT_TRUE(screen.Frame() == before) << "a change undone";
+    EXPECT_EQ(list.Store().items.size(), changed);
 }
 
 TEST_F(OnScreen, APanShowsTheSameWithEveryKindOfList) {

@@ -83,7 +83,6 @@ const DLEntity& ZKDispList::Put(ItemStore& recording) {
     const DLEntity& drawn = recording.entities.front();
     const std::uint32_t slot = HasSlot(drawn.addr) ? SlotOf(drawn.addr) : NewSlot(drawn.addr);
     Vacate(slot);
-    if (!hidden_.empty()) hidden_.erase(slot);
     slots_[slot] = static_cast<std::uint32_t>(store_.entities.size());
     ++live_;
     for (const DLItem& item : recording.items) widestPen_ = std::max<int>(widestPen_, item.width);
@@ -146,25 +145,25 @@ std::optional<std::uint64_t> ZKDispList::Hide(lgl_addr address) {
     if (!HasSlot(address)) return std::nullopt;
     const std::uint32_t slot = SlotOf(address);
     if (slots_[slot] == Empty) return std::nullopt;
-    hidden_[slot] = {slots_[slot], ++lastKey_};
+    hidden_[++lastKey_] = {slot, slots_[slot]};
     Vacate(slot);
     return lastKey_;
 }
 
 std::optional<std::uint64_t> ZKDispList::LastHidden(lgl_addr address) const {
-    const auto hidden = HasSlot(address) ? hidden_.find(SlotOf(address)) : hidden_.end();
-    if (hidden == hidden_.end() || hidden->second.key != lastKey_) return std::nullopt;
+    const auto hidden = hidden_.find(lastKey_);
+    if (hidden == hidden_.end() || !HasSlot(address) || hidden->second.slot != SlotOf(address)) return std::nullopt;
     return lastKey_;
 }
 
 std::optional<ListedEntity> ZKDispList::Show(lgl_addr address, std::uint64_t key) {
-    const auto hidden = HasSlot(address) ? hidden_.find(SlotOf(address)) : hidden_.end();
-    if (hidden == hidden_.end() || hidden->second.key != key) return std::nullopt;
-    const auto [slot, kept] = *hidden;
+    const auto hidden = hidden_.find(key);
+    if (hidden == hidden_.end() || !HasSlot(address) || hidden->second.slot != SlotOf(address)) return std::nullopt;
+    const Hidden kept = hidden->second;
     hidden_.erase(hidden);
-    if (slots_[slot] != Empty) return std::nullopt;
-    slots_[slot] = kept.held;
-    const std::optional<ListedEntity> shown = InSlot(slot);
+    if (slots_[kept.slot] != Empty) return std::nullopt;
+    slots_[kept.slot] = kept.held;
+    const std::optional<ListedEntity> shown = InSlot(kept.slot);
     ++live_;
     deadItems_ -= shown->ItemCount();
     return shown;

@@ -6,6 +6,8 @@
 #include "display/messages.h"
 #include "display/output/picture_output.h"
 #include "display/output/picture_sink.h"
+#include "display/output/screen_output.h"
+#include "display/screen.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/search/search.h"
@@ -42,6 +44,18 @@ void ent_draw_dl_marked(const TEntityRec& ent, DrawMode mode, Listing listing) {
     DrawPipe pipe = pipe_draw(CurrentDrawing());
     pipe.dlEraseOff = true;
     DrawEntRec(pipe, ent, mode, listing);
+}
+
+std::uint64_t KeptWhenErased(const TEntityRec& ent) {
+    const ZKDispList* list = ent.drawing->Find<ZKDispList>();
+    return list ? list->LastHidden(ent.addr).value_or(0) : 0;
+}
+
+bool ShowKept(const TEntityRec& ent, std::uint64_t key) {
+    Drawing& drawing = *ent.drawing;
+    if (!drawing.Find<Screen>() || !ScreenOf(drawing).Output().ShowKept(ent.addr, key)) return false;
+    MirrorToViews(ent, DrawMode::Draw, Listing::Listed);
+    return true;
 }
 
 void DrawEntRec(DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) {

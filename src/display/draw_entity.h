@@ -2,6 +2,8 @@
 // afterwards; both are journalled, so that undo can take the picture back.
 #pragma once
 
+#include <cstdint>
+
 #include "display/output/listing.h"
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/records/entity.h"
@@ -13,6 +15,12 @@ void ent_draw_dl(const TEntityRec& ent, DrawMode mode, Listing listing = Listing
 
 // Erases what the record describes, and not what the display list remembers.
 void ent_draw_dl_marked(const TEntityRec& ent, DrawMode mode, Listing listing = Listing::Listed);
+
+// What the display list kept of an entity that was just erased from the screen, under a key that shows it again as
+// it was drawn: 0 when it kept nothing. Showing it again is for an entity that stands as it did when it was erased,
+// as undo knows; false when the list no longer keeps it, and it must be drawn.
+std::uint64_t KeptWhenErased(const TEntityRec& ent);
+bool ShowKept(const TEntityRec& ent, std::uint64_t key);
 
 // Through a pipe of the caller's.
 void DrawEntRec(DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing = Listing::Listed);

@@ -57,6 +57,8 @@ void OnPictureOutdated(Drawing& drawing) {
 
 void RegisterDisplay() {
     Hooks().drawEntity = DrawInItsDrawing;
+    Hooks().keptWhenErased = KeptWhenErased;
+    Hooks().showKept = ShowKept;
     Hooks().paintEntity = PaintEntity;
     Hooks().drawLayer = DrawOrEraseLayer;
     Hooks().setBusyCursor = SetBusyCursor;

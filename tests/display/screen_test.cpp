@@ -110,6 +110,55 @@ TEST_F(OnScreen, UndoAndRedoGiveBackEveryPixel) {
     }
 }
 
+// Undoing an erase shows again what the display list kept of what went, in its own slots, so that lines that cross
+// keep their order; nothing is drawn anew, so the list takes no new items. A redo keeps them again.
+TEST_F(OnScreen, AnUndoneEraseShowsWhatTheListKeptOfIt) {
+    std::vector<TEntityRec> lines;
+    for (int i = 0; i < 12; ++i) {
+        Vars().style = {.colour = 1 + i % 7, .lineType = 1 + i % 3, .weight = 1 + i % 4, .spacing = 12};
+        lines.push_back(AddLine({5.0 + 7 * i, 5}, {90.0 - 6 * i, 95}));
+    }
+    drawing->Journal().PlaceStopPoint();
+    RepairPicture(drawing);
+    const Image before = screen.Frame();
+    const std::size_t items = list.Store().items.size();
+
+    for (int i = 0; i < 12; i += 2) {
+        ent_draw_dl(lines[i], DrawMode::Erase);
+        ent_del(lines[i]);
+    }
+    drawing->Journal().PlaceStopPoint();
+    RepairPicture(drawing);
+    const Image erased = screen.Frame();
+    ASSERT_FALSE(erased == before);
+
+    for (int round = 0; round < 2; ++round) {
+        drawing->Journal().Undo();
+        EXPECT_TRUE(screen.Frame() == before) << "undone, round " << round;
+        EXPECT_EQ(list.Store().items.size(), items) << "shown, not drawn again";
+        drawing->Journal().Redo();
+        EXPECT_TRUE(screen.Frame() == erased) << "redone, round " << round;
+    }
+    ClearAndRegen(drawing);
+    EXPECT_TRUE(screen.Frame() == erased) << "as drawn anew";
+    drawing->Journal().Undo();
+    EXPECT_TRUE(screen.Frame() == before) << "drawn anew when the list had been cleared";
+
+    // A change draws the entity anew in the same slot, and its undo shows again what was there before.
+    const std::size_t drawn = list.Store().items.size();
+    TEntityRec moved = DbGetEntity(CurrentDrawing(), lines[1].addr).value();
+    ent_draw_dl(moved, DrawMode::Erase);
+    moved.line.from.x += 30;
+    ASSERT_TRUE(ent_update(moved));
+    ent_draw_dl(moved, DrawMode::Draw);
+    drawing->Journal().PlaceStopPoint();
+    const std::size_t changed = list.Store().items.size();
+    ASSERT_GT(changed, drawn);
+    drawing->Journal().Undo();
+    EXPECT_TRUE(screen.Frame() == before) << "a change undone";
+    EXPECT_EQ(list.Store().items.size(), changed);
+}
+
 TEST_F(OnScreen, APanShowsTheSameWithEveryKindOfList) {
     Vars().style.lineType = 3;
     Vars().style.spacing = 17;

@@ -117,12 +117,14 @@ void DrawContents(const DrawContext& context, const TEntityRec& ent, Listing lis
         DrawEntityAttribs(context, *ent.drawing, ent.attributes.first);
 }
 
-// False when the display list has dealt with the entity.
-bool NeedsDrawing(const DrawContext& context, PictureOutput& picture, const TEntityRec& ent) {
-    if (context.mode != DrawMode::Erase) return !picture.IsOutOfView(ent.addr);
-    if (context.pipe.dlEraseOff || ent.drawing.get() != &Viewer(ent) || !picture.EraseListed(ent.addr)) return true;
-    InvalidateObject(ent);
-    return false;
+// What the display list did with the entity: nothing, and it must be drawn; or it dealt with it, and for an erase kept
+// what it had drawn under a key (0 for none).
+std::optional<std::uint64_t> DealtWith(const DrawContext& context, PictureOutput& picture, const TEntityRec& ent) {
+    if (context.mode != DrawMode::Erase) return picture.IsOutOfView(ent.addr) ? std::optional(0) : std::nullopt;
+    if (context.pipe.dlEraseOff || ent.drawing.get() != &Viewer(ent)) return std::nullopt;
+    const std::optional<std::uint64_t> kept = picture.EraseListed(ent.addr);
+    if (kept) InvalidateObject(ent);
+    return kept;
 }
 
 void CountForBreak(DrawPipe& pipe, int everyEntities) {
@@ -138,8 +140,12 @@ void DrawStyled(const DrawContext& context, const TEntityRec& ent, Listing listi
 
     if (pipe.nestDepth == 0) {
         const bool listed = listing == Listing::Listed;
-        if (pipe.undoTrack) Viewer(ent).Journal().RecordDrawEnt(ent, static_cast<int>(context.mode), listed);
-        if (listed && !NeedsDrawing(context, picture, ent)) return;
+        const std::optional<std::uint64_t> dealtWith = listed ? DealtWith(context, picture, ent) : std::nullopt;
+        // Once the list has kept what an erase takes, so that the record can show it again.
+        if (pipe.undoTrack) {
+            Viewer(ent).Journal().RecordDrawEnt(ent, static_cast<int>(context.mode), listed, dealtWith.value_or(0));
+        }
+        if (dealtWith) return;
     }
 
     const bool topLevel = pipe.nestDepth == 0;

@@ -48,6 +48,7 @@ void ZKDispList::Clear() {
     slotAddresses_.clear();
     plainLines_.clear();
     index_.Clear();
+    hidden_.clear();
     unindexed_ = 0;
     live_ = deadItems_ = 0;
     widestPen_ = 1;
@@ -138,6 +139,34 @@ std::span<const PlainLine> ZKDispList::PlainRunFrom(std::uint32_t slot, std::uin
 
 void ZKDispList::Remove(lgl_addr address) {
     if (HasSlot(address)) Vacate(SlotOf(address));
+}
+
+std::optional<std::uint64_t> ZKDispList::Hide(lgl_addr address) {
+    if (!HasSlot(address)) return std::nullopt;
+    const std::uint32_t slot = SlotOf(address);
+    if (slots_[slot] == Empty) return std::nullopt;
+    hidden_[++lastKey_] = {slot, slots_[slot]};
+    Vacate(slot);
+    return lastKey_;
+}
+
+std::optional<std::uint64_t> ZKDispList::LastHidden(lgl_addr address) const {
+    const auto hidden = hidden_.find(lastKey_);
+    if (hidden == hidden_.end() || !HasSlot(address) || hidden->second.slot != SlotOf(address)) return std::nullopt;
+    return lastKey_;
+}
+
+std::optional<ListedEntity> ZKDispList::Show(lgl_addr address, std::uint64_t key) {
+    const auto hidden = hidden_.find(key);
+    if (hidden == hidden_.end() || !HasSlot(address) || hidden->second.slot != SlotOf(address)) return std::nullopt;
+    const Hidden kept = hidden->second;
+    hidden_.erase(hidden);
+    if (slots_[kept.slot] != Empty) return std::nullopt;
+    slots_[kept.slot] = kept.held;
+    const std::optional<ListedEntity> shown = InSlot(kept.slot);
+    ++live_;
+    deadItems_ -= shown->ItemCount();
+    return shown;
 }
 
 std::optional<ListedEntity> ZKDispList::Find(lgl_addr address) const {

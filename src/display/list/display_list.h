@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 #include "display/list/item_store.h"
 #include "display/list/spatial_index.h"
@@ -82,6 +83,15 @@ public:
     // it would refuse, or the end.
     std::size_t PutThinLines(std::span<const LineInPlace> lines);
     void Remove(lgl_addr address);
+    // Takes an erased entity off the list but keeps what it drew, as the list keeps whatever it no longer shows, until
+    // the list is cleared. Returns the key that shows it again, which no other hiding is given; nothing when it is not
+    // listed.
+    std::optional<std::uint64_t> Hide(lgl_addr address);
+    // The key of the entity's hiding when it was the last that the list made.
+    std::optional<std::uint64_t> LastHidden(lgl_addr address) const;
+    // Puts back what the hiding of that key took off, in its own slot; nothing when that hiding is no longer kept, or
+    // the slot holds another drawing of the entity.
+    std::optional<ListedEntity> Show(lgl_addr address, std::uint64_t key);
     std::optional<ListedEntity> Find(lgl_addr address) const;
     bool HasSlot(lgl_addr address) const { return SlotOf(address) != Empty; }
 
@@ -168,6 +178,13 @@ private:
     // By page, the slot of each block's address. An entry counts only where the slot that it names is owned by that
     // address, so that a Clear, which comes before every regenerate, leaves the entries as they are.
     std::vector<std::array<std::uint32_t, BlocksPerPage>> slotOfBlock_;
+    // What a hidden entity's slot held.
+    struct Hidden {
+        std::uint32_t slot;
+        std::uint32_t held;
+    };
+    std::unordered_map<std::uint64_t, Hidden> hidden_;  // by the key that shows it again
+    std::uint64_t lastKey_ = 0;
     SpatialIndex index_;
     std::uint32_t unindexed_ = 0;  // the first slot from which plain lines are still to be put into the index
     std::size_t live_ = 0;

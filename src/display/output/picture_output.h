@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "display/output/device_mapping.h"
 #include "display/output/listing.h"
@@ -55,9 +57,11 @@ public:
     // The open entity's strokes so far were its hatch.
     virtual void CloseHatch() {}
 
-    // Of a target with a display list: whether it knows the entity to be out of view, and erasing it from memory.
+    // Of a target with a display list: whether it knows the entity to be out of view, and erasing it from memory. The
+    // erase answers with the key under which the list keeps what it drew (see ZKDispList::Hide); nothing when the
+    // entity was not listed, and must be erased by drawing it.
     virtual bool IsOutOfView(lgl_addr) const { return false; }
-    virtual bool EraseListed(lgl_addr) { return false; }
+    virtual std::optional<std::uint64_t> EraseListed(lgl_addr) { return std::nullopt; }
 
     // Of a plot: whether the colour's pen has a thickness and a density.
     virtual bool Prints(int /*colour*/) const { return true; }

@@ -215,12 +215,19 @@ bool ScreenOutput::IsOutOfView(lgl_addr entity) const {
     return listed && !listed->extents.Overlaps(VisibleArea());
 }
 
-bool ScreenOutput::EraseListed(lgl_addr entity) {
+std::optional<std::uint64_t> ScreenOutput::EraseListed(lgl_addr entity) {
     const std::optional<ListedEntity> listed = list_.IsFull() ? list_.Find(entity) : std::nullopt;
-    if (!listed) return false;
+    if (!listed) return std::nullopt;
     ListedReplay(list_, *listed, PainterFor(DrawMode::Erase), DrawMode::Erase, VisibleArea(), DetailNow());
-    Forget(entity);
-    return true;
+    damage_.Grow(listed->extents);
+    // Kept, so that an undo can show it again rather than draw it anew.
+    return list_.Hide(entity);
+}
+
+bool ScreenOutput::ShowKept(lgl_addr entity, std::uint64_t key) {
+    const std::optional<ListedEntity> shown = list_.IsFull() ? list_.Show(entity, key) : std::nullopt;
+    if (shown) damage_.Grow(shown->extents);
+    return shown.has_value();
 }
 
 void ScreenOutput::Forget(lgl_addr entity) {

@@ -22,7 +22,10 @@ public:
     void AddTextBox(const DrawPipe& pipe, const std::array<Point, 4>& corners, const Matrix& matrix) override;
     bool SettlesForTextBox(int colour) override;
     bool IsOutOfView(lgl_addr entity) const override;
-    bool EraseListed(lgl_addr entity) override;
+    std::optional<std::uint64_t> EraseListed(lgl_addr entity) override;
+    // Puts back what the list kept of an erased entity under the key (see ZKDispList::Hide), to be painted with the
+    // next repair; false when the list no longer keeps it.
+    bool ShowKept(lgl_addr entity, std::uint64_t key);
 
     // Lists and paints lines of the drawing, each drawn on its own with a thin solid pen, as BeginEntity, its one
     // stroke and EndEntity would. How many it took, in order, before the first for which those would do more: none

@@ -172,6 +172,11 @@ void TZKUndoBuf::TruncateRedo() {
     replay_->addresses.CutLives(current_);
 }
 
+std::optional<std::uint64_t> TZKUndoBuf::Position() const {
+    if (openBulk_ || records_.empty()) return std::nullopt;
+    return records_[current_].serial;
+}
+
 std::string TZKUndoBuf::Describe(int index) const { return records_.at(index).record->Describe(); }
 
 const TAddressChanges& TZKUndoBuf::AddressChanges() const { return replay_->addresses; }

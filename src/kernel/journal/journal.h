@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -133,6 +134,10 @@ public:
 
     int Count() const { return static_cast<int>(records_.size()); }
     int CurrentIndex() const { return current_; }
+    // The serial of the last record in force. It names the state of the drawing for as long as the journal holds that
+    // record: a walk that comes back to it leaves the drawing as it was. Nothing while entities added in bulk wait to
+    // join the list, or before the first stop point.
+    std::optional<std::uint64_t> Position() const;
     std::string Describe(int index) const;
     const TAddressChanges& AddressChanges() const;
 
@@ -193,8 +198,9 @@ public:
     // The drawing's materials by colour number, before and after.
     void RecordMaterialsByColour(std::span<const std::uint16_t> before, std::span<const std::uint16_t> after);
 
-    // A walk repeats on the screen what these say was done there. Mode 0 erases, and 1 draws.
-    void RecordDrawEnt(const TEntityRec& ent, int mode, bool toDisplayList);
+    // A walk repeats on the screen what these say was done there. Mode 0 erases, and 1 draws. An erase names the key
+    // under which the display list kept what the entity had drawn (KernelHooks::keptWhenErased), or 0.
+    void RecordDrawEnt(const TEntityRec& ent, int mode, bool toDisplayList, std::uint64_t kept = 0);
     void RecordHighlightEnt(const TEntityRec& ent, HighlightChange change);
     void RecordLayoutRedraw(int flags);
     void RecordMarker(std::string_view text);

@@ -56,7 +56,7 @@ void Replay::DrawWaitingObjects(std::optional<TrackedAddress> only) {
         if (only && !(waiting.entity == *only)) return false;
         Settle();
         // The last drawing of the walk measures the object.
-        ReplayFloorHooks().drawWaiting(drawing, Find(waiting.entity), waiting.toDisplayList, !only);
+        ReplayFloorHooks().drawWaiting(drawing, Find(waiting.entity), waiting.toDisplayList, !only, waiting.kept);
         return true;
     };
     if (!only) {

@@ -30,8 +30,9 @@ struct ReplayHooks {
     void (*settled)(Drawing& drawing, lgl_addr entity) = [](Drawing&, lgl_addr) {};
     // Draws an object that waited for the end of the walk; with `measure`, its box is measured while its entities are
     // at hand. Nil when it is no longer in the store.
-    void (*drawWaiting)(Drawing& drawing, lgl_addr entity, bool toDisplayList, bool measure) = [](Drawing&, lgl_addr,
-                                                                                                  bool, bool) {};
+    // With a key, what the display list kept of it when it was erased is shown instead, if the list still has it.
+    void (*drawWaiting)(Drawing& drawing, lgl_addr entity, bool toDisplayList, bool measure,
+                        std::uint64_t kept) = [](Drawing&, lgl_addr, bool, bool, std::uint64_t) {};
     // Bracket the part of a walk in which objects go and come back: those that do keep what they generated, and the
     // marks that they put on their neighbours are settled at the end.
     void (*beginHold)(Drawing& drawing) = [](Drawing&) {};
@@ -79,7 +80,9 @@ public:
     // if nothing has.
     void ObjectsSettled();
     bool drawObjectsLast = false;
-    void DrawLast(TrackedAddress entity, bool toDisplayList) { drawnLast_.push_back({entity, toDisplayList}); }
+    void DrawLast(TrackedAddress entity, bool toDisplayList, std::uint64_t kept) {
+        drawnLast_.push_back({entity, toDisplayList, kept});
+    }
     // Draws those that wait, or only the one given, which is about to be erased.
     void DrawWaitingObjects(std::optional<TrackedAddress> only = {});
 
@@ -98,6 +101,7 @@ private:
     struct Drawn {
         TrackedAddress entity;
         bool toDisplayList;
+        std::uint64_t kept;  // by the display list when it was erased, or 0
     };
 
     void AnnounceAll();

@@ -2,6 +2,7 @@
 // program without windows leaves it so.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,6 +32,10 @@ struct KernelHooks {
 
     // The screen
     std::function<void(const TEntityRec&, int mode, bool toDisplayList)> drawEntity;  // mode 0 erases, 1 draws
+    // The key under which the display list keeps what an entity that was just erased from it had drawn (0 for none),
+    // and showing that again, as the entity stands once more; false when the list no longer keeps it.
+    std::function<std::uint64_t(const TEntityRec&)> keptWhenErased;
+    std::function<bool(const TEntityRec&, std::uint64_t key)> showKept;
     std::function<void(const TLayerRec&)> drawLayer;  // draws its entities when it is on, and erases them when not
     std::function<void(Drawing&, int flags)> updateDisplay;
     std::function<bool(bool busy)> setBusyCursor;  // answers whether it was showing

@@ -1,7 +1,12 @@
 #include "kernel/model/extents/drawing_extents.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/extents/messages.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/search/search.h"
@@ -21,22 +26,65 @@ bool ShowsAnything(const TLayerRec& layer) { return layer.on && layer.entCount >
 
 // Adding an entity widens its layer's extents, but changing or deleting one may leave them too wide. This hears of
 // every such edit from the measuring of the layers on; until it exists, no measure can be trusted.
+//
+// It also keeps the journal's position at the last measuring, with the boxes found. A walk of the journal that comes
+// back there leaves every entity as it was then, so the boxes are put back rather than measured again: undoing an
+// erase costs no walk of the drawing. A change that the journal does not take, no walk brings back.
 class ExtentsWatch {
 public:
     explicit ExtentsWatch(Drawing& drawing)
-        : edits_(Events().entityChanged.Listen([this, &drawing](Drawing& edited, lgl_addr, EntityChange change) {
-              // An entity added while adding does not widen its layer leaves the layer's box too narrow.
-              if (&edited == &drawing && (change != EntityChange::Added || !Switches().widenExtents)) stale_ = true;
+        : drawing_(drawing),
+          edits_(Events().entityChanged.Listen([this](Drawing& edited, lgl_addr, EntityChange change) {
+              if (&edited == &drawing_) Edited(change);
           })),
-          undos_(Events().undoWalked.Listen([this, &drawing](Drawing& walked) {
-              if (&walked == &drawing) stale_ = true;
+          undos_(Events().undoWalked.Listen([this](Drawing& walked) {
+              if (&walked == &drawing_) stale_ = !PutBackMeasured();
           })) {}
 
     bool Stale() const { return stale_; }
-    void Measured() { stale_ = false; }
+
+    void Measured() {
+        stale_ = false;
+        const TZKUndoBuf& journal = drawing_.Journal();
+        const std::optional<std::uint64_t> position = journal.IsWalking() ? std::nullopt : journal.Position();
+        measured_.reset();
+        if (!position) return;
+        measured_.emplace(MeasuredLayers{*position, {}});
+        for (const TLayerRec& layer : Layers(drawing_)) measured_->boxes.push_back({layer.addr, StoredExtents(layer)});
+    }
 
 private:
+    struct MeasuredLayers {
+        std::uint64_t position;
+        std::vector<std::pair<lgl_addr, Box>> boxes;  // in the order of the layers
+    };
+
+    void Edited(EntityChange change) {
+        const TZKUndoBuf& journal = drawing_.Journal();
+        if (!journal.IsRecording() && !journal.IsWalking()) measured_.reset();
+        // An entity added while adding does not widen its layer leaves the layer's box too narrow.
+        if (change != EntityChange::Added || !Switches().widenExtents) stale_ = true;
+    }
+
+    // Whether the journal stands where the layers were measured, with the same layers, whose boxes are then as found.
+    bool PutBackMeasured() {
+        if (!measured_ || drawing_.Journal().Position() != measured_->position) return false;
+        std::vector<TLayerRec> layers;
+        for (const TLayerRec& layer : Layers(drawing_)) layers.push_back(layer);
+        const auto sameLayer = [](const TLayerRec& layer, const auto& kept) { return layer.addr == kept.first; };
+        if (!std::ranges::equal(layers, measured_->boxes, sameLayer)) return false;
+        const NoWorkWrites measured(drawing_.Store());
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            if (StoredExtents(layers[i]) == measured_->boxes[i].second) continue;
+            SetStoredExtents(layers[i], measured_->boxes[i].second);
+            DbPutLayer(layers[i]);
+        }
+        return true;
+    }
+
+    Drawing& drawing_;
     bool stale_ = false;
+    std::optional<MeasuredLayers> measured_;
     Subscription edits_, undos_;
 };
 

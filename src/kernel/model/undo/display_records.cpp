@@ -19,10 +19,16 @@ void Draw(const TEntityRec& ent, int mode, bool toDisplayList) {
     if (Hooks().drawEntity) Hooks().drawEntity(ent, mode, toDisplayList);
 }
 
+std::uint64_t KeptWhenErased(const TEntityRec& ent) { return Hooks().keptWhenErased ? Hooks().keptWhenErased(ent) : 0; }
+
 class TZKUndoRecDrawEnt final : public TZKUndoAddrRec {
 public:
-    TZKUndoRecDrawEnt(TrackedAddress entity, EntityKind kind, int mode, bool toDisplayList)
-        : TZKUndoAddrRec(entity), kind_(kind), mode_(mode), toDisplayList_(toDisplayList || RunningMacro()) {}
+    TZKUndoRecDrawEnt(TrackedAddress entity, EntityKind kind, int mode, bool toDisplayList, std::uint64_t kept)
+        : TZKUndoAddrRec(entity),
+          kind_(kind),
+          mode_(mode),
+          toDisplayList_(toDisplayList || RunningMacro()),
+          kept_(mode == Black ? kept : 0) {}
 
     Verdict Accept(const TZKUndoRecBase& current) const override {
         const auto* drawn = dynamic_cast<const TZKUndoRecDrawEnt*>(&current);
@@ -34,16 +40,22 @@ public:
     void Apply(Replay& replay, Direction direction) override {
         const bool inverted = direction == Direction::Undo && (mode_ == Black || mode_ == White);
         const int mode = inverted ? White - mode_ : mode_;
+        // Whichever way the walk goes, the entity stands here as it did when this record last took it off the screen,
+        // so what the display list kept of it then is what drawing it would list.
+        const std::uint64_t shows = mode == White ? std::exchange(kept_, 0) : 0;
         if (replay.drawObjectsLast && IsObjectEntityKind(kind_)) {
-            if (mode == White) return replay.DrawLast(subject_, toDisplayList_);
+            if (mode == White) return replay.DrawLast(subject_, toDisplayList_, shows);
             replay.DrawWaitingObjects(subject_);
         }
         const auto ent = replay.Fetch(subject_);
         if (!ent) return;
+        if (shows && Hooks().showKept && Hooks().showKept(*ent, shows)) return;
         // Taking an object off the screen leaves what it generated: a record that changes it clears that anyway, and
         // one that takes it out gives it to the journal.
         const GeometrySpared spared(mode == Black ? ObjectOf(*ent) : nullptr);
+        const std::uint64_t keptBefore = mode == Black ? KeptWhenErased(*ent) : 0;
         Draw(*ent, mode, toDisplayList_);
+        if (mode == Black && KeptWhenErased(*ent) != keptBefore) kept_ = KeptWhenErased(*ent);
     }
 
     std::string Describe() const override {
@@ -55,6 +67,7 @@ private:
     EntityKind kind_;
     int mode_;
     bool toDisplayList_;
+    std::uint64_t kept_;  // what the display list kept when this record last erased the entity, or 0
 };
 
 class TZKUndoRecHighlightEnt final : public TZKUndoAddrRec {
@@ -105,9 +118,9 @@ private:
 
 }  // namespace
 
-void TZKUndoBuf::RecordDrawEnt(const TEntityRec& ent, int mode, bool toDisplayList) {
+void TZKUndoBuf::RecordDrawEnt(const TEntityRec& ent, int mode, bool toDisplayList, std::uint64_t kept) {
     if (!Records(ent.drawing) || !ent.addr) return;
-    AddRecord(std::make_unique<TZKUndoRecDrawEnt>(replay_->Track(ent.addr), ent.kind, mode, toDisplayList));
+    AddRecord(std::make_unique<TZKUndoRecDrawEnt>(replay_->Track(ent.addr), ent.kind, mode, toDisplayList, kept));
 }
 
 void TZKUndoBuf::RecordHighlightEnt(const TEntityRec& ent, HighlightChange change) {

@@ -32,10 +32,11 @@ void NoteOnLayer(Drawing& drawing, lgl_addr entity) {
     DbPutLayerNoUndo(*layer);
 }
 
-void DrawWaiting(Drawing& drawing, lgl_addr entity, bool toDisplayList, bool measure) {
+void DrawWaiting(Drawing& drawing, lgl_addr entity, bool toDisplayList, bool measure, std::uint64_t kept) {
     const std::optional<TEntityRec> ent = DbGetEntity(drawing, entity);
     if (!ent) return;
-    if (Hooks().drawEntity) Hooks().drawEntity(*ent, static_cast<int>(DrawMode::Draw), toDisplayList);
+    const bool shown = kept && Hooks().showKept && Hooks().showKept(*ent, kept);
+    if (!shown && Hooks().drawEntity) Hooks().drawEntity(*ent, static_cast<int>(DrawMode::Draw), toDisplayList);
     if (measure) WidenDrawnObject(*ent);
 }
 

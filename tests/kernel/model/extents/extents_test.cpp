@@ -1,6 +1,7 @@
 #include "base/scoped.h"
 #include "base/settings/preferences.h"
 #include "geometry/space/transforms.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/dimensions/new_dimension.h"
 #include "kernel/model/entities/copy.h"
@@ -302,6 +303,44 @@ TEST_F(ExtentsTest, OfAllLayersOnAreTheKeptBoxesOnlyWhileTheWalkWouldFindTheSame
     EXPECT_THAT(layersOn(), IsBox(kept.min, {100, 10})) << "an xref that shows nothing keeps its point";
     SetXRefSpace(xref, XRefPart::HostDrawing);
     EXPECT_THAT(layersOn(), IsBox(walked.min, {100, 10})) << "an xref that shows its own drawing";
+}
+
+// A walk of the journal that comes back to where the layers were measured puts their boxes back as they were found,
+// so that nothing need measure them again; a change that the journal did not take makes them be measured again.
+TEST_F(ExtentsTest, OfLayersAreThoseMeasuredWhenTheJournalComesBackToTheirMeasuring) {
+    TZKUndoBuf& journal = drawing->Journal();
+    TEntityRec line = Added(LineFigure({0, 0}, {10, 10}));
+    journal.PlaceStopPoint();
+    EXPECT_THAT(extents_dwg(drawing), IsBox({0, 0}, {10, 10}));
+    const auto kept = [&] { return StoredExtents(GetLayerChecked(CurrentDrawing(), Vars().layers.current)); };
+
+    Added(LineFigure({50, 50}, {60, 60}));
+    journal.PlaceStopPoint();
+    EXPECT_THAT(kept(), IsBox({0, 0}, {60, 60}));
+    journal.Undo();
+    EXPECT_THAT(kept(), IsBox({0, 0}, {10, 10})) << "put back";
+    Added(LineFigure({50, 50}, {60, 60}));
+    journal.PlaceStopPoint();
+    journal.Undo();
+    journal.Redo();
+    EXPECT_THAT(extents_dwg(drawing), IsBox({0, 0}, {60, 60})) << "measured nowhere else";
+    journal.Undo();
+
+    ASSERT_TRUE(ent_del(line));
+    journal.PlaceStopPoint();
+    journal.Undo();
+    EXPECT_THAT(extents_dwg(drawing), IsBox({0, 0}, {10, 10}));
+
+    for (TEntityRec& ent : Entities(CurrentDrawing())) line = ent;  // perhaps at another address
+    {
+        const Unrecorded unrecorded(*drawing);
+        line.line.to = {5, 5};
+        ASSERT_TRUE(ent_update(line));
+    }
+    Added(LineFigure({50, 50}, {60, 60}));
+    journal.PlaceStopPoint();
+    journal.Undo();
+    EXPECT_THAT(extents_dwg(drawing), IsBox({0, 0}, {5, 5})) << "measured again";
 }
 
 }  // namespace

@@ -194,13 +194,16 @@ std::vector<std::byte> Metafile(int records) {
     return writer.Finish();
 }
 
+// Each reading starts from memory, as that of a metafile on the clipboard does: the file of few records, just written,
+// would otherwise still lie in the processor's caches, and that of many no longer, which made the reading of each
+// record seem to cost an eighth more at the larger size, where it costs the same.
 void EmfReadingPerRecord(benchmark::State& state) {
     TimeInPairs(
         state, Limit,
         [](int records) {
             const std::vector<std::byte> bytes = Metafile(records);
             std::size_t shapes = 0;
-            const double ms = CpuMilliseconds([&] {
+            const double ms = ColdCpuMilliseconds([&] {
                 if (const auto picture = ReadEmf(bytes)) shapes += picture->shapes.size();
             });
             benchmark::DoNotOptimize(shapes);

@@ -106,7 +106,9 @@ void ReplaceAllPerReference(benchmark::State& state) {
     });
 }
 
-// One reference costs the same in a drawing of many entities as in one of few.
+// One reference costs the same in a drawing of many entities as in one of few. The placements take a few tenths of a
+// millisecond, which a moment of another program's work moves by more than the margin: each starts from memory, and
+// the median of many pairs counts.
 void OnePlacement(benchmark::State& state) {
     RegisterDisplay();
     std::unique_ptr<Drawing> drawing;
@@ -116,7 +118,7 @@ void OnePlacement(benchmark::State& state) {
         const ScopedDrawing current(*drawing);
         const TSymbolRec desk = LinesAsSymbol(*drawing, 8, "Desk");
         FillWithShortLines(*drawing, count, 4);
-        return CpuMilliseconds([&] {
+        return ColdCpuMilliseconds([&] {
                    for (int n = 0; n < Placements; ++n) {
                        (void)InsertSymbol(desk, {.insertionPoint = {10.0 * n, 500, 0}});
                    }
@@ -215,7 +217,7 @@ void EmfReadingPerRecord(benchmark::State& state) {
 BENCHMARK(ExplodePerEntity)->Apply(WholeDrawings);
 BENCHMARK(CopyPerEntity)->Apply(WholeDrawings);
 BENCHMARK(ReplaceAllPerReference)->Apply(WholeDrawings);
-BENCHMARK(OnePlacement)->Apply(WholeDrawings);
+BENCHMARK(OnePlacement)->Apply(ManyPairsOfDrawings);
 BENCHMARK(BrowserFolderPerFile)->Apply(ManyPairsOfDrawings);
 BENCHMARK(BrowserPage)->Apply(ManyPairsOfDrawings);
 BENCHMARK(EmfReadingPerRecord)->Apply(ManyPairsOfDrawings);

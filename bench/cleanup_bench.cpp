@@ -138,7 +138,8 @@ BENCHMARK(FreeTrimPerMember)->Apply(WholeDrawings);
 BENCHMARK_CAPTURE(Cleanup, TJoin, Job{false, JoinNothing, TJoin})->Apply(ManyPairsOfDrawings);
 BENCHMARK_CAPTURE(Cleanup, LJoin, Job{false, JoinNothing, LJoin})->Apply(ManyPairsOfDrawings);
 BENCHMARK_CAPTURE(Cleanup, XJoin, Job{false, JoinNothing, XJoin})->Apply(ManyPairsOfDrawings);
-BENCHMARK_CAPTURE(Cleanup, ChangePerEntity, Job{true, Nothing, ChangeAll})->Apply(WholeDrawings);
+// A change of every entity on a busy machine moved by a tenth from one run to the next over three pairs.
+BENCHMARK_CAPTURE(Cleanup, ChangePerEntity, Job{true, Nothing, ChangeAll})->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

@@ -106,7 +106,9 @@ void ReplaceAllPerReference(benchmark::State& state) {
     });
 }
 
-// One reference costs the same in a drawing of many entities as in one of few.
+// One reference costs the same in a drawing of many entities as in one of few. The placements take a few tenths of a
+// millisecond, which a moment of another program's work moves by more than the margin: each starts from memory, and
+// the median of many pairs counts.
 void OnePlacement(benchmark::State& state) {
     RegisterDisplay();
     std::unique_ptr<Drawing> drawing;
@@ -116,7 +118,7 @@ void OnePlacement(benchmark::State& state) {
         const ScopedDrawing current(*drawing);
         const TSymbolRec desk = LinesAsSymbol(*drawing, 8, "Desk");
         FillWithShortLines(*drawing, count, 4);
-        return CpuMilliseconds([&] {
+        return ColdCpuMilliseconds([&] {
                    for (int n = 0; n < Placements; ++n) {
                        (void)InsertSymbol(desk, {.insertionPoint = {10.0 * n, 500, 0}});
                    }
@@ -194,13 +196,16 @@ std::vector<std::byte> Metafile(int records) {
     return writer.Finish();
 }
 
+// Each reading starts from memory, as that of a metafile on the clipboard does: the file of few records, just written,
+// would otherwise still lie in the processor's caches, and that of many no longer, which made the reading of each
+// record seem to cost an eighth more at the larger size, where it costs the same.
 void EmfReadingPerRecord(benchmark::State& state) {
     TimeInPairs(
         state, Limit,
         [](int records) {
             const std::vector<std::byte> bytes = Metafile(records);
             std::size_t shapes = 0;
-            const double ms = CpuMilliseconds([&] {
+            const double ms = ColdCpuMilliseconds([&] {
                 if (const auto picture = ReadEmf(bytes)) shapes += picture->shapes.size();
             });
             benchmark::DoNotOptimize(shapes);
@@ -212,7 +217,7 @@ void EmfReadingPerRecord(benchmark::State& state) {
 BENCHMARK(ExplodePerEntity)->Apply(WholeDrawings);
 BENCHMARK(CopyPerEntity)->Apply(WholeDrawings);
 BENCHMARK(ReplaceAllPerReference)->Apply(WholeDrawings);
-BENCHMARK(OnePlacement)->Apply(WholeDrawings);
+BENCHMARK(OnePlacement)->Apply(ManyPairsOfDrawings);
 BENCHMARK(BrowserFolderPerFile)->Apply(ManyPairsOfDrawings);
 BENCHMARK(BrowserPage)->Apply(ManyPairsOfDrawings);
 BENCHMARK(EmfReadingPerRecord)->Apply(ManyPairsOfDrawings);

@@ -222,12 +222,17 @@ Break DrawModeEntities(DrawPipe& pipe, const TModeRec& search, DrawMode mode, Li
     LineRunWalk walk(search);
     TEntityRec whole;  // of a line in a run that takes the general way, read over the last
     while (!pipe.Stopped()) {
-        for (std::span<const LineInPlace> lines = walk.Lines(); !lines.empty();) {
-            lines = lines.subspan(run.DrawThinLines(lines));
-            if (pipe.Stopped()) return pipe.breakCode;
-            if (lines.empty()) break;
-            if (DbGetEntityOver(*search.drawing, lines.front().addr, whole)) DrawAsSelected(pipe, whole, mode, listing);
-            lines = lines.subspan(1);
+        // A run ends at its length as well as at an entity that is no line, so the runs are taken until none comes:
+        // the entity after a full run, read whole, would cost many lines' worth and break the painting of the runs.
+        for (std::span<const LineInPlace> lines; !(lines = walk.Lines()).empty();) {
+            while (!lines.empty()) {
+                lines = lines.subspan(run.DrawThinLines(lines));
+                if (pipe.Stopped()) return pipe.breakCode;
+                if (lines.empty()) break;
+                if (DbGetEntityOver(*search.drawing, lines.front().addr, whole))
+                    DrawAsSelected(pipe, whole, mode, listing);
+                lines = lines.subspan(1);
+            }
         }
         const TEntityRec* ent = walk.Entity();
         if (!ent) break;

@@ -268,10 +268,10 @@ TEST_F(OnScreen, ARegenerationListsAndPaintsLinesAsDrawingEachOneDoes) {
 
 TEST_F(OnScreen, ALongRunOfLinesIsPaintedInTheOrderOfTheList) {
     // A dashed line before the run and one after, both under the run's lines, and within the run changes of colour
-    // and a line that reaches far beyond any safe area.
+    // and a line that reaches far beyond any safe area. The run is longer than a walk hands on at once.
     Vars().style = {.colour = 2, .lineType = 3, .weight = 1, .spacing = 12};
     AddLine({0, 50}, {99, 50});
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 1'200; ++i) {
         Vars().style = {.colour = 1 + i / 70, .lineType = 1, .weight = 1, .spacing = 12};
         const double x = i % 100, y = i / 3.0;
         if (i == 150) {
@@ -287,6 +287,7 @@ TEST_F(OnScreen, ALongRunOfLinesIsPaintedInTheOrderOfTheList) {
         Vars().display.singlePrecisionList = single;
         list.Configure(Vars().display);
         std::vector<Image> pictures;
+        std::vector<std::vector<std::string>> lists;
         for (const bool oneByOne : {true, false}) {
             list.Clear();
             screen.ClearViewArea();
@@ -297,8 +298,11 @@ TEST_F(OnScreen, ALongRunOfLinesIsPaintedInTheOrderOfTheList) {
                 RegenView(drawing);
             }
             pictures.push_back(screen.Frame());
+            lists.push_back(Listed(list));
         }
         EXPECT_TRUE(pictures[0] == pictures[1]) << single;
+        EXPECT_THAT(lists[1], testing::SizeIs(1'202)) << single;
+        EXPECT_EQ(lists[0], lists[1]) << single;
         screen.ClearViewArea();
         RegenView(drawing);  // from the list
         EXPECT_TRUE(screen.Frame() == pictures[1]) << single;

@@ -69,11 +69,13 @@ private:
 
 // Walks what a mode lets through, as EntitiesToLookAt does, but hands out the lines that follow each other as a run,
 // each read in place from its blocks, a page checked once for the blocks that come from it in a row. What is no line
-// comes whole, one at a time:
+// comes whole, one at a time. A run ends at its length too, and the line after it is better taken in the next run than
+// read whole:
 //
 //     LineRunWalk walk(mode);
 //     for (;;) {
-//         for (const LineInPlace& line : walk.Lines()) Draw(line);
+//         for (std::span<const LineInPlace> lines; !(lines = walk.Lines()).empty();)
+//             for (const LineInPlace& line : lines) Draw(line);
 //         const TEntityRec* ent = walk.Entity();
 //         if (!ent) break;
 //         Draw(*ent);

@@ -49,9 +49,13 @@ const Matrix& TransformationOf(const SavedViewRec& view) {
     return view.clipOn ? view.clipViewMatrix : view.entityMatrix;
 }
 
-ViewMatrices MatricesOf(const SavedViewRec& view) {
+// None for a view whose matrix flattens the drawing, as a record of zeros from a macro or a damaged file does: every
+// view that the program makes can be inverted, and nothing could be framed or found in one that cannot.
+std::optional<ViewMatrices> MatricesOf(const SavedViewRec& view) {
     const Matrix& full = TransformationOf(view);
-    return {view.entityMatrix, view.clipViewMatrix, full, matinvert(full).value_or(Matrix{})};
+    const std::optional<Matrix> inverse = matinvert(full);
+    if (!inverse) return std::nullopt;
+    return ViewMatrices{view.entityMatrix, view.clipViewMatrix, full, *inverse};
 }
 
 // A kind that has no stored view of its own borrows the plan's.
@@ -63,7 +67,8 @@ lgl_addr GetViewKindEntry(Drawing& drawing, ProjectionKind kind) {
 struct LiveMatrices : ViewMatrices {
     explicit LiveMatrices(Drawing& drawing) {
         const auto stored = ReadSavedView(drawing, GetViewKindEntry(drawing, drawing.Vars().view.projection));
-        if (stored) static_cast<ViewMatrices&>(*this) = MatricesOf(*stored);
+        const std::optional<ViewMatrices> matrices = stored ? MatricesOf(*stored) : std::nullopt;
+        if (matrices) static_cast<ViewMatrices&>(*this) = *matrices;
     }
 };
 
@@ -230,7 +235,7 @@ void ApplySavedView(const SavedViewRec& view, WithPlotScale plotScale) {
     Drawing& drawing = *view.drawing;
     TDrawingVars& vars = drawing.Vars();
     ForgetAngles(drawing);
-    CurrentMatrices(drawing) = MatricesOf(view);
+    if (const std::optional<ViewMatrices> matrices = MatricesOf(view)) CurrentMatrices(drawing) = *matrices;
     vars.view.projection = view.kind;
     vars.view.clipOn = view.clipOn;
     vars.view.clipIgnoresZ = view.clipIgnoresZ;

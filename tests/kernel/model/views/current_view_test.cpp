@@ -1,5 +1,7 @@
 #include "kernel/model/views/current_view.h"
 
+#include "geometry/matrix.h"
+
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/lists/preset_lists.h"
 #include "kernel/model/pipe/clipping.h"
@@ -74,6 +76,25 @@ TEST_F(CurrentViewTest, IsometricOnlyEverLeavesADistortedView) {
 
     for (const ProjectionKind kind : {Left, Perspective, Isometric}) ChangeViewMode(drawing, kind);
     EXPECT_EQ(Vars().view.projection, Left);
+}
+
+// As a macro's view record of zeros: a plan whose matrix flattened everything to one point left the extents nothing to
+// frame, and each zoom to them drew the drawing's far parts, patterns and all, around the origin.
+TEST_F(CurrentViewTest, AViewWhoseMatrixFlattensTheDrawingKeepsTheMatricesShown) {
+    view_calcpara(view, {10, 10, 0}, 1, 1, 1);
+    for (const ProjectionKind kind : {Parallel, Plan}) {
+        if (kind == Parallel) view_setcurr(view, Redraw::No);
+        ChangeViewMode(drawing, kind);
+        const Matrix shown = CurrentMatrices(drawing).full;
+        SavedViewRec zeros = view_init();
+        zeros.kind = kind;
+        zeros.entityMatrix = zeros.clipViewMatrix = zeros.fullMatrix = zeros.invMatrix = matfill(0);
+        view_setcurr(zeros, Redraw::No);
+        EXPECT_EQ(Vars().view.projection, kind);
+        EXPECT_EQ(CurrentMatrices(drawing).full, shown) << static_cast<int>(kind);
+    }
+    Reopen();
+    EXPECT_TRUE(matinvert(CurrentMatrices(drawing).full).has_value());
 }
 
 TEST_F(CurrentViewTest, TheClipCubeCutsInTheDrawingAndLeavesTheProjection) {

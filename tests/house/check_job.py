@@ -179,11 +179,12 @@ class Job(house.InFolder):
         copied = [e for e in self.plan if e["kind"] in objects]
         pasted = [e for e in self.second if e["kind"] in objects]
         # As walls, doors and windows that rebuild, not as the lines and points that they are drawn with. The area takes
-        # the consultant's reference too, whose entities come on the layer that they have in the consultant's file.
+        # the consultant's clipped reference too, which comes as what it shows: a symbol of the consultant's drawing,
+        # placed by a reference that keeps the boundary, on the reference's layer.
         self.assertEqual(sorted(e["kind"] for e in pasted), sorted(e["kind"] for e in copied))
-        house = [e for e in self.second if e["layer"] != "0"]
-        self.assertEqual([e for e in house if e["kind"] in ("line", "point")], [])
-        self.assertIn({"kind": "point", "layer": "0", "colour": 7, "at": [1, 2, 3]}, self.second)
+        self.assertEqual([e for e in self.second if e["kind"] in ("line", "point")], [])
+        self.assertIn({"kind": "symbol", "layer": "Layer002", "colour": 1, "min": [0, 0, 0], "max": [6, 6, 5],
+                       "name": "consultant"}, self.second)
         for got, wanted in zip(corners(pasted), corners(copied)):
             self.assertAlmostEqual(got, wanted, places=6)
 

@@ -187,8 +187,8 @@ class NewLayersState final : public Command {
     }
 
     static void Report(int count) {
-        WrtReport(std::to_string(count) + GetMsg(msg::LayersAdded) + GetMsg(msg::LayerCountIs) +
-                  std::to_string(numlayer()));
+        WrtReport(std::to_string(count) + GetMsg(count == 1 ? msg::OneLayerAdded : msg::LayersAdded) +
+                  GetMsg(msg::LayerCountIs) + std::to_string(numlayer()));
     }
 };
 

@@ -33,6 +33,7 @@ inline constexpr Msg ReallySwitchAllOn{1565, "Switch all layers on?"};
 
 inline constexpr Msg EnterNewLayerCount{1293, "Enter how many layers to add: "};
 inline constexpr Msg LayersAdded{307, " layers were added."};             // after their count, then LayerCountIs
+inline constexpr Msg OneLayerAdded{23250, " layer was added."};           // after "1", then LayerCountIs
 inline constexpr Msg LayerCountIs{1294, " Layers in the drawing: "};      // after LayersAdded, then the count
 inline constexpr Msg AtMost{4310, "A drawing can have at most "};         // then the limit and LayersAtMost
 inline constexpr Msg LayersAtMost{4311, " layers. No more were added."};  // after the limit

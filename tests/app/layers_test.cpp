@@ -22,7 +22,9 @@ Driver& AddLayers(Driver& app, int count) { return app.Key("l").Press("New Layer
 
 TEST(LayerCommands, NamesStayUniqueAndValid) {
     Driver app;
-    AddLayers(app, 1).Press("Name").Press("Layer002");
+    AddLayers(app, 1);
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("1 layer was added. Layers in the drawing: 2"));
+    app.Press("Name").Press("Layer002");
     for (const auto& [name, objection] : {std::pair{"layer001", "Another"}, {"a*", "cannot"}, {" ", "needs"}})
         EXPECT_THAT(app.Type(name).ErrorLine(), HasSubstr(objection));
     app.Type("layer003").Press("Layer001").Type("Ground floor walls").Press("Exit");

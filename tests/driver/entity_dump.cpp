@@ -134,17 +134,22 @@ Fields SolidOf(const TEntityRec& ent) {
     }
 }
 
+// The clip box of a reference that has one, and whether it clips.
+Fields WithClip(Fields fields, const TEntityRec& reference) {
+    if (const auto box = StoredXClipBox(reference)) {
+        fields.emplace_back("clip", fmt::format("[{}, {}]", Place(box->min), Place(box->max)));
+        fields.emplace_back("clipOn", Flag(IsXClipOn(reference)));
+    }
+    return fields;
+}
+
 // The file as it is stored, the spacing in drawing units, where its origin lies, and its clip box.
 Fields XRefFields(const TEntityRec& ent) {
     const auto file = AtrFindInChain(ent, XRefFileAttrib);
-    Fields fields{{"file", Quoted(file ? file->text : "")},
-                  {"spacing", Number(ent.spacing)},
-                  {"origin", Place(xform_pnt({}, ent.matrix))}};
-    if (const auto box = StoredXClipBox(ent)) {
-        fields.emplace_back("clip", fmt::format("[{}, {}]", Place(box->min), Place(box->max)));
-        fields.emplace_back("clipOn", Flag(IsXClipOn(ent)));
-    }
-    return fields;
+    return WithClip({{"file", Quoted(file ? file->text : "")},
+                     {"spacing", Number(ent.spacing)},
+                     {"origin", Place(xform_pnt({}, ent.matrix))}},
+                    ent);
 }
 
 Fields GeometryOf(const TEntityRec& ent) {
@@ -169,9 +174,10 @@ Fields GeometryOf(const TEntityRec& ent) {
     case Text: return {{"at", Place(ent.text.position)}, {"text", Quoted(ent.text.content.string)}};
     case XRef: return XRefFields(ent);
     case SymbolRef: {
-        // Its box, and the symbol that it shows.
+        // Its box, the symbol that it shows, and its clip box.
         const Box box = ent_extent(ent).value_or(Box{{}, {}});
-        return {{"min", Place(box.min)}, {"max", Place(box.max)}, {"name", Quoted(ent.symbolRef.name.str())}};
+        return WithClip({{"min", Place(box.min)}, {"max", Place(box.max)}, {"name", Quoted(ent.symbolRef.name.str())}},
+                        ent);
     }
     case Dimension: {
         // Its box, and the distance that it measures.

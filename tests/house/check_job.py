@@ -179,12 +179,15 @@ class Job(house.InFolder):
         copied = [e for e in self.plan if e["kind"] in objects]
         pasted = [e for e in self.second if e["kind"] in objects]
         # As walls, doors and windows that rebuild, not as the lines and points that they are drawn with. The area takes
-        # the consultant's clipped reference too, which comes as what it shows: a symbol of the consultant's drawing,
-        # placed by a reference that keeps the boundary, on the reference's layer.
+        # the consultant's reference too, which is clipped: it comes as a symbol of its drawing, on the reference's
+        # layer and with its boundary, so that it shows what it showed in the plan.
         self.assertEqual(sorted(e["kind"] for e in pasted), sorted(e["kind"] for e in copied))
         self.assertEqual([e for e in self.second if e["kind"] in ("line", "point")], [])
-        self.assertIn({"kind": "symbol", "layer": "Layer002", "colour": 1, "min": [0, 0, 0], "max": [6, 6, 5],
-                       "name": "consultant"}, self.second)
+        consultant, = [e for e in self.second if e.get("name") == "consultant"]
+        reference, = [e for e in self.plan if e["kind"] == "reference"]
+        self.assertEqual((consultant["kind"], consultant["layer"]), ("symbol", reference["layer"]))
+        self.assertEqual((consultant["clip"], consultant["clipOn"]), (reference["clip"], True))
+        self.assertEqual((consultant["min"][:2], consultant["max"][:2]), ([0, 0], [6, 6]))
         for got, wanted in zip(corners(pasted), corners(copied)):
             self.assertAlmostEqual(got, wanted, places=6)
 

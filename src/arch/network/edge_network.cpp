@@ -103,9 +103,13 @@ void EdgeNetwork::Destroy(TArchEdge& edge) {
 
 // The caller gives it its place in the owner's list.
 TArchEdge& EdgeNetwork::AddLinkedEdge(TZKArch& owner, const EdgeShape& shape) {
+    return AddLinkedEdge(owner, shape, Joinable(owner, shape.line));
+}
+
+TArchEdge& EdgeNetwork::AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, std::span<TZKArch* const> joinable) {
     TArchEdge& edge = Create(owner, shape);
     edge.madeInPass = pass_;
-    for (TZKArch* other : Joinable(owner, shape.line)) {
+    for (TZKArch* other : joinable) {
         // Linking changes no list, so the other's is read where it lies.
         const auto list = lists_.find(other);
         if (list == lists_.end()) continue;
@@ -150,13 +154,15 @@ void EdgeNetwork::InsertSegment(TZKArch& owner, const EdgeShape& shape) {
 void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
     if (Coincide(shape.line.from, shape.line.to)) return;
     owner.MarkEdgesChanged();
-    for (TZKArch* other : Joinable(owner, shape.line)) {
+    const std::vector<TZKArch*> joinable = Joinable(owner, shape.line);
+    for (TZKArch* other : joinable) {
         for (TArchEdge* edge : EdgesOf(*other)) {
             if (edge->madeInPass != pass_ && InsertAgainst(owner, shape, *edge)) return;
         }
     }
 
-    TArchEdge& edge = AddLinkedEdge(owner, shape);
+    // Nothing above has changed the network, so the same objects are joinable.
+    TArchEdge& edge = AddLinkedEdge(owner, shape, joinable);
     lists_[&owner].push_back(edge.id);
     for (TArchEdge* link : edge.links) {
         const bool openingOnWall = link->owner->IsWall() != owner.IsWall() && link->HasBothEnds(shape.line);

@@ -72,6 +72,8 @@ public:
 private:
     TArchEdge& Create(TZKArch& owner, const EdgeShape& shape);
     TArchEdge& AddLinkedEdge(TZKArch& owner, const EdgeShape& shape);
+    // With the objects that may join it, as Joinable finds them for its line.
+    TArchEdge& AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, std::span<TZKArch* const> joinable);
     void Destroy(TArchEdge& edge);
     // Parts it from every edge that it is linked with. Returns those of openings.
     TArchEdgeList UnlinkAll(TArchEdge& edge);

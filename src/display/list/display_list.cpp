@@ -12,6 +12,8 @@ namespace zk {
 namespace {
 
 constexpr std::size_t SmallestSparseList = 100'000;  // items
+// Hidings kept beyond those of the last so many, for a list of few slots.
+constexpr std::size_t HiddenSlack = 1024;
 constexpr double BytesPerMegabyte = 1 << 20;
 
 // Room for so many more, as the row would make it by growing one at a time.
@@ -147,6 +149,11 @@ std::optional<std::uint64_t> ZKDispList::Hide(lgl_addr address) {
     if (slots_[slot] == Empty) return std::nullopt;
     hidden_[++lastKey_] = {slot, slots_[slot]};
     Vacate(slot);
+    // Those that no undo asks for, as when the journal has let their records go, stay in proportion to the list: the
+    // hidings older than one for each slot are let go too, and an undo that asks for one draws its entity anew.
+    if (hidden_.size() > 2 * slots_.size() + HiddenSlack) {
+        std::erase_if(hidden_, [&](const auto& hidden) { return hidden.first + slots_.size() < lastKey_; });
+    }
     return lastKey_;
 }
 

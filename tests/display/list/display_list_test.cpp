@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "display/list/recorder.h"
 #include "kernel/model/views/view.h"
 
 namespace zk {
@@ -44,6 +45,48 @@ TEST(DisplayList, ServesNoViewBeyondWhereItKeptItsPatterns) {
     list.Clear();
     list.MarkComplete(view);
     EXPECT_TRUE(list.IsCompleteFor(view));
+}
+
+// A hidden entity comes back only with the key of its hiding, once, and in its own slot; the hidings that no one
+// shows again, as when an entity is drawn anew over and over, stay in proportion to the list.
+TEST(DisplayList, ShowsAHiddenEntityOnlyForItsKeyAndKeepsFewHidings) {
+    ZKDispList list;
+    const auto at = [](int block) { return lgl_addr{.page = 1, .offset = (1 + block) * BlockSize}; };
+    const auto draw = [&](int block, double x) {
+        Recorder recorder;
+        TEntityRec ent;
+        ent.addr = at(block);
+        recorder.Begin(ent, 1);
+        recorder.AddStroke({{x, 0}, {x, 10}});
+        recorder.End();
+        list.Put(recorder.Store());
+    };
+    for (int i = 0; i < 10; ++i) draw(i, i);
+    const std::optional<std::uint64_t> key = list.Hide(at(3));
+    ASSERT_TRUE(key);
+    EXPECT_EQ(list.LastHidden(at(3)), key);
+    EXPECT_FALSE(list.LastHidden(at(4)));
+    EXPECT_FALSE(list.Find(at(3)));
+    EXPECT_FALSE(list.Hide(at(3))) << "not listed";
+    EXPECT_FALSE(list.Show(at(3), *key + 1));
+    EXPECT_FALSE(list.Show(at(4), *key)) << "another slot";
+    const std::optional<ListedEntity> shown = list.Show(at(3), *key);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->extents.left, 3);
+    EXPECT_EQ(shown->extents.top, 10);
+    EXPECT_TRUE(list.Find(at(3)));
+    EXPECT_FALSE(list.Show(at(3), *key)) << "once";
+
+    const std::uint64_t old = list.Hide(at(5)).value();
+    draw(5, 50);
+    for (int round = 0; round < 5000; ++round) {
+        std::ignore = list.Hide(at(round % 10));
+        draw(round % 10, round);
+        ASSERT_LE(list.HiddenCount(), 2 * list.SlotCount() + 1025);
+    }
+    const std::uint64_t recent = list.Hide(at(7)).value();
+    EXPECT_TRUE(list.Show(at(7), recent));
+    EXPECT_FALSE(list.Show(at(5), old)) << "let go";
 }
 
 // Plain lines come into the index only when it is searched; what is found then must be what is there.

@@ -52,7 +52,8 @@ inline constexpr EntityField<EntityKind> Kind{0, 32};
 inline constexpr EntityField<std::int32_t> Colour{0, 24};
 inline constexpr EntityField<std::uint8_t> LineType{0, 33};
 inline constexpr EntityField<std::uint8_t> Weight{0, 34};
-inline constexpr EntityField<std::uint8_t> Tag{0, 35};  // 0 is read as a wall's
+inline constexpr EntityField<std::uint8_t> Tag{0, 35};         // 0 is read as a wall's
+inline constexpr EntityField<std::uint8_t> ObjectPart{0, 36};  // a Representation
 inline constexpr EntityField<lgl_addr> Layer{1, 8};
 inline constexpr EntityField<ChainEnds> Attributes{1, 32};
 inline constexpr EntityField<std::uint8_t> PenStyle{1, 50};  // less one

@@ -12,6 +12,7 @@
 #include "kernel/model/switches.h"
 #include "kernel/model/views/view_limits.h"
 #include "kernel/store/chain_range.h"
+#include "kernel/store/entity_fields.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -31,18 +32,25 @@ public:
         const Override inObject(context_.pipe.inObject, true);
         const Override clip(context_.pipe.view.clip.on, context_.pipe.view.clip.on && !owner_.clipExempt);
         Drawing& store = *privateLayer.drawing;
-        ChainGuard guard(store.Store());
-        // Each record is read over the one before, which stays as it is stored: most are lines, and a line after a
-        // line is read by what a line stores alone. The action gets a copy, which is its to change.
-        TEntityRec stored;
+        TDrawingStore& blocks = store.Store();
+        ChainGuard guard(blocks);
+        // Each record is read over the last one read, which stays as it is stored: most are lines, and a line after
+        // a line is read by what a line stores alone. The action gets a copy, which is its to change.
+        TEntityRec read;
         TEntityRec ent;
-        for (lgl_addr at = privateLayer.entities.first; at; at = stored.next) {
+        for (lgl_addr at = privateLayer.entities.first; at;) {
             if (context_.pipe.Stopped()) return;
             guard.Visit(at);
-            if (!DbGetEntityOver(store, at, stored)) return;
-            // Most are of one representation, and a walk takes the other about as often: a record is large.
-            if (!IsTaken(stored)) continue;
-            ent = stored;
+            // Most are of one representation, and a walk passes over the other about as often: by its first block
+            // alone, because a record is large.
+            if (PassedOver(blocks, at)) {
+                at = stored::Next.Get(blocks, at);
+                continue;
+            }
+            if (!DbGetEntityOver(store, at, read)) return;
+            at = read.next;
+            if (!IsTaken(read)) continue;
+            ent = read;
             Inherit(ent);
             ent.kind == EntityKind::SymbolRef ? ExpandSymbolReference(ent) : Hand(ent);
         }
@@ -58,6 +66,12 @@ private:
         privateLayer.colour = layer_->colour;
         privateLayer.material = material;
         DbPutLayerNoUndo(privateLayer);
+    }
+
+    bool PassedOver(TDrawingStore& blocks, lgl_addr entity) const {
+        if (context_.everyPart || !blocks.IsAllocated(entity)) return false;
+        const Representation other = context_.in3d ? Representation::OnlyPlan : Representation::Only3d;
+        return stored::ObjectPart.Get(blocks, entity) == static_cast<std::uint8_t>(other);
     }
 
     bool IsTaken(const TEntityRec& ent) const {

@@ -1,5 +1,6 @@
 #include "kernel/model/search/search.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "kernel/model/attributes/attributes.h"
@@ -371,19 +372,19 @@ void KeepInCopy(BlockRun& run, lgl_addr at, const LineBlockPointers& blocks, lgl
 }
 
 struct CopiedLines {
-    std::size_t count = 0;
-    bool closed = false;  // the last of them was read, which links elsewhere
+    std::span<const LineInPlace> lines;  // where the copy holds them
+    bool closed = false;                 // the last of them was read, which links elsewhere
     lgl_addr link;
     lgl_addr layer;
 
-    explicit operator bool() const { return count != 0; }
+    explicit operator bool() const { return !lines.empty(); }
 };
 
-// The lines from `at` on, whose head Allocated has just given, as far as the copy kept beside their page holds them,
-// read from there into `lines` as ReadStackedLines would read them from their blocks. The walk goes on to the line
-// after them, or where they end with the copy's last line, which links elsewhere, stays on that, to follow its link.
-// None where the copy does not hold the line at `at`, or that is the last that the walk follows.
-CopiedLines ReadCopiedLines(const BlockRun& run, Walk& walk, lgl_addr& at, std::span<LineInPlace> lines) {
+// The lines from `at` on, whose head Allocated has just given, as far as the copy kept beside their page holds them and
+// at most `room`, as ReadStackedLines would read them from their blocks. The walk goes on to the line after them, or
+// where they end with the copy's last line, which links elsewhere, stays on that, to follow its link. None where the
+// copy does not hold the line at `at`, or that is the last that the walk follows.
+CopiedLines ReadCopiedLines(const BlockRun& run, Walk& walk, lgl_addr& at, std::size_t room) {
     const auto* const copy = static_cast<const StackedLinesCopy*>(run.KeptCopy());
     if (!copy) return {};
     const int block = at.offset / BlockSize - copy->first;
@@ -391,21 +392,20 @@ CopiedLines ReadCopiedLines(const BlockRun& run, Walk& walk, lgl_addr& at, std::
     // The next page's copy is asked for while this one is read.
     if (copy->closed) run.PrefetchCopy(copy->linkOut, PrefetchedCopyBytes);
 
-    const std::size_t most =
-        std::min<std::size_t>(lines.size(), static_cast<std::size_t>(std::max(walk.StepsLeft(), 0L)));
+    const std::size_t most = std::min<std::size_t>(room, static_cast<std::size_t>(std::max(walk.StepsLeft(), 0L)));
     const lgl_addr last = walk.LastToFollow();
     const int from = block / LineBlocks;
     int to = from;
-    for (std::size_t count = 0; to < copy->count && count < most && copy->lines[to].addr != last; ++to, ++count)
-        lines[count] = copy->lines[to];
+    while (to < copy->count && static_cast<std::size_t>(to - from) < most && copy->lines[to].addr != last) ++to;
     const auto count = static_cast<std::size_t>(to - from);
     if (count == 0) return {};
+    const std::span<const LineInPlace> lines = std::span(copy->lines).subspan(static_cast<std::size_t>(from), count);
     if (to < copy->count || !copy->closed) {
         at = walk.FollowMany({at.page, (copy->first + to * LineBlocks) * BlockSize}, static_cast<long>(count));
-        return {.count = count};
+        return {.lines = lines};
     }
     at = walk.FollowMany(copy->lines[to - 1].addr, static_cast<long>(count) - 1);
-    return {.count = count, .closed = true, .link = copy->linkOut, .layer = copy->layer};
+    return {.lines = lines, .closed = true, .link = copy->linkOut, .layer = copy->layer};
 }
 
 }  // namespace
@@ -441,12 +441,20 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
     BlockRun run(drawing_->Store());
     Walk walk(mode_, *drawing_);
     const Block* head = next_ ? run.Allocated(next_) : nullptr;
-    while (head && count < RunLength) {
+    // A run that begins with lines that a copy holds is those lines, read where they lie: the copying of each record
+    // was most of the cost of a walk. It ends with them.
+    std::span<const LineInPlace> inPlace;
+    while (head && count < RunLength && inPlace.empty()) {
         lgl_addr link, layer;
-        if (const CopiedLines copied = ReadCopiedLines(run, walk, next_, std::span(lines_).subspan(count))) {
-            count += copied.count;
+        if (const CopiedLines copied = ReadCopiedLines(run, walk, next_, RunLength - count)) {
+            if (count == 0) {
+                inPlace = copied.lines;
+            } else {
+                std::ranges::copy(copied.lines, lines_.begin() + static_cast<std::ptrdiff_t>(count));
+            }
+            count += copied.lines.size();
             if (!copied.closed) {
-                head = run.Allocated(next_);
+                head = inPlace.empty() ? run.Allocated(next_) : nullptr;
                 continue;
             }
             link = copied.link;
@@ -486,7 +494,7 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
         next_ = walk.Next(next_, link, layer);
         head = next_ ? run.Allocated(next_) : nullptr;
     }
-    return std::span(lines_).first(count);
+    return inPlace.empty() ? std::span<const LineInPlace>(lines_).first(count) : inPlace;
 }
 
 const TEntityRec* LineRunWalk::Entity() {

@@ -88,7 +88,8 @@ public:
     explicit LineRunWalk(TModeRec mode);
 
     // The lines from here on, up to the first entity that is anything else and at most a run's length; none when the
-    // next entity is no line. Good until the next call.
+    // next entity is no line. Good until the next call, or until the drawing changes: they may be read where the walk
+    // keeps them.
     std::span<const LineInPlace> Lines();
     // The entity from here on, whole; null at the end of the walk. Good until the next call.
     const TEntityRec* Entity();
@@ -98,7 +99,7 @@ private:
     Drawing* drawing_;  // the mode's, looked up once
     lgl_addr next_;
     TEntityRec current_;
-    std::vector<LineInPlace> lines_;  // of a run's length, the run's first
+    std::vector<LineInPlace> lines_;  // of a run's length, the run's first, unless it is read in place
     bool inRuns_;
 };
 

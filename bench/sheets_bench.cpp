@@ -83,8 +83,12 @@ double MillisecondsPerEntityOnTheSheet(int count) {
 
 void SheetOnPaperPerEntity(benchmark::State& state) { TimeInPairs(state, Limit, MillisecondsPerEntityOnTheSheet); }
 
-// Twenty plots of a batch against twenty plots of the same drawing to PDF, as the plotter menu makes them.
+// Twenty plots of a batch against twenty plots of the same drawing to PDF, as the plotter menu makes them. The two take
+// turns, and the medians of the rounds count: most of a small plot's time is the file that it writes beside the old
+// one, synced and renamed, which a busy machine slows by a third in one round and not in the next, so the fastest of
+// three rounds of each side moved the ratio of the same program by a quarter from one run to the next.
 constexpr int BatchPlots = 20;
+constexpr int BatchRounds = 7;
 constexpr double BatchLimit = 1.3;
 
 void BatchOfPlots(benchmark::State& state) {
@@ -106,21 +110,21 @@ void BatchOfPlots(benchmark::State& state) {
     commands.push_back({BatchCommand::Close, {}});
     commands.push_back({BatchCommand::End, {}});
 
-    double batch = INFINITY, menu = INFINITY;
+    std::vector<double> batch, menu;
     for ([[maybe_unused]] const auto round : state) {
-        batch = std::min(batch, CpuMilliseconds([&] {
-                             BatchRun run(commands, {.outputFolder = folder});
-                             while (!run.Ended()) (void)run.Step();
-                         }));
-        menu = std::min(menu, CpuMilliseconds([&] {
-                            for (int n = 0; n < BatchPlots; ++n) (void)PlotToPdf(*drawing, folder / "Site-menu.pdf");
-                        }));
+        batch.push_back(CpuMilliseconds([&] {
+            BatchRun run(commands, {.outputFolder = folder});
+            while (!run.Ended()) (void)run.Step();
+        }));
+        menu.push_back(CpuMilliseconds([&] {
+            for (int n = 0; n < BatchPlots; ++n) (void)PlotToPdf(*drawing, folder / "Site-menu.pdf");
+        }));
     }
-    ReportRatio(state, batch, menu, BatchLimit);
+    ReportRatio(state, MedianOf(batch), MedianOf(menu), BatchLimit);
 }
 
 BENCHMARK(StampedTextsPerText)->Apply(ManyPairsOfDrawings);
-BENCHMARK(BatchOfPlots)->Iterations(Rounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchOfPlots)->Iterations(BatchRounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(ComposingPerEntity)->Apply(ManyPairsOfDrawings);
 BENCHMARK(SheetOnPaperPerEntity)->Apply(WholeDrawings);
 

@@ -49,7 +49,7 @@ Box BoxAround(Point centre, Point size) { return {AtZ(centre, 0) - size / 2, AtZ
 // In the turned view. A perspective has no extents, and is taken as the screen shows it.
 Box ShownExtents(const PlotByPensArgs& args) {
     const View view = CurrentView(*args.search.drawing);
-    const Box box = view.IsPerspective() ? view.window : ModeExtents(args.search, ExtentsMode::Plot);
+    const Box box = view.IsPerspective() ? view.window : ModeExtentsMeasuringLayers(args.search, ExtentsMode::Plot);
     if (box.IsEmpty()) return box;
 
     const Matrix turn = setrot_about(args.centre, Axis::Z, args.angle);

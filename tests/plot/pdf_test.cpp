@@ -206,8 +206,8 @@ TEST(PdfContentStrings, HoldEveryByteWithoutEndingTheString) {
 
 TEST(PdfReals, HaveNoExponentAndNoIdleDigits) {
     std::string text;
-    for (const double value : {1.0, 0.5, -12.05, 1e-7, -1e-7, 3e7, 0.0039}) AppendPdfReal(text, value);
-    EXPECT_EQ(text, "1 0.5 -12.05 0 0 30000000 0.004 ");
+    for (const double value : {1.0, 0.5, -12.05, 1e-7, -1e-7, 3e7, 0.0039, -9.2e15}) AppendPdfReal(text, value);
+    EXPECT_EQ(text, "1 0.5 -12.05 0 0 30000000 0.004 -9200000000000000 ");
 }
 
 TEST_F(Pdf, ColoursAreWrittenToTwoSignificantDigits) {

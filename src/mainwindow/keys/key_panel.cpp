@@ -280,7 +280,12 @@ void KeyPanel::ShowLabels() {
         if (std::ranges::none_of(labels.keys, &KeyLabel::IsShown)) return;
         MakeRows();
     }
+    // A row that comes into view lays out the panel and the window around it at once: they are laid out once, when
+    // every row is shown as it should be.
+    layout()->setEnabled(false);
     for (int key = 1; key <= FunctionKeyCount; ++key) ShowLabel(rows_[key - 1], labels.Key(key));
+    layout()->setEnabled(true);
+    layout()->activate();
 }
 
 void KeyPanel::ShowLabel(const Row& row, const KeyLabel& label) const {

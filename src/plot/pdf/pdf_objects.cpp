@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <thread>
 
@@ -116,17 +117,23 @@ std::string PdfContentString(std::string_view text) {
 }
 
 // In whole numbers, because a large plan has millions of these.
-void AppendPdfReal(std::string& out, double value) {
+char* WritePdfReal(char* out, double value) {
     constexpr int Parts = 1000;
     const long long thousandths = std::llround(std::abs(value) * Parts);
-    if (value < 0 && thousandths != 0) out += '-';
+    if (value < 0 && thousandths != 0) *out++ = '-';
 
     const fmt::format_int whole(thousandths / Parts);
-    out.append(whole.data(), whole.size());
+    out = std::copy_n(whole.data(), whole.size(), out);
     int fraction = static_cast<int>(thousandths % Parts);
-    if (fraction != 0) out += '.';
-    for (; fraction != 0; fraction = fraction * 10 % Parts) out += static_cast<char>('0' + fraction * 10 / Parts);
-    out += ' ';
+    if (fraction != 0) *out++ = '.';
+    for (; fraction != 0; fraction = fraction * 10 % Parts) *out++ = static_cast<char>('0' + fraction * 10 / Parts);
+    *out++ = ' ';
+    return out;
+}
+
+void AppendPdfReal(std::string& out, double value) {
+    std::array<char, LongestPdfReal> written;
+    out.append(written.data(), WritePdfReal(written.data(), value));
 }
 
 void AppendPdfColourPart(std::string& out, double part) {

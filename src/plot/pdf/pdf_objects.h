@@ -57,6 +57,9 @@ std::string PdfContentString(std::string_view text);
 
 // To a thousandth and never with an exponent, followed by a blank.
 void AppendPdfReal(std::string& out, double value);
+// The same into a buffer of LongestPdfReal characters at least; the end of what it wrote.
+inline constexpr std::size_t LongestPdfReal = 26;  // a sign, the 20 digits of the largest whole, 3 decimals, a blank
+char* WritePdfReal(char* out, double value);
 // A colour component from 0 to 1, to two significant digits, followed by a blank.
 void AppendPdfColourPart(std::string& out, double part);
 

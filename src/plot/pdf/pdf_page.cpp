@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace zk {
 namespace {
 
@@ -126,10 +128,14 @@ void PdfPage::WriteColour(Rgb colour, std::string_view op) {
     text_ += op;
 }
 
+// A point a line, made whole before it is appended: a large plan has millions.
 void PdfPage::WritePath(std::span<const DevicePoint> points) {
+    std::array<char, 2 * LongestPdfReal + 2> line;
     for (const DevicePoint& p : points) {
-        WriteLengths({p.x, p.y});
-        text_ += &p == points.data() ? "m\n" : "l\n";
+        char* end = WritePdfReal(WritePdfReal(line.data(), p.x * pointsPerDot_), p.y * pointsPerDot_);
+        *end++ = &p == points.data() ? 'm' : 'l';
+        *end++ = '\n';
+        text_.append(line.data(), end);
     }
 }
 

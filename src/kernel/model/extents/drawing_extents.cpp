@@ -112,18 +112,24 @@ Box ShownLayerExtents(Drawing& drawing) {
     return box.IsEmpty() ? Box{{}, {}} : box;
 }
 
-// A walk of whole layers that nothing narrows, clips or loads afresh finds the box that the layers keep, while every
-// edit since they were measured has only widened them; nothing when it would have to walk.
-std::optional<Box> KeptExtents(const TModeRec& search) {
+// Whether a walk of the search finds the box that the layers keep once they are measured: one of whole layers that
+// nothing narrows, clips or loads afresh.
+bool LayersAnswer(const TModeRec& search) {
     Drawing& drawing = *search.drawing;
     const bool wholeLayers = search.scan == Scan::LayersOn || search.scan == Scan::AllLayers;
     const bool narrowed = search.locks != LockFilter::Any || search.stopAtEnd || search.oneGroup || search.oneEntity ||
                           search.kinds || search.window || search.fence || search.attribute || search.filter ||
                           search.skipUnused || search.skipTextsAndObjects;
-    if (!wholeLayers || narrowed || MayBeTooWide(drawing)) return std::nullopt;
     // The layers were measured with the clip cube, which only the plain mode leaves out, and a mode but the plain one
     // measures a loaded xref afresh.
-    if (drawing.Vars().view.clipOn || XRefSpaces(drawing).MayShowDrawings()) return std::nullopt;
+    return wholeLayers && !narrowed && !drawing.Vars().view.clipOn && !XRefSpaces(drawing).MayShowDrawings();
+}
+
+// The box that the layers keep, while every edit since they were measured has only widened them; nothing when the
+// search would have to walk.
+std::optional<Box> KeptExtents(const TModeRec& search) {
+    Drawing& drawing = *search.drawing;
+    if (!LayersAnswer(search) || MayBeTooWide(drawing)) return std::nullopt;
     Box box;
     for (const TLayerRec& layer : Layers(drawing)) {
         if (!layer.entities.empty() && (layer.on || search.scan == Scan::AllLayers)) box.Grow(StoredExtents(layer));
@@ -138,6 +144,16 @@ Box ModeExtents(TModeRec search, ExtentsMode mode) {
     Box box;
     for (const TEntityRec& ent : Entities(std::move(search))) box.Grow(ent_extent(ent, mode).value_or(Box{}));
     return box;
+}
+
+Box ModeExtentsMeasuringLayers(TModeRec search, ExtentsMode mode) {
+    Drawing& drawing = *search.drawing;
+    if (MayBeTooWide(drawing) && LayersAnswer(search) && MayMeasureExtents(drawing) && !drawing.Store().IsReadOnly()) {
+        // The boxes are worked out from the entities, which the journal brings back: no step of the user's.
+        const Unrecorded derived(drawing);
+        minmax_fixlayers(drawing, ExtentsMode::Display);
+    }
+    return ModeExtents(std::move(search), mode);
 }
 
 bool MayMeasureExtents(const Drawing& drawing) {

@@ -13,6 +13,9 @@ namespace zk {
 // Empty when the search finds nothing that has extents.
 Box ModeExtents(TModeRec search, ExtentsMode mode);
 inline Box extents_mode(TModeRec search) { return ModeExtents(std::move(search), ExtentsMode::Plain); }
+// The same, but a search whose walk would find the layers' boxes, were they measured, measures and keeps them first,
+// so that the next such search walks nothing while no edit may have made them too wide.
+Box ModeExtentsMeasuringLayers(TModeRec search, ExtentsMode mode);
 
 // Measures the layers again; for a plot, only those that are on. Refused in a perspective that is being walked through.
 bool MayMeasureExtents(const Drawing& drawing);

@@ -343,5 +343,39 @@ TEST_F(ExtentsTest, OfLayersAreThoseMeasuredWhenTheJournalComesBackToTheirMeasur
     EXPECT_THAT(extents_dwg(drawing), IsBox({0, 0}, {5, 5})) << "measured again";
 }
 
+// A plot that fits a drawing whose layers may be too wide measures them once and keeps the boxes for the next, outside
+// the journal: the undo that follows takes back the user's edit, and the boxes fit again after it.
+TEST_F(ExtentsTest, OfAWalkOfLayersOnAreMeasuredOnceAndKeptOutsideTheJournal) {
+    TEntityRec line = Added(LineFigure({0, 0}, {10, 10}));
+    drawing->Journal().PlaceStopPoint();
+    line.line.to = {5, 5};
+    ASSERT_TRUE(ent_update(line));
+    drawing->Journal().PlaceStopPoint();
+    TModeRec layersOn = mode_init(drawing);
+    mode_lyr(layersOn, Scan::LayersOn);
+    const auto stored = [&] { return StoredExtents(GetLayerChecked(CurrentDrawing(), line.layer)); };
+
+    EXPECT_THAT(ModeExtentsMeasuringLayers(layersOn, ExtentsMode::Plot), IsBox({0, 0}, {5, 5}));
+    EXPECT_THAT(stored(), IsBox({0, 0}, {5, 5}));
+    TLayerRec widened = GetLayerChecked(CurrentDrawing(), line.layer);
+    SetStoredExtents(widened, {{-9, -9}, {5, 5}});
+    DbPutLayerNoUndo(widened);
+    EXPECT_THAT(ModeExtentsMeasuringLayers(layersOn, ExtentsMode::Plot), IsBox({-9, -9}, {5, 5})) << "kept";
+
+    drawing->Journal().Undo();
+    EXPECT_THAT(DbGetEntity(drawing, line.addr)->line.to, IsPoint({10, 10}));
+    EXPECT_THAT(ModeExtentsMeasuringLayers(layersOn, ExtentsMode::Plot), IsBox({0, 0}, {10, 10}));
+
+    layersOn.kinds = KindSet{EntityKind::Line};
+    widened = GetLayerChecked(CurrentDrawing(), line.layer);
+    SetStoredExtents(widened, {{-9, -9}, {10, 10}});
+    DbPutLayerNoUndo(widened);
+    line = *DbGetEntity(drawing, line.addr);
+    line.line.to = {8, 8};
+    ASSERT_TRUE(ent_update(line));
+    EXPECT_THAT(ModeExtentsMeasuringLayers(layersOn, ExtentsMode::Plot), IsBox({0, 0}, {8, 8})) << "narrowed";
+    EXPECT_THAT(stored(), IsBox({-9, -9}, {10, 10})) << "a narrowed search measures no layer";
+}
+
 }  // namespace
 }  // namespace zk::test

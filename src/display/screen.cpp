@@ -34,8 +34,7 @@ Screen::~Screen() { drawing_.Get<DefaultOutput>().target = nullptr; }
 void Screen::Resize(int width, int height) {
     picture_.Reset(width, height, ScreenBackground());
     marks_.Reset(width, height, NoMarks);
-    frame_.Reset(width, height, ScreenBackground());
-    hasMarks_ = false;
+    hasMarks_ = frameIsCurrent_ = false;  // the frame takes the new size when it is next composed
 
     Viewport& viewport = drawing_.Get<Viewport>();
     viewport.width = Bounds().right;
@@ -112,6 +111,9 @@ Canvas& Screen::StartFeedback() {
 }
 
 void Screen::ComposeFrame() {
+    // Every pixel of it is written below, so a window that is laid out again and again fills it only once it is drawn.
+    const DeviceRect size = picture_.Bounds();
+    if (frame_.Bounds() != size) frame_.Reset(size.right, size.top, ScreenBackground());
     if (hasMarks_) {
         std::ranges::transform(picture_.Pixels(), marks_.Pixels(), frame_.Pixels().begin(),
                                [](Pixel pixel, Pixel mark) { return (pixel ^ mark) | OpaqueBits; });

@@ -33,8 +33,9 @@ Screen::~Screen() { drawing_.Get<DefaultOutput>().target = nullptr; }
 
 void Screen::Resize(int width, int height) {
     picture_.Reset(width, height, ScreenBackground());
-    marks_.Reset(width, height, NoMarks);
-    hasMarks_ = frameIsCurrent_ = false;  // the frame takes the new size when it is next composed
+    // The marks take the new size when they are next drawn, and the frame when it is next composed: a window that is
+    // laid out again and again fills only its picture.
+    hasMarks_ = frameIsCurrent_ = false;
 
     Viewport& viewport = drawing_.Get<Viewport>();
     viewport.width = Bounds().right;
@@ -98,6 +99,10 @@ Canvas& Screen::EditPicture() {
 }
 
 Canvas& Screen::EditMarks() {
+    if (const DeviceRect size = Bounds(); marks_.Bounds() != size) {
+        marks_.Reset(size.right, size.top, NoMarks);
+        marks_.Confine(ViewArea());
+    }
     hasMarks_ = true;
     frameIsCurrent_ = false;
     RequestRepaint();
@@ -111,9 +116,9 @@ Canvas& Screen::StartFeedback() {
 }
 
 void Screen::ComposeFrame() {
-    // Every pixel of it is written below, so a window that is laid out again and again fills it only once it is drawn.
-    const DeviceRect size = picture_.Bounds();
-    if (frame_.Bounds() != size) frame_.Reset(size.right, size.top, ScreenBackground());
+    // Every pixel of it is written below.
+    if (const DeviceRect size = Bounds(); frame_.Bounds() != size)
+        frame_.Reset(size.right, size.top, ScreenBackground());
     if (hasMarks_) {
         std::ranges::transform(picture_.Pixels(), marks_.Pixels(), frame_.Pixels().begin(),
                                [](Pixel pixel, Pixel mark) { return (pixel ^ mark) | OpaqueBits; });

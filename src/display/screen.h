@@ -70,7 +70,7 @@ private:
 
     Drawing& drawing_;
     ImageCanvas picture_;
-    ImageCanvas marks_;  // the bits that they invert in the picture
+    ImageCanvas marks_;  // the bits that they invert in the picture, of its size once drawn
     ImageCanvas frame_;  // the picture with the marks and the feedback, of the picture's size once composed
     std::unique_ptr<ScreenOutput> output_;
     std::optional<int> split_;

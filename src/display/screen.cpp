@@ -33,9 +33,9 @@ Screen::~Screen() { drawing_.Get<DefaultOutput>().target = nullptr; }
 
 void Screen::Resize(int width, int height) {
     picture_.Reset(width, height, ScreenBackground());
-    marks_.Reset(width, height, NoMarks);
-    frame_.Reset(width, height, ScreenBackground());
-    hasMarks_ = false;
+    // The marks take the new size when they are next drawn, and the frame when it is next composed: a window that is
+    // laid out again and again fills only its picture.
+    hasMarks_ = frameIsCurrent_ = false;
 
     Viewport& viewport = drawing_.Get<Viewport>();
     viewport.width = Bounds().right;
@@ -99,6 +99,10 @@ Canvas& Screen::EditPicture() {
 }
 
 Canvas& Screen::EditMarks() {
+    if (const DeviceRect size = Bounds(); marks_.Bounds() != size) {
+        marks_.Reset(size.right, size.top, NoMarks);
+        marks_.Confine(ViewArea());
+    }
     hasMarks_ = true;
     frameIsCurrent_ = false;
     RequestRepaint();
@@ -112,6 +116,9 @@ Canvas& Screen::StartFeedback() {
 }
 
 void Screen::ComposeFrame() {
+    // Every pixel of it is written below.
+    if (const DeviceRect size = Bounds(); frame_.Bounds() != size)
+        frame_.Reset(size.right, size.top, ScreenBackground());
     if (hasMarks_) {
         std::ranges::transform(picture_.Pixels(), marks_.Pixels(), frame_.Pixels().begin(),
                                [](Pixel pixel, Pixel mark) { return (pixel ^ mark) | OpaqueBits; });

@@ -70,8 +70,8 @@ private:
 
     Drawing& drawing_;
     ImageCanvas picture_;
-    ImageCanvas marks_;  // the bits that they invert in the picture
-    ImageCanvas frame_;
+    ImageCanvas marks_;  // the bits that they invert in the picture, of its size once drawn
+    ImageCanvas frame_;  // the picture with the marks and the feedback, of the picture's size once composed
     std::unique_ptr<ScreenOutput> output_;
     std::optional<int> split_;
     bool hasMarks_ = false;

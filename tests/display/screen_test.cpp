@@ -76,6 +76,27 @@ TEST_F(OnScreen, LinesInkBothEndsAndAnyCoordinateIsSafe) {
     EXPECT_EQ(Ink(), 12 + Side);
 }
 
+// The frame, the picture with the marks inverted in it, and the marks take each new size of the window, and the marks
+// stay out of the pane beside the view.
+TEST_F(OnScreen, TheFrameAndTheMarksTakeTheSizeOfTheWindowOnceItIsLaidOutAgain) {
+    AddLine({10, 20}, {20, 20});
+    screen.SetSplit(Side / 4);
+    for (const int side : {Side / 2, Side * 2}) {
+        screen.Resize(side, side);
+        RedrawAll(drawing);
+        ASSERT_EQ(screen.Frame().Width(), side);
+        screen.EditMarks().FillRect({0, 0, side, 1}, {.colour = {255, 255, 255}});
+        const Image& framed = screen.Frame();
+        EXPECT_EQ(framed.Width(), side);
+        EXPECT_EQ(framed.Height(), side);
+        const Pixel inverted = (ToPixel(ScreenBackground()) ^ ToPixel({255, 255, 255})) | OpaqueBits;
+        EXPECT_EQ(framed.At(0, side - 1), inverted) << side;
+        EXPECT_EQ(framed.At(Side / 4 - 1, side - 1), inverted) << side;
+        EXPECT_EQ(framed.At(Side / 4, side - 1), ToPixel(ScreenBackground())) << side << ", in the pane";
+        EXPECT_EQ(framed.At(0, side - 2), ToPixel(ScreenBackground())) << side;
+    }
+}
+
 TEST_F(OnScreen, UndoAndRedoGiveBackEveryPixel) {
     EditGrid([](LayerGrid& grid) {
         grid.secondShown = true;

@@ -25,6 +25,10 @@ inline constexpr double DisplayListReach = 2;
 // arcs of a plot have a limit of their own, in dots.
 inline constexpr double MostChordStray = 0.5;
 
+// Once the list holds this many vertices, it keeps patterns only within the window, and a pan draws anew: a full
+// drawing of patterned faces around the window, each period a curl of twenty strokes, took all the memory.
+inline constexpr std::uint32_t MostVerticesBeyondWindow = 8'000'000;
+
 // A line of the drawing with a thin solid pen, drawn on its own: most of a plan. It has no record of its own, only its
 // place in a flat row, with its ends as the list's precision keeps them; a replay reads nothing else.
 struct PlainLine {

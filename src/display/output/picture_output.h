@@ -40,6 +40,8 @@ public:
     // Of a kept entity: its patterns are solid outside this area of the view, so that no view which shows more can be
     // shown from what is kept.
     virtual void KeepsPatternsOnlyWithin(const Box& /*area*/) {}
+    // Whether what is kept has room for patterns beyond the window, which only serve pans and zooms out.
+    virtual bool HasRoomBeyondWindow() const { return true; }
 
     // False when the target wants the mark as strokes.
     virtual bool AddMark(Point, MarkStyle, int /*colour*/) { return false; }

@@ -83,7 +83,8 @@ DashLimit KeptDashLimit(DrawPipe& pipe, const Stroke& stroke, double spacing, do
     const Box& window = pipe.view.window;
     const Point size = window.Size();
     const double zoomOut = spacing / (FinestPeriod * pipe.view.pixelSize);  // before the pattern is too fine
-    const Box reach = window.Inflated(std::max(KeptDashWindows, zoomOut / 2) * std::max(size.x, size.y));
+    const double beyond = PictureOf(pipe).HasRoomBeyondWindow() ? std::max(KeptDashWindows, zoomOut / 2) : 0;
+    const Box reach = window.Inflated(beyond * std::max(size.x, size.y));
     if (!reach.ContainsInPlan(stroke.from) || !reach.ContainsInPlan(stroke.to))
         PictureOf(pipe).KeepsPatternsOnlyWithin(reach);
     const std::optional<Segment> near = clip({stroke.from, stroke.to}, reach);

@@ -19,6 +19,7 @@ public:
     void BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) override;
     bool KeepsEntity() const override { return recorder_.IsOpen() && recorder_.kept; }
     void KeepsPatternsOnlyWithin(const Box& area) override { list_.LimitPatternsTo(area); }
+    bool HasRoomBeyondWindow() const override { return list_.Store().vertices.Count() < MostVerticesBeyondWindow; }
     void AddTextBox(const DrawPipe& pipe, const std::array<Point, 4>& corners, const Matrix& matrix) override;
     bool SettlesForTextBox(int colour) override;
     bool IsOutOfView(lgl_addr entity) const override;

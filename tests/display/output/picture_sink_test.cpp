@@ -45,10 +45,12 @@ protected:
     }
     bool KeepsEntity() const override { return keeps; }
     void KeepsPatternsOnlyWithin(const Box& area) override { keptWithin = area; }
+    bool HasRoomBeyondWindow() const override { return !full; }
 
     DrawPipe pipe;
     long strokeCount = 0;
     bool keeps = false;  // as the display list, which draws what is out of view too
+    bool full = false;   // as a display list that has no room for patterns beyond the window
     std::vector<Stroke> strokes;
     std::optional<Box> keptWithin;
 };
@@ -177,6 +179,14 @@ TEST_F(PictureSink, KeepsThePatternOfALineOnlyWhereTheListCanShowIt) {
     EXPECT_EQ(strokes.size(), 1U) << "finer than three pixels when zoomed in twice";
     Draw(0, 300, {.lineType = DashedLineType, .spacing = 1.6});
     EXPECT_GT(strokes.size(), 300U);
+
+    full = true;  // a pan then draws anew
+    Draw(-1e7, 1e7, {.lineType = DashedLineType, .spacing = 60});
+    EXPECT_EQ(keptWithin, window);
+    EXPECT_LT(strokes.size(), 2 * (size / 60 + 2) + 2) << "patterned only across the window";
+    EXPECT_TRUE(std::ranges::any_of(strokes, [&](const Stroke& s) {
+        return window.min.x < s.from.x && s.to.x < window.max.x && s.to.x - s.from.x < 60;
+    })) << "and as ever on the screen";
 }
 
 TEST_F(PictureSink, ShowsWeightAndOvershoot) {

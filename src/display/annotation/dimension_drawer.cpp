@@ -37,17 +37,13 @@ void DrawShape(const DrawContext& context, const GeneratedPart& part) {
 // To a picture each part is an entity within the dimension.
 void DrawPart(const DrawContext& context, const GeneratedPart& part) {
     if (!context.pipe.PassesColour(part.ent.colour)) return;
-    PictureOutput* picture = VisiblePicture(context.pipe);
-    if (picture) picture->BeginEntity(context.pipe, part.ent, context.mode, Listing::Unlisted);
-    const Finally end([&] {
-        if (picture) picture->EndEntity();
-    });
-
-    if (part.role == DimensionRole::Text) {
-        DrawTextEntity(context, part.ent);
-    } else {
+    const auto draw = [&] {
+        if (part.role == DimensionRole::Text) return DrawTextEntity(context, part.ent);
         DrawShape(context, part);
-    }
+    };
+    PictureOutput* picture = VisiblePicture(context.pipe);
+    if (!picture) return draw();
+    OutputEntity(*picture, context.pipe, part.ent, context.mode, Listing::Unlisted, draw);
 }
 
 void MarkMeasuredPoints(const DrawContext& context, const TEntityRec& ent) {

@@ -158,9 +158,7 @@ void DrawStyled(const DrawContext& context, const TEntityRec& ent, Listing listi
     if (context.mode == DrawMode::Unlisted) {
         DrawContents(context, ent, listing);
     } else {
-        picture.BeginEntity(pipe, ent, context.mode, listing);
-        const Finally end([&] { picture.EndEntity(); });
-        DrawContents(context, ent, listing);
+        OutputEntity(picture, pipe, ent, context.mode, listing, [&] { DrawContents(context, ent, listing); });
     }
     if (topLevel && pipe.expansionCut) wrterri(msg::DrawnInPart);
     CountForBreak(pipe, Prefs().maxEntities);

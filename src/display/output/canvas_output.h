@@ -21,6 +21,7 @@ public:
     void AddStroke(const Stroke& stroke) final;
     void BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) override;
     void EndEntity() final;
+    void DropEntity() final { recorder_.End(); }
     bool AddMark(Point at, MarkStyle style, int colour) final;
     void AddArea(FilledArea area, DrawMode mode) final;
     void CloseHatch() final { recorder_.CloseHatch(); }

@@ -16,6 +16,18 @@ PictureOutput& PictureOf(const DrawPipe& pipe) {
     return static_cast<PictureOutput&>(*pipe.output);
 }
 
+void OutputEntity(PictureOutput& picture, const DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing,
+                  FunctionRef<void()> draw) {
+    picture.BeginEntity(pipe, ent, mode, listing);
+    try {
+        draw();
+    } catch (...) {
+        picture.DropEntity();
+        throw;
+    }
+    picture.EndEntity();
+}
+
 Redirection::Redirection(Drawing& drawing, OutputTarget& target)
     : target_(drawing.Get<DefaultOutput>().target, &target) {}
 

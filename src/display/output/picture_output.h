@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "base/function_ref.h"
 #include "display/output/device_mapping.h"
 #include "display/output/listing.h"
 #include "geometry/regions/gpc_polygon.h"
@@ -33,6 +34,8 @@ public:
     // The dispatcher brackets every entity with these; those within it nest.
     virtual void BeginEntity(const DrawPipe&, const TEntityRec&, DrawMode, Listing) {}
     virtual void EndEntity() {}
+    // Closes the open entity of a drawing that failed, showing none of it.
+    virtual void DropEntity() { EndEntity(); }
 
     // Whether the open entity is kept, to be shown again at other places and scales. Its drawers must then leave out
     // nothing for being out of view or small.
@@ -71,6 +74,11 @@ public:
 
 // The pipe's target, or one that ignores everything when that takes only strokes.
 PictureOutput& PictureOf(const DrawPipe& pipe);
+
+// Brackets what `draw` puts out as one entity. A failure drops the entity instead of ending it, so that no half of
+// it is shown and the failure reaches the caller whole, rather than a second one while the first is on its way.
+void OutputEntity(PictureOutput& picture, const DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing,
+                  FunctionRef<void()> draw);
 
 // Leads a drawing's lines and new pipes to another target for a scope.
 class [[nodiscard]] Redirection {

@@ -55,6 +55,7 @@ public:
         screen_.BeginEntity(pipe, ent, mode, Listing::Unlisted);
     }
     void EndEntity() override { screen_.EndEntity(); }
+    void DropEntity() override { screen_.DropEntity(); }
     // A mark off the sheet counts as drawn, so that it is not drawn as strokes either.
     bool AddMark(Point at, MarkStyle style, int colour) override {
         return !sheet_.ContainsInPlan(at) || screen_.AddMark(at, style, colour);

@@ -1,9 +1,11 @@
 #include "display/dispatch/draw_ent.h"
 
+#include "display/output/canvas_output.h"
 #include "display/output/picture_output.h"
 #include "display/output/picture_sink.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/support/test_drawing.h"
+#include "platform/canvas/image_canvas.h"
 
 namespace zk {
 namespace {
@@ -96,6 +98,66 @@ TEST_F(DrawEnt, GivesTheContentsOfAReferenceItsStyle) {
     pipe.refHilite = true;
     Draw(line);
     EXPECT_THAT(strokes, ElementsAre(Field(&Stroke::colour, 5)));
+}
+
+// Runs out of memory while an entity is drawn, or as it ends and is listed.
+class FailingOutput : public PictureOutput {
+public:
+    bool failDrawing = false;
+    bool failEnd = false;
+    std::vector<std::string> calls;
+
+    void BeginEntity(const DrawPipe&, const TEntityRec&, DrawMode, Listing) override { calls.emplace_back("begin"); }
+    void AddStroke(const Stroke&) override {
+        if (failDrawing) throw std::bad_alloc();
+    }
+    void EndEntity() override {
+        calls.emplace_back("end");
+        if (failEnd) throw std::bad_alloc();
+    }
+    void DropEntity() override { calls.emplace_back("drop"); }
+};
+
+TEST_F(DrawEnt, PassesOnAFailureWithTheEntityClosedOnce) {
+    FailingOutput output;
+    pipe.output = &output;
+    const TEntityRec line = Line({}, {10, 0});
+
+    output.failEnd = true;
+    EXPECT_THROW(Draw(line), std::bad_alloc);
+    EXPECT_THAT(output.calls, ElementsAre("begin", "end"));
+
+    output.failEnd = false;
+    output.failDrawing = true;
+    output.calls.clear();
+    EXPECT_THROW(Draw(line), std::bad_alloc);
+    EXPECT_THAT(output.calls, ElementsAre("begin", "drop"));
+}
+
+// A canvas whose list fails once to take an entity that has ended.
+class ListFailingOnce : public CanvasOutput {
+public:
+    using CanvasOutput::CanvasOutput;
+    bool fail = true;
+
+protected:
+    void Finish() override {
+        if (std::exchange(fail, false)) throw std::bad_alloc();
+        CanvasOutput::Finish();
+    }
+};
+
+TEST_F(DrawEnt, DrawsTheNextEntityAfterOneThatFailedToEnd) {
+    constexpr Rgb White{255, 255, 255};
+    ImageCanvas canvas{20, 20, White};
+    ListFailingOnce output{canvas, DeviceMapping::Between({{}, {20, 20}}, canvas.Bounds()), {.background = White}};
+    pipe.output = &output;
+    const auto inked = [&] { return std::ranges::count(canvas.Picture().Pixels(), ToPixel(White)) != 20 * 20; };
+    EXPECT_THROW(Draw(Line({0, 5}, {20, 5})), std::bad_alloc);
+    EXPECT_FALSE(inked());
+
+    Draw(Line({0, 5}, {20, 5}));
+    EXPECT_TRUE(inked());
 }
 
 }  // namespace

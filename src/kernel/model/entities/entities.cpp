@@ -13,14 +13,14 @@
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
-namespace {
 
-// Whether the record can be written back, to the layer that it names and from the one that it is on.
 bool MayWriteBack(const TEntityRec& ent) {
     if (!MayChangeEntity(ent)) return false;
     const lgl_addr storedLayer = stored::Layer.Get(ent.drawing->Store(), ent.addr);
     return (storedLayer == ent.layer || MayChangeLayer(*ent.drawing, storedLayer)) && IsStorable(ent);
 }
+
+namespace {
 
 bool WriteBack(TEntityRec& ent) {
     RefreshLinks(ent);

@@ -40,6 +40,11 @@ inline bool AddEntityToLayer(TEntityRec& ent, const TEntityStyleRec& style, lgl_
 // The same with the current layer and style of the record's drawing.
 bool ent_add(TEntityRec& ent);
 
+// Whether the record can be written back, to the layer that it names and from the one that it is on: what changes
+// the chains that it heads asks this first, so that a refused write cannot leave the stored record heading blocks
+// that were freed or leave out blocks that were added.
+bool MayWriteBack(const TEntityRec& ent);
+
 // Writes the record back. When it names another layer, the entity moves to the end of that. Its selection sets stay as
 // they are. False also for a record that is not IsStorable, or that has grown beyond the room in the store.
 bool ent_update(TEntityRec& ent);

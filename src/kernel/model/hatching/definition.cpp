@@ -45,7 +45,7 @@ std::optional<THatchDefRec> GetHatchDefinition(const TEntityRec& ent) {
 }
 
 bool StoreHatchDefinition(TEntityRec& ent, THatchDefRec hatch, std::uint8_t follows) {
-    if (!MayChangeEntity(ent)) return false;
+    if (!MayWriteBack(ent)) return false;
     hatch.nameLength = static_cast<std::uint8_t>(hatch.pattern.size());
     if (!AddAttributes(ent, hatch)) {
         Unhatch(ent);
@@ -58,7 +58,7 @@ bool StoreHatchDefinition(TEntityRec& ent, THatchDefRec hatch, std::uint8_t foll
 
 bool RemoveHatchDefinition(TEntityRec& ent, Redraw redraw) {
     if (!GetHatchDefinition(ent)) return true;
-    if (!MayChangeEntity(ent)) return false;
+    if (!MayWriteBack(ent)) return false;
     EraseFromScreen(ent, redraw);
     const bool removed = Unhatch(ent);
     DrawOnScreen(ent, redraw);

@@ -114,7 +114,11 @@ Break DrawOnScreen(Drawing& drawing, Screen& screen, bool showLayers) {
     ZKDispList& list = DisplayListOf(drawing);
     list.Configure(drawing.Vars().display);
     const View view = CurrentView(drawing);
-    if (!list.IsCompleteFor(view) || list.IsSparse() || list.IsEmpty()) list.Clear();
+    if (!list.IsCompleteFor(view) || list.IsSparse() || list.IsEmpty()) {
+        list.Clear();
+    } else if (list.KeepsOnlyExtents()) {
+        list.ClearForRedraw();  // every entity is drawn into it anew, and would be listed twice
+    }
     if (list.IsComplete() && list.IsFull()) {
         const Break outcome = ReplayList(drawing, screen.Output());
         if (outcome == Break::None) ForgetIncompleteView();
@@ -195,13 +199,19 @@ void RepairPicture(Drawing& drawing) {
     Screen* screen = drawing.Find<Screen>();
     const std::optional<DeviceRect> damage = screen ? screen->Output().TakeDamage() : std::nullopt;
     const ZKDispList& list = DisplayListOf(drawing);
-    if (!damage || !list.IsFull() || !list.IsCompleteFor(CurrentView(drawing))) return;
+    if (!damage || list.suspended || !list.IsCompleteFor(CurrentView(drawing))) return;
 
     const ScopedDrawing current(drawing);
     const Unrecorded pause(drawing);
     const Redirection redirection(drawing, screen->Output());
     const Confinement confinement(screen->EditPicture(), *damage);
-    RepairGrid(drawing, screen->Output().Repaint(*damage).ToBox());
+    DrawPipe pipe = pipe_drawnotrack(drawing);
+    pipe.pollBreak = false;
+    const auto drawAfresh = [&](lgl_addr address) {
+        if (const auto ent = DbGetEntity(drawing, address))
+            DrawAsSelected(pipe, *ent, DrawMode::Draw, Listing::Unlisted);
+    };
+    RepairGrid(drawing, screen->Output().Repaint(*damage, drawAfresh).ToBox());
     DrawClipCube(drawing, false);
     DrawLamps(drawing);
 }

@@ -39,7 +39,7 @@ void DrawOrEraseLayer(const TLayerRec& layer) {
 
 // A changed entity stays listed as it was drawn, so that it can still be erased; but bare extents would go stale.
 void OnEntityChanged(Drawing& drawing, lgl_addr entity, EntityChange change) {
-    if (!IsOnShow(drawing) || (change == EntityChange::Changed && drawing.Vars().display.displayList)) return;
+    if (!IsOnShow(drawing) || (change == EntityChange::Changed && !DisplayListOf(drawing).KeepsOnlyExtents())) return;
     ScreenOf(drawing).Output().Forget(entity);
 }
 

@@ -2,13 +2,16 @@
 #include <gmock/gmock.h>
 
 #include "arch/walls/new_wall.h"
+#include "base/scoped.h"
 #include "driver/driver.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/hatches/patterns.h"
 #include "kernel/model/hatching/definition.h"
+#include "kernel/model/storage/entity_hooks.h"
 #include "kernel/store/messages.h"
 #include "kernel/support/sketch.h"
 #include "kernel/vars/drawing_vars.h"
+#include "text/hatch/messages.h"
 
 namespace zk::test {
 namespace {
@@ -194,6 +197,39 @@ TEST_F(Hatching, PatternChoiceTurnsPagesRefusesUnknownNamesAndTakesTheDefaults) 
     ASSERT_TRUE(brick);
     EXPECT_EQ(hatch.scale, brick->defaults.scale);
     EXPECT_THAT(app.ErrorLine(), HasSubstr("Pattern: BRICK"));
+    app.Key("Shift+F10");
+}
+
+// A wall that the store no longer takes back, as one whose length its editing has made nothing, is neither hatched nor
+// unhatched, and the user is told so; a full drawing says that it is full.
+TEST_F(Hatching, ARefusedHatchSaysWhy) {
+    const auto wall = AddWall(CurrentDrawing(), {.points = {Inches{0, 40}.InUnits(), Inches{100, 40}.InUnits()}});
+    ASSERT_TRUE(wall);
+    const auto hatched = [&] { return GetHatchDefinition(*ent_get(wall->addr)).has_value(); };
+    EntityHooks& hooks = EntityFloorHooks();
+    {
+        const Override refused(hooks.objectHasLength, [](const TEntityRec&) { return false; });
+        app.Menu("mHatch").Key("F3").Pick({-1, 30}).Pick({101, 50});
+        EXPECT_FALSE(hatched());
+        EXPECT_THAT(app.ErrorLine(), HasSubstr(GetMsg(msg::BoundaryNotHatched)));
+        app.Key("Shift+F10");
+    }
+    app.Menu("mHatch").Key("F3").Pick({-1, 30}).Pick({101, 50});
+    ASSERT_TRUE(hatched());
+    app.Key("Shift+F10");
+    {
+        const Override refused(hooks.objectHasLength, [](const TEntityRec&) { return false; });
+        app.Menu("mHatch").Press("Remove Hatching").Key("F3").Pick({-1, 30}).Pick({101, 50});
+        EXPECT_TRUE(hatched());
+        EXPECT_THAT(app.ErrorLine(), HasSubstr(GetMsg(msg::HatchNotRemoved)));
+        app.Press("Remove Hatching").Key("Shift+F10");
+    }
+
+    FillStore(2);  // room to select the yard, but not for its hatch
+    app.Menu("mHatch").Pick({0, 5});
+    EXPECT_THAT(app.ErrorLine(), HasSubstr(GetMsg(msg::DrawingFull)));
+    for (const TEntityRec& ent : app.Entities())
+        EXPECT_FALSE(ent.kind == EntityKind::Polyline && GetHatchDefinition(ent));
     app.Key("Shift+F10");
 }
 

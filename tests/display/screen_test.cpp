@@ -180,6 +180,53 @@ TEST_F(OnScreen, AnUndoneEraseShowsWhatTheListKeptOfIt) {
     EXPECT_EQ(list.Store().items.size(), changed);
 }
 
+// Once the list cannot take an entity within its budget, it keeps only extents, and the picture is drawn, and mended
+// after an erase, from the drawing; a list that fits again is filled again.
+TEST_F(OnScreen, AListBeyondItsBudgetKeepsOnlyExtentsAndStillShowsEverything) {
+    std::vector<TEntityRec> lines;
+    for (int i = 0; i < 12; ++i) {
+        Vars().style = {.colour = 1 + i % 7, .lineType = 1 + i % 3, .weight = 1 + i % 4, .spacing = 12};
+        lines.push_back(AddLine({5.0 + 7 * i, 5}, {90.0 - 6 * i, 95}));
+    }
+    RedrawAll(drawing);
+    ASSERT_TRUE(list.IsFull());
+    const Image whole = screen.Frame();
+    const std::size_t needed = list.HeldBytes();
+    const auto listed = [&] {
+        int count = 0;
+        for (std::uint32_t slot = 0; slot < list.SlotCount(); ++slot) count += list.InSlot(slot).has_value();
+        return count;
+    };
+
+    list.SetBudget(needed / 2);
+    RedrawAll(drawing);
+    EXPECT_TRUE(list.KeepsOnlyExtents());
+    EXPECT_TRUE(list.Store().items.empty());
+    EXPECT_EQ(list.Store().vertices.Count(), 0U);
+    EXPECT_EQ(listed(), 12);
+    EXPECT_TRUE(screen.Frame() == whole);
+    for (int round = 0; round < 2; ++round) ClearAndRegen(drawing);
+    EXPECT_TRUE(screen.Frame() == whole);
+    EXPECT_TRUE(list.KeepsOnlyExtents()) << "the same view would spend the budget again";
+    EXPECT_EQ(list.Store().entities.size(), 12U) << "drawn anew, and listed once";
+
+    for (int i = 0; i < 12; i += 2) {
+        ent_draw_dl(lines[i], DrawMode::Erase);
+        ent_del(lines[i]);
+    }
+    RepairPicture(drawing);
+    const Image erased = screen.Frame();
+    list.SetBudget(DisplayListBudget);
+    RedrawAll(drawing);
+    EXPECT_TRUE(screen.Frame() == erased) << "as a full list shows it";
+
+    list.SetBudget(needed / 2);
+    for (int i = 1; i < 10; i += 2) ent_del(lines[i]);
+    RedrawAll(drawing);
+    EXPECT_TRUE(list.IsFull()) << "the one line left fits";
+    EXPECT_EQ(listed(), 1);
+}
+
 TEST_F(OnScreen, APanShowsTheSameWithEveryKindOfList) {
     Vars().style.lineType = 3;
     Vars().style.spacing = 17;

@@ -45,7 +45,7 @@ namespace {
 
 void SetDisplayName(lgl_addr address, std::string_view name) {
     auto ent = ent_get(address);
-    if (!ent || !MayChangeEntity(*ent)) return;
+    if (!ent || !MayWriteBack(*ent)) return;
     DelAtrsNamed(*ent, XRefDisplayNameAttrib);
     if (!name.empty()) AddAtrToChain(*ent, TextAttrib(XRefDisplayNameAttrib, name));
     ent_update(*ent);

@@ -22,6 +22,18 @@ void Reserve(std::vector<T>& row, std::size_t more) {
     if (row.capacity() - row.size() < more) row.reserve(std::max(row.size() + more, 2 * row.capacity()));
 }
 
+// What a row would take of the heap beyond what it holds, to take so many more.
+template <class T>
+std::size_t Growth(const std::vector<T>& row, std::size_t more) {
+    return RowBytes(row, more) - RowBytes(row, 0);
+}
+
+std::size_t AreaBytes(std::span<const FilledArea> areas) {
+    std::size_t bytes = 0;
+    for (const FilledArea& area : areas) bytes += area.region.TotalVertexCount() * sizeof(Point);
+    return bytes;
+}
+
 // The items of a record and of the records within it that touch an area, but not the items that stand for those.
 void ForEachNearItem(const ItemStore& store, const DLEntity& record, const PlanBox& within,
                      FunctionRef<void(const DLItem&)> visit) {
@@ -42,7 +54,18 @@ void ZKDispList::Configure(const DisplayVars& display) {
     store_.vertices = VertexStore(precision);
 }
 
+void ZKDispList::SetBudget(std::size_t budget) {
+    const bool enabled = enabled_;
+    const DisplayListPrecision precision = store_.vertices.Precision();
+    *this = {};
+    enabled_ = enabled;
+    store_.vertices = VertexStore(precision);
+    budget_ = budget;
+}
+
 void ZKDispList::Clear() {
+    overBudget_ = false;
+    areaBytes_ = 0;
     stamp_.reset();
     patternArea_.reset();
     store_.Clear();
@@ -81,6 +104,48 @@ bool ZKDispList::IsSparse() const {
     return items > SmallestSparseList && deadItems_ > items / 2;
 }
 
+std::size_t ZKDispList::Bytes(bool withSpareRoom) const {
+    const auto row = [&](const auto& held) { return withSpareRoom ? RowBytes(held, 0) : std::span(held).size_bytes(); };
+    const std::size_t vertices = withSpareRoom ? store_.vertices.HeldBytes() : store_.vertices.MemSize();
+    return sizeof *this + row(store_.entities) + row(store_.items) + vertices + row(store_.areas) + areaBytes_ +
+           index_.MemSize() + row(slots_) + row(slotAddresses_) + row(plainLines_) + row(slotOfBlock_) +
+           hidden_.size() * sizeof(std::pair<std::uint64_t, Hidden>);
+}
+
+bool ZKDispList::HasRoomFor(const ItemStore& recording) const {
+    const std::size_t grown = Growth(slots_, 1) + Growth(slotAddresses_, 1) +
+                              Growth(store_.entities, recording.entities.size()) +
+                              Growth(store_.items, recording.items.size()) +
+                              (store_.vertices.HeldBytes(recording.vertices.Count()) - store_.vertices.HeldBytes()) +
+                              Growth(store_.areas, recording.areas.size()) + AreaBytes(recording.areas);
+    return HeldBytes() + grown <= budget_;
+}
+
+void ZKDispList::KeepOnlyExtents() {
+    overBudget_ = true;
+    std::vector<DLEntity> kept;
+    for (std::uint32_t& held : slots_) {
+        if (held == Empty || held & PlainMark) continue;
+        const DLEntity& record = store_.entities[held];
+        held = static_cast<std::uint32_t>(kept.size());
+        kept.push_back({.extents = record.extents, .addr = record.addr, .kind = record.kind});
+    }
+    store_.entities = std::move(kept);
+    store_.items = {};
+    store_.vertices.Release();
+    store_.areas = {};
+    areaBytes_ = 0;
+    hidden_ = {};
+    deadItems_ = 0;
+    tallestWithoutLetters_ = 0;
+}
+
+void ZKDispList::ClearForRedraw() {
+    const bool overBudget = overBudget_;
+    Clear();
+    overBudget_ = overBudget;
+}
+
 const DLEntity& ZKDispList::Put(ItemStore& recording) {
     const DLEntity& drawn = recording.entities.front();
     const std::uint32_t slot = HasSlot(drawn.addr) ? SlotOf(drawn.addr) : NewSlot(drawn.addr);
@@ -91,15 +156,19 @@ const DLEntity& ZKDispList::Put(ItemStore& recording) {
     if (drawn.lettersLeftOut) tallestWithoutLetters_ = std::max(tallestWithoutLetters_, drawn.textHeight);
     if (!drawn.extents.IsEmpty()) index_.Add(slot, drawn.extents);
 
-    if (enabled_) {
-        store_.Append(recording);
-    } else {
+    if (KeepsOnlyExtents()) {
         store_.entities.push_back({.extents = drawn.extents, .addr = drawn.addr, .kind = drawn.kind});
+    } else {
+        areaBytes_ += AreaBytes(recording.areas);
+        store_.Append(recording);
     }
     return *RecordInSlot(slot);
 }
 
 std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
+    const std::size_t grown =
+        Growth(slots_, lines.size()) + Growth(slotAddresses_, lines.size()) + Growth(plainLines_, lines.size());
+    if (KeepsOnlyExtents() || HeldBytes() + grown > budget_) return 0;
     const auto isFinite = [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); };
     Reserve(slots_, lines.size());
     Reserve(slotAddresses_, lines.size());
@@ -207,12 +276,6 @@ bool ZKDispList::FillContains(const ListedEntity& entity, const PlanBox& within,
         if (item.type == DLItem::Type::Area) inside |= store_.areas[item.first].region.CrossCount(p.x, p.y);
     });
     return inside;
-}
-
-std::size_t ZKDispList::MemSize() const {
-    return sizeof *this + store_.MemSize() + index_.MemSize() + std::span(slots_).size_bytes() +
-           std::span(slotAddresses_).size_bytes() + std::span(plainLines_).size_bytes() +
-           std::span(slotOfBlock_).size_bytes();
 }
 
 std::uint32_t ZKDispList::SlotOf(lgl_addr address) const {

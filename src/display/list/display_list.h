@@ -25,9 +25,13 @@ inline constexpr double DisplayListReach = 2;
 // arcs of a plot have a limit of their own, in dots.
 inline constexpr double MostChordStray = 0.5;
 
-// Once the list holds this many vertices, it keeps patterns only within the window, and a pan draws anew: a full
-// drawing of patterned faces around the window, each period a curl of twenty strokes, took all the memory.
-inline constexpr std::uint32_t MostVerticesBeyondWindow = 8'000'000;
+// What the list may hold of the heap, in bytes. An entity that would take it beyond is drawn straight to the window,
+// and from then until it is cleared the list keeps only the extents of its entities, as it does when it is switched
+// off: a perspective full of hatched faces could fill it with more than a hundred million vertices.
+inline constexpr std::size_t DisplayListBudget = std::size_t{1} << 30;
+// Beyond this share of its budget the list keeps patterns only within the window, and a pan draws anew: a full drawing
+// of patterned faces around the window, each period a curl of twenty strokes, would take the rest.
+inline constexpr std::size_t BudgetShareBeyondWindow = 8;
 
 // A line of the drawing with a thin solid pen, drawn on its own: most of a plan. It has no record of its own, only its
 // place in a flat row, with its ends as the list's precision keeps them; a replay reads nothing else.
@@ -61,9 +65,26 @@ public:
     // Takes over the drawing's switch and precision. A change empties the list.
     void Configure(const DisplayVars& display);
     void Clear();
+    // Empties it before all that it serves is drawn into it anew. One that keeps only extents because its budget was
+    // spent goes on doing so, since the same view would spend it again; a Clear lets it try again.
+    void ClearForRedraw();
 
-    // Whether it keeps whole entities. When the user has switched it off, it keeps only their extents.
-    bool IsFull() const { return enabled_ && !suspended; }
+    // Whether it keeps whole entities. When the user has switched it off, or its budget is spent, it keeps only their
+    // extents.
+    bool IsFull() const { return !KeepsOnlyExtents() && !suspended; }
+    bool KeepsOnlyExtents() const { return !enabled_ || overBudget_; }
+
+    // In bytes. The list is emptied, and lets go of its room, as when it was made. Tests give a small one.
+    void SetBudget(std::size_t budget);
+    // Whether it can take over a recording without going beyond its budget.
+    bool HasRoomFor(const ItemStore& recording) const;
+    bool HasRoomBeyondWindow() const { return MemSize() < budget_ / BudgetShareBeyondWindow; }
+    // Lets go of all but the extents of its entities, and keeps no more until it is cleared. What it holds is to be
+    // painted first.
+    void KeepOnlyExtents();
+    // What it holds of the heap, spare room included, and what it uses of that.
+    std::size_t HeldBytes() const { return Bytes(true); }
+    std::size_t MemSize() const { return Bytes(false); }
 
     // The list is complete once every layer has been drawn into it, and until it is cleared. It serves a view of the
     // same projection until that view is zoomed in beyond its reach.
@@ -146,8 +167,6 @@ public:
     // No text that is listed without its letters is taller.
     float TallestTextWithoutLetters() const { return tallestWithoutLetters_; }
 
-    std::size_t MemSize() const;
-
     bool suspended = false;  // put an Override on it around work that must not be recorded
 
 private:
@@ -160,6 +179,7 @@ private:
         double pixelSize;
     };
 
+    std::size_t Bytes(bool withSpareRoom) const;
     std::uint32_t SlotOf(lgl_addr address) const;
     // Whether a slot that a block's entry names is that of the block's address; an entry from before a Clear may name
     // any slot, or one that is not there.
@@ -173,6 +193,9 @@ private:
     void Vacate(std::uint32_t slot);
 
     bool enabled_ = true;
+    bool overBudget_ = false;
+    std::size_t budget_ = DisplayListBudget;
+    std::size_t areaBytes_ = 0;  // what the regions of the filled areas hold
     std::optional<Stamp> stamp_;
     std::optional<Box> patternArea_;
     ItemStore store_;

@@ -46,10 +46,4 @@ void ItemStore::Clear() {
     areas.clear();
 }
 
-std::size_t ItemStore::MemSize() const {
-    std::size_t bytes = std::span(entities).size_bytes() + std::span(items).size_bytes() + vertices.MemSize();
-    for (const FilledArea& area : areas) bytes += sizeof area + area.region.TotalVertexCount() * sizeof(Point);
-    return bytes;
-}
-
 }  // namespace zk

@@ -59,7 +59,6 @@ struct ItemStore {
     // Takes over another store's contents, in this one's precision.
     void Append(ItemStore& other);
     void Clear();
-    std::size_t MemSize() const;
 };
 
 }  // namespace zk

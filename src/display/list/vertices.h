@@ -1,6 +1,7 @@
 // Points and boxes of a view, without the z that a picture has no use for.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <span>
@@ -51,6 +52,13 @@ struct PlanBox {
     }
 };
 
+// What a row holds of the heap once it has taken so many more, as a row that grows by doubling would hold at most.
+template <class T>
+std::size_t RowBytes(const std::vector<T>& row, std::size_t more) {
+    const std::size_t needed = row.size() + more;
+    return (needed <= row.capacity() ? row.capacity() : std::max(needed, 2 * row.capacity())) * sizeof(T);
+}
+
 // Vertices in one of the two precisions.
 class VertexStore {
 public:
@@ -59,6 +67,11 @@ public:
     DisplayListPrecision Precision() const { return precision_; }
     std::uint32_t Count() const { return static_cast<std::uint32_t>(singles_.size() + doubles_.size()); }
     std::size_t MemSize() const { return std::span(singles_).size_bytes() + std::span(doubles_).size_bytes(); }
+    // What its rows hold of the heap, and would hold once they had taken so many more vertices.
+    std::size_t HeldBytes(std::size_t more = 0) const {
+        return IsSingle() ? RowBytes(singles_, more) + RowBytes(doubles_, 0)
+                          : RowBytes(singles_, 0) + RowBytes(doubles_, more);
+    }
 
     Point operator[](std::uint32_t index) const { return IsSingle() ? Point(singles_[index]) : Point(doubles_[index]); }
 
@@ -94,6 +107,11 @@ public:
     void Clear() {
         singles_.clear();
         doubles_.clear();
+    }
+    // Gives its rows' heap back too.
+    void Release() {
+        singles_ = {};
+        doubles_ = {};
     }
 
 private:

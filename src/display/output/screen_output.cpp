@@ -102,6 +102,11 @@ void ScreenOutput::Finish() {
     if (!recorder_.kept) return CanvasOutput::Finish();
 
     ItemStore& recording = recorder_.Store();
+    if (list_.IsFull() && !list_.HasRoomFor(recording)) {
+        // What waits to be painted is painted while the list still holds it.
+        if (batchStart_) PaintBatch();
+        list_.KeepOnlyExtents();
+    }
     const DLEntity& drawn = recording.entities.front();
     const bool isNew = !list_.HasSlot(drawn.addr);
     if (!isNew) {  // it belongs under those that came after it
@@ -258,13 +263,19 @@ std::optional<DeviceRect> ScreenOutput::TakeDamage() {
     return rect.IsEmpty() ? std::nullopt : std::optional(rect);
 }
 
-PlanBox ScreenOutput::Repaint(DeviceRect rect) {
+PlanBox ScreenOutput::Repaint(DeviceRect rect, FunctionRef<void(lgl_addr)> draw) {
     const Point low = Mapping().DeviceToWorld({double(rect.left), double(rect.bottom)});
     const Point high = Mapping().DeviceToWorld({double(rect.right), double(rect.top)});
     const PlanBox area = WithOverhang(PlanBox::Of({low, high}));
     screen_.EditPicture().FillRect(rect, {.colour = ScreenBackground()});
-    for (const ListedEntity& entity : list_.Near(area))
-        ListedReplay(list_, entity, painter_, DrawMode::Draw, area, DetailNow());
+    const bool extentsOnly = list_.KeepsOnlyExtents();
+    for (const ListedEntity& entity : list_.Near(area)) {
+        if (extentsOnly && entity.record) {
+            draw(entity.addr);
+        } else {
+            ListedReplay(list_, entity, painter_, DrawMode::Draw, area, DetailNow());
+        }
+    }
     return area;
 }
 

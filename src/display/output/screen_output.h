@@ -19,7 +19,7 @@ public:
     void BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) override;
     bool KeepsEntity() const override { return recorder_.IsOpen() && recorder_.kept; }
     void KeepsPatternsOnlyWithin(const Box& area) override { list_.LimitPatternsTo(area); }
-    bool HasRoomBeyondWindow() const override { return list_.Store().vertices.Count() < MostVerticesBeyondWindow; }
+    bool HasRoomBeyondWindow() const override { return list_.HasRoomBeyondWindow(); }
     void AddTextBox(const DrawPipe& pipe, const std::array<Point, 4>& corners, const Matrix& matrix) override;
     bool SettlesForTextBox(int colour) override;
     bool IsOutOfView(lgl_addr entity) const override;
@@ -49,9 +49,10 @@ public:
 
     // Where the picture may differ from what a replay would paint. Asking counts as mending it.
     std::optional<DeviceRect> TakeDamage();
-    // Blanks a rectangle, to which the picture must be confined, and paints it from the list. Returns the part of the
-    // view from which something can reach into it.
-    PlanBox Repaint(DeviceRect rect);
+    // Blanks a rectangle, to which the picture must be confined, and paints it from the list, or where the list keeps
+    // only an entity's extents, has `draw` draw the entity. Returns the part of the view from which something can reach
+    // into it.
+    PlanBox Repaint(DeviceRect rect, FunctionRef<void(lgl_addr)> draw);
 
 private:
     friend class SeparateRecording;

@@ -58,6 +58,7 @@ bool StoreLink(TEntityRec& ent, std::string_view name, std::string_view text) {
     auto existing = AtrFindInChain(ent, attributeName);
     if (Trim(text).empty()) {
         if (!existing) return true;
+        if (!MayWriteBack(ent)) return false;
         DelAtrFromChain(ent, *existing);
         return UpdateEntityInPlace(ent);
     }
@@ -68,7 +69,7 @@ bool StoreLink(TEntityRec& ent, std::string_view name, std::string_view text) {
     }
     TAttribRec added = atr_init(AttribKind::LongText, attributeName);
     added.text = Cut(text, LinkTextLength);
-    return AddAtrToChain(ent, added) && UpdateEntityInPlace(ent);
+    return MayWriteBack(ent) && AddAtrToChain(ent, added) && UpdateEntityInPlace(ent);
 }
 
 std::vector<std::string> LinkableViewNames(Drawing& drawing) {

@@ -140,6 +140,7 @@ void OrphanModel::RepathImages(const std::vector<int>& items, const FilePath& fo
 
 void OrphanModel::DeleteImages(const std::vector<int>& items) {
     ForImages(items, [](TEntityRec& ent, TAttribRec& image) {
+        if (!MayWriteBack(ent)) return;
         DelAtrFromChain(ent, image);
         ent_update(ent);
     });

@@ -172,7 +172,7 @@ ZkBool atr_add2ent(ZkEntityRec* ent, ZkAttribRec* attribute) {
 void atr_delent(ZkEntityRec* ent, const ZkAttribRec* attribute) {
     Guard([&] {
         TEntityRec record = FromC(*ent);
-        if (!LayerUnlocked(record.layer)) return;
+        if (!LayerUnlocked(record.layer) || !MayWriteBack(record)) return;
         DelAtrFromChain(record, AttribOf(*attribute));
         (void)ent_update(record);
         *ent = ToC(record);

@@ -73,14 +73,18 @@ int AddVoidsFromSelection(TEntityRec& host, const TModeRec& selection) {
     return count;
 }
 
-void DeleteVoid(TEntityRec& host, const TEntityRec& hole) {
+bool DeleteVoid(TEntityRec& host, const TEntityRec& hole) {
+    // A host that cannot be written back would go on heading the freed void.
+    if (!MayWriteBack(host)) return false;
     EraseFromScreen(host, Redraw::Yes);
     void_del(host, hole);
-    ent_update(host);
+    const bool written = ent_update(host);
     ShowEntity(host);
+    return written;
 }
 
 bool DetachPolygonVoid(TEntityRec& host, const TEntityRec& hole) {
+    if (!MayWriteBack(host)) return false;
     TEntityRec detached = InitEntity(host.kind);
     detached.polygon = hole.polygon;
     detached.polygon.voids = {};
@@ -88,9 +92,9 @@ bool DetachPolygonVoid(TEntityRec& host, const TEntityRec& hole) {
     if (!AddEntityToLayer(detached, GetEntityStyle(host), CurrentLayerRec().addr)) return false;
     ShowEntity(detached);
     SetEntGroupEnd(detached);
-    DeleteVoid(host, hole);
+    const bool deleted = DeleteVoid(host, hole);
     host = GetEntityOrFail(host.addr);
-    return true;
+    return deleted;
 }
 
 }  // namespace zk

@@ -20,10 +20,11 @@ std::optional<TEntityRec> FindNearVoid(const TEntityRec& host, Point at);
 // many became voids. The host is read again.
 int AddVoidsFromSelection(TEntityRec& host, const TModeRec& selection);
 
-void DeleteVoid(TEntityRec& host, const TEntityRec& hole);
+// False, with the void kept, when the host cannot be written back.
+bool DeleteVoid(TEntityRec& host, const TEntityRec& hole);
 
 // Adds a polygon or slab of the host's kind and style, with the void's outline, to the current layer, and then deletes
-// the void. False, with the void kept, when the entity cannot be added.
+// the void. False, with the void kept, when the entity cannot be added or the host cannot be written back.
 bool DetachPolygonVoid(TEntityRec& host, const TEntityRec& hole);
 
 void RegisterVoids();

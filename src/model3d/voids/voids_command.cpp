@@ -140,7 +140,7 @@ class VoidsState final : public Command {
         if (!hole) return wrterri(msg::NoVoidNear);
         highlight_.Remove(host->addr);
         if (Mode() == VoidsMode::Delete) {
-            DeleteVoid(*host, *hole);
+            (void)DeleteVoid(*host, *hole);  // a locked layer has said so
         } else if (!DetachPolygonVoid(*host, *hole)) {
             wrterri(msg::VoidNotDetached);
         }

@@ -44,6 +44,7 @@ bool TDBLinkInfo::StoreInEntity(TEntityRec& ent) const {
     std::optional<TAttribRec> stored = AtrFindInChain(ent, DbLinkAttribName);
     if (!IsLinked()) {
         if (!stored) return true;
+        if (!MayWriteBack(ent)) return false;
         DelAtrFromChain(ent, *stored);
         return UpdateEntityInPlace(ent);
     }
@@ -53,7 +54,7 @@ bool TDBLinkInfo::StoreInEntity(TEntityRec& ent) const {
     }
     TAttribRec link = atr_init(AttribKind::LongText, DbLinkAttribName);
     link.text = AsText();
-    return AddAtrToChain(ent, link) && UpdateEntityInPlace(ent);
+    return MayWriteBack(ent) && AddAtrToChain(ent, link) && UpdateEntityInPlace(ent);
 }
 
 const DelimitedTable* TDBLinkInfo::EnsureLoaded() {

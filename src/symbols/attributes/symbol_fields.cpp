@@ -84,16 +84,24 @@ SymbolFields ReadSymbolFields(const TSymbolRec& symbol) {
     return fields;
 }
 
-void WriteSymbolFields(TSymbolRec& symbol, const SymbolFields& fields) {
+bool WriteSymbolFields(TSymbolRec& symbol, const SymbolFields& fields) {
     const Unrecorded quiet(*symbol.drawing);
     std::vector<TAttribRec> old;
     for (const TAttribRec& attribute : Attributes(symbol)) {
         if (KindOf(attribute.kind)) old.push_back(attribute);
     }
-    for (const TAttribRec& attribute : old) DelAtrFromChain(symbol, attribute);
-    (void)AddAtrToChain(symbol, TextAttrib(fields.itemName, fields.description.substr(0, DescriptionLength)));
-    for (const SymbolField& row : fields.rows) (void)AddAtrToChain(symbol, FieldAttrib(row));
+    // The new fields come before the old ones go, so that a drawing without room for them keeps the old.
+    std::vector<TAttribRec> added;
+    const auto add = [&](TAttribRec attribute) {
+        if (!AddAtrToChain(symbol, attribute)) return false;
+        added.push_back(attribute);
+        return true;
+    };
+    bool whole = add(TextAttrib(fields.itemName, fields.description.substr(0, DescriptionLength)));
+    for (const SymbolField& row : fields.rows) whole = whole && add(FieldAttrib(row));
+    for (const TAttribRec& attribute : whole ? old : added) DelAtrFromChain(symbol, attribute);
     sym_update(symbol);
+    return whole;
 }
 
 bool FieldNameTaken(const SymbolFields& fields, std::string_view name, int except) {

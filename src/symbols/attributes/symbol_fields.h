@@ -34,8 +34,9 @@ std::size_t FieldValueLength(FieldKind kind);
 // The first text attribute gives the item name; each later name is listed once, in chain order.
 SymbolFields ReadSymbolFields(const TSymbolRec& symbol);
 // Replaces the symbol's integer, real and text attributes: the item name first, then the rows in their order. The
-// journal records none of it, as it records no other change to a symbol.
-void WriteSymbolFields(TSymbolRec& symbol, const SymbolFields& fields);
+// journal records none of it, as it records no other change to a symbol. False, with the fields as they were, when the
+// drawing is full, which it has said.
+[[nodiscard]] bool WriteSymbolFields(TSymbolRec& symbol, const SymbolFields& fields);
 
 // Whether a row other than `except` (or the item name) has that name, in any case.
 bool FieldNameTaken(const SymbolFields& fields, std::string_view name, int except = -1);

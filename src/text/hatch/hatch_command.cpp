@@ -38,6 +38,7 @@
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/views/view.h"
+#include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
 #include "text/hatch/drawn_outline.h"
 #include "text/hatch/messages.h"
@@ -208,7 +209,7 @@ private:
         highlight_.Clear();
         TModeRec mode = mode_init();
         mode_ss(mode, Boundaries);
-        RemoveHatchingInMode(mode);
+        if (!RemoveHatchingInMode(mode)) wrterri(msg::HatchNotRemoved);
         ResetSelection();
     }
 
@@ -240,9 +241,13 @@ private:
         mode_ss(mode, Boundaries);
         const auto trace = [](const TEntityRec& ent, SegmentSink emit) { TraceDrawnOutline(ent, emit); };
         const bool wasBusy = SetBusyCursor(true);
-        // The engine lays every family of the pattern, and stops when the user does.
-        (void)HatchModeBoundaries(mode, request, HatchPatternLines(*pattern), trace);
+        const std::uint64_t refusedBefore = drawing.Store().AllocationsRefused();
+        // The engine lays every family of the pattern, and stops when the user does, or has been told why.
+        const HatchEnd end = HatchModeBoundaries(mode, request, HatchPatternLines(*pattern), trace);
         SetBusyCursor(wasBusy);
+        // A drawing without room has said so, which tells the user more.
+        if (end == HatchEnd::Refused && drawing.Store().AllocationsRefused() == refusedBefore)
+            wrterri(msg::BoundaryNotHatched);
         StopGroupOnLayer(vars.layers.current);
         if (!IsAssociative()) EraseDrawnBoundaries();
         ssClear(DrawnBoundaries);

@@ -16,6 +16,14 @@ inline constexpr Msg HatchPatternNotFound{
     440, "That hatch pattern is neither in the drawing nor in the pattern folder. Nothing was hatched."};
 inline constexpr Msg Hatching{441, "Hatching. Press End to stop."};
 inline constexpr Msg BoundaryRefused{1589, "The drawing is full: no more boundaries can be selected."};
+inline constexpr Msg BoundaryNotHatched{
+    23620,
+    "An entity could not be hatched: its layer is locked, or it can no longer be stored as it is. It was left "
+    "unhatched."};
+inline constexpr Msg HatchNotRemoved{
+    23621,
+    "A hatch could not be removed: its entity's layer is locked, or the entity can no longer be stored as it "
+    "is. It keeps its hatch."};
 inline constexpr Msg HatchOutlineShown{3762, "Boundaries are shown while they are drawn."};
 inline constexpr Msg HatchOutlineHidden{3763, "Boundaries are not shown while they are drawn."};
 inline constexpr Msg ScaleToViewOn{3820, "Patterns are previewed at the scale that fits the view."};

@@ -162,6 +162,7 @@ bool DeletePlinVertex(const TEntityRec& polyline, const PlineHit& hit) {
     if (contour.isVoid && count <= 1) {
         // A void without vertices would hold nothing: it goes.
         TEntityRec owner = GetEntityOrFail(polyline.addr);
+        if (!MayWriteBack(owner)) return true;  // it keeps the void, which it heads
         void_del(owner, contour.owner);
         ent_update(owner);
         return true;

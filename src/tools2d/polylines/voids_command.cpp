@@ -141,8 +141,11 @@ class PolylineVoidsState final : public Command {
         highlight_.Remove(target_);
         EraseFromScreen(*target, Redraw::Yes);
         if (Mode() == VoidMode::Delete) {
-            void_del(*target, hit->contour.owner);
-            ent_update(*target);
+            // A polyline that cannot be written back would go on heading the freed void.
+            if (MayWriteBack(*target)) {
+                void_del(*target, hit->contour.owner);
+                ent_update(*target);
+            }
         } else if (const auto detached = DetachVoid(*target, hit->contour.owner)) {
             ShowEntity(*detached);
         } else {

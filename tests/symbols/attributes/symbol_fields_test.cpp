@@ -7,6 +7,7 @@
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/symbols/symbol_layers.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/support/sketch.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/support/test_drawing.h"
 #include "kernel/vars/drawing_vars.h"
@@ -46,7 +47,13 @@ TEST_F(SymbolFieldsTest, TakesTheFirstTextAsItemNameAndWritesItFirst) {
     EXPECT_THAT(fields.rows, ElementsAre(SymbolField{"COUNT", FieldKind::Integer, "2"},
                                          SymbolField{"WIDTH", FieldKind::Real, "0.9"}));
     fields.description = "Ash door";
-    WriteSymbolFields(symbol, fields);
+    EXPECT_TRUE(WriteSymbolFields(symbol, fields));
+    EXPECT_THAT(Stored(symbol), ElementsAre("AT", "ITEM=Ash door", "COUNT", "WIDTH"));
+
+    // A drawing with room for the item but not for its fields keeps them as they were.
+    test::FillStore(3);
+    fields.description = "Elm door";
+    EXPECT_FALSE(WriteSymbolFields(symbol, fields));
     EXPECT_THAT(Stored(symbol), ElementsAre("AT", "ITEM=Ash door", "COUNT", "WIDTH"));
 }
 
@@ -55,7 +62,7 @@ TEST_F(SymbolFieldsTest, NamesTheItemAfterTheMessageWhenTheSymbolHasNoText) {
     SymbolFields fields = ReadSymbolFields(symbol);
     EXPECT_EQ(fields.itemName, "Item");
     fields.description = "A plain one";
-    WriteSymbolFields(symbol, fields);
+    EXPECT_TRUE(WriteSymbolFields(symbol, fields));
     EXPECT_THAT(Stored(symbol), ElementsAre("Item=A plain one"));
 }
 

@@ -103,7 +103,7 @@ bool MayShowFill(const TEntityRec& ent) {
 }
 
 bool SetEntityFill(TEntityRec& ent, const std::optional<TAttribRec>& fill, FillRedraw redraw) {
-    if (!MayChangeEntity(ent)) return false;
+    if (!MayWriteBack(ent)) return false;
     EraseFromScreen(ent, redraw.eraseBefore);
     if (const auto old = FindFillAttribute(ent)) DelAtrFromChain(ent, *old);
     const bool added = !fill || !EntCanHoldImage(ent) || AddAtrToChain(ent, TAttribRec(*fill));

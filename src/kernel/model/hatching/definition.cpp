@@ -75,14 +75,16 @@ void UpdateHatchPlacement(const TEntityRec& ent, const THatchDefRec& hatch) {
     if (AtrFindInChain(ent, DefinitionAttrib)) AddAttributes(owner, hatch);
 }
 
-void RemoveHatchingInMode(const TModeRec& mode) {
+bool RemoveHatchingInMode(const TModeRec& mode) {
     const BusyCursor busy;
     TZKUndoBuf& journal = mode.drawing->Journal();
+    bool removed = true;
     for (TEntityRec& ent : Entities(mode)) {
         journal.RecordDrawEnt(ent, static_cast<int>(DrawMode::Erase), true);
-        RemoveHatchDefinition(ent, Redraw::Yes);
+        removed &= RemoveHatchDefinition(ent, Redraw::Yes);
         journal.RecordDrawEnt(ent, static_cast<int>(DrawMode::Draw), true);
     }
+    return removed;
 }
 
 }  // namespace zk

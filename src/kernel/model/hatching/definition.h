@@ -51,6 +51,7 @@ bool ReplaceHatchDefinition(TEntityRec& ent, const THatchDefRec& hatch, Redraw r
 // For a definition whose pattern is the stored one. Only the attribute is written, and no lock is looked at.
 void UpdateHatchPlacement(const TEntityRec& ent, const THatchDefRec& hatch);
 
-void RemoveHatchingInMode(const TModeRec& mode);
+// False when a hatch stayed, on an entity that could not be written back.
+[[nodiscard]] bool RemoveHatchingInMode(const TModeRec& mode);
 
 }  // namespace zk

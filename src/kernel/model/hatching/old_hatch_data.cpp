@@ -94,7 +94,8 @@ void UpgradeEntity(Drawing& drawing, lgl_addr address) {
     const std::string definitionName = GetMsg(msg::OldHatchDefinitionAttrib);
     const std::string lineName = GetMsg(msg::OldHatchLineAttrib);
     const std::optional<TAttribRec> old = AtrFindInChain(*ent, definitionName);
-    if (!old) return;
+    // An entity that cannot be written back keeps its old attributes, which the stored record heads.
+    if (!old || !MayWriteBack(*ent)) return;
 
     const std::string_view value = old->text.view();
     const THatchDefRec hatch = DecodeOldHatchDefinition(std::as_bytes(std::span(value.data(), value.size())));
@@ -109,7 +110,8 @@ void UpgradeEntity(Drawing& drawing, lgl_addr address) {
         if (attribute.name.view() == lineName) lines.push_back(attribute);
     for (const TAttribRec& attribute : lines) {
         const std::optional<THatchLineRec> line = DecodeOldLine(attribute);
-        if (line && created) (void)AppendHatchPatternLine(*created, *line);
+        // A line that the full drawing's pattern did not take stays as it was, so that it is not lost.
+        if (line && created && !AppendHatchPatternLine(*created, *line)) continue;
         DelAtrFromChain(*ent, attribute);
     }
     ent_update(*ent);

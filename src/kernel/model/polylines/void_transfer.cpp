@@ -10,8 +10,9 @@ bool AddPolylineAsVoid(TEntityRec& target, const TEntityRec& stored) {
     if (stored.kind != EntityKind::Polyline || stored.addr == target.addr) return false;
     TEntityRec source = DbGetEntityOrFail(*stored.drawing, stored.addr);
     if (void_count(source) > 0) return false;
-    // A source that cannot be deleted would leave its vertices to two owners.
-    if (!MayChangeEntity(source) || !MayChangeEntity(target)) return false;
+    // A source that cannot be written back and deleted would leave its vertices to two owners, and a target that
+    // cannot be written back would lose the void that it was given.
+    if (!MayWriteBack(source) || !MayWriteBack(target)) return false;
 
     TEntityRec hole;
     if (!plvoid_add(target, hole)) return false;
@@ -29,7 +30,8 @@ bool AddPolylineAsVoid(TEntityRec& target, const TEntityRec& stored) {
 std::optional<TEntityRec> DetachVoid(TEntityRec& owner, const TEntityRec& stored) {
     Drawing& drawing = *owner.drawing;
     auto hole = plvoid_load(drawing, stored.addr);
-    if (!hole) return std::nullopt;
+    // An owner that cannot be written back would go on heading the void that is deleted.
+    if (!hole || !MayWriteBack(owner)) return std::nullopt;
 
     TEntityRec detached = DbInitEntity(drawing, EntityKind::Polyline);
     detached.matrix = owner.matrix;

@@ -127,9 +127,14 @@ TEntityRec plvoid_init(const TEntityRec& owner) {
     return hole;
 }
 
-bool void_add(TEntityRec& owner, TEntityRec& hole) { return void_append(owner, hole) && ent_update(owner); }
+// An owner that could not be written back would leave the void linked behind its stored last one.
+bool void_add(TEntityRec& owner, TEntityRec& hole) {
+    return MayWriteBack(owner) && void_append(owner, hole) && ent_update(owner);
+}
 
-bool plvoid_add(TEntityRec& owner, TEntityRec& hole) { return plvoid_append(owner, hole) && ent_update(owner); }
+bool plvoid_add(TEntityRec& owner, TEntityRec& hole) {
+    return MayWriteBack(owner) && plvoid_append(owner, hole) && ent_update(owner);
+}
 
 bool void_append(TEntityRec& owner, TEntityRec& hole) {
     if (!MayChangeEntity(owner)) return false;

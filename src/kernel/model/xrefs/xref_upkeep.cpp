@@ -46,7 +46,7 @@ std::vector<std::string> ValuesNamed(const TEntityRec& xref, std::string_view na
 void ReplaceList(TEntityRec& xref, std::string_view target, const std::vector<std::string>& values) {
     DelAtrsNamed(xref, target);
     for (const std::string& value : values) AddAtrToChain(xref, TextAttrib(target, value));
-    UpdateEntityInPlace(xref);
+    StoreEntityHeader(xref);
 }
 
 // The plot's copies are whole, so that a layer's own highlighting comes back with it.
@@ -64,7 +64,7 @@ void ReplaceByCopies(TEntityRec& xref, std::string_view target, std::vector<TAtt
         copy.name = target;
         AddAtrToChain(xref, copy);
     }
-    UpdateEntityInPlace(xref);
+    StoreEntityHeader(xref);
 }
 
 bool KeepsViews(Drawing& drawing) { return drawing.Vars().xrefs.layersPerView; }
@@ -127,7 +127,7 @@ void DeleteXRefAttrsNamed(Drawing& drawing, std::string_view viewName) {
     if (!KeepsViews(drawing) || Trim(viewName).empty()) return;
     const std::string key = XRefViewKey(viewName);
     for (TEntityRec xref : LoadedXRefs(drawing, Scan::AllLayers)) {
-        if (DelAtrsNamed(xref, key)) UpdateEntityInPlace(xref);
+        if (DelAtrsNamed(xref, key)) StoreEntityHeader(xref);
     }
 }
 
@@ -140,7 +140,7 @@ void SaveXRefLayersForPlot(Drawing& drawing, Scan layers) {
 void RestoreXRefLayersAfterPlot(Drawing& drawing, bool restore, Scan layers) {
     for (TEntityRec xref : LoadedXRefs(drawing, PlotScan(layers))) {
         if (restore) ReplaceByCopies(xref, XRefLayerAttrib, AttributesNamed(xref, XRefPlotLayerAttrib));
-        if (DelAtrsNamed(xref, XRefPlotLayerAttrib)) UpdateEntityInPlace(xref);
+        if (DelAtrsNamed(xref, XRefPlotLayerAttrib)) StoreEntityHeader(xref);
     }
 }
 

@@ -194,9 +194,7 @@ bool EditSymbolFields(TSymbolRec& symbol) {
     dialog.AddButton(msg::NewFieldButton, [&table] { table.AddField(); });
     dialog.AddButton(msg::DeleteFieldButton, [&table] { table.DeleteField(); });
     description->setFocus();
-    if (!dialog.Run()) return false;
-    WriteSymbolFields(symbol, fields);
-    return true;
+    return dialog.Run() && WriteSymbolFields(symbol, fields);
 }
 
 }  // namespace zk

@@ -5,7 +5,7 @@
 
 namespace zk {
 
-// On OK the fields are written back into the symbol. True when confirmed.
+// On OK the fields are written back into the symbol. True when confirmed and written.
 bool EditSymbolFields(TSymbolRec& symbol);
 
 }  // namespace zk

@@ -4,6 +4,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/support/sketch.h"
+#include "kernel/support/store_checker.h"
 #include "kernel/support/test_drawing.h"
 
 namespace zk::test {
@@ -57,6 +58,22 @@ TEST_F(FillTest, OnlyFlatOutlinesOnUnlockedLayersAreFilled) {
     DbUnlockLayer(drawing, line.layer);
     FillSelection(mode_init(), std::nullopt);
     EXPECT_FALSE(isFilled(flat));
+}
+
+// A polygon whose record has been sent to an unlocked layer while it lies on a locked one cannot be written back, so
+// it keeps its fill: the old one is not deleted from a record that could not let go of it.
+TEST_F(FillTest, AFillStaysOnAnEntityThatCannotBeWrittenBack) {
+    TEntityRec floor = AddPolygon({{0, 0}, {9, 0}, {9, 9}});
+    ASSERT_TRUE(SetEntityFill(floor, InitSolidFillAttribute(drawing, 5, FillPattern::Solid, 0)));
+    DbLockLayer(drawing, floor.layer);
+    floor.layer = AddLayer();
+
+    EXPECT_FALSE(SetEntityFill(floor, InitSolidFillAttribute(drawing, 7, FillPattern::Cross, 0)));
+    EXPECT_FALSE(SetEntityFill(floor, std::nullopt));
+    EXPECT_TRUE(IsSound(drawing));
+    const std::optional<TAttribRec> kept = FindFillAttribute(DbGetEntityOrFail(drawing, floor.addr));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(TZKFillData::CreateFromText(kept->text.str()).fillColour, 5);
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(HatchesTest, ADefinitionKeepsANameOfAnyLengthAndWhatItFollows) {
     DbLockLayer(drawing, floor.layer);
     EXPECT_FALSE(RemoveHatchDefinition(floor));
     DbUnlockLayer(drawing, floor.layer);
-    RemoveHatchingInMode(mode_init());
+    EXPECT_TRUE(RemoveHatchingInMode(mode_init()));
     EXPECT_FALSE(ent_get(floor.addr)->hatched);
     EXPECT_EQ(Attributes(*ent_get(floor.addr)).Count(), 0);
     EXPECT_TRUE(IsSound(drawing));

@@ -275,10 +275,12 @@ TEST_F(XRefs, PutTheirListsBackAfterAPlot) {
     SaveXRefLayersForPlot(drawing, Scan::LayersOn);
     ListLayers(xref, {"C"});
     KeepXRefLayersUnderName(drawing, "Sheet 1");
+    DbLockLayer(drawing, xref.layer);  // the lists are the drawing's upkeep, which no lock holds up
     RestoreXRefLayersAfterPlot(drawing, true, Scan::LayersOn);
     EXPECT_THAT(TextsNamed(xref, XRefLayerAttrib), ElementsAre("A", "B"));
     EXPECT_THAT(TextsNamed(xref, XRefPlotLayerAttrib), IsEmpty());
     EXPECT_THAT(TextsNamed(xref, XRefViewKey("Sheet 1")), ElementsAre("A", "B"));
+    EXPECT_TRUE(IsSound(drawing));
 }
 
 }  // namespace

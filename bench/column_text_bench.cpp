@@ -24,22 +24,17 @@ double MillisecondsPerLine(int count) {
     std::unique_ptr<Drawing> drawing = std::move(*NewDrawing());
     const ScopedDrawing current(*drawing);
     const std::vector<std::string> lines = RoomList(count);
-    return CpuMilliseconds([&] { PlaceColumnText(lines, {0, 0}, ColumnAlign::Automatic, WrapLength); }) / count;
+    return ColdCpuMilliseconds([&] { PlaceColumnText(lines, {0, 0}, ColumnAlign::Automatic, WrapLength); }) / count;
 }
 
+// Each side starts from memory, and the median of many pairs counts: the few lines, just made, would otherwise still
+// lie in the caches, and a moment of another program's work moved the ratio of three pairs from 0.94 to 1.43.
 void ColumnTextPerLine(benchmark::State& state) {
     (void)CheckDefaultFont();
-    std::vector<double> ratios;
-    for ([[maybe_unused]] const auto pair : state) {
-        const double few = MillisecondsPerLine(FewLines);
-        ratios.push_back(MillisecondsPerLine(ManyLines) / few);
-    }
-    std::ranges::sort(ratios);
-    state.counters["ratio"] = ratios[ratios.size() / 2];
-    state.counters["limit"] = Limit;
+    TimeInPairs(state, Limit, MillisecondsPerLine, FewLines, ManyLines);
 }
 
-BENCHMARK(ColumnTextPerLine)->Apply(WholeDrawings);
+BENCHMARK(ColumnTextPerLine)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

@@ -124,7 +124,9 @@ void JoinPerLine(benchmark::State& state) {
     });
 }
 
-// The sketch grows by a vertex at each move of the mouse; what one costs must not grow with the sketch.
+// The sketch grows by a vertex at each move of the mouse; what one costs must not grow with the sketch. Each sketch
+// starts from memory, and the median of many pairs counts: the short sketch would otherwise still lie in the caches,
+// and a moment of another program's work moves a pair by more than the margin.
 void FreehandPerVertex(benchmark::State& state) {
     TimeInPairs(state, Limit, [](int vertices) {
         Drafting drafting(SmallDrawing);
@@ -133,7 +135,7 @@ void FreehandPerVertex(benchmark::State& state) {
         PostCommand(tool::Freehand);
         MoveCursor(drawing, at);
         FeedPick();
-        const double ms = CpuMilliseconds([&] {
+        const double ms = ColdCpuMilliseconds([&] {
             for (int i = 1; i <= vertices; ++i) MoveCursor(drawing, at + Point{i * 0.5, (i % 7) * 3.0});
             FeedPick();
         });
@@ -144,7 +146,7 @@ void FreehandPerVertex(benchmark::State& state) {
 BENCHMARK(EditorPick)->Apply(ManyPairsOfDrawings);
 BENCHMARK(Fillet)->Apply(ManyPairsOfDrawings);
 BENCHMARK(JoinPerLine)->Apply(ManyPairsOfDrawings);
-BENCHMARK(FreehandPerVertex)->Apply(WholeDrawings);
+BENCHMARK(FreehandPerVertex)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

@@ -34,6 +34,8 @@ std::unique_ptr<Drawing> Squares(int count) {
     return drawing;
 }
 
+// Each fill starts from memory, and the median of many pairs counts: the few squares, just made, would otherwise still
+// lie in the caches, and a moment of another program's work moves a pair by more than the margin.
 void SolidFillEachEntity(benchmark::State& state) {
     std::unique_ptr<Drawing> drawing;
     TimeInPairs(
@@ -42,7 +44,7 @@ void SolidFillEachEntity(benchmark::State& state) {
             drawing = Squares(count);
             const ScopedDrawing current(*drawing);
             const TAttribRec fill = CurrentFillAttribute(*drawing);
-            return CpuMilliseconds([&] { FillSelection(mode_init(*drawing), fill); }) / count;
+            return ColdCpuMilliseconds([&] { FillSelection(mode_init(*drawing), fill); }) / count;
         },
         FewFills, ManyFills);
 }
@@ -79,7 +81,7 @@ void SpellCheckEachText(benchmark::State& state) {
     });
 }
 
-BENCHMARK(SolidFillEachEntity)->Apply(WholeDrawings);
+BENCHMARK(SolidFillEachEntity)->Apply(ManyPairsOfDrawings);
 BENCHMARK(SpellCheckEachText)->Apply(WholeDrawings);
 
 }  // namespace

@@ -31,13 +31,15 @@ double CopyPerEntity(int lines) {
     }
     (void)UpdateDrawingFile(*drawing);
     const ReducedCopyOptions options = EverythingOf(*drawing);
-    const double milliseconds = CpuMilliseconds([&] { (void)BuildReducedCopy(*drawing, options); });
+    const double milliseconds = ColdCpuMilliseconds([&] { (void)BuildReducedCopy(*drawing, options); });
     return milliseconds / lines;
 }
 
+// Each copy starts from memory, so that the small drawing, just made, gains nothing from the caches that the large one
+// has outgrown, and the median of many pairs counts, which a moment of another program's work cannot move.
 void ReducedCopyPerEntity(benchmark::State& state) { TimeInPairs(state, 1.5, CopyPerEntity); }
 
-BENCHMARK(ReducedCopyPerEntity)->Apply(WholeDrawings);
+BENCHMARK(ReducedCopyPerEntity)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

@@ -43,13 +43,15 @@ const std::vector<std::string> DoorForm = {"Doors",
                                            "T=C*P",
                                            "S=[T]"};
 
+// Each side starts from memory, and the median of many pairs counts: the few symbols, just made, would otherwise still
+// lie in the caches, and a moment of another program's work moves a pair by more than the margin.
 void ReportPerSymbol(benchmark::State& state) {
     TimeInPairs(
         state, Limit,
         [](int count) {
             const std::vector<ReportSymbol> symbols = DoorSymbols(count);
             std::size_t lines = 0;
-            const double ms = CpuMilliseconds([&] {
+            const double ms = ColdCpuMilliseconds([&] {
                 for (int i = 0; i < Repeats; ++i) lines += RunReport(DoorForm, symbols).size();
             });
             benchmark::DoNotOptimize(lines);
@@ -111,7 +113,7 @@ void MemoPerLayer(benchmark::State& state) {
         FewSymbols, ManySymbols);
 }
 
-BENCHMARK(ReportPerSymbol)->Apply(WholeDrawings);
+BENCHMARK(ReportPerSymbol)->Apply(ManyPairsOfDrawings);
 BENCHMARK(ReportWindowPerSymbol)->Apply(WholeDrawings);
 BENCHMARK(MemoPerLayer)->Apply(WholeDrawings);
 

@@ -90,6 +90,7 @@ void CopyPerEntity(benchmark::State& state) {
     });
 }
 
+// Each replacement starts from memory, and the median of many pairs counts, as for OnePlacement below.
 void ReplaceAllPerReference(benchmark::State& state) {
     RegisterDisplay();
     std::unique_ptr<Drawing> drawing;
@@ -100,7 +101,7 @@ void ReplaceAllPerReference(benchmark::State& state) {
         (void)LinesAsSymbol(*drawing, 3, "Stool");
         for (int n = 0; n < count; ++n) PlaceReference(chair, {4.0 * (n % 250), 4.0 * (n / 250), 0});
         int replaced = 0;
-        const double ms = CpuMilliseconds([&] { replaced = ReplaceSymbolReferences(*drawing, "Chair", "Stool"); });
+        const double ms = ColdCpuMilliseconds([&] { replaced = ReplaceSymbolReferences(*drawing, "Chair", "Stool"); });
         benchmark::DoNotOptimize(replaced);
         return ms / count;
     });
@@ -216,7 +217,7 @@ void EmfReadingPerRecord(benchmark::State& state) {
 
 BENCHMARK(ExplodePerEntity)->Apply(WholeDrawings);
 BENCHMARK(CopyPerEntity)->Apply(WholeDrawings);
-BENCHMARK(ReplaceAllPerReference)->Apply(WholeDrawings);
+BENCHMARK(ReplaceAllPerReference)->Apply(ManyPairsOfDrawings);
 BENCHMARK(OnePlacement)->Apply(ManyPairsOfDrawings);
 BENCHMARK(BrowserFolderPerFile)->Apply(ManyPairsOfDrawings);
 BENCHMARK(BrowserPage)->Apply(ManyPairsOfDrawings);

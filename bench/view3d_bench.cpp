@@ -97,6 +97,8 @@ void ShadingPerTriangle(benchmark::State& state) {
         10'000, 100'000);
 }
 
+// Each conversion starts from memory, and the median of many pairs counts, for the reasons that SolidFillEachEntity
+// gives.
 void ViewImagePerEntity(benchmark::State& state) {
     RegisterDisplay();
     std::unique_ptr<Drawing> drawing;
@@ -109,14 +111,14 @@ void ViewImagePerEntity(benchmark::State& state) {
             ent_add(line);
         }
         const auto layer = NewImageLayer(*drawing);
-        const double ms = CpuMilliseconds([&] { static_cast<void>(ConvertViewToLines(*drawing, *layer, {})); });
+        const double ms = ColdCpuMilliseconds([&] { static_cast<void>(ConvertViewToLines(*drawing, *layer, {})); });
         return ms / lines;
     });
 }
 
 BENCHMARK(HiddenLinesPerFace)->Apply(WholeDrawings);
 BENCHMARK(ShadingPerTriangle)->Apply(WholeDrawings);
-BENCHMARK(ViewImagePerEntity)->Apply(WholeDrawings);
+BENCHMARK(ViewImagePerEntity)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

@@ -13,6 +13,7 @@ PageFrame& FrameRing::GetFreeFrame() {
     if (frames_.size() < capacity_) {
         PageFrame& frame = frames_.emplace_back();
         frame.place_ = frames_.size() - 1;
+        uses_.emplace_back();
         if (frame.place_ % WordBits == 0) clean_.push_back(0);
         MarkClean(frame);
         return frame;
@@ -49,7 +50,7 @@ PageFrame* FrameRing::FirstCleanIn(std::size_t from, std::size_t to, int cost) {
 
 PageFrame& FrameRing::FirstUnused() {
     for (std::size_t step = 0, place = head_; step < frames_.size(); ++step) {
-        if (frames_[place].lastUse_ != now_) return frames_[place];
+        if (uses_[place].lastUse != now_) return frames_[place];
         place = place + 1 == frames_.size() ? 0 : place + 1;
     }
     return frames_[head_];
@@ -58,7 +59,7 @@ PageFrame& FrameRing::FirstUnused() {
 // Losing a page that is in use is worse than having to write one back.
 int FrameRing::ReuseCost(const PageFrame& frame) const {
     if (!frame.page) return 0;
-    return (frame.lastUse_ == now_ ? 2 : 0) + (frame.dirty_ ? 1 : 0);
+    return (uses_[frame.place_].lastUse == now_ ? 2 : 0) + (frame.dirty_ ? 1 : 0);
 }
 
 }  // namespace zk

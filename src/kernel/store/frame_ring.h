@@ -25,16 +25,14 @@ public:
 
     // Whether the image differs from the page in the file. Only a frame that holds a page is dirty.
     bool IsDirty() const { return dirty_; }
-    // Changes whenever the frame is written to or takes a page, to a value that no frame has had before.
-    std::uint64_t Stamp() const { return stamp_; }
+    // Where the ring keeps what it knows of the frame. It never changes.
+    std::size_t Place() const { return place_; }
 
 private:
     friend class FrameRing;
 
     bool dirty_ = false;
-    std::uint64_t stamp_ = 0;
-    std::uint64_t lastUse_ = 0;
-    std::size_t place_ = 0;  // in the ring
+    std::size_t place_ = 0;
 };
 
 class FrameRing {
@@ -44,18 +42,19 @@ public:
     // A new frame while the ring may grow, else the one that costs least to reuse. It may still hold a dirty page.
     PageFrame& GetFreeFrame();
 
-    void MarkReferenced(PageFrame& frame) {
-        if (frame.lastUse_ == now_) return;
-        frame.lastUse_ = now_;
+    void MarkReferenced(std::size_t place) {
+        if (uses_[place].lastUse == now_) return;
+        uses_[place].lastUse = now_;
         ++referenced_;
     }
+    void MarkReferenced(const PageFrame& frame) { MarkReferenced(frame.place_); }
     void ForgetReferences() {
         ++now_;
         referenced_ = 0;
     }
 
     void MarkDirty(PageFrame& frame) {
-        frame.stamp_ = ++changes_ + stamps_;
+        uses_[frame.place_].stamp = ++changes_ + stamps_;
         if (derivedDepth_ == 0) ++workChanges_;
         frame.dirty_ = true;
         clean_[frame.place_ / WordBits] &= ~Bit(frame.place_);
@@ -66,7 +65,13 @@ public:
     }
 
     // For a frame that has just been given a page.
-    void Restamp(PageFrame& frame) { frame.stamp_ = changes_ + ++stamps_; }
+    void Restamp(const PageFrame& frame) { uses_[frame.place_].stamp = changes_ + ++stamps_; }
+
+    // Changes whenever the frame at that place is written to or takes a page, to a value that no frame has had before.
+    std::uint64_t Stamp(std::size_t place) const { return uses_[place].stamp; }
+    std::uint64_t Stamp(const PageFrame& frame) const { return Stamp(frame.place_); }
+    // Asks the processor early for what Stamp will read.
+    void PrefetchStamp(std::size_t place) const { __builtin_prefetch(&uses_[place]); }
 
     // How many times a frame has been written to. It never falls, and a flush leaves it as it is.
     std::uint64_t Changes() const { return changes_; }
@@ -90,8 +95,17 @@ private:
     // The first from the head that has not been used since the last load.
     PageFrame& FirstUnused();
 
+    // The stamp and the last use of each frame, by its place. They lie apart from the images, so that a reader who
+    // only asks whether a page has changed touches no frame: past its 8 KB image, each would be a line and a memory
+    // page of its own.
+    struct FrameUse {
+        std::uint64_t stamp = 0;
+        std::uint64_t lastUse = 0;
+    };
+
     std::deque<PageFrame> frames_;  // a deque, because frames never move
-    std::vector<Word> clean_;       // a bit for each frame, set while it is clean
+    std::vector<FrameUse> uses_;
+    std::vector<Word> clean_;  // a bit for each frame, set while it is clean
     std::size_t capacity_;
     std::size_t head_ = 0;
     std::size_t referenced_ = 0;  // frames used since the last load

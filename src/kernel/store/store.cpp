@@ -274,6 +274,7 @@ void TDrawingStore::Occupy(PageFrame& frame, int page) {
     ring_.Restamp(frame);
     frame.page = page;
     pages_[page].frame = &frame;
+    pages_[page].framePlace = static_cast<std::uint32_t>(frame.Place());
     ring_.MarkReferenced(frame);
     NoteRoom(page);
 }
@@ -300,7 +301,7 @@ PageCopy& BlockRun::KeepCopy(std::unique_ptr<PageCopy> copy, std::size_t bytes) 
     store_.copiedBytes_ += bytes - page.copyBytes;
     page.copyBytes = static_cast<std::uint32_t>(bytes);
     page.copy = std::move(copy);
-    page.copyStamp = frame_->Stamp();
+    page.copyStamp = store_.ring_.Stamp(*frame_);
     page.copyAlso = -1;
     return *page.copy;
 }
@@ -311,7 +312,7 @@ bool BlockRun::CopyAlsoReads(int other) {
     const PageFrame* frame = other >= 0 && other < store_.PageCount() ? store_.pages_[other].frame : nullptr;
     if (page.copyAlso >= 0 || !frame) return false;
     page.copyAlso = other;
-    page.copyAlsoStamp = frame->Stamp();
+    page.copyAlsoStamp = store_.ring_.Stamp(*frame);
     return true;
 }
 

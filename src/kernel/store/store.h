@@ -82,9 +82,7 @@ public:
     // The same for a block that has been handed out, and otherwise null: the check and the look-up in one.
     const Block* GetAllocatedBlockPtr(lgl_addr address) {
         if (!IsAllocated(address)) return nullptr;
-        PageFrame& frame = pages_[address.page].frame ? *pages_[address.page].frame : LoadPage(address.page);
-        ring_.MarkReferenced(frame);
-        return &frame.image[address.offset / BlockSize];
+        return &ReferencedFrame(address.page).image[address.offset / BlockSize];
     }
     Block* GetBlockPtr(lgl_addr address, ForWritingTag) {
         PageFrame& frame = FrameAt(address);
@@ -156,6 +154,7 @@ private:
     struct Page {
         BlockMap blocks;
         PageFrame* frame = nullptr;
+        std::uint32_t framePlace = 0;  // the frame's in the ring, while it has one
         std::unique_ptr<PageCopy> copy;
         std::uint64_t copyStamp = 0;  // the frame's when the copy was kept
         // Another page that the copy was made from too, and its frame's stamp then.
@@ -164,11 +163,12 @@ private:
         std::uint64_t copyAlsoStamp = 0;
     };
 
-    bool CopyIsGood(const Page& page, const PageFrame& frame) const {
-        if (!page.copy || frame.Stamp() != page.copyStamp) return false;
+    // Looks at the frames' stamps, which the ring keeps apart from the frames.
+    bool CopyIsGood(const Page& page) const {
+        if (!page.copy || !page.frame || ring_.Stamp(page.framePlace) != page.copyStamp) return false;
         if (page.copyAlso < 0) return true;
-        const PageFrame* also = pages_[page.copyAlso].frame;
-        return also && also->Stamp() == page.copyAlsoStamp;
+        const Page& also = pages_[page.copyAlso];
+        return also.frame && ring_.Stamp(also.framePlace) == page.copyAlsoStamp;
     }
 
     TDrawingStore(std::unique_ptr<PageFile> file, int frames);
@@ -182,9 +182,14 @@ private:
 
     PageFrame& FrameAt(lgl_addr address) {
         if (address.page < 0 || address.page >= PageCount() || !IsBlockOffset(address)) RaiseBadAddress(address);
-        PageFrame& frame = pages_[address.page].frame ? *pages_[address.page].frame : LoadPage(address.page);
-        ring_.MarkReferenced(frame);
-        return frame;
+        return ReferencedFrame(address.page);
+    }
+    // The frame of a page that lies in the file, loaded if need be, and marked as used.
+    PageFrame& ReferencedFrame(int number) {
+        const Page& page = pages_[number];
+        if (!page.frame) return LoadPage(number);
+        ring_.MarkReferenced(page.framePlace);
+        return *page.frame;
     }
     [[noreturn]] void RaiseBadAddress(lgl_addr address) const;
 
@@ -257,14 +262,14 @@ public:
     void Forget() { page_ = nullptr; }
 
     // The copy kept beside the page that Allocated has just given a block of, while it is good; else null.
-    PageCopy* KeptCopy() const { return store_.CopyIsGood(*page_, *frame_) ? page_->copy.get() : nullptr; }
+    PageCopy* KeptCopy() const { return store_.CopyIsGood(*page_) ? page_->copy.get() : nullptr; }
     // Asks the processor early for what KeptCopy will look at in the page of an address, and for the copy's first
     // bytes, without entering, loading or marking the page.
     void PrefetchCopy(lgl_addr address, int bytes) const {
         if (address.page < 0 || address.page >= store_.PageCount()) return;
         const TDrawingStore::Page& page = store_.pages_[address.page];
         if (!page.frame || !page.copy) return;
-        __builtin_prefetch(&page.frame->page);  // the stamp lies beside it
+        store_.ring_.PrefetchStamp(page.framePlace);
         const auto* copy = reinterpret_cast<const char*>(page.copy.get());
         for (int at = 0; at < bytes; at += BlockSize) __builtin_prefetch(copy + at);
     }

@@ -310,6 +310,10 @@ std::unique_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()
         return nullptr;
     }
     auto kept = std::make_unique<KeptEdges>();
+    // Enough for a wall with a few neighbours and openings, so that noting them seldom moves what is noted.
+    constexpr std::size_t UsualEdges = 32;
+    kept->edges.reserve(UsualEdges);
+    kept->links.reserve(4 * UsualEdges);
     {
         const Override keeping(keeping_, kept.get());
         leave();

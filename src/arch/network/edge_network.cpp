@@ -310,8 +310,9 @@ std::unique_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()
         return nullptr;
     }
     auto kept = std::make_unique<KeptEdges>();
-    // Enough for a wall with a few neighbours and openings, so that noting them seldom moves what is noted.
-    constexpr std::size_t UsualEdges = 32;
+    // Enough for a wall with a few neighbours and openings, so that noting them seldom moves what is noted; the
+    // journal keeps only what was used.
+    constexpr std::size_t UsualEdges = 16;
     kept->edges.reserve(UsualEdges);
     kept->links.reserve(4 * UsualEdges);
     {
@@ -333,6 +334,8 @@ std::unique_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()
         if (list != lists_.end()) change.after = list->second;
         noteOwner(change.owner);
     }
+    kept->edges.shrink_to_fit();
+    kept->links.shrink_to_fit();
     return kept;
 }
 
@@ -350,7 +353,9 @@ bool EdgeNetwork::Restore(TZKArch& object, KeptEdges& kept) {
     }
     for (const KeptEdges::ListChange& change : kept.lists) {
         const auto list = lists_.find(change.owner);
-        if ((list == lists_.end() ? std::nullopt : std::optional(list->second)) != change.after) return false;
+        if ((list != lists_.end()) != change.after.has_value() || (change.after && list->second != *change.after)) {
+            return false;
+        }
     }
 
     Touch();

@@ -90,6 +90,13 @@ std::vector<TZKArch*> EdgeNetwork::Joinable(TZKArch& owner, const Segment& line)
 void EdgeNetwork::Note(EdgeId id) {
     if (!keeping_ || std::ranges::count(keeping_->edges, id, &KeptEdges::EdgeChange::id) > 0) return;
     const auto edge = edges_.find(id);
+    // A wall with its neighbours and openings changes up to about ten edges with some six links each: room for as
+    // many, taken at the first, seldom moves what is noted and leaves little unused in the journal.
+    constexpr std::size_t UsualEdges = 10, UsualLinks = 64;
+    if (keeping_->edges.empty()) {
+        keeping_->edges.reserve(UsualEdges);
+        keeping_->links.reserve(UsualLinks);
+    }
     keeping_->edges.push_back({id});
     if (edge != edges_.end()) keeping_->edges.back().before = CopyOf(edge->second, keeping_->links);
 }
@@ -310,11 +317,6 @@ std::unique_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()
         return nullptr;
     }
     auto kept = std::make_unique<KeptEdges>();
-    // Enough for a wall with a few neighbours and openings, so that noting them seldom moves what is noted; the
-    // journal keeps only what was used.
-    constexpr std::size_t UsualEdges = 16;
-    kept->edges.reserve(UsualEdges);
-    kept->links.reserve(4 * UsualEdges);
     {
         const Override keeping(keeping_, kept.get());
         leave();
@@ -334,8 +336,6 @@ std::unique_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()
         if (list != lists_.end()) change.after = list->second;
         noteOwner(change.owner);
     }
-    kept->edges.shrink_to_fit();
-    kept->links.shrink_to_fit();
     return kept;
 }
 

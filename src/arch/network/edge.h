@@ -28,6 +28,7 @@ struct EdgeEnd {
     WallJoinMode mode = WallJoinMode::Mitre;
 
     WallJoinMode EffectiveMode() const { return capped ? WallJoinMode::Butt : mode; }
+    bool operator==(const EdgeEnd&) const = default;
 };
 
 struct EdgeShape {
@@ -35,6 +36,8 @@ struct EdgeShape {
     EdgeEnd start = {};
     EdgeEnd finish = {};
     int number = 0;  // it is part of the segment that leaves this point of its owner
+
+    bool operator==(const EdgeShape&) const = default;
 
     const EdgeEnd& Flags(End end) const { return end == End::Start ? start : finish; }
     double Length() const { return distance2(line.from, line.to); }

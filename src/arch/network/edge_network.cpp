@@ -25,18 +25,28 @@ bool Parallel(const Segment& a, const Segment& b) {
     return SameDirection(a.to - a.from, b.to - b.from) || SameDirection(a.to - a.from, b.from - b.to);
 }
 
-void Link(EdgeNetwork& network, TArchEdge& a, TArchEdge& b) {
-    network.Touch();
-    a.links.push_back(&b);
-    b.links.push_back(&a);
-}
-
 // Pieces of one segment, with nothing else at the point between them.
 bool SplitForNothing(const TArchEdge& first, const TArchEdge& second) {
     const auto atJoint = [&](const TArchEdge* link) { return link != &first && link->HasEndpoint(second.line.from); };
     return first.number == second.number && Coincide(first.line.to, second.line.from) &&
            SameDirection(first.line.to - first.line.from, second.line.to - second.line.from) &&
            std::ranges::none_of(second.links, atJoint);
+}
+
+KeptEdges::Edge CopyOf(const TArchEdge& edge, std::vector<EdgeId>& links) {
+    const auto first = static_cast<std::uint32_t>(links.size());
+    for (const TArchEdge* link : edge.links) links.push_back(link->id);
+    return {edge, edge.owner, edge.covered, edge.madeInPass, first, static_cast<std::uint32_t>(edge.links.size())};
+}
+
+bool Matches(const TArchEdge& edge, const KeptEdges::Edge& kept, const std::vector<EdgeId>& links) {
+    if (static_cast<const EdgeShape&>(edge) != kept.shape || edge.owner != kept.owner || edge.covered != kept.covered ||
+        edge.links.size() != kept.linkCount)
+        return false;
+    for (std::size_t i = 0; i < edge.links.size(); ++i) {
+        if (edge.links[i]->id != links[kept.firstLink + i]) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -77,16 +87,47 @@ std::vector<TZKArch*> EdgeNetwork::Joinable(TZKArch& owner, const Segment& line)
     return near;
 }
 
+void EdgeNetwork::Note(EdgeId id) {
+    if (!keeping_ || std::ranges::count(keeping_->edges, id, &KeptEdges::EdgeChange::id) > 0) return;
+    const auto edge = edges_.find(id);
+    // A wall with its neighbours and openings changes up to about ten edges with some six links each: room for as
+    // many, taken at the first, seldom moves what is noted and leaves little unused in the journal.
+    constexpr std::size_t UsualEdges = 10, UsualLinks = 64;
+    if (keeping_->edges.empty()) {
+        keeping_->edges.reserve(UsualEdges);
+        keeping_->links.reserve(UsualLinks);
+    }
+    keeping_->edges.push_back({id});
+    if (edge != edges_.end()) keeping_->edges.back().before = CopyOf(edge->second, keeping_->links);
+}
+
+void EdgeNetwork::NoteList(TZKArch& owner) {
+    if (!keeping_ || std::ranges::count(keeping_->lists, &owner, &KeptEdges::ListChange::owner) > 0) return;
+    const auto list = lists_.find(&owner);
+    keeping_->lists.push_back({&owner, list == lists_.end() ? std::nullopt : std::optional(list->second)});
+}
+
+void EdgeNetwork::Link(TArchEdge& a, TArchEdge& b) {
+    Touch();
+    Note(a.id);
+    Note(b.id);
+    a.links.push_back(&b);
+    b.links.push_back(&a);
+}
+
 TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape) {
     Touch();
     const EdgeId id{++edgesMade_};
+    Note(id);
     return edges_[id] = {shape, id, &owner};
 }
 
 TArchEdgeList EdgeNetwork::UnlinkAll(TArchEdge& edge) {
     Touch();
+    Note(edge.id);
     TArchEdgeList openings;
     for (TArchEdge* link : edge.links) {
+        Note(link->id);
         std::erase(link->links, &edge);
         if (!link->owner->IsWall()) openings.push_back(link);
     }
@@ -97,6 +138,7 @@ TArchEdgeList EdgeNetwork::UnlinkAll(TArchEdge& edge) {
 void EdgeNetwork::Destroy(TArchEdge& edge) {
     Touch();
     UnlinkAll(edge);
+    NoteList(*edge.owner);
     std::erase(lists_[edge.owner], edge.id);
     edges_.erase(EdgeId(edge.id));
 }
@@ -116,7 +158,7 @@ TArchEdge& EdgeNetwork::AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, st
         for (const EdgeId id : list->second) {
             TArchEdge& candidate = edges_.at(id);
             if (!candidate.HasEndpoint(shape.line.from) && !candidate.HasEndpoint(shape.line.to)) continue;
-            Link(*this, edge, candidate);
+            Link(edge, candidate);
             other->MarkEdgesChanged();
         }
     }
@@ -127,8 +169,9 @@ void EdgeNetwork::AddChain(TZKArch& owner, std::span<const EdgeShape> shapes) {
     TArchEdge* previous = nullptr;
     for (const EdgeShape& shape : shapes) {
         TArchEdge& edge = Create(owner, shape);
+        NoteList(owner);
         lists_[&owner].push_back(edge.id);
-        if (previous) Link(*this, *previous, edge);
+        if (previous) Link(*previous, edge);
         previous = &edge;
     }
 }
@@ -141,6 +184,7 @@ std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
         }
         Destroy(*edge);
     }
+    NoteList(owner);
     lists_.erase(&owner);
     return met;
 }
@@ -163,6 +207,7 @@ void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
 
     // Nothing above has changed the network, so the same objects are joinable.
     TArchEdge& edge = AddLinkedEdge(owner, shape, joinable);
+    NoteList(owner);
     lists_[&owner].push_back(edge.id);
     for (TArchEdge* link : edge.links) {
         const bool openingOnWall = link->owner->IsWall() != owner.IsWall() && link->HasBothEnds(shape.line);
@@ -220,6 +265,7 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
     for (const TArchEdge* link : UnlinkAll(found->second)) {
         if (link->HasBothEnds(old.line)) openingEdges.push_back(link->id);
     }
+    NoteList(owner);
     auto place = std::ranges::find(lists_[&owner], id) - lists_[&owner].begin();
     Destroy(found->second);
     for (const EdgeId opening : openingEdges) SplitEdge(opening, at, Halves::Settled);
@@ -233,7 +279,9 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
 }
 
 void EdgeNetwork::SetCovered(TArchEdge& edge, bool covered) {
-    if (std::exchange(edge.covered, covered) == covered) return;
+    if (edge.covered == covered) return;
+    Note(edge.id);
+    edge.covered = covered;
     Touch();
     edge.owner->MarkEdgesChanged();
     for (const TArchEdge* link : edge.links) link->owner->MarkEdgesChanged();
@@ -241,10 +289,11 @@ void EdgeNetwork::SetCovered(TArchEdge& edge, bool covered) {
 
 void EdgeNetwork::Merge(TArchEdge& first, TArchEdge& second) {
     Touch();
+    Note(first.id);
     first.line.to = second.line.to;
     first.finish = second.finish;
     for (TArchEdge* link : second.links) {
-        if (link != &first && std::ranges::count(first.links, link) == 0) Link(*this, first, *link);
+        if (link != &first && std::ranges::count(first.links, link) == 0) Link(first, *link);
     }
     Destroy(second);
     for (const TArchEdge* link : first.links) link->owner->MarkEdgesChanged();
@@ -260,6 +309,90 @@ void EdgeNetwork::MergeCollinearEdges(TZKArch& wall) {
             current = edge;
         }
     }
+}
+
+std::unique_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()> leave) {
+    if (keeping_ || !postponed_.empty()) {
+        leave();
+        return nullptr;
+    }
+    auto kept = std::make_unique<KeptEdges>();
+    {
+        const Override keeping(keeping_, kept.get());
+        leave();
+    }
+    const auto noteOwner = [&](TZKArch* owner) {
+        if (owner == &object || std::ranges::count(kept->neighbours, owner, &KeptEdges::Neighbour::object) > 0) return;
+        kept->neighbours.push_back({*owner, owner});
+    };
+    for (KeptEdges::EdgeChange& change : kept->edges) {
+        const auto edge = edges_.find(change.id);
+        if (edge != edges_.end()) change.after = CopyOf(edge->second, kept->links);
+        if (change.before) noteOwner(change.before->owner);
+        if (change.after) noteOwner(change.after->owner);
+    }
+    for (KeptEdges::ListChange& change : kept->lists) {
+        const auto list = lists_.find(change.owner);
+        if (list != lists_.end()) change.after = list->second;
+        noteOwner(change.owner);
+    }
+    return kept;
+}
+
+bool EdgeNetwork::Restore(TZKArch& object, KeptEdges& kept) {
+    if (keeping_ || joining_ || !postponed_.empty() || grid.Occupies(object)) return false;
+    for (const auto& [handle, owner] : kept.neighbours) {
+        if (handle.get() != owner || owner->IsWithdrawn()) return false;
+    }
+    for (const KeptEdges::EdgeChange& change : kept.edges) {
+        const auto edge = edges_.find(change.id);
+        const bool found = edge != edges_.end();
+        if (found != change.after.has_value() || (found && !Matches(edge->second, *change.after, kept.links))) {
+            return false;
+        }
+    }
+    for (const KeptEdges::ListChange& change : kept.lists) {
+        const auto list = lists_.find(change.owner);
+        if ((list != lists_.end()) != change.after.has_value() || (change.after && list->second != *change.after)) {
+            return false;
+        }
+    }
+
+    Touch();
+    for (const KeptEdges::EdgeChange& change : kept.edges) {
+        if (!change.before) {
+            edges_.erase(change.id);
+            continue;
+        }
+        TArchEdge& edge = edges_[change.id];
+        static_cast<EdgeShape&>(edge) = change.before->shape;
+        edge.id = change.id;
+        edge.owner = change.before->owner;
+        edge.covered = change.before->covered;
+        edge.madeInPass = change.before->madeInPass;
+        edge.links.clear();
+    }
+    // Every edge that a restored one was linked with is restored too, or was never touched and still is.
+    for (const KeptEdges::EdgeChange& change : kept.edges) {
+        if (!change.before) continue;
+        TArchEdge& edge = edges_.at(change.id);
+        const auto links = std::span(kept.links).subspan(change.before->firstLink, change.before->linkCount);
+        edge.links.reserve(links.size());
+        for (const EdgeId link : links) edge.links.push_back(&edges_.at(link));
+    }
+    for (KeptEdges::ListChange& change : kept.lists) {
+        if (change.before) {
+            lists_[change.owner] = std::move(*change.before);
+        } else {
+            lists_.erase(change.owner);
+        }
+    }
+    grid.Occupy(object, std::move(kept.cells));
+
+    const Cause cause(*this, object);
+    object.MarkEdgesChanged();
+    for (const auto& [handle, owner] : kept.neighbours) owner->MarkEdgesChanged();
+    return true;
 }
 
 }  // namespace zk

@@ -3,18 +3,22 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <unordered_map>
 
 #include "arch/network/edge.h"
 #include "arch/network/plan_grid.h"
+#include "base/function_ref.h"
 #include "base/scoped.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/records/address.h"
 #include "kernel/records/drawing.h"
 
 namespace zk {
+
+struct KeptEdges;
 
 // Every change marks the objects that it concerns with MarkEdgesChanged.
 class EdgeNetwork : Pinned {
@@ -55,6 +59,15 @@ public:
     // Undoes the splitting and covering whose cause has gone.
     void MergeCollinearEdges(TZKArch& wall);
 
+    // Runs `leave`, which takes the object's edges out of the network, and returns what that changed: each edge and
+    // list as it was and as it became. Null, with `leave` run all the same, while walls wait to join, since their
+    // joins would then be made as if it were still there. The caller adds the rest of what the object left.
+    std::unique_ptr<KeptEdges> Keep(TZKArch& object, FunctionRef<void()> leave);
+    // Puts back what Keep took out, with the places in the grid, and marks every object whose edges come back, when
+    // each edge and list that it changed is as it left them and their owners are still in the drawing. False, with
+    // nothing changed, otherwise. Either way `kept` is used up.
+    bool Restore(TZKArch& object, KeptEdges& kept);
+
     PlanGrid grid;
     std::set<lgl_addr> outdatedOnScreen;
 
@@ -70,6 +83,11 @@ public:
     const TZKArch* CauseOfMarks() const { return cause_; }
 
 private:
+    // Before each change to an edge or an owner's list, while Keep runs.
+    void Note(EdgeId id);
+    void NoteList(TZKArch& owner);
+    void Link(TArchEdge& a, TArchEdge& b);
+
     TArchEdge& Create(TZKArch& owner, const EdgeShape& shape);
     TArchEdge& AddLinkedEdge(TZKArch& owner, const EdgeShape& shape);
     // With the objects that may join it, as Joinable finds them for its line.
@@ -100,6 +118,45 @@ private:
     std::vector<Handle<TZKEntityObj>> postponed_;  // one may change twice, or go, before it joins
     bool joining_ = false;
     TZKArch* cause_ = nullptr;
+    KeptEdges* keeping_ = nullptr;
+};
+
+// What an object's going changed in the network, which its journal record keeps with it.
+struct KeptEdges {
+    struct Edge {
+        EdgeShape shape;
+        TZKArch* owner = nullptr;
+        bool covered = false;
+        std::uint64_t madeInPass = 0;
+        std::uint32_t firstLink = 0, linkCount = 0;  // in `links`
+    };
+    struct EdgeChange {
+        EdgeId id;
+        std::optional<Edge> before, after;  // none where it did not exist
+    };
+    struct ListChange {
+        TZKArch* owner;
+        std::optional<std::vector<EdgeId>> before, after;
+    };
+    struct Neighbour {
+        Handle<TZKEntityObj> handle;
+        TZKArch* object;
+    };
+    struct Loosened {
+        Handle<TZKEntityObj> handle;
+        TZKArch* opening;
+        bool associated;  // before its host left
+        Stamp host;       // the stamp by which it found its host, as it then was
+    };
+
+    std::vector<EdgeChange> edges;
+    std::vector<EdgeId> links;  // of each state of an edge above, in turn
+    std::vector<ListChange> lists;
+    // Every owner of an edge or list above, but the object itself: each must still be in the drawing.
+    std::vector<Neighbour> neighbours;
+    // The openings that lost their host with it, which the object itself gives back.
+    std::vector<Loosened> loosened;
+    PlanGrid::Cells cells;
 };
 
 }  // namespace zk

@@ -32,20 +32,35 @@ bool ForEachCellOf(const Box& box, const auto& take) {
 }  // namespace
 
 void PlanGrid::Occupy(TZKArch& arch, const Box& box) {
-    std::set<Cell>& held = cells_[&arch];
+    Cells& held = cells_[&arch];
     const auto occupy = [&](Cell cell) {
         if (held.insert(cell).second) occupants_[cell].push_back(&arch);
     };
     if (!ForEachCellOf(box, occupy)) occupy(Everywhere);
 }
 
-void PlanGrid::Vacate(TZKArch& arch) {
-    const auto held = cells_.extract(&arch);
-    if (!held) return;
-    for (const Cell cell : held.mapped()) {
-        std::erase(occupants_[cell], &arch);
-        if (occupants_[cell].empty()) occupants_.erase(cell);
+void PlanGrid::Occupy(TZKArch& arch, Cells cells) {
+    if (cells.empty()) return;
+    Cells& held = cells_[&arch];
+    if (held.empty()) {
+        for (const Cell cell : cells) occupants_[cell].push_back(&arch);
+        held = std::move(cells);
+        return;
     }
+    for (const Cell cell : cells) {
+        if (held.insert(cell).second) occupants_[cell].push_back(&arch);
+    }
+}
+
+PlanGrid::Cells PlanGrid::Vacate(TZKArch& arch) {
+    auto held = cells_.extract(&arch);
+    if (!held) return {};
+    for (const Cell cell : held.mapped()) {
+        std::vector<TZKArch*>& occupants = occupants_[cell];
+        std::erase(occupants, &arch);
+        if (occupants.empty()) occupants_.erase(cell);
+    }
+    return std::move(held.mapped());
 }
 
 std::vector<TZKArch*> PlanGrid::Near(const Box& box) const {

@@ -13,19 +13,24 @@ namespace zk {
 class TZKArch;
 
 class PlanGrid {
+    using Cell = std::uint64_t;
+
 public:
+    using Cells = std::set<Cell>;
+
     // Adds to the places where the object is found.
     void Occupy(TZKArch& arch, const Box& box);
-    void Vacate(TZKArch& arch);
+    // Returns the places that it held, which Occupy can give back to it as they were.
+    Cells Vacate(TZKArch& arch);
+    void Occupy(TZKArch& arch, Cells cells);
+    bool Occupies(TZKArch& arch) const { return cells_.contains(&arch); }
 
     // All that occupy part of the box and perhaps some more, in the order of their addresses.
     std::vector<TZKArch*> Near(const Box& box) const;
 
 private:
-    using Cell = std::uint64_t;
-
     std::unordered_map<Cell, std::vector<TZKArch*>> occupants_;
-    std::unordered_map<TZKArch*, std::set<Cell>> cells_;
+    std::unordered_map<TZKArch*, Cells> cells_;
 };
 
 }  // namespace zk

@@ -142,17 +142,19 @@ std::vector<EdgeShape> TZKArch::BuildEdgesFromPoints() const {
     return edges;
 }
 
-void TZKArch::DetachEdges() {
+std::vector<std::pair<TZKArch*, bool>> TZKArch::DetachEdges() {
     const EdgeNetwork::Cause cause(*network_, *this);
+    std::vector<std::pair<TZKArch*, bool>> loosened;
     for (TZKArch* other : network_->RemoveEdges(*this)) {
         other->MarkEdgesChanged();
         if (other->IsWall()) {
             network_->MergeCollinearEdges(*other);
         } else {
             network_->RemoveEdges(*other);
-            other->associated_ = false;
+            loosened.emplace_back(other, std::exchange(other->associated_, false));
         }
     }
+    return loosened;
 }
 
 void TZKArch::MarkEdgesChanged() {
@@ -169,9 +171,39 @@ void TZKArch::MarkNow() {
 
 void TZKArch::GeometryCleared(Clearing why) {
     network_->Touch();
+    if (keepingEdges_) return;
     network_->grid.Vacate(*this);
-    if (why == Clearing::ThisObject) return DetachEdges();
-    network_->RemoveEdges(*this);
+    if (why == Clearing::ThisObject) {
+        DetachEdges();
+    } else {
+        network_->RemoveEdges(*this);
+    }
+}
+
+void TZKArch::GeometryWithdrawn() {
+    network_->Touch();
+    std::vector<std::pair<TZKArch*, bool>> loosened;
+    PlanGrid::Cells cells;
+    keptEdges_ = network_->Keep(*this, [&] {
+        cells = network_->grid.Vacate(*this);
+        loosened = DetachEdges();
+    });
+    if (!keptEdges_) return;
+    keptEdges_->cells = std::move(cells);
+    for (const auto& [opening, associated] : loosened)
+        keptEdges_->loosened.push_back({*opening, opening, associated, opening->WallStamp()});
+}
+
+void TZKArch::GeometryReturned() {
+    const std::unique_ptr<KeptEdges> kept = std::move(keptEdges_);
+    const auto stillLoose = [](const KeptEdges::Loosened& loose) {
+        const TZKArch* opening = loose.opening;
+        return loose.handle.get() == opening && !opening->IsWithdrawn() && !opening->associated_ &&
+               opening->WallStamp() == loose.host;
+    };
+    edgesBack_ = kept && std::ranges::all_of(kept->loosened, stillLoose) && network_->Restore(*this, *kept);
+    if (!edgesBack_) return;
+    for (const KeptEdges::Loosened& loose : kept->loosened) loose.opening->associated_ = loose.associated;
 }
 
 void TZKArch::GeometryStale() { network_->Touch(); }
@@ -179,8 +211,12 @@ void TZKArch::GeometryStale() { network_->Touch(); }
 void TZKArch::Changed(const TEntityRec& ent) {
     network_->Touch();
     const EdgeNetwork::Cause cause(*network_, *this);
-    associated_ = true;
-    TZKEntityObj::Changed(ent);
+    edgesInPlace_ = std::exchange(edgesBack_, false) && RegeneratingReturned();
+    if (!edgesInPlace_) associated_ = true;
+    {
+        const Override keeping(keepingEdges_, edgesInPlace_);
+        TZKEntityObj::Changed(ent);
+    }
 
     const bool own = ent.addr && ObjectIndex(Owner()).ObjectOf(ent.addr) == this;
     layer_ = own && ent.layer != Owner().Vars().layers.erased ? ent.layer : lgl_addr{};

@@ -13,6 +13,7 @@
 namespace zk {
 
 class EdgeNetwork;
+struct KeptEdges;
 class TStyleStringList;
 class TStyleStringListObject;
 
@@ -76,8 +77,9 @@ public:
     TArchEdgeList Edges() const;
     // The reference line as the points give it, with arcs as chords, and unsplit.
     std::vector<EdgeShape> BuildEdgesFromPoints() const;
-    // Takes the edges out of the network. Walls that they met heal, and openings that they held come loose.
-    void DetachEdges();
+    // Takes the edges out of the network. Walls that they met heal, and openings that they held come loose: those are
+    // returned, each with whether it was held.
+    std::vector<std::pair<TZKArch*, bool>> DetachEdges();
     // Its entities are generated anew when next needed, and drawn again by RebuildChangedArches; under a
     // GeometryHold, once it ends, when the object that the change came from went or came back under it.
     void MarkEdgesChanged();
@@ -98,6 +100,12 @@ protected:
 
     virtual void BuildGeometry() = 0;
     void GeometryCleared(Clearing why) override;
+    // Keeps what its going changes in the network, so that its return can put that back rather than join again.
+    void GeometryWithdrawn() override;
+    void GeometryReturned() override;
+    // Set by each Changed: whether it found the edges back in the network as they were when it left, so that the
+    // class need join nothing.
+    bool EdgesInPlace() const { return edgesInPlace_; }
     // What neighbours worked out from its lines may no longer hold.
     void GeometryStale() override;
 
@@ -117,6 +125,10 @@ private:
     } foundStyle_;
     lgl_addr layer_;
     bool associated_ = false;
+    std::unique_ptr<KeptEdges> keptEdges_;  // while it is withdrawn
+    bool edgesBack_ = false;                // its edges were put back at its return, until it next changes
+    bool edgesInPlace_ = false;
+    bool keepingEdges_ = false;  // while its own change clears what it generated
 };
 
 inline TZKArch* ArchOf(const TEntityRec& ent) { return dynamic_cast<TZKArch*>(ObjectOf(ent)); }

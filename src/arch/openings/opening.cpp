@@ -355,7 +355,7 @@ void TZKArchOpening::Changed(const TEntityRec& ent) {
     TZKArch::Changed(ent);
     if (Points().Count() < 2) return;
     if (KeepFixedWidth()) WriteBackLater();
-    if (IsAssociable() && Layer()) AssociateWithWalls(true, true);
+    if (IsAssociable() && Layer() && !EdgesInPlace()) AssociateWithWalls(true, true);
 }
 
 void TZKArchOpening::Transform(const Matrix& matrix) {

@@ -87,6 +87,7 @@ std::optional<int> TZKWalls::NearestEdge(Point point, EdgeSearch search) {
 void TZKWalls::Changed(const TEntityRec& ent) {
     const EdgeNetwork::Cause cause(Network(), *this);
     TZKArch::Changed(ent);
+    if (EdgesInPlace()) return;
     if (DeferringObjects(Owner())) return Network().Postpone(*this);
     RebuildEdges();
 }

@@ -5,7 +5,12 @@
 #include "arch/walls/new_wall.h"
 #include "engine/support/command_test.h"
 #include "geometry/angles.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/editing/erase.h"
+#include "kernel/model/search/mode.h"
 #include "support/geometry_matchers.h"
+
+#include <fmt/format.h>
 
 namespace zk::test {
 namespace {
@@ -26,6 +31,21 @@ protected:
         std::vector<Segment> lines;
         for (const TArchEdge* edge : EdgeNetwork::Of(*drawing)->EdgesOf(wall)) lines.push_back(edge->line);
         return lines;
+    }
+
+    // Every edge of the walls, with its id, its owner's place among them, its cover and the ids that it is linked with.
+    std::vector<std::string> State(std::initializer_list<const TZKArch*> walls) const {
+        std::vector<std::string> edges;
+        for (std::size_t owner = 0; owner < walls.size(); ++owner) {
+            for (const TArchEdge* edge : EdgeNetwork::Of(*drawing)->EdgesOf(*walls.begin()[owner])) {
+                std::vector<std::uint64_t> links;
+                for (const TArchEdge* link : edge->links) links.push_back(static_cast<std::uint64_t>(link->id));
+                edges.push_back(fmt::format("{} #{} {},{} {},{} {} [{}]", owner, static_cast<std::uint64_t>(edge->id),
+                                            edge->line.from.x, edge->line.from.y, edge->line.to.x, edge->line.to.y,
+                                            edge->covered, fmt::join(links, " ")));
+            }
+        }
+        return edges;
     }
 
     // The edges of other objects that an edge of the wall is linked with at a point.
@@ -77,6 +97,66 @@ TEST_F(Network, GivesEachOfTwoOverlappingWallsItsOwnEdgeOfTheSharedPiece) {
     TZKArch& second = Wall({400, 0}, {1000, 0});
     EXPECT_THAT(EdgesOf(first), ElementsAre(IsSegment({0, 0}, {400, 0}), IsSegment({400, 0}, {600, 0})));
     EXPECT_THAT(EdgesOf(second), ElementsAre(IsSegment({400, 0}, {600, 0}), IsSegment({600, 0}, {1000, 0})));
+}
+
+// Undo puts back the very edges that the erase took, with their links, and the split that the wall made in the one it
+// crossed; redo leaves the network as the erase did.
+TEST_F(Network, GivesAnErasedWallItsOwnEdgesBackOnUndo) {
+    TZKArch& through = Wall({0, 0}, {1000, 0});
+    TZKArch& corner = Wall({1000, 0}, {1000, 800});
+    // Undo may bring its entity back at another address, with the same object.
+    const TZKArch& crossing = Wall({500, -500}, {500, 500});
+    drawing->Journal().PlaceStopPoint();
+    const std::vector before = State({&through, &corner, &crossing});
+
+    TModeRec mode = mode_init(*drawing);
+    mode_box_pt(mode, {400, -600}, {600, 600});
+    ASSERT_EQ(EraseModeEntities(mode, {.keepForRecall = false}), 1);
+    drawing->Journal().PlaceStopPoint();
+    const std::vector erased = State({&through, &corner});
+    EXPECT_THAT(EdgesOf(through), ElementsAre(IsSegment({0, 0}, {1000, 0})));
+
+    for (int round = 0; round < 2; ++round) {
+        drawing->Journal().Undo();
+        RebuildChangedArches(*drawing);
+        EXPECT_EQ(State({&through, &corner, &crossing}), before) << round;
+        drawing->Journal().Redo();
+        RebuildChangedArches(*drawing);
+        EXPECT_EQ(State({&through, &corner}), erased) << round;
+    }
+}
+
+// What changed the neighbours since the wall left (here a wall that splits the one it crossed) makes the kept edges
+// useless: the network refuses them and stays as it is, and the wall joins afresh.
+TEST_F(Network, PutsKeptEdgesBackOnlyWhereNothingHasChangedThem) {
+    TZKArch& through = Wall({0, 0}, {1000, 0});
+    TZKArch& crossing = Wall({500, -500}, {500, 500});
+    EdgeNetwork& network = *EdgeNetwork::Of(*drawing);
+    const auto leave = [&] {
+        PlanGrid::Cells cells;
+        std::unique_ptr<KeptEdges> kept = network.Keep(crossing, [&] {
+            cells = network.grid.Vacate(crossing);
+            crossing.DetachEdges();
+        });
+        if (kept) kept->cells = std::move(cells);
+        return kept;
+    };
+    const std::vector before = State({&through, &crossing});
+
+    std::unique_ptr<KeptEdges> kept = leave();
+    ASSERT_TRUE(kept);
+    EXPECT_THAT(EdgesOf(through), ElementsAre(IsSegment({0, 0}, {1000, 0})));
+    EXPECT_TRUE(network.Restore(crossing, *kept));
+    EXPECT_EQ(State({&through, &crossing}), before);
+    EXPECT_THAT(network.grid.Near(Box::Around({{500, 0}})), Contains(&crossing));
+
+    kept = leave();
+    ASSERT_TRUE(kept);
+    TZKArch& other = Wall({700, -500}, {700, 500});
+    const std::vector changed = State({&through, &crossing, &other});
+    EXPECT_FALSE(network.Restore(crossing, *kept));
+    EXPECT_EQ(State({&through, &crossing, &other}), changed);
+    EXPECT_THAT(network.grid.Near(Box::Around({{500, 0}})), Not(Contains(&crossing)));
 }
 
 }  // namespace

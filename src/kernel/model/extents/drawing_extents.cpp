@@ -42,6 +42,8 @@ public:
           })) {}
 
     bool Stale() const { return stale_; }
+    // Until the end of the present walk of the journal, which finds whether the measured boxes hold again.
+    void Distrust() { stale_ = true; }
 
     void Measured() {
         stale_ = false;
@@ -174,6 +176,13 @@ void RecomputeLayerExtents(Drawing& drawing) {
     const BusyCursor busy;
     for (const TLayerRec& layer : Layers(drawing)) MeasureLayer(drawing, layer.addr, ExtentsMode::Plain);
     drawing.Get<ExtentsWatch>().Measured();
+}
+
+bool WalkSettlesLayerExtents(Drawing& drawing) {
+    ExtentsWatch* watch = drawing.Find<ExtentsWatch>();
+    if (!watch || !drawing.Journal().IsWalking()) return false;
+    watch->Distrust();
+    return true;
 }
 
 Box extents_dwg(Drawing& drawing, Recompute recompute) {

@@ -29,6 +29,11 @@ enum class Recompute : bool { No, Yes };
 Box extents_dwg(Drawing& drawing, Recompute recompute = Recompute::No);
 Box extents_dwg2(Drawing& drawing, Recompute recompute = Recompute::No);
 
+// Whether a walk of the journal is under way in a drawing whose layers' boxes are, at the walk's end, either put back
+// as they were measured or left to be measured anew: widening them by each entity that the walk brings back would be
+// work for nothing. Until the walk ends, they then count as possibly too wide.
+bool WalkSettlesLayerExtents(Drawing& drawing);
+
 // Measures a symbol's entities into its record, which the caller writes back.
 void SymExtentsFix(TSymbolRec& symbol);
 

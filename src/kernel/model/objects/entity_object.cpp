@@ -169,6 +169,7 @@ void TZKEntityObj::RegenerateFrom(const TEntityRec& ent) {
     // What it generated before it left is right for the neighbours among which it returns, because the journal
     // brings them back as they were then, and each mark that they or it put on the other waits for the end of the walk.
     const Override spared(spareGeometry_, returned);
+    const Override regenerating(regeneratingReturned_, returned);
     Changed(ent);
 }
 
@@ -178,7 +179,7 @@ void TZKEntityObj::Withdraw() {
     generation_ = index.Generation();
     index.NoteMoved(*this);
     const Override spared(spareGeometry_, true);
-    GeometryCleared(Clearing::ThisObject);
+    GeometryWithdrawn();
 }
 
 void TZKEntityObj::Return(lgl_addr entity) {
@@ -188,6 +189,7 @@ void TZKEntityObj::Return(lgl_addr entity) {
     withdrawn_ = false;
     returned_ = true;
     index.NoteMoved(*this);
+    GeometryReturned();
 }
 
 bool TZKEntityObj::MarkWaitsFor(const TZKEntityObj& cause) {

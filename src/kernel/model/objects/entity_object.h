@@ -164,6 +164,12 @@ protected:
 
     virtual void GeometryCleared(Clearing) {}
     virtual void GeometryStale() {}
+    // It leaves for the journal, keeping what it generated; its neighbours let go of it.
+    virtual void GeometryWithdrawn() { GeometryCleared(Clearing::ThisObject); }
+    // It is back, at the end of Return.
+    virtual void GeometryReturned() {}
+    // True during the first Changed after Return: its neighbours are as they were when it left.
+    bool RegeneratingReturned() const { return regeneratingReturned_; }
 
 private:
     friend class TSmartEntityObjectList;
@@ -184,8 +190,9 @@ private:
     RebuildState rebuildState_ = RebuildState::NeverDrawn;
     bool held_ = false;
     bool withdrawn_ = false;
-    bool spareGeometry_ = false;   // while it clears its geometry only for its neighbours' sake
-    bool returned_ = false;        // until its first regeneration after Return
+    bool spareGeometry_ = false;  // while it clears its geometry only for its neighbours' sake
+    bool returned_ = false;       // until its first regeneration after Return
+    bool regeneratingReturned_ = false;
     bool movedUnderHold_ = false;  // it went or came back under the present hold
     bool markWaiting_ = false;
     std::uint64_t generation_ = 0;  // of the index's generated entities, when it was withdrawn

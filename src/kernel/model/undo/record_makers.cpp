@@ -5,6 +5,7 @@
 #include "kernel/journal/journal.h"
 #include "kernel/journal/replay.h"
 #include "kernel/model/extents/deferred_extents.h"
+#include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/objects/object_index.h"
@@ -24,11 +25,17 @@ void RegenerateObject(Drawing& drawing, lgl_addr entity) {
 }
 
 void NoteOnLayer(Drawing& drawing, lgl_addr entity) {
-    const std::optional<TEntityRec> ent = DbGetEntity(drawing, entity);
-    std::optional<TLayerRec> layer = ent ? DbGetLayer(drawing, ent->layer) : std::nullopt;
+    const bool widen = Switches().widenExtents && !WalkSettlesLayerExtents(drawing);
+    std::optional<TEntityRec> ent;
+    if (widen) {
+        ent = DbGetEntity(drawing, entity);
+        if (!ent) return;
+    }
+    std::optional<TLayerRec> layer = DbGetLayer(drawing, ent ? ent->layer : stored::Layer.Get(drawing.Store(), entity));
     if (!layer) return;
-    if (Switches().widenExtents && !DeferObjectExtents(*ent)) AddEntityToExtents(*ent, *layer);
-    layer->changed = true;
+    const bool widened = widen && !DeferObjectExtents(*ent);
+    if (widened) AddEntityToExtents(*ent, *layer);
+    if (!widened && std::exchange(layer->changed, true)) return;
     DbPutLayerNoUndo(*layer);
 }
 

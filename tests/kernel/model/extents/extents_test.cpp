@@ -324,6 +324,11 @@ TEST_F(ExtentsTest, OfLayersAreThoseMeasuredWhenTheJournalComesBackToTheirMeasur
     journal.Undo();
     journal.Redo();
     EXPECT_THAT(extents_dwg(drawing), IsBox({0, 0}, {60, 60})) << "measured nowhere else";
+    ASSERT_TRUE(ent_del(*Entities(CurrentDrawing()).begin()));  // the first, at the origin
+    journal.PlaceStopPoint();
+    EXPECT_THAT(extents_dwg(drawing), IsBox({50, 50}, {60, 60}));
+    journal.Undo();
+    EXPECT_THAT(extents_dwg(drawing), IsBox({0, 0}, {60, 60})) << "brought back where nothing measured it";
     journal.Undo();
 
     ASSERT_TRUE(ent_del(line));

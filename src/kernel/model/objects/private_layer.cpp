@@ -40,7 +40,8 @@ bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style) {
 
     ent.objectPart = style.objectPart;
     style.material = TranslateMaterialIndex(*owner_, store, style.material);
-    const bool added = DbAddEntity(*layer, ent, style, {.widenExtents = false, .lockChecked = LayerUnlocked(*layer)});
+    const bool added = DbAddEntity(*layer, ent, style,
+                                   {.widenExtents = false, .lockChecked = LayerUnlocked(*layer), .watched = false});
     if (!held) DbPutLayerNoUndo(*layer);
     valid_ = true;
 

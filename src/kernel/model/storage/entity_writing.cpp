@@ -167,10 +167,10 @@ bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style,
     }
     if (options.widenExtents) EntityFloorHooks().widenExtents(ent, home, home.count == 0);
     ++home.count;
-    home.drawing.Journal().RecordAddEnt(ent);
+    if (options.watched) home.drawing.Journal().RecordAddEnt(ent);
     if (HasFont(ent.kind)) SetEntityFontAttribs(ent);  // only now, so that the journal meets the owner first
     Regenerate(ent);
-    Announce(ent, EntityChange::Added);
+    if (options.watched) Announce(ent, EntityChange::Added);
     return true;
 }
 

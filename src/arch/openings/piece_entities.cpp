@@ -56,7 +56,8 @@ public:
         TEntityRec ent = New(EntityKind::Slab);
         SetVertices(ent, slab.vertices);
         ent.polygon.reference = slab.vertices.front() + slab.thickness;
-        if (!Add(ent) || slab.hole.empty()) return;
+        const bool pierced = !slab.hole.empty();
+        if (!Add(ent, pierced ? Completion::Extended : Completion::Finished) || !pierced) return;
 
         TEntityRec hole = New(EntityKind::Void);
         SetVertices(hole, slab.hole);
@@ -79,7 +80,10 @@ public:
 
 private:
     TEntityRec New(EntityKind kind) { return DbInitEntity(object_.Geometry().Store(), kind); }
-    bool Add(TEntityRec& ent) { return object_.AddGeometryEntity(ent, look_); }
+    // Nothing is added to a piece once it is made, but for the hole of a slab.
+    bool Add(TEntityRec& ent, Completion completion = Completion::Finished) {
+        return object_.AddGeometryEntity(ent, look_, completion);
+    }
 
     void AddLine(EntityKind kind, Segment line) {
         TEntityRec ent = New(kind);

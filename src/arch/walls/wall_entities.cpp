@@ -82,12 +82,13 @@ public:
     void AddPlanLine(const WallPlanLine& line) {
         TEntityRec ent = DbInitEntity(store_, EntityKind::Line);
         ent.line = {line.line.from, line.line.to};
-        wall_.AddGeometryEntity(ent, MakeStyle2DOnly(looks_[line.look]));
+        wall_.AddGeometryEntity(ent, MakeStyle2DOnly(looks_[line.look]), Completion::Finished);
     }
 
     void AddWallPanel(const WallFace& face) {
         TEntityRec panel = Polygon(face.corners);
-        if (!wall_.AddGeometryEntity(panel, MakeStyle3DOnly(looks_[face.look]))) return;
+        const Completion completion = face.voids.empty() ? Completion::Finished : Completion::Extended;
+        if (!wall_.AddGeometryEntity(panel, MakeStyle3DOnly(looks_[face.look]), completion)) return;
         bool pierced = false;
         for (const std::vector<Point>& corners : face.voids) {
             TEntityRec hole = Polygon(corners);
@@ -122,7 +123,7 @@ public:
         marker.marker.style = vars.plainVertexMarks ? PlainMark
                               : isVertex            ? MarkStyle::LargeCross
                                                     : MarkStyle::LargeDiamond;
-        wall_.AddGeometryEntity(marker, ownStyle_);
+        wall_.AddGeometryEntity(marker, ownStyle_, Completion::Finished);
     }
 
 private:

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -94,20 +95,10 @@ Fixed(T) -> Fixed<T>;
 template <std::size_t Length>
 inline constexpr Fixed<std::array<std::byte, Length>> Zeros{};
 
-// Fills a record from a chain. Where the chain breaks off, the remaining fields are left alone. It reads the blocks in
-// place, with the page of the last in hand, so nothing else may use the store while it reads.
-class BlockReader {
+// What every reader of blocks does with the block in hand: fields are taken over only while every block asked for
+// has been there.
+class BlockFieldReader {
 public:
-    BlockReader(TDrawingStore& store, lgl_addr head) : run_(store), next_(head) {}
-    // Goes on from a run that may already hold the head's page.
-    BlockReader(const BlockRun& run, lgl_addr head) : run_(run), next_(head) {}
-
-    void NextBlock() {
-        block_ = complete_ ? run_.Allocated(next_) : nullptr;
-        complete_ = block_ != nullptr;
-        if (complete_) next_ = block_->next;
-    }
-
     void At(std::size_t position, auto&&... fields) {
         if (complete_) ((position += Read(position, fields)), ...);
     }
@@ -117,16 +108,16 @@ public:
         if (complete_) value = (block_->Get<std::uint8_t>(position) >> bit & 1) != 0;
     }
 
-    // Characters in the blocks that follow, to the end of the record.
-    void Text(ShortString<255>& text, int length) {
-        const lgl_addr first = next_;
-        for (int block = 0; block < BlockCountFor(length); ++block) NextBlock();
-        if (complete_) text = ReadTextChain(run_.Store(), first, length);
-        run_.Forget();
-    }
-
     // Whether every block asked for was there.
     bool Complete() const { return complete_; }
+
+protected:
+    // Null where the blocks break off.
+    void Enter(const Block* block) {
+        block_ = complete_ ? block : nullptr;
+        complete_ = block_ != nullptr;
+    }
+    const Block* Current() const { return block_; }
 
 private:
     template <class T>
@@ -144,19 +135,39 @@ private:
         }
     }
 
-    BlockRun run_;
-    lgl_addr next_;                 // of the block to read next
-    const Block* block_ = nullptr;  // in its page's frame
+    const Block* block_ = nullptr;
     bool complete_ = true;
 };
 
-// Writes a record into a chain, which must be long enough. Nothing else may use the store while it writes a block.
-class BlockWriter {
+// Fills a record from a chain. Where the chain breaks off, the remaining fields are left alone. It reads the blocks in
+// place, with the page of the last in hand, so nothing else may use the store while it reads.
+class BlockReader : public BlockFieldReader {
 public:
-    BlockWriter(TDrawingStore& store, lgl_addr head) : store_(store), cursor_(store, head) {}
+    BlockReader(TDrawingStore& store, lgl_addr head) : run_(store), next_(head) {}
+    // Goes on from a run that may already hold the head's page.
+    BlockReader(const BlockRun& run, lgl_addr head) : run_(run), next_(head) {}
 
-    void NextBlock() { block_ = &cursor_.Write(); }
+    void NextBlock() {
+        Enter(Complete() ? run_.Allocated(next_) : nullptr);
+        if (Complete()) next_ = Current()->next;
+    }
 
+    // Characters in the blocks that follow, to the end of the record.
+    void Text(ShortString<255>& text, int length) {
+        const lgl_addr first = next_;
+        for (int block = 0; block < BlockCountFor(length); ++block) NextBlock();
+        if (Complete()) text = ReadTextChain(run_.Store(), first, length);
+        run_.Forget();
+    }
+
+private:
+    BlockRun run_;
+    lgl_addr next_;  // of the block to read next
+};
+
+// What every writer of blocks does with the block in hand.
+class BlockFieldWriter {
+public:
     void At(std::size_t position, const auto&... fields) { ((position += Write(position, fields)), ...); }
 
     void BitAt(std::size_t position, int bit, bool value) {
@@ -164,7 +175,8 @@ public:
         block_->Put(position, static_cast<std::uint8_t>(others | value << bit));
     }
 
-    void Text(const ShortString<255>& text, int /*length*/) { StoreTextChain(store_, cursor_.Address(), text); }
+protected:
+    void Enter(Block& block) { block_ = &block; }
 
 private:
     template <class T>
@@ -177,13 +189,60 @@ private:
         }
     }
 
+    Block* block_ = nullptr;
+};
+
+// Writes a record into a chain, which must be long enough. Nothing else may use the store while it writes a block.
+class BlockWriter : public BlockFieldWriter {
+public:
+    BlockWriter(TDrawingStore& store, lgl_addr head) : store_(store), cursor_(store, head) {}
+
+    void NextBlock() { Enter(cursor_.Write()); }
+
+    void Text(const ShortString<255>& text, int /*length*/) { StoreTextChain(store_, cursor_.Address(), text); }
+
+private:
     TDrawingStore& store_;
     BlockCursor cursor_;
-    Block* block_ = nullptr;
+};
+
+// The two of these lay a record out in blocks that lie in memory, as its chain would hold them, and read it back: the
+// stored form of a record without a store. Only for a record that keeps all of itself in its own blocks, so neither
+// takes a text; both raise DbError::CountOutOfRange past the blocks that they were given.
+class ImageWriter : public BlockFieldWriter {
+public:
+    explicit ImageWriter(std::span<Block> blocks) : blocks_(blocks) {}
+
+    void NextBlock() {
+        if (taken_ == blocks_.size()) RaiseDbError(DbError::CountOutOfRange);
+        Enter(blocks_[taken_++]);
+    }
+
+    void Text(const ShortString<255>&, int) { RaiseDbError(DbError::CountOutOfRange); }
+
+private:
+    std::span<Block> blocks_;
+    std::size_t taken_ = 0;
+};
+
+class ImageReader : public BlockFieldReader {
+public:
+    explicit ImageReader(std::span<const Block> blocks) : blocks_(blocks) {}
+
+    void NextBlock() {
+        if (taken_ == blocks_.size()) RaiseDbError(DbError::CountOutOfRange);
+        Enter(&blocks_[taken_++]);
+    }
+
+    void Text(ShortString<255>&, int) { RaiseDbError(DbError::CountOutOfRange); }
+
+private:
+    std::span<const Block> blocks_;
+    std::size_t taken_ = 0;
 };
 
 // For the few fields that go one way only: `if constexpr (Reads<decltype(io)>)`.
 template <class Io>
-inline constexpr bool Reads = std::is_same_v<std::remove_reference_t<Io>, BlockReader>;
+inline constexpr bool Reads = std::is_base_of_v<BlockFieldReader, std::remove_reference_t<Io>>;
 
 }  // namespace zk

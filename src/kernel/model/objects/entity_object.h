@@ -124,7 +124,10 @@ public:
     // Generates them, through AddGeometryEntity.
     virtual void Build(TWalkContext& context);
     // The record comes from DbInitEntity(Geometry().Store(), kind); the style is in the owner's numbers.
-    bool AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& style) { return geometry_.Add(ent, style); }
+    bool AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& style,
+                           Completion completion = Completion::Extended) {
+        return geometry_.Add(ent, style, completion);
+    }
     PrivateLayer& Geometry() { return geometry_; }
     void ClearGeometry(Clearing why);
 

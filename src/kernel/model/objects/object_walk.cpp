@@ -11,8 +11,6 @@
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/switches.h"
 #include "kernel/model/views/view_limits.h"
-#include "kernel/store/chain_range.h"
-#include "kernel/store/entity_fields.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -27,28 +25,19 @@ public:
         if (!layer_) layer_ = DbGetLayer(drawing_, drawing_.Vars().layers.current);
     }
 
-    void Walk(TLayerRec privateLayer) {
+    void Walk(const PrivateLayer& geometry, TLayerRec privateLayer) {
         LendLayerLook(privateLayer);
         const Override inObject(context_.pipe.inObject, true);
         const Override clip(context_.pipe.view.clip.on, context_.pipe.view.clip.on && !owner_.clipExempt);
-        Drawing& store = *privateLayer.drawing;
-        TDrawingStore& blocks = store.Store();
-        ChainGuard guard(blocks);
         // Each record is read over the last one read, which stays as it is stored: most are lines, and a line after
         // a line is read by what a line stores alone. The action gets a copy, which is its to change.
         TEntityRec read;
         TEntityRec ent;
-        for (lgl_addr at = privateLayer.entities.first; at;) {
+        for (std::size_t index = 0; index < geometry.Count(); ++index) {
             if (context_.pipe.Stopped()) return;
-            guard.Visit(at);
-            // Most are of one representation, and a walk passes over the other about as often: by its first block
-            // alone, because a record is large.
-            if (PassedOver(blocks, at)) {
-                at = stored::Next.Get(blocks, at);
-                continue;
-            }
-            if (!DbGetEntityOver(store, at, read)) return;
-            at = read.next;
+            // Most are of one representation, and a walk passes over the other about as often: unread.
+            if (PassedOver(geometry.PartOf(index))) continue;
+            if (!geometry.Read(index, read)) return;
             if (!IsTaken(read)) continue;
             ent = read;
             Inherit(ent);
@@ -68,10 +57,8 @@ private:
         DbPutLayerNoUndo(privateLayer);
     }
 
-    bool PassedOver(TDrawingStore& blocks, lgl_addr entity) const {
-        if (context_.everyPart || !blocks.IsAllocated(entity)) return false;
-        const Representation other = context_.in3d ? Representation::OnlyPlan : Representation::Only3d;
-        return stored::ObjectPart.Get(blocks, entity) == static_cast<std::uint8_t>(other);
+    bool PassedOver(Representation part) const {
+        return !context_.everyPart && part == (context_.in3d ? Representation::OnlyPlan : Representation::Only3d);
     }
 
     bool IsTaken(const TEntityRec& ent) const {
@@ -178,7 +165,7 @@ void WalkGeometry(TWalkContext context, WalkAction action) {
     context.matrix = object->Placement() * context.matrix;
 
     Generate(*object, context);
-    if (const auto layer = object->Geometry().Record()) Walker(context, action).Walk(*layer);
+    if (const auto layer = object->Geometry().Record()) Walker(context, action).Walk(object->Geometry(), *layer);
 }
 
 void DrawObject(const TEntityRec& ent, DrawPipe& pipe, DrawMode mode, const Matrix& matrix, WalkAction draw) {

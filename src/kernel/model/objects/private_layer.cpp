@@ -6,6 +6,7 @@
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/storage/formed_entity.h"
 #include "kernel/model/storage/layer_storage.h"
 
 namespace zk {
@@ -24,7 +25,7 @@ std::optional<TLayerRec> PrivateLayer::Record() const {
 }
 
 // Each handle is followed once: a build adds many entities.
-bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style) {
+bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style, Completion completion) {
     Drawing& store = Store();
     if (!layer_) {
         const std::optional<TLayerRec> made = DbNewLayer(store);
@@ -40,14 +41,35 @@ bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style) {
 
     ent.objectPart = style.objectPart;
     style.material = TranslateMaterialIndex(*owner_, store, style.material);
-    const bool added = DbAddEntity(*layer, ent, style, {.widenExtents = false, .lockChecked = LayerUnlocked(*layer)});
+    // The texture's origin is an attribute, which only a stored entity can carry.
+    const bool textured = textureOrigin && ent.objectPart == Representation::Only3d;
+    if (completion == Completion::Finished && !textured && KeepsAllInItsBlocks(ent.kind)) {
+        valid_ = true;
+        const std::size_t first = blocks_.size();
+        if (!DbFormEntity(*layer, ent, style, blocks_)) return false;
+        kept_.push_back({.first = static_cast<std::uint32_t>(first),
+                         .count = static_cast<std::uint16_t>(blocks_.size() - first),
+                         .part = ent.objectPart});
+        return true;
+    }
+
+    const bool added = DbAddEntity(*layer, ent, style,
+                                   {.widenExtents = false, .lockChecked = LayerUnlocked(*layer), .watched = false});
     if (!held) DbPutLayerNoUndo(*layer);
     valid_ = true;
+    if (!added) return false;
+    kept_.push_back({.stored = ent.addr, .part = ent.objectPart});
 
-    if (added && textureOrigin && ent.objectPart == Representation::Only3d) {
-        if (AddAtrToChain(ent, PointAttrib(TextureOriginAttribute, *textureOrigin))) StoreEntityHeaderNoUndo(ent);
+    if (textured && AddAtrToChain(ent, PointAttrib(TextureOriginAttribute, *textureOrigin))) {
+        StoreEntityHeaderNoUndo(ent);
     }
-    return added;
+    return true;
+}
+
+bool PrivateLayer::Read(std::size_t index, TEntityRec& over) const {
+    const Kept& kept = kept_.at(index);
+    if (kept.stored) return DbGetEntityOver(*store_, kept.stored, over);
+    return DbReadFormedEntityOver(*store_, std::span<const Block>(blocks_).subspan(kept.first, kept.count), over);
 }
 
 void PrivateLayer::Clear() {
@@ -55,6 +77,8 @@ void PrivateLayer::Clear() {
     layer_ = {};
     valid_ = false;
     extents.reset();
+    kept_ = {};
+    blocks_ = {};
 }
 
 }  // namespace zk

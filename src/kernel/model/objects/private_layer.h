@@ -1,8 +1,10 @@
 // Where an object keeps the entities that it has generated.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "base/scoped.h"
 #include "geometry/box.h"
@@ -10,12 +12,21 @@
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/layer.h"
+#include "kernel/store/block.h"
 
 namespace zk {
 
 inline constexpr std::string_view TextureOriginAttribute = "ZK_TEXORIGIN";
 
+// Whether the caller goes on to give an entity that it adds what lives in chains of the private drawing (voids,
+// vertices, attributes), which only an entity with an address there can have.
+enum class Completion : bool { Extended, Finished };
+
 // A layer in the private drawing that all objects of one drawing share. It takes no room until it is needed.
+//
+// A finished entity of a kind that keeps all of itself in its own blocks is kept here, in the blocks that the store
+// would give it, and reads as it would from the store but without an address; every other one is stored on the layer.
+// Both are read in the order in which they were added.
 class PrivateLayer : Pinned {
 public:
     explicit PrivateLayer(Drawing& owner) : owner_(owner) {}
@@ -29,9 +40,16 @@ public:
     // Nothing until an entity has been added.
     std::optional<TLayerRec> Record() const;
 
-    // The entity takes the style's representation, and its material under the private drawing's number.
-    bool Add(TEntityRec& ent, TEntityStyleRec style);
+    // The entity takes the style's representation, and its material under the private drawing's number. A finished
+    // one may be left without an address.
+    bool Add(TEntityRec& ent, TEntityStyleRec style, Completion completion = Completion::Extended);
     void Clear();
+
+    // The entities in the order of adding, each by its representation and read over the record of one read before.
+    // Reading fails only for a stored one that cannot be read.
+    std::size_t Count() const { return kept_.size(); }
+    Representation PartOf(std::size_t index) const { return kept_.at(index).part; }
+    bool Read(std::size_t index, TEntityRec& over) const;
 
     // Given to every entity that is added for the model alone.
     std::optional<Point> textureOrigin;
@@ -44,10 +62,20 @@ public:
     std::optional<Measured> extents;
 
 private:
+    // A stored entity by its address, or one kept here by the blocks that it would take in the store.
+    struct Kept {
+        lgl_addr stored;
+        std::uint32_t first = 0;  // of its blocks in `blocks_`
+        std::uint16_t count = 0;
+        Representation part = Representation::Both;
+    };
+
     Handle<Drawing> owner_;
     Handle<Drawing> store_;
     lgl_addr layer_;
     bool valid_ = false;
+    std::vector<Kept> kept_;
+    std::vector<Block> blocks_;
 };
 
 }  // namespace zk

@@ -172,6 +172,29 @@ int PartBlockCount(const TEntityRec& ent) {
     }
 }
 
+bool ReadWhole(auto& reader, TEntityRec& ent) {
+    Blank(ent);
+    LayoutHead(reader, ent);
+    if (!reader.Complete() || !IsValidKind(ent.kind)) return false;
+    LayoutPart(reader, ent);
+    Complete(ent);
+    return reader.Complete() && IsValidKind(ent.kind);
+}
+
+// Over a record that holds what a read of a line left in it.
+bool ReadLineOver(auto& reader, TEntityRec& ent) {
+    static const TEntityRec blank;
+    ent.exportOwner = blank.exportOwner;
+    ent.scratch = blank.scratch;
+    ent.faceRole = blank.faceRole;
+    ent.openOutline = blank.openOutline;
+    ent.unused = blank.unused;
+    LayoutHead(reader, ent);
+    LayoutLine(reader, ent.line);
+    Complete(ent);
+    return reader.Complete();
+}
+
 }  // namespace
 
 int EntBlockCount(const TEntityRec& ent) {
@@ -180,30 +203,33 @@ int EntBlockCount(const TEntityRec& ent) {
 }
 
 bool ReadEntityBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent) {
-    Blank(ent);
     BlockReader reader(store, address);
-    LayoutHead(reader, ent);
-    if (!reader.Complete() || !IsValidKind(ent.kind)) return false;
-    LayoutPart(reader, ent);
-    Complete(ent);
-    return reader.Complete() && IsValidKind(ent.kind);
+    return ReadWhole(reader, ent);
 }
 
 bool ReadLineBlocksOver(TDrawingStore& store, lgl_addr address, TEntityRec& ent) {
     BlockRun run(store);
     const Block* head = run.Allocated(address);
     if (!head || head->Get<EntityKind>(stored::Kind.position) != EntityKind::Line) return false;
-    static const TEntityRec blank;
-    ent.exportOwner = blank.exportOwner;
-    ent.scratch = blank.scratch;
-    ent.faceRole = blank.faceRole;
-    ent.openOutline = blank.openOutline;
-    ent.unused = blank.unused;
     BlockReader reader(run, address);
-    LayoutHead(reader, ent);
-    LayoutLine(reader, ent.line);
-    Complete(ent);
-    return reader.Complete();
+    return ReadLineOver(reader, ent);
+}
+
+void WriteEntityImage(TEntityRec& ent, std::vector<Block>& onto) {
+    const std::size_t at = onto.size();
+    onto.resize(at + EntBlockCount(ent));
+    ImageWriter writer(std::span<Block>(onto).subspan(at));
+    LayoutHead(writer, ent);
+    LayoutPart(writer, ent);
+    // As an entity alone in its chain has them.
+    onto[at].Put(stored::Next.position, lgl_addr{});
+    onto[at].Put(stored::Prev.position, lgl_addr{});
+}
+
+bool ReadEntityImageOver(std::span<const Block> image, TEntityRec& ent) {
+    ImageReader reader(image);
+    const bool line = image.front().Get<EntityKind>(stored::Kind.position) == EntityKind::Line;
+    return line && ent.kind == EntityKind::Line ? ReadLineOver(reader, ent) : ReadWhole(reader, ent);
 }
 
 void WriteEntityBlocks(TDrawingStore& store, TEntityRec& ent) {

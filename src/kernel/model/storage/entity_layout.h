@@ -2,6 +2,9 @@
 // These move bytes only. Names, fonts and objects, which live in chains of their own, are entity_storage's concern.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "kernel/records/entity.h"
 #include "kernel/store/store.h"
 
@@ -13,6 +16,12 @@ bool ReadEntityBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent);
 // The same for a line, into a record that holds what a read of a line left in it: only what a line stores is read.
 // False when the entity is no line, with the record as it was, and when its chain is cut short.
 bool ReadLineBlocksOver(TDrawingStore& store, lgl_addr address, TEntityRec& ent);
+
+// The same in blocks that lie in memory, for a kind that keeps all of itself in its own blocks (KeepsAllInItsBlocks):
+// the writer appends the record's blocks, in which its links to neighbours are none, and the reader takes the record
+// from them over what it holds, as ReadLineBlocksOver does when both are lines.
+void WriteEntityImage(TEntityRec& ent, std::vector<Block>& onto);
+bool ReadEntityImageOver(std::span<const Block> image, TEntityRec& ent);
 
 // Neither writes the links to the neighbours or the group-end mark, of which a record may hold a stale copy.
 void WriteEntityBlocks(TDrawingStore& store, TEntityRec& ent);

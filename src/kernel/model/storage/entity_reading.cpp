@@ -4,6 +4,7 @@
 #include "kernel/model/storage/entity_layout.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/font_attributes.h"
+#include "kernel/model/storage/formed_entity.h"
 #include "kernel/model/storage/name_chain.h"
 #include "kernel/model/switches.h"
 
@@ -16,13 +17,18 @@ Matrix RepairedMatrix(const TEntityRec& ent) {
     return ent.kind == EntityKind::Ellipse ? mat_fixdiag(plausible, correction) : plausible;
 }
 
+bool RepairRecordMatrix(TEntityRec& ent) {
+    using enum EntityKind;
+    if (IsOneOf(ent.kind, Line, Line3d, Bezier, BSpline, Marker, Dimension) || ent.matrix == Matrix{}) return false;
+    const Matrix repaired = RepairedMatrix(ent);
+    if (repaired == ent.matrix) return false;
+    ent.matrix = repaired;
+    return true;
+}
+
 // The record is always repaired; the store only where it may be written.
 void RepairMatrix(Drawing& drawing, TEntityRec& ent) {
-    using enum EntityKind;
-    if (IsOneOf(ent.kind, Line, Line3d, Bezier, BSpline, Marker, Dimension) || ent.matrix == Matrix{}) return;
-    const Matrix repaired = RepairedMatrix(ent);
-    if (repaired == ent.matrix) return;
-    ent.matrix = repaired;
+    if (!RepairRecordMatrix(ent)) return;
     if (!drawing.Store().IsReadOnly() && !drawing.Get<RepairSuspension>().on) WriteEntityHead(drawing.Store(), ent);
 }
 
@@ -63,6 +69,14 @@ std::optional<TEntityRec> DbGetEntity(Drawing& drawing, lgl_addr address, Object
     std::optional<TEntityRec> ent(std::in_place);
     if (!DbGetEntity(drawing, address, *ent, load)) ent.reset();
     return ent;
+}
+
+bool DbReadFormedEntityOver(Drawing& drawing, std::span<const Block> blocks, TEntityRec& ent) {
+    if (!ReadEntityImageOver(blocks, ent)) return false;
+    ent.addr = {};
+    ent.drawing = drawing;
+    RepairRecordMatrix(ent);
+    return true;
 }
 
 ChainRange<TEntityRec> EntityChain(Drawing& drawing, lgl_addr first) {

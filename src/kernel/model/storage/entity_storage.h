@@ -78,6 +78,9 @@ struct AddOptions {
     // The entity to link it behind, nil for the first of the chain; none for the last.
     std::optional<lgl_addr> after;
     bool lockChecked = false;  // the caller has found the layer unlocked
+    // Off for an entity that no one but its owner reads, such as those that an object generates in its private
+    // drawing: it then goes neither to the journal nor to those who listen for changes.
+    bool watched = true;
 };
 
 // Stores the record as a new entity with the given style, at the end of its home's chain. False, with the drawing as

@@ -9,6 +9,7 @@
 #include "kernel/model/storage/entity_layout.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/font_attributes.h"
+#include "kernel/model/storage/formed_entity.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/storage/name_chain.h"
 #include "kernel/model/storage/new_entity.h"
@@ -112,6 +113,17 @@ bool RewriteDependents(TEntityRec& ent) {
     return HasFont(ent.kind) ? SetEntityFontAttribs(ent) : WriteName(ent);
 }
 
+// What the record of a new entity becomes before its blocks are written.
+void PrepareToAdd(Drawing& drawing, lgl_addr layer, lgl_addr address, TEntityRec& ent, const TEntityStyleRec& style) {
+    ForgetStoredState(ent);
+    SetEntityStyle(style, ent);
+    ent.drawing = drawing;
+    ent.layer = layer;
+    ent.addr = address;
+    Normalise(ent);
+    if (ShowsPlotSizedSymbol(ent)) ent.plotSized = true;
+}
+
 enum class Journalled : bool { No, Yes };
 
 bool Rewrite(TEntityRec& ent, Journalled journalled) {
@@ -142,19 +154,19 @@ void StoreEntityHeaderNoUndo(TEntityRec& ent) {
     Announce(ent, EntityChange::Changed);
 }
 
+bool KeepsAllInItsBlocks(EntityKind kind) {
+    using enum EntityKind;
+    return IsOneOf(kind, Line, Line3d, Circle, Arc, Marker, Ellipse, Arc3d, Cylinder, Cone, TruncatedCone, Torus, Dome,
+                   Polygon, Slab, Block);
+}
+
 bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style, AddOptions options) {
     TDrawingStore& store = home.drawing.Store();
     if (!(options.lockChecked || DbLayerUnlocked(home.drawing, home.layer)) || !IsStorable(ent)) return false;
     const std::optional<lgl_addr> address = AllocEntity(store, ent);
     if (!address) return false;
 
-    ForgetStoredState(ent);
-    SetEntityStyle(style, ent);
-    ent.drawing = home.drawing;
-    ent.layer = home.layer;
-    ent.addr = *address;
-    Normalise(ent);
-    if (ShowsPlotSizedSymbol(ent)) ent.plotSized = true;
+    PrepareToAdd(home.drawing, home.layer, *address, ent, style);
     if (!AddDependents(ent)) {
         FreeBlockChain(store, std::exchange(ent.addr, {}));
         return false;
@@ -167,10 +179,18 @@ bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style,
     }
     if (options.widenExtents) EntityFloorHooks().widenExtents(ent, home, home.count == 0);
     ++home.count;
-    home.drawing.Journal().RecordAddEnt(ent);
+    if (options.watched) home.drawing.Journal().RecordAddEnt(ent);
     if (HasFont(ent.kind)) SetEntityFontAttribs(ent);  // only now, so that the journal meets the owner first
     Regenerate(ent);
-    Announce(ent, EntityChange::Added);
+    if (options.watched) Announce(ent, EntityChange::Added);
+    return true;
+}
+
+bool DbFormEntity(const TLayerRec& home, TEntityRec& ent, const TEntityStyleRec& style, std::vector<Block>& onto) {
+    if (!KeepsAllInItsBlocks(ent.kind)) RaiseDbError(DbError::WritingInvalidKind);
+    if (!LayerUnlocked(home) || !IsStorable(ent)) return false;
+    PrepareToAdd(*home.drawing, home.addr, {}, ent, style);
+    WriteEntityImage(ent, onto);
     return true;
 }
 

@@ -1,0 +1,145 @@
+#include "kernel/model/objects/private_layer.h"
+
+#include <array>
+
+#include "geometry/space/transforms.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/objects/object_walk.h"
+#include "kernel/model/polylines/voids.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/support/sample_object.h"
+#include "kernel/support/test_drawing.h"
+
+namespace zk::test {
+namespace {
+
+using enum EntityKind;
+using testing::ElementsAre;
+
+// Of each kind that an object may keep as a record of its own, with values that the store narrows, completes or does
+// not hold at all.
+TEntityRec Shape(Drawing& store, EntityKind kind) {
+    TEntityRec ent = DbInitEntity(store, kind);
+    ent.matrix = settran({3, 4, 5});
+    ent.matrix.cell[0][3] = 2;  // the fourth column is not stored
+    ent.scratch = 7;
+    ent.faceRole = FaceRole::Face;
+    ent.openOutline = true;
+    ent.keepReadable = ent.noSnap = true;
+    switch (kind) {
+    case Line:
+    case Line3d: ent.line = {{1, 2, 3}, {4, 5, 6}}; break;
+    case Circle:
+    case Arc: ent.arc = {{1, 2, 7}, -5, 7.5, 2.5, 1, 3}; break;
+    case Marker: ent.marker = {{1, 2, 3}, {4, 5, 6}, MarkStyle::LargeDiamond, 3}; break;
+    case Block: ent.block.corners = {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 2}}}; break;
+    case Cylinder:
+        ent.cylinder = {.radius = 2, .height = 5, .closed = true};
+        ent.matrix = setrotate(0.3, Axis::X) * settran({1, 2, 3});
+        break;
+    case Polygon:
+    case Slab:
+        ent.polygon.count = 3;
+        ent.polygon.vertices[0] = {0, 0, 1};
+        ent.polygon.vertices[1] = {5, 0, 1};
+        ent.polygon.vertices[2] = {5, 5, 1};
+        ent.polygon.edgeVisible[1] = false;
+        ent.polygon.reference = {0, 0, 4};
+        break;
+    default: ADD_FAILURE() << "no shape for the kind";
+    }
+    return ent;
+}
+
+// A byte of the store's style that it narrows, a pen factor that it completes, and a line that it tags.
+constexpr TEntityStyleRec Look{
+    .colour = 5, .lineType = 300, .weight = 3, .tag = 0, .spacing = 2, .overshoot = 1, .penStyle = 4, .penFactor = 0};
+
+class KeptGeometry : public DrawingTest {
+protected:
+    // Builds the wall anew with the build given, and walks all that it generated.
+    std::vector<TEntityRec> Walked(std::function<void(SampleObject&)> build) {
+        const TEntityRec wall = AddSample(drawing, Wall);
+        SampleOf(wall).build = std::move(build);
+        std::vector<TEntityRec> walked;
+        WalkGeometry({.owner = wall, .pipe = pipe, .everyPart = true},
+                     [&](TEntityRec& ent, const TWalkContext&) { walked.push_back(ent); });
+        return walked;
+    }
+
+    static std::vector<std::byte> WithoutPlace(TEntityRec ent) {
+        ent.addr = ent.next = ent.prev = {};
+        const auto bytes = BytesOf(ent);
+        return {bytes.begin(), bytes.end()};
+    }
+
+    SampleClass walls{Wall};
+    DrawPipe pipe;
+};
+
+// Each kind is added stored and kept, in both orders, so that each is read over a record of its own kind and over one
+// of another.
+TEST_F(KeptGeometry, WalksAsTheStoredEntityWould) {
+    constexpr std::array kinds{Line, Line3d, Circle, Arc, Marker, Block, Cylinder, Polygon, Slab};
+    constexpr std::array orders{std::array{Completion::Extended, Completion::Finished},
+                                std::array{Completion::Finished, Completion::Extended}};
+    const std::vector<TEntityRec> walked = Walked([&](SampleObject& object) {
+        for (const auto& order : orders) {
+            for (const EntityKind kind : kinds) {
+                for (const Completion completion : order) {
+                    TEntityRec ent = Shape(object.Geometry().Store(), kind);
+                    ASSERT_TRUE(object.AddGeometryEntity(ent, MakeStyle3DOnly(Look), completion));
+                    EXPECT_EQ(!ent.addr, completion == Completion::Finished);
+                }
+            }
+        }
+    });
+    ASSERT_EQ(walked.size(), 4 * kinds.size());
+    for (std::size_t pair = 0; pair < walked.size() / 2; ++pair) {
+        SCOPED_TRACE(pair);
+        const bool keptFirst = pair >= kinds.size();
+        const TEntityRec& stored = walked[2 * pair + (keptFirst ? 1 : 0)];
+        const TEntityRec& kept = walked[2 * pair + (keptFirst ? 0 : 1)];
+        EXPECT_TRUE(stored.addr);
+        EXPECT_FALSE(kept.addr);
+        EXPECT_EQ(WithoutPlace(kept), WithoutPlace(stored));
+    }
+}
+
+// What owns a chain, or is to get one, is stored; the walk keeps the order of adding across both.
+TEST_F(KeptGeometry, StoresWhatOwnsAChainAndKeepsTheOrderOfAdding) {
+    std::vector<lgl_addr> added;
+    const std::vector<TEntityRec> walked = Walked([&](SampleObject& object) {
+        Drawing& store = object.Geometry().Store();
+        const auto add = [&](TEntityRec ent, const TEntityStyleRec& style, Completion completion) {
+            EXPECT_TRUE(object.AddGeometryEntity(ent, style, completion));
+            added.push_back(ent.addr);
+            return ent;
+        };
+        add(Shape(store, Line), {.colour = 1}, Completion::Finished);
+        add(DbInitEntity(store, Text), {.colour = 2}, Completion::Finished);
+        TEntityRec pierced = add(Shape(store, Polygon), {.colour = 3}, Completion::Extended);
+        TEntityRec hole = Shape(store, Polygon);
+        hole.kind = Void;
+        ASSERT_TRUE(void_append(pierced, hole));
+        ASSERT_TRUE(StoreEntityNoUndo(pierced));
+        add(Shape(store, Marker), {.colour = 4}, Completion::Finished);
+        object.Geometry().textureOrigin = Point{1, 1};
+        add(Shape(store, Block), MakeStyle3DOnly({.colour = 5}), Completion::Finished);
+        add(Shape(store, Block), MakeStyle2DOnly({.colour = 6}), Completion::Finished);
+    });
+
+    std::vector<int> colours;
+    for (const TEntityRec& ent : walked) colours.push_back(ent.colour);
+    EXPECT_THAT(colours, ElementsAre(1, 2, 3, 4, 5, 6));
+    std::vector<bool> stored;
+    for (const lgl_addr address : added) stored.push_back(static_cast<bool>(address));
+    EXPECT_THAT(stored, ElementsAre(false, true, true, false, true, false));
+    EXPECT_FALSE(walked[2].polygon.voids.empty());
+    // Only a model entity takes the origin of its texture.
+    EXPECT_TRUE(AtrFindInChain(walked[4], TextureOriginAttribute));
+}
+
+}  // namespace
+}  // namespace zk::test

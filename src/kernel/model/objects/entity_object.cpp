@@ -155,6 +155,12 @@ void TZKEntityObj::Build(TWalkContext&) {
     AddGeometryEntity(box, GetStyle());
 }
 
+bool TZKEntityObj::AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& style) {
+    const bool added = geometry_.Add(ent, style);
+    if (added && buildWatch_) buildWatch_->Added(ent.addr);
+    return added;
+}
+
 void TZKEntityObj::ClearGeometry(Clearing why) {
     if (!spareGeometry_) {
         geometry_.Clear();

@@ -40,6 +40,15 @@ enum class Clearing {
     AllObjects,  // its neighbours go too
 };
 
+// Told by a build of each entity that it adds, so that what it adds is measured once, as it goes.
+class BuildWatch {
+public:
+    virtual void Added(lgl_addr generated) = 0;
+
+protected:
+    ~BuildWatch() = default;
+};
+
 // Used as it is for kinds without a class: it then shows a placeholder, and keeps all their data as it found it.
 class TZKEntityObj : public HandleTarget<TZKEntityObj> {
 public:
@@ -124,7 +133,7 @@ public:
     // Generates them, through AddGeometryEntity.
     virtual void Build(TWalkContext& context);
     // The record comes from DbInitEntity(Geometry().Store(), kind); the style is in the owner's numbers.
-    bool AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& style) { return geometry_.Add(ent, style); }
+    bool AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& style);
     PrivateLayer& Geometry() { return geometry_; }
     void ClearGeometry(Clearing why);
 
@@ -150,6 +159,12 @@ public:
     virtual void ApplyWaitingMark() { ClearGeometry(Clearing::Stale); }
     // Also at the end of a hold, before the marks: the joins with its neighbours that its kind left for later.
     virtual void FinishJoins() {}
+
+    // While a build runs under it; null otherwise.
+    void SetBuildWatch(BuildWatch* watch) { buildWatch_ = watch; }
+    // Its box is about to be asked for: the next build measures what it adds, as it goes.
+    void WantBox() { boxWanted_ = true; }
+    bool TakeBoxWanted() { return std::exchange(boxWanted_, false); }
 
     RebuildState GetRebuildState() const { return rebuildState_; }
     void SetRebuildState(RebuildState state) { rebuildState_ = state; }
@@ -187,6 +202,8 @@ private:
     TStreamObjectList streams_;
     Bytes unknownData_;  // what follows the points of a kind without a class
     PrivateLayer geometry_;
+    BuildWatch* buildWatch_ = nullptr;
+    bool boxWanted_ = false;
     RebuildState rebuildState_ = RebuildState::NeverDrawn;
     bool held_ = false;
     bool withdrawn_ = false;

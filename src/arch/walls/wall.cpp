@@ -4,8 +4,10 @@
 #include "arch/walls/wall_entities.h"
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/model/extents/deferred_extents.h"
+#include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/views/view.h"
 #include "kernel/records/stamps.h"
+#include "kernel/store/chain_range.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -111,6 +113,29 @@ void TZKWalls::BuildGeometry() {
     // A wall that was read or copied without being regenerated stands alone.
     if (Edges().empty()) Network().AddChain(*this, BuildEdgesFromPoints());
     AddWallEntities(*this);
+    builtAmong_ = SurroundingsOf(*this);
+}
+
+// What it generated is moved where it stands only when a rebuild would give the same: the texture origin that the 3D
+// entities carry stays where it was.
+bool TZKWalls::FollowRetired() {
+    const std::optional<WallSurroundings> built = std::exchange(builtAmong_, std::nullopt);
+    const std::optional<TLayerRec> layer = Geometry().Record();
+    if (!built || !layer || Geometry().textureOrigin) return false;
+    WallSurroundings now = SurroundingsOf(*this);
+    const std::optional<Point> by = CommonMove(now, *built);
+    if (!by) return false;
+    Drawing& store = Geometry().Store();
+    ChainGuard guard(store.Store());
+    // Each is read over the one before, which stays as it was stored.
+    TEntityRec ent;
+    for (lgl_addr at = layer->entities.first; at; at = ent.next) {
+        guard.Visit(at);
+        if (!DbGetEntityOver(store, at, ent) || !MoveWallEntity(ent, *by) || !StoreEntityNoUndo(ent)) return false;
+        FollowedEntity(ent);
+    }
+    builtAmong_ = std::move(now);
+    return true;
 }
 
 void TZKWalls::Transform(const Matrix& matrix) {

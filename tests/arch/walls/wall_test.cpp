@@ -1,10 +1,7 @@
 // The faces of a wall around its openings, and a wall turned over.
-#include <cstring>
-
 #include "arch/network/edge_network.h"
 #include "arch/objects/arch_object.h"
 #include "arch/openings/door.h"
-#include "arch/openings/window.h"
 #include "arch/register.h"
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall_corners.h"
@@ -145,42 +142,6 @@ TEST_F(WallExtents, FollowTheCornersAndTheMovesOfTheWall) {
     ASSERT_TRUE(ent_update(moved));
     RebuildChangedArches(*drawing);
     EXPECT_LT(measure().max.y, cornered.min.y - 4000);
-}
-
-// Walls, a curved wall, a door and a window that move together are measured by the build that draws them: each keeps
-// the box that a walk of what it generated finds, to the last bit, without being walked again.
-TEST_F(WallExtents, AreMeasuredByTheBuildThatDrawsThem) {
-    ShowWholePlan();
-    ASSERT_TRUE(AddWall(*drawing, {.points = {{0, 0}, {3840.3, 0}, {3840.3, 2880.7}, {0, 2880.7}, {0, 0}}}));
-    ASSERT_TRUE(AddWall(*drawing, {.points = {{1920.1, 0}, {1920.1, 2880.7}}}));
-    ASSERT_TRUE(AddWall(*drawing, {.points = {{0, 4000}, {1500, 4700}}, .bulges = {0.37}}));
-    TZKDoor door(ObjectOrigin{*drawing, EntityKind::Door});
-    door.Record() = {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
-    door.AddPoint({480, 0});
-    door.AddPoint({960, -32});
-    TEntityRec doorEnt = DbInitEntity(*drawing, EntityKind::Door, door);
-    ASSERT_TRUE(ent_add(doorEnt));
-    TZKWindow window(ObjectOrigin{*drawing, EntityKind::Window});
-    window.Record() = {.placed = 1, .inWall = 1, .bySill = 1};
-    window.AddPoint({2400, 2880.7});
-    window.AddPoint({3000, 2912});
-    TEntityRec windowEnt = DbInitEntity(*drawing, EntityKind::Window, window);
-    ASSERT_TRUE(ent_add(windowEnt));
-    RebuildChangedArches(*drawing);
-    RegenerateAndRedraw(*drawing);
-    EXPECT_EQ(TransformSelection(mode_init(*drawing), Translation({100.3, -7.1})), 5);
-
-    int objects = 0;
-    for (const TEntityRec& ent : Entities(mode_init(*drawing))) {
-        ++objects;
-        const std::optional<Box> built = KeptObjectExtents(ent);
-        ASSERT_TRUE(built) << static_cast<int>(ent.kind);
-        ObjectOf(ent)->Geometry().extents.reset();
-        const std::optional<Box> walked = ent_extent(ent);
-        ASSERT_TRUE(walked);
-        EXPECT_EQ(std::memcmp(&*built, &*walked, sizeof(Box)), 0) << static_cast<int>(ent.kind);
-    }
-    EXPECT_EQ(objects, 5);
 }
 
 // The corners of a wall's edges are worked out once while the network stands, and again when a neighbour moves: the

@@ -164,9 +164,33 @@ bool TZKEntityObj::AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& sty
 void TZKEntityObj::ClearGeometry(Clearing why) {
     if (!spareGeometry_) {
         geometry_.Clear();
+        outdated_ = false;
         if (rebuildState_ == RebuildState::Drawn) rebuildState_ = RebuildState::Pending;
     }
     why == Clearing::Stale ? GeometryStale() : GeometryCleared(why);
+}
+
+void TZKEntityObj::RetireGeometry(Clearing why) {
+    if (!FollowsMoves()) return ClearGeometry(why);
+    if (!spareGeometry_ && geometry_.IsValid()) {
+        outdated_ = true;
+        geometry_.extents.reset();
+        if (rebuildState_ == RebuildState::Drawn) rebuildState_ = RebuildState::Pending;
+    }
+    why == Clearing::Stale ? GeometryStale() : GeometryCleared(why);
+}
+
+void TZKEntityObj::Regenerate(TWalkContext& context) {
+    if (outdated_ && FollowRetired()) {
+        outdated_ = false;
+        return;
+    }
+    if (std::exchange(outdated_, false)) {
+        if (buildWatch_) buildWatch_->Restart();
+        geometry_.Clear();
+    }
+    ++builds_;
+    Build(context);
 }
 
 void TZKEntityObj::RegenerateFrom(const TEntityRec& ent) {

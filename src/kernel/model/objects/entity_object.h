@@ -44,6 +44,10 @@ enum class Clearing {
 class BuildWatch {
 public:
     virtual void Added(lgl_addr generated) = 0;
+    // One that is whole already, as it is stored.
+    virtual void Whole(const TEntityRec& generated) = 0;
+    // What was handed on so far has gone.
+    virtual void Restart() = 0;
 
 protected:
     ~BuildWatch() = default;
@@ -136,6 +140,15 @@ public:
     bool AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& style);
     PrivateLayer& Geometry() { return geometry_; }
     void ClearGeometry(Clearing why);
+    // For a class that can follow a move: keeps what it generated, out of date, for FollowRetired to bring up to date
+    // at the next walk, with the same marks as ClearGeometry. For any other, ClearGeometry.
+    void RetireGeometry(Clearing why);
+    // What it generated is there, and up to date.
+    bool HasCurrentGeometry() const { return geometry_.IsValid() && !outdated_; }
+    // For the walk: brings retired entities up to date where they stand, or else generates them afresh.
+    void Regenerate(TWalkContext& context);
+    // How many times it has generated its entities afresh.
+    int BuildCount() const { return builds_; }
 
     // The entity has been written with other values.
     virtual void Changed(const TEntityRec&) { ClearGeometry(Clearing::ThisObject); }
@@ -186,6 +199,16 @@ protected:
     // True during the first Changed after Return: its neighbours are as they were when it left.
     bool RegeneratingReturned() const { return regeneratingReturned_; }
 
+    // Whether RetireGeometry keeps what it generated.
+    virtual bool FollowsMoves() const { return false; }
+    // Brings the retired entities up to date where they stand, handing each to FollowedEntity once it is stored, or
+    // else returns false, to have them generated afresh.
+    virtual bool FollowRetired() { return false; }
+    // As it is stored now.
+    void FollowedEntity(const TEntityRec& generated) {
+        if (buildWatch_) buildWatch_->Whole(generated);
+    }
+
 private:
     friend class TSmartEntityObjectList;
     friend class GeometrySpared;
@@ -204,6 +227,8 @@ private:
     PrivateLayer geometry_;
     BuildWatch* buildWatch_ = nullptr;
     bool boxWanted_ = false;
+    bool outdated_ = false;  // what it generated was retired
+    int builds_ = 0;
     RebuildState rebuildState_ = RebuildState::NeverDrawn;
     bool held_ = false;
     bool withdrawn_ = false;

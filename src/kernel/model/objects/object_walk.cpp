@@ -62,7 +62,6 @@ public:
         if (DbGetEntityOver(store, at, read_)) Take(read_);
     }
 
-private:
     // The action gets a copy, which is its to change.
     void Take(const TEntityRec& read) {
         if (!IsTaken(read)) return;
@@ -71,6 +70,7 @@ private:
         handed_.kind == EntityKind::SymbolRef ? ExpandSymbolReference(handed_) : Hand(handed_);
     }
 
+private:
     // Written only when it changes: a walk that writes would leave every page of the generated entities to be
     // written back, each time the picture is drawn.
     void LendLayerLook(TLayerRec& privateLayer) const {
@@ -213,6 +213,16 @@ public:
         last_ = generated;
     }
 
+    void Whole(const TEntityRec& generated) override {
+        MeasureLast();
+        walker_.Take(generated);
+    }
+
+    void Restart() override {
+        last_ = {};
+        box_ = {};
+    }
+
     // Whatever is added after this leaves the object to be measured by a walk again.
     void Keep() {
         MeasureLast();
@@ -239,7 +249,7 @@ bool MeasuredAsBuilt(TZKEntityObj& object, const TEntityRec& owner) {
 
 void Generate(TZKEntityObj& object, TWalkContext& context) {
     if (NeedsNewText(context)) object.ClearGeometry(Clearing::ThisObject);
-    if (object.Geometry().IsValid()) return;
+    if (object.HasCurrentGeometry()) return;
 
     const auto origin = AtrFindInChain(context.owner, TextureOriginAttribute);
     object.Geometry().textureOrigin = origin ? std::optional(origin->point) : std::nullopt;
@@ -247,7 +257,7 @@ void Generate(TZKEntityObj& object, TWalkContext& context) {
     const LayerHold privateLayers(object.Geometry().Store());
     std::optional<BuildMeasure> measure;
     if (MeasuredAsBuilt(object, context.owner)) measure.emplace(object, context.owner);
-    object.Build(context);
+    object.Regenerate(context);
     if (measure) measure->Keep();
     if (context.drawMode == DrawMode::Drag) context.drawMode = DrawMode::Draw;
 }
@@ -256,7 +266,7 @@ void Generate(TZKEntityObj& object, TWalkContext& context) {
 
 void GenerateGeometry(const TEntityRec& ent) {
     TZKEntityObj* object = ObjectOf(ent);
-    if (!object || ent.kind == EntityKind::CutOut || object->Geometry().IsValid()) return;
+    if (!object || ent.kind == EntityKind::CutOut || object->HasCurrentGeometry()) return;
     MeasuringWalk walk(*object, ent);
     object->WantBox();
     Generate(*object, walk.context);

@@ -4,11 +4,14 @@
 
 #include "arch/network/edge_network.h"
 #include "arch/walls/wall.h"
+#include "arch/walls/wall_follow.h"
 #include "geometry/angles.h"
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/ocs.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/polylines/segments.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/model/styles/style_kinds.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/vars/drawing_vars.h"
@@ -76,6 +79,19 @@ void AddChords(const EdgeShape& segment, double bulge, std::vector<EdgeShape>& e
 bool Tilts(const OcsPlacement& parts) { return ClassifyExtrusion(parts.normal) == ExtrusionClass::General; }
 
 }  // namespace
+
+// Every point has moved by the same vector, as a translation moves it and on the grid of MovesExactly, and nothing else
+// has changed. A change that moves nothing is no move.
+std::optional<Point> TZKArch::MoveBetween(const Written& before, const Written& now) {
+    if (now.rest != before.rest || now.style != before.style || now.layer != before.layer) return std::nullopt;
+    if (now.points.empty() || now.points.size() != before.points.size()) return std::nullopt;
+    const Point by = now.points.front() - before.points.front();
+    if (by == Point{}) return std::nullopt;
+    for (std::size_t i = 0; i < now.points.size(); ++i) {
+        if (!(now.points[i] == before.points[i] + by) || !MovesExactly(before.points[i], by)) return std::nullopt;
+    }
+    return by;
+}
 
 TZKArch::TZKArch(const ObjectOrigin& origin) : TZKEntityObj(origin), network_(EdgeNetwork::Of(origin.drawing)) {
     link_.value = EmptyStamp;
@@ -166,7 +182,7 @@ void TZKArch::FinishJoins() { network_->JoinPostponed(); }
 
 void TZKArch::MarkNow() {
     if (layer_ && GetRebuildState() != RebuildState::NeverDrawn) network_->outdatedOnScreen.insert(EntityAddr());
-    ClearGeometry(Clearing::Stale);
+    RetireGeometry(Clearing::Stale);
 }
 
 void TZKArch::GeometryCleared(Clearing why) {
@@ -213,9 +229,10 @@ void TZKArch::Changed(const TEntityRec& ent) {
     const EdgeNetwork::Cause cause(*network_, *this);
     edgesInPlace_ = std::exchange(edgesBack_, false) && RegeneratingReturned();
     if (!edgesInPlace_) associated_ = true;
+    CountChange(ent);
     {
         const Override keeping(keepingEdges_, edgesInPlace_);
-        TZKEntityObj::Changed(ent);
+        RetireGeometry(Clearing::ThisObject);
     }
 
     const bool own = ent.addr && ObjectIndex(Owner()).ObjectOf(ent.addr) == this;
@@ -224,6 +241,31 @@ void TZKArch::Changed(const TEntityRec& ent) {
     if (const auto cut = layer_ ? Cut() : std::nullopt) {
         network_->grid.Occupy(*this, Box::Around({cut->span.from, cut->span.to}));
     }
+}
+
+Bytes TZKArch::ParametersBesidePoints() {
+    TZDRKPointList& points = Points();
+    const std::vector<Point> kept = points.ToVector();
+    for (int i = 0; i < points.Count(); ++i) points.SetPoint(i, {});
+    Bytes rest = SaveToStream();
+    for (int i = 0; i < points.Count(); ++i) points.SetPoint(i, kept[i]);
+    return rest;
+}
+
+TZKArch::Written TZKArch::WrittenOf(const TEntityRec& ent) {
+    return {Points().ToVector(), ParametersBesidePoints(), GetEntityStyle(ent), ent.layer};
+}
+
+void TZKArch::CountChange(const TEntityRec& ent) {
+    Written now = WrittenOf(ent);
+    const std::optional<Point> by = written_ ? MoveBetween(*written_, now) : std::nullopt;
+    if (by) {
+        ++changes_.moves;
+        changes_.lastMove = *by;
+    } else {
+        ++changes_.others;
+    }
+    written_ = std::move(now);
 }
 
 void TZKArch::LoadFromEntity(const TEntityRec& ent) {
@@ -244,6 +286,11 @@ bool TZKArch::Assign(const TZKEntityObj& other) {
 }
 
 void TZKArch::Transform(const Matrix& matrix) {
+    // The first change that it sees must know what it was before.
+    if (!written_) {
+        if (const auto ent = EntityAddr() ? DbGetEntity(Owner(), EntityAddr(), ObjectLoad::None) : std::nullopt)
+            written_ = WrittenOf(*ent);
+    }
     if (mat_isident(Placement()) && !Tilts(MatrixToOcs(matrix))) return Points().Transform(matrix);
 
     const Matrix combined = Placement() * matrix;

@@ -86,6 +86,17 @@ public:
     void ApplyWaitingMark() override { MarkNow(); }
     void FinishJoins() override;
 
+    // Its changes, told apart as a wall that follows a move needs them: moves of all its points together by one vector,
+    // with nothing else changed, and any other change.
+    struct ChangeCount {
+        int moves = 0;
+        int others = 0;
+        Point lastMove;
+
+        bool operator==(const ChangeCount&) const = default;
+    };
+    const ChangeCount& Changes() const { return changes_; }
+
     // Detaches the edges and takes the entity's layer. A class then puts its new edges in.
     void Changed(const TEntityRec& ent) override;
     void Build(TWalkContext&) final { BuildGeometry(); }
@@ -111,6 +122,22 @@ protected:
 
 private:
     void MarkNow();
+    void CountChange(const TEntityRec& ent);
+    // The stored parameters with the points left out.
+    Bytes ParametersBesidePoints();
+
+    // What the last change left, to tell a move from any other change.
+    struct Written {
+        std::vector<Point> points;
+        Bytes rest;
+        TEntityStyleRec style;
+        lgl_addr layer;
+    };
+    Written WrittenOf(const TEntityRec& ent);
+    static std::optional<Point> MoveBetween(const Written& before, const Written& now);
+
+    std::optional<Written> written_;
+    ChangeCount changes_;
 
     std::shared_ptr<EdgeNetwork> network_;
     TStreamableRecordObject<Stamp> link_;

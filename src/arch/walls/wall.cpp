@@ -111,6 +111,26 @@ void TZKWalls::BuildGeometry() {
     // A wall that was read or copied without being regenerated stands alone.
     if (Edges().empty()) Network().AddChain(*this, BuildEdgesFromPoints());
     AddWallEntities(*this);
+    builtAmong_ = SurroundingsOf(*this);
+}
+
+// What it generated is moved where it stands only when a rebuild would give the same: the texture origin that the 3D
+// entities carry stays where it was.
+bool TZKWalls::FollowRetired() {
+    const std::optional<WallSurroundings> built = std::exchange(builtAmong_, std::nullopt);
+    PrivateLayer& geometry = Geometry();
+    if (!built || !geometry.Record() || geometry.textureOrigin) return false;
+    WallSurroundings now = SurroundingsOf(*this);
+    const std::optional<Point> by = CommonMove(now, *built);
+    if (!by) return false;
+    // Each is read over the one before, which stays as it was stored.
+    TEntityRec ent;
+    for (std::size_t index = 0; index < geometry.Count(); ++index) {
+        if (!geometry.Read(index, ent) || !MoveWallEntity(ent, *by) || !geometry.Write(index, ent)) return false;
+        FollowedEntity(ent);
+    }
+    builtAmong_ = std::move(now);
+    return true;
 }
 
 void TZKWalls::Transform(const Matrix& matrix) {

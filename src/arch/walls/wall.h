@@ -7,6 +7,7 @@
 
 #include "arch/objects/arch_object.h"
 #include "arch/styles/wall_style.h"
+#include "arch/walls/wall_follow.h"
 #include "arch/walls/wall_lines.h"
 
 namespace zk {
@@ -54,11 +55,16 @@ public:
     void Transform(const Matrix& matrix) override;
     void FillContextMenu(TZDRKMenuList& items) override;
 
+protected:
+    bool FollowsMoves() const override { return true; }
+    bool FollowRetired() override;
+
 private:
     void RebuildEdges();
     void BuildGeometry() override;
 
     TStreamableRecordObject<WallRecord> record_;
+    std::optional<WallSurroundings> builtAmong_;  // since the generated entities were last built or moved
 };
 
 // The class is final, so its type alone tells, without the search of a cast: the network asks this of every pair of

@@ -36,6 +36,7 @@
 #include "kernel/model/usage/pattern_use.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/zoom.h"
+#include "kernel/model/walks/point_walk.h"
 #include "kernel/model/xrefs/address_spaces.h"
 #include "kernel/model/xrefs/loading.h"
 #include "kernel/model/xrefs/xref.h"
@@ -167,6 +168,12 @@ void ConnectObjectWalk(ObjectWalkHooks& hooks) {
         } else if (const Result<SymbolFile> file = LoadSymbolFile(std::string(name))) {
             for (TEntityRec ent : SymbolEntities(file->symbol)) visit(ent);
         }
+    };
+    hooks.widen = [](Box& box, DrawPipe& pipe, const TEntityRec& ent, const Matrix& matrix) {
+        EntSegmentWalk(pipe, ent, matrix, [&](const WalkedPoint& at) {
+            box.Grow(at.Placed());
+            return Visit::GoOn;
+        });
     };
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/objects/entity_object.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/store/store.h"
@@ -65,6 +66,8 @@ bool DeferObjectExtents(const TEntityRec& ent) {
     DeferredObjects* deferred = IsObjectEntityKind(ent.kind) ? ent.drawing->Find<DeferredObjects>() : nullptr;
     if (!deferred || deferred->depth == 0) return false;
     deferred->objects.insert(ent.addr);
+    // It is measured once the run is over, most often right after the build that draws it.
+    if (TZKEntityObj* object = ObjectOf(ent)) object->WantBox();
     return true;
 }
 

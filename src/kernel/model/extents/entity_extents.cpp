@@ -88,6 +88,8 @@ Box ObjectExtents(const TEntityRec& ent) {
     const bool laidOutAfresh = IsTextObjectKind(ent.kind) && ent.plotSized;
     if (laidOutAfresh) ObjectIndex(*ent.drawing).InvalidateEntity(ent.addr);
     PrivateLayer& geometry = object->Geometry();
+    // A build measures what it adds.
+    GenerateGeometry(ent);
     if (const auto& kept = geometry.extents; kept && geometry.IsValid() && kept->placement == object->Placement())
         return kept->box;
 

@@ -155,12 +155,42 @@ void TZKEntityObj::Build(TWalkContext&) {
     AddGeometryEntity(box, GetStyle());
 }
 
+bool TZKEntityObj::AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& style, Completion completion) {
+    const bool added = geometry_.Add(ent, style, completion);
+    if (added && buildWatch_) buildWatch_->Added(geometry_.Count() - 1);
+    return added;
+}
+
 void TZKEntityObj::ClearGeometry(Clearing why) {
     if (!spareGeometry_) {
         geometry_.Clear();
+        outdated_ = false;
         if (rebuildState_ == RebuildState::Drawn) rebuildState_ = RebuildState::Pending;
     }
     why == Clearing::Stale ? GeometryStale() : GeometryCleared(why);
+}
+
+void TZKEntityObj::RetireGeometry(Clearing why) {
+    if (!FollowsMoves()) return ClearGeometry(why);
+    if (!spareGeometry_ && geometry_.IsValid()) {
+        outdated_ = true;
+        geometry_.extents.reset();
+        if (rebuildState_ == RebuildState::Drawn) rebuildState_ = RebuildState::Pending;
+    }
+    why == Clearing::Stale ? GeometryStale() : GeometryCleared(why);
+}
+
+void TZKEntityObj::Regenerate(TWalkContext& context) {
+    if (outdated_ && FollowRetired()) {
+        outdated_ = false;
+        return;
+    }
+    if (std::exchange(outdated_, false)) {
+        if (buildWatch_) buildWatch_->Restart();
+        geometry_.Clear();
+    }
+    ++builds_;
+    Build(context);
 }
 
 void TZKEntityObj::RegenerateFrom(const TEntityRec& ent) {

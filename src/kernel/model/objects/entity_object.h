@@ -40,6 +40,20 @@ enum class Clearing {
     AllObjects,  // its neighbours go too
 };
 
+// Told by a build of each entity that it adds, so that what it adds is measured once, as it goes.
+class BuildWatch {
+public:
+    // By its place among what the object generated, as PrivateLayer::Read takes it.
+    virtual void Added(std::size_t generated) = 0;
+    // One that is whole already, as it is stored.
+    virtual void Whole(const TEntityRec& generated) = 0;
+    // What was handed on so far has gone.
+    virtual void Restart() = 0;
+
+protected:
+    ~BuildWatch() = default;
+};
+
 // Used as it is for kinds without a class: it then shows a placeholder, and keeps all their data as it found it.
 class TZKEntityObj : public HandleTarget<TZKEntityObj> {
 public:
@@ -124,12 +138,18 @@ public:
     // Generates them, through AddGeometryEntity.
     virtual void Build(TWalkContext& context);
     // The record comes from DbInitEntity(Geometry().Store(), kind); the style is in the owner's numbers.
-    bool AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& style,
-                           Completion completion = Completion::Extended) {
-        return geometry_.Add(ent, style, completion);
-    }
+    bool AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& style, Completion completion = Completion::Extended);
     PrivateLayer& Geometry() { return geometry_; }
     void ClearGeometry(Clearing why);
+    // For a class that can follow a move: keeps what it generated, out of date, for FollowRetired to bring up to date
+    // at the next walk, with the same marks as ClearGeometry. For any other, ClearGeometry.
+    void RetireGeometry(Clearing why);
+    // What it generated is there, and up to date.
+    bool HasCurrentGeometry() const { return geometry_.IsValid() && !outdated_; }
+    // For the walk: brings retired entities up to date where they stand, or else generates them afresh.
+    void Regenerate(TWalkContext& context);
+    // How many times it has generated its entities afresh.
+    int BuildCount() const { return builds_; }
 
     // The entity has been written with other values.
     virtual void Changed(const TEntityRec&) { ClearGeometry(Clearing::ThisObject); }
@@ -154,6 +174,12 @@ public:
     // Also at the end of a hold, before the marks: the joins with its neighbours that its kind left for later.
     virtual void FinishJoins() {}
 
+    // While a build runs under it; null otherwise.
+    void SetBuildWatch(BuildWatch* watch) { buildWatch_ = watch; }
+    // Its box is about to be asked for: the next build measures what it adds, as it goes.
+    void WantBox() { boxWanted_ = true; }
+    bool TakeBoxWanted() { return std::exchange(boxWanted_, false); }
+
     RebuildState GetRebuildState() const { return rebuildState_; }
     void SetRebuildState(RebuildState state) { rebuildState_ = state; }
 
@@ -174,6 +200,16 @@ protected:
     // True during the first Changed after Return: its neighbours are as they were when it left.
     bool RegeneratingReturned() const { return regeneratingReturned_; }
 
+    // Whether RetireGeometry keeps what it generated.
+    virtual bool FollowsMoves() const { return false; }
+    // Brings the retired entities up to date where they stand, handing each to FollowedEntity once it is stored, or
+    // else returns false, to have them generated afresh.
+    virtual bool FollowRetired() { return false; }
+    // As it is stored now.
+    void FollowedEntity(const TEntityRec& generated) {
+        if (buildWatch_) buildWatch_->Whole(generated);
+    }
+
 private:
     friend class TSmartEntityObjectList;
     friend class GeometrySpared;
@@ -190,6 +226,10 @@ private:
     TStreamObjectList streams_;
     Bytes unknownData_;  // what follows the points of a kind without a class
     PrivateLayer geometry_;
+    BuildWatch* buildWatch_ = nullptr;
+    bool boxWanted_ = false;
+    bool outdated_ = false;  // what it generated was retired
+    int builds_ = 0;
     RebuildState rebuildState_ = RebuildState::NeverDrawn;
     bool held_ = false;
     bool withdrawn_ = false;

@@ -56,8 +56,10 @@ void TSmartEntityObjectList::Return(lgl_addr entity, std::unique_ptr<TZKEntityOb
     objects_[entity] = std::move(object);
 }
 
+// Taken off the screen before a change, an object that can follow a move keeps what it generated until it sees what
+// the change was.
 void TSmartEntityObjectList::InvalidateEntity(lgl_addr entity) {
-    if (TZKEntityObj* object = ObjectOf(entity)) object->ClearGeometry(Clearing::Stale);
+    if (TZKEntityObj* object = ObjectOf(entity)) object->RetireGeometry(Clearing::Stale);
 }
 
 void TSmartEntityObjectList::Invalidate() {

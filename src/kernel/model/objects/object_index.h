@@ -31,7 +31,8 @@ public:
     // Puts a withdrawn object back, for the entity at its new address.
     void Return(lgl_addr entity, std::unique_ptr<TZKEntityObj> object);
 
-    // The entity's object generates its geometry again when it is next walked.
+    // The entity's object generates its geometry again when it is next walked, or brings it up to date where it can
+    // (TZKEntityObj::RetireGeometry).
     void InvalidateEntity(lgl_addr entity);
     // Drops every object.
     void Invalidate();

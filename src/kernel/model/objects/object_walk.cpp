@@ -1,5 +1,8 @@
 #include "kernel/model/objects/object_walk.h"
 
+#include <optional>
+#include <utility>
+
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/copy.h"
@@ -20,29 +23,40 @@ namespace {
 class Walker {
 public:
     Walker(TWalkContext& context, WalkAction action)
-        : context_(context), action_(action), owner_(context.owner), drawing_(*owner_.drawing) {
+        : context_(context),
+          action_(action),
+          owner_(context.owner),
+          drawing_(*owner_.drawing),
+          inObject_(context.pipe.inObject, true),
+          clip_(context.pipe.view.clip.on, context.pipe.view.clip.on && !owner_.clipExempt) {
         layer_ = DbGetLayer(drawing_, owner_.layer);
         if (!layer_) layer_ = DbGetLayer(drawing_, drawing_.Vars().layers.current);
     }
 
     void Walk(const PrivateLayer& geometry, TLayerRec privateLayer) {
         LendLayerLook(privateLayer);
-        const Override inObject(context_.pipe.inObject, true);
-        const Override clip(context_.pipe.view.clip.on, context_.pipe.view.clip.on && !owner_.clipExempt);
         // Each record is read over the last one read, which stays as it is stored: most are lines, and a line after
-        // a line is read by what a line stores alone. The action gets a copy, which is its to change.
-        TEntityRec read;
-        TEntityRec ent;
+        // a line is read by what a line stores alone.
         for (std::size_t index = 0; index < geometry.Count(); ++index) {
             if (context_.pipe.Stopped()) return;
             // Most are of one representation, and a walk passes over the other about as often: unread.
             if (PassedOver(geometry.PartOf(index))) continue;
-            if (!geometry.Read(index, read)) return;
-            if (!IsTaken(read)) continue;
-            ent = read;
-            Inherit(ent);
-            ent.kind == EntityKind::SymbolRef ? ExpandSymbolReference(ent) : Hand(ent);
+            if (!geometry.Read(index, read_)) return;
+            Take(read_);
         }
+    }
+
+    // One generated entity, by its place among the object's, as the walk would hand it on.
+    void Visit(const PrivateLayer& geometry, std::size_t index) {
+        if (geometry.Read(index, read_)) Take(read_);
+    }
+
+    // The action gets a copy, which is its to change.
+    void Take(const TEntityRec& read) {
+        if (!IsTaken(read)) return;
+        handed_ = read;
+        Inherit(handed_);
+        handed_.kind == EntityKind::SymbolRef ? ExpandSymbolReference(handed_) : Hand(handed_);
     }
 
 private:
@@ -132,6 +146,10 @@ private:
     const TEntityRec& owner_;
     Drawing& drawing_;
     std::optional<TLayerRec> layer_;  // the owner's, or the current one while it has none
+    Override<bool> inObject_;
+    Override<bool> clip_;
+    TEntityRec read_;
+    TEntityRec handed_;
 };
 
 // What some text objects generate depends on the scale, or on the matrix that they are drawn under.
@@ -141,19 +159,105 @@ bool NeedsNewText(const TWalkContext& context) {
     return IsTextObjectKind(owner.kind) && (context.regenerateText || (variable && context.mode == WalkMode::Drawing));
 }
 
+DrawPipe MeasuringPipe(Drawing& drawing) {
+    DrawPipe pipe = pipe_initview(drawing);
+    pipe.arcExtremes = true;
+    return pipe;
+}
+
+// The walk that the extents take to measure an object: both representations, under its placement alone.
+struct MeasuringWalk : Pinned {
+    MeasuringWalk(const TZKEntityObj& object, const TEntityRec& owner)
+        : pipe(MeasuringPipe(*owner.drawing)),
+          nesting(pipe.nestDepth, pipe.nestDepth + 1),
+          transforms(pipe.xformDepth, pipe.xformDepth + 1),
+          context{.owner = owner, .pipe = pipe, .mode = WalkMode::Default, .in3d = false, .everyPart = true} {
+        context.matrix = object.Placement() * context.matrix;
+    }
+
+    DrawPipe pipe;
+    Override<int> nesting;
+    Override<int> transforms;
+    TWalkContext context;
+};
+
+// Measures each entity that a build adds as that walk would hand it on, once it is whole: when the next is added, and
+// the last when the build ends. The object then keeps the box under the placement that it was built with.
+class BuildMeasure final : public BuildWatch, Pinned {
+public:
+    BuildMeasure(TZKEntityObj& object, const TEntityRec& owner)
+        : object_(object),
+          walk_(object, owner),
+          walker_(walk_.context, [this](TEntityRec& part, const TWalkContext& at) {
+              ObjectWalkFloorHooks().widen(box_, walk_.pipe, part, at.matrix);
+          }) {
+        object_.SetBuildWatch(this);
+    }
+    ~BuildMeasure() { object_.SetBuildWatch(nullptr); }
+
+    void Added(std::size_t generated) override {
+        MeasureLast();
+        last_ = generated;
+    }
+
+    void Whole(const TEntityRec& generated) override {
+        MeasureLast();
+        walker_.Take(generated);
+    }
+
+    void Restart() override {
+        last_.reset();
+        box_ = {};
+    }
+
+    // Whatever is added after this leaves the object to be measured by a walk again.
+    void Keep() {
+        MeasureLast();
+        if (object_.Geometry().IsValid()) object_.Geometry().extents = {object_.Placement(), box_};
+    }
+
+private:
+    void MeasureLast() {
+        if (last_) walker_.Visit(object_.Geometry(), *std::exchange(last_, std::nullopt));
+    }
+
+    TZKEntityObj& object_;
+    MeasuringWalk walk_;
+    Walker walker_;
+    std::optional<std::size_t> last_;
+    Box box_;
+};
+
+// A build that nothing will measure leaves the box alone, and a cut-out shows only where a drawing walks it, so it has
+// no box of its own to keep.
+bool MeasuredAsBuilt(TZKEntityObj& object, const TEntityRec& owner) {
+    return object.TakeBoxWanted() && ObjectWalkFloorHooks().widen && owner.kind != EntityKind::CutOut;
+}
+
 void Generate(TZKEntityObj& object, TWalkContext& context) {
     if (NeedsNewText(context)) object.ClearGeometry(Clearing::ThisObject);
-    if (object.Geometry().IsValid()) return;
+    if (object.HasCurrentGeometry()) return;
 
     const auto origin = AtrFindInChain(context.owner, TextureOriginAttribute);
     object.Geometry().textureOrigin = origin ? std::optional(origin->point) : std::nullopt;
     // Each generated entity changes the private layer's chain and count: written once, when the build is done.
     const LayerHold privateLayers(object.Geometry().Store());
-    object.Build(context);
+    std::optional<BuildMeasure> measure;
+    if (MeasuredAsBuilt(object, context.owner)) measure.emplace(object, context.owner);
+    object.Regenerate(context);
+    if (measure) measure->Keep();
     if (context.drawMode == DrawMode::Drag) context.drawMode = DrawMode::Draw;
 }
 
 }  // namespace
+
+void GenerateGeometry(const TEntityRec& ent) {
+    TZKEntityObj* object = ObjectOf(ent);
+    if (!object || ent.kind == EntityKind::CutOut || object->HasCurrentGeometry()) return;
+    MeasuringWalk walk(*object, ent);
+    object->WantBox();
+    Generate(*object, walk.context);
+}
 
 void WalkGeometry(TWalkContext context, WalkAction action) {
     TZKEntityObj* object = ObjectOf(context.owner);

@@ -39,6 +39,11 @@ using WalkAction = FunctionRef<void(TEntityRec& generated, const TWalkContext&)>
 // Has the object generate its entities if it has not yet. Does nothing for a record without an object.
 void WalkGeometry(TWalkContext context, WalkAction action);
 
+// Has the object generate its entities if it has not yet, as the walk of its extents would. A build that was asked
+// for this way, or after TZKEntityObj::WantBox, measures what it adds as it goes, and the object keeps the box in its
+// private layer (PrivateLayer::extents) until they change.
+void GenerateGeometry(const TEntityRec& ent);
+
 // The walk that draws or erases, in the representation that the pipe's view shows. The object notes which it was.
 void DrawObject(const TEntityRec& ent, DrawPipe& pipe, DrawMode mode, const Matrix& matrix, WalkAction draw);
 

@@ -72,6 +72,13 @@ bool PrivateLayer::Read(std::size_t index, TEntityRec& over) const {
     return DbReadFormedEntityOver(*store_, std::span<const Block>(blocks_).subspan(kept.first, kept.count), over);
 }
 
+bool PrivateLayer::Write(std::size_t index, TEntityRec& ent) {
+    const Kept& kept = kept_.at(index);
+    extents.reset();
+    if (kept.stored) return StoreEntityNoUndo(ent);
+    return DbReformEntity(ent, std::span<Block>(blocks_).subspan(kept.first, kept.count));
+}
+
 void PrivateLayer::Clear() {
     if (auto layer = Record()) DeleteLayer(*layer, LayerEntities::Delete);
     layer_ = {};

@@ -50,6 +50,9 @@ public:
     std::size_t Count() const { return kept_.size(); }
     Representation PartOf(std::size_t index) const { return kept_.at(index).part; }
     bool Read(std::size_t index, TEntityRec& over) const;
+    // Writes a record that Read gave back where it was read from, without a journal record. False where the store
+    // refuses it, or a kept one would no longer fit its blocks.
+    bool Write(std::size_t index, TEntityRec& ent);
 
     // Given to every entity that is added for the model alone.
     std::optional<Point> textureOrigin;

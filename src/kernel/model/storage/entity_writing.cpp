@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "base/settings/program_ini.h"
@@ -191,6 +192,16 @@ bool DbFormEntity(const TLayerRec& home, TEntityRec& ent, const TEntityStyleRec&
     if (!LayerUnlocked(home) || !IsStorable(ent)) return false;
     PrepareToAdd(*home.drawing, home.addr, {}, ent, style);
     WriteEntityImage(ent, onto);
+    return true;
+}
+
+bool DbReformEntity(TEntityRec& ent, std::span<Block> over) {
+    if (!KeepsAllInItsBlocks(ent.kind)) RaiseDbError(DbError::WritingInvalidKind);
+    if (!IsStorable(ent)) return false;
+    std::vector<Block> image;
+    WriteEntityImage(ent, image);
+    if (image.size() != over.size()) return false;
+    std::ranges::copy(image, over.begin());
     return true;
 }
 

@@ -21,6 +21,10 @@ bool KeepsAllInItsBlocks(EntityKind kind);
 [[nodiscard]] bool DbFormEntity(const TLayerRec& home, TEntityRec& ent, const TEntityStyleRec& style,
                                 std::vector<Block>& onto);
 
+// Writes the record over the blocks that DbFormEntity gave it, as StoreEntityNoUndo writes a stored one over its own.
+// False, with the blocks as they were, where it would now take another number of blocks.
+[[nodiscard]] bool DbReformEntity(TEntityRec& ent, std::span<Block> over);
+
 // What DbGetEntityOver would give of those blocks once stored in the drawing, but without an address.
 bool DbReadFormedEntityOver(Drawing& drawing, std::span<const Block> blocks, TEntityRec& ent);
 

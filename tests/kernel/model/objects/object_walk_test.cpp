@@ -2,10 +2,14 @@
 
 #include "geometry/space/transforms.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/extents/deferred_extents.h"
+#include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/linetypes/line_type_source.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/objects/object_index.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/support/sample_object.h"
 #include "kernel/support/store_checker.h"
@@ -147,6 +151,42 @@ TEST_F(ObjectWalk, RendersWithTheMaterialsAndTextureOriginOfTheDrawing) {
 
     const MaterialsByColour table{0, 1};
     EXPECT_EQ(Walked({.owner = wall, .pipe = pipe, .materials = MaterialPass{&table}})[0].material, 1);
+}
+
+// A build that a drawing walk sets off while the object's box is awaited measures each entity once it is whole, the
+// vertices that a polyline is given after it was added among them, under the placement: the extents then take that
+// box and build nothing again. A build that nothing awaits measures nothing.
+TEST_F(ObjectWalk, KeepsTheBoxThatItsBuildMeasuredWhileTheBoxWasAwaited) {
+    TEntityRec wall = AddSample(drawing, Wall);
+    SampleOf(wall).build = [this](SampleObject& object) {
+        ++builds;
+        Generate(object, Line, {});
+        Drawing& store = object.Geometry().Store();
+        TEntityRec outline = DbInitEntity(store, Polyline);
+        ASSERT_TRUE(object.AddGeometryEntity(outline, MakeStyle3DOnly({})));
+        for (const Point corner : {Point{4, -3}, Point{2, 6}}) {
+            TPolyvertRec vertex = polyvert_init(store);
+            vertex.point = corner;
+            ASSERT_TRUE(DbPolyvertAdd(store, vertex, outline.polyline.vertices));
+        }
+        ASSERT_TRUE(StoreEntityNoUndo(outline));
+    };
+    const auto drawn = [&] { Walked({wall, pipe, {}, WalkMode::Drawing, false}); };
+    drawn();
+    EXPECT_FALSE(KeptObjectExtents(wall));
+
+    ObjectOf(wall)->Transform(setscale({2, 2, 2}));
+    {
+        const ObjectExtentsDeferral deferral(drawing);
+        ASSERT_TRUE(ent_update(wall));
+        drawn();
+        const std::optional<Box> kept = KeptObjectExtents(wall);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(*kept, (Box{{0, -6, 0}, {8, 12, 0}}));
+    }
+    EXPECT_EQ(ent_extent(wall), (Box{{0, -6, 0}, {8, 12, 0}}));
+    EXPECT_EQ(StoredExtents(GetLayerChecked(drawing, wall.layer)).max, (Point{8, 12, 0}));
+    EXPECT_EQ(builds, 2);
 }
 
 TEST_F(ObjectWalk, ExpandsSymbolsExceptInAConversion) {

@@ -1,0 +1,186 @@
+#include "arch/walls/wall_follow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <tuple>
+
+#include "arch/walls/wall.h"
+#include "kernel/model/polylines/polyline.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/model/polylines/voids.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+Segment Moved(const Segment& line, Point by) { return {line.from + by, line.to + by}; }
+
+auto LinkOrder(const WallSurroundings::Link& link) {
+    const auto& [from, to] = link.line;
+    return std::tuple(link.owner, from.x, from.y, from.z, to.x, to.y, to.z, link.covered);
+}
+
+bool SameEnd(const EdgeEnd& a, const EdgeEnd& b) {
+    return a.joins == b.joins && a.capped == b.capped && a.mode == b.mode;
+}
+
+bool SameEdge(const WallSurroundings::Edge& before, const WallSurroundings::Edge& now, Point by) {
+    const EdgeShape& was = before.shape;
+    const EdgeShape& is = now.shape;
+    return Moved(was.line, by) == is.line && SameEnd(was.start, is.start) && SameEnd(was.finish, is.finish) &&
+           was.number == is.number && before.covered == now.covered && before.links == now.links &&
+           before.openings == now.openings;
+}
+
+// In the order of LinkOrder, which moving them all by one vector keeps.
+bool SameLinks(const std::vector<WallSurroundings::Link>& before, const std::vector<WallSurroundings::Link>& now,
+               Point by) {
+    return std::ranges::equal(before, now, [by](const WallSurroundings::Link& was, const WallSurroundings::Link& is) {
+        return was.owner == is.owner && Moved(was.line, by) == is.line && was.covered == is.covered;
+    });
+}
+
+bool SameStyleLines(const WallSurroundings& a, const WallSurroundings& b) {
+    return a.lineCount == b.lineCount &&
+           std::equal(a.styleLines.begin(), a.styleLines.begin() + a.lineCount, b.styleLines.begin(),
+                      [](const WallStyleLine& x, const WallStyleLine& y) {
+                          return x.inherit == y.inherit && x.offset == y.offset && x.look == y.look;
+                      });
+}
+
+// Its own changes and those of every member, each moved once more by the wall's own move, and changed no other way.
+std::optional<Point> MoveOfMembers(const WallSurroundings& built) {
+    std::optional<Point> by;
+    for (const WallSurroundings::Member& member : built.members) {
+        // The handle tells whether it is still there.
+        if (!member.object) return std::nullopt;
+        const TZKArch::ChangeCount& now = member.arch->Changes();
+        const TZKArch::ChangeCount& then = member.changes;
+        if (now.others != then.others || now.moves != then.moves + 1) return std::nullopt;
+        if (by && !(now.lastMove == *by)) return std::nullopt;
+        by = now.lastMove;
+    }
+    return by;
+}
+
+// A coordinate that a build worked out with rounding, as along a wall at a slant, would come out of a build from the
+// moved walls rounded otherwise. One on this grid came out exact, but for a chance too small to meet, and so does the
+// same plus a vector on the grid: the sum is what a build gives, to the last bit.
+constexpr double GridSteps = 1024;  // to the drawing unit
+constexpr double GridReach = 0x1p40;
+
+bool OnGrid(double value) {
+    const double steps = value * GridSteps;
+    return std::abs(value) < GridReach && static_cast<double>(static_cast<std::int64_t>(steps)) == steps;
+}
+
+bool MovedExactly(double& value, double by) {
+    const bool exact = OnGrid(value) && OnGrid(by);
+    value += by;
+    return exact;
+}
+
+bool MovedExactly(Point& point, Point by) {
+    return MovedExactly(point.x, by.x) & MovedExactly(point.y, by.y) & MovedExactly(point.z, by.z);
+}
+
+bool MovedExactly(std::span<Point> points, Point by) {
+    bool exact = true;
+    for (Point& point : points) exact = MovedExactly(point, by) && exact;
+    return exact;
+}
+
+bool MovePolygon(TEntityRec& ent, Point by) {
+    for (TEntityRec hole : Voids(ent)) {
+        if (!MovedExactly(hole.polygon.Vertices(), by) || !void_update(hole)) return false;
+    }
+    return MovedExactly(ent.polygon.Vertices(), by);
+}
+
+bool MovePolyline(TEntityRec& ent, Point by) {
+    for (const VertexRange& outline : Outlines(ent)) {
+        for (TPolyvertRec vertex : outline) {
+            if (!MovedExactly(vertex.point, by)) return false;
+            polyvert_update(vertex);
+        }
+    }
+    return MovedExactly(ent.polyline.baseZ, by.z) & MovedExactly(ent.polyline.heightZ, by.z);
+}
+
+}  // namespace
+
+WallSurroundings SurroundingsOf(TZKWalls& wall) {
+    WallSurroundings seen;
+    const TWallStyleObj& style = wall.WallStyle();
+    seen.style = &style;
+    seen.lineCount = std::min(style.NLines(), TWallStyleObj::MostLines);
+    for (int i = 0; i < seen.lineCount; ++i) seen.styleLines[i] = style.LineAt(i);
+    seen.capsIn = style.capsIn;
+    seen.openingsIn = style.openingsIn;
+    const WallVars& vars = wall.Owner().Vars().walls;
+    seen.vertexNumbers = !vars.hideVertexNumbers;
+    seen.plainVertexMarks = vars.plainVertexMarks;
+
+    seen.members.push_back({wall, &wall, wall.Changes()});
+    const auto meet = [&](const TZKArch* other) {
+        const bool known = std::ranges::any_of(seen.members, [&](const auto& member) { return member.arch == other; });
+        if (!known) seen.members.push_back({*other, other, other->Changes()});
+    };
+    const TArchEdgeList edges = wall.Edges();
+    seen.edges.reserve(edges.size());
+    for (const TArchEdge* edge : edges) {
+        WallSurroundings::Edge& seenEdge = seen.edges.emplace_back(
+            WallSurroundings::Edge{.shape = *edge, .covered = edge->covered, .links = edge->links.size()});
+        const auto first = std::ssize(seen.links);
+        for (const TArchEdge* link : edge->links) {
+            seen.links.push_back({link->owner, link->line, link->covered});
+            meet(link->owner);
+        }
+        std::sort(seen.links.begin() + first, seen.links.end(),
+                  [](const auto& a, const auto& b) { return LinkOrder(a) < LinkOrder(b); });
+        for (const TZKArch* opening : edge->OpeningsOnEdge()) {
+            seenEdge.openings.push_back(opening);
+            meet(opening);
+        }
+        std::ranges::sort(seenEdge.openings);
+    }
+    // The network may list them in another order once they have joined again.
+    std::sort(seen.members.begin() + 1, seen.members.end(),
+              [](const auto& a, const auto& b) { return a.arch < b.arch; });
+    return seen;
+}
+
+std::optional<Point> CommonMove(const WallSurroundings& now, const WallSurroundings& built) {
+    const std::optional<Point> by = MoveOfMembers(built);
+    if (!by || now.edges.size() != built.edges.size() || now.members.size() != built.members.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < now.members.size(); ++i) {
+        if (now.members[i].arch != built.members[i].arch) return std::nullopt;
+    }
+    for (std::size_t i = 0; i < now.edges.size(); ++i) {
+        if (!SameEdge(built.edges[i], now.edges[i], *by)) return std::nullopt;
+    }
+    const bool sameLook = now.style == built.style && SameStyleLines(now, built) && now.capsIn == built.capsIn &&
+                          now.openingsIn == built.openingsIn && now.vertexNumbers == built.vertexNumbers &&
+                          now.plainVertexMarks == built.plainVertexMarks;
+    return sameLook && SameLinks(built.links, now.links, *by) ? by : std::nullopt;
+}
+
+bool MoveWallEntity(TEntityRec& ent, Point by) {
+    using enum EntityKind;
+    switch (ent.kind) {
+    case Line: return MovedExactly(ent.line.from, by) & MovedExactly(ent.line.to, by);
+    case Marker: return MovedExactly(ent.marker.position, by) & MovedExactly(ent.marker.second, by);
+    case Text:
+        return MovedExactly(ent.text.position, by) & MovedExactly(ent.text.second, by) &
+               MovedExactly(ent.text.baseZ, by.z) & MovedExactly(ent.text.heightZ, by.z);
+    case Polygon: return MovePolygon(ent, by);
+    case Polyline: return MovePolyline(ent, by);
+    default: return false;
+    }
+}
+
+bool MovesExactly(Point from, Point by) { return MovedExactly(from, by); }
+
+}  // namespace zk

@@ -1,0 +1,65 @@
+// A wall that moves with everything it meets follows the move: its generated entities are moved where they stand, in
+// place of being generated again.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "arch/objects/arch_object.h"
+#include "arch/styles/wall_style.h"
+#include "kernel/records/handle.h"
+
+namespace zk {
+
+class TZKWalls;
+
+// What a wall's generated entities were worked out from, besides its own parameters: its edges in the network, the
+// edges that meet them and the openings on them, the changes of every object that those belong to, its style and the
+// drawing's marks.
+struct WallSurroundings {
+    struct Link {
+        const TZKArch* owner;
+        Segment line;
+        bool covered;
+    };
+    struct Edge {
+        EdgeShape shape;
+        bool covered;
+        std::size_t links;  // how many of `links` are its own, after those of the edges before it
+        std::vector<const TZKArch*> openings;
+    };
+    struct Member {
+        Handle<TZKEntityObj> object;
+        const TZKArch* arch;
+        TZKArch::ChangeCount changes;
+    };
+
+    std::vector<Edge> edges;
+    std::vector<Link> links;      // of each edge in turn, each edge's in a fixed order
+    std::vector<Member> members;  // the wall first, then the others in a fixed order
+    const TWallStyleObj* style = nullptr;
+    std::array<WallStyleLine, TWallStyleObj::MostLines> styleLines{};
+    int lineCount = 0;
+    bool capsIn = false;
+    bool openingsIn = false;
+    bool vertexNumbers = false;
+    bool plainVertexMarks = false;
+};
+
+// As the wall stands in the network now.
+WallSurroundings SurroundingsOf(TZKWalls& wall);
+
+// The vector by which the wall and every other member has moved once since it was built among them, with nothing else
+// changed, so that it now stands among them moved by it; nothing otherwise.
+std::optional<Point> CommonMove(const WallSurroundings& now, const WallSurroundings& built);
+
+// Moves one of the entities that a wall generates, and the vertices and voids that it owns. False for a kind that a
+// wall does not generate, and where a build from the moved walls might give other bits: the entity may then be half
+// moved.
+bool MoveWallEntity(TEntityRec& ent, Point by);
+
+// Whether the point and the vector lie on the grid on which a moved entity is what a build gives.
+bool MovesExactly(Point from, Point by);
+
+}  // namespace zk

@@ -1,0 +1,207 @@
+// Walls that move with everything they meet follow the move instead of being built again, and give what a build
+// would; the box of what an object generated is measured as it is built or moved.
+#include <fmt/format.h>
+
+#include <cstring>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "arch/objects/arch_object.h"
+#include "arch/openings/door.h"
+#include "arch/openings/window.h"
+#include "arch/register.h"
+#include "arch/walls/new_wall.h"
+#include "display/regenerate.h"
+#include "display/register.h"
+#include "display/screen.h"
+#include "engine/selection/copy_batch.h"
+#include "engine/selection/editing.h"
+#include "engine/support/command_test.h"
+#include "kernel/derived/transforms/transforms.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/objects/object_walk.h"
+#include "kernel/model/pipe/pipe.h"
+#include "kernel/model/polylines/polyline.h"
+#include "kernel/model/polylines/voids.h"
+#include "kernel/model/search/search.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+std::string Exactly(Point p) { return fmt::format("({:a} {:a} {:a})", p.x, p.y, p.z); }
+
+std::string Exactly(std::span<const Point> points) {
+    std::string text;
+    for (const Point p : points) text += Exactly(p);
+    return text;
+}
+
+// Every field that a wall's generated entities carry, to the last bit, without their addresses.
+std::string Generated(TEntityRec& ent) {
+    std::string text = fmt::format("{} colour {} tag {} part {}: ", static_cast<int>(ent.kind), ent.colour, ent.tag,
+                                   static_cast<int>(ent.objectPart));
+    switch (ent.kind) {
+    case EntityKind::Line: return text + Exactly(ent.line.from) + Exactly(ent.line.to);
+    case EntityKind::Marker:
+        return text + Exactly(ent.marker.position) + Exactly(ent.marker.second) +
+               std::to_string(static_cast<int>(ent.marker.style));
+    case EntityKind::Text:
+        return text + Exactly(ent.text.position) + Exactly(ent.text.second) +
+               fmt::format("{:a} {:a} {:a} {}", ent.text.baseZ, ent.text.heightZ, ent.text.size,
+                           ent.text.content.string);
+    case EntityKind::Polygon:
+        text += Exactly(ent.polygon.Vertices()) + Exactly(ent.polygon.reference);
+        for (TEntityRec hole : Voids(ent)) text += " void " + Exactly(hole.polygon.Vertices());
+        return text;
+    case EntityKind::Polyline:
+        text += fmt::format("{:a} {:a}", ent.polyline.baseZ, ent.polyline.heightZ);
+        for (const VertexRange& outline : Outlines(ent)) {
+            text += " outline";
+            for (const TPolyvertRec& vertex : outline) text += Exactly(vertex.point);
+        }
+        return text;
+    default: return text + "of an unexpected kind";
+    }
+}
+
+class WallFollow : public CommandTest {
+protected:
+    WallFollow() {
+        RegisterArch();
+        RegisterDisplay();
+        ScreenOf(*drawing).Resize(400, 300);
+    }
+
+    // Two rooms with a wall across, a door in the south, a window in the north, and a wall that meets nothing.
+    void AddPlan() {
+        for (const Segment& side :
+             {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}}, Segment{{2000, 1500}, {100, 1500}},
+              Segment{{100, 1500}, {100, 100}}, Segment{{1000, 100}, {1000, 1500}}, Segment{{100, 2000}, {900, 2500}}})
+            ASSERT_TRUE(AddWall(*drawing, {.points = {side.from, side.to}}));
+        TZKDoor door(ObjectOrigin{*drawing, EntityKind::Door});
+        door.Record() = {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
+        door.AddPoint({400, 100});
+        door.AddPoint({600, 68});
+        TEntityRec doorEnt = DbInitEntity(*drawing, EntityKind::Door, door);
+        ASSERT_TRUE(ent_add(doorEnt));
+        TZKWindow window(ObjectOrigin{*drawing, EntityKind::Window});
+        window.Record() = {.placed = 1, .inWall = 1, .bySill = 1};
+        window.AddPoint({1300, 1500});
+        window.AddPoint({1700, 1532});
+        TEntityRec windowEnt = DbInitEntity(*drawing, EntityKind::Window, window);
+        ASSERT_TRUE(ent_add(windowEnt));
+        RebuildChangedArches(*drawing);
+        RedrawAll(*drawing);
+        drawing->Journal().PlaceStopPoint();
+    }
+
+    // What every object generated, by object, once the program waits again.
+    std::vector<std::string> Shown() {
+        RebuildChangedArches(*drawing);
+        std::vector<std::string> objects;
+        DrawPipe pipe = pipe_initview(*drawing);
+        for (const TEntityRec& ent : Entities(mode_init(*drawing))) {
+            std::string& text = objects.emplace_back();
+            ForEachWithTransform(ent, pipe, Representation::Both, {},
+                                 [&](TEntityRec& part, const TWalkContext&) { text += Generated(part) + "\n"; });
+        }
+        return objects;
+    }
+
+    // How many times each wall has been built, in the order of their entities.
+    std::vector<int> WallBuilds() {
+        std::vector<int> builds;
+        for (const TEntityRec& ent : Entities(mode_init(*drawing))) {
+            if (ent.kind == EntityKind::Wall) builds.push_back(ObjectOf(ent)->BuildCount());
+        }
+        return builds;
+    }
+
+    void Step() { drawing->Journal().PlaceStopPoint(); }
+};
+
+// The objects whose entities differ, by their places in the drawing.
+std::vector<std::size_t> Differing(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::vector<std::size_t> places;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (i >= a.size() || i >= b.size() || a[i] != b[i]) places.push_back(i);
+    }
+    return places;
+}
+
+// Moved all together, and back by undo and again by redo, no wall on the grid is built again, and each is what a
+// build gives; the wall that runs at a slant, whose lines a move would round, is built again each time.
+TEST_F(WallFollow, MovesWithEverythingItMeetsAsABuildWouldGiveIt) {
+    AddPlan();
+    const std::vector before = Shown();
+    const std::vector builds = WallBuilds();
+    const auto builtAgain = [&](int times) {
+        std::vector expected = builds;
+        expected[5] += times;
+        return expected;
+    };
+
+    EXPECT_EQ(TransformSelection(mode_init(*drawing), Translation({300, 200})), 8);
+    Step();
+    const std::vector moved = Shown();
+    EXPECT_THAT(Differing(moved, before), SizeIs(8));
+    drawing->Journal().Undo();
+    EXPECT_THAT(Differing(Shown(), before), IsEmpty());
+    drawing->Journal().Redo();
+    EXPECT_THAT(Differing(Shown(), moved), IsEmpty());
+    EXPECT_EQ(WallBuilds(), builtAgain(3));
+
+    RegenerateAndRedraw(*drawing);
+    EXPECT_THAT(Differing(Shown(), moved), IsEmpty());
+}
+
+// A wall that parts from walls that stay is built again, as are they; the others keep what they generated. A wall
+// whose vertex numbers were switched off since its build is built again when it moves.
+TEST_F(WallFollow, IsBuiltAgainWhereWhatItMeetsHasNotMovedWithIt) {
+    AddPlan();
+    const std::vector builds = WallBuilds();
+    std::vector<lgl_addr> walls;
+    for (const TEntityRec& ent : Entities(mode_init(*drawing))) walls.push_back(ent.addr);
+    ASSERT_TRUE(Modify(walls[3], [](TEntityRec& ent) { MoveEntity(ent, {-500, 0}); }));
+    Step();
+    const std::vector moved = Shown();
+    EXPECT_THAT(WallBuilds(),
+                ElementsAre(builds[0] + 1, builds[1], builds[2] + 1, builds[3] + 1, builds[4], builds[5]));
+
+    drawing->Vars().walls.hideVertexNumbers = true;
+    EXPECT_EQ(TransformSelection(mode_init(*drawing), Translation({0, 64})), 8);
+    Step();
+    const std::vector hidden = Shown();
+    EXPECT_THAT(Differing(hidden, moved), SizeIs(8));
+    RegenerateAndRedraw(*drawing);
+    EXPECT_THAT(Differing(Shown(), hidden), IsEmpty());
+}
+
+// Moved on the grid, the walls follow the move and measure what they moved; moved off it, they and the door and the
+// window are built again and measure what they add. Either way each keeps the box that a walk of what it generated
+// finds, to the last bit, without being walked again.
+TEST_F(WallFollow, KeepsTheBoxOfWhatItMovedOrBuilt) {
+    AddPlan();
+    for (const Point by : {Point{512, 64}, Point{100.3, -7.1}}) {
+        EXPECT_EQ(TransformSelection(mode_init(*drawing), Translation(by)), 8);
+        Step();
+        for (const TEntityRec& ent : Entities(mode_init(*drawing))) {
+            const std::optional<Box> built = KeptObjectExtents(ent);
+            ASSERT_TRUE(built) << static_cast<int>(ent.kind);
+            ObjectOf(ent)->Geometry().extents.reset();
+            const std::optional<Box> walked = ent_extent(ent);
+            ASSERT_TRUE(walked);
+            EXPECT_EQ(std::memcmp(&*built, &*walked, sizeof(Box)), 0) << static_cast<int>(ent.kind);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zk::test

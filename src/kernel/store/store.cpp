@@ -48,6 +48,28 @@ void Include(std::set<int>& set, int member, bool included) {
 
 }  // namespace
 
+void* CopyPlaces::Take(std::size_t bytes) {
+    const std::size_t rounded = Rounded(bytes);
+    if (const auto freed = free_.find(rounded); freed != free_.end() && !freed->second.empty()) {
+        void* const place = freed->second.back();
+        freed->second.pop_back();
+        return place;
+    }
+    if (used_ + rounded > ChunkBytes) {
+        chunks_.push_back(std::make_unique<Chunk>());
+        used_ = 0;
+    }
+    void* const place = chunks_.back()->bytes + used_;
+    used_ += rounded;
+    return place;
+}
+
+void CopyPlaces::Clear() {
+    chunks_.clear();
+    used_ = ChunkBytes;
+    free_.clear();
+}
+
 int TDrawingStore::ConfiguredFrames() {
     const int frames = Read_Ini_Integer("Debug", "Per Drawing Page Frames", DefaultFrames);
     return frames < 1 ? DefaultFrames : frames;
@@ -107,6 +129,7 @@ void TDrawingStore::CloseDrawingStore(Closing how) {
     withRoom_.clear();
     residentWithRoom_.clear();
     ring_ = FrameRing(0);
+    copyPlaces_.Clear();
     blocksUsed_ = 0;
     copiedBytes_ = 0;
     heads = {};
@@ -172,9 +195,7 @@ void TDrawingStore::GiveBackEmptyPages() {
     if (file_->Size() > static_cast<std::uint64_t>(kept) * PageSize && !file_->Truncate(kept)) return;
     for (Page& page : pages_) {
         if (page.copyAlso < kept) continue;
-        copiedBytes_ -= page.copyBytes;
-        page.copy.reset();
-        page.copyBytes = 0;
+        DropCopy(page);
         page.copyAlso = -1;
     }
     while (PageCount() > kept) {
@@ -184,7 +205,7 @@ void TDrawingStore::GiveBackEmptyPages() {
             ring_.MarkClean(*page.frame);
             page.frame->page.reset();
         }
-        copiedBytes_ -= page.copyBytes;
+        DropCopy(page);
         withRoom_.erase(number);
         residentWithRoom_.erase(number);
         --blocksUsed_;
@@ -296,11 +317,18 @@ const Block* BlockRun::Enter(lgl_addr address) {
     return block;
 }
 
-PageCopy& BlockRun::KeepCopy(std::unique_ptr<PageCopy> copy, std::size_t bytes) {
+void TDrawingStore::DropCopy(Page& page) {
+    if (!page.copy) return;
+    copiedBytes_ -= page.copy.get_deleter().bytes;
+    page.copy.reset();
+}
+
+// The old copy goes first, so that the new one may take its place.
+PageCopy& BlockRun::Keep(std::size_t bytes, PageCopy* (*make)(void* place)) {
     TDrawingStore::Page& page = store_.pages_[pageNumber_];
-    store_.copiedBytes_ += bytes - page.copyBytes;
-    page.copyBytes = static_cast<std::uint32_t>(bytes);
-    page.copy = std::move(copy);
+    store_.DropCopy(page);
+    page.copy = {make(store_.copyPlaces_.Take(bytes)), CopyRelease{&store_.copyPlaces_, bytes}};
+    store_.copiedBytes_ += bytes;
     page.copyStamp = store_.ring_.Stamp(*frame_);
     page.copyAlso = -1;
     return *page.copy;

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <set>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "base/result.h"
@@ -45,6 +48,44 @@ inline constexpr struct ForWritingTag {
 class PageCopy {
 public:
     virtual ~PageCopy() = default;
+};
+
+// Where a store's copies lie: side by side in chunks of their own, whatever the heap around them has become, so that a
+// walk from one page's copy to the next reads few memory pages. A copy that goes leaves its place to the next of its
+// size.
+class CopyPlaces : Pinned {
+public:
+    static constexpr std::size_t ChunkBytes = std::size_t{64} << 10;
+
+    CopyPlaces() = default;
+
+    // Aligned to a block.
+    void* Take(std::size_t bytes);
+    void Give(void* place, std::size_t bytes) { free_[Rounded(bytes)].push_back(place); }
+    // For a store without copies.
+    void Clear();
+
+private:
+    struct alignas(BlockSize) Chunk {
+        std::byte bytes[ChunkBytes];
+    };
+
+    static std::size_t Rounded(std::size_t bytes) { return (bytes + BlockSize - 1) / BlockSize * BlockSize; }
+
+    std::vector<std::unique_ptr<Chunk>> chunks_;
+    std::size_t used_ = ChunkBytes;                   // of the last chunk
+    std::map<std::size_t, std::vector<void*>> free_;  // by rounded size
+};
+
+// Ends a copy and gives its place back.
+struct CopyRelease {
+    CopyPlaces* places = nullptr;
+    std::size_t bytes = 0;
+
+    void operator()(PageCopy* copy) const {
+        copy->~PageCopy();
+        places->Give(copy, bytes);
+    }
 };
 
 // Broken invariants and failed reads and writes raise database errors. Destroying a store writes nothing.
@@ -155,11 +196,10 @@ private:
         BlockMap blocks;
         PageFrame* frame = nullptr;
         std::uint32_t framePlace = 0;  // the frame's in the ring, while it has one
-        std::unique_ptr<PageCopy> copy;
+        std::unique_ptr<PageCopy, CopyRelease> copy;
         std::uint64_t copyStamp = 0;  // the frame's when the copy was kept
         // Another page that the copy was made from too, and its frame's stamp then.
         int copyAlso = -1;
-        std::uint32_t copyBytes = 0;
         std::uint64_t copyAlsoStamp = 0;
     };
 
@@ -202,9 +242,11 @@ private:
     bool WriteBack(PageFrame& frame);
     void SetBlockInUse(int page, int block, bool used);
     void NoteRoom(int page);
+    void DropCopy(Page& page);
 
     std::unique_ptr<PageFile> file_;
     FrameRing ring_;
+    CopyPlaces copyPlaces_;  // before the pages, whose copies give their places back as they go
     std::vector<Page> pages_;
     std::set<int> withRoom_;
     std::set<int> residentWithRoom_;
@@ -273,8 +315,13 @@ public:
         const auto* copy = reinterpret_cast<const char*>(page.copy.get());
         for (int at = 0; at < bytes; at += BlockSize) __builtin_prefetch(copy + at);
     }
-    // Keeps a copy of what that page holds now, in place of any other. It takes the given number of bytes.
-    PageCopy& KeepCopy(std::unique_ptr<PageCopy> copy, std::size_t bytes);
+    // Keeps a new copy of what that page holds now, in place of any other, to be filled by the caller.
+    template <class Copy>
+    Copy& KeepCopy() {
+        static_assert(std::is_base_of_v<PageCopy, Copy> && std::is_nothrow_default_constructible_v<Copy>);
+        static_assert(sizeof(Copy) <= CopyPlaces::ChunkBytes && alignof(Copy) <= BlockSize);
+        return static_cast<Copy&>(Keep(sizeof(Copy), [](void* place) -> PageCopy* { return new (place) Copy(); }));
+    }
     // Makes the good copy of that page depend on what another, in memory, holds now: false where it already depends on
     // a third, or that page is not in memory.
     bool CopyAlsoReads(int page);
@@ -300,6 +347,7 @@ public:
 private:
     // Checks, loads and marks the page of a block from another.
     [[gnu::noinline]] const Block* Enter(lgl_addr address);
+    PageCopy& Keep(std::size_t bytes, PageCopy* (*make)(void* place));
 
     TDrawingStore& store_;
     const TDrawingStore::Page* page_ = nullptr;  // the one that the last block came from, with its frame

@@ -124,7 +124,7 @@ TEST(Store, DropsTheCopyOfAPageWheneverThePageCanChange) {
             BlockRun run(*store);
             ASSERT_TRUE(run.Allocated(InOther));
             ASSERT_TRUE(run.Allocated(InPage));
-            run.KeepCopy(std::make_unique<KeptCopy>(), 100);
+            run.KeepCopy<KeptCopy>();
             ASSERT_TRUE(run.CopyAlsoReads(InOther.page));
             EXPECT_FALSE(run.CopyAlsoReads(InThird.page)) << "a copy is made from two pages at most";
             ASSERT_NE(run.KeptCopy(), nullptr);
@@ -133,7 +133,7 @@ TEST(Store, DropsTheCopyOfAPageWheneverThePageCanChange) {
         BlockRun run(*store);
         ASSERT_TRUE(run.Allocated(InPage)) << c.change;
         EXPECT_EQ(run.KeptCopy() == nullptr, c.dropped) << c.change;
-        EXPECT_EQ(store->CopiedBytes(), 100U);
+        EXPECT_EQ(store->CopiedBytes(), sizeof(KeptCopy));
         store->CloseDrawingStore(Closing::Discard);
         EXPECT_EQ(store->CopiedBytes(), 0U);
     }

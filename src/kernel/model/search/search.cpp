@@ -299,8 +299,7 @@ constexpr int PrefetchedCopyBytes = 8 * BlockSize;
 StackedLinesCopy* CopyToExtend(BlockRun& run, int block) {
     auto* copy = static_cast<StackedLinesCopy*>(run.KeptCopy());
     if (copy) return copy->End() == block && !copy->closed ? copy : nullptr;
-    copy =
-        &static_cast<StackedLinesCopy&>(run.KeepCopy(std::make_unique<StackedLinesCopy>(), sizeof(StackedLinesCopy)));
+    copy = &run.KeepCopy<StackedLinesCopy>();
     copy->first = block;
     return copy;
 }

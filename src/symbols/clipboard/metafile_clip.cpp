@@ -98,6 +98,9 @@ void MetafileClip::DrawSelection(const TModeRec& selection) {
     pipe.widthFromWeight = !settings_.multiStroke;
     // Whatever lies outside the window is copied as well.
     pipe.view.window = {{-Box::Far, -Box::Far, -Box::Far}, {Box::Far, Box::Far, Box::Far}};
+    // A pattern finer than the metafile can show is copied solid, as on a screen of its units: a line that reaches far
+    // would otherwise be a million dashes on a few of them.
+    if (!measuring_) pipe.view.pixelSize = std::max(pipe.view.pixelSize, 1 / scale_);
     for (const TEntityRec& ent : Entities(selection)) draw_ent({pipe, DrawMode::Draw, Matrix{}, StyledSink()}, ent);
 }
 
@@ -110,18 +113,15 @@ std::optional<ClipPicture> MetafileClip::RenderSelectionSet(const TModeRec& sele
     SetMeasureMode(false);
     if (!extentsSet_) return std::nullopt;
 
-    const int w = Rounded(std::abs(upper_.x - lower_.x)) + 1;
-    int h = Rounded(std::abs(upper_.y - lower_.y)) + 1;
-    margin_ = std::max(Rounded(h * MarginShare), Rounded(w * MarginShare));
-    width_ = 2 * margin_ + w;
-    height_ = 2 * margin_ + h;
-    if (std::max(width_, height_) > MostUnits) {
-        scale_ = static_cast<double>(MostUnits) / std::max(width_, height_);
-        h = Rounded(h * scale_);
-        margin_ = Rounded(margin_ * scale_);
-        width_ = Rounded(w * scale_) + 2 * margin_;
-        height_ = 2 * margin_ + h;
-    }
+    // In reals until scaled, since a selection can reach beyond what an int holds.
+    const double w = std::round(std::abs(upper_.x - lower_.x)) + 1;
+    const double h = std::round(std::abs(upper_.y - lower_.y)) + 1;
+    const double margin = std::max(std::round(h * MarginShare), std::round(w * MarginShare));
+    const double longest = 2 * margin + std::max(w, h);
+    if (longest > MostUnits) scale_ = MostUnits / longest;
+    margin_ = Rounded(margin * scale_);
+    width_ = Rounded(w * scale_) + 2 * margin_;
+    height_ = Rounded(h * scale_) + 2 * margin_;
     writer_.emplace(width_, height_);
     secondPass_ = true;
     DrawSelection(selection);

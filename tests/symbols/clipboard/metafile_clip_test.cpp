@@ -101,6 +101,23 @@ TEST_F(MetafileClipTest, AWideLineIsStrokesSideBySideOrOneWidePen) {
     EXPECT_EQ(pen->marks[0].width, 20);  // (2 * 3 - 1) * 4
 }
 
+// A pattern is copied where the metafile's units can show it, and solid where they cannot: a line that reaches very far
+// took all the memory with its dashes.
+TEST_F(MetafileClipTest, APatternFinerThanTheMetafileIsCopiedSolid) {
+    Vars().style.lineType = 3;
+    Vars().style.spacing = 96;
+    Line({0, 0, 0}, {2000, 0, 0});
+    const std::optional<ClipPicture> near = Render();
+    ASSERT_TRUE(near);
+    EXPECT_GT(near->marks.size(), 10u) << "dashed";
+
+    Line({0, 10, 0}, {1e12, 10, 0});
+    const std::optional<ClipPicture> far = Render();
+    ASSERT_TRUE(far);
+    EXPECT_LT(far->marks.size(), 10u);
+    EXPECT_EQ(far->width, MetafileClip::MostUnits);
+}
+
 // A solid fill is a fill of the metafile in its own colour, which stays white on white paper.
 TEST_F(MetafileClipTest, FillsAnOutlineInTheFillsColourAndWhiteWithoutColour) {
     Vars().display.fills = true;

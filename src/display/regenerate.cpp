@@ -198,8 +198,13 @@ void RegenerateAndRedraw(Drawing& drawing, FunctionRef<void()> drawAfresh) {
 void RepairPicture(Drawing& drawing) {
     Screen* screen = drawing.Find<Screen>();
     const std::optional<DeviceRect> damage = screen ? screen->Output().TakeDamage() : std::nullopt;
+    const bool owed = screen && screen->Output().TakeOwedPixels();
     const ZKDispList& list = DisplayListOf(drawing);
-    if (!damage || list.suspended || !list.IsCompleteFor(CurrentView(drawing))) return;
+    if (!damage || list.suspended || !list.IsCompleteFor(CurrentView(drawing))) {
+        // What an erase left on the picture goes, if not from the list then with everything else.
+        if (damage && owed) ClearAndRegen(drawing);
+        return;
+    }
 
     const ScopedDrawing current(drawing);
     const Unrecorded pause(drawing);

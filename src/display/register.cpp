@@ -22,6 +22,18 @@ void DrawInItsDrawing(const TEntityRec& ent, int mode, bool toDisplayList) {
     ent_draw_dl(ent, DrawMode{mode}, Listing{toDisplayList});
 }
 
+// Entities erased together leave their pixels to one repair of the area that they covered, rather than each being
+// painted over as it goes.
+void EraseTogether(Drawing& drawing, FunctionRef<void()> erase) {
+    Screen* screen = drawing.Find<Screen>();
+    if (!screen) return erase();
+    {
+        const Override leaving(screen->Output().leavesErasedToRepair, true);
+        erase();
+    }
+    RepairPicture(drawing);
+}
+
 void PaintEntity(const TEntityRec& ent, Painting painting) {
     DrawPipe pipe = pipe_drawnotrack(*ent.drawing);
     pipe.highlightStyle = painting.highlighted;
@@ -57,6 +69,7 @@ void OnPictureOutdated(Drawing& drawing) {
 
 void RegisterDisplay() {
     Hooks().drawEntity = DrawInItsDrawing;
+    Hooks().eraseTogether = EraseTogether;
     Hooks().keptWhenErased = KeptWhenErased;
     Hooks().showKept = ShowKept;
     Hooks().paintEntity = PaintEntity;

@@ -76,6 +76,7 @@ const DeviceMapping& Screen::Mapping() const { return output_->Mapping(); }
 void Screen::ClearViewArea() {
     EditPicture().FillRect(ViewArea(), {.colour = ScreenBackground()});
     output_->TakeDamage();
+    output_->TakeOwedPixels();
     ClearMarks();
 }
 

@@ -17,9 +17,11 @@
 #include "display/regenerate.h"
 #include "display/register.h"
 #include "kernel/model/colors/palette.h"
+#include "kernel/model/editing/erase.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/lights/drawing_lights.h"
+#include "kernel/model/search/search.h"
 #include "kernel/model/selection/highlight.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/support/lettering.h"
@@ -178,6 +180,45 @@ TEST_F(OnScreen, AnUndoneEraseShowsWhatTheListKeptOfIt) {
     drawing->Journal().Undo();
     EXPECT_TRUE(screen.Frame() == before) << "a change undone";
     EXPECT_EQ(list.Store().items.size(), changed);
+}
+
+// Entities erased together are painted over once, as the erase ends, and the picture is then what a fresh draw of what
+// stays gives; where the list no longer answers for the window when the repair comes, the whole view is drawn anew.
+TEST_F(OnScreen, AnEraseOfManyLeavesThePictureOfWhatStays) {
+    const auto addCrossingLines = [&] {
+        for (int i = 0; i < 12; ++i) {
+            Vars().style = {.colour = 1 + i % 7, .lineType = 1 + i % 3, .weight = 1 + i % 4, .spacing = 12};
+            AddLine({5.0 + 7 * i, 5}, {90.0 - 6 * i, 95});
+        }
+        drawing->Journal().PlaceStopPoint();
+        RepairPicture(drawing);
+    };
+    const auto eraseLeftHalf = [&] {
+        TModeRec mode = mode_init(drawing);
+        mode_box_pt(mode, {-10, -10}, {25, 110});
+        ModeSetCrossing(mode);
+        return EraseModeEntities(mode, {.report = false, .keepForRecall = false});
+    };
+    addCrossingLines();
+    const Image before = screen.Frame();
+    ASSERT_GT(eraseLeftHalf(), 0);
+    const Image erased = screen.Frame();  // with no repair after it
+    EXPECT_FALSE(erased == before);
+    ClearAndRegen(drawing);
+    EXPECT_TRUE(screen.Frame() == erased) << "as drawn anew";
+
+    TEntityRec line = *Entities(drawing).First();
+    {
+        const Override leaving(screen.Output().leavesErasedToRepair, true);
+        ent_draw_dl(line, DrawMode::Erase);
+    }
+    ASSERT_TRUE(ent_del(line));
+    const Override notListing(list.suspended, true);
+    RepairPicture(drawing);
+    const Image unlisted = screen.Frame();
+    EXPECT_FALSE(unlisted == erased);
+    ClearAndRegen(drawing);
+    EXPECT_TRUE(screen.Frame() == unlisted) << "drawn anew, as the list could not mend it";
 }
 
 // Once the list cannot take an entity within its budget, it keeps only extents, and the picture is drawn, and mended

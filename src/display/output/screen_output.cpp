@@ -223,7 +223,11 @@ bool ScreenOutput::IsOutOfView(lgl_addr entity) const {
 std::optional<std::uint64_t> ScreenOutput::EraseListed(lgl_addr entity) {
     const std::optional<ListedEntity> listed = list_.IsFull() ? list_.Find(entity) : std::nullopt;
     if (!listed) return std::nullopt;
-    ListedReplay(list_, *listed, PainterFor(DrawMode::Erase), DrawMode::Erase, VisibleArea(), DetailNow());
+    if (leavesErasedToRepair) {
+        owesPixels_ = true;
+    } else {
+        ListedReplay(list_, *listed, PainterFor(DrawMode::Erase), DrawMode::Erase, VisibleArea(), DetailNow());
+    }
     damage_.Grow(listed->extents);
     // Kept, so that an undo can show it again rather than draw it anew.
     return list_.Hide(entity);

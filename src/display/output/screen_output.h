@@ -1,6 +1,8 @@
 // The output target of a drawing's screen. It keeps what is drawn in the display list, and paints from there.
 #pragma once
 
+#include <utility>
+
 #include "display/list/display_list.h"
 #include "display/list/replay.h"
 #include "display/output/canvas_output.h"
@@ -24,6 +26,11 @@ public:
     bool SettlesForTextBox(int colour) override;
     bool IsOutOfView(lgl_addr entity) const override;
     std::optional<std::uint64_t> EraseListed(lgl_addr entity) override;
+    // While on, EraseListed paints nothing over what it takes off the list, and leaves its pixels to a repair, which
+    // then owes them (see TakeOwedPixels).
+    bool leavesErasedToRepair = false;
+    // Whether an erase has left pixels since the last asking, which the next repair must mend even without the list.
+    bool TakeOwedPixels() { return std::exchange(owesPixels_, false); }
     // Puts back what the list kept of an erased entity under the key (see ZKDispList::Hide), to be painted with the
     // next repair; false when the list no longer keeps it.
     bool ShowKept(lgl_addr entity, std::uint64_t key);
@@ -84,6 +91,7 @@ private:
     std::vector<ThinLine> plainLines_;         // in pixels, all of one colour, waiting to be painted
     int plainColour_ = 0;
     bool boxesOnScroll_;
+    bool owesPixels_ = false;
 };
 
 // While one lives, entities are drawn on their own, and not as parts of the one that is being drawn. A wall needs this

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "base/function_ref.h"
 #include "base/scoped.h"
 
 namespace zk {
@@ -32,6 +33,9 @@ struct KernelHooks {
 
     // The screen
     std::function<void(const TEntityRec&, int mode, bool toDisplayList)> drawEntity;  // mode 0 erases, 1 draws
+    // Runs `erase`, which erases entities of the drawing with drawEntity, and leaves the picture as it would be had
+    // each been erased on its own.
+    std::function<void(Drawing&, FunctionRef<void()> erase)> eraseTogether;
     // The key under which the display list keeps what an entity that was just erased from it had drawn (0 for none),
     // and showing that again, as the entity stands once more; false when the list no longer keeps it.
     std::function<std::uint64_t(const TEntityRec&)> keptWhenErased;

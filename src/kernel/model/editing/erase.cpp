@@ -42,29 +42,36 @@ int EraseModeEntities(const TModeRec& mode, EraseOptions options) {
     lyr_clear(erased);
 
     const TimeStampUpdate update;
-    // A wall whose neighbour goes too keeps what it generated, for its undo; those that stay are marked once.
-    const GeometryHold hold(drawing);
     int count = 0;
     std::string kindName;
-    lgl_addr markedLayer;
-    // The mode judges the drawing as it stands, as a selection does, before erasing one entity changes its neighbours:
-    // a wall whose neighbour went would be built again only to be tested.
-    for (const lgl_addr address : Entities(mode).Addresses()) {
-        std::optional<TEntityRec> found = DbGetEntity(drawing, address);
-        if (!found) continue;
-        TEntityRec& ent = *found;
-        if (!DbLayerUnlocked(drawing, ent.layer)) continue;
-        if (options.fromScreen && Hooks().drawEntity) {
-            // The display list takes its strokes away; what an object generated goes with it to the journal.
-            const GeometrySpared spared(ObjectOf(ent));
-            Hooks().drawEntity(ent, static_cast<int>(DrawMode::Erase), true);
+    const auto eraseAll = [&] {
+        // A wall whose neighbour goes too keeps what it generated, for its undo; those that stay are marked once.
+        const GeometryHold hold(drawing);
+        lgl_addr markedLayer;
+        // The mode judges the drawing as it stands, as a selection does, before erasing one entity changes its
+        // neighbours: a wall whose neighbour went would be built again only to be tested.
+        for (const lgl_addr address : Entities(mode).Addresses()) {
+            std::optional<TEntityRec> found = DbGetEntity(drawing, address);
+            if (!found) continue;
+            TEntityRec& ent = *found;
+            if (!DbLayerUnlocked(drawing, ent.layer)) continue;
+            if (options.fromScreen && Hooks().drawEntity) {
+                // The display list takes its strokes away; what an object generated goes with it to the journal.
+                const GeometrySpared spared(ObjectOf(ent));
+                Hooks().drawEntity(ent, static_cast<int>(DrawMode::Erase), true);
+            }
+            if (++count == 1) kindName = GetEntTypeName(ent);
+            if (options.keepForRecall) {
+                KeepForRecall(ent, markedLayer);
+            } else {
+                ent_del(ent);
+            }
         }
-        if (++count == 1) kindName = GetEntTypeName(ent);
-        if (options.keepForRecall) {
-            KeepForRecall(ent, markedLayer);
-        } else {
-            ent_del(ent);
-        }
+    };
+    if (options.fromScreen && Hooks().eraseTogether) {
+        Hooks().eraseTogether(drawing, eraseAll);
+    } else {
+        eraseAll();
     }
 
     if (options.report && count == 1) {

@@ -72,6 +72,11 @@ public:
     // The entity after which no link is followed, or nil.
     lgl_addr LastToFollow() const { return mode_.stopAtEnd ? mode_.endOfLayer : lgl_addr{}; }
 
+    // Whether each entity is read whole to be judged, so that one that the walk takes has been read.
+    bool NeedsRecord() const {
+        return (mode_.filter && mode_.filter->active) || mode_.attribute || mode_.window || mode_.fence;
+    }
+
 private:
     Place Start() {
         switch (mode_.scan) {
@@ -155,10 +160,6 @@ private:
         }
         if (mode_.skipUnused && stored::Unused.Get(store_, entity)) return false;
         return mode_.scan != Scan::Set || LockSuits(entity);
-    }
-
-    bool NeedsRecord() const {
-        return (mode_.filter && mode_.filter->active) || mode_.attribute || mode_.window || mode_.fence;
     }
 
     bool PassesByRecord(const TEntityRec& ent) const {
@@ -507,8 +508,20 @@ const TEntityRec* LineRunWalk::Entity() {
 }
 
 std::vector<lgl_addr> EntityRange::Addresses() const {
+    TModeRec mode = mode_;
+    Drawing& drawing = *mode.drawing;
+    TDrawingStore& store = drawing.Store();
+    Walk walk(mode, drawing);
+    // A walk ends at the first entity that cannot be read whole. Where the mode has read each one to judge it, one that
+    // it takes has just been read, and its head tells where the walk goes on.
+    const bool judgedWhole = walk.NeedsRecord();
+    TEntityRec ent;
     std::vector<lgl_addr> addresses;
-    for (const TEntityRec& ent : *this) addresses.push_back(ent.addr);
+    for (lgl_addr at = walk.First(); at;) {
+        if (!judgedWhole && !(readOver_ ? DbGetEntityOver(drawing, at, ent) : DbGetEntity(drawing, at, ent))) break;
+        addresses.push_back(at);
+        at = walk.Next(at, stored::Next.Get(store, at), stored::Layer.Get(store, at));
+    }
     return addresses;
 }
 

@@ -319,6 +319,8 @@ protected:
             sound = faults.empty();
             fmt::print("monkey: after line {}, {}: {}\n", number, line, sound ? "sound again" : faults.front());
         }
+        // A script cut after a file or an answer would give it to the first dialog of the undoing.
+        Do("forget");
         UndoEverything();
     }
 

@@ -6,7 +6,8 @@
 // longer walks. ZANDRIK_MONKEY_TRACE prints each line before it is done, for
 // a walk that never comes back to print its script. ZANDRIK_MONKEY_UNSEEN prints, after the walk, the registered states
 // that it never ran. ZANDRIK_MONKEY_REPLAY names the script of a failed walk, which it walks again with its macros,
-// checking the store after each line, and then undoes everything; ZANDRIK_MONKEY_REPLAY_LINES stops it after a line.
+// checking the store after each line, and then undoes everything; ZANDRIK_MONKEY_REPLAY_LINES stops it after a line,
+// and ZANDRIK_MONKEY_CHECK=end checks the store only at the end.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -296,9 +297,12 @@ protected:
     // Walks a script that a failed walk printed, making its macros again from the comments that name them, and says
     // after which line the store was first unsound, and after which it was sound again. It stops after the line that
     // ZANDRIK_MONKEY_REPLAY_LINES names, if any, and then undoes everything, as the walk does at its end, so that
-    // halving the lines finds the first that undo cannot take back.
+    // halving the lines finds the first that undo cannot take back. With ZANDRIK_MONKEY_CHECK=end the store is checked
+    // only then, which makes a replay of a long walk take minutes fewer.
     void Replay(std::istream& lines) {
         const int last = Setting("ZANDRIK_MONKEY_REPLAY_LINES", std::numeric_limits<int>::max());
+        const char* check = std::getenv("ZANDRIK_MONKEY_CHECK");
+        const bool checkEachLine = !check || std::string_view(check) != "end";
         bool sound = true;
         int number = 0;
         for (std::string line; number < last && std::getline(lines, line);) {
@@ -309,12 +313,14 @@ protected:
             Do(line);
             if (line.starts_with(TheWalkBeginsIn)) start[line.substr(TheWalkBeginsIn.size())] = Dump();
             Drawing* drawing = FindCurrentDrawing();
-            if (!drawing) continue;
+            if (!drawing || !checkEachLine) continue;
             const std::vector<std::string> faults = StoreFaults(*drawing);
             if (faults.empty() == sound) continue;
             sound = faults.empty();
             fmt::print("monkey: after line {}, {}: {}\n", number, line, sound ? "sound again" : faults.front());
         }
+        // A script cut after a file or an answer would give it to the first dialog of the undoing.
+        Do("forget");
         UndoEverything();
     }
 

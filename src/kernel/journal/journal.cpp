@@ -162,6 +162,7 @@ void TZKUndoBuf::CloseBulk() {
 
 void TZKUndoBuf::DropLast() {
     records_.pop_back();
+    replay_->ForgetRecordsFrom(Count());
     if (stops_.back() == Count()) stops_.pop_back();
     current_ = std::min(current_, Count() - 1);
 }
@@ -334,7 +335,9 @@ void TZKUndoBuf::WalkTo(int index) {
     CloseBulk();
     const Override walking(walking_, true);
     const TimeStampUpdate update;
+    // What waits for room comes back as soon as there is some, so that the records after it find it in its place.
     const auto apply = [this](TZKUndoRecBase& record, Life life) {
+        Attempt([this] { replay_->BringBackWaiting(); });
         replay_->life = life;
         Attempt([&] { record.Apply(*replay_, life.direction); });
     };
@@ -355,6 +358,7 @@ void TZKUndoBuf::WalkTo(int index) {
             apply(*records_[current_].record, {Direction::Redo, current_, Count() - 1});
         }
 
+        Attempt([this] { replay_->BringBackWaiting(); });
         Attempt([this] { replay_->Finish(); });
         // Before they are drawn, so that the neighbours that they left or came back to are built as they now stand.
         Attempt([this] { replay_->ObjectsSettled(); });

@@ -17,7 +17,8 @@ inline constexpr Msg NothingToWalk{2981, "There is nothing left for"};
 inline constexpr Msg WalkDone{2982, "complete"};  // after "Undo" or "Redo", then the step's name
 inline constexpr Msg WalkFoundNoRoom{23050,
                                      "The drawing is full, so some of what that step changed could not be "
-                                     "brought back. It comes back when the step is walked again with room in "
-                                     "the drawing."};
+                                     "brought back. An entity comes back as soon as an undo or a redo makes room "
+                                     "for it, anything else when the step is walked again with room in the "
+                                     "drawing."};
 
 }  // namespace zk::msg

@@ -61,6 +61,7 @@ enum class Edit : bool { Add, Delete };
 class TZKUndoRecAddDel : public TZKUndoAddrRec {
 public:
     void Apply(Replay& replay, Direction direction) final {
+        replay.Settled(subject_);
         if ((direction == Direction::Redo) == (edit_ == Edit::Add)) {
             Make(replay);
         } else if (const lgl_addr address = replay.Find(subject_)) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/scoped.h"
+#include "kernel/journal/records.h"
 
 namespace zk {
 
@@ -64,6 +65,31 @@ void Replay::DrawWaitingObjects(std::optional<TrackedAddress> only) {
         return;
     }
     std::erase_if(drawnLast_, draw);
+}
+
+void Replay::WaitForRoom(TZKUndoRecBase& record, TrackedAddress subject) {
+    const int index = life.direction == Direction::Undo ? life.end : life.start;
+    waiting_.push_back({&record, subject, life, index});
+    usedWhenFull_ = store.BlocksUsed();
+}
+
+void Replay::Settled(TrackedAddress subject) {
+    std::erase_if(waiting_, [&](const Waiting& each) { return each.subject == subject; });
+}
+
+void Replay::ForgetRecordsFrom(int index) {
+    std::erase_if(waiting_, [&](const Waiting& each) { return each.index >= index; });
+}
+
+// One at a time, so that a record that meets a damaged store drops only itself. One that finds no room again waits
+// at the back, and the others with it.
+void Replay::BringBackWaiting() {
+    while (!waiting_.empty() && store.BlocksUsed() < usedWhenFull_) {
+        const Waiting next = waiting_.front();
+        waiting_.erase(waiting_.begin());
+        life = next.life;
+        next.record->Apply(*this, next.life.direction);
+    }
 }
 
 }  // namespace zk

@@ -12,6 +12,8 @@
 
 namespace zk {
 
+class TZKUndoRecBase;
+
 // Where a record stands in its chain.
 struct Neighbours {
     TrackedAddress previous;
@@ -72,6 +74,14 @@ public:
     // A drawing in which records are tried out.
     Drawing& Scratch();
 
+    // A record that found the store full when it was to bring an entity back keeps it, and waits: once a walk has
+    // freed blocks, it is carried out again before the walk's next record and at the walk's end, until a record about
+    // the same entity settles where it belongs. Only walks try again, so nothing comes back in the middle of an edit.
+    void WaitForRoom(TZKUndoRecBase& record, TrackedAddress subject);
+    void Settled(TrackedAddress subject);
+    void ForgetRecordsFrom(int index);  // they have left the journal
+    void BringBackWaiting();
+
     // While a walk is under way, objects are drawn and measured at its end, when their neighbours are back in place
     // too. The walk is bracketed by these two.
     void WalkBegins();
@@ -98,6 +108,13 @@ private:
         EntityChange change;
     };
 
+    struct Waiting {
+        TZKUndoRecBase* record;  // owned by the journal, at `index`, or by the record there
+        TrackedAddress subject;
+        Life life;
+        int index;
+    };
+
     struct Drawn {
         TrackedAddress entity;
         bool toDisplayList;
@@ -108,6 +125,8 @@ private:
 
     std::vector<News> unannounced_;
     std::vector<Drawn> drawnLast_;
+    std::vector<Waiting> waiting_;
+    int usedWhenFull_ = 0;  // the store's blocks when the last record that waits found no room
     std::unique_ptr<Drawing> scratch_;
     bool holding_ = false;
 };

@@ -20,6 +20,8 @@ public:
     lgl_addr Restore(Replay& replay, TrackedAddress subject, const Shape& shape = {});
 
     const Neighbours& Place() const { return place_; }
+    // Whether it holds a record that is out of the store.
+    bool Holds() const { return content_ != nullptr; }
 
 private:
     struct Attribute {

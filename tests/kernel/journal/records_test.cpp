@@ -271,6 +271,47 @@ TEST_F(UndoRecords, WhatFindsNoRoomComesBackAtTheNextAttempt) {
     EXPECT_EQ(GetEntityOrFail(text.addr).text.content.string.size(), 200);
 }
 
+// What an undo could not bring back into a full store comes back as soon as a later walk frees blocks, without that
+// step being walked again; but not where a record of the walk has since taken it away for good.
+TEST_F(UndoRecords, WhatFindsNoRoomComesBackOnceAWalkHasFreedSome) {
+    const auto fill = [&] {
+        // Taken without a record, as a symbol that a command loads for its own use is.
+        const int room = MaxStorePages * (BlocksPerPage - 1) - (Store().BlocksUsed() - Store().PageCount());
+        return AllocBlockChain(Store(), room - 1).value();
+    };
+    TEntityRec opened = AddLine(1);
+    Stop();
+    AddText(std::string(200, 'x'));
+    Stop();
+    ent_del(opened);
+    Stop();
+    const lgl_addr ballast = fill();
+    Journal().Undo();
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::WalkFoundNoRoom));
+    EXPECT_THAT(Lines(), ElementsAre(0)) << "the text alone";
+    Journal().Undo();
+    EXPECT_THAT(Lines(), ElementsAre(1));
+    EXPECT_EQ(Entities(drawing).Count(), 1);
+    FreeBlockChain(Store(), ballast);
+    EXPECT_TRUE(IsSound(drawing));
+
+    // The line that waits for room was added in the step that frees it.
+    Journal().Redo();
+    AddText(std::string(200, 'y'));
+    TEntityRec added = AddLine(2);
+    Stop();
+    ent_del(added);
+    Stop();
+    const lgl_addr more = fill();
+    Journal().Undo();
+    // The text that went while the line was away came back beside the place where the line was not.
+    EXPECT_THAT(Lines(), UnorderedElementsAre(1, 0, 0));
+    Journal().Undo();
+    EXPECT_THAT(Lines(), UnorderedElementsAre(1, 0));
+    FreeBlockChain(Store(), more);
+    EXPECT_TRUE(IsSound(drawing));
+}
+
 TEST_F(UndoRecords, KeepsAddressesWhereItCanAndListsTheMovesWhereItCannot) {
     TEntityRec line = AddLine(1);
     const lgl_addr home = line.addr;

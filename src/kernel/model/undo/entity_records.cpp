@@ -116,7 +116,10 @@ private:
     void Make(Replay& replay) override {
         std::optional<TLayerRec> layer = LayerToReturnTo(replay, layer_);
         const lgl_addr address = layer ? BringBack(replay) : lgl_addr{};
-        if (!address) return;
+        if (!address) {
+            if (snapshot_.Holds()) replay.WaitForRoom(*this, subject_);  // the store is full
+            return;
+        }
         JoinLayer(replay, address, *layer, snapshot_.Place());
         if (object_) ObjectIndex(replay.drawing).Return(address, std::move(object_));
         stored::SelectionBits.Set(replay.store, address, 0);

@@ -186,11 +186,7 @@ struct MeasuringWalk : Pinned {
 class BuildMeasure final : public BuildWatch, Pinned {
 public:
     BuildMeasure(TZKEntityObj& object, const TEntityRec& owner)
-        : object_(object),
-          walk_(object, owner),
-          walker_(walk_.context, [this](TEntityRec& part, const TWalkContext& at) {
-              ObjectWalkFloorHooks().widen(box_, walk_.pipe, part, at.matrix);
-          }) {
+        : object_(object), walk_(object, owner), walker_(walk_.context, widen_) {
         object_.SetBuildWatch(this);
     }
     ~BuildMeasure() { object_.SetBuildWatch(nullptr); }
@@ -221,8 +217,17 @@ private:
         if (last_) walker_.Visit(object_.Geometry(), *std::exchange(last_, std::nullopt));
     }
 
+    // The walker's action. The walker keeps only a reference to it, so it lives as long as the walker.
+    struct Widen {
+        BuildMeasure& measure;
+        void operator()(TEntityRec& part, const TWalkContext& at) const {
+            ObjectWalkFloorHooks().widen(measure.box_, measure.walk_.pipe, part, at.matrix);
+        }
+    };
+
     TZKEntityObj& object_;
     MeasuringWalk walk_;
+    Widen widen_{*this};
     Walker walker_;
     std::optional<std::size_t> last_;
     Box box_;

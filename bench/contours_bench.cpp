@@ -45,6 +45,8 @@ std::unique_ptr<Drawing> Hills(int triangles) {
     return drawing;
 }
 
+// Each side starts from memory: the small terrain, just made, would otherwise still lie in the caches and the large one
+// no longer, which made the same code seem to grow by a tenth from one run to the next.
 void ContoursPerTriangle(benchmark::State& state) {
     std::unique_ptr<Drawing> drawing;
     TimeInPairs(
@@ -57,7 +59,7 @@ void ContoursPerTriangle(benchmark::State& state) {
             TContourSettings settings;
             settings.fromPoints = false;
             settings.increment = 96;  // every 3 inches
-            return CpuMilliseconds([&] { (void)RunContours(mode, settings); }) / triangles;
+            return ColdCpuMilliseconds([&] { (void)RunContours(mode, settings); }) / triangles;
         },
         SmallTerrain, LargeTerrain);
 }

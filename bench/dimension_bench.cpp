@@ -112,7 +112,8 @@ void OneDimensionAmongMany(benchmark::State& state) {
 
 BENCHMARK(OneDimensionAmongMany)->Iterations(50)->Unit(benchmark::kMillisecond);
 
-// A fence across twenty of the lines, wherever the drawing ends.
+// A fence across twenty of the lines, wherever the drawing ends. A pair takes a few milliseconds, which a moment of
+// another program's work moved by half in one run of zbench and not in the next, so the median of many pairs counts.
 void AutoDimAlongAFence(benchmark::State& state) {
     RegisterDisplay();
     RegisterDims();
@@ -133,7 +134,7 @@ void AutoDimAlongAFence(benchmark::State& state) {
     });
 }
 
-BENCHMARK(AutoDimAlongAFence)->Apply(WholeDrawings);
+BENCHMARK(AutoDimAlongAFence)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

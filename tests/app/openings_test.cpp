@@ -121,7 +121,8 @@ protected:
         for (const TEntityRec& ent : app.Entities()) {
             if (ent.kind != EntityKind::Door && ent.kind != EntityKind::Window) continue;
             DrawPipe pipe;
-            WalkGeometry({.owner = ent, .pipe = pipe}, [&](TEntityRec&, const TWalkContext&) { ++count; });
+            WalkGeometry({.owner = ent, .pipe = pipe, .in3d = true},
+                         [&](TEntityRec&, const TWalkContext&) { ++count; });
             WalkGeometry({.owner = ent, .pipe = pipe, .in3d = false},
                          [&](TEntityRec&, const TWalkContext&) { ++count; });
         }

@@ -21,12 +21,24 @@ struct MaterialPass {
     const MaterialsByColour* byColour = nullptr;  // for entities without one; otherwise they take their layer's
 };
 
+// A choice that every walk makes for itself: it has no value until one is given.
+class WalkChoice {
+public:
+    constexpr WalkChoice(bool chosen) : chosen_(chosen) {}  // NOLINT(google-explicit-constructor): given as a bool
+    constexpr operator bool() const { return chosen_; }     // NOLINT(google-explicit-constructor)
+
+private:
+    bool chosen_;
+};
+
 struct TWalkContext {
     const TEntityRec& owner;
     DrawPipe& pipe;
     Matrix matrix = {};  // an action finds the object's placement applied before it
     WalkMode mode = WalkMode::Default;
-    bool in3d = true;  // which representation is walked; under a tilted matrix, always the 3D one
+    // Which representation is walked; under a tilted matrix, always the 3D one. A walk of the 3D, or of every part,
+    // has the object build its 3D representation if it has not yet.
+    WalkChoice in3d;
     DrawMode drawMode = DrawMode::Draw;
     bool regenerateText = false;  // text objects generate their entities anew
     std::optional<MaterialPass> materials = {};

@@ -43,7 +43,7 @@ public:
         if (ent.kind == EntityKind::SymbolRef) WalkSymbol(ent, matrix);
         if (ent.kind == EntityKind::XRef) WalkXRef(ent, matrix);
         if (IsObjectEntityKind(ent.kind)) {
-            WalkGeometry({ent, pipe_, matrix},
+            WalkGeometry({.owner = ent, .pipe = pipe_, .matrix = matrix, .in3d = true},
                          [&](TEntityRec& part, const TWalkContext& at) { Walk(part, at.matrix); });
         }
     }

@@ -73,21 +73,21 @@ protected:
 TEST_F(ObjectWalk, TakesTheRepresentationAskedForAndBuildsOnlyAfterAChange) {
     TEntityRec wall = AddWithParts(Wall);
     EXPECT_THAT(Colours({.owner = wall, .pipe = pipe, .in3d = false}), ElementsAre(1, 2, 4));
-    EXPECT_THAT(Colours({wall, pipe}), ElementsAre(1, 3, 4));
+    EXPECT_THAT(Colours({.owner = wall, .pipe = pipe, .in3d = true}), ElementsAre(1, 3, 4));
     EXPECT_THAT(Colours({wall, pipe, setrotate(1, Axis::X), WalkMode::Drawing, false}), ElementsAre(1, 3, 4));
-    EXPECT_THAT(Colours({wall, pipe, {}, WalkMode::Conversion}), ElementsAre(1, 3));
+    EXPECT_THAT(Colours({.owner = wall, .pipe = pipe, .mode = WalkMode::Conversion, .in3d = true}), ElementsAre(1, 3));
     EXPECT_EQ(builds, 1);
 
     const int blocks = ObjectOf(wall)->Geometry().Store().Store().BlocksUsed();
     ASSERT_TRUE(ent_update(wall));
-    EXPECT_THAT(Colours({wall, pipe}), ElementsAre(1, 3, 4));
+    EXPECT_THAT(Colours({.owner = wall, .pipe = pipe, .in3d = true}), ElementsAre(1, 3, 4));
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(ObjectOf(wall)->Geometry().Store().Store().BlocksUsed(), blocks);
 }
 
 TEST_F(ObjectWalk, MeetsCutOutsOnlyWhileDrawing) {
     const TEntityRec cutOut = AddWithParts(CutOut);
-    EXPECT_THAT(Colours({cutOut, pipe}), IsEmpty());
+    EXPECT_THAT(Colours({.owner = cutOut, .pipe = pipe, .in3d = true}), IsEmpty());
 
     int drawn = 0;
     pipe.visibleOutput = true;
@@ -127,7 +127,7 @@ TEST_F(ObjectWalk, ShowsAKindWithoutAClassAsABoxAtItsPlace) {
     ASSERT_TRUE(ent_add(unknown));
     ObjectOf(unknown)->Transform(settran({50, 0}));
 
-    const auto walked = Walked({unknown, pipe});
+    const auto walked = Walked({.owner = unknown, .pipe = pipe, .in3d = true});
     ASSERT_EQ(walked.size(), 1U);
     EXPECT_EQ(&LineTypeSourceOf(*walked[0].drawing), &*drawing);
     EXPECT_EQ(walked[0].polygon.vertices[2] + origin, (Point{434, -192}));
@@ -142,7 +142,7 @@ TEST_F(ObjectWalk, RendersWithTheMaterialsAndTextureOriginOfTheDrawing) {
     TEntityRec wall = AddWithParts(Wall);
     ASSERT_TRUE(AddAtrToChain(wall, PointAttrib("ZK_TEXORIGIN", {1, 2, 3})));
 
-    const auto byLayer = Walked({.owner = wall, .pipe = pipe, .materials = MaterialPass{}});
+    const auto byLayer = Walked({.owner = wall, .pipe = pipe, .in3d = true, .materials = MaterialPass{}});
     ASSERT_EQ(byLayer.size(), 3U);
     EXPECT_EQ(byLayer[0].material, 2);
     EXPECT_EQ(byLayer[1].material, 3);
@@ -150,7 +150,7 @@ TEST_F(ObjectWalk, RendersWithTheMaterialsAndTextureOriginOfTheDrawing) {
     EXPECT_EQ(AtrFindInChain(byLayer[1], "ZK_TEXORIGIN").value().point, (Point{1, 2, 3}));
 
     const MaterialsByColour table{0, 1};
-    EXPECT_EQ(Walked({.owner = wall, .pipe = pipe, .materials = MaterialPass{&table}})[0].material, 1);
+    EXPECT_EQ(Walked({.owner = wall, .pipe = pipe, .in3d = true, .materials = MaterialPass{&table}})[0].material, 1);
 }
 
 // A build that a drawing walk sets off while the object's box is awaited measures each entity once it is whole, the
@@ -197,7 +197,7 @@ TEST_F(ObjectWalk, ExpandsSymbolsExceptInAConversion) {
     SampleOf(wall).build = [](SampleObject& object) { Generate(object, SymbolRef, {}); };
     ObjectOf(wall)->Transform(setscale({3, 3, 3}));
 
-    EXPECT_THAT(Colours({wall, pipe, settran({0, 7})}), ElementsAre(9));
+    EXPECT_THAT(Colours({.owner = wall, .pipe = pipe, .matrix = settran({0, 7}), .in3d = true}), ElementsAre(9));
     EXPECT_EQ(origin, (Point{3, 7}));
 
     lgl_addr referenced;

@@ -63,7 +63,7 @@ protected:
         const TEntityRec wall = AddSample(drawing, Wall);
         SampleOf(wall).build = std::move(build);
         std::vector<TEntityRec> walked;
-        WalkGeometry({.owner = wall, .pipe = pipe, .everyPart = true},
+        WalkGeometry({.owner = wall, .pipe = pipe, .in3d = false, .everyPart = true},
                      [&](TEntityRec& ent, const TWalkContext&) { walked.push_back(ent); });
         return walked;
     }

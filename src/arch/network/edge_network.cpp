@@ -81,9 +81,15 @@ TArchEdgeList EdgeNetwork::EdgesOf(const TZKArch& owner) {
     return edges;
 }
 
-std::vector<TZKArch*> EdgeNetwork::Joinable(TZKArch& owner, const Segment& line) const {
-    std::vector<TZKArch*> near = grid.Near(Surroundings(line));
+std::vector<TZKArch*> EdgeNetwork::Joinable(TZKArch& owner, const Segment& line) {
+    const PlanGrid::Reach reach = PlanGrid::ReachOf(Surroundings(line));
+    const auto same = [&](const JoinableFound& found) { return found.owner == &owner && found.reach == reach; };
+    if (const auto found = std::ranges::find_if(joinableFound_, same); found != joinableFound_.end()) {
+        return found->objects;
+    }
+    std::vector<TZKArch*> near = grid.Near(reach);
     std::erase_if(near, [&](TZKArch* other) { return !owner.CanJoin(*other); });
+    if (inserting_) joinableFound_.push_back({&owner, reach, near});
     return near;
 }
 
@@ -192,6 +198,9 @@ std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
 void EdgeNetwork::InsertSegment(TZKArch& owner, const EdgeShape& shape) {
     ClearVisitMarks();
     grid.Occupy(owner, Surroundings(shape.line));
+    joinableFound_.clear();
+    const Override inserting(inserting_, true);
+    const Finally forget([this] { joinableFound_.clear(); });
     Insert(owner, shape);
 }
 

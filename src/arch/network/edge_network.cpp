@@ -21,6 +21,14 @@ Along PositionOn(const Segment& line, Point p, double tolerance) {
 
 bool StrictlyInside(const Segment& line, Point p) { return PositionOn(line, p, ArchTolerance) == Along::Inside; }
 
+// False only where InsertAgainst would find the two apart and change nothing: they cross or touch within the join
+// tolerance of both, or lie along each other. Lines that long are parallel only within a small fraction of the
+// tolerance over their length, so what lies along the other lies within its box grown by twice the tolerance.
+bool MayMeet(const Segment& a, const Segment& b) {
+    const bool longEnough = distance2(a.from, a.to) >= JoinTolerance && distance2(b.from, b.to) >= JoinTolerance;
+    return !longEnough || Surroundings(a).OverlapsInPlan(Surroundings(b));
+}
+
 bool Parallel(const Segment& a, const Segment& b) {
     return SameDirection(a.to - a.from, b.to - b.from) || SameDirection(a.to - a.from, b.from - b.to);
 }
@@ -209,8 +217,13 @@ void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
     owner.MarkEdgesChanged();
     const std::vector<TZKArch*> joinable = Joinable(owner, shape.line);
     for (TZKArch* other : joinable) {
-        for (TArchEdge* edge : EdgesOf(*other)) {
-            if (edge->madeInPass != pass_ && InsertAgainst(owner, shape, *edge)) return;
+        const auto list = lists_.find(other);
+        if (list == lists_.end()) continue;
+        // What finds the edge apart changes nothing, so the list stays as it is until the insertion is done.
+        for (const EdgeId id : list->second) {
+            TArchEdge& edge = edges_.at(id);
+            if (edge.madeInPass == pass_ || !MayMeet(edge.line, shape.line)) continue;
+            if (InsertAgainst(owner, shape, edge)) return;
         }
     }
 

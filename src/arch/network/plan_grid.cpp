@@ -10,6 +10,8 @@ namespace {
 
 constexpr double CellSize = 4096;  // about a small room
 constexpr double MostCells = 4096;
+// What the few cells around a wall hold together, with an object that spans several counted in each.
+constexpr std::size_t UsualNear = 64;
 
 // Holds what is too large for cells. No place has this number.
 constexpr std::uint64_t Everywhere = 0x8000'0000'8000'0000;
@@ -68,6 +70,7 @@ PlanGrid::Cells PlanGrid::Vacate(TZKArch& arch) {
 
 std::vector<TZKArch*> PlanGrid::Near(const Reach& reach) const {
     std::vector<TZKArch*> found;
+    found.reserve(UsualNear);
     const auto gather = [&](Cell cell) {
         const auto there = occupants_.find(cell);
         if (there != occupants_.end()) found.insert(found.end(), there->second.begin(), there->second.end());

@@ -133,7 +133,11 @@ TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape) {
     Touch();
     const EdgeId id{++edgesMade_};
     Note(id);
-    return edges_[id] = {shape, id, &owner};
+    TArchEdge& edge = edges_[id] = {shape, id, &owner};
+    // A wall's edge meets a neighbour or two at each end and perhaps an opening: room for as many, taken at once.
+    constexpr std::size_t UsualLinks = 4;
+    edge.links.reserve(UsualLinks);
+    return edge;
 }
 
 TArchEdgeList EdgeNetwork::UnlinkAll(TArchEdge& edge) {
@@ -279,8 +283,10 @@ bool EdgeNetwork::InsertAlong(TZKArch& owner, const EdgeShape& shape, TArchEdge&
 void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
     const auto found = edges_.find(id);
     if (found == edges_.end() || found->second.HasEndpoint(at)) return;
-    const TArchEdge old = found->second;
-    TZKArch& owner = *old.owner;
+    // Its links are not needed once it has gone, only its shape.
+    const EdgeShape old = found->second;
+    const bool covered = found->second.covered;
+    TZKArch& owner = *found->second.owner;
     owner.MarkEdgesChanged();
 
     std::vector<EdgeId> openingEdges;
@@ -294,7 +300,7 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
 
     for (const EdgeShape& shape : {old.UpTo(at), old.From(at)}) {
         TArchEdge& half = AddLinkedEdge(owner, shape);
-        half.covered = old.covered;
+        half.covered = covered;
         if (halves == Halves::Open) half.madeInPass = 0;
         lists_[&owner].insert(lists_[&owner].begin() + place++, half.id);
     }

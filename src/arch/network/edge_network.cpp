@@ -21,6 +21,14 @@ Along PositionOn(const Segment& line, Point p, double tolerance) {
 
 bool StrictlyInside(const Segment& line, Point p) { return PositionOn(line, p, ArchTolerance) == Along::Inside; }
 
+// False only where InsertAgainst would find the two apart and change nothing: they cross or touch within the join
+// tolerance of both, or lie along each other. Lines that long are parallel only within a small fraction of the
+// tolerance over their length, so what lies along the other lies within its box grown by twice the tolerance.
+bool MayMeet(const Segment& a, const Segment& b) {
+    const bool longEnough = distance2(a.from, a.to) >= JoinTolerance && distance2(b.from, b.to) >= JoinTolerance;
+    return !longEnough || Surroundings(a).OverlapsInPlan(Surroundings(b));
+}
+
 bool Parallel(const Segment& a, const Segment& b) {
     return SameDirection(a.to - a.from, b.to - b.from) || SameDirection(a.to - a.from, b.from - b.to);
 }
@@ -81,9 +89,15 @@ TArchEdgeList EdgeNetwork::EdgesOf(const TZKArch& owner) {
     return edges;
 }
 
-std::vector<TZKArch*> EdgeNetwork::Joinable(TZKArch& owner, const Segment& line) const {
-    std::vector<TZKArch*> near = grid.Near(Surroundings(line));
+std::vector<TZKArch*> EdgeNetwork::Joinable(TZKArch& owner, const Segment& line) {
+    const PlanGrid::Reach reach = PlanGrid::ReachOf(Surroundings(line));
+    const auto same = [&](const JoinableFound& found) { return found.owner == &owner && found.reach == reach; };
+    if (const auto found = std::ranges::find_if(joinableFound_, same); found != joinableFound_.end()) {
+        return found->objects;
+    }
+    std::vector<TZKArch*> near = grid.Near(reach);
     std::erase_if(near, [&](TZKArch* other) { return !owner.CanJoin(*other); });
+    if (inserting_) joinableFound_.push_back({&owner, reach, near});
     return near;
 }
 
@@ -119,7 +133,11 @@ TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape) {
     Touch();
     const EdgeId id{++edgesMade_};
     Note(id);
-    return edges_[id] = {shape, id, &owner};
+    TArchEdge& edge = edges_[id] = {shape, id, &owner};
+    // A wall's edge meets a neighbour or two at each end and perhaps an opening: room for as many, taken at once.
+    constexpr std::size_t UsualLinks = 4;
+    edge.links.reserve(UsualLinks);
+    return edge;
 }
 
 TArchEdgeList EdgeNetwork::UnlinkAll(TArchEdge& edge) {
@@ -192,6 +210,9 @@ std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
 void EdgeNetwork::InsertSegment(TZKArch& owner, const EdgeShape& shape) {
     ClearVisitMarks();
     grid.Occupy(owner, Surroundings(shape.line));
+    joinableFound_.clear();
+    const Override inserting(inserting_, true);
+    const Finally forget([this] { joinableFound_.clear(); });
     Insert(owner, shape);
 }
 
@@ -200,8 +221,13 @@ void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
     owner.MarkEdgesChanged();
     const std::vector<TZKArch*> joinable = Joinable(owner, shape.line);
     for (TZKArch* other : joinable) {
-        for (TArchEdge* edge : EdgesOf(*other)) {
-            if (edge->madeInPass != pass_ && InsertAgainst(owner, shape, *edge)) return;
+        const auto list = lists_.find(other);
+        if (list == lists_.end()) continue;
+        // What finds the edge apart changes nothing, so the list stays as it is until the insertion is done.
+        for (const EdgeId id : list->second) {
+            TArchEdge& edge = edges_.at(id);
+            if (edge.madeInPass == pass_ || !MayMeet(edge.line, shape.line)) continue;
+            if (InsertAgainst(owner, shape, edge)) return;
         }
     }
 
@@ -257,8 +283,10 @@ bool EdgeNetwork::InsertAlong(TZKArch& owner, const EdgeShape& shape, TArchEdge&
 void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
     const auto found = edges_.find(id);
     if (found == edges_.end() || found->second.HasEndpoint(at)) return;
-    const TArchEdge old = found->second;
-    TZKArch& owner = *old.owner;
+    // Its links are not needed once it has gone, only its shape.
+    const EdgeShape old = found->second;
+    const bool covered = found->second.covered;
+    TZKArch& owner = *found->second.owner;
     owner.MarkEdgesChanged();
 
     std::vector<EdgeId> openingEdges;
@@ -272,7 +300,7 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
 
     for (const EdgeShape& shape : {old.UpTo(at), old.From(at)}) {
         TArchEdge& half = AddLinkedEdge(owner, shape);
-        half.covered = old.covered;
+        half.covered = covered;
         if (halves == Halves::Open) half.madeInPass = 0;
         lists_[&owner].insert(lists_[&owner].begin() + place++, half.id);
     }

@@ -97,7 +97,7 @@ private:
     TArchEdgeList UnlinkAll(TArchEdge& edge);
     // The edges made from now on are new to the segment being inserted.
     void ClearVisitMarks() { ++pass_; }
-    std::vector<TZKArch*> Joinable(TZKArch& owner, const Segment& line) const;
+    std::vector<TZKArch*> Joinable(TZKArch& owner, const Segment& line);
 
     void Insert(TZKArch& owner, const EdgeShape& shape);
     // True when the shape has been inserted; the edge may then be gone.
@@ -109,6 +109,17 @@ private:
     enum class Halves : bool { Open, Settled };
     void SplitEdge(EdgeId id, Point at, Halves halves);
     void Merge(TArchEdge& first, TArchEdge& second);
+
+    // What Joinable found while one segment is inserted, which splits and links the same few edges over and over.
+    // Meanwhile the grid stays as it is and no object's joining rules change, so what may join an owner's line
+    // depends only on the cells that its surroundings reach.
+    struct JoinableFound {
+        const TZKArch* owner;
+        PlanGrid::Reach reach;
+        std::vector<TZKArch*> objects;
+    };
+    std::vector<JoinableFound> joinableFound_;
+    bool inserting_ = false;
 
     std::unordered_map<EdgeId, TArchEdge> edges_;
     std::unordered_map<const TZKArch*, std::vector<EdgeId>> lists_;

@@ -10,16 +10,17 @@ namespace {
 
 constexpr double CellSize = 4096;  // about a small room
 constexpr double MostCells = 4096;
+// What the few cells around a wall hold together, with an object that spans several counted in each.
+constexpr std::size_t UsualNear = 64;
 
 // Holds what is too large for cells. No place has this number.
 constexpr std::uint64_t Everywhere = 0x8000'0000'8000'0000;
 
 std::int64_t CellNumber(double coordinate) { return real_to_int32(std::floor(coordinate / CellSize)); }
 
-// Hands each cell that the box touches to `take`, unless there are too many: false then, and none is handed.
-bool ForEachCellOf(const Box& box, const auto& take) {
-    const std::int64_t left = CellNumber(box.min.x), right = CellNumber(box.max.x);
-    const std::int64_t bottom = CellNumber(box.min.y), top = CellNumber(box.max.y);
+// Hands each cell of the reach to `take`, unless there are too many: false then, and none is handed.
+bool ForEachCellOf(const PlanGrid::Reach& reach, const auto& take) {
+    const auto [left, right, bottom, top] = reach;
     if (static_cast<double>(right - left + 1) * static_cast<double>(top - bottom + 1) > MostCells) return false;
 
     for (std::int64_t x = left; x <= right; ++x) {
@@ -31,12 +32,16 @@ bool ForEachCellOf(const Box& box, const auto& take) {
 
 }  // namespace
 
+PlanGrid::Reach PlanGrid::ReachOf(const Box& box) {
+    return {CellNumber(box.min.x), CellNumber(box.max.x), CellNumber(box.min.y), CellNumber(box.max.y)};
+}
+
 void PlanGrid::Occupy(TZKArch& arch, const Box& box) {
     Cells& held = cells_[&arch];
     const auto occupy = [&](Cell cell) {
         if (held.insert(cell).second) occupants_[cell].push_back(&arch);
     };
-    if (!ForEachCellOf(box, occupy)) occupy(Everywhere);
+    if (!ForEachCellOf(ReachOf(box), occupy)) occupy(Everywhere);
 }
 
 void PlanGrid::Occupy(TZKArch& arch, Cells cells) {
@@ -63,13 +68,14 @@ PlanGrid::Cells PlanGrid::Vacate(TZKArch& arch) {
     return std::move(held.mapped());
 }
 
-std::vector<TZKArch*> PlanGrid::Near(const Box& box) const {
+std::vector<TZKArch*> PlanGrid::Near(const Reach& reach) const {
     std::vector<TZKArch*> found;
+    found.reserve(UsualNear);
     const auto gather = [&](Cell cell) {
         const auto there = occupants_.find(cell);
         if (there != occupants_.end()) found.insert(found.end(), there->second.begin(), there->second.end());
     };
-    if (ForEachCellOf(box, gather)) {
+    if (ForEachCellOf(reach, gather)) {
         gather(Everywhere);
     } else {
         for (const auto& [arch, held] : cells_) found.push_back(arch);

@@ -18,6 +18,13 @@ class PlanGrid {
 public:
     using Cells = std::set<Cell>;
 
+    // The cells that a box touches, by their numbers along x and y; Near gives the same for boxes of the same reach.
+    struct Reach {
+        std::int64_t left = 0, right = -1, bottom = 0, top = -1;
+        bool operator==(const Reach&) const = default;
+    };
+    static Reach ReachOf(const Box& box);
+
     // Adds to the places where the object is found.
     void Occupy(TZKArch& arch, const Box& box);
     // Returns the places that it held, which Occupy can give back to it as they were.
@@ -26,7 +33,8 @@ public:
     bool Occupies(TZKArch& arch) const { return cells_.contains(&arch); }
 
     // All that occupy part of the box and perhaps some more, in the order of their addresses.
-    std::vector<TZKArch*> Near(const Box& box) const;
+    std::vector<TZKArch*> Near(const Box& box) const { return Near(ReachOf(box)); }
+    std::vector<TZKArch*> Near(const Reach& reach) const;
 
 private:
     std::unordered_map<Cell, std::vector<TZKArch*>> occupants_;

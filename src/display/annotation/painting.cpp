@@ -8,9 +8,7 @@
 
 namespace zk {
 
-PictureOutput* VisiblePicture(const DrawPipe& pipe) {
-    return pipe.visibleOutput ? dynamic_cast<PictureOutput*>(pipe.output) : nullptr;
-}
+PictureOutput* VisiblePicture(const DrawPipe& pipe) { return pipe.visibleOutput ? FindPicture(pipe) : nullptr; }
 
 void DrawRing(const Stylus& stylus, std::span<const Point> corners) {
     for (std::size_t i = 0; i < corners.size(); ++i) stylus.Line(corners[i], EdgeOf(corners, i).to);

@@ -49,9 +49,7 @@ Point DrawVectorString(Stylus out, const TextPart& text, std::string_view string
         const Glyph& glyph = VectorGlyph(text.fontSlot, code);
         strokes.clear();
         for (int repeat = 0; repeat < (repeated ? weight : 1); ++repeat) {
-            setup.DrawShapeChar(code, glyph, pen + step * repeat, [&](Point from, Point to) {
-                strokes.push_back({from, to});
-            });
+            setup.DrawShapeChar(code, glyph, pen + step * repeat, strokes);
         }
         out.Lines(strokes);
         return setup.Advance(code, glyph, pen);

@@ -6,14 +6,19 @@
 
 namespace zk {
 
+PictureOutput* FindPicture(const DrawPipe& pipe) {
+    static const std::type_info* lastPictureType = nullptr;  // a cast for every entity would show in a regeneration
+    if (!pipe.output) return nullptr;
+    const std::type_info* type = &typeid(*pipe.output);
+    if (type != lastPictureType && !dynamic_cast<PictureOutput*>(pipe.output)) return nullptr;
+    lastPictureType = type;
+    return static_cast<PictureOutput*>(pipe.output);
+}
+
 PictureOutput& PictureOf(const DrawPipe& pipe) {
     static PictureOutput indifferent;
-    static const std::type_info* lastPictureType = nullptr;  // a cast for every entity would show in a regeneration
-    if (!pipe.output) return indifferent;
-    const std::type_info* type = &typeid(*pipe.output);
-    if (type != lastPictureType && !dynamic_cast<PictureOutput*>(pipe.output)) return indifferent;
-    lastPictureType = type;
-    return static_cast<PictureOutput&>(*pipe.output);
+    PictureOutput* picture = FindPicture(pipe);
+    return picture ? *picture : indifferent;
 }
 
 void OutputEntity(PictureOutput& picture, const DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing,

@@ -74,6 +74,8 @@ public:
 
 // The pipe's target, or one that ignores everything when that takes only strokes.
 PictureOutput& PictureOf(const DrawPipe& pipe);
+// The pipe's target, or null when it takes only strokes.
+PictureOutput* FindPicture(const DrawPipe& pipe);
 
 // Brackets what `draw` puts out as one entity. A failure drops the entity instead of ending it, so that no half of
 // it is shown and the failure reaches the caller whole, rather than a second one while the first is on its way.

@@ -1,6 +1,8 @@
 #include "display/output/picture_sink.h"
 
 #include <array>
+#include <cstddef>
+#include <memory>
 
 #include "base/settings/preferences.h"
 #include "display/list/display_list.h"
@@ -154,16 +156,19 @@ void DrawStyledRun(DrawPipe& pipe, std::span<const Segment> segments, const Matr
             pipe_drawstyled(pipe, segment.from, segment.to, xform, pen, mode, drawing);
         return;
     }
-    std::array<Stroke, StrokesPerBatch> batch;
+    // Left unmade until each stroke is put in its place: a character's run holds a handful of strokes, and making all
+    // of the batch first would cost more than they do.
+    alignas(Stroke) std::array<std::byte, sizeof(Stroke) * StrokesPerBatch> room;
+    auto* const batch = reinterpret_cast<Stroke*>(room.data());
     std::size_t filled = 0;
     for (const Segment& given : segments) {
         std::optional<Segment> segment = Project(pipe, given, xform, pen);
         if (!segment) continue;
         if (pipe.endExtendOn) Overshoot(pipe, pen, *segment);
-        batch[filled++] = {segment->from, segment->to, mode, thickness.width, pen.colour};
-        if (filled == batch.size()) pipe_emit(pipe, std::span(batch.data(), std::exchange(filled, 0)));
+        std::construct_at(batch + filled++, segment->from, segment->to, mode, thickness.width, pen.colour);
+        if (filled == StrokesPerBatch) pipe_emit(pipe, std::span(batch, std::exchange(filled, 0)));
     }
-    pipe_emit(pipe, std::span(batch.data(), filled));
+    pipe_emit(pipe, std::span(batch, filled));
 }
 
 class Styled final : public MarkingSink {

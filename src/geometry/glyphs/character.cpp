@@ -28,9 +28,9 @@ Point CharSetup::Advance(char code, const Glyph& glyph, Point pen) const {
     return pen + xform_pnt(glyph.advance, MatrixOf(code));
 }
 
-Point CharSetup::DrawShapeChar(char code, const Glyph& glyph, Point pen, FunctionRef<void(Point, Point)> output) const {
+Point CharSetup::DrawShapeChar(char code, const Glyph& glyph, Point pen, std::vector<Segment>& strokes) const {
     const auto place = [&](Point p) { return xform_pnt(pen + xform_pnt(p, MatrixOf(code)), entity_); };
-    for (const Glyph::Stroke& stroke : glyph.strokes) output(place(stroke.from), place(stroke.to));
+    for (const Glyph::Stroke& stroke : glyph.strokes) strokes.push_back({place(stroke.from), place(stroke.to)});
     return Advance(code, glyph, pen);
 }
 

@@ -1,9 +1,11 @@
 // Places the glyphs of a vector font along a text.
 #pragma once
 
-#include "base/function_ref.h"
+#include <vector>
+
 #include "geometry/glyphs/shape.h"
 #include "geometry/matrix.h"
+#include "geometry/shapes.h"
 
 namespace zk {
 
@@ -28,8 +30,8 @@ public:
     // Where the pen stands after a character. The pen lies in the text's plane.
     Point Advance(char code, const Glyph& glyph, Point pen) const;
 
-    // Sends the character's strokes, in the drawing's coordinates, and gives the advanced pen.
-    Point DrawShapeChar(char code, const Glyph& glyph, Point pen, FunctionRef<void(Point, Point)> output) const;
+    // Appends the character's strokes, in the drawing's coordinates, and gives the advanced pen.
+    Point DrawShapeChar(char code, const Glyph& glyph, Point pen, std::vector<Segment>& strokes) const;
 
 private:
     const Matrix& MatrixOf(char code) const { return code == '\n' ? lineFeed_ : character_; }

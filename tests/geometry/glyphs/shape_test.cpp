@@ -94,9 +94,11 @@ TEST(CharSetup, ScalesSlantsTurnsAndPlacesAGlyph) {
     const CharSetup setup(
         {.height = 20, .cellHeight = 10, .angle = Pi / 2, .slant = Pi / 4, .aspect = 2, .lineFeedFactor = 3}, entity);
 
-    std::vector<Point> ends;
-    const Point pen = setup.DrawShapeChar('I', glyph, {100, 0}, [&](Point from, Point to) { ends = {from, to}; });
-    EXPECT_THAT(ends, testing::ElementsAre(IsAt(1100, 0), IsAt(1080, 10)));
+    std::vector<Segment> strokes;
+    const Point pen = setup.DrawShapeChar('I', glyph, {100, 0}, strokes);
+    ASSERT_EQ(strokes.size(), 1U);
+    EXPECT_THAT(strokes.front().from, IsAt(1100, 0));
+    EXPECT_THAT(strokes.front().to, IsAt(1080, 10));
     EXPECT_THAT(pen, IsAt(100, 8));
     EXPECT_THAT(setup.Advance('\n', glyph, {100, 0}), IsAt(100, 24));
 }

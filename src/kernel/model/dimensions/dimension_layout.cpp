@@ -134,6 +134,9 @@ DimensionLayout LayOutDimension(const DimensionPart& dim, const DimensionUnits& 
         layout.labelFlip = ReadableFlip(place.aboveLine ? frame.Middle() : centre, place.angle, readableUnder);
     }
 
+    // The dimension line, perhaps in two, and at each end an extension line with its overshoot, or a leader.
+    constexpr std::size_t UsualLines = 8;
+    layout.lines.reserve(UsualLines);
     Draughtsman draughtsman(frame, layout);
     draughtsman.DrawDimensionLine(place.lineGap);
     draughtsman.DrawEnds();

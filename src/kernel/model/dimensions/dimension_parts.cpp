@@ -30,6 +30,8 @@ public:
         : dimension_(dimension), dim_(dimension.dim), style_(StyleOfParts(dimension)) {}
 
     std::vector<GeneratedPart> Make(const DimensionLayout& layout) && {
+        parts_.reserve(layout.lines.size() + layout.openArrows.size() + layout.ticks.size() +
+                       layout.filledArrows.size() + layout.dots.size() + layout.labels.size());
         for (const Segment& line : layout.lines) AddLine(line, DimensionRole::Line);
         for (const Segment& line : layout.openArrows) AddLine(line, DimensionRole::Terminator);
         for (const Segment& tick : layout.ticks) {
@@ -48,12 +50,12 @@ private:
     }
 
     TEntityRec& Add(EntityKind kind, DimensionRole role, bool filled = false) {
-        TEntityRec ent = DbInitEntity(*dimension_.drawing, kind);
+        TEntityRec& ent = parts_.emplace_back(GeneratedPart{DbInitEntity(*dimension_.drawing, kind), role, filled}).ent;
         SetEntityStyle(style_, ent);
         ent.colour = ColourOf(role);
         ent.layer = dimension_.layer;
         ent.matrix = dimension_.matrix;
-        return parts_.emplace_back(GeneratedPart{ent, role, filled}).ent;
+        return ent;
     }
 
     TEntityRec& AddLine(const Segment& line, DimensionRole role) {

@@ -119,7 +119,7 @@ void TZKWalls::BuildGeometry() {
 bool TZKWalls::FollowRetired() {
     const std::optional<WallSurroundings> built = std::exchange(builtAmong_, std::nullopt);
     PrivateLayer& geometry = Geometry();
-    if (!built || !geometry.Record() || geometry.textureOrigin) return false;
+    if (!built || geometry.Count() == 0 || geometry.textureOrigin) return false;
     WallSurroundings now = SurroundingsOf(*this);
     const std::optional<Point> by = CommonMove(now, *built);
     if (!by) return false;

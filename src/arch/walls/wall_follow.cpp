@@ -130,6 +130,10 @@ WallSurroundings SurroundingsOf(TZKWalls& wall) {
     };
     const TArchEdgeList edges = wall.Edges();
     seen.edges.reserve(edges.size());
+    std::size_t links = 0;
+    for (const TArchEdge* edge : edges) links += edge->links.size();
+    seen.links.reserve(links);
+    seen.members.reserve(links + 1);
     for (const TArchEdge* edge : edges) {
         WallSurroundings::Edge& seenEdge = seen.edges.emplace_back(
             WallSurroundings::Edge{.shape = *edge, .covered = edge->covered, .links = edge->links.size()});

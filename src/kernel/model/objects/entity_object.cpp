@@ -117,7 +117,8 @@ bool TZKEntityObj::ResetHeader(TEntityRec& ent) {
 Bytes TZKEntityObj::SaveToStream() const {
     StreamWriter stream;
     stream.Write(header_);
-    stream.Append(SerializeData());
+    streams_.SaveToStream(stream);
+    stream.Append(unknownData_);
     return stream.Finish();
 }
 
@@ -136,7 +137,7 @@ bool TZKEntityObj::IsStoredIn(const TEntityRec& ent) const {
     const Bytes data = ReadBlob(store, std::exchange(stored.data, {}));
     ObjectHeader own = header_;
     own.data = {};
-    return std::ranges::equal(BytesOf(stored), BytesOf(own)) && data == SerializeData();
+    return SameBytes(BytesOf(stored), BytesOf(own)) && SameBytes(data, SerializeData());
 }
 
 bool TZKEntityObj::Assign(const TZKEntityObj& other) {

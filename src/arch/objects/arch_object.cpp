@@ -83,7 +83,8 @@ bool Tilts(const OcsPlacement& parts) { return ClassifyExtrusion(parts.normal) =
 // Every point has moved by the same vector, as a translation moves it and on the grid of MovesExactly, and nothing else
 // has changed. A change that moves nothing is no move.
 std::optional<Point> TZKArch::MoveBetween(const Written& before, const Written& now) {
-    if (now.rest != before.rest || now.style != before.style || now.layer != before.layer) return std::nullopt;
+    if (!SameBytes(now.rest, before.rest) || now.style != before.style || now.layer != before.layer)
+        return std::nullopt;
     if (now.points.empty() || now.points.size() != before.points.size()) return std::nullopt;
     const Point by = now.points.front() - before.points.front();
     if (by == Point{}) return std::nullopt;

@@ -119,16 +119,18 @@ void TZKWalls::BuildGeometry() {
 bool TZKWalls::FollowRetired() {
     const std::optional<WallSurroundings> built = std::exchange(builtAmong_, std::nullopt);
     PrivateLayer& geometry = Geometry();
-    if (!built || !geometry.Record() || geometry.textureOrigin) return false;
+    if (!built || geometry.Count() == 0 || geometry.textureOrigin) return false;
     WallSurroundings now = SurroundingsOf(*this);
     const std::optional<Point> by = CommonMove(now, *built);
     if (!by) return false;
+    const std::optional<Box> box = RetiredExtents() ? MovedBox(*RetiredExtents(), Placement(), *by) : std::nullopt;
     // Each is read over the one before, which stays as it was stored.
     TEntityRec ent;
     for (std::size_t index = 0; index < geometry.Count(); ++index) {
         if (!geometry.Read(index, ent) || !MoveWallEntity(ent, *by) || !geometry.Write(index, ent)) return false;
-        FollowedEntity(ent);
+        if (!box) FollowedEntity(ent);
     }
+    if (box) FollowedWithin(*box);
     builtAmong_ = std::move(now);
     return true;
 }

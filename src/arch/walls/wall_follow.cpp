@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "arch/walls/wall.h"
+#include "geometry/space/matrix_analysis.h"
 #include "kernel/model/polylines/polyline.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
@@ -129,6 +130,10 @@ WallSurroundings SurroundingsOf(TZKWalls& wall) {
     };
     const TArchEdgeList edges = wall.Edges();
     seen.edges.reserve(edges.size());
+    std::size_t links = 0;
+    for (const TArchEdge* edge : edges) links += edge->links.size();
+    seen.links.reserve(links);
+    seen.members.reserve(links + 1);
     for (const TArchEdge* edge : edges) {
         WallSurroundings::Edge& seenEdge = seen.edges.emplace_back(
             WallSurroundings::Edge{.shape = *edge, .covered = edge->covered, .links = edge->links.size()});
@@ -182,5 +187,15 @@ bool MoveWallEntity(TEntityRec& ent, Point by) {
 }
 
 bool MovesExactly(Point from, Point by) { return MovedExactly(from, by); }
+
+// Each side of the box is a coordinate of some entity as measuring found it, and the sides move as MovesExactly moves
+// a point. The rounding of a measure that came out on the grid is that of the moved one, but for the same chance too
+// small to meet; one that came out off it, as a glyph's, leaves the box to be measured.
+std::optional<Box> MovedBox(const PrivateLayer::Measured& kept, const Matrix& placement, Point by) {
+    if (!mat_isident(kept.placement) || !mat_isident(placement) || kept.box.IsEmpty()) return std::nullopt;
+    Box moved = kept.box;
+    if (!MovedExactly(moved.min, by) || !MovedExactly(moved.max, by)) return std::nullopt;
+    return moved;
+}
 
 }  // namespace zk

@@ -62,4 +62,8 @@ bool MoveWallEntity(TEntityRec& ent, Point by);
 // Whether the point and the vector lie on the grid on which a moved entity is what a build gives.
 bool MovesExactly(Point from, Point by);
 
+// The box of what a wall generated, moved with it by the vector, where that is the box that measuring the moved
+// entities would give, to the last bit: under no placement, with both corners on the grid. None otherwise.
+std::optional<Box> MovedBox(const PrivateLayer::Measured& kept, const Matrix& placement, Point by);
+
 }  // namespace zk

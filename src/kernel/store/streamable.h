@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,8 +14,17 @@ namespace zk {
 
 using Bytes = std::vector<std::byte>;
 
+// Whether two runs of bytes are alike, compared a word at a time: std::byte is no integer, so a plain compare of
+// them goes byte by byte.
+inline bool SameBytes(std::span<const std::byte> a, std::span<const std::byte> b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
+
 class StreamWriter {
 public:
+    // Room for the parameters of most objects, which would otherwise move several times as they grow.
+    StreamWriter() { bytes_.reserve(UsualRoom); }
+
     void Append(std::span<const std::byte> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
     void Write(const Storable auto& value) { Append(BytesOf(value)); }
     // A 32-bit length, then the bytes.
@@ -23,6 +33,7 @@ public:
     Bytes Finish() { return std::move(bytes_); }
 
 private:
+    static constexpr std::size_t UsualRoom = 512;
     Bytes bytes_;
 };
 

@@ -184,23 +184,32 @@ TEST_F(WallFollow, IsBuiltAgainWhereWhatItMeetsHasNotMovedWithIt) {
     EXPECT_THAT(Differing(Shown(), hidden), IsEmpty());
 }
 
-// Moved on the grid, the walls follow the move and measure what they moved; moved off it, they and the door and the
-// window are built again and measure what they add. Either way each keeps the box that a walk of what it generated
-// finds, to the last bit, without being walked again.
+// Moved on the grid, the walls follow the move and measure what they moved, or move the box that they kept with it;
+// moved off it, they and the door and the window are built again and measure what they add. Either way each keeps the
+// box that a walk of what it generated finds, to the last bit, without being walked again.
 TEST_F(WallFollow, KeepsTheBoxOfWhatItMovedOrBuilt) {
     AddPlan();
-    for (const Point by : {Point{512, 64}, Point{100.3, -7.1}}) {
-        EXPECT_EQ(TransformSelection(mode_init(*drawing), Translation(by)), 8);
-        Step();
+    const auto expectKeptBoxesAsWalked = [&](const char* after) {
         for (const TEntityRec& ent : Entities(mode_init(*drawing))) {
             const std::optional<Box> built = KeptObjectExtents(ent);
-            ASSERT_TRUE(built) << static_cast<int>(ent.kind);
+            ASSERT_TRUE(built) << after << ": " << static_cast<int>(ent.kind);
             ObjectOf(ent)->Geometry().extents.reset();
             const std::optional<Box> walked = ent_extent(ent);
             ASSERT_TRUE(walked);
-            EXPECT_EQ(std::memcmp(&*built, &*walked, sizeof(Box)), 0) << static_cast<int>(ent.kind);
+            EXPECT_EQ(std::memcmp(&*built, &*walked, sizeof(Box)), 0) << after << ": " << static_cast<int>(ent.kind);
         }
-    }
+    };
+    EXPECT_EQ(TransformSelection(mode_init(*drawing), Translation({512, 64})), 8);
+    Step();
+    expectKeptBoxesAsWalked("a move on the grid");
+    // Each kept its box: the undo and the redo move it.
+    drawing->Journal().Undo();
+    expectKeptBoxesAsWalked("its undo");
+    drawing->Journal().Redo();
+    expectKeptBoxesAsWalked("its redo");
+    EXPECT_EQ(TransformSelection(mode_init(*drawing), Translation({100.3, -7.1})), 8);
+    Step();
+    expectKeptBoxesAsWalked("a move off the grid");
 }
 
 }  // namespace

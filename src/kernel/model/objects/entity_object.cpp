@@ -117,7 +117,8 @@ bool TZKEntityObj::ResetHeader(TEntityRec& ent) {
 Bytes TZKEntityObj::SaveToStream() const {
     StreamWriter stream;
     stream.Write(header_);
-    stream.Append(SerializeData());
+    streams_.SaveToStream(stream);
+    stream.Append(unknownData_);
     return stream.Finish();
 }
 
@@ -136,7 +137,7 @@ bool TZKEntityObj::IsStoredIn(const TEntityRec& ent) const {
     const Bytes data = ReadBlob(store, std::exchange(stored.data, {}));
     ObjectHeader own = header_;
     own.data = {};
-    return std::ranges::equal(BytesOf(stored), BytesOf(own)) && data == SerializeData();
+    return SameBytes(BytesOf(stored), BytesOf(own)) && SameBytes(data, SerializeData());
 }
 
 bool TZKEntityObj::Assign(const TZKEntityObj& other) {
@@ -165,6 +166,7 @@ void TZKEntityObj::ClearGeometry(Clearing why) {
     if (!spareGeometry_) {
         geometry_.Clear();
         outdated_ = false;
+        retiredExtents_.reset();
         if (rebuildState_ == RebuildState::Drawn) rebuildState_ = RebuildState::Pending;
     }
     why == Clearing::Stale ? GeometryStale() : GeometryCleared(why);
@@ -173,7 +175,7 @@ void TZKEntityObj::ClearGeometry(Clearing why) {
 void TZKEntityObj::RetireGeometry(Clearing why) {
     if (!FollowsMoves()) return ClearGeometry(why);
     if (!spareGeometry_ && geometry_.IsValid()) {
-        outdated_ = true;
+        if (!std::exchange(outdated_, true)) retiredExtents_ = geometry_.extents;
         geometry_.extents.reset();
         if (rebuildState_ == RebuildState::Drawn) rebuildState_ = RebuildState::Pending;
     }
@@ -181,7 +183,9 @@ void TZKEntityObj::RetireGeometry(Clearing why) {
 }
 
 void TZKEntityObj::Regenerate(TWalkContext& context) {
-    if (outdated_ && FollowRetired()) {
+    const bool followed = outdated_ && FollowRetired();
+    retiredExtents_.reset();
+    if (followed) {
         outdated_ = false;
         return;
     }
@@ -191,6 +195,11 @@ void TZKEntityObj::Regenerate(TWalkContext& context) {
     }
     ++builds_;
     Build(context);
+}
+
+void TZKEntityObj::FollowedWithin(const Box& box) {
+    if (buildWatch_) return buildWatch_->WholeWithin(box);
+    geometry_.extents = {Placement(), box};
 }
 
 void TZKEntityObj::RegenerateFrom(const TEntityRec& ent) {

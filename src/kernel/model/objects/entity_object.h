@@ -47,6 +47,8 @@ public:
     virtual void Added(std::size_t generated) = 0;
     // One that is whole already, as it is stored.
     virtual void Whole(const TEntityRec& generated) = 0;
+    // All that the object generated is whole already, and this is their box, under its placement.
+    virtual void WholeWithin(const Box& box) = 0;
     // What was handed on so far has gone.
     virtual void Restart() = 0;
 
@@ -209,6 +211,12 @@ protected:
     void FollowedEntity(const TEntityRec& generated) {
         if (buildWatch_) buildWatch_->Whole(generated);
     }
+    // In place of FollowedEntity for each: all of them followed, and this is their box under the placement, which
+    // they need not be measured for.
+    void FollowedWithin(const Box& box);
+    // The box that the retired entities had, under the placement that it was measured with, when they were retired;
+    // none where they had none kept.
+    const std::optional<PrivateLayer::Measured>& RetiredExtents() const { return retiredExtents_; }
 
 private:
     friend class TSmartEntityObjectList;
@@ -228,7 +236,8 @@ private:
     PrivateLayer geometry_;
     BuildWatch* buildWatch_ = nullptr;
     bool boxWanted_ = false;
-    bool outdated_ = false;  // what it generated was retired
+    bool outdated_ = false;                                 // what it generated was retired
+    std::optional<PrivateLayer::Measured> retiredExtents_;  // while outdated_
     int builds_ = 0;
     RebuildState rebuildState_ = RebuildState::NeverDrawn;
     bool held_ = false;

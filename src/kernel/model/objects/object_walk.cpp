@@ -201,6 +201,11 @@ public:
         walker_.Take(generated);
     }
 
+    void WholeWithin(const Box& box) override {
+        MeasureLast();
+        box_.Grow(box);
+    }
+
     void Restart() override {
         last_.reset();
         box_ = {};

@@ -218,12 +218,17 @@ bool ReadLineBlocksOver(TDrawingStore& store, lgl_addr address, TEntityRec& ent)
 void WriteEntityImage(TEntityRec& ent, std::vector<Block>& onto) {
     const std::size_t at = onto.size();
     onto.resize(at + EntBlockCount(ent));
-    ImageWriter writer(std::span<Block>(onto).subspan(at));
+    WriteEntityImageOver(ent, std::span<Block>(onto).subspan(at));
+}
+
+void WriteEntityImageOver(TEntityRec& ent, std::span<Block> over) {
+    std::ranges::fill(over, Block{});
+    ImageWriter writer(over);
     LayoutHead(writer, ent);
     LayoutPart(writer, ent);
     // As an entity alone in its chain has them.
-    onto[at].Put(stored::Next.position, lgl_addr{});
-    onto[at].Put(stored::Prev.position, lgl_addr{});
+    over.front().Put(stored::Next.position, lgl_addr{});
+    over.front().Put(stored::Prev.position, lgl_addr{});
 }
 
 bool ReadEntityImageOver(std::span<const Block> image, TEntityRec& ent) {

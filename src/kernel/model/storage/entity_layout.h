@@ -21,6 +21,9 @@ bool ReadLineBlocksOver(TDrawingStore& store, lgl_addr address, TEntityRec& ent)
 // the writer appends the record's blocks, in which its links to neighbours are none, and the reader takes the record
 // from them over what it holds, as ReadLineBlocksOver does when both are lines.
 void WriteEntityImage(TEntityRec& ent, std::vector<Block>& onto);
+// Over blocks that hold as many as the record takes (EntBlockCount), which it leaves as WriteEntityImage would make
+// them.
+void WriteEntityImageOver(TEntityRec& ent, std::span<Block> over);
 bool ReadEntityImageOver(std::span<const Block> image, TEntityRec& ent);
 
 // Neither writes the links to the neighbours or the group-end mark, of which a record may hold a stale copy.

@@ -197,11 +197,8 @@ bool DbFormEntity(const TLayerRec& home, TEntityRec& ent, const TEntityStyleRec&
 
 bool DbReformEntity(TEntityRec& ent, std::span<Block> over) {
     if (!KeepsAllInItsBlocks(ent.kind)) RaiseDbError(DbError::WritingInvalidKind);
-    if (!IsStorable(ent)) return false;
-    std::vector<Block> image;
-    WriteEntityImage(ent, image);
-    if (image.size() != over.size()) return false;
-    std::ranges::copy(image, over.begin());
+    if (!IsStorable(ent) || static_cast<std::size_t>(EntBlockCount(ent)) != over.size()) return false;
+    WriteEntityImageOver(ent, over);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "arch/objects/arch_object.h"
+#include "arch/walls/wall_follow.h"
 
 namespace zk {
 namespace {
@@ -13,7 +14,7 @@ struct NetworkSlot {
     std::shared_ptr<EdgeNetwork> network = std::make_shared<EdgeNetwork>();
 };
 
-Box Surroundings(const Segment& line) { return Box::Around({line.from, line.to}).Inflated(2 * JoinTolerance); }
+Box Surroundings(const Segment& line) { return EdgeNetwork::JoinSurroundings(line); }
 
 Along PositionOn(const Segment& line, Point p, double tolerance) {
     return SegmentPointPosition(line.from, line.to, p, tolerance);
@@ -66,11 +67,17 @@ void EdgeNetwork::Touch() {
     version_ = ++lastVersion;
 }
 
+Box EdgeNetwork::JoinSurroundings(const Segment& line) {
+    return Box::Around({line.from, line.to}).Inflated(2 * JoinTolerance);
+}
+
 void EdgeNetwork::JoinPostponed() {
     if (joining_ || postponed_.empty()) return;
     Touch();
     const Override joining(joining_, true);
-    for (const Handle<TZKEntityObj>& object : std::exchange(postponed_, {})) {
+    const std::vector<Handle<TZKEntityObj>> postponed = std::exchange(postponed_, {});
+    FollowPostponedMoves(postponed);
+    for (const Handle<TZKEntityObj>& object : postponed) {
         auto* arch = dynamic_cast<TZKArch*>(object.get());
         // One that changed twice is in the list twice, and joins once.
         const auto list = arch ? lists_.find(arch) : lists_.end();
@@ -79,6 +86,69 @@ void EdgeNetwork::JoinPostponed() {
         const Cause cause(*this, *arch);
         arch->JoinNetwork();
     }
+}
+
+// A join of walls that have all moved by one vector, and meet only each other where they stood and where they stand,
+// splits and links their edges as they were, moved by it: the crossings that split them lie where they lay, moved
+// by it, wherever the ends of the edges lie on the grid of MovesExactly. So they move together or not at all.
+void EdgeNetwork::FollowPostponedMoves(std::span<const Handle<TZKEntityObj>> postponed) {
+    std::vector<TZKArch*> movers;
+    std::unordered_set<const TZKArch*> moving;
+    std::optional<Point> by;
+    bool together = true;
+    for (const Handle<TZKEntityObj>& object : postponed) {
+        auto* arch = dynamic_cast<TZKArch*>(object.get());
+        if (!arch || arch->IsWithdrawn()) continue;
+        const std::optional<Point>& move = arch->EdgesToMove();
+        if (!move) {
+            // One that took its edges out joins afresh, and those that moved meet it where it joins.
+            together = false;
+            continue;
+        }
+        together = together && (!by || *move == *by);
+        by = *move;
+        if (moving.insert(arch).second) movers.push_back(arch);
+    }
+    if (movers.empty() || (together && MoveTogether(movers, moving, *by))) return;
+    for (TZKArch* mover : movers) {
+        const Cause cause(*this, *mover);
+        grid.Vacate(*mover);
+        mover->DetachEdges();
+    }
+}
+
+bool EdgeNetwork::MoveTogether(std::span<TZKArch* const> movers, const std::unordered_set<const TZKArch*>& moving,
+                               Point by) {
+    const auto moves = [&](const TZKArch* arch) { return moving.contains(arch); };
+    for (TZKArch* mover : movers) {
+        Box extents;
+        for (const TArchEdge* edge : EdgesOf(*mover)) {
+            if (!MovesExactly(edge->line.from, by) || !MovesExactly(edge->line.to, by)) return false;
+            if (!std::ranges::all_of(edge->links, [&](const TArchEdge* link) { return moves(link->owner); })) {
+                return false;
+            }
+            extents.Grow(Box::Around({edge->line.from + by, edge->line.to + by}));
+        }
+        // Nothing else that it could join may lie where it now stands, nor an opening that waits for a wall, which
+        // would be fitted as each of them joins, while the others are not yet there.
+        for (TZKArch* other : grid.Near(extents.Inflated(2 * JoinTolerance))) {
+            if (moves(other)) continue;
+            if (mover->CanJoin(*other) || (!other->IsWall() && !other->IsAssociated())) return false;
+        }
+    }
+
+    Touch();
+    for (TZKArch* mover : movers) {
+        for (TArchEdge* edge : EdgesOf(*mover)) {
+            Note(edge->id);
+            edge->line = {edge->line.from + by, edge->line.to + by};
+        }
+    }
+    for (TZKArch* mover : movers) {
+        const Cause cause(*this, *mover);
+        mover->EdgesMoved();
+    }
+    return true;
 }
 
 TArchEdgeList EdgeNetwork::EdgesOf(const TZKArch& owner) {

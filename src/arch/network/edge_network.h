@@ -7,6 +7,7 @@
 #include <set>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "arch/network/edge.h"
 #include "arch/network/plan_grid.h"
@@ -47,6 +48,9 @@ public:
     // Joins the postponed walls, in the order in which they changed. Whoever looks at the edges of an object or at
     // the walls near a place has this done first.
     void JoinPostponed();
+
+    // The box in which the objects that a line may join are looked for.
+    static Box JoinSurroundings(const Segment& line);
 
     void SetCovered(TArchEdge& edge, bool covered);
 
@@ -98,6 +102,11 @@ private:
     // The edges made from now on are new to the segment being inserted.
     void ClearVisitMarks() { ++pass_; }
     std::vector<TZKArch*> Joinable(TZKArch& owner, const Segment& line);
+
+    // Moves the edges of the postponed walls that kept theirs as they moved, where a join of each would give them
+    // just so; otherwise takes them out, to join afresh.
+    void FollowPostponedMoves(std::span<const Handle<TZKEntityObj>> postponed);
+    bool MoveTogether(std::span<TZKArch* const> movers, const std::unordered_set<const TZKArch*>& moving, Point by);
 
     void Insert(TZKArch& owner, const EdgeShape& shape);
     // True when the shape has been inserted; the edge may then be gone.

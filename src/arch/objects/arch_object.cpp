@@ -8,6 +8,7 @@
 #include "geometry/angles.h"
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/ocs.h"
+#include "kernel/model/extents/deferred_extents.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/polylines/segments.h"
 #include "kernel/model/storage/entity_storage.h"
@@ -50,6 +51,10 @@ bool SamePlacement(const Matrix& a, const Matrix& b) {
 }
 
 EdgeEnd EdgeEndOf(const TWallPointDataObject& data) { return {data.join, data.cap, data.mode}; }
+
+bool Curved(const TWallPointDataObject& data) {
+    return std::isfinite(data.bulge) && std::abs(data.bulge) > ArchTolerance;
+}
 
 // How far a chord of a curved wall may lie from its arc, in drawing units: 1/32", which is less than a tenth of a
 // point on paper at any scale from 1:20 on.
@@ -153,14 +158,14 @@ std::vector<EdgeShape> TZKArch::BuildEdgesFromPoints() const {
         if (Coincide(line.from, line.to) || !std::isfinite(distance2(line.from, line.to))) continue;
 
         const EdgeShape segment{line, EdgeEndOf(data), EdgeEndOf(points.GetPointData(i + 1)), i};
-        const bool curved = std::isfinite(data.bulge) && std::abs(data.bulge) > ArchTolerance;
-        curved ? AddChords(segment, data.bulge, edges) : edges.push_back(segment);
+        Curved(data) ? AddChords(segment, data.bulge, edges) : edges.push_back(segment);
     }
     return edges;
 }
 
 std::vector<std::pair<TZKArch*, bool>> TZKArch::DetachEdges() {
     const EdgeNetwork::Cause cause(*network_, *this);
+    edgesToMove_.reset();
     std::vector<std::pair<TZKArch*, bool>> loosened;
     for (TZKArch* other : network_->RemoveEdges(*this)) {
         other->MarkEdgesChanged();
@@ -193,6 +198,7 @@ void TZKArch::GeometryCleared(Clearing why) {
     if (why == Clearing::ThisObject) {
         DetachEdges();
     } else {
+        edgesToMove_.reset();
         network_->RemoveEdges(*this);
     }
 }
@@ -230,11 +236,15 @@ void TZKArch::Changed(const TEntityRec& ent) {
     const EdgeNetwork::Cause cause(*network_, *this);
     edgesInPlace_ = std::exchange(edgesBack_, false) && RegeneratingReturned();
     if (!edgesInPlace_) associated_ = true;
-    CountChange(ent);
+    const std::optional<Point> moved = CountChange(ent);
+    // A straight wall that only moves while the joins wait keeps its edges, for the network to move them with it.
+    const bool keepForMove =
+        moved && IsWall() && layer_ && !edgesInPlace_ && !edgesToMove_ && Straight() && DeferringObjects(Owner());
     {
-        const Override keeping(keepingEdges_, edgesInPlace_);
+        const Override keeping(keepingEdges_, edgesInPlace_ || keepForMove);
         RetireGeometry(Clearing::ThisObject);
     }
+    if (keepForMove) edgesToMove_ = moved;
 
     const bool own = ent.addr && ObjectIndex(Owner()).ObjectOf(ent.addr) == this;
     layer_ = own && ent.layer != Owner().Vars().layers.erased ? ent.layer : lgl_addr{};
@@ -257,7 +267,7 @@ TZKArch::Written TZKArch::WrittenOf(const TEntityRec& ent) {
     return {Points().ToVector(), ParametersBesidePoints(), GetEntityStyle(ent), ent.layer};
 }
 
-void TZKArch::CountChange(const TEntityRec& ent) {
+std::optional<Point> TZKArch::CountChange(const TEntityRec& ent) {
     Written now = WrittenOf(ent);
     const std::optional<Point> by = written_ ? MoveBetween(*written_, now) : std::nullopt;
     if (by) {
@@ -267,6 +277,14 @@ void TZKArch::CountChange(const TEntityRec& ent) {
         ++changes_.others;
     }
     written_ = std::move(now);
+    return by;
+}
+
+bool TZKArch::Straight() const {
+    for (int i = 0; i < Points().Count(); ++i) {
+        if (Curved(Points().GetPointData(i))) return false;
+    }
+    return true;
 }
 
 void TZKArch::LoadFromEntity(const TEntityRec& ent) {

@@ -70,6 +70,11 @@ public:
     virtual void RefitIntoWalls() {}
     // Of a wall whose joining was postponed: puts its edges into the network as a change would have.
     virtual void JoinNetwork() {}
+    // Of a wall that moved while joins were postponed, and kept its edges where they stood: the vector by which they
+    // are to follow it, which taking them out drops.
+    const std::optional<Point>& EdgesToMove() const { return edgesToMove_; }
+    // The network has moved them by it, as a join of the wall would have left them.
+    virtual void EdgesMoved() { edgesToMove_.reset(); }
 
     // Edges
 
@@ -77,6 +82,8 @@ public:
     TArchEdgeList Edges() const;
     // The reference line as the points give it, with arcs as chords, and unsplit.
     std::vector<EdgeShape> BuildEdgesFromPoints() const;
+    // Whether no arc is among them.
+    bool Straight() const;
     // Takes the edges out of the network. Walls that they met heal, and openings that they held come loose: those are
     // returned, each with whether it was held.
     std::vector<std::pair<TZKArch*, bool>> DetachEdges();
@@ -122,7 +129,8 @@ protected:
 
 private:
     void MarkNow();
-    void CountChange(const TEntityRec& ent);
+    // The move that the change was, if it was one.
+    std::optional<Point> CountChange(const TEntityRec& ent);
     // The stored parameters with the points left out.
     Bytes ParametersBesidePoints();
 
@@ -156,6 +164,7 @@ private:
     bool edgesBack_ = false;                // its edges were put back at its return, until it next changes
     bool edgesInPlace_ = false;
     bool keepingEdges_ = false;  // while its own change clears what it generated
+    std::optional<Point> edgesToMove_;
 };
 
 inline TZKArch* ArchOf(const TEntityRec& ent) { return dynamic_cast<TZKArch*>(ObjectOf(ent)); }

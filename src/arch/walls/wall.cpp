@@ -107,6 +107,18 @@ void TZKWalls::RebuildEdges() {
     }
 }
 
+// Found in the grid where RebuildEdges would put it, and marked as a join marks it.
+void TZKWalls::EdgesMoved() {
+    TZKArch::EdgesMoved();
+    PlanGrid& grid = Network().grid;
+    grid.Vacate(*this);
+    for (const EdgeShape& edge : BuildEdgesFromPoints()) {
+        grid.Occupy(*this, EdgeNetwork::JoinSurroundings(edge.line));
+        grid.Occupy(*this, BoxOf(edge.line).Inflated(WallStyle().TotalWidth()));
+    }
+    MarkEdgesChanged();
+}
+
 void TZKWalls::BuildGeometry() {
     // A wall that was read or copied without being regenerated stands alone.
     if (Edges().empty()) Network().AddChain(*this, BuildEdgesFromPoints());

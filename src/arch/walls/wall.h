@@ -52,6 +52,7 @@ public:
 
     void Changed(const TEntityRec& ent) override;
     void JoinNetwork() override { RebuildEdges(); }
+    void EdgesMoved() override;
     void Transform(const Matrix& matrix) override;
     void FillContextMenu(TZDRKMenuList& items) override;
 

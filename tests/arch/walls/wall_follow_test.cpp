@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "arch/network/edge_network.h"
 #include "arch/objects/arch_object.h"
 #include "arch/openings/door.h"
 #include "arch/openings/window.h"
@@ -71,6 +72,60 @@ std::string Generated(TEntityRec& ent) {
     }
 }
 
+// What every object generated, by object, once the program waits again.
+std::vector<std::string> ShownIn(Drawing& drawing) {
+    RebuildChangedArches(drawing);
+    std::vector<std::string> objects;
+    DrawPipe pipe = pipe_initview(drawing);
+    for (const TEntityRec& ent : Entities(mode_init(drawing))) {
+        std::string& text = objects.emplace_back();
+        ForEachWithTransform(ent, pipe, Representation::Both, {},
+                             [&](TEntityRec& part, const TWalkContext&) { text += Generated(part) + "\n"; });
+    }
+    return objects;
+}
+
+// The edges of each object in the network, in order along it, with their ends and the edges that they meet, named by
+// their owners' places in the drawing and their lines; and their ids, in the same order.
+struct Network {
+    std::vector<std::string> edges;
+    std::vector<EdgeId> ids;
+};
+
+Network NetworkOf(Drawing& drawing) {
+    std::vector<const TZKArch*> owners;
+    for (const TEntityRec& ent : Entities(mode_init(drawing))) owners.push_back(ArchOf(ent));
+    const auto end = [](const EdgeEnd& at) {
+        return fmt::format("{}{}{}", at.joins, at.capped, static_cast<int>(at.mode));
+    };
+    Network network;
+    for (const TZKArch* owner : owners) {
+        std::string& text = network.edges.emplace_back();
+        for (const TArchEdge* edge : owner->Edges()) {
+            network.ids.push_back(edge->id);
+            text += fmt::format("{}{} {} {} {} {}:", Exactly(edge->line.from), Exactly(edge->line.to), end(edge->start),
+                                end(edge->finish), edge->number, edge->covered);
+            std::vector<std::string> links;
+            for (const TArchEdge* link : edge->links) {
+                links.push_back(fmt::format(" {} {}{}", std::ranges::find(owners, link->owner) - owners.begin(),
+                                            Exactly(link->line.from), Exactly(link->line.to)));
+            }
+            std::ranges::sort(links);
+            for (const std::string& link : links) text += link;
+            text += "\n";
+        }
+    }
+    return network;
+}
+
+// Two rooms of walls with a wall across, which meet in corners and tees, shifted by a vector.
+void AddRooms(Drawing& drawing, Point at) {
+    for (const Segment& side :
+         {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}}, Segment{{2000, 1500}, {100, 1500}},
+          Segment{{100, 1500}, {100, 100}}, Segment{{1000, 100}, {1000, 1500}}})
+        ASSERT_TRUE(AddWall(drawing, {.points = {side.from + at, side.to + at}}));
+}
+
 class WallFollow : public CommandTest {
 protected:
     WallFollow() {
@@ -102,18 +157,7 @@ protected:
         drawing->Journal().PlaceStopPoint();
     }
 
-    // What every object generated, by object, once the program waits again.
-    std::vector<std::string> Shown() {
-        RebuildChangedArches(*drawing);
-        std::vector<std::string> objects;
-        DrawPipe pipe = pipe_initview(*drawing);
-        for (const TEntityRec& ent : Entities(mode_init(*drawing))) {
-            std::string& text = objects.emplace_back();
-            ForEachWithTransform(ent, pipe, Representation::Both, {},
-                                 [&](TEntityRec& part, const TWalkContext&) { text += Generated(part) + "\n"; });
-        }
-        return objects;
-    }
+    std::vector<std::string> Shown() { return ShownIn(*drawing); }
 
     // How many times each wall has been built, in the order of their entities.
     std::vector<int> WallBuilds() {
@@ -160,6 +204,55 @@ TEST_F(WallFollow, MovesWithEverythingItMeetsAsABuildWouldGiveIt) {
 
     RegenerateAndRedraw(*drawing);
     EXPECT_THAT(Differing(Shown(), moved), IsEmpty());
+}
+
+// Walls that move together on the grid, meeting only each other, move their edges in the network where they stand,
+// ids and all, and leave it, and what they generate, as walls drawn where they now stand give them; moved onto a wall
+// that stays, they join afresh, and it with them.
+TEST_F(WallFollow, MovesItsEdgesWithItAsAJoinWouldLeaveThem) {
+    const Point by{300, 200};
+    const Segment stays{{1500, 450}, {1500, 550}};  // across the south wall once that has moved twice
+    AddRooms(*drawing, {});
+    RedrawAll(*drawing);
+    Step();
+    std::vector<lgl_addr> rooms;
+    for (const TEntityRec& ent : Entities(mode_init(*drawing))) rooms.push_back(ent.addr);
+    const auto moveRooms = [&] {
+        const Network before = NetworkOf(*drawing);
+        ForEachSelected(mode_init(*drawing), [&](const TEntityRec& ent) {
+            if (std::ranges::count(rooms, ent.addr) > 0) Modify(ent.addr, Translation(by));
+        });
+        Step();
+        return before;
+    };
+    const auto expectAsDrawnThere = [&](Point rooms, bool withTheOneThatStays) {
+        const std::vector shown = Shown();
+        const Network network = NetworkOf(*drawing);
+        const TestDrawing fresh;
+        AddRooms(*fresh, rooms);
+        if (withTheOneThatStays) {
+            ASSERT_TRUE(AddWall(*fresh, {.points = {stays.from, stays.to}}));
+        }
+        EXPECT_EQ(network.edges, NetworkOf(*fresh).edges);
+        EXPECT_EQ(shown, ShownIn(*fresh));
+    };
+
+    const Network alone = moveRooms();
+    EXPECT_EQ(NetworkOf(*drawing).ids, alone.ids);
+    expectAsDrawnThere(by, false);
+    // The undo and the redo move them as the move did.
+    drawing->Journal().Undo();
+    const Network undone = NetworkOf(*drawing);
+    EXPECT_EQ(undone.edges, alone.edges);
+    EXPECT_EQ(undone.ids, alone.ids);
+    drawing->Journal().Redo();
+    expectAsDrawnThere(by, false);
+
+    ASSERT_TRUE(AddWall(*drawing, {.points = {stays.from, stays.to}}));
+    Step();
+    const Network meeting = moveRooms();
+    EXPECT_NE(NetworkOf(*drawing).ids, meeting.ids);
+    expectAsDrawnThere(by * 2, true);
 }
 
 // A wall that parts from walls that stay is built again, as are they; the others keep what they generated. A wall

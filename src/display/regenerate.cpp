@@ -199,8 +199,7 @@ void RepairPicture(Drawing& drawing) {
     Screen* screen = drawing.Find<Screen>();
     const std::optional<DeviceRect> damage = screen ? screen->Output().TakeDamage() : std::nullopt;
     const bool owed = screen && screen->Output().TakeOwedPixels();
-    const ZKDispList& list = DisplayListOf(drawing);
-    if (!damage || list.suspended || !list.IsCompleteFor(CurrentView(drawing))) {
+    if (!damage || !ListCanRepair(drawing)) {
         // What an erase left on the picture goes, if not from the list then with everything else.
         if (damage && owed) ClearAndRegen(drawing);
         return;
@@ -219,6 +218,11 @@ void RepairPicture(Drawing& drawing) {
     RepairGrid(drawing, screen->Output().Repaint(*damage, drawAfresh).ToBox());
     DrawClipCube(drawing, false);
     DrawLamps(drawing);
+}
+
+bool ListCanRepair(Drawing& drawing) {
+    const ZKDispList& list = DisplayListOf(drawing);
+    return !list.suspended && list.IsCompleteFor(CurrentView(drawing));
 }
 
 Break DrawModeEntities(DrawPipe& pipe, const TModeRec& search, DrawMode mode, Listing listing) {

@@ -30,6 +30,8 @@ void RegenerateAndRedraw(Drawing& drawing, FunctionRef<void()> drawAfresh);
 // Erasing an entity cuts gaps into those that it crossed. This paints such places again, from the display list. It is
 // done whenever the program waits for input.
 void RepairPicture(Drawing& drawing);
+// Whether the display list holds what the current view shows, so that RepairPicture can mend the picture from it.
+bool ListCanRepair(Drawing& drawing);
 
 // Draws what a search finds, the members of the highlight set as highlighted, until the user interrupts.
 Break DrawModeEntities(DrawPipe& pipe, const TModeRec& search, DrawMode mode, Listing listing = Listing::Listed);

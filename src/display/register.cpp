@@ -23,12 +23,13 @@ void DrawInItsDrawing(const TEntityRec& ent, int mode, bool toDisplayList) {
 }
 
 // Entities erased together leave their pixels to one repair of the area that they covered, rather than each being
-// painted over as it goes.
+// painted over as it goes, where the display list can make that repair. Where it cannot, the repair would have to draw
+// the whole view anew, and each is painted over as it goes.
 void EraseTogether(Drawing& drawing, FunctionRef<void()> erase) {
     Screen* screen = drawing.Find<Screen>();
     if (!screen) return erase();
     {
-        const Override leaving(screen->Output().leavesErasedToRepair, true);
+        const Override leaving(screen->Output().leavesErasedToRepair, ListCanRepair(drawing));
         erase();
     }
     RepairPicture(drawing);

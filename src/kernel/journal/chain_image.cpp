@@ -45,6 +45,12 @@ ChainImage ChainImage::WithHeadOf(const ChainImage& other, int headBlocks) const
     return mixed;
 }
 
+int ChainImage::AllBlockCount() const {
+    int count = BlockCount();
+    for (const Branch& branch : branches_) count += branch.chain.AllBlockCount();
+    return count;
+}
+
 void ChainImage::Free(TDrawingStore& store) const {
     for (const Branch& branch : branches_) branch.chain.Free(store);
     FreeBlocks(store, head_, BlockCount());
@@ -52,6 +58,7 @@ void ChainImage::Free(TDrawingStore& store) const {
 
 std::optional<lgl_addr> ChainImage::Recreate(TDrawingStore& store) const {
     std::vector<lgl_addr> taken;
+    taken.reserve(static_cast<std::size_t>(AllBlockCount()));
     if (Recreate(store, taken)) return taken.at(0);
     for (const lgl_addr block : taken) {
         if (block) store.FreeBlock(block);

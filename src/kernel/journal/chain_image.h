@@ -47,6 +47,8 @@ public:
 private:
     struct Branch;
 
+    // Its own and those of the chains taken along.
+    int AllBlockCount() const;
     bool Recreate(TDrawingStore& store, std::vector<lgl_addr>& taken) const;
     bool TakeBlocks(TDrawingStore& store, std::vector<lgl_addr>& taken) const;
 

@@ -329,10 +329,20 @@ void TZKUndoBuf::WalkAndReport(Direction direction) {
     Events().undoStateChanged(drawing_);
 }
 
-// Objects are drawn and measured once the walk is over, when every one of them is back in place: a wall regenerates
-// its entities only then, and once.
+// What the walk takes off the screen is painted over once it is over, as one repair of all that it covered.
 void TZKUndoBuf::WalkTo(int index) {
     CloseBulk();
+    if (Hooks().eraseTogether) {
+        Hooks().eraseTogether(drawing_, [&] { ApplyRecordsTo(index); });
+    } else {
+        ApplyRecordsTo(index);
+    }
+    Events().undoWalked(drawing_);
+}
+
+// Objects are drawn and measured once the walk is over, when every one of them is back in place: a wall regenerates
+// its entities only then, and once.
+void TZKUndoBuf::ApplyRecordsTo(int index) {
     const Override walking(walking_, true);
     const TimeStampUpdate update;
     // What waits for room comes back as soon as there is some, so that the records after it find it in its place.
@@ -365,7 +375,6 @@ void TZKUndoBuf::WalkTo(int index) {
         Attempt([this] { replay_->DrawWaitingObjects(); });
         if (redraw) apply(*redraw, {Direction::Undo, 0, current_});
     }
-    Events().undoWalked(drawing_);
 }
 
 // Transactions

@@ -260,6 +260,7 @@ private:
 
     void WalkAndReport(Direction direction);
     void WalkTo(int index);
+    void ApplyRecordsTo(int index);
     void RollBackTo(std::uint64_t serial);
 
     Drawing& drawing_;

@@ -106,6 +106,9 @@ void ConnectSearch(SearchHooks& hooks) {
     hooks.inWindow = [](const TEntityRec& ent, const Box& window, bool crossing) {
         return ent_inbox(ent, window, AreaTestOf(crossing));
     };
+    hooks.judgeWindow = [](Drawing& drawing, const Box& window, bool crossing) {
+        return JudgeWindow(drawing, window, AreaTestOf(crossing));
+    };
     hooks.inFence = [](const TEntityRec& ent, std::span<const Point> fence, const Box& bounds, bool crossing) {
         return ent_crosswin(ent, fence, bounds, AreaTestOf(crossing));
     };

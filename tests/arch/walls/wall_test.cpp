@@ -190,6 +190,55 @@ TEST_F(WallExtents, AreWhatAWindowJudgesTheWallBy) {
     EXPECT_TRUE(inside({box.min - Point{1, 5001}, box.max + margin}));
 }
 
+// A search by window judges a whole drawing as judging each entity on its own does, though it judges walls by their
+// kept boxes and lines by their ends without reading them whole, and hides the lines of hatches while hatches are.
+TEST_F(WallExtents, ASearchByWindowFindsWhatJudgingEachEntityFinds) {
+    ShowWholePlan();
+    for (const Segment& side :
+         {Segment{{0, 0}, {1000, 0}}, Segment{{1000, 0}, {1000, 800}}, Segment{{0, 400}, {600, 400}}})
+        ASSERT_TRUE(AddWall(*drawing, {.points = {side.from, side.to}}));
+    TZKDoor door(ObjectOrigin{*drawing, EntityKind::Door});
+    door.Record() = {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
+    door.AddPoint({200, 400});
+    door.AddPoint({300, 400});
+    TEntityRec doorEnt = DbInitEntity(*drawing, EntityKind::Door, door);
+    ASSERT_TRUE(AddEntityToLayer(*drawing, doorEnt, drawing->Vars().style, drawing->Vars().layers.current));
+    for (const auto& [from, to, tag] : {std::tuple{Point{100, 100}, Point{300, 300}, 0},
+                                        {{100, 200}, {300, 250}, 1},
+                                        {{-50, 600}, {1200, 600}, 0},
+                                        {{700, 100}, {700, 100}, 1}}) {
+        TEntityRec line = DbInitEntity(*drawing, EntityKind::Line);
+        line.line = {from, to};
+        TEntityStyleRec style = drawing->Vars().style;
+        style.tag = tag == 1 ? HatchLineTag : 0;
+        ASSERT_TRUE(AddEntityToLayer(*drawing, line, style, drawing->Vars().layers.current));
+    }
+    RedrawAll(*drawing);
+    for (const TEntityRec& ent : Entities(*drawing)) std::ignore = ent_extent(ent);
+    ASSERT_TRUE(KeptObjectExtents(*Entities(*drawing).First()));
+
+    const Box windows[] = {{{-100, -100}, {1100, 900}}, {{-100, -100}, {650, 450}}, {{50, 50}, {400, 350}},
+                           {{-20, -20}, {1020, 20}},    {{190, 380}, {310, 420}},   {{600, -50}, {1050, 850}}};
+    for (const bool hatches : {true, false}) {
+        drawing->Vars().display.hatches = hatches;
+        for (const Box& window : windows) {
+            for (const bool crossing : {false, true}) {
+                SCOPED_TRACE(Message() << "window " << &window - windows << (crossing ? ", crossing" : "")
+                                       << (hatches ? ", hatches shown" : ""));
+                TModeRec mode = mode_init(*drawing);
+                mode_box_pt(mode, window.min, window.max);
+                if (crossing) ModeSetCrossing(mode);
+                std::vector<lgl_addr> judged;
+                for (const TEntityRec& ent : Entities(*drawing)) {
+                    if (ent_inbox(ent, window, crossing ? AreaTest::InsideOrCrossing : AreaTest::Inside))
+                        judged.push_back(ent.addr);
+                }
+                EXPECT_EQ(Entities(mode).Addresses(), judged);
+            }
+        }
+    }
+}
+
 // Walls that move together widen their layer once all of them have moved, and an undo once all are back.
 TEST_F(WallExtents, OfAMovedSelectionAndItsUndoReachTheLayer) {
     const auto first = AddWall(*drawing, {.points = {{0, 0}, {1000, 0}}});

@@ -12,6 +12,7 @@
 #include "kernel/model/pipe/draw_mode.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/xrefs/address_spaces.h"
 #include "kernel/records/hooks.h"
 #include "kernel/records/stamps.h"
@@ -47,6 +48,8 @@ int EraseModeEntities(const TModeRec& mode, EraseOptions options) {
     const auto eraseAll = [&] {
         // A wall whose neighbour goes too keeps what it generated, for its undo; those that stay are marked once.
         const GeometryHold hold(drawing);
+        // Each layer is read once, and written once, however many of its entities go.
+        const LayerHold layers(drawing);
         lgl_addr markedLayer;
         // The mode judges the drawing as it stands, as a selection does, before erasing one entity changes its
         // neighbours: a wall whose neighbour went would be built again only to be tested.

@@ -198,10 +198,13 @@ private:
 std::optional<Box> KeptObjectExtents(const TEntityRec& ent) {
     if (!IsObjectEntityKind(ent.kind) || (IsTextObjectKind(ent.kind) && ent.plotSized)) return std::nullopt;
     TZKEntityObj* object = ObjectOf(ent);
-    if (!object) return std::nullopt;
-    const PrivateLayer& geometry = object->Geometry();
+    return object ? KeptExtentsOf(*object) : std::nullopt;
+}
+
+std::optional<Box> KeptExtentsOf(TZKEntityObj& object) {
+    const PrivateLayer& geometry = object.Geometry();
     const auto& kept = geometry.extents;
-    if (!kept || !geometry.IsValid() || kept->placement != object->Placement() || kept->box.IsEmpty())
+    if (!kept || !geometry.IsValid() || kept->placement != object.Placement() || kept->box.IsEmpty())
         return std::nullopt;
     return kept->box;
 }

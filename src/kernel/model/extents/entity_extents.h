@@ -8,6 +8,8 @@
 
 namespace zk {
 
+class TZKEntityObj;
+
 // In all but the first, the view's clip cube limits the box. Macros see the numbers.
 enum class ExtentsMode {
     Plain = 0,
@@ -22,6 +24,8 @@ std::optional<Box> ent_extent(const TEntityRec& ent, ExtentsMode mode = ExtentsM
 // The box that an object keeps of what it generated, while that still stands and is not laid out afresh for each use;
 // nothing for any other entity, and nothing where it would have to be measured.
 std::optional<Box> KeptObjectExtents(const TEntityRec& ent);
+// The same of the object itself, which is no text object.
+std::optional<Box> KeptExtentsOf(TZKEntityObj& object);
 
 // The extents of a layer or a symbol as its record holds them. An empty box is stored with corners that fit a float.
 template <class Record>

@@ -9,6 +9,8 @@
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/measures/orientation.h"
+#include "kernel/model/objects/entity_object.h"
+#include "kernel/model/objects/object_index.h"
 #include "kernel/model/outlines/edges.h"
 #include "kernel/model/outlines/polyline_outline.h"
 #include "kernel/model/pipe/clipping.h"
@@ -99,10 +101,19 @@ bool BoxInFence(const Box& box, Border fence, const Box& fenceBounds) {
     return true;
 }
 
-}  // namespace
+// Whether an object whose kept box is given lies in the window, where that box tells: the box holds every point that
+// the object walks.
+std::optional<bool> ByKeptBox(const std::optional<Box>& kept, const Box& window) {
+    if (!kept) return std::nullopt;
+    if (pnt_in_box(kept->min, window) && pnt_in_box(kept->max, window)) return true;
+    const bool apart = kept->max.x <= window.min.x || window.max.x <= kept->min.x || kept->max.y <= window.min.y ||
+                       window.max.y <= kept->min.y;
+    if (apart) return false;
+    return std::nullopt;
+}
 
-bool ent_inbox(const TEntityRec& ent, const Box& window, AreaTest test) {
-    DrawPipe pipe = pipe_inithit(*ent.drawing);
+// What ent_inbox answers, with a hit pipe of the entity's drawing.
+bool InBox(DrawPipe& pipe, const TEntityRec& ent, const Box& window, AreaTest test) {
     if (IsHiddenHatchLine(pipe, ent)) return false;
     const auto inside = [&](Point p) { return pnt_in_box(p, window); };
 
@@ -115,13 +126,56 @@ bool ent_inbox(const TEntityRec& ent, const Box& window, AreaTest test) {
         return box && inside(box->min) && inside(box->max);
     }
     // An object's kept box holds every point that it walks, so most objects are judged without a walk.
-    if (const std::optional<Box> kept = plain ? KeptObjectExtents(ent) : std::nullopt) {
-        if (inside(kept->min) && inside(kept->max)) return true;
-        const bool apart = kept->max.x <= window.min.x || window.max.x <= kept->min.x || kept->max.y <= window.min.y ||
-                           window.max.y <= kept->min.y;
-        if (apart) return false;
+    if (const std::optional<bool> judged = plain ? ByKeptBox(KeptObjectExtents(ent), window) : std::nullopt) {
+        return *judged;
     }
     return PointTests(pipe, ent).All(inside);
+}
+
+class WindowTest final : public WindowJudge {
+public:
+    WindowTest(Drawing& drawing, const Box& window, AreaTest test)
+        : drawing_(drawing), pipe_(pipe_inithit(drawing)), window_(window), test_(test) {}
+
+    bool Contains(const TEntityRec& ent) const override {
+        DrawPipe pipe = pipe_;  // a walk of the entity may leave its marks in the pipe
+        return InBox(pipe, ent, window_, test_);
+    }
+
+    // A line of a plain plan is judged by its ends alone, and a hatch's line that the pipe hides by its tag.
+    std::optional<bool> ContainsLine(const LineInPlace& line) const override {
+        if (!JudgesByBox()) return std::nullopt;
+        if (line.tag == HatchLineTag && !pipe_.fillsOn) return false;
+        const Box box = Box::Around({line.line.from, line.line.to});
+        return pnt_in_box(box.min, window_) && pnt_in_box(box.max, window_);
+    }
+
+    std::optional<bool> ContainsObject(lgl_addr entity, EntityKind kind) const override {
+        // A text object's kept box depends on a field of its record.
+        if (!JudgesByBox() || !IsObjectEntityKind(kind) || IsTextObjectKind(kind)) return std::nullopt;
+        TZKEntityObj* object = ObjectIndex(drawing_).ObjectOf(entity);
+        if (!object || object->IsWithdrawn()) return std::nullopt;
+        return ByKeptBox(KeptExtentsOf(*object), window_);
+    }
+
+private:
+    bool JudgesByBox() const { return test_ == AreaTest::Inside && pipe_.view.IsPlan() && !pipe_.view.clip.on; }
+
+    Drawing& drawing_;
+    DrawPipe pipe_;
+    Box window_;
+    AreaTest test_;
+};
+
+}  // namespace
+
+bool ent_inbox(const TEntityRec& ent, const Box& window, AreaTest test) {
+    DrawPipe pipe = pipe_inithit(*ent.drawing);
+    return InBox(pipe, ent, window, test);
+}
+
+std::unique_ptr<WindowJudge> JudgeWindow(Drawing& drawing, const Box& window, AreaTest test) {
+    return std::make_unique<WindowTest>(drawing, window, test);
 }
 
 bool ent_crosswin(const TEntityRec& ent, std::span<const Point> fence, const Box& fenceBounds, AreaTest test) {

@@ -2,11 +2,13 @@
 // entity that shows nothing lies in none.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 
 #include "geometry/box.h"
 #include "geometry/shapes.h"
+#include "kernel/model/search/search_hooks.h"
 #include "kernel/records/entity.h"
 
 namespace zk {
@@ -15,6 +17,8 @@ namespace zk {
 enum class AreaTest : bool { Inside, InsideOrCrossing };
 
 bool ent_inbox(const TEntityRec& ent, const Box& window, AreaTest test);
+// The same for many entities of the drawing, as its view stands now, which the judge takes once for all of them.
+std::unique_ptr<WindowJudge> JudgeWindow(Drawing& drawing, const Box& window, AreaTest test);
 bool ent_crosswin(const TEntityRec& ent, std::span<const Point> fence, const Box& fenceBounds, AreaTest test);
 // Here the border counts as inside.
 bool ent_incirc(const TEntityRec& ent, const Circle& circle);

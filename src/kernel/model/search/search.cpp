@@ -24,11 +24,16 @@ struct Place {
     lgl_addr layer;
 };
 
-// Advances the walk whose state a mode holds.
+// What the judge can tell of whether the entity lies in its window from the entity's head, the blocks of a line or
+// what an object keeps, without reading the whole record.
+std::optional<bool> JudgedWithoutRecord(const WindowJudge& judge, TDrawingStore& store, lgl_addr entity);
+
+// Advances the walk whose state a mode holds. A walk that changes nothing may be given a judge of the mode's window.
 class Walk {
 public:
     explicit Walk(TModeRec& mode) : Walk(mode, *mode.drawing) {}
-    Walk(TModeRec& mode, Drawing& drawing) : mode_(mode), drawing_(drawing), store_(drawing_.Store()) {}
+    Walk(TModeRec& mode, Drawing& drawing, const WindowJudge* judge = nullptr)
+        : mode_(mode), drawing_(drawing), store_(drawing_.Store()), judge_(judge) {}
 
     lgl_addr First() {
         mode_.steps = 0;
@@ -146,6 +151,10 @@ private:
     Verdict Judge(lgl_addr entity) const {
         if (!PassesByHead(entity)) return Verdict::PassOver;
         if (!NeedsRecord()) return Verdict::Take;
+        if (judge_ && OnlyTheWindowNeedsRecord()) {
+            if (const std::optional<bool> inside = JudgedWithoutRecord(*judge_, store_, entity))
+                return *inside ? Verdict::Take : Verdict::PassOver;
+        }
         const auto ent = DbGetEntity(drawing_, entity);
         if (!ent) return Verdict::End;
         return PassesByRecord(*ent) ? Verdict::Take : Verdict::PassOver;
@@ -166,8 +175,13 @@ private:
         if (!EntPassesFilter(ent, mode_.filter)) return false;
         if (mode_.attribute && !AtrFindInChain(ent, *mode_.attribute)) return false;
         const SearchHooks& areas = SearchFloorHooks();
-        if (mode_.window && !areas.inWindow(ent, *mode_.window, mode_.crossing)) return false;
+        if (mode_.window && !(judge_ ? judge_->Contains(ent) : areas.inWindow(ent, *mode_.window, mode_.crossing)))
+            return false;
         return !mode_.fence || areas.inFence(ent, mode_.fence->vertices, mode_.fence->box, mode_.crossing);
+    }
+
+    bool OnlyTheWindowNeedsRecord() const {
+        return mode_.window && !(mode_.filter && mode_.filter->active) && !mode_.attribute && !mode_.fence;
     }
 
     // A walk may meet an entity twice, when it is moved ahead of it. Only a circle takes a step for every block.
@@ -179,6 +193,7 @@ private:
     TModeRec& mode_;
     Drawing& drawing_;
     TDrawingStore& store_;
+    const WindowJudge* judge_;
 };
 
 // The entities of a layer lie scattered in memory, and waiting for each in turn would be most of the cost of a walk.
@@ -266,6 +281,17 @@ void ReadLine(lgl_addr address, const Blocks& blocks, LineInPlace& line) {
     line.tag = tag == 0 ? std::uint8_t{TwoLineWallTag} : tag;
     line.penStyle = static_cast<std::uint8_t>(get(stored::PenStyle) + 1);
     line.hasAttributes = !get(stored::Attributes).empty();
+}
+
+std::optional<bool> JudgedWithoutRecord(const WindowJudge& judge, TDrawingStore& store, lgl_addr entity) {
+    const EntityKind kind = stored::Kind.Get(store, entity);
+    if (kind != EntityKind::Line) return judge.ContainsObject(entity, kind);
+    BlockRun run(store);
+    LineBlockPointers blocks{run.Allocated(entity)};
+    if (!blocks[0] || !LineBlocksAt(run, entity, blocks)) return std::nullopt;  // left to the whole read
+    LineInPlace line;
+    ReadLine(entity, blocks, line);
+    return judge.ContainsLine(line);
 }
 
 // The blocks of a line whose head is given, where they lie one below the other.
@@ -511,9 +537,13 @@ std::vector<lgl_addr> EntityRange::Addresses() const {
     TModeRec mode = mode_;
     Drawing& drawing = *mode.drawing;
     TDrawingStore& store = drawing.Store();
-    Walk walk(mode, drawing);
-    // A walk ends at the first entity that cannot be read whole. Where the mode has read each one to judge it, one that
-    // it takes has just been read, and its head tells where the walk goes on.
+    // Nothing changes the view while the walk lasts, so one judge of the window serves it.
+    const std::unique_ptr<WindowJudge> judge =
+        mode.window ? SearchFloorHooks().judgeWindow(drawing, *mode.window, mode.crossing) : nullptr;
+    Walk walk(mode, drawing, judge.get());
+    // A walk ends at the first entity that cannot be read whole. Where the mode judges each one by its record, one that
+    // it takes has just been read, or been judged by the window alone from blocks that were sound, and its head tells
+    // where the walk goes on.
     const bool judgedWhole = walk.NeedsRecord();
     TEntityRec ent;
     std::vector<lgl_addr> addresses;

@@ -136,6 +136,8 @@ private:
 
     // The next group; at the end of the file an Error, since a section is open.
     Result<DxfGroup> Need() {
+        // Each entity begins with the group that ended the body before it, so that one is taken the short way.
+        if (std::optional<DxfGroup> back = groups_.TakeBack()) return *back;
         auto next = groups_.Next();
         if (!next) return next.error();
         if (!*next) return DxfError(groups_.Line(), GetMsg(msg::DxfEndsEarly), groups_.Binary());

@@ -212,8 +212,8 @@ Result<std::optional<DxfGroup>> DxfGroupReader::Next() {
     return binary_ ? NextBinary() : NextAscii();
 }
 
-std::optional<std::string_view> DxfGroupReader::ReadLine() {
-    if (position_ >= bytes_.size()) return std::nullopt;
+std::string_view DxfGroupReader::ReadLine() {
+    if (position_ >= bytes_.size()) return {};
     const char* start = bytes_.data() + position_;
     const std::size_t left = bytes_.size() - position_;
     const auto* end = static_cast<const char*>(std::memchr(start, '\n', left));
@@ -239,14 +239,14 @@ DxfGroupReader::Got DxfGroupReader::ReadAscii(DxfGroup& group) {
         damage_ = DxfError(line, GetMsg(what));
         return Got::Damage;
     };
-    std::optional<std::string_view> codeLine;
+    std::string_view codeLine;
     // Blank lines between groups are forgiven at the end of a file only.
     do {
         codeLine = ReadLine();
-        if (!codeLine) return Got::End;
-    } while (position_ >= bytes_.size() && Trim(*codeLine).empty());
+        if (!codeLine.data()) return Got::End;
+    } while (position_ >= bytes_.size() && Trim(codeLine).empty());
     group.line = line_;
-    const std::string_view codeText = TrimBlanks(*codeLine);
+    const std::string_view codeText = TrimBlanks(codeLine);
     if (const std::optional<int> plain = PlainInteger(codeText, bytes_.data() + bytes_.size())) {
         group.code = *plain;
     } else {
@@ -254,9 +254,9 @@ DxfGroupReader::Got DxfGroupReader::ReadAscii(DxfGroup& group) {
         if (codeText.empty() || error != std::errc() || at != codeText.data() + codeText.size() || group.code < 0)
             return damaged(group.line, msg::DxfCodeNotNumber);
     }
-    const auto value = ReadLine();
-    if (!value) return damaged(group.line, msg::DxfValueMissing);
-    group.text = *value;
+    const std::string_view value = ReadLine();
+    if (!value.data()) return damaged(group.line, msg::DxfValueMissing);
+    group.text = value;
     if (!ParseNumber(group, bytes_.data() + bytes_.size())) return damaged(line_, msg::DxfValueNotNumber);
     return Got::Group;
 }

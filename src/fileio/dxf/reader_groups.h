@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/result.h"
@@ -41,6 +42,8 @@ public:
 
     // Gives the group back, so that the next call of Next returns it again. Only one can be given back.
     void PutBack(const DxfGroup& group) { putBack_ = group; }
+    // The group that was given back, if one was, which the next call of Next would return.
+    std::optional<DxfGroup> TakeBack() { return std::exchange(putBack_, std::nullopt); }
 
     // How far it has come, 0..1.
     double Fraction() const { return bytes_.empty() ? 1.0 : double(position_) / double(bytes_.size()); }
@@ -53,7 +56,9 @@ private:
     // Without the wrapping of a Result, for the groups of a body; on damage, what went wrong is left in damage_.
     Got ReadAscii(DxfGroup& group);
     Result<std::optional<DxfGroup>> NextBinary();
-    std::optional<std::string_view> ReadLine();
+    // The next line without its break; at the end of the bytes, one whose data is null. Returned in registers, where an
+    // optional would go through memory and hold up the reading of every group.
+    std::string_view ReadLine();
 
     std::string_view bytes_;
     std::size_t position_ = 0;

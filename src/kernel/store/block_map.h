@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "kernel/store/block.h"
@@ -49,6 +50,20 @@ public:
             if (~words_[word] != 0) return word * WordBits + std::countr_one(words_[word]);
         }
         return std::nullopt;
+    }
+
+    // Marks the lowest free blocks used, as many as there are places or free blocks, and puts their numbers in the
+    // places, lowest first: how many that were. One pass over the words, however many are taken.
+    int TakeLowestFree(std::span<int> places) {
+        int taken = 0;
+        for (int word = 0; word < std::ssize(words_) && taken < std::ssize(places); ++word) {
+            for (std::uint32_t& bits = words_[word]; ~bits != 0 && taken < std::ssize(places);) {
+                const int bit = std::countr_one(bits);
+                bits |= 1U << bit;
+                places[taken++] = word * WordBits + bit;
+            }
+        }
+        return taken;
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 
 #include "base/settings/program_ini.h"
@@ -164,11 +165,9 @@ int TDrawingStore::AllocBlockRun(std::span<lgl_addr> blocks) {
     }
     PageFrame& frame = FrameAt({*page, 0});
     BlockMap& map = pages_[*page].blocks;
-    int taken = 0;
-    for (std::optional<int> block; taken < std::ssize(blocks) && (block = map.LowestFree()); ++taken) {
-        map.MarkUsed(*block);
-        blocks[taken] = {*page, *block * BlockSize};
-    }
+    std::array<int, BlocksPerPage> numbers;
+    const int taken = map.TakeLowestFree(std::span(numbers).first(std::min<std::size_t>(blocks.size(), BlocksPerPage)));
+    for (int i = 0; i < taken; ++i) blocks[i] = {*page, numbers[i] * BlockSize};
     blocksUsed_ += taken;
     ring_.MarkDirty(frame);
     if (!map.LowestFree()) NoteRoom(*page);

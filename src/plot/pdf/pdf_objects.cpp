@@ -133,7 +133,8 @@ char* WritePdfReal(char* out, double value) {
 
 void AppendPdfReal(std::string& out, double value) {
     std::array<char, LongestPdfReal> written;
-    out.append(written.data(), WritePdfReal(written.data(), value));
+    const char* end = WritePdfReal(written.data(), value);
+    out.append(written.data(), static_cast<std::size_t>(end - written.data()));
 }
 
 void AppendPdfColourPart(std::string& out, double part) {

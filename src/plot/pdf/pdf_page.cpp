@@ -135,7 +135,8 @@ void PdfPage::WritePath(std::span<const DevicePoint> points) {
         char* end = WritePdfReal(WritePdfReal(line.data(), p.x * pointsPerDot_), p.y * pointsPerDot_);
         *end++ = &p == points.data() ? 'm' : 'l';
         *end++ = '\n';
-        text_.append(line.data(), end);
+        // By its length: a pair of pointers would take the general way of replacing a range, at many times the cost.
+        text_.append(line.data(), static_cast<std::size_t>(end - line.data()));
     }
 }
 

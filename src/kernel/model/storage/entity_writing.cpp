@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
+#include <new>
 
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
@@ -161,9 +164,77 @@ bool KeepsAllInItsBlocks(EntityKind kind) {
                    Polygon, Slab, Block);
 }
 
-bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style, AddOptions options) {
+namespace {
+
+// The most blocks of an entity that is added the quick way: lines, arcs, circles and markers take fewer, and a record
+// of this many is laid out on the stack at little cost.
+constexpr int MostWholeBlocks = 8;
+
+// An entity that keeps all in its blocks is laid out in memory, links and all, and each of its blocks is written once:
+// the general way fills them, then writes its links, then finds the neighbour's link again to write it. The blocks and
+// their bytes are the same. False, with the store as it was, when the store is full.
+bool AddWhole(EntityHome& home, TEntityRec& ent, const TEntityStyleRec& style, const AddOptions& options) {
     TDrawingStore& store = home.drawing.Store();
-    if (!(options.lockChecked || DbLayerUnlocked(home.drawing, home.layer)) || !IsStorable(ent)) return false;
+    const int count = EntBlockCount(ent);
+    std::array<lgl_addr, MostWholeBlocks> blocks;
+    if (!store.HasRoomFor(count)) {
+        wrterri(msg::DrawingFull);
+        return false;
+    }
+    for (int taken = 0; taken < count;) {
+        const int got = store.AllocBlockRun(std::span(blocks).subspan(taken, count - taken));
+        if (got == 0) {
+            for (const lgl_addr block : std::span(blocks).first(taken)) store.FreeBlock(block);
+            wrterri(msg::DrawingFull);
+            return false;
+        }
+        taken += got;
+    }
+    // As a chain that is taken block by block, it runs from the block taken last to the one taken first.
+    PrepareToAdd(home.drawing, home.layer, blocks[count - 1], ent, style);
+    // Only the blocks that it takes are made, where an array of blocks would make and zero all that it holds.
+    alignas(Block) std::array<std::byte, MostWholeBlocks * sizeof(Block)> room;
+    Block* const first = reinterpret_cast<Block*>(room.data());
+    std::uninitialized_default_construct_n(first, count);
+    const std::span<Block> image(std::launder(first), static_cast<std::size_t>(count));
+    WriteEntityImageOver(ent, image);
+    lgl_addr next;
+    if (options.link) {
+        ent.prev = options.after.value_or(home.entities.last);
+        next = ent.prev ? stored::Next.Get(store, ent.prev) : home.entities.first;
+        image[0].Put(stored::Next.position, next);
+        image[0].Put(stored::Prev.position, ent.prev);
+    }
+    // The blocks of a run lie in one page, whose frame is looked up once.
+    Block* page = nullptr;
+    int pageNumber = -1;
+    for (int i = 0; i < count; ++i) {
+        const int at = count - 1 - i;
+        const lgl_addr block = blocks[at];
+        image[i].next = at > 0 ? blocks[at - 1] : lgl_addr{};
+        if (block.page != pageNumber) {
+            page = store.GetBlockPtr({block.page, 0}, ForWriting);
+            pageNumber = block.page;
+        }
+        page[block.offset / BlockSize] = image[i];
+    }
+    if (!options.link) return true;
+    if (ent.prev) {
+        stored::Next.Set(store, ent.prev, ent.addr);
+    } else {
+        home.entities.first = ent.addr;
+    }
+    if (next) {
+        stored::Prev.Set(store, next, ent.addr);
+    } else {
+        home.entities.last = ent.addr;
+    }
+    return true;
+}
+
+// The general way, for every kind.
+bool AddInChain(EntityHome& home, TEntityRec& ent, const TEntityStyleRec& style, const AddOptions& options) {
+    TDrawingStore& store = home.drawing.Store();
     const std::optional<lgl_addr> address = AllocEntity(store, ent);
     if (!address) return false;
 
@@ -178,6 +249,15 @@ bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style,
         ent.prev = options.after.value_or(home.entities.last);
         LinkEntityAfter(store, home.entities, ent.prev, ent.addr);
     }
+    return true;
+}
+
+}  // namespace
+
+bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style, AddOptions options) {
+    if (!(options.lockChecked || DbLayerUnlocked(home.drawing, home.layer)) || !IsStorable(ent)) return false;
+    const bool whole = KeepsAllInItsBlocks(ent.kind) && EntBlockCount(ent) <= MostWholeBlocks;
+    if (!(whole ? AddWhole(home, ent, style, options) : AddInChain(home, ent, style, options))) return false;
     if (options.widenExtents) EntityFloorHooks().widenExtents(ent, home, home.count == 0);
     ++home.count;
     if (options.watched) home.drawing.Journal().RecordAddEnt(ent);

@@ -7,6 +7,7 @@
 #include "kernel/model/storage/entity_layout.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/font_attributes.h"
+#include "kernel/model/storage/formed_entity.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/switches.h"
@@ -106,6 +107,47 @@ TEST_F(Storage, AddingAppendsAndAStaleRecordCannotBreakTheChain) {
     EXPECT_EQ(chain[1].colour, 9);
     EXPECT_EQ(chain[1].group, GroupWords{});
     EXPECT_EQ(chain[1].selectionBits, 0);
+}
+
+// A line, an arc or a marker is stored in the blocks that DbFormEntity lays out for it, with its links to its
+// neighbours, wherever in the chain it goes.
+TEST_F(Storage, AnEntityThatKeepsAllInItsBlocksIsStoredAsItsImageWithItsLinks) {
+    const TEntityRec first = Added(New(Line));
+    const TEntityRec last = Added(New(Line));
+    TEntityRec arc = New(Arc);
+    arc.arc = {.centre = {3, 4, 0}, .radius = 2, .startAngle = 1, .endAngle = 2};
+    ASSERT_TRUE(DbAddEntity(layer, arc, Vars().style, {.after = first.addr}));
+    TEntityRec loose = New(Marker);
+    ASSERT_TRUE(DbAddEntity(layer, loose, Vars().style, {.link = false}));
+
+    EXPECT_EQ(layer.entities, (ChainEnds{first.addr, last.addr}));
+    std::vector<lgl_addr> order;
+    for (const TEntityRec& ent : EntityChain(drawing, first.addr)) order.push_back(ent.addr);
+    EXPECT_THAT(order, ElementsAre(first.addr, arc.addr, last.addr));
+    EXPECT_EQ(stored::Prev.Get(Store(), last.addr), arc.addr);
+
+    for (const auto& [added, prev, next] : {std::tuple{arc, first.addr, last.addr}, {loose, lgl_addr{}, lgl_addr{}}}) {
+        TEntityRec formed = Get(added.addr);
+        std::vector<zk::Block> image;
+        ASSERT_TRUE(DbFormEntity(layer, formed, Vars().style, image));
+        image.front().Put(stored::Next.position, next);
+        image.front().Put(stored::Prev.position, prev);
+        const std::vector<lgl_addr> blocks = ChainBlocks(Store(), added.addr);
+        ASSERT_EQ(blocks.size(), image.size());
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            EXPECT_EQ(Store().GetBlockPtr(blocks[i])->data, image[i].data) << "block " << i;
+    }
+}
+
+TEST_F(Storage, AFullDrawingTakesNoLineAndKeepsNoneOfItsBlocks) {
+    TEntityRec line = New(Line);
+    while (Store().HasRoomFor(EntBlockCount(line))) ASSERT_TRUE(Store().AllocBlock());
+    const int used = Store().BlocksUsed();
+
+    EXPECT_FALSE(Add(line));
+    EXPECT_EQ(GetErrLineText(), msg::DrawingFull.text);
+    EXPECT_EQ(Store().BlocksUsed(), used);
+    EXPECT_TRUE(layer.entities.empty());
 }
 
 TEST_F(Storage, ARefusedEntityLeavesNoTrace) {

@@ -156,9 +156,30 @@ void TZKEntityObj::Build(TWalkContext&) {
 }
 
 bool TZKEntityObj::AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& style, Completion completion) {
+    if (building_ == BuiltParts::Plan && style.objectPart == Representation::Only3d) {
+        return LeaveOut3d(ent, style, completion);
+    }
     const bool added = geometry_.Add(ent, style, completion);
     if (added && buildWatch_) buildWatch_->Added(geometry_.Count() - 1);
     return added;
+}
+
+// What is left out is measured as it would be kept. One to which the build goes on to add is added after all, since
+// only what is added to it would tell its box.
+bool TZKEntityObj::LeaveOut3d(TEntityRec& ent, const TEntityStyleRec& style, Completion completion) {
+    if (!buildWatch_) {
+        geometry_.LeftOut3d();
+        return false;
+    }
+    if (completion == Completion::Finished) {
+        if (const std::optional<TEntityRec> formed = geometry_.Formed(ent, style)) {
+            geometry_.LeftOut3d();
+            buildWatch_->Whole(*formed);
+            return false;
+        }
+    }
+    const Override building(building_, BuiltParts::PlanAnd3d);
+    return AddGeometryEntity(ent, style, completion);
 }
 
 void TZKEntityObj::ClearGeometry(Clearing why) {
@@ -180,16 +201,21 @@ void TZKEntityObj::RetireGeometry(Clearing why) {
     why == Clearing::Stale ? GeometryStale() : GeometryCleared(why);
 }
 
-void TZKEntityObj::Regenerate(TWalkContext& context) {
-    if (outdated_ && FollowRetired()) {
+// What follows a move without its 3D cannot give the box of that, so a build that is measured is made afresh.
+void TZKEntityObj::Regenerate(TWalkContext& context, BuiltParts parts) {
+    if (shows3d_) parts = BuiltParts::PlanAnd3d;
+    const bool followed = !geometry_.Lacks3d() || (parts == BuiltParts::Plan && !buildWatch_);
+    if (outdated_ && followed && FollowRetired()) {
         outdated_ = false;
         return;
     }
-    if (std::exchange(outdated_, false)) {
+    // What stands may be the plan alone, which a walk of the 3D cannot use.
+    if (std::exchange(outdated_, false) || geometry_.IsValid()) {
         if (buildWatch_) buildWatch_->Restart();
         geometry_.Clear();
     }
     ++builds_;
+    const Override building(building_, parts);
     Build(context);
 }
 

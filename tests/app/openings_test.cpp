@@ -123,8 +123,11 @@ protected:
         const std::optional<Box> measured = ent_extent(ent);
         EXPECT_TRUE(object.Geometry().Lacks3d());
         DrawPipe pipe;
-        WalkGeometry({.owner = ent, .pipe = pipe, .in3d = true}, [](TEntityRec&, const TWalkContext&) {});
+        std::vector<EntityKind> model;
+        WalkGeometry({.owner = ent, .pipe = pipe, .in3d = true},
+                     [&](TEntityRec& part, const TWalkContext&) { model.push_back(part.kind); });
         EXPECT_FALSE(object.Geometry().Lacks3d());
+        EXPECT_THAT(model, Contains(AnyOf(EntityKind::Polygon, EntityKind::Slab)));
         object.Geometry().extents.reset();
         return {measured.value_or(Box{}), ent_extent(ent).value_or(Box{})};
     }
@@ -445,7 +448,9 @@ TEST_P(EveryOpening, GivesTheBoxOfWhatItBuildsWithoutBuildingThe3d) {
     Start(Command()).Pick({20, 1}).Pick({40, -10}).Key("Shift+F10");
     for (const EntityKind kind : {kind(), EntityKind::Wall}) {
         ASSERT_THAT(OfKind(kind), SizeIs(1));
-        const auto [measured, walked] = MeasuredAndWalkedBoxes(OfKind(kind)[0]);
+        const TEntityRec ent = OfKind(kind)[0];
+        EXPECT_TRUE(ObjectOf(ent)->Geometry().Lacks3d()) << "drawn in plan";
+        const auto [measured, walked] = MeasuredAndWalkedBoxes(ent);
         EXPECT_EQ(measured, walked) << static_cast<int>(kind);
         EXPECT_GT(measured.max.z, measured.min.z);
     }

@@ -164,6 +164,12 @@ bool TZKEntityObj::AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& sty
     return added;
 }
 
+bool TZKEntityObj::Makes3d() {
+    if (building_ == BuiltParts::PlanAnd3d || buildWatch_) return true;
+    geometry_.LeftOut3d();
+    return false;
+}
+
 // What is left out is measured as it would be kept. One to which the build goes on to add is added after all, since
 // only what is added to it would tell its box.
 bool TZKEntityObj::LeaveOut3d(TEntityRec& ent, const TEntityStyleRec& style, Completion completion) {

@@ -157,6 +157,9 @@ public:
     // For the walk: brings retired entities up to date where they stand, or else generates them afresh; what was
     // built for the plan alone is built afresh for the 3D.
     void Regenerate(TWalkContext& context, BuiltParts parts);
+    // Whether the build in progress makes or measures what only the 3D shows, for a class that would spare itself
+    // working out what neither wants. Where the answer is no, what it then leaves out is noted as left out.
+    bool Makes3d();
     // A walk has shown what only the 3D shows: every build makes that from now on, so that a view of the 3D is not
     // built twice after each change.
     void Show3d() { shows3d_ = true; }

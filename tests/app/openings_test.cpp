@@ -115,6 +115,23 @@ protected:
         return merged;
     }
 
+    // An object's box as a build for the plan alone measures it, which leaves out its 3D representation, and as the
+    // walk of all that it generated gives it once the 3D is built.
+    static std::pair<Box, Box> MeasuredAndWalkedBoxes(const TEntityRec& ent) {
+        TZKEntityObj& object = *ObjectOf(ent);
+        object.ClearGeometry(Clearing::Stale);
+        const std::optional<Box> measured = ent_extent(ent);
+        EXPECT_TRUE(object.Geometry().Lacks3d());
+        DrawPipe pipe;
+        std::vector<EntityKind> model;
+        WalkGeometry({.owner = ent, .pipe = pipe, .in3d = true},
+                     [&](TEntityRec& part, const TWalkContext&) { model.push_back(part.kind); });
+        EXPECT_FALSE(object.Geometry().Lacks3d());
+        EXPECT_THAT(model, Contains(AnyOf(EntityKind::Polygon, EntityKind::Slab)));
+        object.Geometry().extents.reset();
+        return {measured.value_or(Box{}), ent_extent(ent).value_or(Box{})};
+    }
+
     // What the one opening is built of.
     std::size_t Pieces() const {
         std::size_t count = 0;
@@ -422,6 +439,52 @@ TEST_P(EveryOpening, CutsItsWallAndStaysInItWhenBothAreMovedRotatedOrCopied) {
     EXPECT_THAT(Faces(-50 + Face, true), ElementsAre(cut, IsEmpty()));
     app.Redo();
     EXPECT_THAT(Faces(-50 + Face, true), ElementsAre(whole, IsEmpty()));
+}
+
+// Neither the opening nor the wall that it cuts builds its 3D representation for its box, which is the same all the
+// same.
+TEST_P(EveryOpening, GivesTheBoxOfWhatItBuildsWithoutBuildingThe3d) {
+    Wall({-20, 0}, {120, 0});
+    Start(Command()).Pick({20, 1}).Pick({40, -10}).Key("Shift+F10");
+    for (const EntityKind kind : {kind(), EntityKind::Wall}) {
+        ASSERT_THAT(OfKind(kind), SizeIs(1));
+        const TEntityRec ent = OfKind(kind)[0];
+        EXPECT_TRUE(ObjectOf(ent)->Geometry().Lacks3d()) << "drawn in plan";
+        const auto [measured, walked] = MeasuredAndWalkedBoxes(ent);
+        EXPECT_EQ(measured, walked) << static_cast<int>(kind);
+        EXPECT_GT(measured.max.z, measured.min.z);
+    }
+}
+
+// Walls of each number of lines, straight and curved, joined in a corner and a tee and holding a door and a window.
+TEST_F(Openings, WallsGiveTheBoxOfWhatTheyBuildWithoutBuildingThe3d) {
+    Drawing& drawing = CurrentDrawing();
+    for (int lines = TWallStyleObj::FewestLines; lines <= TWallStyleObj::MostLines; ++lines) {
+        const std::string name = "Lines" + std::to_string(lines);
+        auto style = NewStyle(drawing, EntityKind::Wall, StyleStart::BuiltIn);
+        static_cast<TWallStyleObj&>(*style).SetNLines(lines);
+        Styles(drawing).List(EntityKind::Wall).Add(name, std::move(style));
+        const double y = 300 * (lines - TWallStyleObj::FewestLines);
+        const std::vector<WallSpec> walls{
+            {.points = {Inches{0, y}.InUnits(), Inches{200, y}.InUnits(), Inches{200, y + 150}.InUnits()},
+             .style = name},
+            {.points = {Inches{100, y}.InUnits(), Inches{100, y + 150}.InUnits()}, .style = name},
+            {.points = {Inches{300, y}.InUnits(), Inches{400, y + 100}.InUnits()}, .bulges = {0.4}, .style = name},
+        };
+        for (const WallSpec& wall : walls) ent_draw_dl(AddWall(drawing, wall).value(), DrawMode::Draw);
+    }
+    app.Settle();
+    Start(tool::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
+    Start(tool::WindowObject).Pick({201, 50}).Pick({210, 70}).Key("Shift+F10");
+    ASSERT_THAT(OfKind(EntityKind::Door), SizeIs(1));
+    ASSERT_THAT(OfKind(EntityKind::Window), SizeIs(1));
+
+    const std::vector<TEntityRec> walls = OfKind(EntityKind::Wall);
+    ASSERT_THAT(walls, SizeIs(9));
+    for (const TEntityRec& wall : walls) {
+        const auto [measured, walked] = MeasuredAndWalkedBoxes(wall);
+        EXPECT_EQ(measured, walked) << ObjectOf(wall)->GetStyleName();
+    }
 }
 
 // The drawing holds the styles that it uses, so nothing is lost where the style files are missing.

@@ -71,7 +71,9 @@ bool TZKOpeningBody<KindTable>::BuildFrame(Point a, Point b, Point c, double bas
     KindTable::DropMissingSymbols(Owner(), style);
 
     frame.placement = FramePlacement(*points, frame.size.z, switches.bySill != 0);
-    if (generate) KindTable::Build(*this, style, frame);
+    if (!generate) return true;
+    frame.model = Makes3d();
+    KindTable::Build(*this, style, frame);
     return true;
 }
 

@@ -136,6 +136,7 @@ bool TZKWalls::FollowRetired() {
     const std::optional<Point> by = CommonMove(now, *built);
     if (!by) return false;
     const std::optional<Box> box = RetiredExtents() ? MovedBox(*RetiredExtents(), Placement(), *by) : std::nullopt;
+    if (!box && !FollowMeasuresAll()) return false;
     // Each is read over the one before, which stays as it was stored.
     TEntityRec ent;
     for (std::size_t index = 0; index < geometry.Count(); ++index) {

@@ -168,12 +168,12 @@ private:
 
 }  // namespace
 
-WallShape ShapeOfWall(TZKWalls& wall) {
+WallShape ShapeOfWall(TZKWalls& wall, bool model) {
     const std::vector<WallPiece> pieces = PiecesOf(wall);
     if (pieces.empty()) return {};
     const TWallStyleObj& style = wall.WallStyle();
     return ShapeWall(pieces, {wall.GetBaseZ(), wall.GetBaseZ() + wall.Height(), style.capsIn ? SecondFace : FirstFace,
-                              style.openingsIn ? SecondFace : FirstFace});
+                              style.openingsIn ? SecondFace : FirstFace, model});
 }
 
 void AddWallEntities(TZKWalls& wall) {
@@ -184,7 +184,7 @@ void AddWallEntities(TZKWalls& wall) {
     }
     if (!edges.empty()) writer.AddVertexMarker(edges.back()->line.to);
 
-    const WallShape shape = ShapeOfWall(wall);
+    const WallShape shape = ShapeOfWall(wall, wall.Makes3d());
     for (const WallPlanLine& line : shape.plan) writer.AddPlanLine(line);
     for (const WallFace& panel : shape.panels) writer.AddWallPanel(panel);
     for (const WallFace& outline : shape.outlines) writer.AddWallOutline(outline);

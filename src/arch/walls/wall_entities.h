@@ -7,8 +7,8 @@ namespace zk {
 
 class TZKWalls;
 
-// As its edges lie in the network now. Empty for a wall without any.
-WallShape ShapeOfWall(TZKWalls& wall);
+// As its edges lie in the network now; without the model, its plan alone. Empty for a wall without any.
+WallShape ShapeOfWall(TZKWalls& wall, bool model = true);
 
 // That shape, and the marks at the ends of its edges.
 void AddWallEntities(TZKWalls& wall);

@@ -63,6 +63,7 @@ public:
 
     // An end that is missing lies inside the body of another wall, and is left to it.
     WallShape Finish(std::optional<Point> start, std::optional<Point> finish) {
+        if (!section_.model) return std::move(shape_);
         for (const std::vector<Panel>& run : runs_) {
             for (const Panel& panel : run) AddPanel(panel);
         }
@@ -139,6 +140,7 @@ private:
 
     // Jambs, head and sill. Where the cut reaches the wall's top or bottom, that has a hole instead.
     void AddOpeningJambs(Leaf& leaf, const Segment& a, const Segment& b, const OpeningCut& cut) {
+        if (!section_.model) return;
         const std::size_t look = LookOf(leaf, section_.openingLine);
         shape_.panels.push_back({Upright({a.from, b.from}, cut.bottom, cut.top), look});
         shape_.panels.push_back({Upright({b.to, a.to}, cut.bottom, cut.top), look});
@@ -154,7 +156,7 @@ private:
             const Segment cap{EndOf(lines[leaf.face], end), EndOf(lines[leaf.inner], end)};
             const std::size_t look = LookOf(leaf, section_.capLine);
             AddPlanLine(cap, look);
-            shape_.panels.push_back({Upright(cap, section_.bottom, section_.top), look});
+            if (section_.model) shape_.panels.push_back({Upright(cap, section_.bottom, section_.top), look});
         }
     }
 

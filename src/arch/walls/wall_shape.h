@@ -30,6 +30,7 @@ struct WallSection {
     double top = 0;
     std::size_t capLine = FirstFace;  // the positions whose looks caps and the sides of openings take
     std::size_t openingLine = FirstFace;
+    bool model = true;  // the panels and outlines too, and not only the plan
 };
 
 // `look` is the position, in WallLines, of the line that it is drawn like.

@@ -259,6 +259,7 @@ TEST_F(WallFollow, MovesItsEdgesWithItAsAJoinWouldLeaveThem) {
 // whose vertex numbers were switched off since its build is built again when it moves.
 TEST_F(WallFollow, IsBuiltAgainWhereWhatItMeetsHasNotMovedWithIt) {
     AddPlan();
+    Shown();  // the 3D too, which every build makes from then on
     const std::vector builds = WallBuilds();
     std::vector<lgl_addr> walls;
     for (const TEntityRec& ent : Entities(mode_init(*drawing))) walls.push_back(ent.addr);

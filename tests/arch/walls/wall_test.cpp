@@ -23,6 +23,7 @@
 #include "kernel/model/extents/window_tests.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/objects/object_index.h"
+#include "kernel/model/objects/object_walk.h"
 #include "kernel/model/search/search.h"
 #include "kernel/vars/drawing_vars.h"
 #include "support/geometry_matchers.h"
@@ -377,15 +378,23 @@ TEST_F(WallExtents, ErasedWallsComeBackAsTheyWereAndTheJournalFreesWhatTheyKept)
     RegenerateAndRedraw(*drawing);
     EXPECT_EQ(Shown(), before);
 
+    // The 3D of each object that stays too, which a search built for some of them and a regeneration for none.
+    const auto withTheir3d = [&] {
+        DrawPipe pipe = pipe_initview(*drawing);
+        for (const TEntityRec& ent : Entities(mode_init(*drawing))) {
+            WalkGeometry({.owner = ent, .pipe = pipe, .in3d = true}, [](TEntityRec&, const TWalkContext&) {});
+        }
+        return privateBlocks();
+    };
     EXPECT_EQ(eraseWest(), 3);
     const int kept = privateBlocks();
     drawing->Journal().Clear();
     EXPECT_LT(privateBlocks(), kept);
     const std::vector erased = Shown();
-    const int freed = privateBlocks();
+    const int freed = withTheir3d();
     RegenerateAndRedraw(*drawing);
     EXPECT_EQ(Shown(), erased);
-    EXPECT_EQ(privateBlocks(), freed);
+    EXPECT_EQ(withTheir3d(), freed);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ struct OpeningFrame {
     bool showMarker = false;
     bool hingeFlipped = false;  // these two concern doors
     bool mirrored = false;      // it opens to the outside
+    bool model = true;          // the pieces of the model too, and not only those of the plan
 };
 
 // The line type of swings that are only hinted at.

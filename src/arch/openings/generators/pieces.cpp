@@ -79,10 +79,12 @@ void Emitter::EmitPlanSymbol(std::string_view name) const {
 }
 
 void Emitter::Emit3DLine(Point from, Point to) const {
+    if (!model_) return;
     Emit(piece::Line3d{{xform_pnt(from, matrix_), xform_pnt(to, matrix_)}}, Representation::Only3d);
 }
 
 void Emitter::EmitBox(const Cuboid& box) const {
+    if (!model_) return;
     const auto corner = [&](Point edge) { return xform_pnt(box.Corner() + edge, matrix_); };
     Emit(piece::Block{{corner({}), corner({.x = box.x.Length()}), corner({.y = box.y.Length()}),
                        corner({.z = box.z.Length()})}},
@@ -90,25 +92,30 @@ void Emitter::EmitBox(const Cuboid& box) const {
 }
 
 void Emitter::EmitSlab(std::span<const Point> outline, Point thickness) const {
+    if (!model_) return;
     Emit(piece::Slab{Placed(outline), TransformVector(thickness, matrix_)}, Representation::Only3d);
 }
 
 void Emitter::EmitPolygon(const Cuboid& box) const {
+    if (!model_) return;
     Emit(piece::Polygon{Placed(NearFace(box))}, Representation::Only3d);
 }
 
 void Emitter::EmitBoxSlab(const Cuboid& box) const { EmitSlab(NearFace(box), {.y = box.y.Length()}); }
 
 void Emitter::EmitFrameSlab(const Cuboid& box, double frameWidth) const {
+    if (!model_) return;
     EmitBoxSlab(box);
     std::get<piece::Slab>(pieces_->back().shape).hole = Placed(NearFace(box.Inset(frameWidth)));
 }
 
 void Emitter::EmitCylinder(double radius, double length) const {
+    if (!model_) return;
     Emit(piece::Cylinder{radius, length, matrix_}, Representation::Only3d);
 }
 
 void Emitter::EmitSymbol(std::string_view name) const {
+    if (!model_) return;
     Emit(piece::Symbol{std::string(name), matrix_}, Representation::Only3d);
 }
 

@@ -90,9 +90,9 @@ Matrix MirrorAcrossWall(Interval y);
 // Takes shapes in an opening's own coordinates, and appends them to a list in those of the drawing.
 class Emitter {
 public:
-    // Plan pieces lie at `planZ`, whatever their own height.
-    Emitter(Pieces& pieces, const Matrix& placement, double planZ)
-        : pieces_(&pieces), matrix_(placement), planZ_(planZ) {}
+    // Plan pieces lie at `planZ`, whatever their own height. Without the model, those of the model are left out.
+    Emitter(Pieces& pieces, const Matrix& placement, double planZ, bool model = true)
+        : pieces_(&pieces), matrix_(placement), planZ_(planZ), model_(model) {}
 
     [[nodiscard]] Emitter In(const TEntityStyleRec& look) const;
     // The motion comes before all that this emitter applies.
@@ -132,6 +132,7 @@ private:
     Pieces* pieces_;
     Matrix matrix_;
     double planZ_;
+    bool model_;
     TEntityStyleRec look_;
 };
 

@@ -116,7 +116,7 @@ private:
 
 Pieces GenerateWindow(const TWindowStyleRec& style, const OpeningFrame& frame) {
     Pieces pieces;
-    const Emitter out(pieces, frame.placement, frame.planZ);
+    const Emitter out(pieces, frame.placement, frame.planZ, frame.model);
     const FrameBuilder parts(style, frame.size, out);
     const Cuboid zone = parts.LeafZone();
 

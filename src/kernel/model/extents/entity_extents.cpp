@@ -92,6 +92,8 @@ Box ObjectExtents(const TEntityRec& ent) {
     GenerateGeometry(ent);
     if (const auto& kept = geometry.extents; kept && geometry.IsValid() && kept->placement == object->Placement())
         return kept->box;
+    // A build that generated nothing, in plan or in 3D, has no box.
+    if (!geometry.IsValid()) return {};
 
     // A door's swing is drawn in plan only and its leaf in 3D only, so the walk takes both.
     DrawPipe pipe = pipe_initview(*ent.drawing);

@@ -157,9 +157,36 @@ void TZKEntityObj::Build(TWalkContext&) {
 }
 
 bool TZKEntityObj::AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& style, Completion completion) {
+    if (building_ == BuiltParts::Plan && style.objectPart == Representation::Only3d) {
+        return LeaveOut3d(ent, style, completion);
+    }
     const bool added = geometry_.Add(ent, style, completion);
     if (added && buildWatch_) buildWatch_->Added(geometry_.Count() - 1);
     return added;
+}
+
+bool TZKEntityObj::Makes3d() {
+    if (building_ == BuiltParts::PlanAnd3d || buildWatch_) return true;
+    geometry_.LeftOut3d();
+    return false;
+}
+
+// What is left out is measured as it would be kept. One to which the build goes on to add is added after all, since
+// only what is added to it would tell its box.
+bool TZKEntityObj::LeaveOut3d(TEntityRec& ent, const TEntityStyleRec& style, Completion completion) {
+    if (!buildWatch_) {
+        geometry_.LeftOut3d();
+        return false;
+    }
+    if (completion == Completion::Finished) {
+        if (const std::optional<TEntityRec> formed = geometry_.Formed(ent, style)) {
+            geometry_.LeftOut3d();
+            buildWatch_->Whole(*formed);
+            return false;
+        }
+    }
+    const Override building(building_, BuiltParts::PlanAnd3d);
+    return AddGeometryEntity(ent, style, completion);
 }
 
 void TZKEntityObj::ClearGeometry(Clearing why) {
@@ -182,18 +209,24 @@ void TZKEntityObj::RetireGeometry(Clearing why) {
     why == Clearing::Stale ? GeometryStale() : GeometryCleared(why);
 }
 
-void TZKEntityObj::Regenerate(TWalkContext& context) {
-    const bool followed = outdated_ && FollowRetired();
+// A build for the 3D cannot follow what stands without it. One for the plan alone can, where nobody waits to measure
+// it or the follow gives the box that was kept with the 3D (FollowMeasuresAll).
+void TZKEntityObj::Regenerate(TWalkContext& context, BuiltParts parts) {
+    if (shows3d_) parts = BuiltParts::PlanAnd3d;
+    const bool mayFollow = !geometry_.Lacks3d() || parts == BuiltParts::Plan;
+    const bool followed = outdated_ && mayFollow && FollowRetired();
     retiredExtents_.reset();
     if (followed) {
         outdated_ = false;
         return;
     }
-    if (std::exchange(outdated_, false)) {
+    // What stands may be the plan alone, which a walk of the 3D cannot use.
+    if (std::exchange(outdated_, false) || geometry_.IsValid()) {
         if (buildWatch_) buildWatch_->Restart();
         geometry_.Clear();
     }
     ++builds_;
+    const Override building(building_, parts);
     Build(context);
 }
 

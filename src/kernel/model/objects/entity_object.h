@@ -40,6 +40,10 @@ enum class Clearing {
     AllObjects,  // its neighbours go too
 };
 
+// What a build makes. A plan shows only what the plan alone gives, and most walks read only it, so a build for them
+// leaves out what only the 3D shows until a walk asks for that.
+enum class BuiltParts : bool { Plan, PlanAnd3d };
+
 // Told by a build of each entity that it adds, so that what it adds is measured once, as it goes.
 class BuildWatch {
 public:
@@ -139,17 +143,28 @@ public:
 
     // Generates them, through AddGeometryEntity.
     virtual void Build(TWalkContext& context);
-    // The record comes from DbInitEntity(Geometry().Store(), kind); the style is in the owner's numbers.
+    // The record comes from DbInitEntity(Geometry().Store(), kind); the style is in the owner's numbers. False where
+    // it was not added: the store refused it, or it is of the 3D alone and the build is for the plan, in which case a
+    // build that is measured measures it all the same.
     bool AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& style, Completion completion = Completion::Extended);
     PrivateLayer& Geometry() { return geometry_; }
     void ClearGeometry(Clearing why);
     // For a class that can follow a move: keeps what it generated, out of date, for FollowRetired to bring up to date
     // at the next walk, with the same marks as ClearGeometry. For any other, ClearGeometry.
     void RetireGeometry(Clearing why);
-    // What it generated is there, and up to date.
-    bool HasCurrentGeometry() const { return geometry_.IsValid() && !outdated_; }
-    // For the walk: brings retired entities up to date where they stand, or else generates them afresh.
-    void Regenerate(TWalkContext& context);
+    // What it generated is there, up to date, and holds the parts.
+    bool HasCurrentGeometry(BuiltParts parts) const {
+        return geometry_.IsValid() && !outdated_ && (parts == BuiltParts::Plan || !geometry_.Lacks3d());
+    }
+    // For the walk: brings retired entities up to date where they stand, or else generates them afresh; what was
+    // built for the plan alone is built afresh for the 3D.
+    void Regenerate(TWalkContext& context, BuiltParts parts);
+    // Whether the build in progress makes or measures what only the 3D shows, for a class that would spare itself
+    // working out what neither wants. Where the answer is no, what it then leaves out is noted as left out.
+    bool Makes3d();
+    // A walk has shown what only the 3D shows: every build makes that from now on, so that a view of the 3D is not
+    // built twice after each change.
+    void Show3d() { shows3d_ = true; }
     // How many times it has generated its entities afresh.
     int BuildCount() const { return builds_; }
 
@@ -207,6 +222,9 @@ protected:
     // Brings the retired entities up to date where they stand, handing each to FollowedEntity once it is stored, or
     // else returns false, to have them generated afresh.
     virtual bool FollowRetired() { return false; }
+    // Whether handing each followed entity to FollowedEntity measures all that the box takes: not where the 3D that a
+    // build would measure was left out, and somebody waits for the box.
+    bool FollowMeasuresAll() const { return !geometry_.Lacks3d() || !buildWatch_; }
     // As it is stored now.
     void FollowedEntity(const TEntityRec& generated) {
         if (buildWatch_) buildWatch_->Whole(generated);
@@ -223,6 +241,7 @@ private:
     friend class GeometrySpared;
 
     bool HasClass() const;
+    bool LeaveOut3d(TEntityRec& ent, const TEntityStyleRec& style, Completion completion);
     Bytes SerializeData() const;
     void LoadData(StreamReader& stream);
 
@@ -235,6 +254,8 @@ private:
     Bytes unknownData_;  // what follows the points of a kind without a class
     PrivateLayer geometry_;
     BuildWatch* buildWatch_ = nullptr;
+    BuiltParts building_ = BuiltParts::PlanAnd3d;
+    bool shows3d_ = false;  // a walk has read what only the 3D shows
     bool boxWanted_ = false;
     bool outdated_ = false;                                 // what it generated was retired
     std::optional<PrivateLayer::Measured> retiredExtents_;  // while outdated_

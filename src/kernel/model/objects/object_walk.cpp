@@ -244,29 +244,43 @@ bool MeasuredAsBuilt(TZKEntityObj& object, const TEntityRec& owner) {
     return object.TakeBoxWanted() && ObjectWalkFloorHooks().widen && owner.kind != EntityKind::CutOut;
 }
 
-void Generate(TZKEntityObj& object, TWalkContext& context) {
-    if (NeedsNewText(context)) object.ClearGeometry(Clearing::ThisObject);
-    if (object.HasCurrentGeometry()) return;
-
+void Build(TZKEntityObj& object, TWalkContext& context, BuiltParts parts) {
     const auto origin = AtrFindInChain(context.owner, TextureOriginAttribute);
     object.Geometry().textureOrigin = origin ? std::optional(origin->point) : std::nullopt;
     // Each generated entity changes the private layer's chain and count: written once, when the build is done.
     const LayerHold privateLayers(object.Geometry().Store());
     std::optional<BuildMeasure> measure;
     if (MeasuredAsBuilt(object, context.owner)) measure.emplace(object, context.owner);
-    object.Regenerate(context);
+    object.Regenerate(context, parts);
     if (measure) measure->Keep();
     if (context.drawMode == DrawMode::Drag) context.drawMode = DrawMode::Draw;
 }
 
+BuiltParts PartsWalked(const TWalkContext& context) {
+    return context.in3d || context.everyPart ? BuiltParts::PlanAnd3d : BuiltParts::Plan;
+}
+
+void Generate(TZKEntityObj& object, TWalkContext& context) {
+    if (NeedsNewText(context)) object.ClearGeometry(Clearing::ThisObject);
+    const BuiltParts parts = PartsWalked(context);
+    if (parts == BuiltParts::PlanAnd3d) object.Show3d();
+    if (!object.HasCurrentGeometry(parts)) Build(object, context, parts);
+}
+
 }  // namespace
 
+// A box needs no 3D representation: a build for the plan measures what it leaves out. One that has its 3D keeps it.
 void GenerateGeometry(const TEntityRec& ent) {
     TZKEntityObj* object = ObjectOf(ent);
-    if (!object || ent.kind == EntityKind::CutOut || object->HasCurrentGeometry()) return;
+    if (!object || ent.kind == EntityKind::CutOut) return;
+    const PrivateLayer& geometry = object->Geometry();
+    const bool measured = geometry.extents && geometry.extents->placement == object->Placement();
+    if (object->HasCurrentGeometry(BuiltParts::PlanAnd3d)) return;
+    if (object->HasCurrentGeometry(BuiltParts::Plan) && measured) return;
+    const bool with3d = geometry.IsValid() && !geometry.Lacks3d();
     MeasuringWalk walk(*object, ent);
     object->WantBox();
-    Generate(*object, walk.context);
+    Build(*object, walk.context, with3d ? BuiltParts::PlanAnd3d : BuiltParts::Plan);
 }
 
 void WalkGeometry(TWalkContext context, WalkAction action) {

@@ -53,7 +53,8 @@ void WalkGeometry(TWalkContext context, WalkAction action);
 
 // Has the object generate its entities if it has not yet, as the walk of its extents would. A build that was asked
 // for this way, or after TZKEntityObj::WantBox, measures what it adds as it goes, and the object keeps the box in its
-// private layer (PrivateLayer::extents) until they change.
+// private layer (PrivateLayer::extents) until they change. An object that has only its plan built is built again
+// unless it keeps its box, and its 3D representation is measured, not built.
 void GenerateGeometry(const TEntityRec& ent);
 
 // The walk that draws or erases, in the representation that the pipe's view shows. The object notes which it was.

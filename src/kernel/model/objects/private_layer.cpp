@@ -24,26 +24,43 @@ std::optional<TLayerRec> PrivateLayer::Record() const {
     return layer_ && store_ ? DbGetLayer(*store_, layer_) : std::nullopt;
 }
 
-// Each handle is followed once: a build adds many entities.
-bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style, Completion completion) {
+// During a build the layer is held, and each entity changes it where it is held; otherwise it is read into `read`.
+TLayerRec* PrivateLayer::Home(std::optional<TLayerRec>& read) {
     Drawing& store = Store();
     if (!layer_) {
         const std::optional<TLayerRec> made = DbNewLayer(store);
-        if (!made) return false;
+        if (!made) return nullptr;
         layer_ = made->addr;
     }
-    // During a build the layer is held, and each entity changes it where it is held.
-    TLayerRec* const held = HeldLayer(store, layer_);
-    std::optional<TLayerRec> read = held ? std::nullopt : DbGetLayer(store, layer_);
-    TLayerRec* const layer = held ? held : read ? &*read : nullptr;
+    if (TLayerRec* const held = HeldLayer(store, layer_)) return held;
+    read = DbGetLayer(store, layer_);
+    return read ? &*read : nullptr;
+}
+
+void PrivateLayer::TakeStyle(TEntityRec& ent, TEntityStyleRec& style) {
+    ent.objectPart = style.objectPart;
+    style.material = TranslateMaterialIndex(*owner_, Store(), style.material);
+}
+
+bool PrivateLayer::IsTextured(const TEntityRec& ent) const {
+    return textureOrigin && ent.objectPart == Representation::Only3d;
+}
+
+// The texture's origin is an attribute, which only a stored entity can carry.
+bool PrivateLayer::IsKept(const TEntityRec& ent, Completion completion) const {
+    return completion == Completion::Finished && !IsTextured(ent) && KeepsAllInItsBlocks(ent.kind);
+}
+
+// Each handle is followed once: a build adds many entities.
+bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style, Completion completion) {
+    std::optional<TLayerRec> read;
+    TLayerRec* const layer = Home(read);
     if (!layer) return false;
+    const bool held = !read;
     extents.reset();
 
-    ent.objectPart = style.objectPart;
-    style.material = TranslateMaterialIndex(*owner_, store, style.material);
-    // The texture's origin is an attribute, which only a stored entity can carry.
-    const bool textured = textureOrigin && ent.objectPart == Representation::Only3d;
-    if (completion == Completion::Finished && !textured && KeepsAllInItsBlocks(ent.kind)) {
+    TakeStyle(ent, style);
+    if (IsKept(ent, completion)) {
         valid_ = true;
         const std::size_t first = blocks_.size();
         if (!DbFormEntity(*layer, ent, style, blocks_)) return false;
@@ -60,10 +77,22 @@ bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style, Completion comple
     if (!added) return false;
     kept_.push_back({.stored = ent.addr, .part = ent.objectPart});
 
-    if (textured && AddAtrToChain(ent, PointAttrib(TextureOriginAttribute, *textureOrigin))) {
+    if (IsTextured(ent) && AddAtrToChain(ent, PointAttrib(TextureOriginAttribute, *textureOrigin))) {
         StoreEntityHeaderNoUndo(ent);
     }
     return true;
+}
+
+std::optional<TEntityRec> PrivateLayer::Formed(TEntityRec ent, TEntityStyleRec style) {
+    std::optional<TLayerRec> read;
+    const TLayerRec* const layer = Home(read);
+    if (!layer) return std::nullopt;
+    TakeStyle(ent, style);
+    std::vector<Block> blocks;
+    if (!IsKept(ent, Completion::Finished) || !DbFormEntity(*layer, ent, style, blocks)) return std::nullopt;
+    TEntityRec formed;
+    if (!DbReadFormedEntityOver(*store_, blocks, formed)) return std::nullopt;
+    return formed;
 }
 
 bool PrivateLayer::Read(std::size_t index, TEntityRec& over) const {
@@ -83,6 +112,7 @@ void PrivateLayer::Clear() {
     if (auto layer = Record()) DeleteLayer(*layer, LayerEntities::Delete);
     layer_ = {};
     valid_ = false;
+    lacks3d_ = false;
     extents.reset();
     kept_ = {};
     blocks_ = {};

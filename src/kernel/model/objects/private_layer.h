@@ -37,12 +37,21 @@ public:
 
     // Whether anything has been generated since the last Clear.
     bool IsValid() const { return valid_; }
+    // Whether the build left out what only the 3D shows.
+    bool Lacks3d() const { return lacks3d_; }
+    void LeftOut3d() {
+        valid_ = true;
+        lacks3d_ = true;
+    }
     // Nothing until an entity has been added.
     std::optional<TLayerRec> Record() const;
 
     // The entity takes the style's representation, and its material under the private drawing's number. A finished
     // one may be left without an address.
     bool Add(TEntityRec& ent, TEntityStyleRec style, Completion completion = Completion::Extended);
+    // A finished entity as Add would keep it and Read give it back, for one that is measured but not added; nothing
+    // for one that Add would store.
+    std::optional<TEntityRec> Formed(TEntityRec ent, TEntityStyleRec style);
     void Clear();
 
     // The entities in the order of adding, each by its representation and read over the record of one read before.
@@ -73,10 +82,16 @@ private:
         Representation part = Representation::Both;
     };
 
+    TLayerRec* Home(std::optional<TLayerRec>& read);
+    void TakeStyle(TEntityRec& ent, TEntityStyleRec& style);
+    bool IsTextured(const TEntityRec& ent) const;
+    bool IsKept(const TEntityRec& ent, Completion completion) const;
+
     Handle<Drawing> owner_;
     Handle<Drawing> store_;
     lgl_addr layer_;
     bool valid_ = false;
+    bool lacks3d_ = false;
     std::vector<Kept> kept_;
     std::vector<Block> blocks_;
 };

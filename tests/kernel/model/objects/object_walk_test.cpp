@@ -29,7 +29,8 @@ void Generate(SampleObject& object, EntityKind kind, const TEntityStyleRec& styl
         ent.symbolRef.name = "Knob";
         ent.matrix = settran({1, 0});
     }
-    ASSERT_TRUE(object.AddGeometryEntity(ent, style));
+    // A build for the plan leaves out what only the 3D shows.
+    ASSERT_TRUE(object.AddGeometryEntity(ent, style) || style.objectPart == Only3d);
 }
 
 class ObjectWalk : public DrawingTest {
@@ -70,18 +71,32 @@ protected:
     Point origin;
 };
 
-TEST_F(ObjectWalk, TakesTheRepresentationAskedForAndBuildsOnlyAfterAChange) {
+// The plan is built alone until a walk reads the 3D: one of the 3D, one under a tilted matrix, or one of every part.
+// From then on every build makes the 3D too.
+TEST_F(ObjectWalk, TakesTheRepresentationAskedForAndBuildsThe3dOnceAWalkReadsIt) {
     TEntityRec wall = AddWithParts(Wall);
     EXPECT_THAT(Colours({.owner = wall, .pipe = pipe, .in3d = false}), ElementsAre(1, 2, 4));
-    EXPECT_THAT(Colours({.owner = wall, .pipe = pipe, .in3d = true}), ElementsAre(1, 3, 4));
-    EXPECT_THAT(Colours({wall, pipe, setrotate(1, Axis::X), WalkMode::Drawing, false}), ElementsAre(1, 3, 4));
-    EXPECT_THAT(Colours({.owner = wall, .pipe = pipe, .mode = WalkMode::Conversion, .in3d = true}), ElementsAre(1, 3));
+    EXPECT_TRUE(ObjectOf(wall)->Geometry().Lacks3d());
+    EXPECT_EQ(ObjectOf(wall)->Geometry().Count(), 3U);
     EXPECT_EQ(builds, 1);
+    EXPECT_THAT(Colours({wall, pipe, setrotate(1, Axis::X), WalkMode::Drawing, false}), ElementsAre(1, 3, 4));
+    EXPECT_FALSE(ObjectOf(wall)->Geometry().Lacks3d());
+    EXPECT_EQ(builds, 2);
+    EXPECT_THAT(Colours({.owner = wall, .pipe = pipe, .in3d = true}), ElementsAre(1, 3, 4));
+    EXPECT_THAT(Colours({.owner = wall, .pipe = pipe, .mode = WalkMode::Conversion, .in3d = true}), ElementsAre(1, 3));
+    EXPECT_THAT(Colours({.owner = wall, .pipe = pipe, .in3d = false}), ElementsAre(1, 2, 4));
+    EXPECT_EQ(builds, 2);
+
+    ObjectOf(wall)->ClearGeometry(Clearing::Stale);
+    EXPECT_THAT(Colours({.owner = wall, .pipe = pipe, .in3d = false}), ElementsAre(1, 2, 4));
+    EXPECT_FALSE(ObjectOf(wall)->Geometry().Lacks3d());
+    EXPECT_THAT(Colours({.owner = wall, .pipe = pipe, .in3d = false, .everyPart = true}), ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(builds, 3);
 
     const int blocks = ObjectOf(wall)->Geometry().Store().Store().BlocksUsed();
     ASSERT_TRUE(ent_update(wall));
     EXPECT_THAT(Colours({.owner = wall, .pipe = pipe, .in3d = true}), ElementsAre(1, 3, 4));
-    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(builds, 4);
     EXPECT_EQ(ObjectOf(wall)->Geometry().Store().Store().BlocksUsed(), blocks);
 }
 
@@ -163,7 +178,8 @@ TEST_F(ObjectWalk, KeepsTheBoxThatItsBuildMeasuredWhileTheBoxWasAwaited) {
         Generate(object, Line, {});
         Drawing& store = object.Geometry().Store();
         TEntityRec outline = DbInitEntity(store, Polyline);
-        ASSERT_TRUE(object.AddGeometryEntity(outline, MakeStyle3DOnly({})));
+        // Left out of a build for the plan that nothing measures.
+        if (!object.AddGeometryEntity(outline, MakeStyle3DOnly({}))) return;
         for (const Point corner : {Point{4, -3}, Point{2, 6}}) {
             TPolyvertRec vertex = polyvert_init(store);
             vertex.point = corner;
@@ -186,6 +202,35 @@ TEST_F(ObjectWalk, KeepsTheBoxThatItsBuildMeasuredWhileTheBoxWasAwaited) {
     }
     EXPECT_EQ(ent_extent(wall), (Box{{0, -6, 0}, {8, 12, 0}}));
     EXPECT_EQ(StoredExtents(GetLayerChecked(drawing, wall.layer)).max, (Point{8, 12, 0}));
+    EXPECT_EQ(builds, 2);
+}
+
+// The extents need no 3D representation: a build for the plan measures what it leaves out as it would be kept, under
+// the placement, and a walk of the 3D builds it afterwards.
+TEST_F(ObjectWalk, MeasuresThe3dThatABuildForThePlanLeavesOut) {
+    TEntityRec wall = AddSample(drawing, Wall);
+    SampleOf(wall).build = [this](SampleObject& object) {
+        ++builds;
+        TEntityRec line = DbInitEntity(object.Geometry().Store(), Line);
+        line.line = {{0, 0}, {1, 1}};
+        ASSERT_TRUE(object.AddGeometryEntity(line, MakeStyle2DOnly({}), Completion::Finished));
+        TEntityRec face = DbInitEntity(object.Geometry().Store(), Polygon);
+        face.polygon.count = 3;
+        face.polygon.vertices = {{{0, 0, 0}, {4, 0, 8}, {0, -3, 8}}};
+        object.AddGeometryEntity(face, MakeStyle3DOnly({}), Completion::Finished);
+    };
+    ObjectOf(wall)->Transform(setscale({2, 2, 2}));
+    ASSERT_TRUE(ent_update(wall));
+
+    const Box whole{{0, -6, 0}, {8, 2, 16}};
+    EXPECT_EQ(ent_extent(wall), whole);
+    EXPECT_TRUE(ObjectOf(wall)->Geometry().Lacks3d());
+    EXPECT_EQ(ObjectOf(wall)->Geometry().Count(), 1U);
+    EXPECT_EQ(KeptObjectExtents(wall), whole);
+
+    EXPECT_THAT(Walked({.owner = wall, .pipe = pipe, .in3d = true}), testing::SizeIs(1));
+    EXPECT_FALSE(ObjectOf(wall)->Geometry().Lacks3d());
+    EXPECT_EQ(ent_extent(wall), whole);
     EXPECT_EQ(builds, 2);
 }
 

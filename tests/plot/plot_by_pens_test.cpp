@@ -128,6 +128,52 @@ TEST_F(Plotting, PrefersThePenTableOfTheScale) {
     EXPECT_EQ(FirstLines().pen, (PagePen{Black, 6}));
 }
 
+// The table is kept from one plot to the next, but every way of changing the pens shows in the next plot.
+TEST_F(Plotting, APlotAfterAChangeOfThePensUsesTheChangedPens) {
+    AddInkedLine({0, 0}, {9, 0});
+    const auto width = [&] {
+        return std::get<PlotLines>(RunPlot(AllLayersOn(drawing), {})->plot.commands.at(0).mark).pen.width;
+    };
+    const FilePath own = Path() / "own.DPF";
+    const auto edit = [&](std::string_view from, std::string_view to) {
+        std::string text = Read("own.DPF");
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, text.npos) << text;
+        Write("own.DPF", text.replace(at, from.size(), to));
+    };
+    ASSERT_TRUE(SavePenFile(own, table));
+    EXPECT_EQ(width(), 60);
+
+    // By hand, to the same size, within a tick of the clock that stamps files.
+    edit("Thickness=2.54", "Thickness=5.08");
+    EXPECT_EQ(width(), 120);
+    // As a copy that keeps its source's time does.
+    const auto time = std::filesystem::last_write_time(own);
+    edit("Thickness=5.08", "Thickness=7.62");
+    std::filesystem::last_write_time(own, time);
+    EXPECT_EQ(width(), 180);
+    // Replaced by another file.
+    table.pens[0].width = 2.54 * 4;
+    ASSERT_TRUE(SavePenFile(Path() / "new.DPF", table));
+    std::filesystem::rename(Path() / "new.DPF", own);
+    EXPECT_EQ(width(), 240);
+    // Through the program.
+    table.pens[0].width = 2.54;
+    ASSERT_TRUE(SavePenFile(own, table));
+    EXPECT_EQ(width(), 60);
+
+    // Another table chosen, and the first chosen again.
+    table.pens[0].width = 2.54 * 2;
+    ASSERT_TRUE(SavePenFile(Path() / "wide.DPF", table));
+    SetDrawingPenTable(drawing, Path() / "wide.DPF");
+    EXPECT_EQ(width(), 120);
+    SetDrawingPenTable(drawing, own);
+    EXPECT_EQ(width(), 60);
+    // The scale's own table.
+    AddAtrToChain(*drawing, TextAttrib("ZK-PLTSCL10", (Path() / "wide.DPF").string()));
+    EXPECT_EQ(width(), 120);
+}
+
 TEST_F(Plotting, AnInterruptedPlotWritesNoFile) {
     AddInkedLine({0, 0}, {9, 0});
     BreakSource::Time now;

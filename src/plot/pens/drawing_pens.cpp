@@ -64,14 +64,18 @@ Result<NamedPenTable> InitPenTable(Drawing& drawing, const FilePath& name) {
     std::optional<FilePath> file = FindPenTable(drawing, name.empty() ? GetDrawingPenTable(drawing) : name);
     if (!file) return CreateDefaultPenTable();
 
+    Result<PenFile> read = ReadPenFile(*file);
+    if (!read) return read.error();
     // An old table that cannot be written anew still plots as it is.
-    if (IsOldPenFile(*file)) {
-        file = ConvertOldPenFile(*file, !drawing.Vars().plot.colour).value_or(*file);
+    if (read->old) {
+        if (const Result<FilePath> converted = ConvertOldPenFile(*file, !drawing.Vars().plot.colour)) {
+            file = *converted;
+            read = ReadPenFile(*file);
+            if (!read) return read.error();
+        }
         if (name.empty()) SetDrawingPenTable(drawing, *file);
     }
-    const Result<PenTable> table = LoadPenFile(*file);
-    if (!table) return table.error();
-    return NamedPenTable{*file, *table};
+    return NamedPenTable{*file, read->table};
 }
 
 void LoadPenAssignments(Drawing& drawing, const PenTable& table) {

@@ -2,6 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <span>
+
+#include "base/files/file.h"
 #include "base/files/file_system.h"
 #include "base/settings/ini_file.h"
 #include "base/text/code_page.h"
@@ -125,6 +131,67 @@ bool IsOld(const FilePath& name, const TZKIniFile& ini) {
     return name.extension() == ".pen" || !ini.Find(Heading, "Version");
 }
 
+PenFile ParsePenFile(const FilePath& name, std::string_view text) {
+    const TZKIniFile ini = TZKIniFile::Parse(text);
+    const bool old = IsOld(name, ini);
+    return {old ? ReadOldTable(text, false) : ReadTable(ini), old};
+}
+
+// The files read before, each with its stamp when it was read, so that a batch of plots does not read its table again
+// for every sheet. A file whose stamp differs is read anew. One whose last write was too recent to trust its stamp,
+// since a second write within the same tick of the clock that stamps files leaves the stamp as it was, is compared
+// byte for byte until its write has settled.
+class KeptPenFiles {
+public:
+    Result<PenFile> Read(const FilePath& name) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        const auto file = File::Open(name);
+        if (!file) return file.error();
+        const auto stamp = file->Stamp();
+        if (!stamp) return stamp.error();
+
+        const std::lock_guard lock(mutex_);
+        const auto kept = kept_.find(name);
+        const bool sameStamp = kept != kept_.end() && kept->second.stamp == *stamp;
+        if (sameStamp && kept->second.settled) return kept->second.read;
+
+        std::string text(stamp->size, '\0');
+        if (const auto read = file->ReadAt(0, std::as_writable_bytes(std::span(text))); !read) return read.error();
+        const bool settled = std::max(stamp->modified, stamp->changed) < (now - SettleTime).count();
+        if (sameStamp && kept->second.text == text) {
+            kept->second.settled = settled;
+            return kept->second.read;
+        }
+        Kept& entry = kept_[name] = {*stamp, settled, ParsePenFile(name, text), {}};
+        if (!settled) entry.text = std::move(text);
+        return entry.read;
+    }
+
+    void Forget(const FilePath& name) {
+        const std::lock_guard lock(mutex_);
+        kept_.erase(name);
+    }
+
+private:
+    // Far longer than a tick of any file system's clock.
+    static constexpr std::chrono::nanoseconds SettleTime = std::chrono::seconds(2);
+
+    struct Kept {
+        FileStamp stamp;
+        bool settled = false;
+        PenFile read;
+        std::string text;  // while the write is unsettled
+    };
+
+    std::mutex mutex_;
+    std::map<FilePath, Kept> kept_;
+};
+
+KeptPenFiles& KeptFiles() {
+    static KeptPenFiles kept;
+    return kept;
+}
+
 }  // namespace
 
 double PenWidthOf(std::string_view text) { return PasStrToRealDef(text, PlotPen{}.width); }
@@ -153,11 +220,13 @@ Result<FilePath> ConvertOldPenFile(const FilePath& name, bool allBlack) {
 Result<PenTable> LoadPenFile(const FilePath& name) {
     const auto text = ReadFile(name);
     if (!text) return text.error();
-    const TZKIniFile ini = TZKIniFile::Parse(*text);
-    return IsOld(name, ini) ? ReadOldTable(*text, false) : ReadTable(ini);
+    return ParsePenFile(name, *text).table;
 }
 
+Result<PenFile> ReadPenFile(const FilePath& name) { return KeptFiles().Read(name); }
+
 Result<> SavePenFile(const FilePath& name, const PenTable& table) {
+    KeptFiles().Forget(name);
     auto ini = TZKIniFile::Load(name);
     if (!ini) return ini.error();
     WriteTable(*ini, table);

@@ -53,6 +53,14 @@ Result<FilePath> ConvertOldPenFile(const FilePath& name, bool allBlack);
 
 Result<PenTable> LoadPenFile(const FilePath& name);
 
+struct PenFile {
+    PenTable table;
+    bool old = false;  // as IsOldPenFile says
+};
+
+// As LoadPenFile, but a file read before is read again only once it has changed.
+Result<PenFile> ReadPenFile(const FilePath& name);
+
 // What else the file holds is kept.
 Result<> SavePenFile(const FilePath& name, const PenTable& table);
 

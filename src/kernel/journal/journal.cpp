@@ -61,6 +61,7 @@ public:
     explicit TZKUndoRecStop(std::string stepLabel = {}) : label(std::move(stepLabel)) {}
 
     std::string Describe() const override { return fmt::format("--------Stop---------- ({})", label); }
+    bool IsStopPoint() const override { return true; }
 
     std::string label;
     std::uint32_t barrier = 0;  // undo stops here while exactly these sets are tracked
@@ -265,7 +266,8 @@ void TZKUndoBuf::ClearStopLabel() {
 }
 
 TZKUndoBuf::TZKUndoRecStop* TZKUndoBuf::StopAt(int index) const {
-    return index < Count() ? dynamic_cast<TZKUndoRecStop*>(records_[index].record.get()) : nullptr;
+    TZKUndoRecBase* record = index < Count() ? records_[index].record.get() : nullptr;
+    return record && record->IsStopPoint() ? static_cast<TZKUndoRecStop*>(record) : nullptr;
 }
 
 // The other end of the step that lies that way from the current stop point.

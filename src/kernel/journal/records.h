@@ -32,6 +32,8 @@ public:
     virtual bool IsGroupMark() const { return false; }
     // An undo carries out only the earliest such record of a step, after all the others.
     virtual bool RedrawsAll() const { return false; }
+    // Whether it is the journal's own record of a stop point, which every new record asks of the one before it.
+    virtual bool IsStopPoint() const { return false; }
 };
 
 // A line of the history that changes nothing.

@@ -116,6 +116,16 @@ protected:
         ScreenOf(*drawing).Resize(400, 300);
     }
 
+    // A door that opens by a quarter turn, in the wall that it stands in.
+    bool AddDoor(Point from, Point to) {
+        TZKDoor door(ObjectOrigin{*drawing, EntityKind::Door});
+        door.Record() = {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
+        door.AddPoint(from);
+        door.AddPoint(to);
+        TEntityRec ent = DbInitEntity(*drawing, EntityKind::Door, door);
+        return AddEntityToLayer(*drawing, ent, drawing->Vars().style, drawing->Vars().layers.current);
+    }
+
     // The picture once the program waits again.
     std::vector<Pixel> Shown() {
         RebuildChangedArches(*drawing);
@@ -198,12 +208,7 @@ TEST_F(WallExtents, ASearchByWindowFindsWhatJudgingEachEntityFinds) {
     for (const Segment& side :
          {Segment{{0, 0}, {1000, 0}}, Segment{{1000, 0}, {1000, 800}}, Segment{{0, 400}, {600, 400}}})
         ASSERT_TRUE(AddWall(*drawing, {.points = {side.from, side.to}}));
-    TZKDoor door(ObjectOrigin{*drawing, EntityKind::Door});
-    door.Record() = {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
-    door.AddPoint({200, 400});
-    door.AddPoint({300, 400});
-    TEntityRec doorEnt = DbInitEntity(*drawing, EntityKind::Door, door);
-    ASSERT_TRUE(AddEntityToLayer(*drawing, doorEnt, drawing->Vars().style, drawing->Vars().layers.current));
+    ASSERT_TRUE(AddDoor({200, 400}, {300, 400}));
     for (const auto& [from, to, tag] : {std::tuple{Point{100, 100}, Point{300, 300}, 0},
                                         {{100, 200}, {300, 250}, 1},
                                         {{-50, 600}, {1200, 600}, 0},
@@ -338,12 +343,7 @@ TEST_F(WallExtents, ErasedWallsComeBackAsTheyWereAndTheJournalFreesWhatTheyKept)
          {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}}, Segment{{2000, 1500}, {100, 1500}},
           Segment{{100, 1500}, {100, 100}}, Segment{{1000, 100}, {1000, 1500}}, Segment{{100, 800}, {1000, 800}}})
         ASSERT_TRUE(AddWall(*drawing, {.points = {side.from, side.to}}));
-    TZKDoor door(ObjectOrigin{*drawing, EntityKind::Door});
-    door.Record() = {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
-    door.AddPoint({400, 800});
-    door.AddPoint({600, 800});
-    TEntityRec doorEnt = DbInitEntity(*drawing, EntityKind::Door, door);
-    ASSERT_TRUE(AddEntityToLayer(*drawing, doorEnt, drawing->Vars().style, drawing->Vars().layers.current));
+    ASSERT_TRUE(AddDoor({400, 800}, {600, 800}));
     RedrawAll(*drawing);
     drawing->Journal().PlaceStopPoint();
 

@@ -1,6 +1,8 @@
 // The records that keep the screen in step with a walk.
 #include <fmt/format.h>
 
+#include <typeinfo>
+
 #include "kernel/journal/journal.h"
 #include "kernel/journal/records.h"
 #include "kernel/journal/replay.h"
@@ -31,7 +33,9 @@ public:
           kept_(mode == Black ? kept : 0) {}
 
     Verdict Accept(const TZKUndoRecBase& current) const override {
-        const auto* drawn = dynamic_cast<const TZKUndoRecDrawEnt*>(&current);
+        // The class is final, and a look at the type is cheaper than a cast that fails, as most do.
+        const auto* drawn =
+            typeid(current) == typeid(TZKUndoRecDrawEnt) ? static_cast<const TZKUndoRecDrawEnt*>(&current) : nullptr;
         if (!drawn || drawn->subject_ != subject_) return Verdict::Append;
         if (drawn->mode_ == mode_) return Verdict::Drop;
         return mode_ != Black || RunningMacro() ? Verdict::Cancel : Verdict::Append;

@@ -264,16 +264,21 @@ void EdgeNetwork::AddChain(TZKArch& owner, std::span<const EdgeShape> shapes) {
     }
 }
 
+// The list goes whole, so no edge is taken out of it one by one.
 std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
+    NoteList(owner);
+    const auto list = lists_.find(&owner);
+    if (list == lists_.end()) return {};
     std::vector<TZKArch*> met;
-    for (TArchEdge* edge : EdgesOf(owner)) {
-        for (const TArchEdge* link : edge->links) {
+    for (const EdgeId id : list->second) {
+        TArchEdge& edge = edges_.at(id);
+        for (const TArchEdge* link : edge.links) {
             if (link->owner != &owner && std::ranges::count(met, link->owner) == 0) met.push_back(link->owner);
         }
-        Destroy(*edge);
+        UnlinkAll(edge);
+        edges_.erase(id);
     }
-    NoteList(owner);
-    lists_.erase(&owner);
+    lists_.erase(list);
     return met;
 }
 
@@ -400,7 +405,7 @@ void EdgeNetwork::Merge(TArchEdge& first, TArchEdge& second) {
 void EdgeNetwork::MergeCollinearEdges(TZKArch& wall) {
     TArchEdge* current = nullptr;
     for (TArchEdge* edge : EdgesOf(wall)) {
-        if (edge->OpeningsOnEdge().empty()) SetCovered(*edge, false);
+        if (edge->covered && edge->OpeningsOnEdge().empty()) SetCovered(*edge, false);
         if (current && SplitForNothing(*current, *edge)) {
             Merge(*current, *edge);
         } else {

@@ -267,8 +267,15 @@ TZKArch::Written TZKArch::WrittenOf(const TEntityRec& ent) {
     return {Points().ToVector(), ParametersBesidePoints(), GetEntityStyle(ent), ent.layer};
 }
 
+// Back from the journal, it holds the parameters with which it left, since nothing reaches an object while the journal
+// keeps it: only what its entity came back with is read again.
+TZKArch::Written TZKArch::WrittenOnReturn(const TEntityRec& ent) {
+    if (!written_) return WrittenOf(ent);
+    return {Points().ToVector(), written_->rest, GetEntityStyle(ent), ent.layer};
+}
+
 std::optional<Point> TZKArch::CountChange(const TEntityRec& ent) {
-    Written now = WrittenOf(ent);
+    Written now = RegeneratingReturned() ? WrittenOnReturn(ent) : WrittenOf(ent);
     const std::optional<Point> by = written_ ? MoveBetween(*written_, now) : std::nullopt;
     if (by) {
         ++changes_.moves;

@@ -142,6 +142,7 @@ private:
         lgl_addr layer;
     };
     Written WrittenOf(const TEntityRec& ent);
+    Written WrittenOnReturn(const TEntityRec& ent);
     static std::optional<Point> MoveBetween(const Written& before, const Written& now);
 
     std::optional<Written> written_;

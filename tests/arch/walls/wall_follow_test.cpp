@@ -22,6 +22,7 @@
 #include "engine/support/command_test.h"
 #include "kernel/derived/transforms/transforms.h"
 #include "kernel/journal/journal.h"
+#include "kernel/model/editing/erase.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/objects/object_walk.h"
@@ -202,6 +203,35 @@ TEST_F(WallFollow, MovesWithEverythingItMeetsAsABuildWouldGiveIt) {
     EXPECT_THAT(Differing(Shown(), moved), IsEmpty());
     EXPECT_EQ(WallBuilds(), builtAgain(3));
 
+    RegenerateAndRedraw(*drawing);
+    EXPECT_THAT(Differing(Shown(), moved), IsEmpty());
+}
+
+// Brought back by an undo, with the parameters it left with, a wall counts its return as a change but no move; moved
+// after it, it counts the move as one, and shows what a build gives.
+TEST_F(WallFollow, FollowsAMoveAfterAnUndoBroughtItBack) {
+    AddPlan();
+    const std::vector before = Shown();
+    ASSERT_GT(EraseModeEntities(mode_init(*drawing), {.keepForRecall = false}), 0);
+    Step();
+    drawing->Journal().Undo();
+    ASSERT_THAT(Differing(Shown(), before), IsEmpty());
+    std::vector<TZKArch::ChangeCount> returned;
+    for (const TEntityRec& ent : Entities(mode_init(*drawing))) {
+        if (ent.kind == EntityKind::Wall) returned.push_back(static_cast<TZKArch*>(ObjectOf(ent))->Changes());
+    }
+
+    EXPECT_EQ(TransformSelection(mode_init(*drawing), Translation({300, 200})), 8);
+    Step();
+    const std::vector moved = Shown();
+    std::size_t wall = 0;
+    for (const TEntityRec& ent : Entities(mode_init(*drawing))) {
+        if (ent.kind != EntityKind::Wall) continue;
+        const TZKArch::ChangeCount& now = static_cast<TZKArch*>(ObjectOf(ent))->Changes();
+        EXPECT_EQ(now.moves, returned[wall].moves + 1) << wall;
+        EXPECT_EQ(now.others, returned[wall].others) << wall;
+        ++wall;
+    }
     RegenerateAndRedraw(*drawing);
     EXPECT_THAT(Differing(Shown(), moved), IsEmpty());
 }

@@ -55,6 +55,30 @@ inline std::optional<Segment> Project(const DrawPipe& pipe, Segment segment, con
     return seen;
 }
 
+// Where the points of a run go while nothing can clip them: through the entity's matrix, unless the plain plan needs
+// none, and onto the sheet for a plot. The same steps, in the same order, as `Project` takes for each of them, decided
+// once for the run.
+class RunPlacing {
+public:
+    static std::optional<RunPlacing> Of(const DrawPipe& pipe, const Matrix& xform) {
+        if (pipe.view.IsPerspective() || pipe.view.clip.on) return std::nullopt;
+        const bool throughEntity = !pipe.view.IsPlan() || pipe.xformDepth != 0;
+        return RunPlacing(throughEntity ? &xform : nullptr,
+                          pipe.UsesPlotTransform() ? &pipe.view.plot.matrix : nullptr);
+    }
+
+    Point Place(Point p) const {
+        if (entity_) p = xform_xy(p, *entity_);
+        return sheet_ ? xform_2d(p, *sheet_) : p;
+    }
+
+private:
+    RunPlacing(const Matrix* entity, const Matrix* sheet) : entity_(entity), sheet_(sheet) {}
+
+    const Matrix* entity_;
+    const Matrix* sheet_;
+};
+
 void Overshoot(const DrawPipe& pipe, const PenStyle& pen, Segment& segment) {
     double by = pipe.fixedExtendOn ? pipe.fixedExtend : pen.overshoot;
     if (pipe.extendInPoints) by *= PaperOvershootFactor / pipe.view.scale;
@@ -161,12 +185,17 @@ void DrawStyledRun(DrawPipe& pipe, std::span<const Segment> segments, const Matr
     alignas(Stroke) std::array<std::byte, sizeof(Stroke) * StrokesPerBatch> room;
     auto* const batch = reinterpret_cast<Stroke*>(room.data());
     std::size_t filled = 0;
-    for (const Segment& given : segments) {
-        std::optional<Segment> segment = Project(pipe, given, xform, pen);
-        if (!segment) continue;
-        if (pipe.endExtendOn) Overshoot(pipe, pen, *segment);
-        std::construct_at(batch + filled++, segment->from, segment->to, mode, thickness.width, pen.colour);
+    const auto add = [&](Segment segment) {
+        if (pipe.endExtendOn) Overshoot(pipe, pen, segment);
+        std::construct_at(batch + filled++, segment.from, segment.to, mode, thickness.width, pen.colour);
         if (filled == StrokesPerBatch) pipe_emit(pipe, std::span(batch, std::exchange(filled, 0)));
+    };
+    if (const auto placing = RunPlacing::Of(pipe, xform)) {
+        for (const Segment& given : segments) add({placing->Place(given.from), placing->Place(given.to)});
+    } else {
+        for (const Segment& given : segments) {
+            if (const std::optional<Segment> segment = Project(pipe, given, xform, pen)) add(*segment);
+        }
     }
     pipe_emit(pipe, std::span(batch, filled));
 }

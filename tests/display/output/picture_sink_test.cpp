@@ -1,11 +1,14 @@
 #include "display/output/picture_sink.h"
 
+#include <functional>
+
 #include "base/settings/preferences.h"
 #include "display/dispatch/draw_ent.h"
 #include "display/output/line_patterns.h"
 #include "display/output/picture_output.h"
 #include "display/output/word_coords.h"
 #include "geometry/plan/distance.h"
+#include "geometry/space/transforms.h"
 #include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/support/figures.h"
@@ -205,6 +208,52 @@ TEST_F(PictureSink, ShowsWeightAndOvershoot) {
     pipe.deviceScale = 0.75;
     Draw(0, 10, {.weight = 3});
     EXPECT_THAT(strokes, ElementsAre(Field(&Stroke::width, 13)));
+}
+
+// A run works out once what each segment would: the strokes must be the very same, bit for bit, in every kind of view.
+TEST_F(PictureSink, DrawsARunAsItWouldDrawEachOfItsSegments) {
+    const std::vector<Segment> run{
+        {{0.1, 0.2, 3}, {7.3, -1.9, 3}}, {{7.3, -1.9, 3}, {-4.4, 2.7, -1}}, {{1, 1}, {1, 1}}};
+    const Matrix placement = setrotate(0.3, Axis::Z) * settran({2.5, -1.25, 0.5});
+    const auto strokesOf = [&](bool together) {
+        strokes.clear();
+        if (together) StyledSink().AddSegments(pipe, run, placement, {.weight = 2}, DrawMode::Draw, drawing);
+        for (const Segment& segment : run) {
+            if (!together)
+                StyledSink().AddSegment(pipe, segment.from, segment.to, placement, {.weight = 2}, DrawMode::Draw,
+                                        drawing);
+        }
+        return strokes;
+    };
+    const auto plot = [](DrawPipe& p) {
+        p.plotOutput = true;
+        p.view.plot.matrix = setrotate(HalfPi, Axis::Z) * settran({0.75, 3});
+    };
+    const auto instance = [](DrawPipe& p) { p.xformDepth = 1; };
+    const auto side = [](DrawPipe& p) { p.view.projection = ProjectionKind::Front; };
+    const auto overshoot = [](DrawPipe& p) { p.endExtendOn = p.fixedExtendOn = true, p.fixedExtend = 0.5; };
+    const auto cube = [](DrawPipe& p) { p.view.clip = {.on = true, .box = {{-1, -1, -5}, {5, 5, 5}}}; };
+    const struct {
+        const char* view;
+        std::vector<std::function<void(DrawPipe&)>> settings;
+    } views[] = {
+        {"the plain plan", {}},
+        {"a placed instance", {instance}},
+        {"a side view", {side}},
+        {"a plot", {plot}},
+        {"a plot of an instance", {plot, instance}},
+        {"a plot of a side view", {plot, side}},
+        {"overshooting ends on a plot", {plot, overshoot}},
+        {"a clip cube on a plot", {plot, cube}},
+    };
+    const DrawPipe plain = pipe;
+    for (const auto& [view, settings] : views) {
+        pipe = plain;
+        for (const auto& set : settings) set(pipe);
+        const std::vector<Stroke> alone = strokesOf(false);
+        EXPECT_FALSE(alone.empty()) << view;
+        EXPECT_EQ(strokesOf(true), alone) << view;
+    }
 }
 
 TEST_F(PictureSink, DrawsMarksThatAreInView) {

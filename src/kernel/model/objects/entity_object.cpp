@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/scoped.h"
+#include "geometry/space/matrix_analysis.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/storage/entity_storage.h"
@@ -181,7 +182,7 @@ bool TZKEntityObj::LeaveOut3d(TEntityRec& ent, const TEntityStyleRec& style, Com
     if (completion == Completion::Finished) {
         if (const std::optional<TEntityRec> formed = geometry_.Formed(ent, style)) {
             geometry_.LeftOut3d();
-            buildWatch_->Whole(*formed);
+            buildWatch_->LeftOut(*formed);
             return false;
         }
     }
@@ -228,6 +229,10 @@ void TZKEntityObj::Regenerate(TWalkContext& context, BuiltParts parts) {
     ++builds_;
     const Override building(building_, parts);
     Build(context);
+}
+
+bool TZKEntityObj::FollowMeasuresAll() const {
+    return !geometry_.Lacks3d() || !buildWatch_ || (geometry_.leftOut && mat_isident(Placement()));
 }
 
 void TZKEntityObj::FollowedWithin(const Box& box) {

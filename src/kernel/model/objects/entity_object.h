@@ -53,6 +53,8 @@ public:
     virtual void Whole(const TEntityRec& generated) = 0;
     // All that the object generated is whole already, and this is their box, under its placement.
     virtual void WholeWithin(const Box& box) = 0;
+    // One that the build measures as it would be stored, and leaves out.
+    virtual void LeftOut(const TEntityRec& generated) = 0;
     // What was handed on so far has gone.
     virtual void Restart() = 0;
 
@@ -223,8 +225,9 @@ protected:
     // else returns false, to have them generated afresh.
     virtual bool FollowRetired() { return false; }
     // Whether handing each followed entity to FollowedEntity measures all that the box takes: not where the 3D that a
-    // build would measure was left out, and somebody waits for the box.
-    bool FollowMeasuresAll() const { return !geometry_.Lacks3d() || !buildWatch_; }
+    // build would measure was left out, somebody waits for the box, and the box of what was left out, which goes along
+    // with them (PrivateLayer::AddLeftOutMove), is not known under no placement.
+    bool FollowMeasuresAll() const;
     // As it is stored now.
     void FollowedEntity(const TEntityRec& generated) {
         if (buildWatch_) buildWatch_->Whole(generated);

@@ -155,8 +155,8 @@ TEST_F(WallExtents, FollowTheCornersAndTheMovesOfTheWall) {
     EXPECT_LT(measure().max.y, cornered.min.y - 4000);
 }
 
-// Drawn in plan, walls leave out their 3D, and the box of that goes along with them when they follow a move: the box
-// that each then keeps is the one that a build where it stands measures, to the last bit.
+// Drawn in plan, walls leave out their 3D and work out only its box, which goes along with them when they follow a
+// move: the box that each then keeps is the one that a build where it stands measures, to the last bit.
 TEST_F(WallExtents, TakeTheBoxOfTheir3dAlongWhenTheyFollowAMove) {
     ShowWholePlan();
     for (const Segment& side : {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}},
@@ -173,11 +173,7 @@ TEST_F(WallExtents, TakeTheBoxOfTheir3dAlongWhenTheyFollowAMove) {
         for (const TEntityRec& ent : Entities(mode_init(*drawing))) {
             TZKEntityObj& wall = *ObjectOf(ent);
             EXPECT_TRUE(wall.Geometry().Lacks3d());
-            // The first move finds no box of the 3D yet, and builds each wall again.
-            if (move > 0) {
-                EXPECT_EQ(wall.BuildCount(), builds[index]) << move;
-            }
-            ++index;
+            EXPECT_EQ(wall.BuildCount(), builds[index++]) << move;
             const std::optional<Box> followed = KeptObjectExtents(ent);
             ASSERT_TRUE(followed) << move;
             EXPECT_GT(followed->max.z, followed->min.z);

@@ -172,6 +172,11 @@ bool TZKEntityObj::Makes3d() {
     return false;
 }
 
+// It goes along with a move exactly only where it is the box that a walk finds, under no placement.
+void TZKEntityObj::LeftOutBox(const Box& box) {
+    if (mat_isident(Placement())) geometry_.leftOut = box;
+}
+
 // What is left out is measured as it would be kept. One to which the build goes on to add is added after all, since
 // only what is added to it would tell its box.
 bool TZKEntityObj::LeaveOut3d(TEntityRec& ent, const TEntityStyleRec& style, Completion completion) {

@@ -164,6 +164,8 @@ public:
     // Whether the build in progress makes or measures what only the 3D shows, for a class that would spare itself
     // working out what neither wants. Where the answer is no, what it then leaves out is noted as left out.
     bool Makes3d();
+    // Where the answer was no: the box, in its own coordinates, of what it would have made, worked out without it.
+    void LeftOutBox(const Box& box);
     // A walk has shown what only the 3D shows: every build makes that from now on, so that a view of the 3D is not
     // built twice after each change.
     void Show3d() { shows3d_ = true; }

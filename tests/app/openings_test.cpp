@@ -30,6 +30,7 @@
 #include "kernel/model/objects/object_walk.h"
 #include "kernel/model/styles/style_kinds.h"
 #include "kernel/model/styles/style_lists.h"
+#include "kernel/model/walks/point_walk.h"
 #include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/plotting.h"
@@ -130,6 +131,26 @@ protected:
         EXPECT_THAT(model, Contains(AnyOf(EntityKind::Polygon, EntityKind::Slab)));
         object.Geometry().extents.reset();
         return {measured.value_or(Box{}), ent_extent(ent).value_or(Box{})};
+    }
+
+    // Its box from what a build for the plan that nothing measures keeps, with the box of its 3D representation that
+    // such a build works out without making it; nothing where it works out none.
+    static std::optional<Box> WorkedOutBox(const TEntityRec& ent) {
+        TZKEntityObj& object = *ObjectOf(ent);
+        object.ClearGeometry(Clearing::Stale);
+        DrawPipe pipe = pipe_initview(*ent.drawing);
+        pipe.arcExtremes = true;
+        Box box;
+        WalkGeometry({.owner = ent, .pipe = pipe, .in3d = false}, [&](TEntityRec& part, const TWalkContext& at) {
+            EntSegmentWalk(pipe, part, at.matrix, [&](const WalkedPoint& point) {
+                box.Grow(point.Placed());
+                return Visit::GoOn;
+            });
+        });
+        EXPECT_TRUE(object.Geometry().Lacks3d());
+        if (!object.Geometry().leftOut) return std::nullopt;
+        box.Grow(*object.Geometry().leftOut);
+        return box;
     }
 
     // What the one opening is built of.
@@ -450,7 +471,11 @@ TEST_P(EveryOpening, GivesTheBoxOfWhatItBuildsWithoutBuildingThe3d) {
         ASSERT_THAT(OfKind(kind), SizeIs(1));
         const TEntityRec ent = OfKind(kind)[0];
         EXPECT_TRUE(ObjectOf(ent)->Geometry().Lacks3d()) << "drawn in plan";
+        const std::optional<Box> workedOut = WorkedOutBox(ent);
         const auto [measured, walked] = MeasuredAndWalkedBoxes(ent);
+        if (kind == EntityKind::Wall) {
+            EXPECT_EQ(workedOut, walked);
+        }
         EXPECT_EQ(measured, walked) << static_cast<int>(kind);
         EXPECT_GT(measured.max.z, measured.min.z);
     }
@@ -482,8 +507,10 @@ TEST_F(Openings, WallsGiveTheBoxOfWhatTheyBuildWithoutBuildingThe3d) {
     const std::vector<TEntityRec> walls = OfKind(EntityKind::Wall);
     ASSERT_THAT(walls, SizeIs(9));
     for (const TEntityRec& wall : walls) {
+        const std::optional<Box> workedOut = WorkedOutBox(wall);
         const auto [measured, walked] = MeasuredAndWalkedBoxes(wall);
         EXPECT_EQ(measured, walked) << ObjectOf(wall)->GetStyleName();
+        EXPECT_EQ(workedOut, walked) << ObjectOf(wall)->GetStyleName();
     }
 }
 

@@ -136,6 +136,10 @@ bool TZKWalls::FollowRetired() {
     const std::optional<Point> by = CommonMove(now, *built);
     if (!by) return false;
     const std::optional<Box> box = RetiredExtents() ? MovedBox(*RetiredExtents(), Placement(), *by) : std::nullopt;
+    // The box of what the build left out goes along as the sides of a kept box do, or not at all.
+    if (const std::optional<Box>& leftOut = geometry.leftOut;
+        leftOut && !leftOut->IsEmpty() && !(MovesExactly(leftOut->min, *by) && MovesExactly(leftOut->max, *by)))
+        geometry.leftOut.reset();
     if (!box && !FollowMeasuresAll()) return false;
     // Each is read over the one before, which stays as it was stored.
     TEntityRec ent;
@@ -144,6 +148,7 @@ bool TZKWalls::FollowRetired() {
         if (!box) FollowedEntity(ent);
     }
     if (box) FollowedWithin(*box);
+    geometry.AddLeftOutMove(*by);
     builtAmong_ = std::move(now);
     return true;
 }

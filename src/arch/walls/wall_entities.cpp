@@ -184,7 +184,9 @@ void AddWallEntities(TZKWalls& wall) {
     }
     if (!edges.empty()) writer.AddVertexMarker(edges.back()->line.to);
 
-    const WallShape shape = ShapeOfWall(wall, wall.Makes3d());
+    const bool model = wall.Makes3d();
+    const WallShape shape = ShapeOfWall(wall, model);
+    if (!model) wall.LeftOutBox(shape.model);
     for (const WallPlanLine& line : shape.plan) writer.AddPlanLine(line);
     for (const WallFace& panel : shape.panels) writer.AddWallPanel(panel);
     for (const WallFace& outline : shape.outlines) writer.AddWallOutline(outline);

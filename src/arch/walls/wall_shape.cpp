@@ -63,13 +63,16 @@ public:
 
     // An end that is missing lies inside the body of another wall, and is left to it.
     WallShape Finish(std::optional<Point> start, std::optional<Point> finish) {
-        if (!section_.model) return std::move(shape_);
         for (const std::vector<Panel>& run : runs_) {
             for (const Panel& panel : run) AddPanel(panel);
         }
         for (const Leaf& leaf : leaves_) {
             const std::vector<Point> outline = OutlineOf(leaf, start, finish);
             if (outline.size() < 3) continue;
+            if (!section_.model) {
+                for (const double z : {section_.top, section_.bottom}) Measure(outline, z);
+                continue;
+            }
             const std::size_t look = LookOf(leaf, section_.capLine);
             shape_.outlines.push_back({AllAtZ(outline, section_.top), look, leaf.topVoids});
             shape_.outlines.push_back({AllAtZ(outline, section_.bottom), look, leaf.bottomVoids});
@@ -140,7 +143,10 @@ private:
 
     // Jambs, head and sill. Where the cut reaches the wall's top or bottom, that has a hole instead.
     void AddOpeningJambs(Leaf& leaf, const Segment& a, const Segment& b, const OpeningCut& cut) {
-        if (!section_.model) return;
+        if (!section_.model) {
+            for (const double z : {cut.bottom, cut.top}) Measure({{a.from, a.to, b.to, b.from}}, z);
+            return;
+        }
         const std::size_t look = LookOf(leaf, section_.openingLine);
         shape_.panels.push_back({Upright({a.from, b.from}, cut.bottom, cut.top), look});
         shape_.panels.push_back({Upright({b.to, a.to}, cut.bottom, cut.top), look});
@@ -156,7 +162,7 @@ private:
             const Segment cap{EndOf(lines[leaf.face], end), EndOf(lines[leaf.inner], end)};
             const std::size_t look = LookOf(leaf, section_.capLine);
             AddPlanLine(cap, look);
-            if (section_.model) shape_.panels.push_back({Upright(cap, section_.bottom, section_.top), look});
+            AddFace({Upright(cap, section_.bottom, section_.top), look});
         }
     }
 
@@ -166,7 +172,20 @@ private:
             const Segment span{NearestOn(panel.line, cut.span.from), NearestOn(panel.line, cut.span.to)};
             if (HasLength(span)) face.voids.push_back(Upright(span, cut.bottom, cut.top));
         }
-        shape_.panels.push_back(std::move(face));
+        AddFace(std::move(face));
+    }
+
+    // Without the model, only its box: the corners as they stand, which is what the walk of the faces would meet.
+    void AddFace(WallFace face) {
+        if (section_.model) return shape_.panels.push_back(std::move(face));
+        for (const Point corner : face.corners) shape_.model.Grow(corner);
+        for (const std::vector<Point>& corners : face.voids) {
+            for (const Point corner : corners) shape_.model.Grow(corner);
+        }
+    }
+
+    void Measure(std::span<const Point> corners, double z) {
+        for (const Point corner : corners) shape_.model.Grow(AtZ(corner, z));
     }
 
     std::vector<Point> PathOf(std::size_t position) const {

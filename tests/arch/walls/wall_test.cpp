@@ -155,6 +155,34 @@ TEST_F(WallExtents, FollowTheCornersAndTheMovesOfTheWall) {
     EXPECT_LT(measure().max.y, cornered.min.y - 4000);
 }
 
+// Drawn in plan, walls leave out their 3D and work out only its box, which goes along with them when they follow a
+// move: the box that each then keeps is the one that a build where it stands measures, to the last bit.
+TEST_F(WallExtents, TakeTheBoxOfTheir3dAlongWhenTheyFollowAMove) {
+    ShowWholePlan();
+    for (const Segment& side : {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}},
+                                Segment{{2000, 1500}, {100, 1500}}, Segment{{100, 1500}, {100, 100}}})
+        ASSERT_TRUE(AddWall(*drawing, {.points = {side.from, side.to}}));
+    RedrawAll(*drawing);
+    drawing->Journal().PlaceStopPoint();
+    for (int move = 0; move < 3; ++move) {
+        std::vector<int> builds;
+        for (const TEntityRec& ent : Entities(mode_init(*drawing))) builds.push_back(ObjectOf(ent)->BuildCount());
+        EXPECT_EQ(TransformSelection(mode_init(*drawing), Translation({512, 64})), 4);
+        drawing->Journal().PlaceStopPoint();
+        std::size_t index = 0;
+        for (const TEntityRec& ent : Entities(mode_init(*drawing))) {
+            TZKEntityObj& wall = *ObjectOf(ent);
+            EXPECT_TRUE(wall.Geometry().Lacks3d());
+            EXPECT_EQ(wall.BuildCount(), builds[index++]) << move;
+            const std::optional<Box> followed = KeptObjectExtents(ent);
+            ASSERT_TRUE(followed) << move;
+            EXPECT_GT(followed->max.z, followed->min.z);
+            wall.Geometry().extents.reset();
+            EXPECT_EQ(ent_extent(ent), followed) << move;
+        }
+    }
+}
+
 // The corners of a wall's edges are worked out once while the network stands, and again when a neighbour moves: the
 // lines then are those that a network seen for the first time gives.
 TEST_F(WallExtents, CornersFollowANeighbourThatMoves) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/scoped.h"
+#include "geometry/space/matrix_analysis.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/storage/entity_storage.h"
@@ -171,6 +172,11 @@ bool TZKEntityObj::Makes3d() {
     return false;
 }
 
+// It goes along with a move exactly only where it is the box that a walk finds, under no placement.
+void TZKEntityObj::LeftOutBox(const Box& box) {
+    if (mat_isident(Placement())) geometry_.leftOut = box;
+}
+
 // What is left out is measured as it would be kept. One to which the build goes on to add is added after all, since
 // only what is added to it would tell its box.
 bool TZKEntityObj::LeaveOut3d(TEntityRec& ent, const TEntityStyleRec& style, Completion completion) {
@@ -181,7 +187,7 @@ bool TZKEntityObj::LeaveOut3d(TEntityRec& ent, const TEntityStyleRec& style, Com
     if (completion == Completion::Finished) {
         if (const std::optional<TEntityRec> formed = geometry_.Formed(ent, style)) {
             geometry_.LeftOut3d();
-            buildWatch_->Whole(*formed);
+            buildWatch_->LeftOut(*formed);
             return false;
         }
     }
@@ -228,6 +234,10 @@ void TZKEntityObj::Regenerate(TWalkContext& context, BuiltParts parts) {
     ++builds_;
     const Override building(building_, parts);
     Build(context);
+}
+
+bool TZKEntityObj::FollowMeasuresAll() const {
+    return !geometry_.Lacks3d() || !buildWatch_ || (geometry_.leftOut && mat_isident(Placement()));
 }
 
 void TZKEntityObj::FollowedWithin(const Box& box) {

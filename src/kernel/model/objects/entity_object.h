@@ -53,6 +53,8 @@ public:
     virtual void Whole(const TEntityRec& generated) = 0;
     // All that the object generated is whole already, and this is their box, under its placement.
     virtual void WholeWithin(const Box& box) = 0;
+    // One that the build measures as it would be stored, and leaves out.
+    virtual void LeftOut(const TEntityRec& generated) = 0;
     // What was handed on so far has gone.
     virtual void Restart() = 0;
 
@@ -162,6 +164,8 @@ public:
     // Whether the build in progress makes or measures what only the 3D shows, for a class that would spare itself
     // working out what neither wants. Where the answer is no, what it then leaves out is noted as left out.
     bool Makes3d();
+    // Where the answer was no: the box, in its own coordinates, of what it would have made, worked out without it.
+    void LeftOutBox(const Box& box);
     // A walk has shown what only the 3D shows: every build makes that from now on, so that a view of the 3D is not
     // built twice after each change.
     void Show3d() { shows3d_ = true; }
@@ -223,8 +227,9 @@ protected:
     // else returns false, to have them generated afresh.
     virtual bool FollowRetired() { return false; }
     // Whether handing each followed entity to FollowedEntity measures all that the box takes: not where the 3D that a
-    // build would measure was left out, and somebody waits for the box.
-    bool FollowMeasuresAll() const { return !geometry_.Lacks3d() || !buildWatch_; }
+    // build would measure was left out, somebody waits for the box, and the box of what was left out, which goes along
+    // with them (PrivateLayer::AddLeftOutMove), is not known under no placement.
+    bool FollowMeasuresAll() const;
     // As it is stored now.
     void FollowedEntity(const TEntityRec& generated) {
         if (buildWatch_) buildWatch_->Whole(generated);

@@ -206,15 +206,29 @@ public:
         box_.Grow(box);
     }
 
+    void LeftOut(const TEntityRec& generated) override {
+        MeasureLast();
+        const Box before = std::exchange(box_, {});
+        walker_.Take(generated);
+        PrivateLayer& geometry = object_.Geometry();
+        geometry.leftOut = geometry.leftOut.value_or(Box{});
+        geometry.leftOut->Grow(box_);
+        box_.Grow(before);
+    }
+
     void Restart() override {
         last_.reset();
         box_ = {};
     }
 
-    // Whatever is added after this leaves the object to be measured by a walk again.
+    // Whatever is added after this leaves the object to be measured by a walk again. What entities that followed a
+    // move left out went along with them.
     void Keep() {
         MeasureLast();
-        if (object_.Geometry().IsValid()) object_.Geometry().extents = {object_.Placement(), box_};
+        PrivateLayer& geometry = object_.Geometry();
+        if (!geometry.IsValid()) return;
+        if (geometry.Lacks3d() && geometry.leftOut) box_.Grow(*geometry.leftOut);
+        geometry.extents = {object_.Placement(), box_};
     }
 
 private:

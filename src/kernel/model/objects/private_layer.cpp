@@ -114,6 +114,7 @@ void PrivateLayer::Clear() {
     valid_ = false;
     lacks3d_ = false;
     extents.reset();
+    leftOut.reset();
     kept_ = {};
     blocks_ = {};
 }

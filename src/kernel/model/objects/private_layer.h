@@ -72,6 +72,12 @@ public:
         Box box;
     };
     std::optional<Measured> extents;
+    // The box, under that placement, of what a build for the plan measured and left out, until the next build; it
+    // goes along with the entities that follow a move, which AddLeftOutMove says.
+    std::optional<Box> leftOut;
+    void AddLeftOutMove(Point by) {
+        if (leftOut && !leftOut->IsEmpty()) leftOut = Box{leftOut->min + by, leftOut->max + by};
+    }
 
 private:
     // A stored entity by its address, or one kept here by the blocks that it would take in the store.

@@ -90,9 +90,11 @@ bool EntCanHoldImage(const TEntityRec& ent) {
     return IsOneOf(ent.kind, Circle, Arc, Ellipse, Polyline);
 }
 
-std::optional<TAttribRec> FindFillAttribute(const TEntityRec& ent) {
+std::optional<TAttribRec> FindFillAttribute(const TEntityRec& ent) { return FindFillAttribute(AttribChain(ent)); }
+
+std::optional<TAttribRec> FindFillAttribute(const AttribChain& owner) {
     for (const std::string_view name : {FillAttrib, ProportionalImageAttrib, StretchedImageAttrib}) {
-        if (auto attribute = AtrFindInChain(ent, name)) return attribute;
+        if (auto attribute = AtrFindInChain(owner, name)) return attribute;
     }
     return std::nullopt;
 }

@@ -46,10 +46,11 @@ TZKNeighbour NeighboursAt(const TArchEdge& edge, End end) {
     if (edge.Length() <= JoinTolerance || !edge.Flags(end).joins) return found;
 
     const Point vertex = EndOf(edge.line, end);
+    const double direction = edge.AngleFrom(end);
     for (const TArchEdge* link : edge.links) {
         if (link->covered || !link->owner->IsWall() || link->Length() <= JoinTolerance) continue;
         if (!link->HasEndpoint(vertex) || link->HasBothEnds(edge.line)) continue;
-        const double turn = WrapAngle(link->AngleFrom(link->EndAt(vertex)) - edge.AngleFrom(end));
+        const double turn = WrapAngle(link->AngleFrom(link->EndAt(vertex)) - direction);
         ++found.count;
         if (turn < found.leftTurn) std::tie(found.left, found.leftTurn) = std::pair(link, turn);
         if (turn > found.rightTurn) std::tie(found.right, found.rightTurn) = std::pair(link, turn);
@@ -84,8 +85,13 @@ struct Mate {
 class Corner {
 public:
     Corner(const TArchEdge& edge, End end)
-        : edge_(edge), end_(end), along_(LinesAlong(edge)), lines_(along_), mode_(edge.Flags(end).EffectiveMode()) {
-        const TZKNeighbour neighbours = NeighboursAt(edge, end);
+        : edge_(edge),
+          end_(end),
+          along_(LinesAlong(edge)),
+          lines_(along_),
+          mode_(edge.Flags(end).EffectiveMode()),
+          neighbours_(NeighboursAt(edge, end)) {
+        const TZKNeighbour& neighbours = neighbours_;
         if (!neighbours.left || edge.OpeningAt(end)) return;
         const double direction = edge.AngleFrom(end);
         MitreEnd(*neighbours.left, Sector::Between(direction, neighbours.leftTurn));
@@ -97,6 +103,7 @@ public:
     const WallLines& Along() const { return along_; }
     Point At(std::size_t position) const { return EndOf(lines_[position], end_); }
     std::optional<Mate> MateOf(std::size_t face) const { return mates_[face]; }
+    const TZKNeighbour& Neighbours() const { return neighbours_; }
 
 private:
     struct Meeting {
@@ -192,6 +199,7 @@ private:
     WallLines along_;  // as they run before either end is cleaned
     WallLines lines_;
     WallJoinMode mode_;
+    TZKNeighbour neighbours_;
     std::array<std::optional<Mate>, 2> mates_;
 };
 
@@ -273,8 +281,9 @@ WallLines CleanedLines(const TArchEdge& edge) {
     return lines;
 }
 
+// Its corner is worked out by then, for the lines that the wall draws along it.
 bool EndsAgainstStraightWall(const TArchEdge& edge, End end) {
-    const TZKNeighbour around = NeighboursAt(edge, end);
+    const TZKNeighbour& around = CornerAt(edge, end).Neighbours();
     if (around.count != 2) return false;
     return std::abs(around.rightTurn - around.leftTurn - Pi) < NarrowSector;
 }

@@ -14,6 +14,7 @@
 #include "fileio/messages.h"
 #include "fileio/ui/prompts.h"
 #include "kernel/derived/repair/load_repair.h"
+#include "kernel/model/attributes/attributes.h"
 #include "kernel/model/colors/drawing_palette.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/extents/drawing_extents.h"
@@ -176,21 +177,23 @@ void LoadReferences(Drawing& drawing) {
     if (trouble.missing) ReportMissingFiles(drawing, msg::XRefsMissing);
 }
 
-bool LacksItsImage(const TEntityRec& ent) { return MissingImageOf(ent).has_value(); }
-
-// Whether the entity can name an image, as far as its kind and its first two blocks tell. Most have no attributes at
-// all, and need not be read whole.
-bool MayNameAnImage(TDrawingStore& store, const EntityHead& head) {
+// As far as its kind and its first two blocks tell, which is all that most need: few have attributes at all, and an
+// image is one of them. Only a record too short to hold its attributes' place is read whole.
+bool LacksItsImage(Drawing& drawing, const EntityHead& head) {
     using enum EntityKind;
     if (!IsOneOf(head.kind, Circle, Arc, Ellipse, Polyline, Polygon, Slab)) return false;
-    return !store.IsAllocated(store.GetBlockPtr(head.addr)->next) || !stored::Attributes.Get(store, head.addr).empty();
+    TDrawingStore& store = drawing.Store();
+    if (!store.IsAllocated(store.GetBlockPtr(head.addr)->next)) {
+        const auto ent = DbGetEntity(drawing, head.addr);
+        return ent && MissingImageOf(*ent);
+    }
+    const ChainEnds attributes = stored::Attributes.Get(store, head.addr);
+    return !attributes.empty() && MissingImageOf(AttribChain(drawing, attributes.first));
 }
 
 void CheckImages(Drawing& drawing) {
     for (const EntityHead& head : EntityHeads(drawing)) {
-        if (!MayNameAnImage(drawing.Store(), head)) continue;
-        const auto ent = DbGetEntity(drawing, head.addr);
-        if (ent && LacksItsImage(*ent)) return ReportMissingFiles(drawing, msg::ImagesMissing);
+        if (LacksItsImage(drawing, head)) return ReportMissingFiles(drawing, msg::ImagesMissing);
     }
 }
 

@@ -19,8 +19,8 @@
 namespace zk {
 namespace {
 
-std::optional<TAttribRec> ImageAttributeOf(const TEntityRec& ent) {
-    const auto fill = FindFillAttribute(ent);
+std::optional<TAttribRec> ImageAttributeOf(const AttribChain& attributes) {
+    const auto fill = FindFillAttribute(attributes);
     if (!fill || EqualNoCase(fill->name, FillAttrib) || !IsTextKind(fill->kind)) return std::nullopt;
     return fill;
 }
@@ -33,13 +33,15 @@ void ShowIfOn(const TEntityRec& ent) {
 
 }  // namespace
 
-std::optional<FilePath> MissingImageOf(const TEntityRec& ent) {
-    const auto image = ImageAttributeOf(ent);
+std::optional<FilePath> MissingImageOf(const TEntityRec& ent) { return MissingImageOf(AttribChain(ent)); }
+
+std::optional<FilePath> MissingImageOf(const AttribChain& attributes) {
+    const auto image = ImageAttributeOf(attributes);
     if (!image) return std::nullopt;
     const FilePath file = WithSlashes(std::string_view(image->text));
     if (FileExists(MakePathAbsolute(PathEntry::Bitmaps, file))) return std::nullopt;
-    if (!ent.drawing->Path().empty() && FileExists(ent.drawing->Path().parent_path() / file.filename()))
-        return std::nullopt;
+    const FilePath& drawing = attributes.drawing.Path();
+    if (!drawing.empty() && FileExists(drawing.parent_path() / file.filename())) return std::nullopt;
     return file;
 }
 

@@ -12,8 +12,12 @@
 
 namespace zk {
 
+struct AttribChain;
+
 // The image file that the entity names and that is neither where it says nor beside the drawing.
 std::optional<FilePath> MissingImageOf(const TEntityRec& ent);
+// The same from the entity's attributes alone.
+std::optional<FilePath> MissingImageOf(const AttribChain& attributes);
 
 class OrphanModel {
 public:

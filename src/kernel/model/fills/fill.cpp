@@ -1,7 +1,10 @@
 #include "kernel/model/fills/fill.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "base/text/code_page.h"
 #include "geometry/space/plane.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
@@ -90,11 +93,23 @@ bool EntCanHoldImage(const TEntityRec& ent) {
     return IsOneOf(ent.kind, Circle, Arc, Ellipse, Polyline);
 }
 
-std::optional<TAttribRec> FindFillAttribute(const TEntityRec& ent) {
-    for (const std::string_view name : {FillAttrib, ProportionalImageAttrib, StretchedImageAttrib}) {
-        if (auto attribute = AtrFindInChain(ent, name)) return attribute;
+std::optional<TAttribRec> FindFillAttribute(const TEntityRec& ent) { return FindFillAttribute(AttribChain(ent)); }
+
+// In one pass over the chain: of each name the first, and of the names the one that wins.
+std::optional<TAttribRec> FindFillAttribute(const AttribChain& owner) {
+    constexpr std::array winning{FillAttrib, ProportionalImageAttrib, StretchedImageAttrib};
+    std::optional<TAttribRec> found;
+    std::size_t rank = winning.size();
+    for (const TAttribRec& attribute : Attributes(owner)) {
+        const auto named = std::ranges::find_if(winning.begin(), winning.begin() + rank, [&](std::string_view name) {
+            return EqualNoCase(attribute.name, name);
+        });
+        if (named == winning.begin() + rank) continue;
+        found = attribute;
+        rank = named - winning.begin();
+        if (rank == 0) break;
     }
-    return std::nullopt;
+    return found;
 }
 
 bool MayShowFill(const TEntityRec& ent) {

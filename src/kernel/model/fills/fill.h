@@ -14,6 +14,8 @@
 
 namespace zk {
 
+struct AttribChain;
+
 inline constexpr std::string_view FillAttrib = "ZK_FILL";
 inline constexpr std::string_view ProportionalImageAttrib = "ZK_IMG_1";
 inline constexpr std::string_view StretchedImageAttrib = "ZK_IMG_2";
@@ -78,6 +80,7 @@ TAttribRec CurrentFillAttribute(Drawing& drawing);
 bool EntCanHoldImage(const TEntityRec& ent);
 // Of whatever kind the entity is. A fill comes before an image.
 std::optional<TAttribRec> FindFillAttribute(const TEntityRec& ent);
+std::optional<TAttribRec> FindFillAttribute(const AttribChain& owner);
 // Whether the entity may paint a fill or an image: it holds one, or it is a symbol, reference or object, which may
 // hold entities that do.
 bool MayShowFill(const TEntityRec& ent);

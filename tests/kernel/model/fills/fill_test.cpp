@@ -32,6 +32,22 @@ TEST_F(FillTest, AFillReplacesAnImageAndIsStoredByteForByte) {
     EXPECT_EQ(TZKFillData::CreateFromText(stored.text.str() + "more").patternColour, 7);
 }
 
+// Of several, whatever their order in the chain, a fill wins over an image and a kept aspect over a stretch, and of one
+// name the first counts.
+TEST_F(FillTest, AFillComesBeforeAnImageWhereverItStands) {
+    TEntityRec floor = AddPolygon({{0, 0}, {9, 0}, {9, 9}});
+    for (const auto& [name, text] :
+         {std::pair{"note", "a"}, {"zk_img_2", "stretched"}, {"ZK_IMG_1", "kept"}, {"ZK_IMG_1", "later"}}) {
+        ASSERT_TRUE(AddAtrToChain(floor, TextAttrib(name, text)));
+    }
+    ASSERT_TRUE(ent_update(floor));
+    EXPECT_EQ(FindFillAttribute(*ent_get(floor.addr)).value().text, "kept");
+    ASSERT_TRUE(AddAtrToChain(floor, TextAttrib("zk_fill", "fill")));
+    ASSERT_TRUE(ent_update(floor));
+    EXPECT_EQ(FindFillAttribute(*ent_get(floor.addr)).value().text, "fill");
+    EXPECT_FALSE(FindFillAttribute(AddLine(1)));
+}
+
 TEST_F(FillTest, TheToolsSettingsAreSavedWithTheDrawing) {
     const TFillRec chosen{.patternColour = 9,
                           .pattern = FillPattern::Vertical,

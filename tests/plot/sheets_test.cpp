@@ -11,6 +11,7 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_storage.h"
+#include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/layout/detail_rects.h"
 #include "plot/layout/sheet_view.h"
@@ -54,6 +55,7 @@ TEST_F(Layout, CopiesAddDetailsAndMovesKeepTheirCount) {
     Detail("Stair", 0, 3);
     EXPECT_EQ(Vars().plot.detailCount, 2);
     EXPECT_THAT(FindSavedView(*drawing, "Plan"), Eq(std::nullopt)) << "details are left out of the views";
+    EXPECT_TRUE(IsSound(*drawing)) << "each detail's view is stored once, in the chain";
 
     EXPECT_EQ(*MoveOrCopySheetDetails(*drawing, 0, 1, Transfer::Copy), 2);
     EXPECT_EQ(Vars().plot.detailCount, 4);
@@ -70,6 +72,7 @@ TEST_F(Layout, CopiesAddDetailsAndMovesKeepTheirCount) {
     DeleteDetail(*drawing, plan);
     EXPECT_THAT(Names(0), ElementsAre("Stair"));
     EXPECT_EQ(Vars().plot.detailCount, 2);
+    EXPECT_TRUE(IsSound(*drawing));
 }
 
 TEST_F(Layout, PlacingADetailKeepsItsAnchorAndTakesTheTurnOfThePlot) {

@@ -88,31 +88,31 @@ void SetSheetName(Drawing& drawing, int sheet, std::string_view name) {
 
 std::optional<lgl_addr> CreateDetail(Drawing& drawing, std::string_view name, int sheet,
                                      const DetailPlacement& placement) {
-    std::optional<SavedViewRec> view = NewViewFromCurrent(drawing);
-    if (!view) return std::nullopt;
+    // Stored once, as the chain takes it.
+    SavedViewRec view = view_getcurr(drawing);
     const PlotVars& plot = drawing.Vars().plot;
-    view->name = name;
-    view->hidden = true;
-    view->ownerNumber = static_cast<std::uint8_t>(std::clamp(sheet, 0, SheetCount - 1));
-    view->scaleIndex = plot.scaleIndex;
+    view.name = name;
+    view.hidden = true;
+    view.ownerNumber = static_cast<std::uint8_t>(std::clamp(sheet, 0, SheetCount - 1));
+    view.scaleIndex = plot.scaleIndex;
 
-    if (!AddSavedView(*view, ViewChain(drawing), WithLayers::Yes)) return std::nullopt;
-    AddAtrToChain(*view, RealAttrib(RightAttrib, placement.windowCorner.x));
-    AddAtrToChain(*view, RealAttrib(TopAttrib, placement.windowCorner.y));
+    if (!AddSavedView(view, ViewChain(drawing), WithLayers::Yes)) return std::nullopt;
+    AddAtrToChain(view, RealAttrib(RightAttrib, placement.windowCorner.x));
+    AddAtrToChain(view, RealAttrib(TopAttrib, placement.windowCorner.y));
     const DetailAnchor& anchor = placement.anchor;
     const Point written = anchor.insertion ? AtZ(*anchor.insertion, AnchorPoint)
                                            : Point{static_cast<double>(anchor.horizontal),
                                                    static_cast<double>(anchor.vertical), AnchorCodes};
-    AddAtrToChain(*view, PointAttrib(AnchorAttrib, written));
+    AddAtrToChain(view, PointAttrib(AnchorAttrib, written));
     if (plot.rotated) {
-        AddAtrToChain(*view, RealAttrib(AngleAttrib, plot.rotation));
-        AddAtrToChain(*view, PointAttrib(CentreAttrib, plot.rotationCentre));
+        AddAtrToChain(view, RealAttrib(AngleAttrib, plot.rotation));
+        AddAtrToChain(view, PointAttrib(CentreAttrib, plot.rotationCentre));
     }
-    view_update(*view);
-    AddDetailRect(drawing, view->addr);
+    view_update(view);
+    AddDetailRect(drawing, view.addr);
     drawing.Vars().plot.detailCount = CountDetails(drawing);
     Report(GetMsg(msg::DetailMadeBefore) + std::string(Trim(name)) + GetMsg(msg::DetailMadeAfter));
-    return view->addr;
+    return view.addr;
 }
 
 DetailAnchor AnchorOf(const SavedViewRec& detail, DetailAnchor before) {

@@ -215,8 +215,10 @@ void EmfReadingPerRecord(benchmark::State& state) {
         FewRecords, ManyRecords);
 }
 
-BENCHMARK(ExplodePerEntity)->Apply(WholeDrawings);
-BENCHMARK(CopyPerEntity)->Apply(WholeDrawings);
+// The same program's explode and copy moved from 0.97 to 1.32 over three pairs, as a busy moment took one of them;
+// the median of many pairs is one that no such moment disturbed.
+BENCHMARK(ExplodePerEntity)->Apply(ManyPairsOfDrawings);
+BENCHMARK(CopyPerEntity)->Apply(ManyPairsOfDrawings);
 BENCHMARK(ReplaceAllPerReference)->Apply(ManyPairsOfDrawings);
 BENCHMARK(OnePlacement)->Apply(ManyPairsOfDrawings);
 BENCHMARK(BrowserFolderPerFile)->Apply(ManyPairsOfDrawings);

@@ -275,7 +275,13 @@ TZKArch::Written TZKArch::WrittenOnReturn(const TEntityRec& ent) {
 }
 
 std::optional<Point> TZKArch::CountChange(const TEntityRec& ent) {
-    Written now = RegeneratingReturned() ? WrittenOnReturn(ent) : WrittenOf(ent);
+    const bool returned = RegeneratingReturned();
+    Written now = returned ? WrittenOnReturn(ent) : WrittenOf(ent);
+    // Back as it left, it is what the builds of its neighbours and its own counted, and a move after the undo that
+    // brought it back may find them all as they were built.
+    if (returned && written_ && now.points == written_->points && now.style == written_->style &&
+        now.layer == written_->layer)
+        return std::nullopt;
     const std::optional<Point> by = written_ ? MoveBetween(*written_, now) : std::nullopt;
     if (by) {
         ++changes_.moves;

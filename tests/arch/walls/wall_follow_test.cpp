@@ -207,8 +207,8 @@ TEST_F(WallFollow, MovesWithEverythingItMeetsAsABuildWouldGiveIt) {
     EXPECT_THAT(Differing(Shown(), moved), IsEmpty());
 }
 
-// Brought back by an undo, with the parameters it left with, a wall counts its return as a change but no move; moved
-// after it, it counts the move as one, and shows what a build gives.
+// Brought back by an undo, with the parameters it left with, a wall counts its return as no change; moved after it, it
+// counts the move as one, and shows what a build gives.
 TEST_F(WallFollow, FollowsAMoveAfterAnUndoBroughtItBack) {
     AddPlan();
     const std::vector before = Shown();
@@ -232,6 +232,32 @@ TEST_F(WallFollow, FollowsAMoveAfterAnUndoBroughtItBack) {
         EXPECT_EQ(now.others, returned[wall].others) << wall;
         ++wall;
     }
+    RegenerateAndRedraw(*drawing);
+    EXPECT_THAT(Differing(Shown(), moved), IsEmpty());
+}
+
+// An undo of an erase brings the walls back among neighbours that are as they were, so the next move moves them all
+// where they stand, those that went and those that stayed, as it would have before the erase: only the wall at a slant
+// is built again.
+TEST_F(WallFollow, MovesWithoutBuildingAfterAnUndoOfAnErase) {
+    AddPlan();
+    Shown();
+    TModeRec westHalf = mode_init(*drawing);
+    mode_box_pt(westHalf, {0, 0}, {1100, 2600});
+    ASSERT_GT(EraseModeEntities(westHalf, {.keepForRecall = false}), 0);
+    Step();
+    drawing->Journal().Undo();
+    Step();
+    const std::vector before = Shown();
+    const std::vector builds = WallBuilds();
+
+    EXPECT_EQ(TransformSelection(mode_init(*drawing), Translation({300, 200})), 8);
+    Step();
+    const std::vector moved = Shown();
+    std::vector expected = builds;
+    ++expected[5];
+    EXPECT_EQ(WallBuilds(), expected);
+    EXPECT_THAT(Differing(moved, before), SizeIs(8));
     RegenerateAndRedraw(*drawing);
     EXPECT_THAT(Differing(Shown(), moved), IsEmpty());
 }

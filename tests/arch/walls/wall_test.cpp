@@ -319,6 +319,25 @@ TEST_F(WallExtents, AreJudgedByAWindowWithoutTheir3dWhereThePlanTells) {
     EXPECT_EQ(judged(windows), withPlanAlone);
 }
 
+// A regenerate makes every object anew, and one whose 3D has been shown builds it with its plan again, once.
+TEST_F(WallExtents, ThatHaveShownTheir3dBuildItAgainAfterARegenerate) {
+    ShowWholePlan();
+    for (const Segment& side : {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}}})
+        ASSERT_TRUE(AddWall(*drawing, {.points = {side.from, side.to}}));
+    RedrawAll(*drawing);
+    const TEntityRec shown = Entities(mode_init(*drawing)).First().value();
+    DrawPipe pipe = pipe_inithit(*drawing);
+    ForEachWithTransform(shown, pipe, Representation::Only3d, {}, [](TEntityRec&, const TWalkContext&) {});
+
+    RegenerateAndRedraw(*drawing);
+    const std::vector<TEntityRec> walls = Entities(mode_init(*drawing)).ToVector();
+    ASSERT_EQ(walls.size(), 2u);
+    EXPECT_EQ(walls[0].addr, shown.addr);
+    EXPECT_FALSE(ObjectOf(walls[0])->Geometry().Lacks3d());
+    EXPECT_EQ(ObjectOf(walls[0])->BuildCount(), 1);
+    EXPECT_TRUE(ObjectOf(walls[1])->Geometry().Lacks3d());
+}
+
 // Walls that move together widen their layer once all of them have moved, and an undo once all are back.
 TEST_F(WallExtents, OfAMovedSelectionAndItsUndoReachTheLayer) {
     const auto first = AddWall(*drawing, {.points = {{0, 0}, {1000, 0}}});

@@ -98,6 +98,7 @@ private:
 }  // namespace
 
 void AddPieces(TZKEntityObj& object, const Pieces& pieces) {
+    object.Geometry().Expect(pieces.size());
     for (const Piece& piece : pieces) std::visit(PieceAdder(object, piece.look), piece.shape);
 }
 

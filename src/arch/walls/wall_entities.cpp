@@ -179,6 +179,7 @@ WallShape ShapeOfWall(TZKWalls& wall, bool model) {
 void AddWallEntities(TZKWalls& wall) {
     WallWriter writer(wall);
     const TArchEdgeList edges = wall.Edges();
+    wall.Geometry().Expect(edges.size() + 1);
     for (std::size_t i = 0; i < edges.size(); ++i) {
         if (MarksItsStart(wall, *edges[i], i > 0 ? edges[i - 1] : nullptr)) writer.AddVertexMarker(edges[i]->line.from);
     }
@@ -187,6 +188,7 @@ void AddWallEntities(TZKWalls& wall) {
     const bool model = wall.Makes3d();
     const WallShape shape = ShapeOfWall(wall, model);
     if (!model) wall.LeftOutBox(shape.model);
+    wall.Geometry().Expect(shape.plan.size() + shape.panels.size() + shape.outlines.size());
     for (const WallPlanLine& line : shape.plan) writer.AddPlanLine(line);
     for (const WallFace& panel : shape.panels) writer.AddWallPanel(panel);
     for (const WallFace& outline : shape.outlines) writer.AddWallOutline(outline);

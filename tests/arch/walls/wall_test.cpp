@@ -116,10 +116,10 @@ protected:
         ScreenOf(*drawing).Resize(400, 300);
     }
 
-    // A door that opens by a quarter turn, in the wall that it stands in.
-    bool AddDoor(Point from, Point to) {
+    // A door that opens by a quarter turn in plan, in the wall that it stands in.
+    bool AddDoor(Point from, Point to, std::uint8_t open3d = 0) {
         TZKDoor door(ObjectOrigin{*drawing, EntityKind::Door});
-        door.Record() = {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
+        door.Record() = {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90, .open3d = open3d};
         door.AddPoint(from);
         door.AddPoint(to);
         TEntityRec ent = DbInitEntity(*drawing, EntityKind::Door, door);
@@ -271,6 +271,71 @@ TEST_F(WallExtents, ASearchByWindowFindsWhatJudgingEachEntityFinds) {
             }
         }
     }
+}
+
+// An object that has built only its plan is judged by a window as it is once its 3D is built too, since the points of
+// its 3D are what a window tests. A wall that crosses the window is told by the marks at its ends, which its plan and
+// its 3D share, without its 3D; a door shares only the mark in its middle.
+TEST_F(WallExtents, AreJudgedByAWindowWithoutTheir3dWhereThePlanTells) {
+    ShowWholePlan();
+    for (const Segment& side : {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}},
+                                Segment{{2000, 1500}, {100, 1500}}, Segment{{100, 1500}, {100, 100}}})
+        ASSERT_TRUE(AddWall(*drawing, {.points = {side.from, side.to}}));
+    ASSERT_TRUE(AddDoor({600, 100}, {900, 100}, 60));
+    RedrawAll(*drawing);
+    const std::vector<TEntityRec> objects = Entities(mode_init(*drawing)).ToVector();
+    ASSERT_EQ(objects.size(), 5u);
+    for (const TEntityRec& ent : objects) ASSERT_TRUE(ent_extent(ent));
+    const Box door = KeptObjectExtents(objects.back()).value();
+
+    // The first three cross walls and leave the door out, and the rest cut the door's box on one side each, which only
+    // its 3D can answer.
+    const Point margin{8, 8};
+    std::vector<Box> windows{{{0, 0}, {550, 2000}}, {{50, 200}, {1200, 800}}, {{99, 99}, {2001, 101}}};
+    for (const double cut : {1.0, 20.0}) {
+        windows.push_back({door.min - margin, door.max + margin - Point{cut, 0}});
+        windows.push_back({door.min - margin, door.max + margin - Point{0, cut}});
+        windows.push_back({door.min - margin + Point{cut, 0}, door.max + margin});
+        windows.push_back({door.min - margin + Point{0, cut}, door.max + margin});
+    }
+    windows.push_back({door.min - margin, door.max + margin});
+    const auto judged = [&](std::span<const Box> these) {
+        std::vector<bool> inside;
+        for (const Box& window : these) {
+            for (const TEntityRec& ent : objects) inside.push_back(ent_inbox(ent, window, AreaTest::Inside));
+        }
+        return inside;
+    };
+
+    std::ignore = judged(std::span(windows).first(3));
+    for (const TEntityRec& ent : objects) EXPECT_TRUE(ObjectOf(ent)->Geometry().Lacks3d()) << &ent - objects.data();
+    const std::vector<bool> withPlanAlone = judged(windows);
+    EXPECT_FALSE(ObjectOf(objects.back())->Geometry().Lacks3d());
+    DrawPipe pipe = pipe_inithit(*drawing);
+    for (const TEntityRec& ent : objects) {
+        ForEachWithTransform(ent, pipe, Representation::Both, {}, [](TEntityRec&, const TWalkContext&) {});
+        ASSERT_FALSE(ObjectOf(ent)->Geometry().Lacks3d());
+    }
+    EXPECT_EQ(judged(windows), withPlanAlone);
+}
+
+// A regenerate makes every object anew, and one whose 3D has been shown builds it with its plan again, once.
+TEST_F(WallExtents, ThatHaveShownTheir3dBuildItAgainAfterARegenerate) {
+    ShowWholePlan();
+    for (const Segment& side : {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}}})
+        ASSERT_TRUE(AddWall(*drawing, {.points = {side.from, side.to}}));
+    RedrawAll(*drawing);
+    const TEntityRec shown = Entities(mode_init(*drawing)).First().value();
+    DrawPipe pipe = pipe_inithit(*drawing);
+    ForEachWithTransform(shown, pipe, Representation::Only3d, {}, [](TEntityRec&, const TWalkContext&) {});
+
+    RegenerateAndRedraw(*drawing);
+    const std::vector<TEntityRec> walls = Entities(mode_init(*drawing)).ToVector();
+    ASSERT_EQ(walls.size(), 2u);
+    EXPECT_EQ(walls[0].addr, shown.addr);
+    EXPECT_FALSE(ObjectOf(walls[0])->Geometry().Lacks3d());
+    EXPECT_EQ(ObjectOf(walls[0])->BuildCount(), 1);
+    EXPECT_TRUE(ObjectOf(walls[1])->Geometry().Lacks3d());
 }
 
 // Walls that move together widen their layer once all of them have moved, and an undo once all are back.

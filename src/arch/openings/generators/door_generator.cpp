@@ -234,6 +234,7 @@ int LeafCount(DoorType type) {
 
 Pieces GenerateDoor(const TDoorStyleRec& style, const OpeningFrame& frame) {
     Pieces pieces;
+    pieces.reserve(TypicalPieceCount);
     DoorBuilder(style, frame, Emitter(pieces, frame.placement, frame.planZ, frame.model)).Build();
     return pieces;
 }

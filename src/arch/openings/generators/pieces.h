@@ -52,6 +52,8 @@ struct Piece {
 };
 
 using Pieces = std::vector<Piece>;
+// About as many as a door or window makes for the plan, which a generator makes room for at once.
+inline constexpr std::size_t TypicalPieceCount = 32;
 
 // A stretch of one axis.
 struct Interval {

@@ -116,6 +116,7 @@ private:
 
 Pieces GenerateWindow(const TWindowStyleRec& style, const OpeningFrame& frame) {
     Pieces pieces;
+    pieces.reserve(TypicalPieceCount);
     const Emitter out(pieces, frame.placement, frame.planZ, frame.model);
     const FrameBuilder parts(style, frame.size, out);
     const Cuboid zone = parts.LeafZone();

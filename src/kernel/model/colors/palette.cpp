@@ -61,6 +61,7 @@ void Palette::SetDisplayPushFraction(double fraction) {
 }
 
 void Palette::ResetPalette() {
+    lastNearest_.reset();
     entries_.fill({});
     entries_[0].name = "Black";
     FillPaletteDefaults();
@@ -69,6 +70,7 @@ void Palette::ResetPalette() {
 void Palette::SetPaletteColor(int index, Rgb colour) {
     TPaletteEntry& entry = entries_.at(index);
     entry.colour = entry.screen = colour;
+    lastNearest_.reset();
 }
 
 void Palette::SetPaletteColorName(int index, std::string_view name) {
@@ -85,6 +87,7 @@ void Palette::FillPaletteDefaults() {
 
 void Palette::AdjustPaletteToBackground(Rgb background) {
     background_ = background;
+    lastNearest_.reset();
     for (TPaletteEntry& entry : entries_ | std::views::drop(1)) {
         Rgb& colour = entry.colour;
         if (colour == background) colour = InverseRGB(colour);
@@ -112,9 +115,11 @@ Rgb Palette::PushPlotColor(Rgb colour) const {
 }
 
 int Palette::NearestPaletteIndex(Rgb colour) const {
+    if (lastNearest_ && lastNearest_->first == colour) return lastNearest_->second;
     const auto distance = [&](const TPaletteEntry& entry) { return SquaredDistance(entry.colour, colour); };
     const auto nearest = std::ranges::min_element(entries_.begin() + 1, entries_.end(), {}, distance);
-    return static_cast<int>(nearest - entries_.begin());
+    lastNearest_ = {colour, static_cast<int>(nearest - entries_.begin())};
+    return lastNearest_->second;
 }
 
 int Palette::NearestColorNum(Rgb colour) const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "kernel/model/colors/rgb.h"
 
@@ -80,6 +81,9 @@ private:
     std::array<TPaletteEntry, PaletteSize> entries_;
     PushSettings push_;
     std::optional<Rgb> background_;
+    // The last colour that NearestPaletteIndex was asked for, with its answer, until an entry's colour changes: the
+    // doors and windows of a drawing ask for the background's once each.
+    mutable std::optional<std::pair<Rgb, int>> lastNearest_;
 };
 
 // The one that the program draws with.

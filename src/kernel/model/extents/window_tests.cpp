@@ -11,6 +11,7 @@
 #include "kernel/model/measures/orientation.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/objects/object_index.h"
+#include "kernel/model/objects/object_walk.h"
 #include "kernel/model/outlines/edges.h"
 #include "kernel/model/outlines/polyline_outline.h"
 #include "kernel/model/pipe/clipping.h"
@@ -49,6 +50,30 @@ private:
     const TEntityRec& ent_;
     bool seen_ = false;
 };
+
+// Whether a point of an object that has built its plan alone fails, among what its plan and its 3D share: a test of
+// all the points that its 3D gives then fails too, which is told without building the 3D. An object whose box crosses
+// a window mostly has such a point outside it, where its plan crosses the border.
+bool SharedPointFails(DrawPipe& pipe, const TEntityRec& ent, PointTest test) {
+    bool fails = false;
+    long parts = 0;  // a walk that the cut would end early might not reach the point
+    const bool walked =
+        WalkSharedWithPlan(ent, pipe, pipe.view.matrices.entity, [&](TEntityRec& part, const TWalkContext& at) {
+            if (fails || ++parts > MostMembersOfOneEntity || pipe.Stopped()) return;
+            EntSegmentWalk(pipe, part, at.matrix, [&](const WalkedPoint& point) {
+                const std::optional<Point> inView = pipe_xformpnt(pipe, point.point, point.matrix);
+                fails = !(inView && test(*inView));
+                return fails ? Visit::Stop : Visit::GoOn;
+            });
+        });
+    return walked && fails && parts <= MostMembersOfOneEntity;
+}
+
+// What PointTests::All answers.
+bool AllPass(DrawPipe& pipe, const TEntityRec& ent, PointTest test) {
+    if (IsObjectEntityKind(ent.kind) && SharedPointFails(pipe, ent, test)) return false;
+    return PointTests(pipe, ent).All(test);
+}
 
 bool ArcCrosses(const DrawPipe& pipe, const TEntityRec& ent, Border border) {
     const Circle circle{ent.arc.centre, ent.arc.radius};
@@ -129,7 +154,7 @@ bool InBox(DrawPipe& pipe, const TEntityRec& ent, const Box& window, AreaTest te
     if (const std::optional<bool> judged = plain ? ByKeptBox(KeptObjectExtents(ent), window) : std::nullopt) {
         return *judged;
     }
-    return PointTests(pipe, ent).All(inside);
+    return AllPass(pipe, ent, inside);
 }
 
 class WindowTest final : public WindowJudge {
@@ -188,13 +213,13 @@ bool ent_crosswin(const TEntityRec& ent, std::span<const Point> fence, const Box
         const std::optional<Box> shown = ent_extent(ent);
         return shown && BoxInFence(*shown, fence, fenceBounds);
     }
-    return PointTests(pipe, ent).All(inside) && !(IsLineKind(ent.kind) && Crosses(pipe, ent, fence));
+    return AllPass(pipe, ent, inside) && !(IsLineKind(ent.kind) && Crosses(pipe, ent, fence));
 }
 
 bool ent_incirc(const TEntityRec& ent, const Circle& circle) {
     DrawPipe pipe = pipe_inithit(*ent.drawing);
     const double limit = Square(circle.radius) * (1 + Fuzz);  // a point on the circle may be rounded outwards
-    return PointTests(pipe, ent).All([&](Point p) { return dist2sq(p, circle.centre) <= limit; });
+    return AllPass(pipe, ent, [&](Point p) { return dist2sq(p, circle.centre) <= limit; });
 }
 
 std::optional<NearSegment> ent_nearseg(const TEntityRec& ent, Point p, std::optional<NearSegment> best) {

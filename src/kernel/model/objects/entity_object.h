@@ -169,6 +169,7 @@ public:
     // A walk has shown what only the 3D shows: every build makes that from now on, so that a view of the 3D is not
     // built twice after each change.
     void Show3d() { shows3d_ = true; }
+    bool Shows3d() const { return shows3d_; }
     // How many times it has generated its entities afresh.
     int BuildCount() const { return builds_; }
 

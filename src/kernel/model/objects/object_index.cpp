@@ -35,6 +35,7 @@ TZKEntityObj* TSmartEntityObjectList::Add(lgl_addr entity, std::unique_ptr<TZKEn
         return nullptr;
     }
     Remove(entity);
+    if (shown3d_.erase(entity) > 0) object->Show3d();
     return (objects_[entity] = std::move(object)).get();
 }
 
@@ -64,6 +65,9 @@ void TSmartEntityObjectList::InvalidateEntity(lgl_addr entity) {
 
 void TSmartEntityObjectList::Invalidate() {
     ++generation_;
+    for (const auto& [entity, object] : objects_) {
+        if (object->Shows3d()) shown3d_.insert(entity);
+    }
     const auto dropped = std::exchange(objects_, {});
     for (const auto& [entity, object] : dropped) object->ClearGeometry(Clearing::AllObjects);
 }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "base/scoped.h"
@@ -34,7 +35,8 @@ public:
     // The entity's object generates its geometry again when it is next walked, or brings it up to date where it can
     // (TZKEntityObj::RetireGeometry).
     void InvalidateEntity(lgl_addr entity);
-    // Drops every object.
+    // Drops every object. One that had shown its 3D shows it again once it is made anew for its entity, so that a view
+    // of the 3D is not built twice after a regenerate.
     void Invalidate();
     // Every object generates its geometry again, and so will those that the journal keeps.
     void InvalidateGeometry();
@@ -61,6 +63,7 @@ private:
     Drawing& drawing_;
     std::unique_ptr<Drawing> scratch_;
     std::map<lgl_addr, std::unique_ptr<TZKEntityObj>> objects_;
+    std::unordered_set<lgl_addr> shown3d_;  // the entities of those that Invalidate dropped, until they are made again
     bool suspended_ = false;
     std::uint64_t generation_ = 0;
     int holdLevel_ = 0;

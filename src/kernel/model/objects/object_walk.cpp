@@ -310,6 +310,19 @@ void WalkGeometry(TWalkContext context, WalkAction action) {
     if (const auto layer = object->Geometry().Record()) Walker(context, action).Walk(object->Geometry(), *layer);
 }
 
+// A walk of the 3D passes over what only the plan shows, and what only the 3D shows was left out.
+bool WalkSharedWithPlan(const TEntityRec& ent, DrawPipe& pipe, const Matrix& matrix, WalkAction action) {
+    TZKEntityObj* object = ObjectOf(ent);
+    if (!object || ent.kind == EntityKind::CutOut) return false;
+    if (!object->HasCurrentGeometry(BuiltParts::Plan) || !object->Geometry().Lacks3d()) return false;
+
+    TWalkContext context{.owner = ent, .pipe = pipe, .matrix = object->Placement() * matrix, .in3d = true};
+    const Override nesting(pipe.nestDepth, pipe.nestDepth + 1);
+    const Override transforms(pipe.xformDepth, pipe.xformDepth + 1);
+    if (const auto layer = object->Geometry().Record()) Walker(context, action).Walk(object->Geometry(), *layer);
+    return true;
+}
+
 void DrawObject(const TEntityRec& ent, DrawPipe& pipe, DrawMode mode, const Matrix& matrix, WalkAction draw) {
     WalkGeometry({ent, pipe, matrix, WalkMode::Drawing, !pipe.view.IsPlan(), mode}, draw);
     // A plot, a copy for the clipboard or a drag leaves the picture on the screen as it was.

@@ -57,6 +57,10 @@ void WalkGeometry(TWalkContext context, WalkAction action);
 // unless it keeps its box, and its 3D representation is measured, not built.
 void GenerateGeometry(const TEntityRec& ent);
 
+// As WalkGeometry walks the 3D representation, but of what stands while the object has built its plan alone: that is
+// what its plan and its 3D share. Builds nothing; false, walking nothing, for an object that has built more or less.
+bool WalkSharedWithPlan(const TEntityRec& ent, DrawPipe& pipe, const Matrix& matrix, WalkAction action);
+
 // The walk that draws or erases, in the representation that the pipe's view shows. The object notes which it was.
 void DrawObject(const TEntityRec& ent, DrawPipe& pipe, DrawMode mode, const Matrix& matrix, WalkAction draw);
 

@@ -95,6 +95,13 @@ std::optional<TEntityRec> PrivateLayer::Formed(TEntityRec ent, TEntityStyleRec s
     return formed;
 }
 
+void PrivateLayer::Expect(std::size_t entities) {
+    // Most are lines, which take five blocks each.
+    constexpr std::size_t BlocksOfALine = 5;
+    kept_.reserve(kept_.size() + entities);
+    blocks_.reserve(blocks_.size() + entities * BlocksOfALine);
+}
+
 bool PrivateLayer::Read(std::size_t index, TEntityRec& over) const {
     const Kept& kept = kept_.at(index);
     if (kept.stored) return DbGetEntityOver(*store_, kept.stored, over);
@@ -115,8 +122,8 @@ void PrivateLayer::Clear() {
     lacks3d_ = false;
     extents.reset();
     leftOut.reset();
-    kept_ = {};
-    blocks_ = {};
+    kept_.clear();
+    blocks_.clear();
 }
 
 }  // namespace zk

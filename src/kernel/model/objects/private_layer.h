@@ -52,6 +52,9 @@ public:
     // A finished entity as Add would keep it and Read give it back, for one that is measured but not added; nothing
     // for one that Add would store.
     std::optional<TEntityRec> Formed(TEntityRec ent, TEntityStyleRec style);
+    // Makes room for about so many more, so that a build that knows how many it adds grows its rows once.
+    void Expect(std::size_t entities);
+    // Keeps the room that the entities took, since what is cleared is mostly built again as large.
     void Clear();
 
     // The entities in the order of adding, each by its representation and read over the record of one read before.

@@ -38,6 +38,20 @@ TEST(Palette, FindsTheLowestOfTheNearestEntriesButNeverTheFirst) {
     EXPECT_EQ(palette.NearestColorNum({1, 1, 1}), 9);
 }
 
+// The answer to a colour asked for again is kept only while no entry changes.
+TEST(Palette, FindsTheNearestAfreshOnceAnEntryChanges) {
+    Palette palette(PushSettings{});
+    palette.SetPaletteColor(3, {200, 0, 0});
+    ASSERT_EQ(palette.NearestPaletteIndex(Red), 3);
+
+    palette.SetPaletteColor(7, Red);
+    EXPECT_EQ(palette.NearestPaletteIndex(Red), 7);
+    palette.AdjustPaletteToBackground(Red);  // which inverts entry 7
+    EXPECT_EQ(palette.NearestPaletteIndex(Red), 3);
+    palette.ResetPalette();
+    EXPECT_NE(palette.NearestPaletteIndex(Red), 3);
+}
+
 TEST(Palette, KeepsColoursVisibleAsTheSettingsAsk) {
     const test::FreshProfile profile;
     Write_Ini_Bool("PaletteFile", "Display RGB Push", true);

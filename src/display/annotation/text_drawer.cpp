@@ -43,15 +43,15 @@ Point DrawVectorString(Stylus out, const TextPart& text, std::string_view string
     const double enlargement = std::max(mat_scalefactor(out.matrix, Measured::InPlan), Fuzz);
     const Point step = sincos(pipe.strokeOffset / enlargement, text.angle + Pi / 4);
     const CharSetup setup(CharStyleOf(text, pipe.textScale));
-    // The strokes of a character, with its repeats, go down the pipe as one run.
-    std::vector<Segment> strokes;
+    // A character goes down the pipe as its glyph, which the font keeps, with a placement for each repeat.
+    std::vector<Matrix> placements;
     return ForEachChar(pipe, string, start, [&](char code, Point pen) {
         const Glyph& glyph = VectorGlyph(text.fontSlot, code);
-        strokes.clear();
+        placements.clear();
         for (int repeat = 0; repeat < (repeated ? weight : 1); ++repeat) {
-            setup.DrawShapeChar(code, glyph, pen + step * repeat, strokes);
+            placements.push_back(setup.Placement(code, pen + step * repeat));
         }
-        out.Lines(strokes);
+        out.Character(glyph.strokes, placements);
         return setup.Advance(code, glyph, pen);
     });
 }

@@ -37,6 +37,10 @@ struct Stylus : DrawContext {
     void Lines(std::span<const Segment> segments) const {
         sink.AddSegments(pipe, segments, matrix, pen, mode, drawing);
     }
+    // A glyph's strokes, in font units, at each placement: see PipeSink::AddGlyph.
+    void Character(std::span<const Segment> strokes, std::span<const Matrix> placements) const {
+        sink.AddGlyph(pipe, strokes, placements, matrix, pen, mode, drawing);
+    }
     void Mark(Point at, MarkStyle style = MarkStyle::Square) const { sink.AddMark(pipe, at, style, matrix, pen, mode); }
 };
 

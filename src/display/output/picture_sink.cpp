@@ -72,7 +72,32 @@ public:
         return sheet_ ? xform_2d(p, *sheet_) : p;
     }
 
+    // One matrix that takes a point as `placement` and then Place would, for points with no z of their own.
+    Matrix Folded(const Matrix& placement) const {
+        Matrix folded = Affine(placement);
+        if (entity_) folded = folded * PassingZ(*entity_);
+        return sheet_ ? folded * Flattening(*sheet_) : folded;
+    }
+
 private:
+    // As xform_pnt reads a matrix: its last column plays no part.
+    static Matrix Affine(Matrix m) {
+        for (int row = 0; row < 4; ++row) m.cell[row][3] = row == 3 ? 1 : 0;
+        return m;
+    }
+    // xform_xy as a matrix: z goes through as it was.
+    static Matrix PassingZ(const Matrix& m) {
+        Matrix passing = Affine(m);
+        for (int row = 0; row < 4; ++row) passing.cell[row][2] = row == 2 ? 1 : 0;
+        return passing;
+    }
+    // xform_2d as a matrix: z goes through, and has no part in x and y.
+    static Matrix Flattening(const Matrix& m) {
+        Matrix flat = PassingZ(m);
+        flat.cell[2][0] = flat.cell[2][1] = 0;
+        return flat;
+    }
+
     RunPlacing(const Matrix* entity, const Matrix* sheet) : entity_(entity), sheet_(sheet) {}
 
     const Matrix* entity_;
@@ -166,8 +191,40 @@ class MarkingSink : public PipeSink {
     }
 };
 
-// A run of plain strokes goes out in batches of this many, from the stack.
-constexpr std::size_t StrokesPerBatch = 64;
+// Plain strokes of one pen, gathered on the stack and emitted in batches.
+class StrokeBatch {
+public:
+    StrokeBatch(DrawPipe& pipe, const PenStyle& pen, DrawMode mode, int width)
+        : pipe_(pipe), pen_(pen), mode_(mode), width_(width) {}
+    StrokeBatch(const StrokeBatch&) = delete;
+    StrokeBatch& operator=(const StrokeBatch&) = delete;
+    ~StrokeBatch() { pipe_emit(pipe_, std::span(Strokes(), filled_)); }
+
+    void Add(Segment segment) {
+        if (pipe_.endExtendOn) Overshoot(pipe_, pen_, segment);
+        std::construct_at(Strokes() + filled_++, segment.from, segment.to, mode_, width_, pen_.colour);
+        if (filled_ == StrokesPerBatch) pipe_emit(pipe_, std::span(Strokes(), std::exchange(filled_, 0)));
+    }
+
+private:
+    static constexpr std::size_t StrokesPerBatch = 64;
+
+    Stroke* Strokes() { return reinterpret_cast<Stroke*>(room_.data()); }
+
+    DrawPipe& pipe_;
+    const PenStyle& pen_;
+    DrawMode mode_;
+    int width_;
+    // Left unmade until each stroke is put in its place: a character's run holds a handful of strokes, and making all
+    // of the batch first would cost more than they do.
+    alignas(Stroke) std::array<std::byte, sizeof(Stroke) * StrokesPerBatch> room_;
+    std::size_t filled_ = 0;
+};
+
+// Whether a pen draws each segment as one stroke.
+bool DrawsPlainStrokes(const DrawPipe& pipe, const PenStyle& pen, Thickness thickness) {
+    return thickness.layers == 1 && !(pipe.lineTypesOn && pen.lineType != SolidLineType);
+}
 
 // What `pipe_drawstyled` does for each segment, with what all of them share worked out once. A pen that needs several
 // strokes or a pattern draws them one by one.
@@ -175,29 +232,35 @@ void DrawStyledRun(DrawPipe& pipe, std::span<const Segment> segments, const Matr
                    DrawMode mode, Drawing& drawing) {
     if (!pipe.PassesColour(pen.colour)) return;
     const Thickness thickness = ThicknessOf(pipe, pen);
-    if (thickness.layers != 1 || (pipe.lineTypesOn && pen.lineType != SolidLineType)) {
+    if (!DrawsPlainStrokes(pipe, pen, thickness)) {
         for (const Segment& segment : segments)
             pipe_drawstyled(pipe, segment.from, segment.to, xform, pen, mode, drawing);
         return;
     }
-    // Left unmade until each stroke is put in its place: a character's run holds a handful of strokes, and making all
-    // of the batch first would cost more than they do.
-    alignas(Stroke) std::array<std::byte, sizeof(Stroke) * StrokesPerBatch> room;
-    auto* const batch = reinterpret_cast<Stroke*>(room.data());
-    std::size_t filled = 0;
-    const auto add = [&](Segment segment) {
-        if (pipe.endExtendOn) Overshoot(pipe, pen, segment);
-        std::construct_at(batch + filled++, segment.from, segment.to, mode, thickness.width, pen.colour);
-        if (filled == StrokesPerBatch) pipe_emit(pipe, std::span(batch, std::exchange(filled, 0)));
-    };
+    StrokeBatch batch(pipe, pen, mode, thickness.width);
     if (const auto placing = RunPlacing::Of(pipe, xform)) {
-        for (const Segment& given : segments) add({placing->Place(given.from), placing->Place(given.to)});
+        for (const Segment& given : segments) batch.Add({placing->Place(given.from), placing->Place(given.to)});
     } else {
         for (const Segment& given : segments) {
-            if (const std::optional<Segment> segment = Project(pipe, given, xform, pen)) add(*segment);
+            if (const std::optional<Segment> segment = Project(pipe, given, xform, pen)) batch.Add(*segment);
         }
     }
-    pipe_emit(pipe, std::span(batch, filled));
+}
+
+// A glyph whose points nothing can clip goes from its font units to the view, or the sheet, through one matrix for each
+// placement. Folding the matrices may move the last bits of a coordinate, which no pixel shows.
+bool DrawGlyphAtOnce(DrawPipe& pipe, std::span<const Segment> strokes, std::span<const Matrix> placements,
+                     const Matrix& xform, const PenStyle& pen, DrawMode mode) {
+    if (!pipe.PassesColour(pen.colour)) return true;
+    const Thickness thickness = ThicknessOf(pipe, pen);
+    const std::optional<RunPlacing> placing = RunPlacing::Of(pipe, xform);
+    if (!placing || !DrawsPlainStrokes(pipe, pen, thickness)) return false;
+    StrokeBatch batch(pipe, pen, mode, thickness.width);
+    for (const Matrix& placement : placements) {
+        const Matrix folded = placing->Folded(placement);
+        for (const Segment& stroke : strokes) batch.Add({xform_pnt(stroke.from, folded), xform_pnt(stroke.to, folded)});
+    }
+    return true;
 }
 
 class Styled final : public MarkingSink {
@@ -208,6 +271,11 @@ class Styled final : public MarkingSink {
     void AddSegments(DrawPipe& pipe, std::span<const Segment> segments, const Matrix& xform, const PenStyle& pen,
                      DrawMode mode, Drawing& drawing) override {
         DrawStyledRun(pipe, segments, xform, pen, mode, drawing);
+    }
+    void AddGlyph(DrawPipe& pipe, std::span<const Segment> strokes, std::span<const Matrix> placements,
+                  const Matrix& xform, const PenStyle& pen, DrawMode mode, Drawing& drawing) override {
+        if (!DrawGlyphAtOnce(pipe, strokes, placements, xform, pen, mode))
+            PipeSink::AddGlyph(pipe, strokes, placements, xform, pen, mode, drawing);
     }
 };
 

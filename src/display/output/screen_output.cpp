@@ -52,6 +52,7 @@ void ScreenOutput::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, Draw
         if (pipe.nestDepth != 0 && recorder_.kept) NoteScaleLimits(ent);
         return;
     }
+    lastLayerScales_.reset();
     const bool listed = listing == Listing::Listed && !list_.suspended && ent.drawing == Handle<Drawing>(drawing_) &&
                         drawing_.Store().IsAllocated(ent.addr);
     recorder_.kept = listed && recorder_.mode == DrawMode::Draw;
@@ -59,7 +60,10 @@ void ScreenOutput::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, Draw
 }
 
 void ScreenOutput::NoteScaleLimits(const TEntityRec& ent) {
-    const ScaleRange scales = LayerScalesOf(drawing_, ent);
+    const Drawing* home = ent.drawing.get();
+    if (!lastLayerScales_ || lastLayerScales_->home != home || lastLayerScales_->layer != ent.layer)
+        lastLayerScales_ = LayerScales{home, ent.layer, LayerScalesOf(drawing_, ent)};
+    const ScaleRange scales = lastLayerScales_->scales;
     recorder_.Innermost().minScale = static_cast<std::uint8_t>(scales.minimum);
     recorder_.Innermost().maxScale = static_cast<std::uint8_t>(scales.maximum);
 }

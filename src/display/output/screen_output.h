@@ -92,6 +92,13 @@ private:
     int plainColour_ = 0;
     bool boxesOnScroll_;
     bool owesPixels_ = false;
+    // The scales of the layer that the last entity within the one being drawn lay on: an object's parts share a few.
+    struct LayerScales {
+        const Drawing* home;
+        lgl_addr layer;
+        ScaleRange scales;
+    };
+    std::optional<LayerScales> lastLayerScales_;
 };
 
 // While one lives, entities are drawn on their own, and not as parts of the one that is being drawn. A wall needs this

@@ -28,6 +28,14 @@ Point CharSetup::Advance(char code, const Glyph& glyph, Point pen) const {
     return pen + xform_pnt(glyph.advance, MatrixOf(code));
 }
 
+Matrix CharSetup::Placement(char code, Point pen) const {
+    Matrix placement = MatrixOf(code);
+    placement.cell[3][0] = pen.x;
+    placement.cell[3][1] = pen.y;
+    placement.cell[3][2] = pen.z;
+    return entity_ == Matrix{} ? placement : placement * entity_;
+}
+
 Point CharSetup::DrawShapeChar(char code, const Glyph& glyph, Point pen, std::vector<Segment>& strokes) const {
     const auto place = [&](Point p) { return xform_pnt(pen + xform_pnt(p, MatrixOf(code)), entity_); };
     for (const Glyph::Stroke& stroke : glyph.strokes) strokes.push_back({place(stroke.from), place(stroke.to)});

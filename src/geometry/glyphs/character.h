@@ -30,6 +30,10 @@ public:
     // Where the pen stands after a character. The pen lies in the text's plane.
     Point Advance(char code, const Glyph& glyph, Point pen) const;
 
+    // From the glyph's font units to the drawing, with the glyph's origin at the pen: the map by which DrawShapeChar
+    // places each point, and the same to the last bit while the text's plane is the drawing's.
+    Matrix Placement(char code, Point pen) const;
+
     // Appends the character's strokes, in the drawing's coordinates, and gives the advanced pen.
     Point DrawShapeChar(char code, const Glyph& glyph, Point pen, std::vector<Segment>& strokes) const;
 

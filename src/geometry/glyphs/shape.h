@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/point.h"
+#include "geometry/shapes.h"
 
 namespace zk {
 
@@ -19,9 +20,7 @@ struct ShapeLibrary {
 
 // What a shape draws, in font units from where the pen stood.
 struct Glyph {
-    struct Stroke {
-        Point from, to;
-    };
+    using Stroke = Segment;
 
     std::vector<Stroke> strokes;
     Point advance;  // where the pen stands afterwards

@@ -54,6 +54,11 @@ public:
           goOn_(goOn),
           inLoop_(boundary.LoopCount()) {
         for (const auto& dash : family.dashes) period_ += dash.length;
+        // Each row is made once at its largest, rather than grown edge by edge: a small boundary, as of a column seen
+        // whole, has a handful of edges, and growing would cost more than sweeping them.
+        waiting_.reserve(boundary.Edges().size());
+        spanning_.reserve(boundary.Edges().size());
+        crossings_.reserve(boundary.Edges().size());
         for (const auto& [segment, loop] : boundary.Edges()) {
             const Point a = ToFamily(segment.from);
             const Point b = ToFamily(segment.to);

@@ -256,6 +256,69 @@ TEST_F(PictureSink, DrawsARunAsItWouldDrawEachOfItsSegments) {
     }
 }
 
+// A glyph goes through one matrix for each placement where nothing clips it, and through the run where something may:
+// either way its strokes are those of its points placed first, but for the last bits of a coordinate.
+TEST_F(PictureSink, DrawsAGlyphAsItWouldDrawItsPlacedStrokes) {
+    const std::vector<Segment> glyph{{{0, 0}, {3, 9}}, {{3, 9}, {6, 0}}, {{1.5, 4.5}, {4.5, 4.5}}};
+    const std::vector<Matrix> placements{setrotate(0.2, Axis::Z) * settran({10, 5, 2}),
+                                         setscale({0.5, 0.25, 1}) * settran({11, 5.5, 2})};
+    const Matrix xform = setrotate(0.3, Axis::Z) * settran({2.5, -1.25, 0.5});
+    const auto strokesOf = [&](bool asGlyph, const PenStyle& pen) {
+        strokes.clear();
+        if (asGlyph) {
+            StyledSink().AddGlyph(pipe, glyph, placements, xform, pen, DrawMode::Draw, drawing);
+            return strokes;
+        }
+        std::vector<Segment> placed;
+        for (const Matrix& placement : placements) {
+            for (const Segment& stroke : glyph)
+                placed.push_back({xform_pnt(stroke.from, placement), xform_pnt(stroke.to, placement)});
+        }
+        StyledSink().AddSegments(pipe, placed, xform, pen, DrawMode::Draw, drawing);
+        return strokes;
+    };
+    const auto near = [](const Stroke& a, const Stroke& b) {
+        constexpr double LastBits = 1e-12;
+        return distance3(a.from, b.from) < LastBits && distance3(a.to, b.to) < LastBits &&
+               std::tie(a.mode, a.width, a.colour) == std::tie(b.mode, b.width, b.colour);
+    };
+    const auto plot = [](DrawPipe& p) {
+        p.plotOutput = true;
+        p.view.plot.matrix = setrotate(HalfPi, Axis::Z) * settran({0.75, 3});
+    };
+    const auto instance = [](DrawPipe& p) { p.xformDepth = 1; };
+    const auto side = [](DrawPipe& p) { p.view.projection = ProjectionKind::Front; };
+    const auto overshoot = [](DrawPipe& p) { p.endExtendOn = p.fixedExtendOn = true, p.fixedExtend = 0.5; };
+    const auto cube = [](DrawPipe& p) { p.view.clip = {.on = true, .box = {{-1, -1, -5}, {50, 50, 50}}}; };
+    const struct {
+        const char* view;
+        std::vector<std::function<void(DrawPipe&)>> settings;
+        PenStyle pen;
+    } views[] = {
+        {"the plain plan", {}, {}},
+        {"a placed instance", {instance}, {}},
+        {"a side view", {side}, {}},
+        {"a plot of an instance", {plot, instance}, {.weight = 2}},
+        {"a plot of a side view", {plot, side}, {}},
+        {"overshooting ends on a plot", {plot, overshoot}, {}},
+        {"a clip cube on a plot", {plot, cube}, {}},
+        {"a dashed pen", {instance}, {.lineType = DashedLineType, .spacing = 2}},
+        {"strokes side by side", {instance, [](DrawPipe& p) { p.weightAsStrokes = true; }}, {.weight = 2}},
+    };
+    const DrawPipe plain = pipe;
+    for (const auto& [view, settings, pen] : views) {
+        pipe = plain;
+        for (const auto& set : settings) set(pipe);
+        const std::vector<Stroke> placed = strokesOf(false, pen);
+        EXPECT_GE(placed.size(), glyph.size() * placements.size()) << view;
+        EXPECT_THAT(
+            strokesOf(true, pen),
+            Pointwise(testing::Truly([&](const auto& pair) { return near(std::get<0>(pair), std::get<1>(pair)); }),
+                      placed))
+            << view;
+    }
+}
+
 TEST_F(PictureSink, DrawsMarksThatAreInView) {
     const std::size_t segments[] = {4, 4, 2, 4, 1, 4, 2, 4, 4, 0};
     for (int style = 0; style < std::ssize(segments); ++style) {

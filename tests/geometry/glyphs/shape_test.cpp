@@ -101,6 +101,24 @@ TEST(CharSetup, ScalesSlantsTurnsAndPlacesAGlyph) {
     EXPECT_THAT(strokes.front().to, IsAt(1080, 10));
     EXPECT_THAT(pen, IsAt(100, 8));
     EXPECT_THAT(setup.Advance('\n', glyph, {100, 0}), IsAt(100, 24));
+
+    const Matrix placement = setup.Placement('I', {100, 0});
+    EXPECT_THAT(xform_pnt(glyph.strokes.front().to, placement), IsAt(1080, 10));
+}
+
+// Where the text's plane is the drawing's, the placement is exactly the steps that a point takes one by one.
+TEST(CharSetup, PlacesAGlyphInOneMatrixToTheLastBit) {
+    const CharSetup setup({.height = 2.5, .cellHeight = 9, .angle = 0.7, .slant = 0.21, .aspect = 1.3});
+    const Glyph glyph{{{{0.5, -3}, {7, 11.25}}, {{-2.125, 6}, {3, 3}}}, {9, 0}};
+    for (const Point pen : {Point{0.1, 0.2, 0}, Point{-1234.5678, 98.765, 4.5}, Point{1e7 / 3, -1e-5, -0.3}}) {
+        std::vector<Segment> strokes;
+        setup.DrawShapeChar('A', glyph, pen, strokes);
+        const Matrix placement = setup.Placement('A', pen);
+        for (std::size_t i = 0; i < strokes.size(); ++i) {
+            EXPECT_EQ(xform_pnt(glyph.strokes[i].from, placement), strokes[i].from);
+            EXPECT_EQ(xform_pnt(glyph.strokes[i].to, placement), strokes[i].to);
+        }
+    }
 }
 
 }  // namespace

@@ -32,6 +32,12 @@ public:
         for (const Segment& segment : segments) AddSegment(pipe, segment.from, segment.to, xform, pen, mode, drawing);
     }
 
+    // The strokes of one glyph, in font units, at each of its placements: a matrix from the glyph to the entity's
+    // coordinates for each, as the repeats of a weight need. A sink that takes the glyph straight to the view folds
+    // each placement with what follows it, which is one transform a character rather than several a point.
+    virtual void AddGlyph(DrawPipe& pipe, std::span<const Segment> strokes, std::span<const Matrix> placements,
+                          const Matrix& xform, const PenStyle& pen, DrawMode mode, Drawing& drawing);
+
     // Marks are dropped unless a sink wants them.
     virtual void AddMark(DrawPipe&, Point /*at*/, MarkStyle, const Matrix& /*xform*/, const PenStyle&, DrawMode) {}
 };

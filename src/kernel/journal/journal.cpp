@@ -67,6 +67,55 @@ public:
     std::uint32_t barrier = 0;  // undo stops here while exactly these sets are tracked
 };
 
+// All that one erase recorded, in the order in which it came: the screen's records, the deletions and those of what
+// the erased entities owned. It takes all of it back, and does it again, in one move.
+class TZKUndoBuf::TZKUndoRecErasure final : public TZKUndoRecBase {
+public:
+    bool Empty() const { return parts_.empty(); }
+    const TZKUndoRecBase& Last() const { return *parts_.back(); }
+    void Add(Record record) { parts_.push_back(std::move(record)); }
+    void DropLast() { parts_.pop_back(); }
+    // The one part, which stands for the whole; nothing when there are more.
+    Record TakeSinglePart() { return parts_.size() == 1 ? std::move(parts_.front()) : nullptr; }
+
+    // Each part as the walk would carry it out, had it been in the list alone.
+    void Apply(Replay& replay, Direction direction) override {
+        ReplayFloorHooks().together(replay.drawing, [&] {
+            const auto apply = [&](TZKUndoRecBase& part) {
+                Attempt([&] { replay.BringBackWaiting(); });
+                Attempt([&] { part.Apply(replay, direction); });
+            };
+            if (direction == Direction::Undo) {
+                for (auto part = parts_.rbegin(); part != parts_.rend(); ++part) apply(**part);
+            } else {
+                for (const Record& part : parts_) apply(*part);
+            }
+        });
+    }
+
+    std::string Describe() const override {
+        const TZKUndoRecBase* first = nullptr;
+        const TZKUndoRecBase* last = nullptr;
+        int count = 0;
+        for (const Record& part : parts_) {
+            if (!part->DeletesEntity()) continue;
+            ++count;
+            if (!first) first = part.get();
+            last = part.get();
+        }
+        if (count == 0) return fmt::format("Erase, {} records", parts_.size());
+        if (count == 1) return "Erase Entity" + first->Subject();
+        return fmt::format("Erase {} Entities, from{} to{}", count, first->Subject(), last->Subject());
+    }
+
+    bool IsGroupMark() const override {
+        return std::ranges::all_of(parts_, [](const Record& part) { return part->IsGroupMark(); });
+    }
+
+private:
+    std::vector<Record> parts_;
+};
+
 TZKUndoBuf::TZKUndoBuf(Drawing& drawing) : drawing_(drawing), replay_(std::make_unique<Replay>(drawing)) {}
 
 TZKUndoBuf::~TZKUndoBuf() = default;
@@ -77,6 +126,8 @@ std::optional<std::string> RunningMacro() { return Hooks().runningMacro ? Hooks(
 
 void TZKUndoBuf::AddRecord(Record record) {
     if (openBulk_ && !record->MayPrecedeAdditions()) CloseBulk();
+    if (eraseLevel_ > 0 && !record->RedrawsAll()) return JoinErasure(std::move(record));
+    CloseErasure();
     if (records_.empty()) Append(std::make_unique<TZKUndoRecStop>());
     const Verdict verdict = record->Accept(*records_[current_].record);
     if (verdict == Verdict::Cancel) DropLast();
@@ -151,6 +202,40 @@ void TZKUndoBuf::Append(Record record) {
     Events().undoRecordWritten(drawing_, current_);
 }
 
+// The first record of an erase is judged against the list, and opens the step as any record does; the others are
+// judged against the record of the erase before them.
+void TZKUndoBuf::JoinErasure(Record record) {
+    if (openErasure_ && !openErasure_->Empty()) {
+        const Verdict verdict = record->Accept(openErasure_->Last());
+        if (verdict == Verdict::Cancel) openErasure_->DropLast();
+        if (verdict == Verdict::Append) openErasure_->Add(std::move(record));
+        return;
+    }
+    if (!openErasure_) {
+        if (records_.empty()) Append(std::make_unique<TZKUndoRecStop>());
+        const Verdict verdict = record->Accept(*records_[current_].record);
+        if (verdict == Verdict::Cancel) DropLast();
+        if (verdict != Verdict::Append) return;
+        TruncateRedo();
+        if (StopAt(current_) && !labelSet_ && Hooks().menuTitle) stopLabel_ = Trim(Hooks().menuTitle());
+        openErasure_ = std::make_unique<TZKUndoRecErasure>();
+    }
+    openErasure_->Add(std::move(record));
+}
+
+void TZKUndoBuf::EndBulkErase() {
+    eraseLevel_ -= eraseLevel_ > 0;
+    if (eraseLevel_ == 0) CloseErasure();
+}
+
+// It joins the list whole, so that the history and the session log give it one line.
+void TZKUndoBuf::CloseErasure() {
+    std::unique_ptr<TZKUndoRecErasure> erasure = std::move(openErasure_);
+    if (!erasure || erasure->Empty()) return;
+    if (Record single = erasure->TakeSinglePart()) return Append(std::move(single));
+    Append(std::move(erasure));
+}
+
 void TZKUndoBuf::EndBulkAdd() {
     bulkLevel_ -= bulkLevel_ > 0;
     if (bulkLevel_ == 0) CloseBulk();
@@ -175,7 +260,7 @@ void TZKUndoBuf::TruncateRedo() {
 }
 
 std::optional<std::uint64_t> TZKUndoBuf::Position() const {
-    if (openBulk_ || records_.empty()) return std::nullopt;
+    if (openBulk_ || openErasure_ || records_.empty()) return std::nullopt;
     return records_[current_].serial;
 }
 
@@ -185,6 +270,7 @@ const TAddressChanges& TZKUndoBuf::AddressChanges() const { return replay_->addr
 
 void TZKUndoBuf::Clear() {
     openBulk_.reset();
+    openErasure_.reset();
     records_.clear();
     stops_.clear();
     current_ = 0;
@@ -213,6 +299,7 @@ void TZKUndoBuf::PlaceStopPoint() {
         macroAsTransaction_ = Read_Ini_Bool("Undo", "TreatMacroAsTransaction", false);
     }
     if (!IsRecording() || (!stopForced_ && (Ask(Hooks().gestureRunning) || Ask(Hooks().inputFieldShown)))) return;
+    CloseErasure();
     if (records_.empty()) Append(std::make_unique<TZKUndoRecStop>());
 
     if (InTransaction()) {
@@ -235,6 +322,7 @@ void TZKUndoBuf::ForceStopPoint() {
 
 void TZKUndoBuf::CloseStep() {
     CloseBulk();
+    CloseErasure();
     Append(std::make_unique<TZKUndoRecStop>(stopLabel_));
     JoinStepOfGroupMarks();
     ClearStopLabel();
@@ -334,6 +422,7 @@ void TZKUndoBuf::WalkAndReport(Direction direction) {
 // What the walk takes off the screen is painted over once it is over, as one repair of all that it covered.
 void TZKUndoBuf::WalkTo(int index) {
     CloseBulk();
+    CloseErasure();
     if (Hooks().eraseTogether) {
         Hooks().eraseTogether(drawing_, [&] { ApplyRecordsTo(index); });
     } else {
@@ -405,6 +494,7 @@ void TZKUndoBuf::RollBackTransaction() {
 
 void TZKUndoBuf::RollBackTo(std::uint64_t serial) {
     CloseBulk();
+    CloseErasure();
     int kept = current_;
     while (kept > 0 && records_[kept].serial > serial) --kept;
     if (kept == current_) return;
@@ -418,6 +508,7 @@ void TZKUndoBuf::RollBackTo(std::uint64_t serial) {
 // Entities added in bulk before the transaction are kept when it is taken back.
 std::uint64_t TZKUndoBuf::SerialOfWhole() {
     CloseBulk();
+    CloseErasure();
     return lastSerial_;
 }
 

@@ -152,6 +152,11 @@ public:
     // once, with the attributes that they were given meanwhile; see BulkAdding.
     void BeginBulkAdd() { ++bulkLevel_; }
     void EndBulkAdd();
+    // Between these, all that is recorded is one record, which brings back and takes away again everything that an
+    // erase took out, in one move, and is one line of the history and of the session log; see BulkErasing. A record
+    // that redraws the whole view, or a stop point, closes it, and the next record begins another.
+    void BeginBulkErase() { ++eraseLevel_; }
+    void EndBulkErase();
 
     // Call these whether or not the journal is recording: they also tell it which addresses change their meaning.
     // An addition is offered once it is linked into its chain. A change is offered before the store is written, and
@@ -210,6 +215,7 @@ private:
     friend void ConnectJournalRecords();
     class TZKUndoRecStop;
     class TZKUndoRecAddEnts;
+    class TZKUndoRecErasure;
     using Record = std::unique_ptr<TZKUndoRecBase>;
 
     struct Entry {
@@ -246,6 +252,9 @@ private:
     TZKUndoRecAddEnts* OpenBulk() const;
     bool JoinsBulk(lgl_addr entity) const;  // a change to the entity that the open bulk record added last
     void CloseBulk();
+    // The records of the erase under way, which join the list as one when it ends.
+    void JoinErasure(Record record);
+    void CloseErasure();
     std::uint64_t SerialOfWhole();  // of the last record, once an open bulk record is in the list
     void DropLast();
     void TruncateRedo();
@@ -286,6 +295,8 @@ private:
     int groupLevel_ = 0;
     int bulkLevel_ = 0;
     Record openBulk_;
+    int eraseLevel_ = 0;
+    std::unique_ptr<TZKUndoRecErasure> openErasure_;
 };
 
 inline TZKUndoBuf& GetUndoBuf() { return CurrentDrawing().Journal(); }
@@ -295,6 +306,16 @@ class [[nodiscard]] Unrecorded : Pinned {
 public:
     explicit Unrecorded(Drawing& drawing) : journal_(drawing.Journal()) { journal_.BeginGroup(); }
     ~Unrecorded() { journal_.EndGroup(); }
+
+private:
+    TZKUndoBuf& journal_;
+};
+
+// While one lives, what is recorded is one record, as BeginBulkErase says. Holds nest.
+class [[nodiscard]] BulkErasing : Pinned {
+public:
+    explicit BulkErasing(Drawing& drawing) : journal_(drawing.Journal()) { journal_.BeginBulkErase(); }
+    ~BulkErasing() { journal_.EndBulkErase(); }
 
 private:
     TZKUndoBuf& journal_;

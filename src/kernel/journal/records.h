@@ -34,6 +34,9 @@ public:
     virtual bool RedrawsAll() const { return false; }
     // Whether it is the journal's own record of a stop point, which every new record asks of the one before it.
     virtual bool IsStopPoint() const { return false; }
+    // Whether it takes an entity out of the drawing, and how the history names that entity.
+    virtual bool DeletesEntity() const { return false; }
+    virtual std::string Subject() const { return {}; }
 };
 
 // A line of the history that changes nothing.

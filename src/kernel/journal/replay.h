@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/function_ref.h"
 #include "kernel/journal/address_changes.h"
 #include "kernel/journal/first_last_changes.h"
 #include "kernel/records/drawing.h"
@@ -39,6 +40,11 @@ struct ReplayHooks {
     // marks that they put on their neighbours are settled at the end.
     void (*beginHold)(Drawing& drawing) = [](Drawing&) {};
     void (*endHold)(Drawing& drawing) = [](Drawing&) {};
+    // Carries out a record that takes out or brings back many entities at once, with each layer read and written once
+    // for all of them.
+    void (*together)(Drawing& drawing, FunctionRef<void()> apply) = [](Drawing&, FunctionRef<void()> apply) {
+        apply();
+    };
 };
 
 inline ReplayHooks& ReplayFloorHooks() {

@@ -1,16 +1,23 @@
 // Steps, labels, transactions and barriers.
 #include "kernel/journal/journal.h"
 
+#include <fmt/format.h>
+
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "kernel/journal/address_changes.h"
 #include "kernel/journal/journal_fixture.h"
 #include "kernel/journal/messages.h"
 #include "kernel/journal/records.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/editing/erase.h"
 #include "kernel/model/entities/bulk_adding.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/records/hooks.h"
 #include "kernel/support/store_checker.h"
 #include "support/fresh_profile.h"
@@ -237,6 +244,95 @@ TEST_F(JournalTest, KeepsEntitiesAddedInBulkAsOneRecordUntilAnotherNeedsThem) {
     EXPECT_TRUE(IsSound(*drawing));
     Journal().Redo();
     EXPECT_THAT(Lines(), ElementsAre(1, 3, 4, 5));
+    EXPECT_TRUE(IsSound(*drawing));
+}
+
+// Lines with attributes, and a polyline with a void, on two layers, and a line on a locked layer.
+class ErasureTest : public JournalTest {
+protected:
+    ErasureTest() {
+        AddLine(1);
+        TEntityRec noted = AddLine(2, second);
+        EXPECT_TRUE(AddAtrToChain(noted, TextAttrib("NOTE", "Existing wall")));
+        EXPECT_TRUE(ent_update(noted));
+        TEntityRec outline = AddPolyline({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+        AddVoid(outline, {{10, 10}, {20, 10}, {20, 20}});
+        AddLine(3);
+        AddLine(4, locked);
+        DbLockLayer(drawing, locked);
+        Stop();
+    }
+
+    int EraseAll(bool keepForRecall) {
+        TModeRec all = mode_init();
+        mode_lyr(all, Scan::AllLayers);
+        const int erased = EraseModeEntities(all, {.report = false, .keepForRecall = keepForRecall});
+        Stop();
+        return erased;
+    }
+
+    // The lines of each layer, and what the store holds.
+    std::string Picture() const {
+        std::string picture;
+        for (const TLayerRec& layer : Layers(*drawing)) {
+            picture += fmt::format("{} {}:", AddrText(layer.addr), layer.entCount);
+            for (const TEntityRec& ent : Entities(layer)) {
+                picture += fmt::format(" {}{}", static_cast<int>(ent.kind), ent.attributes.empty() ? "" : "+");
+            }
+            picture += '\n';
+        }
+        return picture + fmt::format("blocks {}", drawing->Store().BlocksUsed());
+    }
+
+    const lgl_addr second = AddLayer();
+    const lgl_addr locked = AddLayer();
+};
+
+// However many entities an erase takes, with whatever they own, the journal keeps one record of it, which undo and
+// redo carry out whole.
+TEST_F(ErasureTest, KeepsAnEraseAsOneRecordThatUndoAndRedoCarryOutWhole) {
+    const std::string before = Picture();
+    const int count = Journal().Count();
+    EXPECT_EQ(EraseAll(false), 4);
+    EXPECT_THAT(History(count),
+                ElementsAre(StartsWith("Erase 4 Entities, from (Line at address: "), HasSubstr("Stop")));
+    const std::string erased = Picture();
+    EXPECT_THAT(LinesOn(locked), ElementsAre(4));
+
+    Journal().Undo();
+    EXPECT_EQ(Picture(), before);
+    EXPECT_TRUE(IsSound(*drawing));
+    Journal().Redo();
+    EXPECT_EQ(Picture(), erased);
+    EXPECT_TRUE(IsSound(*drawing));
+    Journal().Undo();
+    EXPECT_EQ(Picture(), before);
+}
+
+// An erase that keeps what it took for recall moves it to a hidden layer with marks; undo takes both back.
+TEST_F(ErasureTest, TakesBackAnEraseKeptForRecallAsOneStep) {
+    const std::string before = Picture();
+    const int count = Journal().Count();
+    EXPECT_EQ(EraseAll(true), 4);
+    EXPECT_EQ(Journal().Count(), count + 2);
+    EXPECT_THAT(LinesOn(Vars().layers.erased), SizeIs(4));
+
+    Journal().Undo();
+    EXPECT_EQ(Picture(), before);
+    EXPECT_TRUE(IsSound(*drawing));
+}
+
+// A transaction that is not committed takes back the erase inside it, and what came before stays.
+TEST_F(ErasureTest, LetsATransactionTakeBackAnEraseWithinIt) {
+    const std::string before = Picture();
+    {
+        const Transaction transaction(*drawing);
+        TModeRec all = mode_init();
+        mode_lyr(all, Scan::AllLayers);
+        EXPECT_EQ(EraseModeEntities(all, {.report = false, .keepForRecall = false}), 4);
+        EXPECT_THAT(Lines(), IsEmpty());
+    }
+    EXPECT_EQ(Picture(), before);
     EXPECT_TRUE(IsSound(*drawing));
 }
 

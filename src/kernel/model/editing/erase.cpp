@@ -1,6 +1,7 @@
 #include "kernel/model/editing/erase.h"
 
 #include "base/text/lines.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
@@ -50,6 +51,8 @@ int EraseModeEntities(const TModeRec& mode, EraseOptions options) {
         const GeometryHold hold(drawing);
         // Each layer is read once, and written once, however many of its entities go.
         const LayerHold layers(drawing);
+        // And the journal keeps all that goes as one record, which undo and redo carry out in one move.
+        const BulkErasing journalled(drawing);
         lgl_addr markedLayer;
         // The mode judges the drawing as it stands, as a selection does, before erasing one entity changes its
         // neighbours: a wall whose neighbour went would be built again only to be tested.

@@ -101,6 +101,8 @@ public:
     }
 
     std::string Label() const { return EntityLabel(kind_, subject_); }
+    bool DeletesEntity() const override { return edit_ == Edit::Delete; }
+    std::string Subject() const override { return Label(); }
 
     std::string Describe() const override {
         const std::string label = Label();

@@ -57,6 +57,10 @@ void ConnectReplay(ReplayHooks& hooks) {
     hooks.drawWaiting = DrawWaiting;
     hooks.beginHold = [](Drawing& drawing) { ObjectIndex(drawing).BeginHold(); };
     hooks.endHold = [](Drawing& drawing) { ObjectIndex(drawing).EndHold(); };
+    hooks.together = [](Drawing& drawing, FunctionRef<void()> apply) {
+        const LayerHold layers(drawing);
+        apply();
+    };
 }
 
 }  // namespace

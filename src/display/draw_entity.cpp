@@ -11,6 +11,7 @@
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/storage/entity_storage.h"
 #include "kernel/records/hooks.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -51,10 +52,12 @@ std::uint64_t KeptWhenErased(const TEntityRec& ent) {
     return list ? list->LastHidden(ent.addr).value_or(0) : 0;
 }
 
-bool ShowKept(const TEntityRec& ent, std::uint64_t key) {
-    Drawing& drawing = *ent.drawing;
-    if (!drawing.Find<Screen>() || !ScreenOf(drawing).Output().ShowKept(ent.addr, key)) return false;
-    MirrorToViews(ent, DrawMode::Draw, Listing::Listed);
+bool ShowKept(Drawing& drawing, lgl_addr entity, std::uint64_t key) {
+    if (!drawing.Find<Screen>() || !ScreenOf(drawing).Output().ShowKept(entity, key)) return false;
+    if (TheDisplayHooks().entityDrawn && &drawing == FindCurrentDrawing()) {
+        if (const std::optional<TEntityRec> ent = DbGetEntity(drawing, entity))
+            MirrorToViews(*ent, DrawMode::Draw, Listing::Listed);
+    }
     return true;
 }
 

@@ -20,7 +20,7 @@ void ent_draw_dl_marked(const TEntityRec& ent, DrawMode mode, Listing listing = 
 // it was drawn: 0 when it kept nothing. Showing it again is for an entity that stands as it did when it was erased,
 // as undo knows; false when the list no longer keeps it, and it must be drawn.
 std::uint64_t KeptWhenErased(const TEntityRec& ent);
-bool ShowKept(const TEntityRec& ent, std::uint64_t key);
+bool ShowKept(Drawing& drawing, lgl_addr entity, std::uint64_t key);
 
 // Through a pipe of the caller's.
 void DrawEntRec(DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing = Listing::Listed);

@@ -460,10 +460,10 @@ void TZKUndoBuf::ApplyRecordsTo(int index) {
         }
 
         Attempt([this] { replay_->BringBackWaiting(); });
-        Attempt([this] { replay_->Finish(); });
+        Attempt([this] { ReplayFloorHooks().together(drawing_, [this] { replay_->Finish(); }); });
         // Before they are drawn, so that the neighbours that they left or came back to are built as they now stand.
         Attempt([this] { replay_->ObjectsSettled(); });
-        Attempt([this] { replay_->DrawWaitingObjects(); });
+        Attempt([this] { ReplayFloorHooks().together(drawing_, [this] { replay_->DrawWaitingObjects(); }); });
         if (redraw) apply(*redraw, {Direction::Undo, 0, current_});
     }
 }

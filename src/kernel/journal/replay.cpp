@@ -21,11 +21,22 @@ void Replay::AnnounceAll() {
     const ReplayHooks& hooks = ReplayFloorHooks();
     hooks.beginDeferral(drawing);
     const Finally deferred([&] { hooks.endDeferral(drawing); });
-    for (const auto& [entity, change] : std::exchange(unannounced_, {})) {
+    // What the hooks announce meanwhile waits for the next settling. The list keeps its room, since a walk settles
+    // after almost every record.
+    std::vector<News> news = std::exchange(unannounced_, {});
+    TrackedAddress settled;
+    for (const auto& [entity, change] : news) {
         const lgl_addr address = Find(entity);
         if (!address) continue;
-        hooks.settled(drawing, address);
+        // An entity brought back with its attributes is news once for itself and once for each of them: it is
+        // settled once, since nothing has changed it between.
+        if (!(entity == settled)) hooks.settled(drawing, address);
+        settled = entity;
         Events().entityChanged(drawing, address, change);
+    }
+    if (unannounced_.empty()) {
+        news.clear();
+        unannounced_ = std::move(news);
     }
 }
 

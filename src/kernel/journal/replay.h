@@ -40,8 +40,8 @@ struct ReplayHooks {
     // marks that they put on their neighbours are settled at the end.
     void (*beginHold)(Drawing& drawing) = [](Drawing&) {};
     void (*endHold)(Drawing& drawing) = [](Drawing&) {};
-    // Carries out a record that takes out or brings back many entities at once, with each layer read and written once
-    // for all of them.
+    // Carries out work on many entities at once, such as a record that takes out or brings back many of them, or the
+    // settling of all that a walk brought back, with each layer read and written once for all of them.
     void (*together)(Drawing& drawing, FunctionRef<void()> apply) = [](Drawing&, FunctionRef<void()> apply) {
         apply();
     };

@@ -10,6 +10,7 @@
 
 #include "base/function_ref.h"
 #include "base/scoped.h"
+#include "kernel/records/address.h"
 
 namespace zk {
 
@@ -39,7 +40,8 @@ struct KernelHooks {
     // The key under which the display list keeps what an entity that was just erased from it had drawn (0 for none),
     // and showing that again, as the entity stands once more; false when the list no longer keeps it.
     std::function<std::uint64_t(const TEntityRec&)> keptWhenErased;
-    std::function<bool(const TEntityRec&, std::uint64_t key)> showKept;
+    // Showing needs only the entity's address: its record is read only for views that draw it afresh.
+    std::function<bool(Drawing&, lgl_addr entity, std::uint64_t key)> showKept;
     std::function<void(const TLayerRec&)> drawLayer;  // draws its entities when it is on, and erases them when not
     std::function<void(Drawing&, int flags)> updateDisplay;
     std::function<bool(bool busy)> setBusyCursor;  // answers whether it was showing

@@ -72,7 +72,8 @@ bool ent_del(TEntityRec& ent) {
     RetractEnds(store, layer.entities, ent.addr, {DbError::DeletedEntityNotFirst, DbError::DeletedEntityNotLast});
     ReleaseEntityStorage(ent);
     --layer.entCount;
-    DbPutLayer(layer);
+    // Only the count and the chain change, which the journal keeps with the entity, not with the layer.
+    DbPutLayerNoUndo(layer);
     return true;
 }
 

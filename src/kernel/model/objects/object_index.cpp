@@ -1,5 +1,6 @@
 #include "kernel/model/objects/object_index.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -24,8 +25,13 @@ TZKEntityObj* TSmartEntityObjectList::ObjectOf(lgl_addr entity) const {
 }
 
 std::vector<Handle<TZKEntityObj>> TSmartEntityObjectList::Objects() const {
+    std::vector<std::pair<lgl_addr, TZKEntityObj*>> byAddress;
+    byAddress.reserve(objects_.size());
+    for (const auto& [entity, object] : objects_) byAddress.emplace_back(entity, object.get());
+    std::ranges::sort(byAddress, {}, &std::pair<lgl_addr, TZKEntityObj*>::first);
     std::vector<Handle<TZKEntityObj>> objects;
-    for (const auto& [entity, object] : objects_) objects.emplace_back(*object);
+    objects.reserve(byAddress.size());
+    for (const auto& [entity, object] : byAddress) objects.emplace_back(*object);
     return objects;
 }
 
@@ -63,12 +69,16 @@ void TSmartEntityObjectList::InvalidateEntity(lgl_addr entity) {
     if (TZKEntityObj* object = ObjectOf(entity)) object->RetireGeometry(Clearing::Stale);
 }
 
+// In the order of their addresses, so that the scratch drawing is emptied the same way whatever the index's order.
 void TSmartEntityObjectList::Invalidate() {
     ++generation_;
     for (const auto& [entity, object] : objects_) {
         if (object->Shows3d()) shown3d_.insert(entity);
     }
-    const auto dropped = std::exchange(objects_, {});
+    std::vector<std::pair<lgl_addr, std::unique_ptr<TZKEntityObj>>> dropped;
+    dropped.reserve(objects_.size());
+    for (auto& [entity, object] : std::exchange(objects_, {})) dropped.emplace_back(entity, std::move(object));
+    std::ranges::sort(dropped, {}, &std::pair<lgl_addr, std::unique_ptr<TZKEntityObj>>::first);
     for (const auto& [entity, object] : dropped) object->ClearGeometry(Clearing::AllObjects);
 }
 

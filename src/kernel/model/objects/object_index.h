@@ -2,8 +2,8 @@
 #pragma once
 
 #include <exception>
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -62,7 +62,7 @@ private:
 
     Drawing& drawing_;
     std::unique_ptr<Drawing> scratch_;
-    std::map<lgl_addr, std::unique_ptr<TZKEntityObj>> objects_;
+    std::unordered_map<lgl_addr, std::unique_ptr<TZKEntityObj>> objects_;
     std::unordered_set<lgl_addr> shown3d_;  // the entities of those that Invalidate dropped, until they are made again
     bool suspended_ = false;
     std::uint64_t generation_ = 0;

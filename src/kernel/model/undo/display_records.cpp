@@ -51,9 +51,14 @@ public:
             if (mode == White) return replay.DrawLast(subject_, toDisplayList_, shows);
             replay.DrawWaitingObjects(subject_);
         }
+        if (shows && Hooks().showKept) {
+            replay.Settle();
+            const lgl_addr address = replay.Find(subject_);
+            if (!address) return;
+            if (Hooks().showKept(replay.drawing, address, shows)) return;
+        }
         const auto ent = replay.Fetch(subject_);
         if (!ent) return;
-        if (shows && Hooks().showKept && Hooks().showKept(*ent, shows)) return;
         // Taking an object off the screen leaves what it generated: a record that changes it clears that anyway, and
         // one that takes it out gives it to the journal.
         const GeometrySpared spared(mode == Black ? ObjectOf(*ent) : nullptr);

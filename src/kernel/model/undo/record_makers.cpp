@@ -42,7 +42,7 @@ void NoteOnLayer(Drawing& drawing, lgl_addr entity) {
 void DrawWaiting(Drawing& drawing, lgl_addr entity, bool toDisplayList, bool measure, std::uint64_t kept) {
     const std::optional<TEntityRec> ent = DbGetEntity(drawing, entity);
     if (!ent) return;
-    const bool shown = kept && Hooks().showKept && Hooks().showKept(*ent, kept);
+    const bool shown = kept && Hooks().showKept && Hooks().showKept(drawing, ent->addr, kept);
     if (!shown && Hooks().drawEntity) Hooks().drawEntity(*ent, static_cast<int>(DrawMode::Draw), toDisplayList);
     if (measure) WidenDrawnObject(*ent);
 }

@@ -7,6 +7,7 @@
 #include "geometry/angles.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/editing/erase.h"
+#include "kernel/model/objects/object_index.h"
 #include "kernel/model/search/mode.h"
 #include "support/geometry_matchers.h"
 
@@ -126,6 +127,78 @@ TEST_F(Network, GivesAnErasedWallItsOwnEdgesBackOnUndo) {
     }
 }
 
+// Walls erased together keep one record of what their going changed, and the wall that both crossed is merged once,
+// when the last has gone; undo puts back every edge as it was, ids and links and all, and redo leaves the network as
+// the erase did.
+TEST_F(Network, GivesWallsErasedTogetherTheirEdgesBackAsOne) {
+    TZKArch& through = Wall({0, 0}, {1000, 0});
+    TZKArch& corner = Wall({1000, 0}, {1000, 800});
+    const TZKArch& first = Wall({300, -500}, {300, 500});
+    const TZKArch& second = Wall({600, -500}, {600, 500});
+    const TZKArch& across = Wall({300, 300}, {600, 300});
+    drawing->Journal().PlaceStopPoint();
+    const std::vector before = State({&through, &corner, &first, &second, &across});
+
+    TModeRec mode = mode_init(*drawing);
+    mode_box_pt(mode, {200, -600}, {700, 600});
+    ASSERT_EQ(EraseModeEntities(mode, {.keepForRecall = false}), 3);
+    drawing->Journal().PlaceStopPoint();
+    const std::vector erased = State({&through, &corner});
+    EXPECT_THAT(EdgesOf(through), ElementsAre(IsSegment({0, 0}, {1000, 0})));
+
+    for (int round = 0; round < 2; ++round) {
+        drawing->Journal().Undo();
+        RebuildChangedArches(*drawing);
+        EXPECT_EQ(State({&through, &corner, &first, &second, &across}), before) << round;
+        drawing->Journal().Redo();
+        RebuildChangedArches(*drawing);
+        EXPECT_EQ(State({&through, &corner}), erased) << round;
+    }
+}
+
+// Of walls that went together, the edges come back only once the last is back, and only while nothing has changed
+// what they left.
+TEST_F(Network, PutsBackWhatWallsThatWentTogetherKeptOnlyWhenAllAreBack) {
+    TZKArch& through = Wall({0, 0}, {1000, 0});
+    TZKArch& first = Wall({300, -500}, {300, 500});
+    TZKArch& second = Wall({600, -500}, {600, 500});
+    EdgeNetwork& network = *EdgeNetwork::Of(*drawing);
+    const auto leave = [&](TZKArch& wall) {
+        PlanGrid::Cells cells;
+        std::shared_ptr<KeptEdges> kept = network.Keep(wall, [&] {
+            cells = network.grid.Vacate(wall);
+            wall.DetachEdges();
+        });
+        if (kept) kept->members.back().cells = std::move(cells);
+        return kept;
+    };
+    const auto leaveTogether = [&] {
+        const GeometryHold hold(*drawing);
+        const std::shared_ptr<KeptEdges> kept = leave(first);
+        EXPECT_EQ(leave(second), kept);
+        return kept;
+    };
+    const std::vector before = State({&through, &first, &second});
+
+    std::shared_ptr<KeptEdges> kept = leaveTogether();
+    ASSERT_TRUE(kept);
+    EXPECT_THAT(EdgesOf(through), ElementsAre(IsSegment({0, 0}, {1000, 0})));
+    const std::vector gone = State({&through});
+    EXPECT_FALSE(network.Restore(second, *kept));
+    EXPECT_EQ(State({&through}), gone);
+    EXPECT_TRUE(network.Restore(first, *kept));
+    EXPECT_EQ(State({&through, &first, &second}), before);
+    EXPECT_THAT(network.grid.Near(Box::Around({{300, 0}})), Contains(&first));
+
+    kept = leaveTogether();
+    ASSERT_TRUE(kept);
+    TZKArch& other = Wall({800, -500}, {800, 500});
+    const std::vector changed = State({&through, &first, &second, &other});
+    EXPECT_FALSE(network.Restore(second, *kept));
+    EXPECT_FALSE(network.Restore(first, *kept));
+    EXPECT_EQ(State({&through, &first, &second, &other}), changed);
+}
+
 // What changed the neighbours since the wall left (here a wall that splits the one it crossed) makes the kept edges
 // useless: the network refuses them and stays as it is, and the wall joins afresh.
 TEST_F(Network, PutsKeptEdgesBackOnlyWhereNothingHasChangedThem) {
@@ -134,16 +207,16 @@ TEST_F(Network, PutsKeptEdgesBackOnlyWhereNothingHasChangedThem) {
     EdgeNetwork& network = *EdgeNetwork::Of(*drawing);
     const auto leave = [&] {
         PlanGrid::Cells cells;
-        std::unique_ptr<KeptEdges> kept = network.Keep(crossing, [&] {
+        std::shared_ptr<KeptEdges> kept = network.Keep(crossing, [&] {
             cells = network.grid.Vacate(crossing);
             crossing.DetachEdges();
         });
-        if (kept) kept->cells = std::move(cells);
+        if (kept) kept->members.back().cells = std::move(cells);
         return kept;
     };
     const std::vector before = State({&through, &crossing});
 
-    std::unique_ptr<KeptEdges> kept = leave();
+    std::shared_ptr<KeptEdges> kept = leave();
     ASSERT_TRUE(kept);
     EXPECT_THAT(EdgesOf(through), ElementsAre(IsSegment({0, 0}, {1000, 0})));
     EXPECT_TRUE(network.Restore(crossing, *kept));

@@ -35,10 +35,10 @@ protected:
     }
 
     // Every edge of the walls, with its id, its owner's place among them, its cover and the ids that it is linked with.
-    std::vector<std::string> State(std::initializer_list<const TZKArch*> walls) const {
+    std::vector<std::string> State(std::span<const TZKArch* const> walls) const {
         std::vector<std::string> edges;
         for (std::size_t owner = 0; owner < walls.size(); ++owner) {
-            for (const TArchEdge* edge : EdgeNetwork::Of(*drawing)->EdgesOf(*walls.begin()[owner])) {
+            for (const TArchEdge* edge : EdgeNetwork::Of(*drawing)->EdgesOf(*walls[owner])) {
                 std::vector<std::uint64_t> links;
                 for (const TArchEdge* link : edge->links) links.push_back(static_cast<std::uint64_t>(link->id));
                 edges.push_back(fmt::format("{} #{} {},{} {},{} {} [{}]", owner, static_cast<std::uint64_t>(edge->id),
@@ -47,6 +47,44 @@ protected:
             }
         }
         return edges;
+    }
+
+    std::vector<std::string> State(std::initializer_list<const TZKArch*> walls) const {
+        return State(std::span(walls.begin(), walls.size()));
+    }
+
+    // Erases what lies within the box, the walls after the first `staying`, and undoes and redoes that twice: undo
+    // puts back every edge as it was, ids and links and all, and redo leaves the network as the erase did.
+    void ExpectErasedAndBack(std::span<const TZKArch* const> walls, std::size_t staying, const Box& box) {
+        drawing->Journal().PlaceStopPoint();
+        const std::vector before = State(walls);
+        TModeRec mode = mode_init(*drawing);
+        mode_box_pt(mode, box.min, box.max);
+        ASSERT_EQ(EraseModeEntities(mode, {.keepForRecall = false}), static_cast<int>(walls.size() - staying));
+        drawing->Journal().PlaceStopPoint();
+        const std::vector erased = State(walls.first(staying));
+        EXPECT_THAT(EdgesOf(*walls[0]), ElementsAre(IsSegment({0, 0}, {1000, 0})));
+
+        for (int round = 0; round < 2; ++round) {
+            drawing->Journal().Undo();
+            RebuildChangedArches(*drawing);
+            EXPECT_EQ(State(walls), before) << round;
+            drawing->Journal().Redo();
+            RebuildChangedArches(*drawing);
+            EXPECT_EQ(State(walls.first(staying)), erased) << round;
+        }
+    }
+
+    // Takes the wall's edges out as its withdrawal does, and keeps what that changed.
+    std::shared_ptr<KeptEdges> Leave(TZKArch& wall) {
+        EdgeNetwork& network = *EdgeNetwork::Of(*drawing);
+        PlanGrid::Cells cells;
+        std::shared_ptr<KeptEdges> kept = network.Keep(wall, [&] {
+            cells = network.grid.Vacate(wall);
+            wall.DetachEdges();
+        });
+        if (kept) kept->members.back().cells = std::move(cells);
+        return kept;
     }
 
     // The edges of other objects that an edge of the wall is linked with at a point.
@@ -101,59 +139,21 @@ TEST_F(Network, GivesEachOfTwoOverlappingWallsItsOwnEdgeOfTheSharedPiece) {
 }
 
 // Undo puts back the very edges that the erase took, with their links, and the split that the wall made in the one it
-// crossed; redo leaves the network as the erase did.
+// crossed; redo leaves the network as the erase did. Undo may bring its entity back at another address, with the same
+// object.
 TEST_F(Network, GivesAnErasedWallItsOwnEdgesBackOnUndo) {
-    TZKArch& through = Wall({0, 0}, {1000, 0});
-    TZKArch& corner = Wall({1000, 0}, {1000, 800});
-    // Undo may bring its entity back at another address, with the same object.
-    const TZKArch& crossing = Wall({500, -500}, {500, 500});
-    drawing->Journal().PlaceStopPoint();
-    const std::vector before = State({&through, &corner, &crossing});
-
-    TModeRec mode = mode_init(*drawing);
-    mode_box_pt(mode, {400, -600}, {600, 600});
-    ASSERT_EQ(EraseModeEntities(mode, {.keepForRecall = false}), 1);
-    drawing->Journal().PlaceStopPoint();
-    const std::vector erased = State({&through, &corner});
-    EXPECT_THAT(EdgesOf(through), ElementsAre(IsSegment({0, 0}, {1000, 0})));
-
-    for (int round = 0; round < 2; ++round) {
-        drawing->Journal().Undo();
-        RebuildChangedArches(*drawing);
-        EXPECT_EQ(State({&through, &corner, &crossing}), before) << round;
-        drawing->Journal().Redo();
-        RebuildChangedArches(*drawing);
-        EXPECT_EQ(State({&through, &corner}), erased) << round;
-    }
+    const std::vector<const TZKArch*> walls{&Wall({0, 0}, {1000, 0}), &Wall({1000, 0}, {1000, 800}),
+                                            &Wall({500, -500}, {500, 500})};
+    ExpectErasedAndBack(walls, 2, Box::Around({{400, -600}, {600, 600}}));
 }
 
 // Walls erased together keep one record of what their going changed, and the wall that both crossed is merged once,
-// when the last has gone; undo puts back every edge as it was, ids and links and all, and redo leaves the network as
-// the erase did.
+// when the last has gone.
 TEST_F(Network, GivesWallsErasedTogetherTheirEdgesBackAsOne) {
-    TZKArch& through = Wall({0, 0}, {1000, 0});
-    TZKArch& corner = Wall({1000, 0}, {1000, 800});
-    const TZKArch& first = Wall({300, -500}, {300, 500});
-    const TZKArch& second = Wall({600, -500}, {600, 500});
-    const TZKArch& across = Wall({300, 300}, {600, 300});
-    drawing->Journal().PlaceStopPoint();
-    const std::vector before = State({&through, &corner, &first, &second, &across});
-
-    TModeRec mode = mode_init(*drawing);
-    mode_box_pt(mode, {200, -600}, {700, 600});
-    ASSERT_EQ(EraseModeEntities(mode, {.keepForRecall = false}), 3);
-    drawing->Journal().PlaceStopPoint();
-    const std::vector erased = State({&through, &corner});
-    EXPECT_THAT(EdgesOf(through), ElementsAre(IsSegment({0, 0}, {1000, 0})));
-
-    for (int round = 0; round < 2; ++round) {
-        drawing->Journal().Undo();
-        RebuildChangedArches(*drawing);
-        EXPECT_EQ(State({&through, &corner, &first, &second, &across}), before) << round;
-        drawing->Journal().Redo();
-        RebuildChangedArches(*drawing);
-        EXPECT_EQ(State({&through, &corner}), erased) << round;
-    }
+    const std::vector<const TZKArch*> walls{&Wall({0, 0}, {1000, 0}), &Wall({1000, 0}, {1000, 800}),
+                                            &Wall({300, -500}, {300, 500}), &Wall({600, -500}, {600, 500}),
+                                            &Wall({300, 300}, {600, 300})};
+    ExpectErasedAndBack(walls, 2, Box::Around({{200, -600}, {700, 600}}));
 }
 
 // Of walls that went together, the edges come back only once the last is back, and only while nothing has changed
@@ -163,19 +163,10 @@ TEST_F(Network, PutsBackWhatWallsThatWentTogetherKeptOnlyWhenAllAreBack) {
     TZKArch& first = Wall({300, -500}, {300, 500});
     TZKArch& second = Wall({600, -500}, {600, 500});
     EdgeNetwork& network = *EdgeNetwork::Of(*drawing);
-    const auto leave = [&](TZKArch& wall) {
-        PlanGrid::Cells cells;
-        std::shared_ptr<KeptEdges> kept = network.Keep(wall, [&] {
-            cells = network.grid.Vacate(wall);
-            wall.DetachEdges();
-        });
-        if (kept) kept->members.back().cells = std::move(cells);
-        return kept;
-    };
     const auto leaveTogether = [&] {
         const GeometryHold hold(*drawing);
-        const std::shared_ptr<KeptEdges> kept = leave(first);
-        EXPECT_EQ(leave(second), kept);
+        const std::shared_ptr<KeptEdges> kept = Leave(first);
+        EXPECT_EQ(Leave(second), kept);
         return kept;
     };
     const std::vector before = State({&through, &first, &second});
@@ -205,15 +196,7 @@ TEST_F(Network, PutsKeptEdgesBackOnlyWhereNothingHasChangedThem) {
     TZKArch& through = Wall({0, 0}, {1000, 0});
     TZKArch& crossing = Wall({500, -500}, {500, 500});
     EdgeNetwork& network = *EdgeNetwork::Of(*drawing);
-    const auto leave = [&] {
-        PlanGrid::Cells cells;
-        std::shared_ptr<KeptEdges> kept = network.Keep(crossing, [&] {
-            cells = network.grid.Vacate(crossing);
-            crossing.DetachEdges();
-        });
-        if (kept) kept->members.back().cells = std::move(cells);
-        return kept;
-    };
+    const auto leave = [&] { return Leave(crossing); };
     const std::vector before = State({&through, &crossing});
 
     std::shared_ptr<KeptEdges> kept = leave();

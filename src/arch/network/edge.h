@@ -60,6 +60,9 @@ struct TArchEdge : EdgeShape {
     std::vector<TArchEdge*> links = {};  // those that share an end with it, and each has this one among its own
     bool covered = false;                // it lies inside an opening
     std::uint64_t madeInPass = 0;
+    // While objects go: the going that last noted how it was, and its place among what that going changed.
+    std::uint64_t notedIn = 0;
+    std::uint32_t noteIndex = 0;
 
     // The openings that have an edge exactly like this one.
     std::vector<TZKArch*> OpeningsOnEdge() const;

@@ -6,6 +6,7 @@
 
 #include "arch/objects/arch_object.h"
 #include "arch/walls/wall_follow.h"
+#include "kernel/model/objects/object_index.h"
 
 namespace zk {
 namespace {
@@ -72,6 +73,7 @@ Box EdgeNetwork::JoinSurroundings(const Segment& line) {
 }
 
 void EdgeNetwork::JoinPostponed() {
+    SettleLeaving();
     if (joining_ || postponed_.empty()) return;
     Touch();
     const Override joining(joining_, true);
@@ -152,6 +154,7 @@ bool EdgeNetwork::MoveTogether(std::span<TZKArch* const> movers, const std::unor
 }
 
 TArchEdgeList EdgeNetwork::EdgesOf(const TZKArch& owner) {
+    SettleLeaving();
     TArchEdgeList edges;
     if (const auto list = lists_.find(&owner); list != lists_.end()) {
         for (const EdgeId id : list->second) edges.push_back(&edges_.at(id));
@@ -171,9 +174,15 @@ std::vector<TZKArch*> EdgeNetwork::Joinable(TZKArch& owner, const Segment& line)
     return near;
 }
 
+// An edge that does not exist yet is noted as it is made, and marked once it is. What each object's leaving touched
+// is noted again as it became once the object has left, while it is at hand.
 void EdgeNetwork::Note(EdgeId id) {
-    if (!keeping_ || std::ranges::count(keeping_->edges, id, &KeptEdges::EdgeChange::id) > 0) return;
+    if (!keeping_) return;
     const auto edge = edges_.find(id);
+    const auto touch = [&](std::uint32_t index) {
+        if (std::ranges::count(leaving_->touchedEdges, index) == 0) leaving_->touchedEdges.push_back(index);
+    };
+    if (edge != edges_.end() && edge->second.notedIn == leaving_->serial) return touch(edge->second.noteIndex);
     // A wall with its neighbours and openings changes up to about ten edges with some six links each: room for as
     // many, taken at the first, seldom moves what is noted and leaves little unused in the journal.
     constexpr std::size_t UsualEdges = 10, UsualLinks = 64;
@@ -181,14 +190,35 @@ void EdgeNetwork::Note(EdgeId id) {
         keeping_->edges.reserve(UsualEdges);
         keeping_->links.reserve(UsualLinks);
     }
+    const auto index = static_cast<std::uint32_t>(keeping_->edges.size());
     keeping_->edges.push_back({id});
-    if (edge != edges_.end()) keeping_->edges.back().before = CopyOf(edge->second, keeping_->links);
+    touch(index);
+    if (edge == edges_.end()) return;
+    keeping_->edges.back().before = CopyOf(edge->second, keeping_->links);
+    edge->second.notedIn = leaving_->serial;
+    edge->second.noteIndex = index;
 }
 
 void EdgeNetwork::NoteList(TZKArch& owner) {
-    if (!keeping_ || std::ranges::count(keeping_->lists, &owner, &KeptEdges::ListChange::owner) > 0) return;
+    if (!keeping_) return;
+    const auto [noted, added] = leaving_->listsNoted.try_emplace(&owner, keeping_->lists.size());
+    if (std::ranges::count(leaving_->touchedLists, noted->second) == 0) leaving_->touchedLists.push_back(noted->second);
+    if (!added) return;
     const auto list = lists_.find(&owner);
     keeping_->lists.push_back({&owner, list == lists_.end() ? std::nullopt : std::optional(list->second)});
+}
+
+void EdgeNetwork::NoteWhatBecame() {
+    for (const std::uint32_t index : std::exchange(leaving_->touchedEdges, {})) {
+        KeptEdges::EdgeChange& change = keeping_->edges[index];
+        const auto edge = edges_.find(change.id);
+        change.after = edge == edges_.end() ? std::nullopt : std::optional(CopyOf(edge->second, keeping_->links));
+    }
+    for (const std::size_t index : std::exchange(leaving_->touchedLists, {})) {
+        KeptEdges::ListChange& change = keeping_->lists[index];
+        const auto list = lists_.find(change.owner);
+        change.after = list == lists_.end() ? std::nullopt : std::optional(list->second);
+    }
 }
 
 void EdgeNetwork::Link(TArchEdge& a, TArchEdge& b) {
@@ -204,6 +234,10 @@ TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape) {
     const EdgeId id{++edgesMade_};
     Note(id);
     TArchEdge& edge = edges_[id] = {shape, id, &owner};
+    if (keeping_) {
+        edge.notedIn = leaving_->serial;
+        edge.noteIndex = static_cast<std::uint32_t>(keeping_->edges.size() - 1);
+    }
     // A wall's edge meets a neighbour or two at each end and perhaps an opening: room for as many, taken at once.
     constexpr std::size_t UsualLinks = 4;
     edge.links.reserve(UsualLinks);
@@ -254,6 +288,7 @@ TArchEdge& EdgeNetwork::AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, st
 }
 
 void EdgeNetwork::AddChain(TZKArch& owner, std::span<const EdgeShape> shapes) {
+    SettleLeaving();
     TArchEdge* previous = nullptr;
     for (const EdgeShape& shape : shapes) {
         TArchEdge& edge = Create(owner, shape);
@@ -266,6 +301,7 @@ void EdgeNetwork::AddChain(TZKArch& owner, std::span<const EdgeShape> shapes) {
 
 // The list goes whole, so no edge is taken out of it one by one.
 std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
+    SettleLeaving();
     NoteList(owner);
     const auto list = lists_.find(&owner);
     if (list == lists_.end()) return {};
@@ -283,6 +319,7 @@ std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
 }
 
 void EdgeNetwork::InsertSegment(TZKArch& owner, const EdgeShape& shape) {
+    SettleLeaving();
     ClearVisitMarks();
     grid.Occupy(owner, Surroundings(shape.line));
     joinableFound_.clear();
@@ -382,6 +419,7 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
 }
 
 void EdgeNetwork::SetCovered(TArchEdge& edge, bool covered) {
+    SettleLeaving();
     if (edge.covered == covered) return;
     Note(edge.id);
     edge.covered = covered;
@@ -402,7 +440,18 @@ void EdgeNetwork::Merge(TArchEdge& first, TArchEdge& second) {
     for (const TArchEdge* link : first.links) link->owner->MarkEdgesChanged();
 }
 
+// While objects go, each wall that they met is merged once, when the last has gone: a wall that goes after them
+// would be merged only to be taken out.
 void EdgeNetwork::MergeCollinearEdges(TZKArch& wall) {
+    if (keeping_) {
+        if (leaving_->merging.insert(&wall).second) leaving_->toMerge.emplace_back(wall, &wall);
+        return;
+    }
+    SettleLeaving();
+    MergeNow(wall);
+}
+
+void EdgeNetwork::MergeNow(TZKArch& wall) {
     TArchEdge* current = nullptr;
     for (TArchEdge* edge : EdgesOf(wall)) {
         if (edge->covered && edge->OpeningsOnEdge().empty()) SetCovered(*edge, false);
@@ -414,38 +463,85 @@ void EdgeNetwork::MergeCollinearEdges(TZKArch& wall) {
     }
 }
 
-std::unique_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()> leave) {
-    if (keeping_ || !postponed_.empty()) {
+std::shared_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()> leave) {
+    if (keeping_) {
         leave();
         return nullptr;
     }
-    auto kept = std::make_unique<KeptEdges>();
+    const bool holding = ObjectIndex(object.Owner()).Holding();
+    std::shared_ptr<KeptEdges> kept = leaving_ ? leaving_->kept.lock() : nullptr;
+    if (!kept || !holding || !postponed_.empty()) {
+        SettleLeaving();
+        kept.reset();
+    }
+    if (!postponed_.empty()) {
+        leave();
+        return nullptr;
+    }
+    if (!kept) {
+        kept = std::make_shared<KeptEdges>();
+        leaving_.emplace(Leaving{.kept = kept, .serial = ++leavings_});
+    }
+    kept->members.push_back({object, &object, {}});
+    ++kept->away;
     {
         const Override keeping(keeping_, kept.get());
         leave();
+        NoteWhatBecame();
     }
-    const auto noteOwner = [&](TZKArch* owner) {
-        if (owner == &object || std::ranges::count(kept->neighbours, owner, &KeptEdges::Neighbour::object) > 0) return;
-        kept->neighbours.push_back({*owner, owner});
-    };
-    for (KeptEdges::EdgeChange& change : kept->edges) {
-        const auto edge = edges_.find(change.id);
-        if (edge != edges_.end()) change.after = CopyOf(edge->second, kept->links);
-        if (change.before) noteOwner(change.before->owner);
-        if (change.after) noteOwner(change.after->owner);
-    }
-    for (KeptEdges::ListChange& change : kept->lists) {
-        const auto list = lists_.find(change.owner);
-        if (list != lists_.end()) change.after = list->second;
-        noteOwner(change.owner);
-    }
+    if (!holding) SettleLeaving();
     return kept;
 }
 
-bool EdgeNetwork::Restore(TZKArch& object, KeptEdges& kept) {
-    if (keeping_ || joining_ || !postponed_.empty() || grid.Occupies(object)) return false;
+void EdgeNetwork::SettleLeaving() {
+    if (!leaving_ || keeping_) return;
+    const std::shared_ptr<KeptEdges> kept = leaving_->kept.lock();
+    const auto there = [](const auto& member) { return member.handle.get() == member.object; };
+    const auto member = kept ? std::ranges::find_if(kept->members, there) : decltype(kept->members.begin()){};
+    if (kept && member != kept->members.end()) {
+        const Override keeping(keeping_, kept.get());
+        const Cause cause(*this, *member->object);
+        for (const auto& [handle, wall] : leaving_->toMerge) {
+            if (handle.get() == wall && !wall->IsWithdrawn()) MergeNow(*wall);
+        }
+        NoteWhatBecame();
+    }
+    leaving_.reset();
+    if (!kept) return;
+
+    std::unordered_set<const TZKArch*> noted;
+    for (const KeptEdges::Member& member : kept->members) noted.insert(member.object);
+    const auto noteOwner = [&](TZKArch* owner) {
+        if (noted.insert(owner).second) kept->neighbours.push_back({*owner, owner});
+    };
+    for (const KeptEdges::EdgeChange& change : kept->edges) {
+        if (change.before) noteOwner(change.before->owner);
+        if (change.after) noteOwner(change.after->owner);
+    }
+    for (const KeptEdges::ListChange& change : kept->lists) noteOwner(change.owner);
+    kept->settled = true;
+}
+
+bool EdgeNetwork::Restore(TZKArch&, KeptEdges& kept) {
+    if (kept.away > 0 && --kept.away > 0) return false;
+    SettleLeaving();
+    return PutBack(kept);
+}
+
+bool EdgeNetwork::PutBack(KeptEdges& kept) {
+    if (!kept.settled || keeping_ || joining_ || !postponed_.empty()) return false;
+    for (const KeptEdges::Member& member : kept.members) {
+        const TZKArch* object = member.object;
+        if (member.handle.get() != object || object->IsWithdrawn() || grid.Occupies(*member.object)) return false;
+    }
     for (const auto& [handle, owner] : kept.neighbours) {
         if (handle.get() != owner || owner->IsWithdrawn()) return false;
+    }
+    for (const KeptEdges::Loosened& loose : kept.loosened) {
+        const TZKArch* opening = loose.opening;
+        const bool stillLoose = loose.handle.get() == opening && !opening->IsWithdrawn() && !opening->IsAssociated() &&
+                                opening->WallStamp() == loose.host;
+        if (!stillLoose) return false;
     }
     for (const KeptEdges::EdgeChange& change : kept.edges) {
         const auto edge = edges_.find(change.id);
@@ -490,10 +586,11 @@ bool EdgeNetwork::Restore(TZKArch& object, KeptEdges& kept) {
             lists_.erase(change.owner);
         }
     }
-    grid.Occupy(object, std::move(kept.cells));
+    for (KeptEdges::Member& member : kept.members) grid.Occupy(*member.object, std::move(member.cells));
+    for (const KeptEdges::Loosened& loose : kept.loosened) loose.opening->SetAssociated(loose.associated);
 
-    const Cause cause(*this, object);
-    object.MarkEdgesChanged();
+    const Cause cause(*this, *kept.members.back().object);
+    for (const KeptEdges::Member& member : kept.members) member.object->MarkEdgesChanged();
     for (const auto& [handle, owner] : kept.neighbours) owner->MarkEdgesChanged();
     return true;
 }

@@ -16,6 +16,7 @@
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/records/address.h"
 #include "kernel/records/drawing.h"
+#include "kernel/records/handle.h"
 
 namespace zk {
 
@@ -42,6 +43,7 @@ public:
     // While a run of writes is under way, a wall that has changed joins its neighbours only once the run has changed
     // them all: joined at once, it would be split where they are about to leave, and they again where it stood.
     void Postpone(TZKArch& owner) {
+        SettleLeaving();
         Touch();
         postponed_.emplace_back(owner);
     }
@@ -64,12 +66,16 @@ public:
     void MergeCollinearEdges(TZKArch& wall);
 
     // Runs `leave`, which takes the object's edges out of the network, and returns what that changed: each edge and
-    // list as it was and as it became. Null, with `leave` run all the same, while walls wait to join, since their
-    // joins would then be made as if it were still there. The caller adds the rest of what the object left.
-    std::unique_ptr<KeptEdges> Keep(TZKArch& object, FunctionRef<void()> leave);
-    // Puts back what Keep took out, with the places in the grid, and marks every object whose edges come back, when
-    // each edge and list that it changed is as it left them and their owners are still in the drawing. False, with
-    // nothing changed, otherwise. Either way `kept` is used up.
+    // list as it was and as it became. The objects that go under one GeometryHold share one record, which holds each
+    // edge and list once, and they leave their neighbours' collinear edges to be merged once, as the hold ends. Null,
+    // with `leave` run all the same, while walls wait to join, since their joins would then be made as if it were
+    // still there. The caller adds to the object's place among the members the rest of what the object left.
+    std::shared_ptr<KeptEdges> Keep(TZKArch& object, FunctionRef<void()> leave);
+    // The rest of the going of the objects that went under the hold that is ending.
+    void FinishLeaving() { SettleLeaving(); }
+    // The object is back. Once every object that went with it is back, puts back what Keep took out, with their places
+    // in the grid, and marks every object whose edges come back, when each edge and list that they changed is as they
+    // left them and their owners are still in the drawing: true then. False, with nothing changed, otherwise.
     bool Restore(TZKArch& object, KeptEdges& kept);
 
     PlanGrid grid;
@@ -90,6 +96,13 @@ private:
     // Before each change to an edge or an owner's list, while Keep runs.
     void Note(EdgeId id);
     void NoteList(TZKArch& owner);
+    // Merges the collinear edges that the objects which went under the hold left, and notes how each edge and list
+    // ended up. Every entry point does this first, but while an object leaves.
+    void SettleLeaving();
+    // Of what the present object's leaving touched.
+    void NoteWhatBecame();
+    bool PutBack(KeptEdges& kept);
+    void MergeNow(TZKArch& wall);
     void Link(TArchEdge& a, TArchEdge& b);
 
     TArchEdge& Create(TZKArch& owner, const EdgeShape& shape);
@@ -139,9 +152,23 @@ private:
     bool joining_ = false;
     TZKArch* cause_ = nullptr;
     KeptEdges* keeping_ = nullptr;
+    // What the objects that go under the present hold have changed so far, which they share.
+    struct Leaving {
+        std::weak_ptr<KeptEdges> kept;
+        std::uint64_t serial = 0;                                    // of the edges noted in it
+        std::unordered_map<const TZKArch*, std::size_t> listsNoted;  // by their places among the changes
+        // Those that the present object's leaving touched, by their places among the changes.
+        std::vector<std::uint32_t> touchedEdges;
+        std::vector<std::size_t> touchedLists;
+        std::vector<std::pair<Handle<TZKEntityObj>, TZKArch*>> toMerge;  // the walls that they met, once each
+        std::unordered_set<const TZKArch*> merging;
+    };
+    std::optional<Leaving> leaving_;
+    std::uint64_t leavings_ = 0;
 };
 
-// What an object's going changed in the network, which its journal record keeps with it.
+// What the going of an object, or of the objects that went together, changed in the network, which their journal
+// records keep with them: each holds it while it is out, and the last to come back puts it back.
 struct KeptEdges {
     struct Edge {
         EdgeShape shape;
@@ -169,14 +196,22 @@ struct KeptEdges {
         Stamp host;       // the stamp by which it found its host, as it then was
     };
 
+    struct Member {
+        Handle<TZKEntityObj> handle;
+        TZKArch* object;
+        PlanGrid::Cells cells;
+    };
+
+    std::vector<Member> members;  // in the order in which they went
     std::vector<EdgeChange> edges;
     std::vector<EdgeId> links;  // of each state of an edge above, in turn
     std::vector<ListChange> lists;
-    // Every owner of an edge or list above, but the object itself: each must still be in the drawing.
+    // Every owner of an edge or list above, but the members: each must still be in the drawing.
     std::vector<Neighbour> neighbours;
-    // The openings that lost their host with it, which the object itself gives back.
+    // The openings that lost their host with them, which the members give back.
     std::vector<Loosened> loosened;
-    PlanGrid::Cells cells;
+    std::size_t away = 0;  // of the members
+    bool settled = false;  // the states after their going are noted
 };
 
 }  // namespace zk

@@ -184,7 +184,7 @@ void TZKArch::MarkEdgesChanged() {
     MarkNow();
 }
 
-void TZKArch::FinishJoins() { network_->JoinPostponed(); }
+void TZKArch::FinishJoins() { IsWithdrawn() ? network_->FinishLeaving() : network_->JoinPostponed(); }
 
 void TZKArch::MarkNow() {
     if (layer_ && GetRebuildState() != RebuildState::NeverDrawn) network_->outdatedOnScreen.insert(EntityAddr());
@@ -212,21 +212,17 @@ void TZKArch::GeometryWithdrawn() {
         loosened = DetachEdges();
     });
     if (!keptEdges_) return;
-    keptEdges_->cells = std::move(cells);
+    keptEdges_->members.back().cells = std::move(cells);
     for (const auto& [opening, associated] : loosened)
         keptEdges_->loosened.push_back({*opening, opening, associated, opening->WallStamp()});
 }
 
+// The last of those that went together puts back the edges of all, which each finds in place at its next change.
 void TZKArch::GeometryReturned() {
-    const std::unique_ptr<KeptEdges> kept = std::move(keptEdges_);
-    const auto stillLoose = [](const KeptEdges::Loosened& loose) {
-        const TZKArch* opening = loose.opening;
-        return loose.handle.get() == opening && !opening->IsWithdrawn() && !opening->associated_ &&
-               opening->WallStamp() == loose.host;
-    };
-    edgesBack_ = kept && std::ranges::all_of(kept->loosened, stillLoose) && network_->Restore(*this, *kept);
-    if (!edgesBack_) return;
-    for (const KeptEdges::Loosened& loose : kept->loosened) loose.opening->associated_ = loose.associated;
+    const std::shared_ptr<KeptEdges> kept = std::move(keptEdges_);
+    edgesBack_ = false;
+    if (!kept || !network_->Restore(*this, *kept)) return;
+    for (const KeptEdges::Member& member : kept->members) member.object->edgesBack_ = true;
 }
 
 void TZKArch::GeometryStale() { network_->Touch(); }

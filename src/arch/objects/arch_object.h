@@ -161,7 +161,7 @@ private:
     } foundStyle_;
     lgl_addr layer_;
     bool associated_ = false;
-    std::unique_ptr<KeptEdges> keptEdges_;  // while it is withdrawn
+    std::shared_ptr<KeptEdges> keptEdges_;  // while it is withdrawn, with those that went with it
     bool edgesBack_ = false;                // its edges were put back at its return, until it next changes
     bool edgesInPlace_ = false;
     bool keepingEdges_ = false;  // while its own change clears what it generated

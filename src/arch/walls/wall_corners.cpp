@@ -20,7 +20,8 @@ using LinePair = std::array<std::size_t, 2>;
 constexpr LinePair Faces{FirstFace, SecondFace};
 constexpr LinePair InnerLines{FirstInnerLine, SecondInnerLine};
 
-WallLines LinesAlong(const TArchEdge& edge) { return AsWall(edge.owner)->ComputeLines(edge.line); }
+// Kept while the network stays as it is, as the corners are.
+const WallLines& LinesAlong(const TArchEdge& edge);
 
 Segment MiddleLine(const WallLines& lines, LinePair pair) {
     const Segment &a = lines[pair[0]], &b = lines[pair[1]];
@@ -112,7 +113,7 @@ private:
     };
 
     void MitreEnd(const TArchEdge& neighbour, Sector sector) {
-        const WallLines other = LinesAlong(neighbour);
+        const WallLines& other = LinesAlong(neighbour);
         const auto middle = IntersectWallLines(along_, other, Faces);
         if (!middle) return;
 
@@ -214,14 +215,16 @@ class CornerMemo {
 public:
     // Stays in place until the network changes, while others are added.
     const Corner& At(const TArchEdge& edge, End end) {
-        const std::uint64_t version = edge.owner->Network().Version();
-        if (version != version_) {
-            // A fresh table: clearing would go over every bucket that a whole drawing's corners once took, at each of
-            // the many changes of an edit.
-            corners_ = {};
-            version_ = version;
-        }
+        UpTo(edge.owner->Network().Version());
         const auto [place, made] = corners_.try_emplace({&edge, end}, edge, end);
+        return place->second;
+    }
+
+    // The lines of an edge's wall along it, which its corners and each neighbour's ask for.
+    const WallLines& Lines(const TArchEdge& edge) {
+        UpTo(edge.owner->Network().Version());
+        const auto [place, made] = lines_.try_emplace(&edge);
+        if (made) place->second = AsWall(edge.owner)->ComputeLines(edge.line);
         return place->second;
     }
 
@@ -237,14 +240,28 @@ private:
         }
     };
 
+    void UpTo(std::uint64_t version) {
+        if (version == version_) return;
+        // Fresh tables: clearing would go over every bucket that a whole drawing's corners once took, at each of the
+        // many changes of an edit.
+        corners_ = {};
+        lines_ = {};
+        version_ = version;
+    }
+
     std::uint64_t version_ = 0;
     std::unordered_map<Key, Corner, KeyHash> corners_;
+    std::unordered_map<const TArchEdge*, WallLines> lines_;
 };
 
-const Corner& CornerAt(const TArchEdge& edge, End end) {
+CornerMemo& Memo() {
     thread_local CornerMemo memo;
-    return memo.At(edge, end);
+    return memo;
 }
+
+const WallLines& LinesAlong(const TArchEdge& edge) { return Memo().Lines(edge); }
+
+const Corner& CornerAt(const TArchEdge& edge, End end) { return Memo().At(edge, end); }
 
 // What a face goes on to meet when its mate is buried, as on a short chord beside a tee.
 std::optional<Mate> MateBeyond(const Mate& mate) {

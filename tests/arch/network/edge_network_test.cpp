@@ -7,6 +7,7 @@
 #include "geometry/angles.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/editing/erase.h"
+#include "kernel/model/objects/object_index.h"
 #include "kernel/model/search/mode.h"
 #include "support/geometry_matchers.h"
 
@@ -34,10 +35,10 @@ protected:
     }
 
     // Every edge of the walls, with its id, its owner's place among them, its cover and the ids that it is linked with.
-    std::vector<std::string> State(std::initializer_list<const TZKArch*> walls) const {
+    std::vector<std::string> State(std::span<const TZKArch* const> walls) const {
         std::vector<std::string> edges;
         for (std::size_t owner = 0; owner < walls.size(); ++owner) {
-            for (const TArchEdge* edge : EdgeNetwork::Of(*drawing)->EdgesOf(*walls.begin()[owner])) {
+            for (const TArchEdge* edge : EdgeNetwork::Of(*drawing)->EdgesOf(*walls[owner])) {
                 std::vector<std::uint64_t> links;
                 for (const TArchEdge* link : edge->links) links.push_back(static_cast<std::uint64_t>(link->id));
                 edges.push_back(fmt::format("{} #{} {},{} {},{} {} [{}]", owner, static_cast<std::uint64_t>(edge->id),
@@ -46,6 +47,44 @@ protected:
             }
         }
         return edges;
+    }
+
+    std::vector<std::string> State(std::initializer_list<const TZKArch*> walls) const {
+        return State(std::span(walls.begin(), walls.size()));
+    }
+
+    // Erases what lies within the box, the walls after the first `staying`, and undoes and redoes that twice: undo
+    // puts back every edge as it was, ids and links and all, and redo leaves the network as the erase did.
+    void ExpectErasedAndBack(std::span<const TZKArch* const> walls, std::size_t staying, const Box& box) {
+        drawing->Journal().PlaceStopPoint();
+        const std::vector before = State(walls);
+        TModeRec mode = mode_init(*drawing);
+        mode_box_pt(mode, box.min, box.max);
+        ASSERT_EQ(EraseModeEntities(mode, {.keepForRecall = false}), static_cast<int>(walls.size() - staying));
+        drawing->Journal().PlaceStopPoint();
+        const std::vector erased = State(walls.first(staying));
+        EXPECT_THAT(EdgesOf(*walls[0]), ElementsAre(IsSegment({0, 0}, {1000, 0})));
+
+        for (int round = 0; round < 2; ++round) {
+            drawing->Journal().Undo();
+            RebuildChangedArches(*drawing);
+            EXPECT_EQ(State(walls), before) << round;
+            drawing->Journal().Redo();
+            RebuildChangedArches(*drawing);
+            EXPECT_EQ(State(walls.first(staying)), erased) << round;
+        }
+    }
+
+    // Takes the wall's edges out as its withdrawal does, and keeps what that changed.
+    std::shared_ptr<KeptEdges> Leave(TZKArch& wall) {
+        EdgeNetwork& network = *EdgeNetwork::Of(*drawing);
+        PlanGrid::Cells cells;
+        std::shared_ptr<KeptEdges> kept = network.Keep(wall, [&] {
+            cells = network.grid.Vacate(wall);
+            wall.DetachEdges();
+        });
+        if (kept) kept->members.back().cells = std::move(cells);
+        return kept;
     }
 
     // The edges of other objects that an edge of the wall is linked with at a point.
@@ -100,30 +139,55 @@ TEST_F(Network, GivesEachOfTwoOverlappingWallsItsOwnEdgeOfTheSharedPiece) {
 }
 
 // Undo puts back the very edges that the erase took, with their links, and the split that the wall made in the one it
-// crossed; redo leaves the network as the erase did.
+// crossed; redo leaves the network as the erase did. Undo may bring its entity back at another address, with the same
+// object.
 TEST_F(Network, GivesAnErasedWallItsOwnEdgesBackOnUndo) {
+    const std::vector<const TZKArch*> walls{&Wall({0, 0}, {1000, 0}), &Wall({1000, 0}, {1000, 800}),
+                                            &Wall({500, -500}, {500, 500})};
+    ExpectErasedAndBack(walls, 2, Box::Around({{400, -600}, {600, 600}}));
+}
+
+// Walls erased together keep one record of what their going changed, and the wall that both crossed is merged once,
+// when the last has gone.
+TEST_F(Network, GivesWallsErasedTogetherTheirEdgesBackAsOne) {
+    const std::vector<const TZKArch*> walls{&Wall({0, 0}, {1000, 0}), &Wall({1000, 0}, {1000, 800}),
+                                            &Wall({300, -500}, {300, 500}), &Wall({600, -500}, {600, 500}),
+                                            &Wall({300, 300}, {600, 300})};
+    ExpectErasedAndBack(walls, 2, Box::Around({{200, -600}, {700, 600}}));
+}
+
+// Of walls that went together, the edges come back only once the last is back, and only while nothing has changed
+// what they left.
+TEST_F(Network, PutsBackWhatWallsThatWentTogetherKeptOnlyWhenAllAreBack) {
     TZKArch& through = Wall({0, 0}, {1000, 0});
-    TZKArch& corner = Wall({1000, 0}, {1000, 800});
-    // Undo may bring its entity back at another address, with the same object.
-    const TZKArch& crossing = Wall({500, -500}, {500, 500});
-    drawing->Journal().PlaceStopPoint();
-    const std::vector before = State({&through, &corner, &crossing});
+    TZKArch& first = Wall({300, -500}, {300, 500});
+    TZKArch& second = Wall({600, -500}, {600, 500});
+    EdgeNetwork& network = *EdgeNetwork::Of(*drawing);
+    const auto leaveTogether = [&] {
+        const GeometryHold hold(*drawing);
+        const std::shared_ptr<KeptEdges> kept = Leave(first);
+        EXPECT_EQ(Leave(second), kept);
+        return kept;
+    };
+    const std::vector before = State({&through, &first, &second});
 
-    TModeRec mode = mode_init(*drawing);
-    mode_box_pt(mode, {400, -600}, {600, 600});
-    ASSERT_EQ(EraseModeEntities(mode, {.keepForRecall = false}), 1);
-    drawing->Journal().PlaceStopPoint();
-    const std::vector erased = State({&through, &corner});
+    std::shared_ptr<KeptEdges> kept = leaveTogether();
+    ASSERT_TRUE(kept);
     EXPECT_THAT(EdgesOf(through), ElementsAre(IsSegment({0, 0}, {1000, 0})));
+    const std::vector gone = State({&through});
+    EXPECT_FALSE(network.Restore(second, *kept));
+    EXPECT_EQ(State({&through}), gone);
+    EXPECT_TRUE(network.Restore(first, *kept));
+    EXPECT_EQ(State({&through, &first, &second}), before);
+    EXPECT_THAT(network.grid.Near(Box::Around({{300, 0}})), Contains(&first));
 
-    for (int round = 0; round < 2; ++round) {
-        drawing->Journal().Undo();
-        RebuildChangedArches(*drawing);
-        EXPECT_EQ(State({&through, &corner, &crossing}), before) << round;
-        drawing->Journal().Redo();
-        RebuildChangedArches(*drawing);
-        EXPECT_EQ(State({&through, &corner}), erased) << round;
-    }
+    kept = leaveTogether();
+    ASSERT_TRUE(kept);
+    TZKArch& other = Wall({800, -500}, {800, 500});
+    const std::vector changed = State({&through, &first, &second, &other});
+    EXPECT_FALSE(network.Restore(second, *kept));
+    EXPECT_FALSE(network.Restore(first, *kept));
+    EXPECT_EQ(State({&through, &first, &second, &other}), changed);
 }
 
 // What changed the neighbours since the wall left (here a wall that splits the one it crossed) makes the kept edges
@@ -132,18 +196,10 @@ TEST_F(Network, PutsKeptEdgesBackOnlyWhereNothingHasChangedThem) {
     TZKArch& through = Wall({0, 0}, {1000, 0});
     TZKArch& crossing = Wall({500, -500}, {500, 500});
     EdgeNetwork& network = *EdgeNetwork::Of(*drawing);
-    const auto leave = [&] {
-        PlanGrid::Cells cells;
-        std::unique_ptr<KeptEdges> kept = network.Keep(crossing, [&] {
-            cells = network.grid.Vacate(crossing);
-            crossing.DetachEdges();
-        });
-        if (kept) kept->cells = std::move(cells);
-        return kept;
-    };
+    const auto leave = [&] { return Leave(crossing); };
     const std::vector before = State({&through, &crossing});
 
-    std::unique_ptr<KeptEdges> kept = leave();
+    std::shared_ptr<KeptEdges> kept = leave();
     ASSERT_TRUE(kept);
     EXPECT_THAT(EdgesOf(through), ElementsAre(IsSegment({0, 0}, {1000, 0})));
     EXPECT_TRUE(network.Restore(crossing, *kept));

@@ -193,7 +193,8 @@ public:
     bool MarkWaitsFor(const TZKEntityObj& cause);
     // The mark that waited, at the end of the hold, for one that neither went nor came back under it.
     virtual void ApplyWaitingMark() { ClearGeometry(Clearing::Stale); }
-    // Also at the end of a hold, before the marks: the joins with its neighbours that its kind left for later.
+    // Also at the end of a hold, before the marks: the joins with its neighbours that its kind left for later, or, of
+    // one that went under it, what its going left for later.
     virtual void FinishJoins() {}
 
     // While a build runs under it; null otherwise.

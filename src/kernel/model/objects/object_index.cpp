@@ -111,7 +111,7 @@ void TSmartEntityObjectList::EndHold() {
         }
     });
     for (std::size_t i = 0; i < moved_.size(); ++i) {
-        if (TZKEntityObj* object = moved_[i].get(); object && !object->IsWithdrawn()) object->FinishJoins();
+        if (TZKEntityObj* object = moved_[i].get()) object->FinishJoins();
     }
     for (std::size_t i = 0; i < marked_.size(); ++i) {
         TZKEntityObj* object = marked_[i].get();

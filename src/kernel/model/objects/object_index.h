@@ -53,6 +53,7 @@ public:
     // See GeometryHold, which brackets these where it can.
     void BeginHold() { ++holdLevel_; }
     void EndHold();
+    bool Holding() const { return holdLevel_ > 0; }
     // For TZKEntityObj, under a hold.
     void NoteMoved(TZKEntityObj& object);
     void NoteWaitingMark(TZKEntityObj& object);

@@ -210,6 +210,19 @@ TEST_F(PictureSink, ShowsWeightAndOvershoot) {
     EXPECT_THAT(strokes, ElementsAre(Field(&Stroke::width, 13)));
 }
 
+// Ways of seeing what a sink draws, for the tables of views below.
+void OnPaper(DrawPipe& p) {
+    p.plotOutput = true;
+    p.view.plot.matrix = setrotate(HalfPi, Axis::Z) * settran({0.75, 3});
+}
+void InAnInstance(DrawPipe& p) { p.xformDepth = 1; }
+void FromTheFront(DrawPipe& p) { p.view.projection = ProjectionKind::Front; }
+void Overshooting(DrawPipe& p) {
+    p.endExtendOn = p.fixedExtendOn = true;
+    p.fixedExtend = 0.5;
+}
+void InACube(DrawPipe& p) { p.view.clip = {.on = true, .box = {{-1, -1, -5}, {5, 5, 5}}}; }
+
 // A run works out once what each segment would: the strokes must be the very same, bit for bit, in every kind of view.
 TEST_F(PictureSink, DrawsARunAsItWouldDrawEachOfItsSegments) {
     const std::vector<Segment> run{
@@ -225,26 +238,18 @@ TEST_F(PictureSink, DrawsARunAsItWouldDrawEachOfItsSegments) {
         }
         return strokes;
     };
-    const auto plot = [](DrawPipe& p) {
-        p.plotOutput = true;
-        p.view.plot.matrix = setrotate(HalfPi, Axis::Z) * settran({0.75, 3});
-    };
-    const auto instance = [](DrawPipe& p) { p.xformDepth = 1; };
-    const auto side = [](DrawPipe& p) { p.view.projection = ProjectionKind::Front; };
-    const auto overshoot = [](DrawPipe& p) { p.endExtendOn = p.fixedExtendOn = true, p.fixedExtend = 0.5; };
-    const auto cube = [](DrawPipe& p) { p.view.clip = {.on = true, .box = {{-1, -1, -5}, {5, 5, 5}}}; };
     const struct {
         const char* view;
         std::vector<std::function<void(DrawPipe&)>> settings;
     } views[] = {
         {"the plain plan", {}},
-        {"a placed instance", {instance}},
-        {"a side view", {side}},
-        {"a plot", {plot}},
-        {"a plot of an instance", {plot, instance}},
-        {"a plot of a side view", {plot, side}},
-        {"overshooting ends on a plot", {plot, overshoot}},
-        {"a clip cube on a plot", {plot, cube}},
+        {"a placed instance", {InAnInstance}},
+        {"a side view", {FromTheFront}},
+        {"a plot", {OnPaper}},
+        {"a plot of an instance", {OnPaper, InAnInstance}},
+        {"a plot of a side view", {OnPaper, FromTheFront}},
+        {"overshooting ends on a plot", {OnPaper, Overshooting}},
+        {"a clip cube on a plot", {OnPaper, InACube}},
     };
     const DrawPipe plain = pipe;
     for (const auto& [view, settings] : views) {
@@ -260,8 +265,9 @@ TEST_F(PictureSink, DrawsARunAsItWouldDrawEachOfItsSegments) {
 // either way its strokes are those of its points placed first, but for the last bits of a coordinate.
 TEST_F(PictureSink, DrawsAGlyphAsItWouldDrawItsPlacedStrokes) {
     const std::vector<Segment> glyph{{{0, 0}, {3, 9}}, {{3, 9}, {6, 0}}, {{1.5, 4.5}, {4.5, 4.5}}};
-    const std::vector<Matrix> placements{setrotate(0.2, Axis::Z) * settran({10, 5, 2}),
-                                         setscale({0.5, 0.25, 1}) * settran({11, 5.5, 2})};
+    // The cube cuts the glyph's first placement and leaves the second whole.
+    const std::vector<Matrix> placements{setrotate(0.2, Axis::Z) * settran({1, -2, 2}),
+                                         setscale({0.25, 0.125, 1}) * settran({-2, 0.5, 2})};
     const Matrix xform = setrotate(0.3, Axis::Z) * settran({2.5, -1.25, 0.5});
     const auto strokesOf = [&](bool asGlyph, const PenStyle& pen) {
         strokes.clear();
@@ -282,35 +288,27 @@ TEST_F(PictureSink, DrawsAGlyphAsItWouldDrawItsPlacedStrokes) {
         return distance3(a.from, b.from) < LastBits && distance3(a.to, b.to) < LastBits &&
                std::tie(a.mode, a.width, a.colour) == std::tie(b.mode, b.width, b.colour);
     };
-    const auto plot = [](DrawPipe& p) {
-        p.plotOutput = true;
-        p.view.plot.matrix = setrotate(HalfPi, Axis::Z) * settran({0.75, 3});
-    };
-    const auto instance = [](DrawPipe& p) { p.xformDepth = 1; };
-    const auto side = [](DrawPipe& p) { p.view.projection = ProjectionKind::Front; };
-    const auto overshoot = [](DrawPipe& p) { p.endExtendOn = p.fixedExtendOn = true, p.fixedExtend = 0.5; };
-    const auto cube = [](DrawPipe& p) { p.view.clip = {.on = true, .box = {{-1, -1, -5}, {50, 50, 50}}}; };
     const struct {
         const char* view;
         std::vector<std::function<void(DrawPipe&)>> settings;
         PenStyle pen;
     } views[] = {
         {"the plain plan", {}, {}},
-        {"a placed instance", {instance}, {}},
-        {"a side view", {side}, {}},
-        {"a plot of an instance", {plot, instance}, {.weight = 2}},
-        {"a plot of a side view", {plot, side}, {}},
-        {"overshooting ends on a plot", {plot, overshoot}, {}},
-        {"a clip cube on a plot", {plot, cube}, {}},
-        {"a dashed pen", {instance}, {.lineType = DashedLineType, .spacing = 2}},
-        {"strokes side by side", {instance, [](DrawPipe& p) { p.weightAsStrokes = true; }}, {.weight = 2}},
+        {"a placed instance", {InAnInstance}, {}},
+        {"a side view", {FromTheFront}, {}},
+        {"a plot of an instance", {OnPaper, InAnInstance}, {.weight = 2}},
+        {"a plot of a side view", {OnPaper, FromTheFront}, {}},
+        {"overshooting ends on a plot", {OnPaper, Overshooting}, {}},
+        {"a clip cube on a plot", {OnPaper, InACube}, {}},
+        {"a dashed pen", {InAnInstance}, {.lineType = DashedLineType, .spacing = 2}},
+        {"strokes side by side", {InAnInstance, [](DrawPipe& p) { p.weightAsStrokes = true; }}, {.weight = 2}},
     };
     const DrawPipe plain = pipe;
     for (const auto& [view, settings, pen] : views) {
         pipe = plain;
         for (const auto& set : settings) set(pipe);
         const std::vector<Stroke> placed = strokesOf(false, pen);
-        EXPECT_GE(placed.size(), glyph.size() * placements.size()) << view;
+        EXPECT_FALSE(placed.empty()) << view;
         EXPECT_THAT(
             strokesOf(true, pen),
             Pointwise(testing::Truly([&](const auto& pair) { return near(std::get<0>(pair), std::get<1>(pair)); }),

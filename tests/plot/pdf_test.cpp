@@ -210,6 +210,29 @@ TEST(PdfReals, HaveNoExponentAndNoIdleDigits) {
     EXPECT_EQ(text, "1 0.5 -12.05 0 0 30000000 0.004 -9200000000000000 ");
 }
 
+// Halves go away from zero, as std::llround takes them, and a thousandth just below a half stays below.
+TEST(PdfReals, RoundHalvesOfAThousandthAwayFromZero) {
+    const std::pair<double, std::string_view> cases[] = {
+        {0.0005, "0.001 "},
+        {-0.0005, "-0.001 "},
+        {0.0004999999, "0 "},
+        {-0.0004, "0 "},
+        {std::nextafter(0.0005, 0.0), "0 "},
+        {1.9995, "2 "},
+        {2.0625, "2.063 "},
+        {0.1, "0.1 "},
+        {0.01, "0.01 "},
+        {0.999, "0.999 "},
+        {123456.7894, "123456.789 "},
+        {4.5e15, "4500000000000000 "},
+    };
+    for (const auto& [value, written] : cases) {
+        std::string text;
+        AppendPdfReal(text, value);
+        EXPECT_EQ(text, written) << value;
+    }
+}
+
 TEST_F(Pdf, ColoursAreWrittenToTwoSignificantDigits) {
     const RecordedPlot plot{
         72, {0, 0, 40, 40}, {}, {"A"}, {{PlotLines{{{255, 127, 127}, 4}, {{0, 10}, {40, 10}}, {0}}}}};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <thread>
 
@@ -116,17 +117,37 @@ std::string PdfContentString(std::string_view text) {
     return literal + ')';
 }
 
+namespace {
+
+// What std::llround gives for a value that is not negative, without the call: the whole part and the half that
+// follows it are told apart exactly, since the fraction below a whole number is a double too.
+long long RoundedHalfUp(double value) {
+    constexpr double Largest = 0x1p62;  // whose whole part a long long holds with room to spare
+    if (!(value < Largest)) return std::llround(value);
+    const auto whole = static_cast<long long>(value);
+    return value - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
+}
+
+}  // namespace
+
 // In whole numbers, because a large plan has millions of these.
 char* WritePdfReal(char* out, double value) {
     constexpr int Parts = 1000;
-    const long long thousandths = std::llround(std::abs(value) * Parts);
+    const long long thousandths = RoundedHalfUp(std::abs(value) * Parts);
     if (value < 0 && thousandths != 0) *out++ = '-';
 
-    const fmt::format_int whole(thousandths / Parts);
-    out = std::copy_n(whole.data(), whole.size(), out);
-    int fraction = static_cast<int>(thousandths % Parts);
-    if (fraction != 0) *out++ = '.';
-    for (; fraction != 0; fraction = fraction * 10 % Parts) *out++ = static_cast<char>('0' + fraction * 10 / Parts);
+    // The digits of the whole part are counted, then written from the last, in place.
+    unsigned long long whole = static_cast<unsigned long long>(thousandths / Parts);
+    int digitCount = 1;
+    for (unsigned long long rest = whole; rest >= 10; rest /= 10) ++digitCount;
+    out += digitCount;
+    for (char* digit = out; digit != out - digitCount; whole /= 10) *--digit = static_cast<char>('0' + whole % 10);
+    // The point and all three digits are written, and only those up to the last that is not a zero are kept.
+    const int fraction = static_cast<int>(thousandths % Parts);
+    const int digits[] = {fraction / 100, fraction / 10 % 10, fraction % 10};
+    out[0] = '.';
+    for (int i = 0; i < 3; ++i) out[1 + i] = static_cast<char>('0' + digits[i]);
+    out += digits[2] != 0 ? 4 : digits[1] != 0 ? 3 : digits[0] != 0 ? 2 : 0;
     *out++ = ' ';
     return out;
 }

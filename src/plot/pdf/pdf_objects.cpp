@@ -136,8 +136,12 @@ char* WritePdfReal(char* out, double value) {
     const long long thousandths = RoundedHalfUp(std::abs(value) * Parts);
     if (value < 0 && thousandths != 0) *out++ = '-';
 
-    const fmt::format_int whole(thousandths / Parts);
-    out = std::copy_n(whole.data(), whole.size(), out);
+    // The digits of the whole part are counted, then written from the last, in place.
+    unsigned long long whole = static_cast<unsigned long long>(thousandths / Parts);
+    int digitCount = 1;
+    for (unsigned long long rest = whole; rest >= 10; rest /= 10) ++digitCount;
+    out += digitCount;
+    for (char* digit = out; digit != out - digitCount; whole /= 10) *--digit = static_cast<char>('0' + whole % 10);
     // The point and all three digits are written, and only those up to the last that is not a zero are kept.
     const int fraction = static_cast<int>(thousandths % Parts);
     const int digits[] = {fraction / 100, fraction / 10 % 10, fraction % 10};

@@ -93,8 +93,12 @@ void PenSorter::AddStrokes(std::span<const Stroke> strokes) {
         // The line of a true colour is a hairline, whatever its weight.
         const int weight = ink.pass == TrueColourPass ? 1 : std::max(first.width, entity.hatching ? 1 : entity.width);
         PlotLines* lines = nullptr;
+        const Box& window = options_.mapping.window;
         for (const Stroke& stroke : run) {
-            const std::optional<Segment> inside = clip({stroke.from, stroke.to}, options_.mapping.window);
+            // Most strokes of a plot lie wholly on the sheet, which is what clipping them would find first.
+            const bool whole = window.ContainsInPlan(stroke.from) && window.ContainsInPlan(stroke.to);
+            const std::optional<Segment> inside =
+                whole ? Segment{stroke.from, stroke.to} : clip({stroke.from, stroke.to}, window);
             if (!inside) continue;
             if (!lines) lines = &LinesOf(ink, ink.width + weight - 1, entity.hatching ? nullptr : entity.pattern);
             PlotLineTo(*lines, options_.mapping.PixelAt(inside->from), options_.mapping.PixelAt(inside->to));
@@ -165,7 +169,9 @@ void PenSorter::PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to) {
         }
     }
     lines.starts.push_back(lines.points.size());
-    lines.points.insert(lines.points.end(), {from, to});
+    // One at a time: a list of two would take the general way of inserting a range.
+    lines.points.push_back(from);
+    lines.points.push_back(to);
     if (!dashed) return;
     const double start = dashes_.StartAt(from);
     if (start != 0) {

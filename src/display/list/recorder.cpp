@@ -40,8 +40,8 @@ void Recorder::End() {
 bool Recorder::ContinuesLastRun(const DLItem& run, Point from) {
     if (!runIsOpen_) return false;
     const DLItem& last = store_.items.back();
-    return last.type == run.type && last.colour == run.colour && last.width == run.width &&
-           store_.vertices[store_.vertices.Count() - 1] == AtZ(from, 0);
+    return last.type == run.type && last.colour == run.colour && last.width == run.width && from.x == runEnd_.x &&
+           from.y == runEnd_.y;
 }
 
 void Recorder::AddStroke(const Stroke& stroke, DLItem::Type type) {
@@ -61,6 +61,7 @@ void Recorder::AddStroke(const Stroke& stroke, DLItem::Type type) {
     ++store_.items.back().count;
     store_.vertices.Add(stroke.to);
     extents.Grow(PlanBox::At(stroke.to));
+    runEnd_ = stroke.to;
     runIsOpen_ = true;
 }
 

@@ -40,6 +40,7 @@ private:
     ItemStore store_;
     std::vector<Level> levels_;
     bool runIsOpen_ = false;
+    Point runEnd_;  // the last vertex of the open run, as the store keeps it
 };
 
 }  // namespace zk

@@ -49,6 +49,36 @@ TEST(DisplayList, ServesNoViewBeyondWhereItKeptItsPatterns) {
 
 // A hidden entity comes back only with the key of its hiding, once, and in its own slot; the hidings that no one
 // shows again, as when an entity is drawn anew over and over, stay in proportion to the list.
+// A stroke goes on with the run before it only from where that run ended, in the same colour and width.
+TEST(Recorder, GoesOnWithARunOnlyFromItsEndInItsPen) {
+    const Stroke first{{0, 0, 5}, {10, 0, 5}};
+    const struct {
+        const char* next;
+        std::optional<MarkStyle> markBetween;
+        Stroke stroke;
+        std::size_t runs;
+    } cases[] = {
+        {"from its end", {}, {{10, 0}, {10, 10}}, 1},
+        {"from its end at another height", {}, {{10, 0, -3}, {10, 10}}, 1},
+        {"from its start", {}, {{0, 0}, {0, 10}}, 2},
+        {"from a hair beyond its end", {}, {{10 + 1e-12, 0}, {10, 10}}, 2},
+        {"in another colour", {}, {{10, 0}, {10, 10}, DrawMode::Draw, 1, 2}, 2},
+        {"wider", {}, {{10, 0}, {10, 10}, DrawMode::Draw, 3}, 2},
+        {"after a mark", MarkStyle::Cross, {{10, 0}, {10, 10}}, 2},
+    };
+    for (const auto& [next, markBetween, stroke, runs] : cases) {
+        Recorder recorder;
+        recorder.Begin(TEntityRec{}, 1);
+        recorder.AddStroke(first);
+        if (markBetween) recorder.AddMark({20, 20}, *markBetween, 1);
+        recorder.AddStroke(stroke);
+        recorder.End();
+        const std::vector<DLItem>& items = recorder.Store().items;
+        EXPECT_EQ(std::ranges::count(items, DLItem::Type::Outline, &DLItem::type), runs) << next;
+        EXPECT_EQ(recorder.Store().vertices.Count(), runs == 1 ? 3U : 4U + (markBetween ? 1 : 0)) << next;
+    }
+}
+
 TEST(DisplayList, ShowsAHiddenEntityOnlyForItsKeyAndKeepsFewHidings) {
     ZKDispList list;
     const auto at = [](int block) { return lgl_addr{.page = 1, .offset = (1 + block) * BlockSize}; };

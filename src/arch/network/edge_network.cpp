@@ -470,7 +470,9 @@ std::shared_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()
     }
     const bool holding = ObjectIndex(object.Owner()).Holding();
     std::shared_ptr<KeptEdges> kept = leaving_ ? leaving_->kept.lock() : nullptr;
-    if (!kept || !holding || !postponed_.empty()) {
+    // A record of a few dozen objects stays in the caches while they go, where one of a whole plan's would not.
+    constexpr std::size_t MostTogether = 64;
+    if (!kept || !holding || !postponed_.empty() || kept->members.size() >= MostTogether) {
         SettleLeaving();
         kept.reset();
     }

@@ -66,8 +66,9 @@ public:
     void MergeCollinearEdges(TZKArch& wall);
 
     // Runs `leave`, which takes the object's edges out of the network, and returns what that changed: each edge and
-    // list as it was and as it became. The objects that go under one GeometryHold share one record, which holds each
-    // edge and list once, and they leave their neighbours' collinear edges to be merged once, as the hold ends. Null,
+    // list as it was and as it became. The objects that go under one GeometryHold share a record, a few dozen to each,
+    // which holds each edge and list once, and they leave their neighbours' collinear edges to be merged once, as the
+    // record is closed. Null,
     // with `leave` run all the same, while walls wait to join, since their joins would then be made as if it were
     // still there. The caller adds to the object's place among the members the rest of what the object left.
     std::shared_ptr<KeptEdges> Keep(TZKArch& object, FunctionRef<void()> leave);

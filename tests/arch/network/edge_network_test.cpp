@@ -156,6 +156,14 @@ TEST_F(Network, GivesWallsErasedTogetherTheirEdgesBackAsOne) {
     ExpectErasedAndBack(walls, 2, Box::Around({{200, -600}, {700, 600}}));
 }
 
+// So many go together that they keep their record in parts, which come back one after another.
+TEST_F(Network, GivesManyWallsErasedTogetherTheirEdgesBack) {
+    std::vector<const TZKArch*> walls{&Wall({0, 0}, {1000, 0}), &Wall({1000, 0}, {1000, 800})};
+    for (double x = 100; x < 900; x += 7) walls.push_back(&Wall({x, -500}, {x, 500}));
+    ASSERT_GT(walls.size(), 100U);
+    ExpectErasedAndBack(walls, 2, Box::Around({{20, -600}, {980, 600}}));
+}
+
 // Of walls that went together, the edges come back only once the last is back, and only while nothing has changed
 // what they left.
 TEST_F(Network, PutsBackWhatWallsThatWentTogetherKeptOnlyWhenAllAreBack) {

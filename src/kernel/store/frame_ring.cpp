@@ -1,6 +1,5 @@
 #include "kernel/store/frame_ring.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstddef>
 
@@ -12,13 +11,7 @@ namespace zk {
 // that has not been used.
 PageFrame& FrameRing::GetFreeFrame() {
     if (frames_.size() < capacity_) {
-        if (slabRoom_ == 0) {
-            slabSize_ = std::min({slabs_.empty() ? 1 : 2 * slabSize_, MostSlabFrames, capacity_ - frames_.size()});
-            slabs_.push_back(std::make_unique<PageFrame[]>(slabSize_));
-            slabRoom_ = slabSize_;
-        }
-        PageFrame& frame = slabs_.back()[slabSize_ - slabRoom_--];
-        frames_.push_back(&frame);
+        PageFrame& frame = frames_.emplace_back();
         frame.place_ = frames_.size() - 1;
         uses_.emplace_back();
         if (frame.place_ % WordBits == 0) clean_.push_back(0);
@@ -31,7 +24,7 @@ PageFrame& FrameRing::GetFreeFrame() {
     if (!best && referenced_ < frames_.size()) best = &FirstUnused();
     // Else every frame has been used, and a clean one costs less than a dirty one.
     if (!best) best = FirstClean(2);
-    if (!best) best = frames_[head_];
+    if (!best) best = &frames_[head_];
     head_ = head_ + 1 == frames_.size() ? 0 : head_ + 1;
     return *best;
 }
@@ -49,7 +42,7 @@ PageFrame* FrameRing::FirstCleanIn(std::size_t from, std::size_t to, int cost) {
         for (; bits != 0; bits &= bits - 1) {
             const std::size_t place = word * WordBits + static_cast<std::size_t>(std::countr_zero(bits));
             if (place >= to) return nullptr;
-            if (ReuseCost(*frames_[place]) <= cost) return frames_[place];
+            if (ReuseCost(frames_[place]) <= cost) return &frames_[place];
         }
     }
     return nullptr;
@@ -57,10 +50,10 @@ PageFrame* FrameRing::FirstCleanIn(std::size_t from, std::size_t to, int cost) {
 
 PageFrame& FrameRing::FirstUnused() {
     for (std::size_t step = 0, place = head_; step < frames_.size(); ++step) {
-        if (uses_[place].lastUse != now_) return *frames_[place];
+        if (uses_[place].lastUse != now_) return frames_[place];
         place = place + 1 == frames_.size() ? 0 : place + 1;
     }
-    return *frames_[head_];
+    return frames_[head_];
 }
 
 // Losing a page that is in use is worse than having to write one back.

@@ -3,7 +3,7 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -22,10 +22,6 @@ public:
         alignas(BlockSize) PageImage image;  // a block to a cache line
     };
     std::optional<int> page;
-    // Of a page made in this frame, the blocks from this one to the end hold nothing written yet, and are to read as
-    // zeros: they are zeroed when they are handed out, unless their taker fills them, and before the page is read
-    // whole or written. Blocks are handed out lowest first, so most of a new page is written only once.
-    int unwrittenFrom = BlocksPerPage;
 
     // Whether the image differs from the page in the file. Only a frame that holds a page is dirty.
     bool IsDirty() const { return dirty_; }
@@ -84,23 +80,8 @@ public:
     void BeginDerived() { ++derivedDepth_; }
     void EndDerived() { --derivedDepth_; }
 
-    // Every frame, by its place.
-    class Iterator {
-    public:
-        Iterator(FrameRing& ring, std::size_t place) : ring_(&ring), place_(place) {}
-        PageFrame& operator*() const { return *ring_->frames_[place_]; }
-        Iterator& operator++() {
-            ++place_;
-            return *this;
-        }
-        bool operator==(const Iterator&) const = default;
-
-    private:
-        FrameRing* ring_;
-        std::size_t place_;
-    };
-    Iterator begin() { return {*this, 0}; }
-    Iterator end() { return {*this, frames_.size()}; }
+    auto begin() { return frames_.begin(); }
+    auto end() { return frames_.end(); }
 
 private:
     using Word = std::uint64_t;
@@ -122,13 +103,7 @@ private:
         std::uint64_t lastUse = 0;
     };
 
-    // Made a slab at a time, each twice the last up to a limit, so that a growing store does not ask the heap for
-    // every page; frames never move.
-    static constexpr std::size_t MostSlabFrames = 64;
-    std::vector<std::unique_ptr<PageFrame[]>> slabs_;
-    std::size_t slabSize_ = 0;
-    std::size_t slabRoom_ = 0;        // frames of the last slab that are not in use yet
-    std::vector<PageFrame*> frames_;  // by place
+    std::deque<PageFrame> frames_;  // a deque, because frames never move
     std::vector<FrameUse> uses_;
     std::vector<Word> clean_;  // a bit for each frame, set while it is clean
     std::size_t capacity_;

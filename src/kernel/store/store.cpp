@@ -140,9 +140,7 @@ std::vector<std::byte> TDrawingStore::Image() {
     std::vector<std::byte> bytes;
     bytes.reserve(pages_.size() * PageSize);
     for (int page = 0; page < PageCount(); ++page) {
-        PageFrame& frame = FrameAt({page, 0});
-        ZeroUnwritten(frame);
-        PageImage& image = frame.image;
+        PageImage& image = FrameAt({page, 0}).image;
         StampPageHeader(image, page, pages_[page].blocks);
         bytes.insert(bytes.end(), BytesOf(image).begin(), BytesOf(image).end());
     }
@@ -159,7 +157,7 @@ std::optional<lgl_addr> TDrawingStore::AllocBlock() {
     return AllocBlockRun({&block, 1}) == 1 ? std::optional(block) : std::nullopt;
 }
 
-int TDrawingStore::AllocBlockRun(std::span<lgl_addr> blocks, Filling filling) {
+int TDrawingStore::AllocBlockRun(std::span<lgl_addr> blocks) {
     const std::optional<int> page = PageWithRoom();
     if (!page) {
         ++allocationsRefused_;
@@ -170,11 +168,6 @@ int TDrawingStore::AllocBlockRun(std::span<lgl_addr> blocks, Filling filling) {
     std::array<int, BlocksPerPage> numbers;
     const int taken = map.TakeLowestFree(std::span(numbers).first(std::min<std::size_t>(blocks.size(), BlocksPerPage)));
     for (int i = 0; i < taken; ++i) blocks[i] = {*page, numbers[i] * BlockSize};
-    // Every block from the first unwritten one on is free, so a run that reaches them took all up to its highest.
-    if (taken > 0 && numbers[taken - 1] >= frame.unwrittenFrom) {
-        if (filling == Filling::Partly) ZeroUnwritten(frame, numbers[taken - 1] + 1);
-        frame.unwrittenFrom = numbers[taken - 1] + 1;
-    }
     blocksUsed_ += taken;
     ring_.MarkDirty(frame);
     if (!map.LowestFree()) NoteRoom(*page);
@@ -184,7 +177,6 @@ int TDrawingStore::AllocBlockRun(std::span<lgl_addr> blocks, Filling filling) {
 bool TDrawingStore::ClaimBlock(lgl_addr address) {
     if (!IsDataBlock(address) || address.page >= PageCount() || IsAllocated(address)) return false;
     SetBlockInUse(address.page, address.offset / BlockSize, true);
-    ZeroUnwritten(*pages_[address.page].frame, address.offset / BlockSize + 1);
     return true;
 }
 
@@ -229,14 +221,11 @@ void TDrawingStore::ReserveHeaderPage() {
 }
 
 std::span<const std::byte, PageSize> TDrawingStore::HeaderPage() {
-    PageFrame& frame = FrameAt({HeaderPageNumber, 0});
-    ZeroUnwritten(frame);
-    return BytesOf(frame.image);
+    return BytesOf(FrameAt({HeaderPageNumber, 0}).image);
 }
 
 std::span<std::byte, PageSize> TDrawingStore::HeaderPage(ForWritingTag) {
     PageFrame& frame = FrameAt({HeaderPageNumber, 0});
-    ZeroUnwritten(frame);
     ring_.MarkDirty(frame);
     return WritableBytesOf(frame.image);
 }
@@ -273,9 +262,7 @@ std::optional<int> TDrawingStore::AddPage() {
     PageFrame* frame = VacateFrame();
     if (!frame) return std::nullopt;
 
-    // Only the header is written now: each other block is zeroed as it is handed out, unless its taker fills it, or
-    // when the page is written.
-    frame->unwrittenFrom = 1;
+    std::ranges::fill(WritableBytesOf(frame->image), std::byte{0});
     StampPageHeader(frame->image, page, BlockMap{});
     pages_.emplace_back();
     ++blocksUsed_;
@@ -286,9 +273,7 @@ std::optional<int> TDrawingStore::AddPage() {
 
 PageFrame& TDrawingStore::LoadPage(int page) {
     PageFrame* frame = VacateFrame();
-    if (!frame) RaiseDbError(DbError::PageLoadFailed);
-    frame->unwrittenFrom = BlocksPerPage;
-    if (!file_->ReadPageBytes(page, WritableBytesOf(frame->image))) RaiseDbError(DbError::PageLoadFailed);
+    if (!frame || !file_->ReadPageBytes(page, WritableBytesOf(frame->image))) RaiseDbError(DbError::PageLoadFailed);
     ring_.ForgetReferences();
     Occupy(*frame, page);
     return *frame;
@@ -316,18 +301,10 @@ void TDrawingStore::Occupy(PageFrame& frame, int page) {
 
 bool TDrawingStore::WriteBack(PageFrame& frame) {
     if (!frame.IsDirty()) return true;
-    ZeroUnwritten(frame);
     StampPageHeader(frame.image, *frame.page, pages_[*frame.page].blocks);
     // The dirty flag falls only after the write, so a failed flush is tried again.
     if (file_->WritePageBytes(*frame.page, BytesOf(frame.image))) ring_.MarkClean(frame);
     return !frame.IsDirty();
-}
-
-void TDrawingStore::ZeroUnwritten(PageFrame& frame, int end) {
-    for (int block = frame.unwrittenFrom; block < end; ++block) {
-        std::ranges::fill(WritableBytesOf(frame.image[block]), std::byte{0});
-    }
-    frame.unwrittenFrom = std::max(frame.unwrittenFrom, end);
 }
 
 const Block* BlockRun::Enter(lgl_addr address) {

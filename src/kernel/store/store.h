@@ -135,10 +135,8 @@ public:
     // whatever they were.
     [[nodiscard]] std::optional<lgl_addr> AllocBlock();
     // As many of the given number as one page has, lowest first, taken in one move: how many that were, which is none
-    // only when the store is full or cannot grow. A taker that writes each block whole says so, and its blocks may then
-    // hold anything until it does.
-    enum class Filling : bool { Partly, Whole };
-    [[nodiscard]] int AllocBlockRun(std::span<lgl_addr> blocks, Filling filling = Filling::Partly);
+    // only when the store is full or cannot grow.
+    [[nodiscard]] int AllocBlockRun(std::span<lgl_addr> blocks);
     // Takes this very block, if it is free.
     [[nodiscard]] bool ClaimBlock(lgl_addr address);
     void FreeBlock(lgl_addr address);
@@ -237,8 +235,6 @@ private:
 
     bool ReadPageTable();
     PageFrame& LoadPage(int page);
-    // Zeroes the unwritten blocks of a new page's frame below `end`.
-    static void ZeroUnwritten(PageFrame& frame, int end = BlocksPerPage);
     std::optional<int> AddPage();
     std::optional<int> PageWithRoom();
     PageFrame* VacateFrame();

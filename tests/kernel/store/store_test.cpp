@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <array>
 #include <fstream>
 #include <map>
 #include <random>
@@ -227,40 +225,6 @@ TEST(Store, WritesANewPageOnlyWhenItIsFlushed) {
     EXPECT_EQ(traffic.writes, 0);
     store->FlushDirtyPages();
     EXPECT_EQ(traffic.writes, 3);  // the header page and two full pages, each once
-}
-
-// A new page is made in a frame that still holds the bytes of the page before it. Its blocks read as zeros however
-// they are handed out, but for those that their taker fills, and so do those that were never handed out when it is
-// written.
-TEST(Store, GivesANewPageZerosWhereNothingWasWritten) {
-    const test::TempDir folder;
-    auto store = FullPages(1, CreateStoreFile(folder / "a"), 1);
-    for (int block = 1; block < BlocksPerPage; ++block) {
-        Block* written = store->GetBlockPtr({1, block * BlockSize}, ForWriting);
-        std::ranges::fill(WritableBytesOf(*written), std::byte{0xAB});
-    }
-    const auto zeros = [&](lgl_addr address) {
-        return std::ranges::all_of(BytesOf(*store->GetBlockPtr(address)),
-                                   [](std::byte b) { return b == std::byte{0}; });
-    };
-
-    std::array<lgl_addr, 2> filled;
-    ASSERT_EQ(store->AllocBlockRun(filled, TDrawingStore::Filling::Whole), 2);
-    ASSERT_EQ(filled[0], (lgl_addr{2, 64}));
-    for (const lgl_addr block : filled) Mark(*store, block, 5);
-    const lgl_addr partly = store->AllocBlock().value();
-    EXPECT_TRUE(zeros(partly));
-    ASSERT_TRUE(store->ClaimBlock({2, 100 * BlockSize}));
-    EXPECT_TRUE(zeros({2, 100 * BlockSize}));
-    EXPECT_TRUE(zeros({2, 99 * BlockSize}));
-
-    std::vector<std::byte> image = store->Image();
-    const auto page = std::span(image).subspan(2 * PageSize, PageSize);
-    EXPECT_TRUE(std::ranges::all_of(page.subspan(4 * BlockSize), [](std::byte b) { return b != std::byte{0xAB}; }));
-    store->CloseDrawingStore(Closing::Flush);
-    store = *TDrawingStore::OpenDrawingStore(OpenStoreFile(folder / "a"), 1);
-    for (int block = 3; block < BlocksPerPage; ++block) EXPECT_TRUE(zeros({2, block * BlockSize})) << block;
-    EXPECT_EQ(MarkAt(*store, filled[1]), 5);
 }
 
 TEST(Store, LosesNothingToAFailedWrite) {

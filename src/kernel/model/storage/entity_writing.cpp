@@ -182,14 +182,9 @@ bool AddWhole(EntityHome& home, TEntityRec& ent, const TEntityStyleRec& style, c
         return false;
     }
     for (int taken = 0; taken < count;) {
-        const int got =
-            store.AllocBlockRun(std::span(blocks).subspan(taken, count - taken), TDrawingStore::Filling::Whole);
+        const int got = store.AllocBlockRun(std::span(blocks).subspan(taken, count - taken));
         if (got == 0) {
-            // They were taken to be filled, and go back with nothing of what their memory held before.
-            for (const lgl_addr block : std::span(blocks).first(taken)) {
-                std::ranges::fill(WritableBytesOf(*store.GetBlockPtr(block, ForWriting)), std::byte{0});
-                store.FreeBlock(block);
-            }
+            for (const lgl_addr block : std::span(blocks).first(taken)) store.FreeBlock(block);
             wrterri(msg::DrawingFull);
             return false;
         }

@@ -42,8 +42,9 @@ void Edit3d(benchmark::State& state, bool andCopy) {
     });
 }
 
-BENCHMARK_CAPTURE(Edit3d, MovePerEntity, false)->Apply(WholeDrawings);
-BENCHMARK_CAPTURE(Edit3d, CopyPerEntity, true)->Apply(WholeDrawings);
+// Over three pairs the same program's move moved from 0.97 to 1.16, as a busy moment took one of them.
+BENCHMARK_CAPTURE(Edit3d, MovePerEntity, false)->Apply(ManyPairsOfDrawings);
+BENCHMARK_CAPTURE(Edit3d, CopyPerEntity, true)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

@@ -82,7 +82,8 @@ void SpellCheckEachText(benchmark::State& state) {
 }
 
 BENCHMARK(SolidFillEachEntity)->Apply(ManyPairsOfDrawings);
-BENCHMARK(SpellCheckEachText)->Apply(WholeDrawings);
+// Over three pairs the same program's spell check moved from 1.02 to 1.22, as a busy moment took one of them.
+BENCHMARK(SpellCheckEachText)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

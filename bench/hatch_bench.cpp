@@ -55,7 +55,9 @@ void HatchOnePolygon(benchmark::State& state) {
     });
 }
 
-BENCHMARK(HatchOnePolygon)->Apply(WholeDrawings);
+// The same code moved from 0.92 to 1.67 over three pairs, as a busy moment took one of them; the median of many pairs
+// is one that no such moment disturbed.
+BENCHMARK(HatchOnePolygon)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

@@ -84,8 +84,9 @@ void CountForBreak(DrawPipe& pipe, int everyEntities) {
     pipe.breakCode = BreakRequested();
 }
 
-// The lines that an object generates for the screen, each listed as a part of its own, as draw_ent would list it:
-// what draw_ent decides alike for every such part is decided once for the object, and each goes straight to the pen.
+// The lines and markers that an object generates for the screen, each listed as a part of its own, as draw_ent would
+// list it: what draw_ent decides alike for every such part is decided once for the object, and each goes straight to
+// the pen.
 class SolidParts {
 public:
     explicit SolidParts(const DrawContext& context)
@@ -95,9 +96,17 @@ public:
     // False when the part is left to draw_ent.
     bool Draw(const TEntityRec& part, const TWalkContext& walk) const {
         DrawPipe& pipe = walk.pipe;
-        if (!screen_ || walk.drawMode != DrawMode::Draw || part.kind != Line || part.tag == HatchLineTag ||
-            !part.attributes.empty() || pipe.Stopped())
+        if (!screen_ || walk.drawMode != DrawMode::Draw || part.tag == HatchLineTag || !part.attributes.empty() ||
+            pipe.Stopped())
             return false;
+        if (part.kind == Marker) {
+            return Put(pipe, part, [&] {
+                if (!pipe.pointsOn) return;
+                const PenStyle pen = pipe_penstyle(pipe, part);
+                pipe_drawmark(pipe, part.marker.position, part.marker.style, walk.matrix, pen, DrawMode::Draw);
+            });
+        }
+        if (part.kind != Line) return false;
         // As LineWithHeight draws a line without a height of its own.
         const Point from = part.line.from;
         Point to = part.line.to;
@@ -105,9 +114,24 @@ public:
             if (std::abs(to.z - from.z) > Fuzz) return false;
             to = AtZ(to, from.z);
         }
+        return Put(pipe, part, [&] {
+            pipe_drawstyled(pipe, from, to, walk.matrix, pipe_penstyle(pipe, part), DrawMode::Draw, *part.drawing);
+        });
+    }
+
+private:
+    // What draw_ent would do otherwise for a line or a marker within the object, or what their drawers would.
+    static bool Applies(const DrawContext& context) {
+        const DrawPipe& pipe = context.pipe;
+        return context.mode == DrawMode::Draw && &context.sink == &StyledSink() && !pipe.plotOutput &&
+               !pipe.inReference && pipe.dragMode == 0;
+    }
+
+    // As OutputEntity brackets what `draw` puts out, and draw_ent counts the part.
+    bool Put(DrawPipe& pipe, const TEntityRec& part, const auto& draw) const {
         if (!screen_->BeginSolidPart(pipe, part)) return false;
         try {
-            pipe_drawstyled(pipe, from, to, walk.matrix, pipe_penstyle(pipe, part), DrawMode::Draw, *part.drawing);
+            draw();
         } catch (...) {
             screen_->DropEntity();
             throw;
@@ -115,14 +139,6 @@ public:
         screen_->EndEntity();
         CountForBreak(pipe, breakEvery_);
         return true;
-    }
-
-private:
-    // What draw_ent would do otherwise for a line within the object, or what the line's drawer would.
-    static bool Applies(const DrawContext& context) {
-        const DrawPipe& pipe = context.pipe;
-        return context.mode == DrawMode::Draw && &context.sink == &StyledSink() && !pipe.plotOutput &&
-               !pipe.inReference && pipe.dragMode == 0;
     }
 
     ScreenOutput* screen_;

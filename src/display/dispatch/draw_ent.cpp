@@ -78,9 +78,78 @@ void PlotDot(const DrawContext& context, TEntityRec marker) {
     DrawerOf(Line)(context, marker);
 }
 
+void CountForBreak(DrawPipe& pipe, int everyEntities) {
+    if (!pipe.countBreaks || pipe.Stopped() || ++pipe.breakCounter < everyEntities) return;
+    pipe.breakCounter = 0;
+    pipe.breakCode = BreakRequested();
+}
+
+// The lines and markers that an object generates for the screen, each listed as a part of its own, as draw_ent would
+// list it: what draw_ent decides alike for every such part is decided once for the object, and each goes straight to
+// the pen.
+class SolidParts {
+public:
+    explicit SolidParts(const DrawContext& context)
+        : screen_(Applies(context) ? dynamic_cast<ScreenOutput*>(context.pipe.output) : nullptr),
+          breakEvery_(Prefs().maxEntities) {}
+
+    // False when the part is left to draw_ent.
+    bool Draw(const TEntityRec& part, const TWalkContext& walk) const {
+        DrawPipe& pipe = walk.pipe;
+        if (!screen_ || walk.drawMode != DrawMode::Draw || part.tag == HatchLineTag || !part.attributes.empty() ||
+            pipe.Stopped())
+            return false;
+        if (part.kind == Marker) {
+            return Put(pipe, part, [&] {
+                if (!pipe.pointsOn) return;
+                const PenStyle pen = pipe_penstyle(pipe, part);
+                pipe_drawmark(pipe, part.marker.position, part.marker.style, walk.matrix, pen, DrawMode::Draw);
+            });
+        }
+        if (part.kind != Line) return false;
+        // As LineWithHeight draws a line without a height of its own.
+        const Point from = part.line.from;
+        Point to = part.line.to;
+        if (ShowsHeights({pipe, walk.drawMode, walk.matrix, StyledSink()})) {
+            if (std::abs(to.z - from.z) > Fuzz) return false;
+            to = AtZ(to, from.z);
+        }
+        return Put(pipe, part, [&] {
+            pipe_drawstyled(pipe, from, to, walk.matrix, pipe_penstyle(pipe, part), DrawMode::Draw, *part.drawing);
+        });
+    }
+
+private:
+    // What draw_ent would do otherwise for a line or a marker within the object, or what their drawers would.
+    static bool Applies(const DrawContext& context) {
+        const DrawPipe& pipe = context.pipe;
+        return context.mode == DrawMode::Draw && &context.sink == &StyledSink() && !pipe.plotOutput &&
+               !pipe.inReference && pipe.dragMode == 0;
+    }
+
+    // As OutputEntity brackets what `draw` puts out, and draw_ent counts the part.
+    bool Put(DrawPipe& pipe, const TEntityRec& part, const auto& draw) const {
+        if (!screen_->BeginSolidPart(pipe, part)) return false;
+        try {
+            draw();
+        } catch (...) {
+            screen_->DropEntity();
+            throw;
+        }
+        screen_->EndEntity();
+        CountForBreak(pipe, breakEvery_);
+        return true;
+    }
+
+    ScreenOutput* screen_;
+    int breakEvery_;
+};
+
 void DrawObjectEntity(const DrawContext& context, const TEntityRec& ent, Listing listing) {
+    const SolidParts parts(context);
     DrawObject(ent, context.pipe, context.mode, context.matrix, [&](TEntityRec& generated, const TWalkContext& walk) {
-        draw_ent({walk.pipe, walk.drawMode, walk.matrix, context.sink}, generated, listing);
+        if (!parts.Draw(generated, walk))
+            draw_ent({walk.pipe, walk.drawMode, walk.matrix, context.sink}, generated, listing);
     });
 }
 
@@ -125,12 +194,6 @@ std::optional<std::uint64_t> DealtWith(const DrawContext& context, PictureOutput
     const std::optional<std::uint64_t> kept = picture.EraseListed(ent.addr);
     if (kept) InvalidateObject(ent);
     return kept;
-}
-
-void CountForBreak(DrawPipe& pipe, int everyEntities) {
-    if (!pipe.countBreaks || pipe.Stopped() || ++pipe.breakCounter < everyEntities) return;
-    pipe.breakCounter = 0;
-    pipe.breakCode = BreakRequested();
 }
 
 void DrawStyled(const DrawContext& context, const TEntityRec& ent, Listing listing) {

@@ -13,13 +13,17 @@ namespace {
 constexpr int HighlightPeriod = 25;
 constexpr double UnitsPerInch = 32;
 
+}  // namespace
+
 int LineWidthOf(const DrawPipe& pipe, const TEntityRec& ent) {
     using enum EntityKind;
     if (!pipe.lineWeightsOn || ent.weight <= 1 || IsOneOf(ent.kind, Marker, Dimension, SymbolRef, XRef)) return 1;
     return pipe.plotOutput ? PlotPenWidth(pipe, ent.weight) : ent.weight;
 }
 
-}  // namespace
+bool HasPattern(const DrawPipe& pipe, const TEntityRec& ent) {
+    return pipe.highlightStyle || (pipe.lineTypesOn && ent.penStyle != SolidWinLineType);
+}
 
 bool CanvasOutput::OutputSegment(const Stroke& stroke) {
     const DrawMode mode = WithoutSolidArcs(stroke.mode);
@@ -64,8 +68,8 @@ const LinePattern* CanvasOutput::PatternOf(const DrawPipe& pipe, const TEntityRe
     const auto pattern = [&](int slot, int period) {
         return patterns_.AddUnique(ScaledPattern(WinLineTypeOfDrawing(*ent.drawing, slot), period));
     };
+    if (!HasPattern(pipe, ent)) return nullptr;
     if (pipe.highlightStyle) return pattern(FineDashWinLineType, HighlightPeriod);
-    if (!pipe.lineTypesOn || ent.penStyle == SolidWinLineType) return nullptr;
     return pattern(ent.penStyle, real_to_int32(lineTypeFactor * ent.penFactor / UnitsPerInch));
 }
 

@@ -9,6 +9,11 @@
 
 namespace zk {
 
+// The least width of the entity's strokes, in the pixels of the output.
+int LineWidthOf(const DrawPipe& pipe, const TEntityRec& ent);
+// Whether its pen draws with a pattern of dashes.
+bool HasPattern(const DrawPipe& pipe, const TEntityRec& ent);
+
 // An entity is gathered first and painted when it ends, so that its pen's dashes run on around corners.
 class CanvasOutput : public PictureOutput {
 public:

@@ -59,6 +59,13 @@ void ScreenOutput::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, Draw
     if (listed && recorder_.mode == DrawMode::Erase) Forget(ent.addr);
 }
 
+bool ScreenOutput::BeginSolidPart(const DrawPipe& pipe, const TEntityRec& part) {
+    if (!KeepsEntity() || pipe.nestDepth == 0 || HasPattern(pipe, part)) return false;
+    recorder_.Begin(part, LineWidthOf(pipe, part));
+    NoteScaleLimits(part);
+    return true;
+}
+
 void ScreenOutput::NoteScaleLimits(const TEntityRec& ent) {
     const Drawing* home = ent.drawing.get();
     if (!lastLayerScales_ || lastLayerScales_->home != home || lastLayerScales_->layer != ent.layer)

@@ -42,6 +42,11 @@ public:
     // Whether the record is of an entity in this drawing's store, as a line for AddThinLine must be.
     bool Holds(const TEntityRec& ent) const;
 
+    // Within an entity that the list keeps, a part that it generates with a pen of no pattern, opened as BeginEntity
+    // would open it; EndEntity, or DropEntity, closes it. False, having opened nothing, within any other entity or for
+    // a pen with a pattern.
+    bool BeginSolidPart(const DrawPipe& pipe, const TEntityRec& part);
+
     // Takes an entity off the list, and leaves its pixels to the next repair.
     void Forget(lgl_addr entity);
 

@@ -1,4 +1,6 @@
 // The faces of a wall around its openings, and a wall turned over.
+#include <fmt/format.h>
+
 #include "arch/network/edge_network.h"
 #include "arch/objects/arch_object.h"
 #include "arch/openings/door.h"
@@ -6,7 +8,10 @@
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall_corners.h"
 #include "arch/walls/wall_shape.h"
+#include "display/dispatch/draw_ent.h"
 #include "display/list/display_list.h"
+#include "display/output/picture_sink.h"
+#include "display/output/screen_output.h"
 #include "display/regenerate.h"
 #include "display/register.h"
 #include "display/screen.h"
@@ -387,6 +392,82 @@ TEST_F(WallExtents, WallsThatAnUndoBringsBackAreListedAgain) {
         drawing->Journal().Undo();
         RebuildChangedArches(*drawing);
         EXPECT_THAT(listed(), ElementsAre(true, true));
+    }
+}
+
+// What the screen's list holds of an object and each part within it, and where.
+std::string ListedObject(const ZKDispList& list, lgl_addr addr) {
+    const std::optional<ListedEntity> held = list.Find(addr);
+    if (!held || !held->record) return "not listed as a record";
+    const ItemStore& store = list.Store();
+    std::string text;
+    const auto describe = [&](const DLEntity& entity, const auto& self) -> void {
+        const auto [left, bottom, right, top] = entity.extents;
+        text += fmt::format("[{} {} {} {} {}/{} {} {}-{} {}:", static_cast<int>(entity.kind), entity.addr.page,
+                            entity.addr.offset, entity.pattern != nullptr, entity.minScale, entity.maxScale, left,
+                            bottom, right, top);
+        store.ForEachItem(entity, [&](const DLItem& item) {
+            if (item.type == DLItem::Type::Entity) return self(store.entities[item.first], self);
+            text += fmt::format(" {}/{}/{}", static_cast<int>(item.type), item.width, item.colour);
+            store.ForEachSegment(
+                item, [&](Segment s) { text += fmt::format(" {},{}-{},{}", s.from.x, s.from.y, s.to.x, s.to.y); });
+        });
+        text += "]";
+    };
+    describe(*held->record, describe);
+    return text;
+}
+
+// The lines that an object generates take a short way into the list; what it keeps of them, and what the screen shows,
+// are what every part's way through draw_ent gives, with each pen and on each layer.
+TEST_F(WallExtents, ListsTheirPartsAsDrawingEachOnItsOwnDoes) {
+    ShowWholePlan();
+    TDrawingVars& vars = drawing->Vars();
+    vars.style.weight = 3;
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{100, 100}, {2000, 100}}}));
+    vars.style = {.colour = 4, .lineType = 2, .weight = 1, .spacing = 12};
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{2000, 100}, {2000, 1500}}}));
+    vars.style = {.colour = 2, .lineType = 1, .weight = 2, .spacing = 12};
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{2000, 1500}, {100, 1500}, {100, 100}}}));
+    ASSERT_TRUE(AddDoor({500, 100}, {1400, 100}));
+    Screen& screen = ScreenOf(*drawing);
+    ZKDispList& list = DisplayListOf(*drawing);
+    const std::vector<TEntityRec> objects = Entities(mode_init(*drawing)).ToVector();
+
+    for (const bool types : {true, false}) {
+        for (const bool weights : {true, false}) {
+            vars.display.lineTypes = types;
+            vars.display.weights = weights;
+            std::vector<std::vector<std::string>> lists;
+            std::vector<Image> pictures;
+            for (const bool eachOnItsOwn : {false, true}) {
+                list.Configure(vars.display);
+                list.Clear();
+                screen.ClearViewArea();
+                if (eachOnItsOwn) {
+                    DrawPipe pipe = pipe_drawnotrack(*drawing);
+                    for (const TEntityRec& object : objects) {
+                        OutputEntity(screen.Output(), pipe, object, DrawMode::Draw, Listing::Listed, [&] {
+                            DrawObject(object, pipe, DrawMode::Draw, pipe.view.matrices.entity,
+                                       [&](TEntityRec& part, const TWalkContext& walk) {
+                                           draw_ent({walk.pipe, walk.drawMode, walk.matrix, StyledSink()}, part,
+                                                    Listing::Listed);
+                                       });
+                        });
+                    }
+                } else {
+                    RegenView(*drawing);
+                }
+                std::vector<std::string> listed;
+                for (const TEntityRec& object : objects) listed.push_back(ListedObject(list, object.addr));
+                lists.push_back(std::move(listed));
+                pictures.push_back(screen.Frame());
+            }
+            ASSERT_THAT(lists[0], SizeIs(objects.size()));
+            EXPECT_THAT(lists[0][0], HasSubstr("]"));
+            EXPECT_EQ(lists[0], lists[1]) << types << weights;
+            EXPECT_TRUE(pictures[0] == pictures[1]) << types << weights;
+        }
     }
 }
 

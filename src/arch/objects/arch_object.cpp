@@ -272,6 +272,13 @@ TZKArch::Written TZKArch::WrittenOnReturn(const TEntityRec& ent) {
 
 std::optional<Point> TZKArch::CountChange(const TEntityRec& ent) {
     const bool returned = RegeneratingReturned();
+    // Its first change (a load, a paste, a new object) is no move: what a move is told against is recorded when it is
+    // first needed, by a Transform or the next change. Back from the journal without having changed since, it comes
+    // back as it left.
+    if (!written_ && (returned || changes_ == ChangeCount{})) {
+        if (!returned) ++changes_.others;
+        return std::nullopt;
+    }
     Written now = returned ? WrittenOnReturn(ent) : WrittenOf(ent);
     // Back as it left, it is what the builds of its neighbours and its own counted, and a move after the undo that
     // brought it back may find them all as they were built.

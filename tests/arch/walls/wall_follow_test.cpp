@@ -236,6 +236,40 @@ TEST_F(WallFollow, FollowsAMoveAfterAnUndoBroughtItBack) {
     EXPECT_THAT(Differing(Shown(), moved), IsEmpty());
 }
 
+// Opened from its file, a wall counts its load as one change and records what a move is told against only when it is
+// moved, which it then follows where it stands; the undo gives back what the open showed.
+TEST_F(WallFollow, FollowsTheFirstMoveAfterAnOpen) {
+    const Point by{300, 200};
+    AddPlan();
+    DrawingTest::Reopen();
+    Step();
+    const std::vector before = Shown();
+    const std::vector builds = WallBuilds();
+    const auto counts = [&] {
+        std::vector<TZKArch::ChangeCount> all;
+        for (const TEntityRec& ent : Entities(mode_init(*drawing))) {
+            if (ent.kind == EntityKind::Wall) all.push_back(static_cast<TZKArch*>(ObjectOf(ent))->Changes());
+        }
+        return all;
+    };
+    ASSERT_THAT(counts(), Each(Field(&TZKArch::ChangeCount::others, 1)));
+    ASSERT_THAT(counts(), Each(Field(&TZKArch::ChangeCount::moves, 0)));
+
+    EXPECT_EQ(TransformSelection(mode_init(*drawing), Translation(by)), 8);
+    Step();
+    const std::vector moved = Shown();
+    EXPECT_THAT(Differing(moved, before), SizeIs(8));
+    std::vector expected = builds;
+    ++expected[5];
+    EXPECT_EQ(WallBuilds(), expected);
+    EXPECT_THAT(counts(), Each(TZKArch::ChangeCount{.moves = 1, .others = 1, .lastMove = by}));
+
+    drawing->Journal().Undo();
+    EXPECT_THAT(Differing(Shown(), before), IsEmpty());
+    RegenerateAndRedraw(*drawing);
+    EXPECT_THAT(Differing(Shown(), before), IsEmpty());
+}
+
 // An undo of an erase brings the walls back among neighbours that are as they were, so the next move moves them all
 // where they stand, those that went and those that stayed, as it would have before the erase: only the wall at a slant
 // is built again.

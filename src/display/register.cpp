@@ -1,5 +1,7 @@
 #include "display/register.h"
 
+#include <optional>
+
 #include "display/busy_cursor.h"
 #include "display/draw_entity.h"
 #include "display/hooks.h"
@@ -17,15 +19,36 @@ namespace {
 // References and scratch drawings have no picture.
 bool IsOnShow(const Drawing& drawing) { return drawing.Find<Screen>() != nullptr; }
 
+// Entities of one drawing erased together under settings that stay share one pipe, set up at the first of them (by
+// then the journal records as it will for all of them). Each starts it as a fresh one would: the drawers put back
+// whatever else they change.
+struct OnePipeErase {
+    Drawing* drawing = nullptr;
+    std::optional<DrawPipe> pipe;
+
+    DrawPipe& For(const TEntityRec& ent) {
+        if (!pipe) pipe = pipe_draw(*ent.drawing);
+        pipe->breakCode = Break::None;
+        pipe->breakCounter = 0;
+        return *pipe;
+    }
+};
+OnePipeErase* sharedErase = nullptr;
+
 void DrawInItsDrawing(const TEntityRec& ent, int mode, bool toDisplayList) {
     const ScopedDrawing current(*ent.drawing);
+    if (sharedErase && sharedErase->drawing == ent.drawing.get() && DrawMode{mode} == DrawMode::Erase) {
+        return DrawEntRec(sharedErase->For(ent), ent, DrawMode::Erase, Listing{toDisplayList});
+    }
     ent_draw_dl(ent, DrawMode{mode}, Listing{toDisplayList});
 }
 
 // Entities erased together leave their pixels to one repair of the area that they covered, rather than each being
 // painted over as it goes, where the display list can make that repair. Where it cannot, the repair would have to draw
 // the whole view anew, and each is painted over as it goes.
-void EraseTogether(Drawing& drawing, FunctionRef<void()> erase) {
+void EraseTogether(Drawing& drawing, FunctionRef<void()> erase, bool settingsStay) {
+    OnePipeErase onePipe{.drawing = &drawing};
+    const Override sharing(sharedErase, settingsStay ? &onePipe : nullptr);
     Screen* screen = drawing.Find<Screen>();
     if (!screen) return erase();
     {

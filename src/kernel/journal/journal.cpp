@@ -424,7 +424,9 @@ void TZKUndoBuf::WalkTo(int index) {
     CloseBulk();
     CloseErasure();
     if (Hooks().eraseTogether) {
-        Hooks().eraseTogether(drawing_, [&] { ApplyRecordsTo(index); });
+        // A record on the way may bring back a view or a setting.
+        Hooks().eraseTogether(
+            drawing_, [&] { ApplyRecordsTo(index); }, false);
     } else {
         ApplyRecordsTo(index);
     }

@@ -35,8 +35,9 @@ struct KernelHooks {
     // The screen
     std::function<void(const TEntityRec&, int mode, bool toDisplayList)> drawEntity;  // mode 0 erases, 1 draws
     // Runs `erase`, which erases entities of the drawing with drawEntity, and leaves the picture as it would be had
-    // each been erased on its own.
-    std::function<void(Drawing&, FunctionRef<void()> erase)> eraseTogether;
+    // each been erased on its own. With `settingsStay`, nothing that `erase` does changes the view or the settings that
+    // decide how entities are drawn, so that the screen can erase them all in one set-up.
+    std::function<void(Drawing&, FunctionRef<void()> erase, bool settingsStay)> eraseTogether;
     // The key under which the display list keeps what an entity that was just erased from it had drawn (0 for none),
     // and showing that again, as the entity stands once more; false when the list no longer keeps it.
     std::function<std::uint64_t(const TEntityRec&)> keptWhenErased;

@@ -75,7 +75,7 @@ int EraseModeEntities(const TModeRec& mode, EraseOptions options) {
         }
     };
     if (options.fromScreen && Hooks().eraseTogether) {
-        Hooks().eraseTogether(drawing, eraseAll);
+        Hooks().eraseTogether(drawing, eraseAll, true);
     } else {
         eraseAll();
     }

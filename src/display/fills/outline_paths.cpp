@@ -11,6 +11,9 @@
 namespace zk {
 namespace {
 
+// Room for the chords of a curve as the screen shows most, so that its path does not grow point by point.
+constexpr std::size_t DrawnRoom = 64;
+
 // For a drawer whose segments follow on from each other.
 class PathSink final : public PipeSink {
 public:
@@ -52,6 +55,7 @@ std::vector<Point> OutlinePaths::Of(TEntityRec ent) {
 
 std::vector<Point> OutlinePaths::Drawn(const TEntityRec& ent) {
     PathSink sink;
+    sink.path.reserve(DrawnRoom);
     const Matrix identity;
     DrawerOf(ent.kind)({pipe_, DrawMode::Unlisted, identity, sink}, ent);
     return std::move(sink.path);

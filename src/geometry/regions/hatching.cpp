@@ -28,9 +28,11 @@ Point TurnedBack(Point v, Point by) { return Turned(v, {by.x, -by.y}); }
 
 bool IsCountable(double index) { return std::abs(index) < LargestIndex; }
 
+}  // namespace
+
 // An edge holds its lower end and not its upper. So a line through a corner crosses once where it enters or leaves,
 // and twice or never where it only touches.
-struct RisingEdge {
+struct HatchSweepRoom::RisingEdge {
     Point low;
     Point high;
     int loop;
@@ -38,22 +40,34 @@ struct RisingEdge {
     double XAt(double y) const { return low.x + (high.x - low.x) * ((y - low.y) / (high.y - low.y)); }
 };
 
-struct Crossing {
+struct HatchSweepRoom::Crossing {
     double x;
     int loop;
 };
 
-class Hatcher {
+HatchSweepRoom::HatchSweepRoom() = default;
+HatchSweepRoom::~HatchSweepRoom() = default;
+
+class HatchSweep {
+    using RisingEdge = HatchSweepRoom::RisingEdge;
+    using Crossing = HatchSweepRoom::Crossing;
+
 public:
-    Hatcher(const HatchBoundary& boundary, const PlacedHatchLine& family, IslandRule rule, SegmentSink emit,
-            FunctionRef<bool()> goOn)
+    HatchSweep(const HatchBoundary& boundary, const PlacedHatchLine& family, IslandRule rule, SegmentSink emit,
+               FunctionRef<bool()> goOn, HatchSweepRoom& room)
         : family_(family),
           direction_(Direction(family.angle)),
           rule_(rule),
           emit_(emit),
           goOn_(goOn),
-          inLoop_(boundary.LoopCount()) {
+          waiting_(room.waiting_),
+          spanning_(room.spanning_),
+          crossings_(room.crossings_),
+          inLoop_(room.inLoop_) {
         for (const auto& dash : family.dashes) period_ += dash.length;
+        waiting_.clear();
+        spanning_.clear();
+        inLoop_.assign(boundary.LoopCount(), false);
         // Each row is made once at its largest, rather than grown edge by edge: a small boundary, as of a column seen
         // whole, has a handful of edges, and growing would cost more than sweeping them.
         waiting_.reserve(boundary.Edges().size());
@@ -145,20 +159,23 @@ private:
     SegmentSink emit_;
     FunctionRef<bool()> goOn_;
 
-    std::vector<RisingEdge> waiting_;  // the lowest last
-    std::vector<RisingEdge> spanning_;
-    std::vector<Crossing> crossings_;
-    std::vector<bool> inLoop_;
+    std::vector<RisingEdge>& waiting_;  // the lowest last
+    std::vector<RisingEdge>& spanning_;
+    std::vector<Crossing>& crossings_;
+    std::vector<bool>& inLoop_;
 };
-
-}  // namespace
 
 void HatchBoundary::AddHatchEdge(Point from, Point to) {
     const Segment edge{AtZ(from, 0), AtZ(to, 0)};
-    if (edge.from != edge.to && std::isfinite(vec_len(edge.to - edge.from))) edges_.push_back({edge, loop_});
+    if (!(edge.from != edge.to && std::isfinite(vec_len(edge.to - edge.from)))) return;
+    // Most boundaries are a circle's or a rectangle's chords: room for them at once, rather than growing chord by
+    // chord.
+    if (edges_.empty()) edges_.reserve(FirstRoom);
+    edges_.push_back({edge, loop_});
 }
 
 void HatchBoundary::AddLoop(std::span<const Point> corners) {
+    edges_.reserve(edges_.size() + corners.size());
     StartLoop();
     for (std::size_t i = 0; i < corners.size(); ++i) AddHatchEdge(corners[i], corners[(i + 1) % corners.size()]);
 }
@@ -180,7 +197,13 @@ PlacedHatchLine TransformPatternLine(const THatchLineRec& line, const HatchPlace
 
 bool GenerateHatchLines(const HatchBoundary& boundary, const PlacedHatchLine& family, IslandRule rule, SegmentSink emit,
                         FunctionRef<bool()> goOn) {
-    return Hatcher(boundary, family, rule, emit, goOn).Sweep();
+    HatchSweepRoom room;
+    return GenerateHatchLines(boundary, family, rule, emit, goOn, room);
+}
+
+bool GenerateHatchLines(const HatchBoundary& boundary, const PlacedHatchLine& family, IslandRule rule, SegmentSink emit,
+                        FunctionRef<bool()> goOn, HatchSweepRoom& room) {
+    return HatchSweep(boundary, family, rule, emit, goOn, room).Sweep();
 }
 
 }  // namespace zk

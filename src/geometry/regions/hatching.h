@@ -36,6 +36,8 @@ public:
     int LoopCount() const { return loop_ + 1; }
 
 private:
+    static constexpr std::size_t FirstRoom = 32;
+
     std::vector<Edge> edges_;
     int loop_ = 0;
 };
@@ -64,10 +66,32 @@ PlacedHatchLine TransformPatternLine(const THatchLineRec& line, const HatchPlace
 
 using SegmentSink = FunctionRef<void(Point from, Point to)>;
 
+// What a sweep works in, kept between the families of one pattern so that each does not make its own.
+class HatchSweepRoom {
+public:
+    struct RisingEdge;
+    struct Crossing;
+
+    HatchSweepRoom();
+    ~HatchSweepRoom();
+    HatchSweepRoom(const HatchSweepRoom&) = delete;
+    HatchSweepRoom& operator=(const HatchSweepRoom&) = delete;
+
+private:
+    friend class HatchSweep;
+
+    std::vector<RisingEdge> waiting_;  // the lowest last
+    std::vector<RisingEdge> spanning_;
+    std::vector<Crossing> crossings_;
+    std::vector<bool> inLoop_;
+};
+
 // Hands over the segments at z = 0, each in the direction of the family; a dash without length is a dot. A line that
 // crosses the boundary an odd number of times is left out. `goOn` is asked before each line and each dash, and the
 // answer is false when it has refused.
 bool GenerateHatchLines(const HatchBoundary& boundary, const PlacedHatchLine& family, IslandRule rule, SegmentSink emit,
                         FunctionRef<bool()> goOn);
+bool GenerateHatchLines(const HatchBoundary& boundary, const PlacedHatchLine& family, IslandRule rule, SegmentSink emit,
+                        FunctionRef<bool()> goOn, HatchSweepRoom& room);
 
 }  // namespace zk

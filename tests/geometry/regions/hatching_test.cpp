@@ -85,5 +85,24 @@ TEST(Hatching, CanBeStoppedWithinOneEndlessLine) {
     EXPECT_EQ(steps, 100);
 }
 
+// A family swept in the room of one that was stopped halfway, over a boundary with another number of loops, comes out
+// as it does alone.
+TEST(Hatching, ARoomUsedAgainLeavesNothingOfTheSweepBefore) {
+    HatchSweepRoom room;
+    int steps = 0;
+    const HatchBoundary islands = Squares({{0, 10}, {2, 8}, {4, 6}});
+    EXPECT_FALSE(GenerateHatchLines(
+        islands, TransformPatternLine(Family(0, {}, {0, 1}), {}), IslandRule::Outermost, [](Point, Point) {},
+        [&] { return ++steps < 5; }, room));
+
+    const THatchLineRec slanted = Family(45, {}, {0, 1.5});
+    std::vector<Segment> again;
+    const auto keep = [&](Point from, Point to) { again.push_back({from, to}); };
+    EXPECT_TRUE(GenerateHatchLines(
+        Squares({{0, 9}}), TransformPatternLine(slanted, {}), IslandRule::Alternate, keep, [] { return true; }, room));
+    EXPECT_EQ(again, Hatch(Squares({{0, 9}}), slanted));
+    EXPECT_FALSE(again.empty());
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -39,8 +39,10 @@ HatchEnd LayPattern(const HatchBoundary& boundary, std::span<const THatchLineRec
     HatchEnd end = HatchEnd::Complete;
     const auto goOn = [&] { return (end = mayGoOn()) == HatchEnd::Complete; };
     const auto emitAtZ = [&](Point from, Point to) { emit(AtZ(from, run.z), AtZ(to, run.z)); };
+    HatchSweepRoom room;
     for (const THatchLineRec& line : lines) {
-        if (!GenerateHatchLines(boundary, TransformPatternLine(line, placement), run.islandRule, emitAtZ, goOn)) break;
+        if (!GenerateHatchLines(boundary, TransformPatternLine(line, placement), run.islandRule, emitAtZ, goOn, room))
+            break;
     }
     return end;
 }

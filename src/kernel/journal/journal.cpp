@@ -128,14 +128,20 @@ void TZKUndoBuf::AddRecord(Record record) {
     if (openBulk_ && !record->MayPrecedeAdditions()) CloseBulk();
     if (eraseLevel_ > 0 && !record->RedrawsAll()) return JoinErasure(std::move(record));
     CloseErasure();
+    if (JoinsList(*record)) Append(std::move(record));
+}
+
+// Judged against the last record of the list, which it may cancel or take the place of; a record that is to be
+// appended ends what could still be redone, and names the step it opens.
+bool TZKUndoBuf::JoinsList(TZKUndoRecBase& record) {
     if (records_.empty()) Append(std::make_unique<TZKUndoRecStop>());
-    const Verdict verdict = record->Accept(*records_[current_].record);
+    const Verdict verdict = record.Accept(*records_[current_].record);
     if (verdict == Verdict::Cancel) DropLast();
-    if (verdict != Verdict::Append) return;
+    if (verdict != Verdict::Append) return false;
 
     TruncateRedo();
     if (StopAt(current_) && !labelSet_ && Hooks().menuTitle) stopLabel_ = Trim(Hooks().menuTitle());
-    Append(std::move(record));
+    return true;
 }
 
 void TZKUndoBuf::RecordAddDel(Edit edit, lgl_addr address, FunctionRef<Record()> make) {
@@ -212,12 +218,7 @@ void TZKUndoBuf::JoinErasure(Record record) {
         return;
     }
     if (!openErasure_) {
-        if (records_.empty()) Append(std::make_unique<TZKUndoRecStop>());
-        const Verdict verdict = record->Accept(*records_[current_].record);
-        if (verdict == Verdict::Cancel) DropLast();
-        if (verdict != Verdict::Append) return;
-        TruncateRedo();
-        if (StopAt(current_) && !labelSet_ && Hooks().menuTitle) stopLabel_ = Trim(Hooks().menuTitle());
+        if (!JoinsList(*record)) return;
         openErasure_ = std::make_unique<TZKUndoRecErasure>();
     }
     openErasure_->Add(std::move(record));

@@ -252,6 +252,8 @@ private:
     TZKUndoRecAddEnts* OpenBulk() const;
     bool JoinsBulk(lgl_addr entity) const;  // a change to the entity that the open bulk record added last
     void CloseBulk();
+    // Whether a record, judged against the list, is to be appended to it.
+    bool JoinsList(TZKUndoRecBase& record);
     // The records of the erase under way, which join the list as one when it ends.
     void JoinErasure(Record record);
     void CloseErasure();

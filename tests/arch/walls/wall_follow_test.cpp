@@ -276,6 +276,11 @@ TEST_F(WallFollow, FollowsTheFirstMoveAfterAnOpen) {
 TEST_F(WallFollow, MovesWithoutBuildingAfterAnUndoOfAnErase) {
     AddPlan();
     Shown();
+    // Moved there and back first, each wall keeps what a later move is told against, which its return must match.
+    for (const Point by : {Point{100, 0}, Point{-100, 0}}) {
+        EXPECT_EQ(TransformSelection(mode_init(*drawing), Translation(by)), 8);
+        Step();
+    }
     TModeRec westHalf = mode_init(*drawing);
     mode_box_pt(westHalf, {0, 0}, {1100, 2600});
     ASSERT_GT(EraseModeEntities(westHalf, {.keepForRecall = false}), 0);

@@ -17,18 +17,27 @@ namespace {
 // The text follows its length byte; an empty one is not stored at all.
 int TextBlockCount(std::size_t length) { return length == 0 ? 0 : BlockCountFor(length + 1); }
 
-// A text padded with blanks to `length`, four characters to every eight bytes.
-template <std::size_t N>
-void LayoutSpreadText(auto& io, std::size_t position, ShortString<N>& text, std::size_t length) {
-    std::string padded = strpad(text.view().substr(0, length), length);
-    std::array<char, 4> group;
-    for (std::size_t at = 0; at < length; at += group.size()) {
+// A text padded with blanks to `Length`, four characters to every eight bytes. It is spread in place: reading a name
+// is most of what a search of an attribute chain does.
+template <std::size_t Length, std::size_t N>
+void LayoutSpreadText(auto& io, std::size_t position, ShortString<N>& text) {
+    static_assert(Length <= N);
+    constexpr std::size_t GroupSize = 4;
+    std::array<char, Length> padded;
+    padded.fill(' ');
+    text.view().substr(0, Length).copy(padded.data(), Length);
+    std::array<char, GroupSize> group;
+    for (std::size_t at = 0; at < Length; at += group.size()) {
         group = {};
-        const std::size_t count = padded.copy(group.data(), group.size(), at);
+        const std::size_t count = std::min(group.size(), Length - at);
+        std::copy_n(padded.begin() + at, count, group.begin());
         io.At(position + 2 * at, group);
-        padded.replace(at, count, group.data(), count);
+        std::copy_n(group.begin(), count, padded.begin() + at);
     }
-    if constexpr (Reads<decltype(io)>) text = padded.erase(padded.find_last_not_of(' ') + 1);
+    if constexpr (Reads<decltype(io)>) {
+        const std::string_view read(padded.data(), Length);
+        text = read.substr(0, read.find_last_not_of(' ') + 1);
+    }
 }
 
 void LayoutHead(auto& io, TAttribRec& attribute) {
@@ -41,15 +50,15 @@ void LayoutHead(auto& io, TAttribRec& attribute) {
         io.At(26, LowBit(attribute.placed));
     }
     io.At(27, LowBit(attribute.flag), attribute.textLength);
-    LayoutSpreadText(io, 32, attribute.name, AttribName::Capacity);
+    LayoutSpreadText<AttribName::Capacity>(io, 32, attribute.name);
 }
 
 void LayoutArticle(auto& io, Article& article) {
     io.At(56, Byte(article.count), Byte(article.secondCount), Zeros<2>);
     io.NextBlock();
-    LayoutSpreadText(io, 8, article.number, 8);
-    LayoutSpreadText(io, 24, article.variant, 3);
-    LayoutSpreadText(io, 32, article.description, 16);
+    LayoutSpreadText<8>(io, 8, article.number);
+    LayoutSpreadText<3>(io, 24, article.variant);
+    LayoutSpreadText<16>(io, 32, article.description);
 }
 
 void LayoutText(auto& io, TAttribRec& attribute) {

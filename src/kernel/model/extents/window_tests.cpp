@@ -147,8 +147,10 @@ bool InBox(DrawPipe& pipe, const TEntityRec& ent, const Box& window, AreaTest te
     }
     const bool plain = pipe.view.IsPlan() && !pipe.view.clip.on;
     if ((ent_kind_clippable(ent.kind) && plain) || ClipsItselfInPlan(pipe, ent)) {
+        const auto holds = [&](const Box& box) { return inside(box.min) && inside(box.max); };
+        if (ent.kind == EntityKind::Dimension && !holds(DimensionPointsBox(ent))) return false;
         const std::optional<Box> box = ent_extent(ent);
-        return box && inside(box->min) && inside(box->max);
+        return box && holds(*box);
     }
     // An object's kept box holds every point that it walks, so most objects are judged without a walk.
     if (const std::optional<bool> judged = plain ? ByKeptBox(KeptObjectExtents(ent), window) : std::nullopt) {

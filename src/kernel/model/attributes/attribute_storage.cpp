@@ -4,6 +4,7 @@
 #include <array>
 #include <unordered_set>
 
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
@@ -40,7 +41,21 @@ void LayoutSpreadText(auto& io, std::size_t position, ShortString<N>& text) {
     }
 }
 
-void LayoutHead(auto& io, TAttribRec& attribute) {
+// What the head block holds: enough to find an attribute by its name and to go on along its chain.
+struct AttribHead {
+    AttribKind kind = AttribKind::Integer;
+    lgl_addr next;
+    lgl_addr prev;
+    AttribName name;
+    bool visible = false;
+    bool placed = false;
+    bool flag = false;
+    std::uint8_t textLength = 0;
+    std::int32_t colour = 0;
+};
+
+// Of a TAttribRec or an AttribHead.
+void LayoutHead(auto& io, auto& attribute) {
     io.NextBlock();
     if constexpr (Reads<decltype(io)>) io.At(8, attribute.next, attribute.prev);
     io.At(24, Byte(attribute.kind), LowBit(attribute.visible));
@@ -61,19 +76,27 @@ void LayoutArticle(auto& io, Article& article) {
     LayoutSpreadText<16>(io, 32, article.description);
 }
 
-void LayoutText(auto& io, TAttribRec& attribute) {
-    std::array<std::array<char, BlockDataSize>, BlockCountFor(sizeof attribute.text)> blocks{};
+// The length byte and the characters follow the head, block after block. A reader starts from the text that it is
+// given, of which what no block reaches is kept, to its last character, with zeros beyond.
+ShortString<255> LayoutTextBlocks(auto& io, AttribKind kind, std::uint8_t textLength, ShortString<255> text) {
+    std::array<std::array<char, BlockDataSize>, BlockCountFor(sizeof text)> blocks{};
     const auto bytes = std::as_writable_bytes(std::span(blocks));
-    std::ranges::copy(BytesOf(attribute.text).first(attribute.text.size() + 1), bytes.begin());
-    for (auto& block : std::span(blocks).first(TextBlockCount(attribute.textLength))) {
+    std::ranges::copy(BytesOf(text).first(text.size() + 1), bytes.begin());
+    for (auto& block : std::span(blocks).first(TextBlockCount(textLength))) {
         io.NextBlock();
         io.At(8, block);
     }
     if constexpr (Reads<decltype(io)>) {
-        const std::size_t limit = attribute.kind == AttribKind::Text ? MaxAttribText : attribute.textLength;
-        std::ranges::copy(bytes.first(sizeof attribute.text), WritableBytesOf(attribute.text).begin());
-        attribute.text = attribute.text.view().substr(0, limit);
+        const std::size_t limit = kind == AttribKind::Text ? MaxAttribText : textLength;
+        std::ranges::copy(bytes.first(sizeof text), WritableBytesOf(text).begin());
+        text = text.view().substr(0, limit);
     }
+    return text;
+}
+
+void LayoutText(auto& io, TAttribRec& attribute) {
+    const ShortString<255> text = LayoutTextBlocks(io, attribute.kind, attribute.textLength, attribute.text);
+    if constexpr (Reads<decltype(io)>) attribute.text = text;
 }
 
 // It starts in the first block.
@@ -138,6 +161,25 @@ std::optional<TAttribRec> DbGetAttrib(Drawing& drawing, lgl_addr address) {
     Layout(reader, attribute);
     if (!reader.Complete()) attribute.visible = attribute.placed = false;
     return attribute;
+}
+
+std::optional<ShortString<255>> DbFindAttribText(Drawing& drawing, lgl_addr first, std::string_view name) {
+    TDrawingStore& store = drawing.Store();
+    const std::string_view wanted = TrimRight(name);
+    ChainGuard guard(store);
+    for (lgl_addr at = first; at;) {
+        guard.Visit(at);
+        if (!store.IsAllocated(at)) return std::nullopt;
+        BlockReader reader(store, at);
+        AttribHead head;
+        LayoutHead(reader, head);
+        if (EqualNoCase(head.name, wanted)) {
+            if (!IsTextKind(head.kind)) return std::nullopt;
+            return LayoutTextBlocks(reader, head.kind, head.textLength, {});
+        }
+        at = head.next;
+    }
+    return std::nullopt;
 }
 
 bool AtrWrite(TAttribRec& attribute) {

@@ -76,9 +76,9 @@ void LayoutArticle(auto& io, Article& article) {
     LayoutSpreadText<16>(io, 32, article.description);
 }
 
-// The length byte and the characters follow the head, block after block. A reader starts from the text that it is
+// The length byte and the characters follow the head, block after block. A reader reads them over the text that it is
 // given, of which what no block reaches is kept, to its last character, with zeros beyond.
-ShortString<255> LayoutTextBlocks(auto& io, AttribKind kind, std::uint8_t textLength, ShortString<255> text) {
+void LayoutTextBlocks(auto& io, AttribKind kind, std::uint8_t textLength, ShortString<255>& text) {
     std::array<std::array<char, BlockDataSize>, BlockCountFor(sizeof text)> blocks{};
     const auto bytes = std::as_writable_bytes(std::span(blocks));
     std::ranges::copy(BytesOf(text).first(text.size() + 1), bytes.begin());
@@ -91,12 +91,10 @@ ShortString<255> LayoutTextBlocks(auto& io, AttribKind kind, std::uint8_t textLe
         std::ranges::copy(bytes.first(sizeof text), WritableBytesOf(text).begin());
         text = text.view().substr(0, limit);
     }
-    return text;
 }
 
 void LayoutText(auto& io, TAttribRec& attribute) {
-    const ShortString<255> text = LayoutTextBlocks(io, attribute.kind, attribute.textLength, attribute.text);
-    if constexpr (Reads<decltype(io)>) attribute.text = text;
+    LayoutTextBlocks(io, attribute.kind, attribute.textLength, attribute.text);
 }
 
 // It starts in the first block.
@@ -175,7 +173,9 @@ std::optional<ShortString<255>> DbFindAttribText(Drawing& drawing, lgl_addr firs
         LayoutHead(reader, head);
         if (EqualNoCase(head.name, wanted)) {
             if (!IsTextKind(head.kind)) return std::nullopt;
-            return LayoutTextBlocks(reader, head.kind, head.textLength, {});
+            ShortString<255> text;
+            LayoutTextBlocks(reader, head.kind, head.textLength, text);
+            return text;
         }
         at = head.next;
     }

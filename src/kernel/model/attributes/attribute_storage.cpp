@@ -4,6 +4,7 @@
 #include <array>
 #include <unordered_set>
 
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
@@ -17,21 +18,44 @@ namespace {
 // The text follows its length byte; an empty one is not stored at all.
 int TextBlockCount(std::size_t length) { return length == 0 ? 0 : BlockCountFor(length + 1); }
 
-// A text padded with blanks to `length`, four characters to every eight bytes.
-template <std::size_t N>
-void LayoutSpreadText(auto& io, std::size_t position, ShortString<N>& text, std::size_t length) {
-    std::string padded = strpad(text.view().substr(0, length), length);
-    std::array<char, 4> group;
-    for (std::size_t at = 0; at < length; at += group.size()) {
+// A text padded with blanks to `Length`, four characters to every eight bytes. It is spread in place: reading a name
+// is most of what a search of an attribute chain does.
+template <std::size_t Length, std::size_t N>
+void LayoutSpreadText(auto& io, std::size_t position, ShortString<N>& text) {
+    static_assert(Length <= N);
+    constexpr std::size_t GroupSize = 4;
+    std::array<char, Length> padded;
+    padded.fill(' ');
+    text.view().substr(0, Length).copy(padded.data(), Length);
+    std::array<char, GroupSize> group;
+    for (std::size_t at = 0; at < Length; at += group.size()) {
         group = {};
-        const std::size_t count = padded.copy(group.data(), group.size(), at);
+        const std::size_t count = std::min(group.size(), Length - at);
+        std::copy_n(padded.begin() + at, count, group.begin());
         io.At(position + 2 * at, group);
-        padded.replace(at, count, group.data(), count);
+        std::copy_n(group.begin(), count, padded.begin() + at);
     }
-    if constexpr (Reads<decltype(io)>) text = padded.erase(padded.find_last_not_of(' ') + 1);
+    if constexpr (Reads<decltype(io)>) {
+        const std::string_view read(padded.data(), Length);
+        text = read.substr(0, read.find_last_not_of(' ') + 1);
+    }
 }
 
-void LayoutHead(auto& io, TAttribRec& attribute) {
+// What the head block holds: enough to find an attribute by its name and to go on along its chain.
+struct AttribHead {
+    AttribKind kind = AttribKind::Integer;
+    lgl_addr next;
+    lgl_addr prev;
+    AttribName name;
+    bool visible = false;
+    bool placed = false;
+    bool flag = false;
+    std::uint8_t textLength = 0;
+    std::int32_t colour = 0;
+};
+
+// Of a TAttribRec or an AttribHead.
+void LayoutHead(auto& io, auto& attribute) {
     io.NextBlock();
     if constexpr (Reads<decltype(io)>) io.At(8, attribute.next, attribute.prev);
     io.At(24, Byte(attribute.kind), LowBit(attribute.visible));
@@ -41,30 +65,36 @@ void LayoutHead(auto& io, TAttribRec& attribute) {
         io.At(26, LowBit(attribute.placed));
     }
     io.At(27, LowBit(attribute.flag), attribute.textLength);
-    LayoutSpreadText(io, 32, attribute.name, AttribName::Capacity);
+    LayoutSpreadText<AttribName::Capacity>(io, 32, attribute.name);
 }
 
 void LayoutArticle(auto& io, Article& article) {
     io.At(56, Byte(article.count), Byte(article.secondCount), Zeros<2>);
     io.NextBlock();
-    LayoutSpreadText(io, 8, article.number, 8);
-    LayoutSpreadText(io, 24, article.variant, 3);
-    LayoutSpreadText(io, 32, article.description, 16);
+    LayoutSpreadText<8>(io, 8, article.number);
+    LayoutSpreadText<3>(io, 24, article.variant);
+    LayoutSpreadText<16>(io, 32, article.description);
 }
 
-void LayoutText(auto& io, TAttribRec& attribute) {
-    std::array<std::array<char, BlockDataSize>, BlockCountFor(sizeof attribute.text)> blocks{};
+// The length byte and the characters follow the head, block after block. A reader reads them over the text that it is
+// given, of which what no block reaches is kept, to its last character, with zeros beyond.
+void LayoutTextBlocks(auto& io, AttribKind kind, std::uint8_t textLength, ShortString<255>& text) {
+    std::array<std::array<char, BlockDataSize>, BlockCountFor(sizeof text)> blocks{};
     const auto bytes = std::as_writable_bytes(std::span(blocks));
-    std::ranges::copy(BytesOf(attribute.text).first(attribute.text.size() + 1), bytes.begin());
-    for (auto& block : std::span(blocks).first(TextBlockCount(attribute.textLength))) {
+    std::ranges::copy(BytesOf(text).first(text.size() + 1), bytes.begin());
+    for (auto& block : std::span(blocks).first(TextBlockCount(textLength))) {
         io.NextBlock();
         io.At(8, block);
     }
     if constexpr (Reads<decltype(io)>) {
-        const std::size_t limit = attribute.kind == AttribKind::Text ? MaxAttribText : attribute.textLength;
-        std::ranges::copy(bytes.first(sizeof attribute.text), WritableBytesOf(attribute.text).begin());
-        attribute.text = attribute.text.view().substr(0, limit);
+        const std::size_t limit = kind == AttribKind::Text ? MaxAttribText : textLength;
+        std::ranges::copy(bytes.first(sizeof text), WritableBytesOf(text).begin());
+        text = text.view().substr(0, limit);
     }
+}
+
+void LayoutText(auto& io, TAttribRec& attribute) {
+    LayoutTextBlocks(io, attribute.kind, attribute.textLength, attribute.text);
 }
 
 // It starts in the first block.
@@ -129,6 +159,27 @@ std::optional<TAttribRec> DbGetAttrib(Drawing& drawing, lgl_addr address) {
     Layout(reader, attribute);
     if (!reader.Complete()) attribute.visible = attribute.placed = false;
     return attribute;
+}
+
+std::optional<ShortString<255>> DbFindAttribText(Drawing& drawing, lgl_addr first, std::string_view name) {
+    TDrawingStore& store = drawing.Store();
+    const std::string_view wanted = TrimRight(name);
+    ChainGuard guard(store);
+    for (lgl_addr at = first; at;) {
+        guard.Visit(at);
+        if (!store.IsAllocated(at)) return std::nullopt;
+        BlockReader reader(store, at);
+        AttribHead head;
+        LayoutHead(reader, head);
+        if (EqualNoCase(head.name, wanted)) {
+            if (!IsTextKind(head.kind)) return std::nullopt;
+            ShortString<255> text;
+            LayoutTextBlocks(reader, head.kind, head.textLength, text);
+            return text;
+        }
+        at = head.next;
+    }
+    return std::nullopt;
 }
 
 bool AtrWrite(TAttribRec& attribute) {

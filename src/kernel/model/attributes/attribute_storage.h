@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "kernel/records/attribute.h"
 #include "kernel/records/drawing.h"
@@ -13,6 +14,11 @@ int AtrBlockCount(const TAttribRec& attribute);
 
 // Nothing when the address leads to no block in use.
 std::optional<TAttribRec> DbGetAttrib(Drawing& drawing, lgl_addr address);
+
+// The text of the first attribute of the chain from `first` that has this name in any case, where that holds a text:
+// what DbGetAttrib would give of it, read without the rest of the record. Each reading of a text or a dimension looks
+// for its font so.
+std::optional<ShortString<255>> DbFindAttribText(Drawing& drawing, lgl_addr first, std::string_view name);
 
 // Writes the record over the stored attribute, which stays where it is in its chain whatever links the record holds.
 // False, with the attribute as it was, when it cannot grow.

@@ -54,13 +54,19 @@ int EraseModeEntities(const TModeRec& mode, EraseOptions options) {
         // And the journal keeps all that goes as one record, which undo and redo carry out in one move.
         const BulkErasing journalled(drawing);
         lgl_addr markedLayer;
+        // An erase locks and unlocks no layer, and the entities come a layer at a time.
+        std::optional<std::pair<lgl_addr, bool>> lastLayer;
+        const auto unlocked = [&](lgl_addr layer) {
+            if (!lastLayer || lastLayer->first != layer) lastLayer.emplace(layer, DbLayerUnlocked(drawing, layer));
+            return lastLayer->second;
+        };
         // The mode judges the drawing as it stands, as a selection does, before erasing one entity changes its
         // neighbours: a wall whose neighbour went would be built again only to be tested.
         for (const lgl_addr address : Entities(mode).Addresses()) {
             std::optional<TEntityRec> found = DbGetEntity(drawing, address);
             if (!found) continue;
             TEntityRec& ent = *found;
-            if (!DbLayerUnlocked(drawing, ent.layer)) continue;
+            if (!unlocked(ent.layer)) continue;
             if (options.fromScreen && Hooks().drawEntity) {
                 // The display list takes its strokes away; what an object generated goes with it to the journal.
                 const GeometrySpared spared(ObjectOf(ent));

@@ -68,15 +68,20 @@ double DimensionTextWidth(const TEntityRec& ent, double distance, double size) {
     return txt_strwidth(text.main, font, 1, dim.dmaspt, size);
 }
 
+Box PointsBox(const DimensionPart& dim, const DimensionPoints& at) {
+    return Box::Around({at.first, at.second, at.firstFoot, at.secondFoot, dim.txtpt});
+}
+
+// The box of its points, widened by its text.
 Box DimensionExtents(const TEntityRec& ent) {
     const DimensionPart& dim = ent.dim;
     const DimensionPoints at = dimlin_points(dim);
     const double direction = DimensionLineAngle(dim.dmangmode, at.secondFoot, at.firstFoot, dim.dmang);
     const double size = ShownSize(*ent.drawing, {}, ent, dim.dmtxtsz);
     const double width = DimensionTextWidth(ent, distance2(at.firstFoot, at.secondFoot), size);
-    const Box box =
-        Box::Around({at.first, at.second, at.firstFoot, at.secondFoot, dim.txtpt,
-                     pnt_polar(dim.txtpt, direction, width), pnt_polar(dim.txtpt, direction + HalfPi, size)});
+    Box box = PointsBox(dim, at);
+    box.Grow(pnt_polar(dim.txtpt, direction, width));
+    box.Grow(pnt_polar(dim.txtpt, direction + HalfPi, size));
     return BetweenZ(box, dim.disbase, dim.dishite);
 }
 
@@ -210,6 +215,8 @@ std::optional<Box> KeptExtentsOf(TZKEntityObj& object) {
         return std::nullopt;
     return kept->box;
 }
+
+Box DimensionPointsBox(const TEntityRec& dimension) { return PointsBox(dimension.dim, dimlin_points(dimension.dim)); }
 
 std::optional<Box> ent_extent(const TEntityRec& ent, ExtentsMode mode) {
     // Without the view's clip cube and without references, nothing but the entity itself is measured.

@@ -21,6 +21,10 @@ enum class ExtentsMode {
 // Nothing for an entity without geometry, and for one that is clipped away.
 std::optional<Box> ent_extent(const TEntityRec& ent, ExtentsMode mode = ExtentsMode::Plain);
 
+// The box of a dimension's points, which its plain extents widen by its text: whatever lies outside it in plan lies
+// outside them, which tells it without laying out the text.
+Box DimensionPointsBox(const TEntityRec& dimension);
+
 // The box that an object keeps of what it generated, while that still stands and is not laid out afresh for each use;
 // nothing for any other entity, and nothing where it would have to be measured.
 std::optional<Box> KeptObjectExtents(const TEntityRec& ent);

@@ -137,22 +137,27 @@ std::optional<bool> ByKeptBox(const std::optional<Box>& kept, const Box& window)
     return std::nullopt;
 }
 
-// What ent_inbox answers, with a hit pipe of the entity's drawing.
-bool InBox(DrawPipe& pipe, const TEntityRec& ent, const Box& window, AreaTest test) {
+// What ent_inbox answers without walking the entity's points, where the window tells it so, with a hit pipe of the
+// entity's drawing.
+std::optional<bool> InBoxUnwalked(const DrawPipe& pipe, const TEntityRec& ent, const Box& window, AreaTest test) {
     if (IsHiddenHatchLine(pipe, ent)) return false;
-    const auto inside = [&](Point p) { return pnt_in_box(p, window); };
-
-    if (test == AreaTest::InsideOrCrossing) {
-        return PointTests(pipe, ent).Any(inside) || Crosses(pipe, ent, PlanCorners(window));
-    }
+    if (test == AreaTest::InsideOrCrossing) return std::nullopt;
+    const auto holds = [&](const Box& box) { return pnt_in_box(box.min, window) && pnt_in_box(box.max, window); };
     const bool plain = pipe.view.IsPlan() && !pipe.view.clip.on;
     if ((ent_kind_clippable(ent.kind) && plain) || ClipsItselfInPlan(pipe, ent)) {
+        if (ent.kind == EntityKind::Dimension && !holds(DimensionPointsBox(ent))) return false;
         const std::optional<Box> box = ent_extent(ent);
-        return box && inside(box->min) && inside(box->max);
+        return box && holds(*box);
     }
     // An object's kept box holds every point that it walks, so most objects are judged without a walk.
-    if (const std::optional<bool> judged = plain ? ByKeptBox(KeptObjectExtents(ent), window) : std::nullopt) {
-        return *judged;
+    return plain ? ByKeptBox(KeptObjectExtents(ent), window) : std::nullopt;
+}
+
+// What ent_inbox answers where InBoxUnwalked cannot tell. The walk may leave its marks in the pipe.
+bool InBoxWalked(DrawPipe& pipe, const TEntityRec& ent, const Box& window, AreaTest test) {
+    const auto inside = [&](Point p) { return pnt_in_box(p, window); };
+    if (test == AreaTest::InsideOrCrossing) {
+        return PointTests(pipe, ent).Any(inside) || Crosses(pipe, ent, PlanCorners(window));
     }
     return AllPass(pipe, ent, inside);
 }
@@ -163,8 +168,9 @@ public:
         : drawing_(drawing), pipe_(pipe_inithit(drawing)), window_(window), test_(test) {}
 
     bool Contains(const TEntityRec& ent) const override {
+        if (const std::optional<bool> judged = InBoxUnwalked(pipe_, ent, window_, test_)) return *judged;
         DrawPipe pipe = pipe_;  // a walk of the entity may leave its marks in the pipe
-        return InBox(pipe, ent, window_, test_);
+        return InBoxWalked(pipe, ent, window_, test_);
     }
 
     // A line of a plain plan is judged by its ends alone, and a hatch's line that the pipe hides by its tag.
@@ -196,7 +202,8 @@ private:
 
 bool ent_inbox(const TEntityRec& ent, const Box& window, AreaTest test) {
     DrawPipe pipe = pipe_inithit(*ent.drawing);
-    return InBox(pipe, ent, window, test);
+    if (const std::optional<bool> judged = InBoxUnwalked(pipe, ent, window, test)) return *judged;
+    return InBoxWalked(pipe, ent, window, test);
 }
 
 std::unique_ptr<WindowJudge> JudgeWindow(Drawing& drawing, const Box& window, AreaTest test) {

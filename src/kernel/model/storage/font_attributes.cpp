@@ -113,14 +113,17 @@ bool SetAttribs(TEntityRec& ent) {
 void ReadEntityFontAttribs(TEntityRec& ent) {
     const FontFields font = FontOf(ent);
     font.properties = {};
-    if (const auto family = font.trueType ? FindText(ent, TrueTypeFontAttrib) : std::nullopt) {
-        font.name = family->text.view();
+    const auto named = [&](std::string_view name) {
+        return DbFindAttribText(*ent.drawing, ent.attributes.first, name);
+    };
+    if (const auto family = font.trueType ? named(TrueTypeFontAttrib) : std::nullopt) {
+        font.name = family->view();
         if (const auto properties = FindText(ent, TTFPropAttrib)) {
             font.properties = DecodeTTFPropAttrib(*properties).value_or(ent.drawing->Vars().text.trueType);
         }
     } else {
         font.trueType = false;
-        if (const auto name = FindText(ent, VectorFontAttrib)) font.name = name->text.view();
+        if (const auto name = named(VectorFontAttrib)) font.name = name->view();
     }
     if (IsTextKind(ent.kind)) {
         ent.text.fontSlot = FontIndexByName(font.name, font.trueType ? FontKind::TrueType : FontKind::Shx);

@@ -87,6 +87,27 @@ TEST_F(AttributesTest, StoresItsHeadAndItsValueWhereOtherReadersExpectThem) {
     EXPECT_EQ(Bytes(Store().GetBlockPtr(address)->next, 8, 4), "\3Oak");
 }
 
+// Found by its head alone, as a search of whole records finds it.
+TEST_F(AttributesTest, ATextIsFoundByNameAsTheWholeRecordWouldBe) {
+    ChainEnds chain;
+    for (TAttribRec attribute : {IntegerAttrib("number", 7), TextAttrib("Font", "ROMAN"), TextAttrib("font", "ITALIC"),
+                                 TextAttrib("note", std::string(100, 'n')), TextAttrib("empty", ""),
+                                 OfKind(AttribKind::LongText, TextAttrib("long", std::string(200, 'l')))}) {
+        EXPECT_TRUE(StoreAttribAfter(*drawing, chain, chain.last, attribute));
+    }
+    for (const std::string_view name : {"FONT", "font  ", "note", "empty", "long", "number", "missing", ""}) {
+        SCOPED_TRACE(name);
+        const std::optional<TAttribRec> whole = AtrFindInChain({*drawing, chain.first}, name);
+        const std::optional<ShortString<255>> text = DbFindAttribText(*drawing, chain.first, name);
+        ASSERT_EQ(text.has_value(), whole && IsTextKind(whole->kind));
+        if (text) {
+            EXPECT_EQ(text->view(), whole->text.view());
+        }
+    }
+    EXPECT_EQ(DbFindAttribText(*drawing, chain.first, "font").value().view(), "ROMAN");
+    EXPECT_EQ(DbFindAttribText(*drawing, chain.first, "note").value().size(), MaxAttribText);
+}
+
 TEST_F(AttributesTest, StaleRecordsCannotBreakTheChain) {
     TAttribRec first = Add(TextAttrib("a", "short"));
     const TAttribRec second = Add(IntegerAttrib("b", 2));

@@ -2,6 +2,8 @@
 
 #include "geometry/plan/bounds.h"
 #include "geometry/space/transforms.h"
+#include "kernel/model/dimensions/new_dimension.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/model/views/view.h"
 #include "kernel/support/figures.h"
 #include "kernel/support/sketch.h"
@@ -56,6 +58,50 @@ TEST_F(WindowTests, TellInsideFromCrossingFromOutside) {
         EXPECT_EQ(ent_crosswin(ent, PlanCorners(Window), Window, Inside), place == Within);
         EXPECT_EQ(ent_crosswin(ent, PlanCorners(Window), Window, InsideOrCrossing), place != Beyond);
     }
+}
+
+// A dimension and a text are judged by their lines and by their text, one by one and in a search.
+TEST_F(WindowTests, JudgeDimensionsAndTextsByAllThatTheyShow) {
+    enum Place { Within, Across, Beyond };
+    constexpr Box Room{{0, 0}, {3200, 3200}};
+    // Its text stands on the line at `textAt`, `textSize` high.
+    const auto dimension = [&](Point first, Point second, Point textAt, double textSize) {
+        TEntityRec dim = BuildDimensionRecord(drawing, first, second, textAt);
+        dim.dim.txtpt = textAt;
+        dim.dim.dmtxtsz = textSize;
+        return Added(dim);
+    };
+    const auto text = [&](Point at) {
+        TEntityRec name = InitEntity(EntityKind::Text);
+        name.text.position = at;
+        name.text.size = 100;
+        name.text.content.string = "ROOM";
+        return Added(name);
+    };
+    const std::pair<TEntityRec, Place> cases[] = {
+        {dimension({800, 800}, {2400, 800}, {1600, 1200}, 100), Within},
+        {dimension({800, 800}, {2400, 800}, {1600, 3150}, 400), Across},  // by its text alone
+        {dimension({800, 800}, {4000, 800}, {1600, 1200}, 100), Across},
+        {dimension({4000, 800}, {5600, 800}, {4800, 1200}, 100), Beyond},
+        {text({800, 800}), Within},
+        {text({800, 3150}), Across},
+        {text({800, -60}), Across},
+        {text({4000, 800}), Beyond},
+    };
+    std::vector<lgl_addr> within, touched;
+    for (const auto& item : cases) {
+        const auto& [ent, place] = item;
+        SCOPED_TRACE(&item - cases);
+        EXPECT_EQ(ent_inbox(ent, Room, Inside), place == Within);
+        EXPECT_EQ(ent_inbox(ent, Room, InsideOrCrossing), place != Beyond);
+        if (place == Within) within.push_back(ent.addr);
+        if (place != Beyond) touched.push_back(ent.addr);
+    }
+    TModeRec mode = mode_init();
+    mode_box_pt(mode, Room.min, Room.max);
+    EXPECT_EQ(Entities(mode).Addresses(), within);
+    ModeSetCrossing(mode);
+    EXPECT_EQ(Entities(mode).Addresses(), touched);
 }
 
 TEST_F(WindowTests, JudgeWhatTheViewShows) {

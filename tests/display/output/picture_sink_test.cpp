@@ -317,6 +317,48 @@ TEST_F(PictureSink, DrawsAGlyphAsItWouldDrawItsPlacedStrokes) {
     }
 }
 
+// What the characters of a run share is worked out once, to the last bit of each coordinate: the second and third
+// characters differ from the first only in where they stand, and the last is turned.
+TEST_F(PictureSink, DrawsARunOfGlyphsAsEachAlone) {
+    const std::vector<Segment> glyph{{{0, 0}, {3, 9}}, {{3, 9}, {6, 0}}, {{1.5, 4.5}, {4.5, 4.5}}};
+    const Matrix character = setscale({0.37, 0.41, 1}) * setrotate(0.2, Axis::Z);
+    const std::vector<Matrix> placements{character * settran({1.1, -2, 2}), character * settran({7.3, -1.9, 2}),
+                                         character * settran({13.7, -2.3, 2}),
+                                         setrotate(0.7, Axis::Z) * settran({19.9, -2, 2})};
+    const Matrix xform = setrotate(0.3, Axis::Z) * settran({2.5, -1.25, 0.5});
+    const auto strokesOf = [&](bool together, const PenStyle& pen) {
+        strokes.clear();
+        std::vector<PlacedGlyph> run;
+        for (const Matrix& placement : placements) run.push_back({glyph, {&placement, 1}});
+        if (together) StyledSink().AddGlyphs(pipe, run, xform, pen, DrawMode::Draw, drawing);
+        for (const PlacedGlyph& alone : run) {
+            if (!together) StyledSink().AddGlyph(pipe, glyph, alone.placements, xform, pen, DrawMode::Draw, drawing);
+        }
+        return strokes;
+    };
+    const struct {
+        const char* view;
+        std::vector<std::function<void(DrawPipe&)>> settings;
+        PenStyle pen;
+    } views[] = {
+        {"the plain plan", {}, {}},
+        {"a placed instance", {InAnInstance}, {}},
+        {"a side view", {FromTheFront}, {}},
+        {"a plot of an instance", {OnPaper, InAnInstance}, {.weight = 2}},
+        {"a plot of a side view", {OnPaper, FromTheFront}, {}},
+        {"a clip cube on a plot", {OnPaper, InACube}, {}},
+        {"a dashed pen", {InAnInstance}, {.lineType = DashedLineType, .spacing = 2}},
+    };
+    const DrawPipe plain = pipe;
+    for (const auto& [view, settings, pen] : views) {
+        pipe = plain;
+        for (const auto& set : settings) set(pipe);
+        const std::vector<Stroke> alone = strokesOf(false, pen);
+        EXPECT_FALSE(alone.empty()) << view;
+        EXPECT_EQ(strokesOf(true, pen), alone) << view;
+    }
+}
+
 TEST_F(PictureSink, DrawsMarksThatAreInView) {
     const std::size_t segments[] = {4, 4, 2, 4, 1, 4, 2, 4, 4, 0};
     for (int style = 0; style < std::ssize(segments); ++style) {

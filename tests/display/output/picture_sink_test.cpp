@@ -223,6 +223,26 @@ void Overshooting(DrawPipe& p) {
 }
 void InACube(DrawPipe& p) { p.view.clip = {.on = true, .box = {{-1, -1, -5}, {5, 5, 5}}}; }
 
+// The views and pens that a glyph is drawn in: the cube cuts into what is drawn near the origin.
+struct GlyphView {
+    const char* view;
+    std::vector<std::function<void(DrawPipe&)>> settings;
+    PenStyle pen;
+};
+std::vector<GlyphView> GlyphViews() {
+    return {
+        {"the plain plan", {}, {}},
+        {"a placed instance", {InAnInstance}, {}},
+        {"a side view", {FromTheFront}, {}},
+        {"a plot of an instance", {OnPaper, InAnInstance}, {.weight = 2}},
+        {"a plot of a side view", {OnPaper, FromTheFront}, {}},
+        {"overshooting ends on a plot", {OnPaper, Overshooting}, {}},
+        {"a clip cube on a plot", {OnPaper, InACube}, {}},
+        {"a dashed pen", {InAnInstance}, {.lineType = DashedLineType, .spacing = 2}},
+        {"strokes side by side", {InAnInstance, [](DrawPipe& p) { p.weightAsStrokes = true; }}, {.weight = 2}},
+    };
+}
+
 // A run works out once what each segment would: the strokes must be the very same, bit for bit, in every kind of view.
 TEST_F(PictureSink, DrawsARunAsItWouldDrawEachOfItsSegments) {
     const std::vector<Segment> run{
@@ -288,23 +308,8 @@ TEST_F(PictureSink, DrawsAGlyphAsItWouldDrawItsPlacedStrokes) {
         return distance3(a.from, b.from) < LastBits && distance3(a.to, b.to) < LastBits &&
                std::tie(a.mode, a.width, a.colour) == std::tie(b.mode, b.width, b.colour);
     };
-    const struct {
-        const char* view;
-        std::vector<std::function<void(DrawPipe&)>> settings;
-        PenStyle pen;
-    } views[] = {
-        {"the plain plan", {}, {}},
-        {"a placed instance", {InAnInstance}, {}},
-        {"a side view", {FromTheFront}, {}},
-        {"a plot of an instance", {OnPaper, InAnInstance}, {.weight = 2}},
-        {"a plot of a side view", {OnPaper, FromTheFront}, {}},
-        {"overshooting ends on a plot", {OnPaper, Overshooting}, {}},
-        {"a clip cube on a plot", {OnPaper, InACube}, {}},
-        {"a dashed pen", {InAnInstance}, {.lineType = DashedLineType, .spacing = 2}},
-        {"strokes side by side", {InAnInstance, [](DrawPipe& p) { p.weightAsStrokes = true; }}, {.weight = 2}},
-    };
     const DrawPipe plain = pipe;
-    for (const auto& [view, settings, pen] : views) {
+    for (const auto& [view, settings, pen] : GlyphViews()) {
         pipe = plain;
         for (const auto& set : settings) set(pipe);
         const std::vector<Stroke> placed = strokesOf(false, pen);
@@ -336,21 +341,8 @@ TEST_F(PictureSink, DrawsARunOfGlyphsAsEachAlone) {
         }
         return strokes;
     };
-    const struct {
-        const char* view;
-        std::vector<std::function<void(DrawPipe&)>> settings;
-        PenStyle pen;
-    } views[] = {
-        {"the plain plan", {}, {}},
-        {"a placed instance", {InAnInstance}, {}},
-        {"a side view", {FromTheFront}, {}},
-        {"a plot of an instance", {OnPaper, InAnInstance}, {.weight = 2}},
-        {"a plot of a side view", {OnPaper, FromTheFront}, {}},
-        {"a clip cube on a plot", {OnPaper, InACube}, {}},
-        {"a dashed pen", {InAnInstance}, {.lineType = DashedLineType, .spacing = 2}},
-    };
     const DrawPipe plain = pipe;
-    for (const auto& [view, settings, pen] : views) {
+    for (const auto& [view, settings, pen] : GlyphViews()) {
         pipe = plain;
         for (const auto& set : settings) set(pipe);
         const std::vector<Stroke> alone = strokesOf(false, pen);

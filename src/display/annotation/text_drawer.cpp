@@ -21,9 +21,10 @@ PenStyle LetteringPen(const DrawPipe& pipe, const TEntityRec& ent) {
     return {.colour = pen.colour, .weight = pen.weight, .tag = pen.tag, .material = pen.material};
 }
 
+constexpr std::size_t CharsPerPoll = 5;
+
 // Calls `draw` for each character with the pen that the one before it left, until the user breaks off.
 Point ForEachChar(DrawPipe& pipe, std::string_view string, Point pen, FunctionRef<Point(char, Point)> draw) {
-    constexpr std::size_t CharsPerPoll = 5;
     for (std::size_t i = 0; i < string.size() && !pipe.Stopped(); ++i) {
         pen = draw(string[i], pen);
         if ((i + 1) % CharsPerPoll == 0) pipe.KeepGoing();
@@ -39,21 +40,38 @@ Point DrawVectorString(Stylus out, const TextPart& text, std::string_view string
     const bool widened = pipe.clipboardOutput && pipe.widthFromWeight;
     const Override penWidth(pipe.clipboardPenWidth, widened ? 2 * weight - 1 : pipe.clipboardPenWidth);
     if (repeated) out.pen.weight = 1;
+    const std::size_t repeats = repeated ? static_cast<std::size_t>(weight) : 1;
 
     const double enlargement = std::max(mat_scalefactor(out.matrix, Measured::InPlan), Fuzz);
     const Point step = sincos(pipe.strokeOffset / enlargement, text.angle + Pi / 4);
     const CharSetup setup(CharStyleOf(text, pipe.textScale));
-    // A character goes down the pipe as its glyph, which the font keeps, with a placement for each repeat.
+    // The characters between two looks at the input go down the pipe together, each as its glyph, which the font
+    // keeps, with a placement for each repeat. Their room is made once, so that the glyphs' spans stay in place.
     std::vector<Matrix> placements;
-    return ForEachChar(pipe, string, start, [&](char code, Point pen) {
-        const Glyph& glyph = VectorGlyph(text.fontSlot, code);
+    placements.reserve(CharsPerPoll * repeats);
+    std::vector<PlacedGlyph> glyphs;
+    glyphs.reserve(CharsPerPoll);
+    const auto putGlyphs = [&] {
+        out.Characters(glyphs);
+        glyphs.clear();
         placements.clear();
-        for (int repeat = 0; repeat < (repeated ? weight : 1); ++repeat) {
-            placements.push_back(setup.Placement(code, pen + step * repeat));
+    };
+    Point pen = start;
+    for (std::size_t i = 0; i < string.size() && !pipe.Stopped(); ++i) {
+        const char code = string[i];
+        const Glyph& glyph = VectorGlyph(text.fontSlot, code);
+        const std::size_t first = placements.size();
+        for (std::size_t repeat = 0; repeat < repeats; ++repeat) {
+            placements.push_back(setup.Placement(code, pen + step * static_cast<double>(repeat)));
         }
-        out.Character(glyph.strokes, placements);
-        return setup.Advance(code, glyph, pen);
-    });
+        glyphs.push_back({glyph.strokes, std::span(placements).subspan(first)});
+        pen = setup.Advance(code, glyph, pen);
+        if ((i + 1) % CharsPerPoll != 0) continue;
+        putGlyphs();
+        pipe.KeepGoing();
+    }
+    putGlyphs();
+    return pen;
 }
 
 Point DrawTTFString(Stylus out, const TEntityRec& ent, const TrueTypeSetup& setup, std::string_view string,

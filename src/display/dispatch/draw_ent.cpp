@@ -173,7 +173,7 @@ bool DrawInside(const DrawContext& context, const TEntityRec& ent) {
     const auto hatch = pipe.fillsOn && ent.hatched ? GetHatchDefinition(ent) : std::nullopt;
     if (hatch && hatch->kind == THatchDefRec::Associative) {
         const Override overshoot(pipe.endExtendOn, HatchOvershoots(pipe, ent));
-        DrawEntityHatch(context, ent);
+        DrawEntityHatch(context, ent, *hatch);
         if (context.mode != DrawMode::Unlisted) PictureOf(pipe).CloseHatch();
         outline = hatch->boundaryVisible != 0;
     }

@@ -41,6 +41,10 @@ struct Stylus : DrawContext {
     void Character(std::span<const Segment> strokes, std::span<const Matrix> placements) const {
         sink.AddGlyph(pipe, strokes, placements, matrix, pen, mode, drawing);
     }
+    // The characters of a run, in order: see PipeSink::AddGlyphs.
+    void Characters(std::span<const PlacedGlyph> glyphs) const {
+        sink.AddGlyphs(pipe, glyphs, matrix, pen, mode, drawing);
+    }
     void Mark(Point at, MarkStyle style = MarkStyle::Square) const { sink.AddMark(pipe, at, style, matrix, pen, mode); }
 };
 

@@ -33,19 +33,22 @@ void TraceDrawnOutline(const TEntityRec& ent, SegmentSink emit) {
 }
 
 void DrawEntityHatch(const DrawContext& context, const TEntityRec& ent) {
+    if (const std::optional<THatchDefRec> hatch = GetHatchDefinition(ent)) DrawEntityHatch(context, ent, *hatch);
+}
+
+void DrawEntityHatch(const DrawContext& context, const TEntityRec& ent, THatchDefRec hatch) {
     DrawPipe& pipe = context.pipe;
-    std::optional<THatchDefRec> hatch = GetHatchDefinition(ent);
-    if (!hatch || pipe.Stopped()) return;
-    if (pipe.hatchScaleOn && !(ent.hatchFollows & HatchFollowsScale)) hatch->scale *= pipe.hatchScale.x;
+    if (pipe.Stopped()) return;
+    if (pipe.hatchScaleOn && !(ent.hatchFollows & HatchFollowsScale)) hatch.scale *= pipe.hatchScale.x;
 
     const Matrix matrix = OutlineMatrix(ent, context.matrix);
     const Override depth(pipe.xformDepth, pipe.xformDepth + (ent.kind == EntityKind::Polyline));
     const Stylus stylus(context.Under(matrix), ent);
-    if (pipe.centreMarksOn) stylus.Mark(hatch->origin, MarkStyle::Cross);
+    if (pipe.centreMarksOn) stylus.Mark(hatch.origin, MarkStyle::Cross);
 
     OutlinePaths paths(pipe, matrix);
     const HatchEnd end = TraceEntityHatch(
-        ent, *hatch, LowestZ(ent), MostSteps(pipe),
+        ent, hatch, LowestZ(ent), MostSteps(pipe),
         [&](const TEntityRec& outline, SegmentSink emit) { Trace(paths, outline, emit); },
         [&](Point from, Point to) { stylus.Line(from, to); });
     if (end == HatchEnd::EndKey) pipe.breakCode = Break::EndKey;

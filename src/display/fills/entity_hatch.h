@@ -11,5 +11,7 @@ void TraceDrawnOutline(const TEntityRec& ent, SegmentSink emit);
 
 // Nothing without a definition, or when the entity's drawing lacks the pattern.
 void DrawEntityHatch(const DrawContext& context, const TEntityRec& ent);
+// The same with the definition that the entity carries, read already.
+void DrawEntityHatch(const DrawContext& context, const TEntityRec& ent, THatchDefRec hatch);
 
 }  // namespace zk

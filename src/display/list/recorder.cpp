@@ -44,15 +44,14 @@ bool Recorder::ContinuesLastRun(const DLItem& run, Point from) {
            from.y == runEnd_.y;
 }
 
-void Recorder::AddStroke(const Stroke& stroke, DLItem::Type type) {
+void Recorder::Add(const Stroke& stroke, DLItem::Type type, int leastWidth, PlanBox& extents) {
     if (!IsFinite(stroke.from) || !IsFinite(stroke.to)) return;
-    const int width = std::min(std::max(stroke.width, levels_.back().width), MaxPenWidth);
+    const int width = std::min(std::max(stroke.width, leastWidth), MaxPenWidth);
     const DLItem run{.type = type,
                      .width = static_cast<std::uint16_t>(width),
                      .colour = stroke.colour,
                      .first = store_.vertices.Count(),
                      .count = 1};
-    PlanBox& extents = Innermost().extents;
     if (!ContinuesLastRun(run, stroke.from)) {
         store_.items.push_back(run);
         store_.vertices.Add(stroke.from);
@@ -63,6 +62,19 @@ void Recorder::AddStroke(const Stroke& stroke, DLItem::Type type) {
     extents.Grow(PlanBox::At(stroke.to));
     runEnd_ = stroke.to;
     runIsOpen_ = true;
+}
+
+void Recorder::AddStroke(const Stroke& stroke, DLItem::Type type) {
+    Add(stroke, type, levels_.back().width, Innermost().extents);
+}
+
+void Recorder::AddStrokes(std::span<const Stroke> strokes) {
+    // The entity and its extents stay where they are while only items and vertices are added.
+    PlanBox& held = Innermost().extents;
+    PlanBox extents = held;
+    const int leastWidth = levels_.back().width;
+    for (const Stroke& stroke : strokes) Add(stroke, DLItem::Type::Outline, leastWidth, extents);
+    held = extents;
 }
 
 void Recorder::AddMark(Point at, MarkStyle style, int colour) {

@@ -20,6 +20,8 @@ public:
 
     // These need an open entity. A stroke that starts where the last one ended continues its run.
     void AddStroke(const Stroke& stroke, DLItem::Type type = DLItem::Type::Outline);
+    // As AddStroke for each, in order.
+    void AddStrokes(std::span<const Stroke> strokes);
     void AddMark(Point at, MarkStyle style, int colour);
     void AddArea(FilledArea area);
     DLEntity& Innermost() { return store_.entities[levels_.back().entity]; }
@@ -36,6 +38,8 @@ private:
     };
 
     bool ContinuesLastRun(const DLItem& run, Point from);
+    // Grows `extents`, those of the innermost entity, which the caller keeps for a run of strokes.
+    void Add(const Stroke& stroke, DLItem::Type type, int leastWidth, PlanBox& extents);
 
     ItemStore store_;
     std::vector<Level> levels_;

@@ -81,7 +81,8 @@ public:
         visit(std::span(doubles_).subspan(first, count));
     }
 
-    void Add(Point p) {
+    // Inline, since every stroke that is recorded adds one or two, and a call would cost as much as the adding.
+    [[gnu::always_inline]] void Add(const Point& p) {
         if (IsSingle()) return singles_.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
         doubles_.push_back({p.x, p.y});
     }

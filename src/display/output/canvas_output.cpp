@@ -38,6 +38,11 @@ void CanvasOutput::AddStroke(const Stroke& stroke) {
     OutputSegment(stroke);
 }
 
+void CanvasOutput::AddStrokes(std::span<const Stroke> strokes) {
+    if (recorder_.IsOpen()) return recorder_.AddStrokes(strokes);
+    for (const Stroke& stroke : strokes) OutputSegment(stroke);
+}
+
 void CanvasOutput::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing) {
     if (!recorder_.IsOpen()) recorder_.mode = WithoutSolidArcs(mode);
     recorder_.Begin(ent, LineWidthOf(pipe, ent)).pattern = PatternOf(pipe, ent);

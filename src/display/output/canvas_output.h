@@ -24,6 +24,7 @@ public:
     bool OutputSegment(const Stroke& stroke);
 
     void AddStroke(const Stroke& stroke) final;
+    void AddStrokes(std::span<const Stroke> strokes) final;
     void BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) override;
     void EndEntity() final;
     void DropEntity() final { recorder_.End(); }

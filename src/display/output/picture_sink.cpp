@@ -72,12 +72,47 @@ public:
         return sheet_ ? xform_2d(p, *sheet_) : p;
     }
 
-    // One matrix that takes a point as `placement` and then Place would, for points with no z of their own.
-    Matrix Folded(const Matrix& placement) const {
-        Matrix folded = Affine(placement);
-        if (entity_) folded = folded * PassingZ(*entity_);
-        return sheet_ ? folded * Flattening(*sheet_) : folded;
-    }
+    // For each placement of a run of characters, one matrix that takes a point as the placement and then Place would,
+    // for points with no z of their own. The placements differ mostly in where they stand: a row of a product comes
+    // from the same row of its first factor alone, so one that shares its first three rows with the last placement
+    // shares them folded too, and only its last row is worked out, in the same steps as the product takes.
+    class Folding {
+    public:
+        explicit Folding(const RunPlacing& placing)
+            : entity_(placing.entity_ ? std::optional(PassingZ(*placing.entity_)) : std::nullopt),
+              sheet_(placing.sheet_ ? std::optional(Flattening(*placing.sheet_)) : std::nullopt) {}
+
+        const Matrix& Of(const Matrix& placement) {
+            const Matrix affine = Affine(placement);
+            if (!last_ || !SharesLinearRows(affine, *last_)) {
+                last_ = affine;
+                folded_ = affine;
+                if (entity_) folded_ = folded_ * *entity_;
+                if (sheet_) folded_ = folded_ * *sheet_;
+                return folded_;
+            }
+            Vector4 row{affine.cell[3][0], affine.cell[3][1], affine.cell[3][2], affine.cell[3][3]};
+            if (entity_) row = vec4_xform(row, *entity_);
+            if (sheet_) row = vec4_xform(row, *sheet_);
+            for (int column = 0; column < 4; ++column) folded_.cell[3][column] = row[column];
+            return folded_;
+        }
+
+    private:
+        static bool SharesLinearRows(const Matrix& a, const Matrix& b) {
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 4; ++column) {
+                    if (a.cell[row][column] != b.cell[row][column]) return false;
+                }
+            }
+            return true;
+        }
+
+        std::optional<Matrix> entity_;
+        std::optional<Matrix> sheet_;
+        std::optional<Matrix> last_;  // affine, as the last placement was folded
+        Matrix folded_;
+    };
 
 private:
     // As xform_pnt reads a matrix: its last column plays no part.
@@ -247,18 +282,23 @@ void DrawStyledRun(DrawPipe& pipe, std::span<const Segment> segments, const Matr
     }
 }
 
-// A glyph whose points nothing can clip goes from its font units to the view, or the sheet, through one matrix for each
+// Glyphs whose points nothing can clip go from their font units to the view, or the sheet, through one matrix for each
 // placement. Folding the matrices may move the last bits of a coordinate, which no pixel shows.
-bool DrawGlyphAtOnce(DrawPipe& pipe, std::span<const Segment> strokes, std::span<const Matrix> placements,
-                     const Matrix& xform, const PenStyle& pen, DrawMode mode) {
+bool DrawGlyphsAtOnce(DrawPipe& pipe, std::span<const PlacedGlyph> glyphs, const Matrix& xform, const PenStyle& pen,
+                      DrawMode mode) {
     if (!pipe.PassesColour(pen.colour)) return true;
     const Thickness thickness = ThicknessOf(pipe, pen);
     const std::optional<RunPlacing> placing = RunPlacing::Of(pipe, xform);
     if (!placing || !DrawsPlainStrokes(pipe, pen, thickness)) return false;
     StrokeBatch batch(pipe, pen, mode, thickness.width);
-    for (const Matrix& placement : placements) {
-        const Matrix folded = placing->Folded(placement);
-        for (const Segment& stroke : strokes) batch.Add({xform_pnt(stroke.from, folded), xform_pnt(stroke.to, folded)});
+    RunPlacing::Folding folding(*placing);
+    for (const PlacedGlyph& glyph : glyphs) {
+        for (const Matrix& placement : glyph.placements) {
+            const Matrix& folded = folding.Of(placement);
+            for (const Segment& stroke : glyph.strokes) {
+                batch.Add({xform_pnt(stroke.from, folded), xform_pnt(stroke.to, folded)});
+            }
+        }
     }
     return true;
 }
@@ -274,8 +314,14 @@ class Styled final : public MarkingSink {
     }
     void AddGlyph(DrawPipe& pipe, std::span<const Segment> strokes, std::span<const Matrix> placements,
                   const Matrix& xform, const PenStyle& pen, DrawMode mode, Drawing& drawing) override {
-        if (!DrawGlyphAtOnce(pipe, strokes, placements, xform, pen, mode))
+        const PlacedGlyph glyph{strokes, placements};
+        if (!DrawGlyphsAtOnce(pipe, {&glyph, 1}, xform, pen, mode))
             PipeSink::AddGlyph(pipe, strokes, placements, xform, pen, mode, drawing);
+    }
+    void AddGlyphs(DrawPipe& pipe, std::span<const PlacedGlyph> glyphs, const Matrix& xform, const PenStyle& pen,
+                   DrawMode mode, Drawing& drawing) override {
+        if (!DrawGlyphsAtOnce(pipe, glyphs, xform, pen, mode))
+            PipeSink::AddGlyphs(pipe, glyphs, xform, pen, mode, drawing);
     }
 };
 

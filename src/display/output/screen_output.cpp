@@ -67,9 +67,8 @@ bool ScreenOutput::BeginSolidPart(const DrawPipe& pipe, const TEntityRec& part) 
 }
 
 void ScreenOutput::NoteScaleLimits(const TEntityRec& ent) {
-    const Drawing* home = ent.drawing.get();
-    if (!lastLayerScales_ || lastLayerScales_->home != home || lastLayerScales_->layer != ent.layer)
-        lastLayerScales_ = LayerScales{home, ent.layer, LayerScalesOf(drawing_, ent)};
+    if (!lastLayerScales_ || lastLayerScales_->home != ent.drawing || lastLayerScales_->layer != ent.layer)
+        lastLayerScales_ = LayerScales{ent.drawing, ent.layer, LayerScalesOf(drawing_, ent)};
     const ScaleRange scales = lastLayerScales_->scales;
     recorder_.Innermost().minScale = static_cast<std::uint8_t>(scales.minimum);
     recorder_.Innermost().maxScale = static_cast<std::uint8_t>(scales.maximum);

@@ -99,7 +99,7 @@ private:
     bool owesPixels_ = false;
     // The scales of the layer that the last entity within the one being drawn lay on: an object's parts share a few.
     struct LayerScales {
-        const Drawing* home;
+        Handle<Drawing> home;  // compared as it stands, which spares looking the drawing up for each part
         lgl_addr layer;
         ScaleRange scales;
     };

@@ -223,6 +223,26 @@ void Overshooting(DrawPipe& p) {
 }
 void InACube(DrawPipe& p) { p.view.clip = {.on = true, .box = {{-1, -1, -5}, {5, 5, 5}}}; }
 
+// The views and pens that a glyph is drawn in: the cube cuts into what is drawn near the origin.
+struct GlyphView {
+    const char* view;
+    std::vector<std::function<void(DrawPipe&)>> settings;
+    PenStyle pen;
+};
+std::vector<GlyphView> GlyphViews() {
+    return {
+        {"the plain plan", {}, {}},
+        {"a placed instance", {InAnInstance}, {}},
+        {"a side view", {FromTheFront}, {}},
+        {"a plot of an instance", {OnPaper, InAnInstance}, {.weight = 2}},
+        {"a plot of a side view", {OnPaper, FromTheFront}, {}},
+        {"overshooting ends on a plot", {OnPaper, Overshooting}, {}},
+        {"a clip cube on a plot", {OnPaper, InACube}, {}},
+        {"a dashed pen", {InAnInstance}, {.lineType = DashedLineType, .spacing = 2}},
+        {"strokes side by side", {InAnInstance, [](DrawPipe& p) { p.weightAsStrokes = true; }}, {.weight = 2}},
+    };
+}
+
 // A run works out once what each segment would: the strokes must be the very same, bit for bit, in every kind of view.
 TEST_F(PictureSink, DrawsARunAsItWouldDrawEachOfItsSegments) {
     const std::vector<Segment> run{
@@ -288,23 +308,8 @@ TEST_F(PictureSink, DrawsAGlyphAsItWouldDrawItsPlacedStrokes) {
         return distance3(a.from, b.from) < LastBits && distance3(a.to, b.to) < LastBits &&
                std::tie(a.mode, a.width, a.colour) == std::tie(b.mode, b.width, b.colour);
     };
-    const struct {
-        const char* view;
-        std::vector<std::function<void(DrawPipe&)>> settings;
-        PenStyle pen;
-    } views[] = {
-        {"the plain plan", {}, {}},
-        {"a placed instance", {InAnInstance}, {}},
-        {"a side view", {FromTheFront}, {}},
-        {"a plot of an instance", {OnPaper, InAnInstance}, {.weight = 2}},
-        {"a plot of a side view", {OnPaper, FromTheFront}, {}},
-        {"overshooting ends on a plot", {OnPaper, Overshooting}, {}},
-        {"a clip cube on a plot", {OnPaper, InACube}, {}},
-        {"a dashed pen", {InAnInstance}, {.lineType = DashedLineType, .spacing = 2}},
-        {"strokes side by side", {InAnInstance, [](DrawPipe& p) { p.weightAsStrokes = true; }}, {.weight = 2}},
-    };
     const DrawPipe plain = pipe;
-    for (const auto& [view, settings, pen] : views) {
+    for (const auto& [view, settings, pen] : GlyphViews()) {
         pipe = plain;
         for (const auto& set : settings) set(pipe);
         const std::vector<Stroke> placed = strokesOf(false, pen);
@@ -314,6 +319,35 @@ TEST_F(PictureSink, DrawsAGlyphAsItWouldDrawItsPlacedStrokes) {
             Pointwise(testing::Truly([&](const auto& pair) { return near(std::get<0>(pair), std::get<1>(pair)); }),
                       placed))
             << view;
+    }
+}
+
+// What the characters of a run share is worked out once, to the last bit of each coordinate: the second and third
+// characters differ from the first only in where they stand, and the last is turned.
+TEST_F(PictureSink, DrawsARunOfGlyphsAsEachAlone) {
+    const std::vector<Segment> glyph{{{0, 0}, {3, 9}}, {{3, 9}, {6, 0}}, {{1.5, 4.5}, {4.5, 4.5}}};
+    const Matrix character = setscale({0.37, 0.41, 1}) * setrotate(0.2, Axis::Z);
+    const std::vector<Matrix> placements{character * settran({1.1, -2, 2}), character * settran({7.3, -1.9, 2}),
+                                         character * settran({13.7, -2.3, 2}),
+                                         setrotate(0.7, Axis::Z) * settran({19.9, -2, 2})};
+    const Matrix xform = setrotate(0.3, Axis::Z) * settran({2.5, -1.25, 0.5});
+    const auto strokesOf = [&](bool together, const PenStyle& pen) {
+        strokes.clear();
+        std::vector<PlacedGlyph> run;
+        for (const Matrix& placement : placements) run.push_back({glyph, {&placement, 1}});
+        if (together) StyledSink().AddGlyphs(pipe, run, xform, pen, DrawMode::Draw, drawing);
+        for (const PlacedGlyph& alone : run) {
+            if (!together) StyledSink().AddGlyph(pipe, glyph, alone.placements, xform, pen, DrawMode::Draw, drawing);
+        }
+        return strokes;
+    };
+    const DrawPipe plain = pipe;
+    for (const auto& [view, settings, pen] : GlyphViews()) {
+        pipe = plain;
+        for (const auto& set : settings) set(pipe);
+        const std::vector<Stroke> alone = strokesOf(false, pen);
+        EXPECT_FALSE(alone.empty()) << view;
+        EXPECT_EQ(strokesOf(true, pen), alone) << view;
     }
 }
 

@@ -17,6 +17,12 @@ struct DrawPipe;
 
 using PenStyle = TEntityStyleRec;
 
+// A character of a run of text: its glyph's strokes, in font units, at each of its placements.
+struct PlacedGlyph {
+    std::span<const Segment> strokes;
+    std::span<const Matrix> placements;
+};
+
 class PipeSink {
 public:
     virtual ~PipeSink() = default;
@@ -37,6 +43,13 @@ public:
     // each placement with what follows it, which is one transform a character rather than several a point.
     virtual void AddGlyph(DrawPipe& pipe, std::span<const Segment> strokes, std::span<const Matrix> placements,
                           const Matrix& xform, const PenStyle& pen, DrawMode mode, Drawing& drawing);
+    // The characters of a run with one pen, in order, each as AddGlyph takes it: a sink that takes them straight to
+    // the view works out once what they share.
+    virtual void AddGlyphs(DrawPipe& pipe, std::span<const PlacedGlyph> glyphs, const Matrix& xform,
+                           const PenStyle& pen, DrawMode mode, Drawing& drawing) {
+        for (const PlacedGlyph& glyph : glyphs)
+            AddGlyph(pipe, glyph.strokes, glyph.placements, xform, pen, mode, drawing);
+    }
 
     // Marks are dropped unless a sink wants them.
     virtual void AddMark(DrawPipe&, Point /*at*/, MarkStyle, const Matrix& /*xform*/, const PenStyle&, DrawMode) {}

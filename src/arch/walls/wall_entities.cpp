@@ -32,9 +32,11 @@ WallOpening OpeningOn(TZKWalls& wall, const Segment& edge, const OpeningCut& cut
 }
 
 std::vector<WallPiece> PiecesOf(TZKWalls& wall) {
+    const TArchEdgeList edges = wall.Edges();
     std::vector<WallPiece> pieces;
+    pieces.reserve(edges.size());
     std::set<TZKArch*> met;
-    for (const TArchEdge* edge : wall.Edges()) {
+    for (const TArchEdge* edge : edges) {
         const std::vector<TZKArch*> openings = edge->OpeningsOnEdge();
         WallPiece piece{*edge, CleanedLines(*edge), !openings.empty(), GapAt(*edge, End::Start),
                         GapAt(*edge, End::Finish)};

@@ -1,6 +1,7 @@
 #include "arch/walls/wall_shape.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace zk {
@@ -41,16 +42,23 @@ std::vector<Point> AllAtZ(std::vector<Point> points, double z) {
     return points;
 }
 
-std::vector<Point> Upright(const Segment& line, double bottom, double top) {
+std::array<Point, 4> UprightCorners(const Segment& line, double bottom, double top) {
     return {AtZ(line.from, bottom), AtZ(line.from, top), AtZ(line.to, top), AtZ(line.to, bottom)};
+}
+
+std::vector<Point> Upright(const Segment& line, double bottom, double top) {
+    const std::array corners = UprightCorners(line, bottom, top);
+    return {corners.begin(), corners.end()};
 }
 
 class Shaper {
 public:
-    Shaper(std::size_t lineCount, const WallSection& section)
+    Shaper(std::size_t lineCount, std::size_t pieceCount, const WallSection& section)
         : section_(section), runs_(lineCount), lastFaceLine_(lineCount) {
         leaves_ = lineCount == 2 ? std::vector<Leaf>{{FirstFace, SecondFace}}
                                  : std::vector<Leaf>{{FirstFace, FirstInnerLine}, {SecondFace, FirstInnerLine}};
+        // A line of each position along each piece, and the caps at the two ends; openings' sides seldom add more.
+        shape_.plan.reserve(pieceCount * lineCount + 2 * leaves_.size());
     }
 
     void Add(const WallPiece& piece) {
@@ -162,26 +170,37 @@ private:
             const Segment cap{EndOf(lines[leaf.face], end), EndOf(lines[leaf.inner], end)};
             const std::size_t look = LookOf(leaf, section_.capLine);
             AddPlanLine(cap, look);
-            AddFace({Upright(cap, section_.bottom, section_.top), look});
+            if (section_.model) {
+                shape_.panels.push_back({Upright(cap, section_.bottom, section_.top), look});
+            } else {
+                MeasureUpright(cap, section_.bottom, section_.top);
+            }
         }
     }
 
     void AddPanel(const Panel& panel) {
+        const auto spanOf = [&](const OpeningCut& cut) {
+            return Segment{NearestOn(panel.line, cut.span.from), NearestOn(panel.line, cut.span.to)};
+        };
+        if (!section_.model) {
+            MeasureUpright(panel.line, section_.bottom, section_.top);
+            for (const OpeningCut& cut : panel.cuts) {
+                if (const Segment span = spanOf(cut); HasLength(span)) MeasureUpright(span, cut.bottom, cut.top);
+            }
+            return;
+        }
         WallFace face{Upright(panel.line, section_.bottom, section_.top), panel.position};
         for (const OpeningCut& cut : panel.cuts) {
-            const Segment span{NearestOn(panel.line, cut.span.from), NearestOn(panel.line, cut.span.to)};
-            if (HasLength(span)) face.voids.push_back(Upright(span, cut.bottom, cut.top));
+            if (const Segment span = spanOf(cut); HasLength(span))
+                face.voids.push_back(Upright(span, cut.bottom, cut.top));
         }
-        AddFace(std::move(face));
+        shape_.panels.push_back(std::move(face));
     }
 
-    // Without the model, only its box: the corners as they stand, which is what the walk of the faces would meet.
-    void AddFace(WallFace face) {
-        if (section_.model) return shape_.panels.push_back(std::move(face));
-        for (const Point corner : face.corners) shape_.model.Grow(corner);
-        for (const std::vector<Point>& corners : face.voids) {
-            for (const Point corner : corners) shape_.model.Grow(corner);
-        }
+    // Without the model, only its box: the corners of a face as they stand, in the order of Upright, which is what the
+    // walk of the faces would meet.
+    void MeasureUpright(const Segment& line, double bottom, double top) {
+        for (const Point corner : UprightCorners(line, bottom, top)) shape_.model.Grow(corner);
     }
 
     void Measure(std::span<const Point> corners, double z) {
@@ -220,7 +239,7 @@ private:
 }  // namespace
 
 WallShape ShapeWall(std::span<const WallPiece> pieces, const WallSection& section) {
-    Shaper shaper(pieces.front().lines.size(), section);
+    Shaper shaper(pieces.front().lines.size(), pieces.size(), section);
     for (const WallPiece& piece : pieces) shaper.Add(piece);
     const WallPiece& first = pieces.front();
     const WallPiece& last = pieces.back();

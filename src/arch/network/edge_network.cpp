@@ -171,9 +171,15 @@ TArchEdgeList EdgeNetwork::EdgesOf(const TZKArch& owner) {
     return edges;
 }
 
-std::vector<TZKArch*> EdgeNetwork::Joinable(TZKArch& owner, const Segment& line) {
+std::vector<TZKArch*> EdgeNetwork::Joinable(TZKArch& owner, const Segment& line, Found wanted) {
     const PlanGrid::Reach reach = PlanGrid::ReachOf(Surroundings(line));
-    const auto same = [&](const JoinableFound& found) { return found.owner == &owner && found.reach == reach; };
+    const auto covers = [&](const PlanGrid::Reach& around) {
+        return around.left <= reach.left && reach.right <= around.right && around.bottom <= reach.bottom &&
+               reach.top <= around.top;
+    };
+    const auto same = [&](const JoinableFound& found) {
+        return found.owner == &owner && (wanted == Found::OrMore ? covers(found.reach) : found.reach == reach);
+    };
     if (const auto found = std::ranges::find_if(joinableFound_, same); found != joinableFound_.end()) {
         return found->objects;
     }
@@ -422,9 +428,9 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
     Destroy(found->second);
     for (const EdgeId opening : openingEdges) SplitEdge(opening, at, Halves::Settled);
 
-    // Whatever has an edge that ends where a half ends lies in the cells around that end, which the whole edge's
-    // surroundings reach too; those that only the whole reaches end nowhere near the halves, and link with neither.
-    const std::vector<TZKArch*> joinable = Joinable(owner, old.line);
+    // Whatever has an edge that ends where a half ends lies in the cells around that end, which the surroundings of
+    // the whole edge, and of any line around it, reach too; what only those reach links with neither half.
+    const std::vector<TZKArch*> joinable = Joinable(owner, old.line, Found::OrMore);
     for (const EdgeShape& shape : {old.UpTo(at), old.From(at)}) {
         TArchEdge& half = AddLinkedEdge(owner, shape, joinable);
         half.covered = covered;

@@ -114,7 +114,9 @@ private:
     TArchEdgeList UnlinkAll(TArchEdge& edge);
     // The edges made from now on are new to the segment being inserted.
     void ClearVisitMarks() { ++pass_; }
-    std::vector<TZKArch*> Joinable(TZKArch& owner, const Segment& line);
+    // Or more, found for a line around it: enough to link an edge along the line with, but not to search.
+    enum class Found : bool { Exactly, OrMore };
+    std::vector<TZKArch*> Joinable(TZKArch& owner, const Segment& line, Found wanted = Found::Exactly);
 
     // Moves the edges of the postponed walls that kept theirs as they moved, where a join of each would give them
     // just so; otherwise takes them out, to join afresh.

@@ -13,7 +13,6 @@
 namespace zk {
 
 class TZKArch;
-struct OpeningCut;
 
 // Never used twice, so an id that outlives its edge leads to nothing.
 enum class EdgeId : std::uint64_t {};
@@ -95,8 +94,6 @@ struct TArchEdge : EdgeShape {
     std::vector<TZKArch*> OpeningsOnEdge() const;
     // An opening with an edge that ends here; null when there is none.
     TZKArch* OpeningAt(End end) const;
-    // The cut, with its jambs, of the opening that ends here.
-    std::optional<OpeningCut> OpeningJambsAt(End end) const;
 };
 
 using TArchEdgeList = std::vector<TArchEdge*>;

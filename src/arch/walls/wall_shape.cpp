@@ -9,8 +9,8 @@ namespace {
 
 // The body between a face and the style's second line. A wall of two lines is one leaf, and any other two.
 struct Leaf {
-    std::size_t face;
-    std::size_t inner;
+    std::size_t face = FirstFace;
+    std::size_t inner = SecondFace;
     std::vector<std::vector<Point>> topVoids = {};
     std::vector<std::vector<Point>> bottomVoids = {};
 };
@@ -54,15 +54,20 @@ std::vector<Point> Upright(const Segment& line, double bottom, double top) {
 class Shaper {
 public:
     Shaper(std::size_t lineCount, std::size_t pieceCount, const WallSection& section)
-        : section_(section), runs_(lineCount), lastFaceLine_(lineCount) {
-        leaves_ = lineCount == 2 ? std::vector<Leaf>{{FirstFace, SecondFace}}
-                                 : std::vector<Leaf>{{FirstFace, FirstInnerLine}, {SecondFace, FirstInnerLine}};
+        : section_(section), lineCount_(lineCount) {
+        if (lineCount == 2) {
+            leaves_[0] = {FirstFace, SecondFace};
+            leafCount_ = 1;
+        } else {
+            leaves_ = {Leaf{FirstFace, FirstInnerLine}, Leaf{SecondFace, FirstInnerLine}};
+            leafCount_ = 2;
+        }
         // A line of each position along each piece, and the caps at the two ends; openings' sides seldom add more.
-        shape_.plan.reserve(pieceCount * lineCount + 2 * leaves_.size());
+        shape_.plan.reserve(pieceCount * lineCount + 2 * leafCount_);
     }
 
     void Add(const WallPiece& piece) {
-        for (std::size_t position = 0; position < runs_.size(); ++position) AddLine(piece, position);
+        for (std::size_t position = 0; position < lineCount_; ++position) AddLine(piece, position);
         for (const WallOpening& opening : piece.openings) AddOpening(opening);
         for (const End end : {End::Start, End::Finish}) {
             if (piece.edge.Flags(end).capped) AddCap(piece.lines, end);
@@ -71,10 +76,10 @@ public:
 
     // An end that is missing lies inside the body of another wall, and is left to it.
     WallShape Finish(std::optional<Point> start, std::optional<Point> finish) {
-        for (const std::vector<Panel>& run : runs_) {
+        for (const std::vector<Panel>& run : std::span(runs_).first(lineCount_)) {
             for (const Panel& panel : run) AddPanel(panel);
         }
-        for (const Leaf& leaf : leaves_) {
+        for (const Leaf& leaf : Leaves()) {
             const std::vector<Point> outline = OutlineOf(leaf, start, finish);
             if (outline.size() < 3) continue;
             if (!section_.model) {
@@ -89,8 +94,11 @@ public:
     }
 
 private:
+    std::span<Leaf> Leaves() { return std::span(leaves_).first(leafCount_); }
+    std::span<const Leaf> Leaves() const { return std::span(leaves_).first(leafCount_); }
+
     std::size_t LookOf(const Leaf& leaf, std::size_t ofOnlyLeaf) const {
-        return leaves_.size() == 1 ? ofOnlyLeaf : leaf.face;
+        return leafCount_ == 1 ? ofOnlyLeaf : leaf.face;
     }
 
     void AddPlanLine(const Segment& line, std::size_t look) {
@@ -135,13 +143,13 @@ private:
         const double beyond = std::max(cut.jambCutStart, 0.0);
 
         WallLines wide;
-        for (std::size_t position = 0; position < runs_.size(); ++position) {
+        for (std::size_t position = 0; position < lineCount_; ++position) {
             cut.span = wide.emplace_back(Shortened(opening.lines[position], -beyond, -beyond));
             if (!runs_[position].empty()) runs_[position].back().cuts.push_back(cut);
         }
 
         const WallLines& inPlan = cut.jambCutEnd > 0 ? wide : opening.lines;
-        for (Leaf& leaf : leaves_) {
+        for (Leaf& leaf : Leaves()) {
             const std::size_t look = LookOf(leaf, section_.openingLine);
             AddOpeningJambs(leaf, wide[leaf.face], wide[leaf.inner], cut);
             AddPlanLine({inPlan[leaf.face].from, inPlan[leaf.inner].from}, look);
@@ -166,7 +174,7 @@ private:
     }
 
     void AddCap(const WallLines& lines, End end) {
-        for (const Leaf& leaf : leaves_) {
+        for (const Leaf& leaf : Leaves()) {
             const Segment cap{EndOf(lines[leaf.face], end), EndOf(lines[leaf.inner], end)};
             const std::size_t look = LookOf(leaf, section_.capLine);
             AddPlanLine(cap, look);
@@ -230,9 +238,12 @@ private:
     }
 
     WallSection section_;
-    std::vector<std::vector<Panel>> runs_;  // by position
-    std::vector<Leaf> leaves_;
-    std::vector<std::optional<std::size_t>> lastFaceLine_;  // by position, in shape_.plan
+    // Room for the most that a style has, taken in place.
+    std::size_t lineCount_;
+    std::array<std::vector<Panel>, WallLines::MostLines> runs_;  // by position
+    std::array<Leaf, 2> leaves_;
+    std::size_t leafCount_ = 0;
+    std::array<std::optional<std::size_t>, WallLines::MostLines> lastFaceLine_;  // by position, in shape_.plan
     WallShape shape_;
 };
 

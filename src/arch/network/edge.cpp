@@ -22,9 +22,4 @@ TZKArch* TArchEdge::OpeningAt(End end) const {
     return nullptr;
 }
 
-std::optional<OpeningCut> TArchEdge::OpeningJambsAt(End end) const {
-    TZKArch* opening = OpeningAt(end);
-    return opening ? opening->Cut() : std::nullopt;
-}
-
 }  // namespace zk

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -11,7 +13,6 @@
 namespace zk {
 
 class TZKArch;
-struct OpeningCut;
 
 // Never used twice, so an id that outlives its edge leads to nothing.
 enum class EdgeId : std::uint64_t {};
@@ -53,6 +54,27 @@ struct EdgeShape {
     EdgeShape From(Point p, EdgeEnd flags = {}) const { return {{p, line.to}, flags, finish, number}; }
 };
 
+// The directions in which an edge leaves its ends, as AngleFrom gives them, worked out once for each line it takes.
+class EdgeDirections {
+public:
+    double From(const EdgeShape& edge, End end) const {
+        // To the bit, as a zero's sign may turn an angle.
+        if (std::memcmp(&of_, &edge.line, sizeof of_) != 0) {
+            of_ = edge.line;
+            start_ = edge.AngleFrom(End::Start);
+            finish_ = edge.AngleFrom(End::Finish);
+        }
+        return end == End::Start ? start_ : finish_;
+    }
+
+private:
+    static_assert(sizeof(Segment) == 6 * sizeof(double), "compared as its bits");
+    static constexpr double None = std::numeric_limits<double>::quiet_NaN();  // the bits of no coordinate
+    mutable Segment of_{{None, None, None}, {None, None, None}};
+    mutable double start_ = 0;
+    mutable double finish_ = 0;
+};
+
 // Edges belong to the network, which splits and merges them: keep an id, not a pointer, across a change.
 struct TArchEdge : EdgeShape {
     EdgeId id{};
@@ -63,13 +85,15 @@ struct TArchEdge : EdgeShape {
     // While objects go: the going that last noted how it was, and its place among what that going changed.
     std::uint64_t notedIn = 0;
     std::uint32_t noteIndex = 0;
+    EdgeDirections directions = {};
+
+    // As AngleFrom, for the corners that ask it of each edge again and again.
+    double DirectionFrom(End end) const { return directions.From(*this, end); }
 
     // The openings that have an edge exactly like this one.
     std::vector<TZKArch*> OpeningsOnEdge() const;
     // An opening with an edge that ends here; null when there is none.
     TZKArch* OpeningAt(End end) const;
-    // The cut, with its jambs, of the opening that ends here.
-    std::optional<OpeningCut> OpeningJambsAt(End end) const;
 };
 
 using TArchEdgeList = std::vector<TArchEdge*>;

@@ -23,12 +23,21 @@ Along PositionOn(const Segment& line, Point p, double tolerance) {
 
 bool StrictlyInside(const Segment& line, Point p) { return PositionOn(line, p, ArchTolerance) == Along::Inside; }
 
+// The segment being inserted, as each edge that it may meet is told against it.
+struct Inserted {
+    explicit Inserted(const Segment& line)
+        : surroundings(Surroundings(line)), longEnough(distance2(line.from, line.to) >= JoinTolerance) {}
+
+    Box surroundings;
+    bool longEnough;
+};
+
 // False only where InsertAgainst would find the two apart and change nothing: they cross or touch within the join
 // tolerance of both, or lie along each other. Lines that long are parallel only within a small fraction of the
 // tolerance over their length, so what lies along the other lies within its box grown by twice the tolerance.
-bool MayMeet(const Segment& a, const Segment& b) {
-    const bool longEnough = distance2(a.from, a.to) >= JoinTolerance && distance2(b.from, b.to) >= JoinTolerance;
-    return !longEnough || Surroundings(a).OverlapsInPlan(Surroundings(b));
+bool MayMeet(const Segment& edge, const Inserted& inserted) {
+    const bool longEnough = inserted.longEnough && distance2(edge.from, edge.to) >= JoinTolerance;
+    return !longEnough || Surroundings(edge).OverlapsInPlan(inserted.surroundings);
 }
 
 bool Parallel(const Segment& a, const Segment& b) {
@@ -162,9 +171,15 @@ TArchEdgeList EdgeNetwork::EdgesOf(const TZKArch& owner) {
     return edges;
 }
 
-std::vector<TZKArch*> EdgeNetwork::Joinable(TZKArch& owner, const Segment& line) {
+std::vector<TZKArch*> EdgeNetwork::Joinable(TZKArch& owner, const Segment& line, Found wanted) {
     const PlanGrid::Reach reach = PlanGrid::ReachOf(Surroundings(line));
-    const auto same = [&](const JoinableFound& found) { return found.owner == &owner && found.reach == reach; };
+    const auto covers = [&](const PlanGrid::Reach& around) {
+        return around.left <= reach.left && reach.right <= around.right && around.bottom <= reach.bottom &&
+               reach.top <= around.top;
+    };
+    const auto same = [&](const JoinableFound& found) {
+        return found.owner == &owner && (wanted == Found::OrMore ? covers(found.reach) : found.reach == reach);
+    };
     if (const auto found = std::ranges::find_if(joinableFound_, same); found != joinableFound_.end()) {
         return found->objects;
     }
@@ -266,10 +281,6 @@ void EdgeNetwork::Destroy(TArchEdge& edge) {
 }
 
 // The caller gives it its place in the owner's list.
-TArchEdge& EdgeNetwork::AddLinkedEdge(TZKArch& owner, const EdgeShape& shape) {
-    return AddLinkedEdge(owner, shape, Joinable(owner, shape.line));
-}
-
 TArchEdge& EdgeNetwork::AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, std::span<TZKArch* const> joinable) {
     TArchEdge& edge = Create(owner, shape);
     edge.madeInPass = pass_;
@@ -328,22 +339,28 @@ void EdgeNetwork::InsertSegment(TZKArch& owner, const EdgeShape& shape) {
     Insert(owner, shape);
 }
 
+// An edge that is split where an end of the segment lies within it leaves the edges before it as they were, and
+// puts its halves in its place: the search goes on from the first half, as it would come to it again from the start.
 void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
     if (Coincide(shape.line.from, shape.line.to)) return;
     owner.MarkEdgesChanged();
     const std::vector<TZKArch*> joinable = Joinable(owner, shape.line);
+    const Inserted inserted(shape.line);
     for (TZKArch* other : joinable) {
-        const auto list = lists_.find(other);
-        if (list == lists_.end()) continue;
-        // What finds the edge apart changes nothing, so the list stays as it is until the insertion is done.
-        for (const EdgeId id : list->second) {
-            TArchEdge& edge = edges_.at(id);
-            if (edge.madeInPass == pass_ || !MayMeet(edge.line, shape.line)) continue;
-            if (InsertAgainst(owner, shape, edge)) return;
+        const auto found = lists_.find(other);
+        if (found == lists_.end()) continue;
+        // What finds the edge apart changes nothing; a split changes only what the list holds, which stays in place.
+        const std::vector<EdgeId>& list = found->second;
+        for (std::size_t place = 0; place < list.size();) {
+            TArchEdge& edge = edges_.at(list[place]);
+            const bool apart = edge.madeInPass == pass_ || !MayMeet(edge.line, inserted);
+            const Met met = apart ? Met::Apart : InsertAgainst(owner, shape, edge);
+            if (met == Met::Inserted) return;
+            if (met == Met::Apart) ++place;
         }
     }
 
-    // Nothing above has changed the network, so the same objects are joinable.
+    // Neither finding apart nor splitting changes the grid or the joining rules, so the same objects are joinable.
     TArchEdge& edge = AddLinkedEdge(owner, shape, joinable);
     NoteList(owner);
     lists_[&owner].push_back(edge.id);
@@ -358,38 +375,39 @@ void EdgeNetwork::InsertInTwo(TZKArch& owner, const EdgeShape& shape, Point at, 
     Insert(owner, shape.From(at, flags));
 }
 
-bool EdgeNetwork::InsertAgainst(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge) {
+EdgeNetwork::Met EdgeNetwork::InsertAgainst(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge) {
     const std::optional<Point> crossing = IntersectLines(edge.line, shape.line);
     if (!crossing) return InsertAlong(owner, shape, edge);
 
     const Along onEdge = PositionOn(edge.line, *crossing, JoinTolerance);
     const Along onShape = PositionOn(shape.line, *crossing, JoinTolerance);
-    if (!IsOnSegment(onEdge) || !IsOnSegment(onShape)) return false;
+    if (!IsOnSegment(onEdge) || !IsOnSegment(onShape)) return Met::Apart;
     if (onEdge != Along::Inside && onShape != Along::Inside) {
-        return Parallel(edge.line, shape.line) && InsertAlong(owner, shape, edge);
+        return Parallel(edge.line, shape.line) ? InsertAlong(owner, shape, edge) : Met::Apart;
     }
 
     if (onEdge == Along::Inside) SplitEdge(edge.id, *crossing, Halves::Settled);
     onShape == Along::Inside ? InsertInTwo(owner, shape, *crossing) : Insert(owner, shape);
-    return true;
+    return Met::Inserted;
 }
 
-bool EdgeNetwork::InsertAlong(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge) {
+EdgeNetwork::Met EdgeNetwork::InsertAlong(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge) {
     const EdgeShape old = edge;
-    if (!(dis_from_line(old.line.from, old.line.to, shape.line.from) < JoinTolerance * JoinTolerance)) return false;
+    if (!(dis_from_line(old.line.from, old.line.to, shape.line.from) < JoinTolerance * JoinTolerance)) {
+        return Met::Apart;
+    }
 
     for (const Point end : {shape.line.from, shape.line.to}) {
         if (!StrictlyInside(old.line, end)) continue;
         SplitEdge(edge.id, end, Halves::Open);
-        Insert(owner, shape);
-        return true;
+        return Met::SplitAtAnEnd;
     }
     for (const End end : {End::Start, End::Finish}) {
         if (!StrictlyInside(shape.line, EndOf(old.line, end))) continue;
         InsertInTwo(owner, shape, EndOf(old.line, end), old.Flags(end));
-        return true;
+        return Met::Inserted;
     }
-    return false;
+    return Met::Apart;
 }
 
 void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
@@ -410,8 +428,11 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
     Destroy(found->second);
     for (const EdgeId opening : openingEdges) SplitEdge(opening, at, Halves::Settled);
 
+    // Whatever has an edge that ends where a half ends lies in the cells around that end, which the surroundings of
+    // the whole edge, and of any line around it, reach too; what only those reach links with neither half.
+    const std::vector<TZKArch*> joinable = Joinable(owner, old.line, Found::OrMore);
     for (const EdgeShape& shape : {old.UpTo(at), old.From(at)}) {
-        TArchEdge& half = AddLinkedEdge(owner, shape);
+        TArchEdge& half = AddLinkedEdge(owner, shape, joinable);
         half.covered = covered;
         if (halves == Halves::Open) half.madeInPass = 0;
         lists_[&owner].insert(lists_[&owner].begin() + place++, half.id);

@@ -107,15 +107,16 @@ private:
     void Link(TArchEdge& a, TArchEdge& b);
 
     TArchEdge& Create(TZKArch& owner, const EdgeShape& shape);
-    TArchEdge& AddLinkedEdge(TZKArch& owner, const EdgeShape& shape);
-    // With the objects that may join it, as Joinable finds them for its line.
+    // With the objects that may join it, as Joinable finds them for its line or for a line that it is part of.
     TArchEdge& AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, std::span<TZKArch* const> joinable);
     void Destroy(TArchEdge& edge);
     // Parts it from every edge that it is linked with. Returns those of openings.
     TArchEdgeList UnlinkAll(TArchEdge& edge);
     // The edges made from now on are new to the segment being inserted.
     void ClearVisitMarks() { ++pass_; }
-    std::vector<TZKArch*> Joinable(TZKArch& owner, const Segment& line);
+    // Or more, found for a line around it: enough to link an edge along the line with, but not to search.
+    enum class Found : bool { Exactly, OrMore };
+    std::vector<TZKArch*> Joinable(TZKArch& owner, const Segment& line, Found wanted = Found::Exactly);
 
     // Moves the edges of the postponed walls that kept theirs as they moved, where a join of each would give them
     // just so; otherwise takes them out, to join afresh.
@@ -123,9 +124,11 @@ private:
     bool MoveTogether(std::span<TZKArch* const> movers, const std::unordered_set<const TZKArch*>& moving, Point by);
 
     void Insert(TZKArch& owner, const EdgeShape& shape);
-    // True when the shape has been inserted; the edge may then be gone.
-    bool InsertAgainst(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge);
-    bool InsertAlong(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge);
+    // What became of the shape told against one edge. The edge may be gone unless they are apart; split where an end
+    // of the shape lies within it, it has its halves in its place in its owner's list, and the shape is still to go in.
+    enum class Met { Apart, Inserted, SplitAtAnEnd };
+    Met InsertAgainst(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge);
+    Met InsertAlong(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge);
     void InsertInTwo(TZKArch& owner, const EdgeShape& shape, Point at, EdgeEnd flags = {});
 
     // Whether the segment that is being inserted has done with the halves.

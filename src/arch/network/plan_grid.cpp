@@ -4,6 +4,7 @@
 
 #include "arch/objects/arch_object.h"
 #include "geometry/scalar.h"
+#include "kernel/records/address.h"
 
 namespace zk {
 namespace {
@@ -28,6 +29,13 @@ bool ForEachCellOf(const PlanGrid::Reach& reach, const auto& take) {
             take(static_cast<std::uint64_t>(x) << 32 | static_cast<std::uint32_t>(y));
     }
     return true;
+}
+
+// In the order of the addresses, as one word each: the page, then the offset, both signed.
+std::uint64_t OrderOf(lgl_addr address) {
+    constexpr std::uint32_t SignBit = 0x8000'0000;
+    return std::uint64_t{static_cast<std::uint32_t>(address.page) ^ SignBit} << 32 |
+           (static_cast<std::uint32_t>(address.offset) ^ SignBit);
 }
 
 }  // namespace
@@ -69,20 +77,25 @@ PlanGrid::Cells PlanGrid::Vacate(TZKArch& arch) {
 }
 
 std::vector<TZKArch*> PlanGrid::Near(const Reach& reach) const {
-    std::vector<TZKArch*> found;
+    // Each with its address, so that the sort compares words in place.
+    std::vector<std::pair<std::uint64_t, TZKArch*>> found;
     found.reserve(UsualNear);
+    const auto take = [&](TZKArch* arch) { found.emplace_back(OrderOf(arch->EntityAddr()), arch); };
     const auto gather = [&](Cell cell) {
         const auto there = occupants_.find(cell);
-        if (there != occupants_.end()) found.insert(found.end(), there->second.begin(), there->second.end());
+        if (there != occupants_.end()) std::ranges::for_each(there->second, take);
     };
     if (ForEachCellOf(reach, gather)) {
         gather(Everywhere);
     } else {
-        for (const auto& [arch, held] : cells_) found.push_back(arch);
+        for (const auto& [arch, held] : cells_) take(arch);
     }
-    std::ranges::sort(found, {}, &TZKArch::EntityAddr);
+    std::ranges::sort(found);
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
+    std::vector<TZKArch*> near;
+    near.reserve(found.size());
+    for (const auto& [order, arch] : found) near.push_back(arch);
+    return near;
 }
 
 }  // namespace zk

@@ -1,6 +1,7 @@
 #include "arch/walls/wall_corners.h"
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 #include "arch/network/edge_network.h"
@@ -20,8 +21,9 @@ using LinePair = std::array<std::size_t, 2>;
 constexpr LinePair Faces{FirstFace, SecondFace};
 constexpr LinePair InnerLines{FirstInnerLine, SecondInnerLine};
 
-// Kept while the network stays as it is, as the corners are.
-const WallLines& LinesAlong(const TArchEdge& edge);
+struct EdgeCorners;
+// Kept while the network stays as it is.
+EdgeCorners& CornersOf(const TArchEdge& edge);
 
 Segment MiddleLine(const WallLines& lines, LinePair pair) {
     const Segment &a = lines[pair[0]], &b = lines[pair[1]];
@@ -47,11 +49,11 @@ TZKNeighbour NeighboursAt(const TArchEdge& edge, End end) {
     if (edge.Length() <= JoinTolerance || !edge.Flags(end).joins) return found;
 
     const Point vertex = EndOf(edge.line, end);
-    const double direction = edge.AngleFrom(end);
+    const double direction = edge.DirectionFrom(end);
     for (const TArchEdge* link : edge.links) {
         if (link->covered || !link->owner->IsWall() || link->Length() <= JoinTolerance) continue;
         if (!link->HasEndpoint(vertex) || link->HasBothEnds(edge.line)) continue;
-        const double turn = WrapAngle(link->AngleFrom(link->EndAt(vertex)) - direction);
+        const double turn = WrapAngle(link->DirectionFrom(link->EndAt(vertex)) - direction);
         ++found.count;
         if (turn < found.leftTurn) std::tie(found.left, found.leftTurn) = std::pair(link, turn);
         if (turn > found.rightTurn) std::tie(found.right, found.rightTurn) = std::pair(link, turn);
@@ -78,23 +80,25 @@ struct Sector {
 // The face of another edge on which a face ends.
 struct Mate {
     const TArchEdge* edge;
-    End end;  // of that edge
+    EdgeCorners* corners;  // of that edge
+    End end;               // of that edge
     std::size_t position;
 };
 
 // One end of one edge, cleaned against its two nearest neighbours.
 class Corner {
 public:
-    Corner(const TArchEdge& edge, End end)
+    // `along` are the lines of the edge, which outlive the corner.
+    Corner(const TArchEdge& edge, End end, const WallLines& along)
         : edge_(edge),
           end_(end),
-          along_(LinesAlong(edge)),
+          along_(along),
           lines_(along_),
           mode_(edge.Flags(end).EffectiveMode()),
           neighbours_(NeighboursAt(edge, end)) {
         const TZKNeighbour& neighbours = neighbours_;
         if (!neighbours.left || edge.OpeningAt(end)) return;
-        const double direction = edge.AngleFrom(end);
+        const double direction = edge.DirectionFrom(end);
         MitreEnd(*neighbours.left, Sector::Between(direction, neighbours.leftTurn));
         MitreEnd(*neighbours.right, Sector::Between(direction + neighbours.rightTurn, TwoPi - neighbours.rightTurn));
         if (mode_ == WallJoinMode::Butt && (mates_[FirstFace] || mates_[SecondFace])) CloseInnerLines();
@@ -112,17 +116,7 @@ private:
         std::size_t other;
     };
 
-    void MitreEnd(const TArchEdge& neighbour, Sector sector) {
-        const WallLines& other = LinesAlong(neighbour);
-        const auto middle = IntersectWallLines(along_, other, Faces);
-        if (!middle) return;
-
-        const End otherEnd = neighbour.EndAt(EndOf(edge_.line, end_));
-        if (const auto met = TrimOneOf(Faces, other, *middle, sector))
-            mates_[met->own] = {&neighbour, otherEnd, met->other};
-        if (!neighbour.Flags(otherEnd).joins) mode_ = WallJoinMode::Butt;
-        if (mode_ == WallJoinMode::Mitre && lines_.size() > 2 && other.size() > 2) JoinInnerLines(other, sector);
-    }
+    void MitreEnd(const TArchEdge& neighbour, Sector sector);
 
     // The first of the pair's lines that can end on one of the other wall's, in the sector seen from the middle.
     std::optional<Meeting> TrimOneOf(LinePair pair, const WallLines& other, Point middle, Sector sector) {
@@ -148,7 +142,7 @@ private:
     Segment WithDirection(std::size_t position) const {
         const Segment& line = lines_[position];
         if (!samepnt2(line.from, line.to, DegenerateLine)) return line;
-        return {line.from, pnt_polar(line.from, edge_.AngleFrom(End::Start), StandInLength)};
+        return {line.from, pnt_polar(line.from, edge_.DirectionFrom(End::Start), StandInLength)};
     }
 
     // Stands in for a sector that is too narrow to tell.
@@ -197,12 +191,33 @@ private:
 
     const TArchEdge& edge_;
     End end_;
-    WallLines along_;  // as they run before either end is cleaned
+    const WallLines& along_;  // as they run before either end is cleaned
     WallLines lines_;
     WallJoinMode mode_;
     TZKNeighbour neighbours_;
     std::array<std::optional<Mate>, 2> mates_;
 };
+
+// What is worked out along one edge while the network stays as it is: the lines of its wall, and the corners at its
+// ends once they are asked for. Each stays in place while others are added.
+struct EdgeCorners {
+    WallLines lines;
+    std::optional<Corner> start = {};
+    std::optional<Corner> finish = {};
+};
+
+void Corner::MitreEnd(const TArchEdge& neighbour, Sector sector) {
+    EdgeCorners& theirs = CornersOf(neighbour);
+    const WallLines& other = theirs.lines;
+    const auto middle = IntersectWallLines(along_, other, Faces);
+    if (!middle) return;
+
+    const End otherEnd = neighbour.EndAt(EndOf(edge_.line, end_));
+    if (const auto met = TrimOneOf(Faces, other, *middle, sector))
+        mates_[met->own] = {&neighbour, &theirs, otherEnd, met->other};
+    if (!neighbour.Flags(otherEnd).joins) mode_ = WallJoinMode::Butt;
+    if (mode_ == WallJoinMode::Mitre && lines_.size() > 2 && other.size() > 2) JoinInnerLines(other, sector);
+}
 
 // Its ends have been trimmed past each other.
 bool IsBuried(const Segment& line, const TArchEdge& edge) {
@@ -213,45 +228,24 @@ bool IsBuried(const Segment& line, const TArchEdge& edge) {
 // out each corner for its own edge, and again for each neighbour whose face ends on that edge.
 class CornerMemo {
 public:
-    // Stays in place until the network changes, while others are added.
-    const Corner& At(const TArchEdge& edge, End end) {
+    EdgeCorners& Of(const TArchEdge& edge) {
         UpTo(edge.owner->Network().Version());
-        const auto [place, made] = corners_.try_emplace({&edge, end}, edge, end);
-        return place->second;
-    }
-
-    // The lines of an edge's wall along it, which its corners and each neighbour's ask for.
-    const WallLines& Lines(const TArchEdge& edge) {
-        UpTo(edge.owner->Network().Version());
-        const auto [place, made] = lines_.try_emplace(&edge);
-        if (made) place->second = AsWall(edge.owner)->ComputeLines(edge.line);
+        const auto [place, made] = edges_.try_emplace(&edge);
+        if (made) place->second.lines = AsWall(edge.owner)->ComputeLines(edge.line);
         return place->second;
     }
 
 private:
-    struct Key {
-        const TArchEdge* edge;
-        End end;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            return std::hash<const void*>()(key.edge) * 2 + static_cast<std::size_t>(key.end);
-        }
-    };
-
     void UpTo(std::uint64_t version) {
         if (version == version_) return;
-        // Fresh tables: clearing would go over every bucket that a whole drawing's corners once took, at each of the
+        // A fresh table: clearing would go over every bucket that a whole drawing's edges once took, at each of the
         // many changes of an edit.
-        corners_ = {};
-        lines_ = {};
+        edges_ = {};
         version_ = version;
     }
 
     std::uint64_t version_ = 0;
-    std::unordered_map<Key, Corner, KeyHash> corners_;
-    std::unordered_map<const TArchEdge*, WallLines> lines_;
+    std::unordered_map<const TArchEdge*, EdgeCorners> edges_;
 };
 
 CornerMemo& Memo() {
@@ -259,15 +253,21 @@ CornerMemo& Memo() {
     return memo;
 }
 
-const WallLines& LinesAlong(const TArchEdge& edge) { return Memo().Lines(edge); }
+EdgeCorners& CornersOf(const TArchEdge& edge) { return Memo().Of(edge); }
 
-const Corner& CornerAt(const TArchEdge& edge, End end) { return Memo().At(edge, end); }
+const Corner& CornerAt(const TArchEdge& edge, EdgeCorners& corners, End end) {
+    std::optional<Corner>& corner = end == End::Start ? corners.start : corners.finish;
+    if (!corner) corner.emplace(edge, end, corners.lines);
+    return *corner;
+}
+
+const Corner& CornerAt(const TArchEdge& edge, End end) { return CornerAt(edge, CornersOf(edge), end); }
 
 // What a face goes on to meet when its mate is buried, as on a short chord beside a tee.
 std::optional<Mate> MateBeyond(const Mate& mate) {
-    const Corner& far = CornerAt(*mate.edge, Opposite(mate.end));
+    const Corner& far = CornerAt(*mate.edge, *mate.corners, Opposite(mate.end));
     Segment face;
-    EndOf(face, mate.end) = CornerAt(*mate.edge, mate.end).At(mate.position);
+    EndOf(face, mate.end) = CornerAt(*mate.edge, *mate.corners, mate.end).At(mate.position);
     EndOf(face, Opposite(mate.end)) = far.At(mate.position);
     return IsBuried(face, *mate.edge) ? far.MateOf(mate.position) : std::nullopt;
 }
@@ -277,7 +277,7 @@ Point EndOfFace(const Corner& corner, std::size_t face, const Segment& line) {
     std::optional<Mate> mate = corner.MateOf(face);
     for (int passed = 0; mate && passed < MostBuriedEdges; ++passed) {
         mate = MateBeyond(*mate);
-        if (mate) end = IntersectLines(line, LinesAlong(*mate->edge)[mate->position]).value_or(end);
+        if (mate) end = IntersectLines(line, mate->corners->lines[mate->position]).value_or(end);
     }
     return end;
 }
@@ -285,8 +285,9 @@ Point EndOfFace(const Corner& corner, std::size_t face, const Segment& line) {
 }  // namespace
 
 WallLines CleanedLines(const TArchEdge& edge) {
-    const Corner& start = CornerAt(edge, End::Start);
-    const Corner& finish = CornerAt(edge, End::Finish);
+    EdgeCorners& corners = CornersOf(edge);
+    const Corner& start = CornerAt(edge, corners, End::Start);
+    const Corner& finish = CornerAt(edge, corners, End::Finish);
     WallLines lines = start.Along();
     for (std::size_t position = 0; position < lines.size(); ++position) {
         Segment line{start.At(position), finish.At(position)};

@@ -1,7 +1,6 @@
 #include "arch/walls/wall_entities.h"
 
 #include <random>
-#include <set>
 
 #include "arch/walls/wall.h"
 #include "arch/walls/wall_corners.h"
@@ -20,8 +19,32 @@ constexpr double NumberHeight = 128;
 constexpr int NumberColours = 14;
 constexpr MarkStyle PlainMark{100};
 
-double GapAt(const TArchEdge& edge, End end) {
-    const auto cut = edge.OpeningJambsAt(end);
+// The cut of each opening that a wall's pieces meet, worked out once: an opening ends two pieces and covers a third.
+class OpeningCuts {
+public:
+    const std::optional<OpeningCut>& Of(TZKArch& opening) { return Find(opening).cut; }
+    // True only the first time.
+    bool Place(TZKArch& opening) { return !std::exchange(Find(opening).placed, true); }
+
+private:
+    struct Met {
+        TZKArch* opening;
+        std::optional<OpeningCut> cut;
+        bool placed = false;
+    };
+
+    Met& Find(TZKArch& opening) {
+        const auto found = std::ranges::find(met_, &opening, &Met::opening);
+        return found != met_.end() ? *found : met_.emplace_back(&opening, opening.Cut());
+    }
+
+    std::vector<Met> met_;
+};
+
+double GapAt(const TArchEdge& edge, End end, OpeningCuts& cuts) {
+    TZKArch* opening = edge.OpeningAt(end);
+    const std::optional<OpeningCut> none;
+    const std::optional<OpeningCut>& cut = opening ? cuts.Of(*opening) : none;
     return cut && cut->jambCutEnd > 0 ? std::max(cut->jambCutStart, 0.0) : 0;
 }
 
@@ -32,17 +55,19 @@ WallOpening OpeningOn(TZKWalls& wall, const Segment& edge, const OpeningCut& cut
 }
 
 std::vector<WallPiece> PiecesOf(TZKWalls& wall) {
+    const TArchEdgeList edges = wall.Edges();
     std::vector<WallPiece> pieces;
-    std::set<TZKArch*> met;
-    for (const TArchEdge* edge : wall.Edges()) {
+    pieces.reserve(edges.size());
+    OpeningCuts cuts;
+    for (const TArchEdge* edge : edges) {
         const std::vector<TZKArch*> openings = edge->OpeningsOnEdge();
-        WallPiece piece{*edge, CleanedLines(*edge), !openings.empty(), GapAt(*edge, End::Start),
-                        GapAt(*edge, End::Finish)};
+        WallPiece piece{*edge, CleanedLines(*edge), !openings.empty(), GapAt(*edge, End::Start, cuts),
+                        GapAt(*edge, End::Finish, cuts)};
         piece.startCovered = EndsAgainstStraightWall(*edge, End::Start);
         piece.finishCovered = EndsAgainstStraightWall(*edge, End::Finish);
         for (TZKArch* opening : openings) {
-            const auto cut = opening->Cut();
-            if (cut && met.insert(opening).second) piece.openings.push_back(OpeningOn(wall, edge->line, *cut));
+            const std::optional<OpeningCut>& cut = cuts.Of(*opening);
+            if (cut && cuts.Place(*opening)) piece.openings.push_back(OpeningOn(wall, edge->line, *cut));
         }
         pieces.push_back(std::move(piece));
     }

@@ -1,6 +1,7 @@
 #include "arch/walls/wall_shape.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace zk {
@@ -8,8 +9,8 @@ namespace {
 
 // The body between a face and the style's second line. A wall of two lines is one leaf, and any other two.
 struct Leaf {
-    std::size_t face;
-    std::size_t inner;
+    std::size_t face = FirstFace;
+    std::size_t inner = SecondFace;
     std::vector<std::vector<Point>> topVoids = {};
     std::vector<std::vector<Point>> bottomVoids = {};
 };
@@ -41,20 +42,32 @@ std::vector<Point> AllAtZ(std::vector<Point> points, double z) {
     return points;
 }
 
-std::vector<Point> Upright(const Segment& line, double bottom, double top) {
+std::array<Point, 4> UprightCorners(const Segment& line, double bottom, double top) {
     return {AtZ(line.from, bottom), AtZ(line.from, top), AtZ(line.to, top), AtZ(line.to, bottom)};
+}
+
+std::vector<Point> Upright(const Segment& line, double bottom, double top) {
+    const std::array corners = UprightCorners(line, bottom, top);
+    return {corners.begin(), corners.end()};
 }
 
 class Shaper {
 public:
-    Shaper(std::size_t lineCount, const WallSection& section)
-        : section_(section), runs_(lineCount), lastFaceLine_(lineCount) {
-        leaves_ = lineCount == 2 ? std::vector<Leaf>{{FirstFace, SecondFace}}
-                                 : std::vector<Leaf>{{FirstFace, FirstInnerLine}, {SecondFace, FirstInnerLine}};
+    Shaper(std::size_t lineCount, std::size_t pieceCount, const WallSection& section)
+        : section_(section), lineCount_(lineCount) {
+        if (lineCount == 2) {
+            leaves_[0] = {FirstFace, SecondFace};
+            leafCount_ = 1;
+        } else {
+            leaves_ = {Leaf{FirstFace, FirstInnerLine}, Leaf{SecondFace, FirstInnerLine}};
+            leafCount_ = 2;
+        }
+        // A line of each position along each piece, and the caps at the two ends; openings' sides seldom add more.
+        shape_.plan.reserve(pieceCount * lineCount + 2 * leafCount_);
     }
 
     void Add(const WallPiece& piece) {
-        for (std::size_t position = 0; position < runs_.size(); ++position) AddLine(piece, position);
+        for (std::size_t position = 0; position < lineCount_; ++position) AddLine(piece, position);
         for (const WallOpening& opening : piece.openings) AddOpening(opening);
         for (const End end : {End::Start, End::Finish}) {
             if (piece.edge.Flags(end).capped) AddCap(piece.lines, end);
@@ -63,10 +76,10 @@ public:
 
     // An end that is missing lies inside the body of another wall, and is left to it.
     WallShape Finish(std::optional<Point> start, std::optional<Point> finish) {
-        for (const std::vector<Panel>& run : runs_) {
+        for (const std::vector<Panel>& run : std::span(runs_).first(lineCount_)) {
             for (const Panel& panel : run) AddPanel(panel);
         }
-        for (const Leaf& leaf : leaves_) {
+        for (const Leaf& leaf : Leaves()) {
             const std::vector<Point> outline = OutlineOf(leaf, start, finish);
             if (outline.size() < 3) continue;
             if (!section_.model) {
@@ -81,8 +94,11 @@ public:
     }
 
 private:
+    std::span<Leaf> Leaves() { return std::span(leaves_).first(leafCount_); }
+    std::span<const Leaf> Leaves() const { return std::span(leaves_).first(leafCount_); }
+
     std::size_t LookOf(const Leaf& leaf, std::size_t ofOnlyLeaf) const {
-        return leaves_.size() == 1 ? ofOnlyLeaf : leaf.face;
+        return leafCount_ == 1 ? ofOnlyLeaf : leaf.face;
     }
 
     void AddPlanLine(const Segment& line, std::size_t look) {
@@ -127,13 +143,13 @@ private:
         const double beyond = std::max(cut.jambCutStart, 0.0);
 
         WallLines wide;
-        for (std::size_t position = 0; position < runs_.size(); ++position) {
+        for (std::size_t position = 0; position < lineCount_; ++position) {
             cut.span = wide.emplace_back(Shortened(opening.lines[position], -beyond, -beyond));
             if (!runs_[position].empty()) runs_[position].back().cuts.push_back(cut);
         }
 
         const WallLines& inPlan = cut.jambCutEnd > 0 ? wide : opening.lines;
-        for (Leaf& leaf : leaves_) {
+        for (Leaf& leaf : Leaves()) {
             const std::size_t look = LookOf(leaf, section_.openingLine);
             AddOpeningJambs(leaf, wide[leaf.face], wide[leaf.inner], cut);
             AddPlanLine({inPlan[leaf.face].from, inPlan[leaf.inner].from}, look);
@@ -158,30 +174,41 @@ private:
     }
 
     void AddCap(const WallLines& lines, End end) {
-        for (const Leaf& leaf : leaves_) {
+        for (const Leaf& leaf : Leaves()) {
             const Segment cap{EndOf(lines[leaf.face], end), EndOf(lines[leaf.inner], end)};
             const std::size_t look = LookOf(leaf, section_.capLine);
             AddPlanLine(cap, look);
-            AddFace({Upright(cap, section_.bottom, section_.top), look});
+            if (section_.model) {
+                shape_.panels.push_back({Upright(cap, section_.bottom, section_.top), look});
+            } else {
+                MeasureUpright(cap, section_.bottom, section_.top);
+            }
         }
     }
 
     void AddPanel(const Panel& panel) {
+        const auto spanOf = [&](const OpeningCut& cut) {
+            return Segment{NearestOn(panel.line, cut.span.from), NearestOn(panel.line, cut.span.to)};
+        };
+        if (!section_.model) {
+            MeasureUpright(panel.line, section_.bottom, section_.top);
+            for (const OpeningCut& cut : panel.cuts) {
+                if (const Segment span = spanOf(cut); HasLength(span)) MeasureUpright(span, cut.bottom, cut.top);
+            }
+            return;
+        }
         WallFace face{Upright(panel.line, section_.bottom, section_.top), panel.position};
         for (const OpeningCut& cut : panel.cuts) {
-            const Segment span{NearestOn(panel.line, cut.span.from), NearestOn(panel.line, cut.span.to)};
-            if (HasLength(span)) face.voids.push_back(Upright(span, cut.bottom, cut.top));
+            if (const Segment span = spanOf(cut); HasLength(span))
+                face.voids.push_back(Upright(span, cut.bottom, cut.top));
         }
-        AddFace(std::move(face));
+        shape_.panels.push_back(std::move(face));
     }
 
-    // Without the model, only its box: the corners as they stand, which is what the walk of the faces would meet.
-    void AddFace(WallFace face) {
-        if (section_.model) return shape_.panels.push_back(std::move(face));
-        for (const Point corner : face.corners) shape_.model.Grow(corner);
-        for (const std::vector<Point>& corners : face.voids) {
-            for (const Point corner : corners) shape_.model.Grow(corner);
-        }
+    // Without the model, only its box: the corners of a face as they stand, in the order of Upright, which is what the
+    // walk of the faces would meet.
+    void MeasureUpright(const Segment& line, double bottom, double top) {
+        for (const Point corner : UprightCorners(line, bottom, top)) shape_.model.Grow(corner);
     }
 
     void Measure(std::span<const Point> corners, double z) {
@@ -211,16 +238,19 @@ private:
     }
 
     WallSection section_;
-    std::vector<std::vector<Panel>> runs_;  // by position
-    std::vector<Leaf> leaves_;
-    std::vector<std::optional<std::size_t>> lastFaceLine_;  // by position, in shape_.plan
+    // Room for the most that a style has, taken in place.
+    std::size_t lineCount_;
+    std::array<std::vector<Panel>, WallLines::MostLines> runs_;  // by position
+    std::array<Leaf, 2> leaves_;
+    std::size_t leafCount_ = 0;
+    std::array<std::optional<std::size_t>, WallLines::MostLines> lastFaceLine_;  // by position, in shape_.plan
     WallShape shape_;
 };
 
 }  // namespace
 
 WallShape ShapeWall(std::span<const WallPiece> pieces, const WallSection& section) {
-    Shaper shaper(pieces.front().lines.size(), section);
+    Shaper shaper(pieces.front().lines.size(), pieces.size(), section);
     for (const WallPiece& piece : pieces) shaper.Add(piece);
     const WallPiece& first = pieces.front();
     const WallPiece& last = pieces.back();

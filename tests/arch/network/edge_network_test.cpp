@@ -138,6 +138,36 @@ TEST_F(Network, GivesEachOfTwoOverlappingWallsItsOwnEdgeOfTheSharedPiece) {
     EXPECT_THAT(EdgesOf(second), ElementsAre(IsSegment({400, 0}, {600, 0}), IsSegment({600, 0}, {1000, 0})));
 }
 
+// A wall whose ends both lie within another's edge splits it at each, whichever way it runs, and the piece between is
+// linked with its edge. The ids go in the order in which the pieces are made, the halves of a split in its place;
+// adding a wall makes one edge that goes again as the wall joins.
+TEST_F(Network, SplitsAWallAtBothEndsOfAShorterOneWithinItEitherWayRound) {
+    const struct {
+        double y;
+        Point from, to;
+        std::vector<std::string> state;
+    } cases[] = {
+        {0,
+         {300, 0},
+         {700, 0},
+         {"0 #4 0,0 300,0 false [6 8]", "0 #6 300,0 700,0 false [4 7 8]", "0 #7 700,0 1000,0 false [6 8]",
+          "1 #8 300,0 700,0 false [4 6 7]"}},
+        // Split first where it starts, it ends within the first half.
+        {5000,
+         {700, 5000},
+         {300, 5000},
+         {"0 #14 0,5000 300,5000 false [15 16]", "0 #15 300,5000 700,5000 false [14 13 16]",
+          "0 #13 700,5000 1000,5000 false [15 16]", "1 #16 700,5000 300,5000 false [14 15 13]"}},
+    };
+    for (const auto& [y, from, to, state] : cases) {
+        TZKArch& outer = Wall({0, y}, {1000, y});
+        TZKArch& within = Wall(from, to);
+        EXPECT_THAT(EdgesOf(outer), ElementsAre(IsSegment({0, y}, {300, y}), IsSegment({300, y}, {700, y}),
+                                                IsSegment({700, y}, {1000, y})));
+        EXPECT_EQ(State({&outer, &within}), state) << y;
+    }
+}
+
 // Undo puts back the very edges that the erase took, with their links, and the split that the wall made in the one it
 // crossed; redo leaves the network as the erase did. Undo may bring its entity back at another address, with the same
 // object.

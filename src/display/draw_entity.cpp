@@ -10,9 +10,12 @@
 #include "display/screen.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/objects/object_index.h"
+#include "kernel/model/pipe/output.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/views/view.h"
 #include "kernel/records/hooks.h"
+#include "kernel/store/entity_fields.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -59,6 +62,20 @@ bool ShowKept(Drawing& drawing, lgl_addr entity, std::uint64_t key) {
             MirrorToViews(*ent, DrawMode::Draw, Listing::Listed);
     }
     return true;
+}
+
+std::optional<std::uint64_t> EraseListedAt(Drawing& drawing, lgl_addr entity) {
+    // A plot under way may have set a text to its scale, which only the record shows.
+    if (!drawing.Find<Screen>() || TheDisplayHooks().entityDrawn || drawing.Get<PlotState>().inProgress) return {};
+    const ScopedDrawing current(drawing);
+    DrawPipe pipe;
+    pipe.output = drawing.Get<DefaultOutput>().target;
+    PictureOutput* picture = FindPicture(pipe);
+    const std::optional<std::uint64_t> kept = picture ? picture->EraseListed(entity) : std::nullopt;
+    if (kept && IsObjectEntityKind(stored::Kind.Get(drawing.Store(), entity))) {
+        ObjectIndex(drawing).InvalidateEntity(entity);
+    }
+    return kept;
 }
 
 void DrawEntRec(DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) {

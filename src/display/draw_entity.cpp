@@ -65,13 +65,15 @@ bool ShowKept(Drawing& drawing, lgl_addr entity, std::uint64_t key) {
 }
 
 std::optional<std::uint64_t> EraseListedAt(Drawing& drawing, lgl_addr entity) {
-    // A plot under way may have set a text to its scale, which only the record shows.
-    if (!drawing.Find<Screen>() || TheDisplayHooks().entityDrawn || drawing.Get<PlotState>().inProgress) return {};
+    Screen* screen = drawing.Find<Screen>();
+    // Where another target stands in for the screen, or a plot under way may have set a text to its scale, which only
+    // the record shows, the entity is erased the full way.
+    if (!screen || drawing.Get<DefaultOutput>().target != &screen->Output() || TheDisplayHooks().entityDrawn ||
+        drawing.Get<PlotState>().inProgress) {
+        return std::nullopt;
+    }
     const ScopedDrawing current(drawing);
-    DrawPipe pipe;
-    pipe.output = drawing.Get<DefaultOutput>().target;
-    PictureOutput* picture = FindPicture(pipe);
-    const std::optional<std::uint64_t> kept = picture ? picture->EraseListed(entity) : std::nullopt;
+    const std::optional<std::uint64_t> kept = screen->Output().EraseListed(entity);
     if (kept && IsObjectEntityKind(stored::Kind.Get(drawing.Store(), entity))) {
         ObjectIndex(drawing).InvalidateEntity(entity);
     }

@@ -20,16 +20,22 @@ bool SameData(auto&& some, auto&& others) { return std::ranges::equal(some, othe
 // once, into room of the constructor's own, which bounds the walk too; a longer chain is counted first.
 ChainImage::ChainImage(TDrawingStore& store, lgl_addr head, int limit) : head_(head) {
     constexpr int Few = 16;
-    std::array<Block, Few> few;
+    // A block that is not filled before it is written, as a Block would be.
+    struct Copy {
+        lgl_addr next;
+        std::array<std::byte, BlockDataSize> data;
+    };
+    std::array<Copy, Few> few;
     int count = 0;
     for (lgl_addr at = head; count < std::min(limit, Few); ++count) {
         const Block* block = store.GetAllocatedBlockPtr(at);
         if (!block) break;
-        few[count] = *block;
+        few[count] = {block->next, block->data};
         at = block->next;
     }
     if (count < Few || count == limit || !store.IsAllocated(few.back().next)) {
-        blocks_.assign(few.begin(), few.begin() + count);
+        blocks_.reserve(count);
+        for (const Copy& copy : std::span(few).first(count)) blocks_.push_back({copy.next, copy.data});
         return;
     }
 

@@ -20,7 +20,7 @@ bool SameData(auto&& some, auto&& others) { return std::ranges::equal(some, othe
 // once, into room of the constructor's own, which bounds the walk too; a longer chain is counted first.
 ChainImage::ChainImage(TDrawingStore& store, lgl_addr head, int limit) : head_(head) {
     constexpr int Few = 16;
-    // A block that is not filled before it is written, as a Block would be.
+    // Room for a block that is written before it is read, which a Block, whose bytes start as zeros, would fill twice.
     struct Copy {
         lgl_addr next;
         std::array<std::byte, BlockDataSize> data;

@@ -10,9 +10,12 @@
 #include "display/screen.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/objects/object_index.h"
+#include "kernel/model/pipe/output.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/views/view.h"
 #include "kernel/records/hooks.h"
+#include "kernel/store/entity_fields.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -59,6 +62,22 @@ bool ShowKept(Drawing& drawing, lgl_addr entity, std::uint64_t key) {
             MirrorToViews(*ent, DrawMode::Draw, Listing::Listed);
     }
     return true;
+}
+
+std::optional<std::uint64_t> EraseListedAt(Drawing& drawing, lgl_addr entity) {
+    Screen* screen = drawing.Find<Screen>();
+    // Where another target stands in for the screen, or a plot under way may have set a text to its scale, which only
+    // the record shows, the entity is erased the full way.
+    if (!screen || drawing.Get<DefaultOutput>().target != &screen->Output() || TheDisplayHooks().entityDrawn ||
+        drawing.Get<PlotState>().inProgress) {
+        return std::nullopt;
+    }
+    const ScopedDrawing current(drawing);
+    const std::optional<std::uint64_t> kept = screen->Output().EraseListed(entity);
+    if (kept && IsObjectEntityKind(stored::Kind.Get(drawing.Store(), entity))) {
+        ObjectIndex(drawing).InvalidateEntity(entity);
+    }
+    return kept;
 }
 
 void DrawEntRec(DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "display/output/listing.h"
 #include "kernel/model/pipe/pipe.h"
@@ -21,6 +22,9 @@ void ent_draw_dl_marked(const TEntityRec& ent, DrawMode mode, Listing listing = 
 // as undo knows; false when the list no longer keeps it, and it must be drawn.
 std::uint64_t KeptWhenErased(const TEntityRec& ent);
 bool ShowKept(Drawing& drawing, lgl_addr entity, std::uint64_t key);
+// Erases an entity that the display list holds, as a listed erase would, from its address alone; nothing where its
+// record must be read, as for a view that mirrors the screen, or where the list does not hold it.
+std::optional<std::uint64_t> EraseListedAt(Drawing& drawing, lgl_addr entity);
 
 // Through a pipe of the caller's.
 void DrawEntRec(DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing = Listing::Listed);

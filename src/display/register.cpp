@@ -96,6 +96,7 @@ void RegisterDisplay() {
     Hooks().eraseTogether = EraseTogether;
     Hooks().keptWhenErased = KeptWhenErased;
     Hooks().showKept = ShowKept;
+    Hooks().eraseListed = EraseListedAt;
     Hooks().paintEntity = PaintEntity;
     Hooks().drawLayer = DrawOrEraseLayer;
     Hooks().setBusyCursor = SetBusyCursor;

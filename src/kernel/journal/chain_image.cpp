@@ -1,7 +1,9 @@
 #include "kernel/journal/chain_image.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
+#include <utility>
 
 #include "kernel/store/chain_range.h"
 #include "kernel/store/chains.h"
@@ -13,11 +15,32 @@ bool SameData(auto&& some, auto&& others) { return std::ranges::equal(some, othe
 
 }  // namespace
 
-// Counted first, so that an image, which the journal may keep for long, takes one allocation of its own size rather
-// than a row of growing ones and a last to shrink it.
+// Sized before it is filled, so that an image, which the journal may keep for long, takes one allocation of its own
+// size rather than a row of growing ones and a last to shrink it. Most records are a few blocks long: those are read
+// once, into room of the constructor's own, which bounds the walk too; a longer chain is counted first.
 ChainImage::ChainImage(TDrawingStore& store, lgl_addr head, int limit) : head_(head) {
-    ChainGuard guard(store);
+    constexpr int Few = 16;
+    // Room for a block that is written before it is read, which a Block, whose bytes start as zeros, would fill twice.
+    struct Copy {
+        lgl_addr next;
+        std::array<std::byte, BlockDataSize> data;
+    };
+    std::array<Copy, Few> few;
     int count = 0;
+    for (lgl_addr at = head; count < std::min(limit, Few); ++count) {
+        const Block* block = store.GetAllocatedBlockPtr(at);
+        if (!block) break;
+        few[count] = {block->next, block->data};
+        at = block->next;
+    }
+    if (count < Few || count == limit || !store.IsAllocated(few.back().next)) {
+        blocks_.reserve(count);
+        for (const Copy& copy : std::span(few).first(count)) blocks_.push_back({copy.next, copy.data});
+        return;
+    }
+
+    ChainGuard guard(store);
+    count = 0;
     for (lgl_addr at = head; count < limit && store.IsAllocated(at); at = store.GetBlockPtr(at)->next) {
         guard.Visit(at);
         ++count;
@@ -51,16 +74,22 @@ int ChainImage::AllBlockCount() const {
     return count;
 }
 
+// The image names each of its blocks, so the store need not be read to find them.
 void ChainImage::Free(TDrawingStore& store) const {
     for (const Branch& branch : branches_) branch.chain.Free(store);
-    FreeBlocks(store, head_, BlockCount());
+    for (lgl_addr at = head_; const Block& block : blocks_) store.FreeBlock(std::exchange(at, block.next));
 }
 
+// The addresses that it takes lie on the stack, unless the record and what it owns are unusually long.
 std::optional<lgl_addr> ChainImage::Recreate(TDrawingStore& store) const {
-    std::vector<lgl_addr> taken;
-    taken.reserve(static_cast<std::size_t>(AllBlockCount()));
-    if (Recreate(store, taken)) return taken.at(0);
-    for (const lgl_addr block : taken) {
+    constexpr std::size_t Few = 64;
+    const auto count = static_cast<std::size_t>(AllBlockCount());
+    std::array<lgl_addr, Few> few;
+    std::vector<lgl_addr> many(count > Few ? count : 0);
+    const std::span<lgl_addr> room = count > Few ? std::span(many) : std::span(few).first(count);
+    std::size_t taken = 0;
+    if (Recreate(store, room, taken) && taken > 0) return room[0];
+    for (const lgl_addr block : room.first(taken)) {
         if (block) store.FreeBlock(block);
     }
     return std::nullopt;
@@ -74,33 +103,34 @@ bool ChainImage::Replace(TDrawingStore& store, const ChainImage& present) {
     return false;
 }
 
-// Appends the blocks of this chain to `taken`, then those of its branches.
-bool ChainImage::Recreate(TDrawingStore& store, std::vector<lgl_addr>& taken) const {
-    const std::size_t first = taken.size();
-    if (!TakeBlocks(store, taken)) return false;
+// Takes the room from `taken` on for the blocks of this chain, then for those of its branches, and counts what it
+// took there in `taken`.
+bool ChainImage::Recreate(TDrawingStore& store, std::span<lgl_addr> room, std::size_t& taken) const {
+    const std::size_t first = taken;
+    if (!TakeBlocks(store, room, taken)) return false;
     for (std::size_t i = 0; i < blocks_.size(); ++i) {
-        const lgl_addr next = i + 1 < blocks_.size() ? taken[first + i + 1] : lgl_addr{};
-        *store.GetBlockPtr(taken[first + i], ForWriting) = {next, blocks_[i].data};
+        const lgl_addr next = i + 1 < blocks_.size() ? room[first + i + 1] : lgl_addr{};
+        *store.GetBlockPtr(room[first + i], ForWriting) = {next, blocks_[i].data};
     }
     for (const auto& [link, chain] : branches_) {
-        const std::size_t start = taken.size();
-        if (!chain.Recreate(store, taken)) return false;
-        if (start < taken.size()) {
-            link.Set(store, taken[first], taken[start]);
+        const std::size_t start = taken;
+        if (!chain.Recreate(store, room, taken)) return false;
+        if (start < taken) {
+            link.Set(store, room[first], room[start]);
         } else if (Get(link)) {
-            link.Set(store, taken[first], {});
+            link.Set(store, room[first], {});
         }
     }
     return true;
 }
 
-bool ChainImage::TakeBlocks(TDrawingStore& store, std::vector<lgl_addr>& taken) const {
-    const std::size_t first = taken.size();
+bool ChainImage::TakeBlocks(TDrawingStore& store, std::span<lgl_addr> room, std::size_t& taken) const {
+    const std::size_t first = taken;
     for (lgl_addr home = head_; const Block& block : blocks_) {
-        taken.push_back(store.ClaimBlock(home) ? home : lgl_addr{});
+        room[taken++] = store.ClaimBlock(home) ? home : lgl_addr{};
         home = block.next;
     }
-    for (lgl_addr& block : taken | std::views::drop(first)) {
+    for (lgl_addr& block : room.subspan(first, blocks_.size())) {
         if (!block) block = AllocBlockChain(store, 1).value_or(lgl_addr{});
         if (!block) return false;
     }

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "kernel/store/entity_fields.h"
@@ -49,8 +50,8 @@ private:
 
     // Its own and those of the chains taken along.
     int AllBlockCount() const;
-    bool Recreate(TDrawingStore& store, std::vector<lgl_addr>& taken) const;
-    bool TakeBlocks(TDrawingStore& store, std::vector<lgl_addr>& taken) const;
+    bool Recreate(TDrawingStore& store, std::span<lgl_addr> room, std::size_t& taken) const;
+    bool TakeBlocks(TDrawingStore& store, std::span<lgl_addr> room, std::size_t& taken) const;
 
     lgl_addr head_;
     std::vector<Block> blocks_;

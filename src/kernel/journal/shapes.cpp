@@ -91,8 +91,11 @@ Shape ShapeOf(Role role, EntityKind kind) {
 
 Shape LayerShape() { return {.attributes = EndFields{{1, 56}, {2, 56}}}; }
 
+// Only a polyline void is as short as that, so the walk need go no further than the block after.
 Shape ShapeOfEntityAt(TDrawingStore& store, lgl_addr address) {
-    if (ChainLength(store, address) == PolylineVoidBlocks) return ShapeOf(Role::PolylineVoid, EntityKind::Polyline);
+    int length = 0;
+    for (lgl_addr at = address; at && length <= PolylineVoidBlocks; at = store.GetBlockPtr(at)->next) ++length;
+    if (length == PolylineVoidBlocks) return ShapeOf(Role::PolylineVoid, EntityKind::Polyline);
     return ShapeOf(Role::Entity, stored::Kind.Get(store, address));
 }
 

@@ -43,6 +43,9 @@ struct KernelHooks {
     std::function<std::uint64_t(const TEntityRec&)> keptWhenErased;
     // Showing needs only the entity's address: its record is read only for views that draw it afresh.
     std::function<bool(Drawing&, lgl_addr entity, std::uint64_t key)> showKept;
+    // Takes an entity that the display list holds off the screen, as drawEntity would erase it, knowing only its
+    // address; gives the key of what the list kept, or nothing where the record must be read and drawEntity asked.
+    std::function<std::optional<std::uint64_t>(Drawing&, lgl_addr entity)> eraseListed;
     std::function<void(const TLayerRec&)> drawLayer;  // draws its entities when it is on, and erases them when not
     std::function<void(Drawing&, int flags)> updateDisplay;
     std::function<bool(bool busy)> setBusyCursor;  // answers whether it was showing

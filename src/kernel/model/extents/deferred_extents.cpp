@@ -46,9 +46,14 @@ void EndObjectExtentsDeferral(Drawing& drawing) {
 }
 
 void WidenDrawnObject(const TEntityRec& ent) {
-    DeferredObjects* deferred = IsObjectEntityKind(ent.kind) ? ent.drawing->Find<DeferredObjects>() : nullptr;
-    if (!deferred || deferred->depth != 1 || deferred->objects.erase(ent.addr) == 0) return;
-    WidenIfReadable(*ent.drawing, ent.addr);
+    if (IsObjectEntityKind(ent.kind)) WidenDrawnObject(*ent.drawing, ent.addr);
+}
+
+// Only objects are noted.
+void WidenDrawnObject(Drawing& drawing, lgl_addr entity) {
+    DeferredObjects* deferred = drawing.Find<DeferredObjects>();
+    if (!deferred || deferred->depth != 1 || deferred->objects.erase(entity) == 0) return;
+    WidenIfReadable(drawing, entity);
 }
 
 ObjectExtentsDeferral::ObjectExtentsDeferral(Drawing& drawing) : drawing_(drawing) {

@@ -32,5 +32,7 @@ bool DeferringObjects(Drawing& drawing);
 // widens its layer now, while its generated entities are still at hand, rather than reading them all again at the end.
 // Does nothing in an inner deferral, whose objects the outer run may change again.
 void WidenDrawnObject(const TEntityRec& ent);
+// The same for the object whose entity lies at the address, which it need not read.
+void WidenDrawnObject(Drawing& drawing, lgl_addr entity);
 
 }  // namespace zk

@@ -7,6 +7,7 @@
 #include "kernel/journal/records.h"
 #include "kernel/journal/replay.h"
 #include "kernel/model/objects/entity_object.h"
+#include "kernel/model/objects/object_index.h"
 #include "kernel/model/selection/highlight.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/records/hooks.h"
@@ -57,6 +58,7 @@ public:
             if (!address) return;
             if (Hooks().showKept(replay.drawing, address, shows)) return;
         }
+        if (mode == Black && toDisplayList_ && EraseListed(replay)) return;
         const auto ent = replay.Fetch(subject_);
         if (!ent) return;
         // Taking an object off the screen leaves what it generated: a record that changes it clears that anyway, and
@@ -73,6 +75,22 @@ public:
     }
 
 private:
+    // Most of an erase's entities are taken off the screen by the display list, which needs only their addresses: a
+    // walk need not read each of them whole for it. False where it must.
+    bool EraseListed(Replay& replay) {
+        if (!Hooks().eraseListed) return false;
+        replay.Settle();
+        const lgl_addr address = replay.Find(subject_);
+        if (!address) return true;
+        // An object that the index does not hold is made as its record is read, which the full way does.
+        TZKEntityObj* object = IsObjectEntityKind(kind_) ? ObjectIndex(replay.drawing).ObjectOf(address) : nullptr;
+        if (IsObjectEntityKind(kind_) && !object) return false;
+        const GeometrySpared spared(object);
+        const std::optional<std::uint64_t> kept = Hooks().eraseListed(replay.drawing, address);
+        if (kept) kept_ = *kept;
+        return kept.has_value();
+    }
+
     EntityKind kind_;
     int mode_;
     bool toDisplayList_;

@@ -39,11 +39,18 @@ void NoteOnLayer(Drawing& drawing, lgl_addr entity) {
     DbPutLayerNoUndo(*layer);
 }
 
+// What the display list kept of an object is shown again by the address of its entity alone: only an object that is
+// drawn anew is read.
 void DrawWaiting(Drawing& drawing, lgl_addr entity, bool toDisplayList, bool measure, std::uint64_t kept) {
+    TDrawingStore& store = drawing.Store();
+    const bool object = store.IsAllocated(entity) && IsObjectEntityKind(stored::Kind.Get(store, entity));
+    if (object && kept && Hooks().showKept && Hooks().showKept(drawing, entity, kept)) {
+        if (measure) WidenDrawnObject(drawing, entity);
+        return;
+    }
     const std::optional<TEntityRec> ent = DbGetEntity(drawing, entity);
     if (!ent) return;
-    const bool shown = kept && Hooks().showKept && Hooks().showKept(drawing, ent->addr, kept);
-    if (!shown && Hooks().drawEntity) Hooks().drawEntity(*ent, static_cast<int>(DrawMode::Draw), toDisplayList);
+    if (Hooks().drawEntity) Hooks().drawEntity(*ent, static_cast<int>(DrawMode::Draw), toDisplayList);
     if (measure) WidenDrawnObject(*ent);
 }
 

@@ -34,7 +34,10 @@ lgl_addr Snapshot::Restore(Replay& replay, TrackedAddress subject, const Shape& 
         const lgl_addr at = replay.Recreate(attribute.subject, attribute.image);
         if (at) LinkEntityAfter(replay.store, attributes, attributes.last, at);
     }
-    if (shape.attributes) shape.attributes->Set(replay.store, address, attributes);
+    // Most records come back with the ends that they went with, none.
+    if (shape.attributes && shape.attributes->Get(content_->image) != attributes) {
+        shape.attributes->Set(replay.store, address, attributes);
+    }
     content_.reset();
     return address;
 }

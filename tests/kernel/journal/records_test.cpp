@@ -312,6 +312,34 @@ TEST_F(UndoRecords, WhatFindsNoRoomComesBackOnceAWalkHasFreedSome) {
     EXPECT_TRUE(IsSound(drawing));
 }
 
+// Entities deleted from the front of a layer each left no previous neighbour; one that waits for room finds others
+// in front when it comes back, and goes before its next neighbour rather than first.
+TEST_F(UndoRecords, WhatFindsNoRoomComesBackInItsPlace) {
+    const int usedBefore = Store().BlocksUsed();
+    TEntityRec first = AddLine(1);
+    const int lineBlocks = Store().BlocksUsed() - usedBefore;
+    TEntityRec text = AddText(std::string(400, 'x'));
+    TEntityRec third = AddLine(3);
+    AddLine(4);
+    Stop();
+    AddText(std::string(400, 'y'));
+    Stop();
+    for (TEntityRec* ent : {&first, &text, &third}) ent_del(*ent);
+    Stop();
+    ASSERT_THAT(Lines(), ElementsAre(4, 0));
+
+    const int room = MaxStorePages * (BlocksPerPage - 1) - (Store().BlocksUsed() - Store().PageCount());
+    const lgl_addr ballast = AllocBlockChain(Store(), room - 2 * lineBlocks).value();
+    Journal().Undo();
+    ASSERT_EQ(GetErrLineText(), GetMsg(msg::WalkFoundNoRoom));
+    EXPECT_THAT(Lines(), ElementsAre(1, 3, 4, 0)) << "the first text waits";
+    // Taking the second text away makes room.
+    Journal().Undo();
+    EXPECT_THAT(Lines(), ElementsAre(1, 0, 3, 4));
+    FreeBlockChain(Store(), ballast);
+    EXPECT_TRUE(IsSound(drawing));
+}
+
 TEST_F(UndoRecords, KeepsAddressesWhereItCanAndListsTheMovesWhereItCannot) {
     TEntityRec line = AddLine(1);
     const lgl_addr home = line.addr;

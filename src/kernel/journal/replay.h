@@ -67,7 +67,9 @@ public:
     lgl_addr Recreate(TrackedAddress tracked, const ChainImage& image);
     void Free(lgl_addr address, const ChainImage& image);
 
-    // A record goes back between its neighbours; when neither is left, to the end.
+    // A record goes back after its previous neighbour, or else before its next one, since a record that waited for
+    // room may find others in front of it. When neither is left, one that was first goes first, and any other to
+    // the end.
     void Link(lgl_addr address, Neighbours place, ChainEnds& chain);
     void Unlink(lgl_addr address, ChainEnds& chain);
 

@@ -36,6 +36,13 @@ protected:
         Hooks().updateDisplay, [this](Drawing&, int flags) { screen.push_back(fmt::format("update {}", flags)); }};
     Override<decltype(KernelHooks::drawLayer)> drawLayer{
         Hooks().drawLayer, [this](const TLayerRec& layer) { screen.emplace_back(layer.on ? "show" : "hide"); }};
+
+    // All but so many of the store's free blocks, taken without a record, as a symbol that a command loads for its
+    // own use is.
+    lgl_addr Ballast(int blocksLeft) const {
+        const int room = MaxStorePages * (BlocksPerPage - 1) - (Store().BlocksUsed() - Store().PageCount());
+        return AllocBlockChain(Store(), room - blocksLeft).value();
+    }
 };
 
 TEST_F(UndoRecords, WhatChangesNothingIsNotRecorded) {
@@ -257,8 +264,7 @@ TEST_F(UndoRecords, WhatFindsNoRoomComesBackAtTheNextAttempt) {
     ent_update(text);
     Stop();
 
-    const int room = MaxStorePages * (BlocksPerPage - 1) - (Store().BlocksUsed() - Store().PageCount());
-    const lgl_addr ballast = AllocBlockChain(Store(), room - 1).value();
+    const lgl_addr ballast = Ballast(1);
     Journal().Undo();
     EXPECT_EQ(GetErrLineText(), GetMsg(msg::WalkFoundNoRoom)) << "not a walk that was complete";
     Journal().Redo();
@@ -274,18 +280,13 @@ TEST_F(UndoRecords, WhatFindsNoRoomComesBackAtTheNextAttempt) {
 // What an undo could not bring back into a full store comes back as soon as a later walk frees blocks, without that
 // step being walked again; but not where a record of the walk has since taken it away for good.
 TEST_F(UndoRecords, WhatFindsNoRoomComesBackOnceAWalkHasFreedSome) {
-    const auto fill = [&] {
-        // Taken without a record, as a symbol that a command loads for its own use is.
-        const int room = MaxStorePages * (BlocksPerPage - 1) - (Store().BlocksUsed() - Store().PageCount());
-        return AllocBlockChain(Store(), room - 1).value();
-    };
     TEntityRec opened = AddLine(1);
     Stop();
     AddText(std::string(200, 'x'));
     Stop();
     ent_del(opened);
     Stop();
-    const lgl_addr ballast = fill();
+    const lgl_addr ballast = Ballast(1);
     Journal().Undo();
     EXPECT_EQ(GetErrLineText(), GetMsg(msg::WalkFoundNoRoom));
     EXPECT_THAT(Lines(), ElementsAre(0)) << "the text alone";
@@ -302,13 +303,40 @@ TEST_F(UndoRecords, WhatFindsNoRoomComesBackOnceAWalkHasFreedSome) {
     Stop();
     ent_del(added);
     Stop();
-    const lgl_addr more = fill();
+    const lgl_addr more = Ballast(1);
     Journal().Undo();
     // The text that went while the line was away came back beside the place where the line was not.
     EXPECT_THAT(Lines(), UnorderedElementsAre(1, 0, 0));
     Journal().Undo();
     EXPECT_THAT(Lines(), UnorderedElementsAre(1, 0));
     FreeBlockChain(Store(), more);
+    EXPECT_TRUE(IsSound(drawing));
+}
+
+// Entities deleted from the front of a layer each left no previous neighbour; one that waits for room finds others
+// in front when it comes back, and goes before its next neighbour rather than first.
+TEST_F(UndoRecords, WhatFindsNoRoomComesBackInItsPlace) {
+    const int usedBefore = Store().BlocksUsed();
+    TEntityRec first = AddLine(1);
+    const int lineBlocks = Store().BlocksUsed() - usedBefore;
+    TEntityRec text = AddText(std::string(400, 'x'));
+    TEntityRec third = AddLine(3);
+    AddLine(4);
+    Stop();
+    AddText(std::string(400, 'y'));
+    Stop();
+    for (TEntityRec* ent : {&first, &text, &third}) ent_del(*ent);
+    Stop();
+    ASSERT_THAT(Lines(), ElementsAre(4, 0));
+
+    const lgl_addr ballast = Ballast(2 * lineBlocks);
+    Journal().Undo();
+    ASSERT_EQ(GetErrLineText(), GetMsg(msg::WalkFoundNoRoom));
+    EXPECT_THAT(Lines(), ElementsAre(1, 3, 4, 0)) << "the first text waits";
+    // Taking the second text away makes room.
+    Journal().Undo();
+    EXPECT_THAT(Lines(), ElementsAre(1, 0, 3, 4));
+    FreeBlockChain(Store(), ballast);
     EXPECT_TRUE(IsSound(drawing));
 }
 

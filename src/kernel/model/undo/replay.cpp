@@ -29,9 +29,13 @@ void Replay::Free(lgl_addr address, const ChainImage& image) {
 
 void Replay::Link(lgl_addr address, Neighbours place, ChainEnds& chain) {
     lgl_addr previous = Find(place.previous);
-    if (place.previous && !previous) {
+    if (!previous) {
         const lgl_addr next = Find(place.next);
-        previous = next ? stored::Prev.Get(store, next) : chain.last;
+        if (next) {
+            previous = stored::Prev.Get(store, next);
+        } else if (place.previous) {
+            previous = chain.last;
+        }
     }
     LinkEntityAfter(store, chain, previous, address);
 }

@@ -19,6 +19,7 @@
 #include "fileio/document.h"
 #include "fileio/opening.h"
 #include "fileio/saving.h"
+#include "kernel/model/dimensions/dimension_parts.h"
 #include "kernel/model/dimensions/new_dimension.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/hatches/pattern_files.h"
@@ -80,6 +81,7 @@ void AddRoomContents(Drawing& drawing, const Layers& layers, Point corner, int n
 
     TEntityRec dimension =
         BuildDimensionRecord(drawing, corner, corner + Point{Room, 0}, corner + Point{Room / 2, Room / 8});
+    RememberDimensionLayout(dimension);  // where its line and text went, as the dimension command stores it
     AddEntityToLayer(drawing, dimension, style, layers.dimensions);
 }
 

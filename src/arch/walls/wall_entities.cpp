@@ -105,9 +105,7 @@ public:
     }
 
     void AddPlanLine(const WallPlanLine& line) {
-        TEntityRec ent = DbInitEntity(store_, EntityKind::Line);
-        ent.line = {line.line.from, line.line.to};
-        wall_.AddGeometryEntity(ent, MakeStyle2DOnly(looks_[line.look]), Completion::Finished);
+        wall_.AddGeometryLine(EntityKind::Line, line.line, MakeStyle2DOnly(looks_[line.look]));
     }
 
     void AddWallPanel(const WallFace& face) {

@@ -166,6 +166,17 @@ bool TZKEntityObj::AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& sty
     return added;
 }
 
+bool TZKEntityObj::AddGeometryLine(EntityKind kind, Segment line, const TEntityStyleRec& style) {
+    if (building_ == BuiltParts::Plan && style.objectPart == Representation::Only3d) {
+        TEntityRec ent = DbInitEntity(geometry_.Store(), kind);
+        ent.line = {line.from, line.to};
+        return LeaveOut3d(ent, style, Completion::Finished);
+    }
+    const bool added = geometry_.AddLine(kind, line, style);
+    if (added && buildWatch_) buildWatch_->Added(geometry_.Count() - 1);
+    return added;
+}
+
 bool TZKEntityObj::Makes3d() {
     if (building_ == BuiltParts::PlanAnd3d || buildWatch_) return true;
     geometry_.LeftOut3d();

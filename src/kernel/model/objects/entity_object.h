@@ -149,6 +149,8 @@ public:
     // it was not added: the store refused it, or it is of the 3D alone and the build is for the plan, in which case a
     // build that is measured measures it all the same.
     bool AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& style, Completion completion = Completion::Extended);
+    // A finished line or 3D line, as AddGeometryEntity adds the record of that kind with those ends alone.
+    bool AddGeometryLine(EntityKind kind, Segment line, const TEntityStyleRec& style);
     PrivateLayer& Geometry() { return geometry_; }
     void ClearGeometry(Clearing why);
     // For a class that can follow a move: keeps what it generated, out of date, for FollowRetired to bring up to date

@@ -5,9 +5,11 @@
 #include "kernel/model/layers/removal.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/objects/object_index.h"
+#include "kernel/model/storage/entity_layout.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/formed_entity.h"
 #include "kernel/model/storage/layer_storage.h"
+#include "kernel/model/storage/new_entity.h"
 
 namespace zk {
 
@@ -64,9 +66,7 @@ bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style, Completion comple
         valid_ = true;
         const std::size_t first = blocks_.size();
         if (!DbFormEntity(*layer, ent, style, blocks_)) return false;
-        kept_.push_back({.first = static_cast<std::uint32_t>(first),
-                         .count = static_cast<std::uint16_t>(blocks_.size() - first),
-                         .part = ent.objectPart});
+        Keep(first, ent.objectPart);
         return true;
     }
 
@@ -80,6 +80,32 @@ bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style, Completion comple
     if (IsTextured(ent) && AddAtrToChain(ent, PointAttrib(TextureOriginAttribute, *textureOrigin))) {
         StoreEntityHeaderNoUndo(ent);
     }
+    return true;
+}
+
+void PrivateLayer::Keep(std::size_t first, Representation part) {
+    kept_.push_back({.first = static_cast<std::uint32_t>(first),
+                     .count = static_cast<std::uint16_t>(blocks_.size() - first),
+                     .part = part});
+}
+
+// A plan or an opening is mostly runs of lines in one style, which differ in their ends alone. Nothing that the
+// general way reads for a line can change between two of them: the private layer is neither locked nor changed by
+// what is kept beside it, and the texture's origin is given before a build.
+bool PrivateLayer::AddLine(EntityKind kind, Segment line, TEntityStyleRec style) {
+    const bool textured = textureOrigin && style.objectPart == Representation::Only3d;
+    if (lineLike_ && lineLike_->kind == kind && lineLike_->style == style && !textured) {
+        extents.reset();
+        const std::size_t first = blocks_.size();
+        WriteLineImageLike(blocks_, lineLike_->first, {line.from, line.to});
+        Keep(first, style.objectPart);
+        return true;
+    }
+    TEntityRec ent = DbInitEntity(Store(), kind);
+    ent.line = {line.from, line.to};
+    const std::size_t first = blocks_.size();
+    if (!Add(ent, style, Completion::Finished)) return false;
+    if (!kept_.back().stored) lineLike_ = {.kind = kind, .style = style, .first = static_cast<std::uint32_t>(first)};
     return true;
 }
 
@@ -111,6 +137,7 @@ bool PrivateLayer::Read(std::size_t index, TEntityRec& over) const {
 bool PrivateLayer::Write(std::size_t index, TEntityRec& ent) {
     const Kept& kept = kept_.at(index);
     extents.reset();
+    lineLike_.reset();
     if (kept.stored) return StoreEntityNoUndo(ent);
     return DbReformEntity(ent, std::span<Block>(blocks_).subspan(kept.first, kept.count));
 }
@@ -124,6 +151,7 @@ void PrivateLayer::Clear() {
     leftOut.reset();
     kept_.clear();
     blocks_.clear();
+    lineLike_.reset();
 }
 
 }  // namespace zk

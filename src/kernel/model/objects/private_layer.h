@@ -9,6 +9,7 @@
 #include "base/scoped.h"
 #include "geometry/box.h"
 #include "geometry/matrix.h"
+#include "geometry/shapes.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/layer.h"
@@ -49,6 +50,9 @@ public:
     // The entity takes the style's representation, and its material under the private drawing's number. A finished
     // one may be left without an address.
     bool Add(TEntityRec& ent, TEntityStyleRec style, Completion completion = Completion::Extended);
+    // A finished line or 3D line with those ends, as Add keeps the record that InitEntity makes: one that follows such
+    // a line of the same kind and style takes a copy of that one's blocks with only its ends written.
+    bool AddLine(EntityKind kind, Segment line, TEntityStyleRec style);
     // A finished entity as Add would keep it and Read give it back, for one that is measured but not added; nothing
     // for one that Add would store.
     std::optional<TEntityRec> Formed(TEntityRec ent, TEntityStyleRec style);
@@ -91,7 +95,15 @@ private:
         Representation part = Representation::Both;
     };
 
+    // The last line that AddLine kept in the general way, by where its blocks begin.
+    struct LineLike {
+        EntityKind kind;
+        TEntityStyleRec style;
+        std::uint32_t first;
+    };
+
     TLayerRec* Home(std::optional<TLayerRec>& read);
+    void Keep(std::size_t first, Representation part);
     void TakeStyle(TEntityRec& ent, TEntityStyleRec& style);
     bool IsTextured(const TEntityRec& ent) const;
     bool IsKept(const TEntityRec& ent, Completion completion) const;
@@ -103,6 +115,7 @@ private:
     bool lacks3d_ = false;
     std::vector<Kept> kept_;
     std::vector<Block> blocks_;
+    std::optional<LineLike> lineLike_;
 };
 
 }  // namespace zk

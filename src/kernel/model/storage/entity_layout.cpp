@@ -1,5 +1,6 @@
 #include "kernel/model/storage/entity_layout.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -229,6 +230,19 @@ void WriteEntityImageOver(TEntityRec& ent, std::span<Block> over) {
     // As an entity alone in its chain has them.
     over.front().Put(stored::Next.position, lgl_addr{});
     over.front().Put(stored::Prev.position, lgl_addr{});
+}
+
+void WriteLineImageLike(std::vector<Block>& blocks, std::size_t like, LinePart line) {
+    constexpr std::size_t LineBlockCount = HeadBlockCount + 1;
+    if (like + LineBlockCount > blocks.size()) RaiseDbError(DbError::CountOutOfRange);
+    const EntityKind kind = blocks[like].Get<EntityKind>(stored::Kind.position);
+    if (kind != EntityKind::Line && kind != EntityKind::Line3d) RaiseDbError(DbError::WritingInvalidKind);
+    const std::size_t at = blocks.size();
+    blocks.resize(at + LineBlockCount);
+    std::copy_n(blocks.begin() + static_cast<std::ptrdiff_t>(like), HeadBlockCount,
+                blocks.begin() + static_cast<std::ptrdiff_t>(at));
+    ImageWriter writer(std::span<Block>(blocks).subspan(at + HeadBlockCount));
+    kind == EntityKind::Line ? LayoutLine(writer, line) : LayoutLine3d(writer, line);
 }
 
 bool ReadEntityImageOver(std::span<const Block> image, TEntityRec& ent) {

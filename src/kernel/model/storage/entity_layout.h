@@ -25,6 +25,10 @@ void WriteEntityImage(TEntityRec& ent, std::vector<Block>& onto);
 // them.
 void WriteEntityImageOver(TEntityRec& ent, std::span<Block> over);
 bool ReadEntityImageOver(std::span<const Block> image, TEntityRec& ent);
+// Appends the image of a line or 3D line that differs only in its ends from the one whose image begins at block `like`
+// of the same row: its head is a copy of that one's, and only its ends are laid out. The blocks are those that
+// WriteEntityImage would append for the record with those ends.
+void WriteLineImageLike(std::vector<Block>& blocks, std::size_t like, LinePart line);
 
 // Neither writes the links to the neighbours or the group-end mark, of which a record may hold a stale copy.
 void WriteEntityBlocks(TDrawingStore& store, TEntityRec& ent);

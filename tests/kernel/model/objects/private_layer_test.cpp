@@ -107,6 +107,55 @@ TEST_F(KeptGeometry, WalksAsTheStoredEntityWould) {
     }
 }
 
+// A line of the kind and style of the line before it is kept as a copy of that one with other ends, across entities of
+// other kinds between them; each walks as the record with its ends alone would, stored. A line that takes the texture's
+// origin is stored, whatever came before it.
+TEST_F(KeptGeometry, LinesInARunWalkAsEachAloneWould) {
+    struct Run {
+        EntityKind kind;
+        TEntityStyleRec style;
+    };
+    const std::array runs{Run{Line, MakeStyle2DOnly(Look)},   Run{Line, MakeStyle2DOnly(Look)},
+                          Run{Line3d, MakeStyle3DOnly(Look)}, Run{Line, MakeStyle2DOnly({.colour = 9})},
+                          Run{Line, MakeStyle2DOnly(Look)},   Run{Line, MakeStyle3DOnly(Look)}};
+    constexpr int LinesInARun = 3;
+    const auto ends = [](std::size_t run, int line) {
+        const double at = static_cast<double>(10 * run + line);
+        return Segment{{at, 1, 2}, {3, at, 4 + at}};
+    };
+    const std::vector<TEntityRec> walked = Walked([&](SampleObject& object) {
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            for (int line = 0; line < LinesInARun; ++line) {
+                ASSERT_TRUE(object.AddGeometryLine(runs[run].kind, ends(run, line), runs[run].style));
+            }
+            TEntityRec between = Shape(object.Geometry().Store(), Marker);
+            ASSERT_TRUE(object.AddGeometryEntity(between, runs[run].style, Completion::Finished));
+        }
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            for (int line = 0; line < LinesInARun; ++line) {
+                TEntityRec ent = DbInitEntity(object.Geometry().Store(), runs[run].kind);
+                ent.line = {ends(run, line).from, ends(run, line).to};
+                ASSERT_TRUE(object.AddGeometryEntity(ent, runs[run].style, Completion::Extended));
+                ASSERT_TRUE(ent.addr);
+            }
+        }
+        object.Geometry().textureOrigin = Point{1, 1};
+        ASSERT_TRUE(object.AddGeometryLine(Line, ends(0, 0), runs.back().style));
+    });
+    constexpr std::size_t Added = runs.size() * LinesInARun;
+    ASSERT_EQ(walked.size(), Added + runs.size() + Added + 1);
+    for (std::size_t line = 0; line < Added; ++line) {
+        SCOPED_TRACE(line);
+        const TEntityRec& kept = walked[line + line / LinesInARun];
+        const TEntityRec& stored = walked[Added + runs.size() + line];
+        EXPECT_FALSE(kept.addr);
+        EXPECT_EQ(kept.line.from, ends(line / LinesInARun, line % LinesInARun).from);
+        EXPECT_EQ(WithoutPlace(kept), WithoutPlace(stored));
+    }
+    EXPECT_TRUE(walked.back().addr);
+    EXPECT_TRUE(AtrFindInChain(walked.back(), TextureOriginAttribute));
+}
+
 // What owns a chain, or is to get one, is stored; the walk keeps the order of adding across both.
 TEST_F(KeptGeometry, StoresWhatOwnsAChainAndKeepsTheOrderOfAdding) {
     std::vector<lgl_addr> added;

@@ -141,12 +141,10 @@ public:
         const bool isVertex = vertex != vertices_.end();
         if (isVertex && !vars.hideVertexNumbers && !vars.plainVertexMarks) AddVertexNumber(vertex - vertices_.begin());
 
-        TEntityRec marker = DbInitEntity(store_, EntityKind::Marker);
-        marker.marker.position = marker.marker.second = point;
-        marker.marker.style = vars.plainVertexMarks ? PlainMark
-                              : isVertex            ? MarkStyle::LargeCross
-                                                    : MarkStyle::LargeDiamond;
-        wall_.AddGeometryEntity(marker, ownStyle_, Completion::Finished);
+        const MarkStyle style = vars.plainVertexMarks ? PlainMark
+                                : isVertex            ? MarkStyle::LargeCross
+                                                      : MarkStyle::LargeDiamond;
+        wall_.AddGeometryMarker({.position = point, .second = point, .style = style}, ownStyle_);
     }
 
 private:

@@ -89,24 +89,40 @@ void PrivateLayer::Keep(std::size_t first, Representation part) {
                      .part = part});
 }
 
-// A plan or an opening is mostly runs of lines in one style, which differ in their ends alone. Nothing that the
-// general way reads for a line can change between two of them: the private layer is neither locked nor changed by
-// what is kept beside it, and the texture's origin is given before a build.
-bool PrivateLayer::AddLine(EntityKind kind, Segment line, TEntityStyleRec style) {
+namespace {
+
+void SetPart(TEntityRec& ent, const LinePart& line) { ent.line = line; }
+void SetPart(TEntityRec& ent, const MarkerPart& marker) { ent.marker = marker; }
+
+}  // namespace
+
+// A plan or an opening is mostly runs of lines, and a wall's marks one of markers, in one style, which differ in their
+// parts alone. Nothing else that the general way reads for them can change between two of them: the private layer is
+// neither locked nor changed by what is kept beside it, and the texture's origin is given before a build.
+template <class Part>
+bool PrivateLayer::AddShape(EntityKind kind, const Part& part, const TEntityStyleRec& style) {
     const bool textured = textureOrigin && style.objectPart == Representation::Only3d;
-    if (lineLike_ && lineLike_->kind == kind && lineLike_->style == style && !textured) {
+    if (like_ && like_->kind == kind && like_->style == style && !textured) {
         extents.reset();
         const std::size_t first = blocks_.size();
-        WriteLineImageLike(blocks_, lineLike_->first, {line.from, line.to});
+        WriteImageLike(blocks_, like_->first, part);
         Keep(first, style.objectPart);
         return true;
     }
     TEntityRec ent = DbInitEntity(Store(), kind);
-    ent.line = {line.from, line.to};
+    SetPart(ent, part);
     const std::size_t first = blocks_.size();
     if (!Add(ent, style, Completion::Finished)) return false;
-    if (!kept_.back().stored) lineLike_ = {.kind = kind, .style = style, .first = static_cast<std::uint32_t>(first)};
+    if (!kept_.back().stored) like_ = {.kind = kind, .style = style, .first = static_cast<std::uint32_t>(first)};
     return true;
+}
+
+bool PrivateLayer::AddLine(EntityKind kind, Segment line, const TEntityStyleRec& style) {
+    return AddShape(kind, LinePart{line.from, line.to}, style);
+}
+
+bool PrivateLayer::AddMarker(const MarkerPart& marker, const TEntityStyleRec& style) {
+    return AddShape(EntityKind::Marker, marker, style);
 }
 
 std::optional<TEntityRec> PrivateLayer::Formed(TEntityRec ent, TEntityStyleRec style) {
@@ -137,7 +153,7 @@ bool PrivateLayer::Read(std::size_t index, TEntityRec& over) const {
 bool PrivateLayer::Write(std::size_t index, TEntityRec& ent) {
     const Kept& kept = kept_.at(index);
     extents.reset();
-    lineLike_.reset();
+    like_.reset();
     if (kept.stored) return StoreEntityNoUndo(ent);
     return DbReformEntity(ent, std::span<Block>(blocks_).subspan(kept.first, kept.count));
 }
@@ -151,7 +167,7 @@ void PrivateLayer::Clear() {
     leftOut.reset();
     kept_.clear();
     blocks_.clear();
-    lineLike_.reset();
+    like_.reset();
 }
 
 }  // namespace zk

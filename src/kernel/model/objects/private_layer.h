@@ -50,9 +50,11 @@ public:
     // The entity takes the style's representation, and its material under the private drawing's number. A finished
     // one may be left without an address.
     bool Add(TEntityRec& ent, TEntityStyleRec style, Completion completion = Completion::Extended);
-    // A finished line or 3D line with those ends, as Add keeps the record that InitEntity makes: one that follows such
-    // a line of the same kind and style takes a copy of that one's blocks with only its ends written.
-    bool AddLine(EntityKind kind, Segment line, TEntityStyleRec style);
+    // A finished line, 3D line or marker, as Add keeps the record that InitEntity makes with only that part given: one
+    // that follows one of the same kind and style added so takes a copy of that one's blocks with only its part
+    // written.
+    bool AddLine(EntityKind kind, Segment line, const TEntityStyleRec& style);
+    bool AddMarker(const MarkerPart& marker, const TEntityStyleRec& style);
     // A finished entity as Add would keep it and Read give it back, for one that is measured but not added; nothing
     // for one that Add would store.
     std::optional<TEntityRec> Formed(TEntityRec ent, TEntityStyleRec style);
@@ -95,8 +97,8 @@ private:
         Representation part = Representation::Both;
     };
 
-    // The last line that AddLine kept in the general way, by where its blocks begin.
-    struct LineLike {
+    // The last entity that AddLine or AddMarker kept in the general way, by where its blocks begin.
+    struct Like {
         EntityKind kind;
         TEntityStyleRec style;
         std::uint32_t first;
@@ -104,6 +106,8 @@ private:
 
     TLayerRec* Home(std::optional<TLayerRec>& read);
     void Keep(std::size_t first, Representation part);
+    template <class Part>
+    bool AddShape(EntityKind kind, const Part& part, const TEntityStyleRec& style);
     void TakeStyle(TEntityRec& ent, TEntityStyleRec& style);
     bool IsTextured(const TEntityRec& ent) const;
     bool IsKept(const TEntityRec& ent, Completion completion) const;
@@ -115,7 +119,7 @@ private:
     bool lacks3d_ = false;
     std::vector<Kept> kept_;
     std::vector<Block> blocks_;
-    std::optional<LineLike> lineLike_;
+    std::optional<Like> like_;
 };
 
 }  // namespace zk

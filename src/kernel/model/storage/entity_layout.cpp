@@ -173,6 +173,21 @@ int PartBlockCount(const TEntityRec& ent) {
     }
 }
 
+// The kind of the image that begins at block `like`.
+EntityKind KindOfImageAt(const std::vector<Block>& blocks, std::size_t like) {
+    if (like + HeadBlockCount > blocks.size()) RaiseDbError(DbError::CountOutOfRange);
+    return blocks[like].Get<EntityKind>(stored::Kind.position);
+}
+
+// Appends a copy of the head of that image, and an empty block for a part that takes one, as a line's and a marker's
+// do; a writer over the last block lays out the part.
+void AppendHeadLike(std::vector<Block>& blocks, std::size_t like) {
+    const std::size_t at = blocks.size();
+    blocks.resize(at + HeadBlockCount + 1);
+    const auto from = blocks.begin() + static_cast<std::ptrdiff_t>(like);
+    std::copy_n(from, HeadBlockCount, blocks.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
 bool ReadWhole(auto& reader, TEntityRec& ent) {
     Blank(ent);
     LayoutHead(reader, ent);
@@ -232,17 +247,19 @@ void WriteEntityImageOver(TEntityRec& ent, std::span<Block> over) {
     over.front().Put(stored::Prev.position, lgl_addr{});
 }
 
-void WriteLineImageLike(std::vector<Block>& blocks, std::size_t like, LinePart line) {
-    constexpr std::size_t LineBlockCount = HeadBlockCount + 1;
-    if (like + LineBlockCount > blocks.size()) RaiseDbError(DbError::CountOutOfRange);
-    const EntityKind kind = blocks[like].Get<EntityKind>(stored::Kind.position);
+void WriteImageLike(std::vector<Block>& blocks, std::size_t like, LinePart line) {
+    const EntityKind kind = KindOfImageAt(blocks, like);
     if (kind != EntityKind::Line && kind != EntityKind::Line3d) RaiseDbError(DbError::WritingInvalidKind);
-    const std::size_t at = blocks.size();
-    blocks.resize(at + LineBlockCount);
-    std::copy_n(blocks.begin() + static_cast<std::ptrdiff_t>(like), HeadBlockCount,
-                blocks.begin() + static_cast<std::ptrdiff_t>(at));
-    ImageWriter writer(std::span<Block>(blocks).subspan(at + HeadBlockCount));
+    AppendHeadLike(blocks, like);
+    ImageWriter writer(std::span<Block>(blocks).last(1));
     kind == EntityKind::Line ? LayoutLine(writer, line) : LayoutLine3d(writer, line);
+}
+
+void WriteImageLike(std::vector<Block>& blocks, std::size_t like, MarkerPart marker) {
+    if (KindOfImageAt(blocks, like) != EntityKind::Marker) RaiseDbError(DbError::WritingInvalidKind);
+    AppendHeadLike(blocks, like);
+    ImageWriter writer(std::span<Block>(blocks).last(1));
+    Layout(writer, marker);
 }
 
 bool ReadEntityImageOver(std::span<const Block> image, TEntityRec& ent) {

@@ -25,10 +25,11 @@ void WriteEntityImage(TEntityRec& ent, std::vector<Block>& onto);
 // them.
 void WriteEntityImageOver(TEntityRec& ent, std::span<Block> over);
 bool ReadEntityImageOver(std::span<const Block> image, TEntityRec& ent);
-// Appends the image of a line or 3D line that differs only in its ends from the one whose image begins at block `like`
-// of the same row: its head is a copy of that one's, and only its ends are laid out. The blocks are those that
-// WriteEntityImage would append for the record with those ends.
-void WriteLineImageLike(std::vector<Block>& blocks, std::size_t like, LinePart line);
+// Append the image of a line, a 3D line or a marker that differs only in its part from the one of its kind whose image
+// begins at block `like` of the same row: its head is a copy of that one's, and only its part is laid out. The blocks
+// are those that WriteEntityImage would append for the record with that part.
+void WriteImageLike(std::vector<Block>& blocks, std::size_t like, LinePart line);
+void WriteImageLike(std::vector<Block>& blocks, std::size_t like, MarkerPart marker);
 
 // Neither writes the links to the neighbours or the group-end mark, of which a record may hold a stale copy.
 void WriteEntityBlocks(TDrawingStore& store, TEntityRec& ent);

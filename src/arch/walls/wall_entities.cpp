@@ -197,19 +197,19 @@ WallShape ShapeOfWall(TZKWalls& wall, bool model) {
                               style.openingsIn ? SecondFace : FirstFace, model});
 }
 
+// The shape is worked out before the marks are added, so that the rows of what is generated grow once.
 void AddWallEntities(TZKWalls& wall) {
     WallWriter writer(wall);
     const TArchEdgeList edges = wall.Edges();
-    wall.Geometry().Expect(edges.size() + 1);
+    const bool model = wall.Makes3d();
+    const WallShape shape = ShapeOfWall(wall, model);
+    if (!model) wall.LeftOutBox(shape.model);
+    wall.Geometry().Expect(edges.size() + 1 + shape.plan.size() + shape.panels.size() + shape.outlines.size());
+
     for (std::size_t i = 0; i < edges.size(); ++i) {
         if (MarksItsStart(wall, *edges[i], i > 0 ? edges[i - 1] : nullptr)) writer.AddVertexMarker(edges[i]->line.from);
     }
     if (!edges.empty()) writer.AddVertexMarker(edges.back()->line.to);
-
-    const bool model = wall.Makes3d();
-    const WallShape shape = ShapeOfWall(wall, model);
-    if (!model) wall.LeftOutBox(shape.model);
-    wall.Geometry().Expect(shape.plan.size() + shape.panels.size() + shape.outlines.size());
     for (const WallPlanLine& line : shape.plan) writer.AddPlanLine(line);
     for (const WallFace& panel : shape.panels) writer.AddWallPanel(panel);
     for (const WallFace& outline : shape.outlines) writer.AddWallOutline(outline);

@@ -66,7 +66,7 @@ bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style, Completion comple
         valid_ = true;
         const std::size_t first = blocks_.size();
         if (!DbFormEntity(*layer, ent, style, blocks_)) return false;
-        Keep(first, ent.objectPart);
+        Keep(first, ent.objectPart, first);
         return true;
     }
 
@@ -83,10 +83,11 @@ bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style, Completion comple
     return true;
 }
 
-void PrivateLayer::Keep(std::size_t first, Representation part) {
+void PrivateLayer::Keep(std::size_t first, Representation part, std::size_t head) {
     kept_.push_back({.first = static_cast<std::uint32_t>(first),
                      .count = static_cast<std::uint16_t>(blocks_.size() - first),
-                     .part = part});
+                     .part = part,
+                     .head = static_cast<std::uint32_t>(head)});
 }
 
 namespace {
@@ -106,7 +107,7 @@ bool PrivateLayer::AddShape(EntityKind kind, const Part& part, const TEntityStyl
         extents.reset();
         const std::size_t first = blocks_.size();
         WriteImageLike(blocks_, like_->first, part);
-        Keep(first, style.objectPart);
+        Keep(first, style.objectPart, like_->first);
         return true;
     }
     TEntityRec ent = DbInitEntity(Store(), kind);
@@ -150,8 +151,18 @@ bool PrivateLayer::Read(std::size_t index, TEntityRec& over) const {
     return DbReadFormedEntityOver(*store_, std::span<const Block>(blocks_).subspan(kept.first, kept.count), over);
 }
 
-bool PrivateLayer::Write(std::size_t index, TEntityRec& ent) {
+bool PrivateLayer::ReadAfter(std::size_t previous, std::size_t index, TEntityRec& over) const {
     const Kept& kept = kept_.at(index);
+    const Kept& before = kept_.at(previous);
+    const bool sameHead = !kept.stored && !before.stored && kept.head != NoSharedHead && kept.head == before.head;
+    if (sameHead && ReadPartImageOver(std::span<const Block>(blocks_).subspan(kept.first, kept.count), over))
+        return true;
+    return Read(index, over);
+}
+
+bool PrivateLayer::Write(std::size_t index, TEntityRec& ent) {
+    Kept& kept = kept_.at(index);
+    kept.head = NoSharedHead;
     extents.reset();
     like_.reset();
     if (kept.stored) return StoreEntityNoUndo(ent);
@@ -168,6 +179,7 @@ void PrivateLayer::Clear() {
     kept_.clear();
     blocks_.clear();
     like_.reset();
+    ++generation_;
 }
 
 }  // namespace zk

@@ -268,6 +268,22 @@ bool ReadEntityImageOver(std::span<const Block> image, TEntityRec& ent) {
     return line && ent.kind == EntityKind::Line ? ReadLineOver(reader, ent) : ReadWhole(reader, ent);
 }
 
+// The record holds what a read of the same head left in it, with a blank where ReadWhole blanks it, and with all of the
+// kind's completion that the head tells.
+bool ReadPartImageOver(std::span<const Block> image, TEntityRec& ent) {
+    using enum EntityKind;
+    if (!IsOneOf(ent.kind, Line, Line3d, Marker) || image.size() != HeadBlockCount + 1) return false;
+    ImageReader reader(image.last(1));
+    if (ent.kind == Line) {
+        LayoutLine(reader, ent.line);
+    } else if (ent.kind == Line3d) {
+        LayoutLine3d(reader, ent.line);
+    } else {
+        Layout(reader, ent.marker);
+    }
+    return reader.Complete();
+}
+
 void WriteEntityBlocks(TDrawingStore& store, TEntityRec& ent) {
     BlockWriter writer(store, ent.addr);
     LayoutHead(writer, ent);

@@ -30,6 +30,10 @@ bool ReadEntityImageOver(std::span<const Block> image, TEntityRec& ent);
 // are those that WriteEntityImage would append for the record with that part.
 void WriteImageLike(std::vector<Block>& blocks, std::size_t like, LinePart line);
 void WriteImageLike(std::vector<Block>& blocks, std::size_t like, MarkerPart marker);
+// Over a record that ReadEntityImageOver gave of an image with the same head, for a line, a 3D line or a marker: only
+// the part is read, and the record is then what ReadEntityImageOver would make it. False, with the record as it was,
+// for any other kind.
+bool ReadPartImageOver(std::span<const Block> image, TEntityRec& ent);
 
 // Neither writes the links to the neighbours or the group-end mark, of which a record may hold a stale copy.
 void WriteEntityBlocks(TDrawingStore& store, TEntityRec& ent);

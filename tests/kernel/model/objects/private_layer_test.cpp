@@ -108,8 +108,9 @@ TEST_F(KeptGeometry, WalksAsTheStoredEntityWould) {
 }
 
 // A line or marker of the kind and style of the one before it is kept as a copy of that one with a part of its own,
-// across entities of other kinds between them; each walks as the record with its part alone would, stored. A line
-// that takes the texture's origin is stored, whatever came before it.
+// across entities of other kinds between them, and read after one with the same head by its part alone; each walks as
+// the record with its part alone would, stored, also right after one of its kind in another style. A line that takes
+// the texture's origin is stored, whatever came before it.
 TEST_F(KeptGeometry, RunsOfLinesAndMarkersWalkAsEachAloneWould) {
     struct Run {
         EntityKind kind;
@@ -132,6 +133,7 @@ TEST_F(KeptGeometry, RunsOfLinesAndMarkersWalkAsEachAloneWould) {
                 ASSERT_TRUE(kind == Marker ? object.AddGeometryMarker(marker(ends(run, shape)), style)
                                            : object.AddGeometryLine(kind, ends(run, shape), style));
             }
+            if (run % 2 == 1) continue;
             TEntityRec between = Shape(object.Geometry().Store(), Block);
             ASSERT_TRUE(object.AddGeometryEntity(between, style, Completion::Finished));
         }
@@ -148,11 +150,12 @@ TEST_F(KeptGeometry, RunsOfLinesAndMarkersWalkAsEachAloneWould) {
         ASSERT_TRUE(object.AddGeometryLine(Line, ends(0, 0), runs.back().style));
     });
     constexpr std::size_t Added = runs.size() * ShapesInARun;
-    ASSERT_EQ(walked.size(), Added + runs.size() + Added + 1);
+    constexpr std::size_t Between = (runs.size() + 1) / 2;
+    ASSERT_EQ(walked.size(), Added + Between + Added + 1);
     for (std::size_t shape = 0; shape < Added; ++shape) {
         SCOPED_TRACE(shape);
-        const TEntityRec& kept = walked[shape + shape / ShapesInARun];
-        const TEntityRec& stored = walked[Added + runs.size() + shape];
+        const TEntityRec& kept = walked[shape + (shape / ShapesInARun + 1) / 2];
+        const TEntityRec& stored = walked[Added + Between + shape];
         EXPECT_FALSE(kept.addr);
         EXPECT_EQ(kept.kind, runs[shape / ShapesInARun].kind);
         const Point first = kept.kind == Marker ? kept.marker.position : kept.line.from;

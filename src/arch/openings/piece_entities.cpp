@@ -85,11 +85,7 @@ private:
         return object_.AddGeometryEntity(ent, look_, completion);
     }
 
-    void AddLine(EntityKind kind, Segment line) {
-        TEntityRec ent = New(kind);
-        ent.line = {line.from, line.to};
-        Add(ent);
-    }
+    void AddLine(EntityKind kind, Segment line) { object_.AddGeometryLine(kind, line, look_); }
 
     TZKEntityObj& object_;
     TEntityStyleRec look_;

@@ -105,9 +105,7 @@ public:
     }
 
     void AddPlanLine(const WallPlanLine& line) {
-        TEntityRec ent = DbInitEntity(store_, EntityKind::Line);
-        ent.line = {line.line.from, line.line.to};
-        wall_.AddGeometryEntity(ent, MakeStyle2DOnly(looks_[line.look]), Completion::Finished);
+        wall_.AddGeometryLine(EntityKind::Line, line.line, MakeStyle2DOnly(looks_[line.look]));
     }
 
     void AddWallPanel(const WallFace& face) {
@@ -143,12 +141,10 @@ public:
         const bool isVertex = vertex != vertices_.end();
         if (isVertex && !vars.hideVertexNumbers && !vars.plainVertexMarks) AddVertexNumber(vertex - vertices_.begin());
 
-        TEntityRec marker = DbInitEntity(store_, EntityKind::Marker);
-        marker.marker.position = marker.marker.second = point;
-        marker.marker.style = vars.plainVertexMarks ? PlainMark
-                              : isVertex            ? MarkStyle::LargeCross
-                                                    : MarkStyle::LargeDiamond;
-        wall_.AddGeometryEntity(marker, ownStyle_, Completion::Finished);
+        const MarkStyle style = vars.plainVertexMarks ? PlainMark
+                                : isVertex            ? MarkStyle::LargeCross
+                                                      : MarkStyle::LargeDiamond;
+        wall_.AddGeometryMarker({.position = point, .second = point, .style = style}, ownStyle_);
     }
 
 private:
@@ -201,19 +197,19 @@ WallShape ShapeOfWall(TZKWalls& wall, bool model) {
                               style.openingsIn ? SecondFace : FirstFace, model});
 }
 
+// The shape is worked out before the marks are added, so that the rows of what is generated grow once.
 void AddWallEntities(TZKWalls& wall) {
     WallWriter writer(wall);
     const TArchEdgeList edges = wall.Edges();
-    wall.Geometry().Expect(edges.size() + 1);
+    const bool model = wall.Makes3d();
+    const WallShape shape = ShapeOfWall(wall, model);
+    if (!model) wall.LeftOutBox(shape.model);
+    wall.Geometry().Expect(edges.size() + 1 + shape.plan.size() + shape.panels.size() + shape.outlines.size());
+
     for (std::size_t i = 0; i < edges.size(); ++i) {
         if (MarksItsStart(wall, *edges[i], i > 0 ? edges[i - 1] : nullptr)) writer.AddVertexMarker(edges[i]->line.from);
     }
     if (!edges.empty()) writer.AddVertexMarker(edges.back()->line.to);
-
-    const bool model = wall.Makes3d();
-    const WallShape shape = ShapeOfWall(wall, model);
-    if (!model) wall.LeftOutBox(shape.model);
-    wall.Geometry().Expect(shape.plan.size() + shape.panels.size() + shape.outlines.size());
     for (const WallPlanLine& line : shape.plan) writer.AddPlanLine(line);
     for (const WallFace& panel : shape.panels) writer.AddWallPanel(panel);
     for (const WallFace& outline : shape.outlines) writer.AddWallOutline(outline);

@@ -161,7 +161,28 @@ bool TZKEntityObj::AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& sty
     if (building_ == BuiltParts::Plan && style.objectPart == Representation::Only3d) {
         return LeaveOut3d(ent, style, completion);
     }
-    const bool added = geometry_.Add(ent, style, completion);
+    return AddedToGeometry(geometry_.Add(ent, style, completion));
+}
+
+bool TZKEntityObj::AddGeometryLine(EntityKind kind, Segment line, const TEntityStyleRec& style) {
+    if (building_ == BuiltParts::Plan && style.objectPart == Representation::Only3d) {
+        TEntityRec ent = DbInitEntity(geometry_.Store(), kind);
+        ent.line = {line.from, line.to};
+        return LeaveOut3d(ent, style, Completion::Finished);
+    }
+    return AddedToGeometry(geometry_.AddLine(kind, line, style));
+}
+
+bool TZKEntityObj::AddGeometryMarker(const MarkerPart& marker, const TEntityStyleRec& style) {
+    if (building_ == BuiltParts::Plan && style.objectPart == Representation::Only3d) {
+        TEntityRec ent = DbInitEntity(geometry_.Store(), EntityKind::Marker);
+        ent.marker = marker;
+        return LeaveOut3d(ent, style, Completion::Finished);
+    }
+    return AddedToGeometry(geometry_.AddMarker(marker, style));
+}
+
+bool TZKEntityObj::AddedToGeometry(bool added) {
     if (added && buildWatch_) buildWatch_->Added(geometry_.Count() - 1);
     return added;
 }

@@ -149,6 +149,9 @@ public:
     // it was not added: the store refused it, or it is of the 3D alone and the build is for the plan, in which case a
     // build that is measured measures it all the same.
     bool AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& style, Completion completion = Completion::Extended);
+    // A finished line, 3D line or marker, as AddGeometryEntity adds the record of that kind with that part alone.
+    bool AddGeometryLine(EntityKind kind, Segment line, const TEntityStyleRec& style);
+    bool AddGeometryMarker(const MarkerPart& marker, const TEntityStyleRec& style);
     PrivateLayer& Geometry() { return geometry_; }
     void ClearGeometry(Clearing why);
     // For a class that can follow a move: keeps what it generated, out of date, for FollowRetired to bring up to date
@@ -249,6 +252,7 @@ private:
 
     bool HasClass() const;
     bool LeaveOut3d(TEntityRec& ent, const TEntityStyleRec& style, Completion completion);
+    bool AddedToGeometry(bool added);
     Bytes SerializeData() const;
     void LoadData(StreamReader& stream);
 

@@ -41,14 +41,14 @@ public:
             if (context_.pipe.Stopped()) return;
             // Most are of one representation, and a walk passes over the other about as often: unread.
             if (PassedOver(geometry.PartOf(index))) continue;
-            if (!geometry.Read(index, read_)) return;
+            if (!ReadOver(geometry, index)) return;
             Take(read_);
         }
     }
 
     // One generated entity, by its place among the object's, as the walk would hand it on.
     void Visit(const PrivateLayer& geometry, std::size_t index) {
-        if (geometry.Read(index, read_)) Take(read_);
+        if (ReadOver(geometry, index)) Take(read_);
     }
 
     // The action gets a copy, which is its to change.
@@ -60,6 +60,20 @@ public:
     }
 
 private:
+    // What `read_` holds, which the geometry can read the next one after.
+    struct Held {
+        const PrivateLayer* geometry = nullptr;
+        std::uint32_t generation = 0;
+        std::size_t index = 0;
+    };
+
+    bool ReadOver(const PrivateLayer& geometry, std::size_t index) {
+        const bool after = held_.geometry == &geometry && held_.generation == geometry.Generation();
+        const bool read = after ? geometry.ReadAfter(held_.index, index, read_) : geometry.Read(index, read_);
+        held_ = read ? Held{&geometry, geometry.Generation(), index} : Held{};
+        return read;
+    }
+
     // Written only when it changes: a walk that writes would leave every page of the generated entities to be
     // written back, each time the picture is drawn.
     void LendLayerLook(TLayerRec& privateLayer) const {
@@ -149,6 +163,7 @@ private:
     Override<bool> inObject_;
     Override<bool> clip_;
     TEntityRec read_;
+    Held held_;
     TEntityRec handed_;
 };
 

@@ -5,9 +5,11 @@
 #include "kernel/model/layers/removal.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/objects/object_index.h"
+#include "kernel/model/storage/entity_layout.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/formed_entity.h"
 #include "kernel/model/storage/layer_storage.h"
+#include "kernel/model/storage/new_entity.h"
 
 namespace zk {
 
@@ -64,9 +66,7 @@ bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style, Completion comple
         valid_ = true;
         const std::size_t first = blocks_.size();
         if (!DbFormEntity(*layer, ent, style, blocks_)) return false;
-        kept_.push_back({.first = static_cast<std::uint32_t>(first),
-                         .count = static_cast<std::uint16_t>(blocks_.size() - first),
-                         .part = ent.objectPart});
+        Keep(first, ent.objectPart, first);
         return true;
     }
 
@@ -81,6 +81,49 @@ bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style, Completion comple
         StoreEntityHeaderNoUndo(ent);
     }
     return true;
+}
+
+void PrivateLayer::Keep(std::size_t first, Representation part, std::size_t head) {
+    kept_.push_back({.first = static_cast<std::uint32_t>(first),
+                     .count = static_cast<std::uint16_t>(blocks_.size() - first),
+                     .part = part,
+                     .head = static_cast<std::uint32_t>(head)});
+}
+
+namespace {
+
+void SetPart(TEntityRec& ent, const LinePart& line) { ent.line = line; }
+void SetPart(TEntityRec& ent, const MarkerPart& marker) { ent.marker = marker; }
+
+}  // namespace
+
+// A plan or an opening is mostly runs of lines, and a wall's marks one of markers, in one style, which differ in their
+// parts alone. Nothing else that the general way reads for them can change between two of them: the private layer is
+// neither locked nor changed by what is kept beside it, and the texture's origin is given before a build.
+template <class Part>
+bool PrivateLayer::AddShape(EntityKind kind, const Part& part, const TEntityStyleRec& style) {
+    const bool textured = textureOrigin && style.objectPart == Representation::Only3d;
+    if (like_ && like_->kind == kind && like_->style == style && !textured) {
+        extents.reset();
+        const std::size_t first = blocks_.size();
+        WriteImageLike(blocks_, like_->first, part);
+        Keep(first, style.objectPart, like_->first);
+        return true;
+    }
+    TEntityRec ent = DbInitEntity(Store(), kind);
+    SetPart(ent, part);
+    const std::size_t first = blocks_.size();
+    if (!Add(ent, style, Completion::Finished)) return false;
+    if (!kept_.back().stored) like_ = {.kind = kind, .style = style, .first = static_cast<std::uint32_t>(first)};
+    return true;
+}
+
+bool PrivateLayer::AddLine(EntityKind kind, Segment line, const TEntityStyleRec& style) {
+    return AddShape(kind, LinePart{line.from, line.to}, style);
+}
+
+bool PrivateLayer::AddMarker(const MarkerPart& marker, const TEntityStyleRec& style) {
+    return AddShape(EntityKind::Marker, marker, style);
 }
 
 std::optional<TEntityRec> PrivateLayer::Formed(TEntityRec ent, TEntityStyleRec style) {
@@ -108,9 +151,20 @@ bool PrivateLayer::Read(std::size_t index, TEntityRec& over) const {
     return DbReadFormedEntityOver(*store_, std::span<const Block>(blocks_).subspan(kept.first, kept.count), over);
 }
 
-bool PrivateLayer::Write(std::size_t index, TEntityRec& ent) {
+bool PrivateLayer::ReadAfter(std::size_t previous, std::size_t index, TEntityRec& over) const {
     const Kept& kept = kept_.at(index);
+    const Kept& before = kept_.at(previous);
+    const bool sameHead = !kept.stored && !before.stored && kept.head != NoSharedHead && kept.head == before.head;
+    if (sameHead && ReadPartImageOver(std::span<const Block>(blocks_).subspan(kept.first, kept.count), over))
+        return true;
+    return Read(index, over);
+}
+
+bool PrivateLayer::Write(std::size_t index, TEntityRec& ent) {
+    Kept& kept = kept_.at(index);
+    kept.head = NoSharedHead;
     extents.reset();
+    like_.reset();
     if (kept.stored) return StoreEntityNoUndo(ent);
     return DbReformEntity(ent, std::span<Block>(blocks_).subspan(kept.first, kept.count));
 }
@@ -124,6 +178,8 @@ void PrivateLayer::Clear() {
     leftOut.reset();
     kept_.clear();
     blocks_.clear();
+    like_.reset();
+    ++generation_;
 }
 
 }  // namespace zk

@@ -9,6 +9,7 @@
 #include "base/scoped.h"
 #include "geometry/box.h"
 #include "geometry/matrix.h"
+#include "geometry/shapes.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/layer.h"
@@ -49,6 +50,11 @@ public:
     // The entity takes the style's representation, and its material under the private drawing's number. A finished
     // one may be left without an address.
     bool Add(TEntityRec& ent, TEntityStyleRec style, Completion completion = Completion::Extended);
+    // A finished line, 3D line or marker, as Add keeps the record that InitEntity makes with only that part given: one
+    // that follows one of the same kind and style added so takes a copy of that one's blocks with only its part
+    // written.
+    bool AddLine(EntityKind kind, Segment line, const TEntityStyleRec& style);
+    bool AddMarker(const MarkerPart& marker, const TEntityStyleRec& style);
     // A finished entity as Add would keep it and Read give it back, for one that is measured but not added; nothing
     // for one that Add would store.
     std::optional<TEntityRec> Formed(TEntityRec ent, TEntityStyleRec style);
@@ -62,6 +68,11 @@ public:
     std::size_t Count() const { return kept_.size(); }
     Representation PartOf(std::size_t index) const { return kept_.at(index).part; }
     bool Read(std::size_t index, TEntityRec& over) const;
+    // The same, where `over` holds what a read gave for `previous` in this generation: a line or marker whose head is a
+    // copy of the same blocks as that one's is read by its part alone.
+    bool ReadAfter(std::size_t previous, std::size_t index, TEntityRec& over) const;
+    // Changes at each Clear, after which an index may name another entity.
+    std::uint32_t Generation() const { return generation_; }
     // Writes a record that Read gave back where it was read from, without a journal record. False where the store
     // refuses it, or a kept one would no longer fit its blocks.
     bool Write(std::size_t index, TEntityRec& ent);
@@ -89,9 +100,22 @@ private:
         std::uint32_t first = 0;  // of its blocks in `blocks_`
         std::uint16_t count = 0;
         Representation part = Representation::Both;
+        // The first block of those that its head is a copy of, which entities that share it share; none once written.
+        std::uint32_t head = NoSharedHead;
+    };
+    static constexpr std::uint32_t NoSharedHead = UINT32_MAX;
+
+    // The last entity that AddLine or AddMarker kept in the general way, by where its blocks begin.
+    struct Like {
+        EntityKind kind;
+        TEntityStyleRec style;
+        std::uint32_t first;
     };
 
     TLayerRec* Home(std::optional<TLayerRec>& read);
+    void Keep(std::size_t first, Representation part, std::size_t head);
+    template <class Part>
+    bool AddShape(EntityKind kind, const Part& part, const TEntityStyleRec& style);
     void TakeStyle(TEntityRec& ent, TEntityStyleRec& style);
     bool IsTextured(const TEntityRec& ent) const;
     bool IsKept(const TEntityRec& ent, Completion completion) const;
@@ -103,6 +127,8 @@ private:
     bool lacks3d_ = false;
     std::vector<Kept> kept_;
     std::vector<Block> blocks_;
+    std::optional<Like> like_;
+    std::uint32_t generation_ = 0;
 };
 
 }  // namespace zk

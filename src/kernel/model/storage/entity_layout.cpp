@@ -1,5 +1,6 @@
 #include "kernel/model/storage/entity_layout.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -172,6 +173,21 @@ int PartBlockCount(const TEntityRec& ent) {
     }
 }
 
+// The kind of the image that begins at block `like`.
+EntityKind KindOfImageAt(const std::vector<Block>& blocks, std::size_t like) {
+    if (like + HeadBlockCount > blocks.size()) RaiseDbError(DbError::CountOutOfRange);
+    return blocks[like].Get<EntityKind>(stored::Kind.position);
+}
+
+// Appends a copy of the head of that image, and an empty block for a part that takes one, as a line's and a marker's
+// do; a writer over the last block lays out the part.
+void AppendHeadLike(std::vector<Block>& blocks, std::size_t like) {
+    const std::size_t at = blocks.size();
+    blocks.resize(at + HeadBlockCount + 1);
+    const auto from = blocks.begin() + static_cast<std::ptrdiff_t>(like);
+    std::copy_n(from, HeadBlockCount, blocks.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
 bool ReadWhole(auto& reader, TEntityRec& ent) {
     Blank(ent);
     LayoutHead(reader, ent);
@@ -231,10 +247,41 @@ void WriteEntityImageOver(TEntityRec& ent, std::span<Block> over) {
     over.front().Put(stored::Prev.position, lgl_addr{});
 }
 
+void WriteImageLike(std::vector<Block>& blocks, std::size_t like, LinePart line) {
+    const EntityKind kind = KindOfImageAt(blocks, like);
+    if (kind != EntityKind::Line && kind != EntityKind::Line3d) RaiseDbError(DbError::WritingInvalidKind);
+    AppendHeadLike(blocks, like);
+    ImageWriter writer(std::span<Block>(blocks).last(1));
+    kind == EntityKind::Line ? LayoutLine(writer, line) : LayoutLine3d(writer, line);
+}
+
+void WriteImageLike(std::vector<Block>& blocks, std::size_t like, MarkerPart marker) {
+    if (KindOfImageAt(blocks, like) != EntityKind::Marker) RaiseDbError(DbError::WritingInvalidKind);
+    AppendHeadLike(blocks, like);
+    ImageWriter writer(std::span<Block>(blocks).last(1));
+    Layout(writer, marker);
+}
+
 bool ReadEntityImageOver(std::span<const Block> image, TEntityRec& ent) {
     ImageReader reader(image);
     const bool line = image.front().Get<EntityKind>(stored::Kind.position) == EntityKind::Line;
     return line && ent.kind == EntityKind::Line ? ReadLineOver(reader, ent) : ReadWhole(reader, ent);
+}
+
+// The record holds what a read of the same head left in it, with a blank where ReadWhole blanks it, and with all of the
+// kind's completion that the head tells.
+bool ReadPartImageOver(std::span<const Block> image, TEntityRec& ent) {
+    using enum EntityKind;
+    if (!IsOneOf(ent.kind, Line, Line3d, Marker) || image.size() != HeadBlockCount + 1) return false;
+    ImageReader reader(image.last(1));
+    if (ent.kind == Line) {
+        LayoutLine(reader, ent.line);
+    } else if (ent.kind == Line3d) {
+        LayoutLine3d(reader, ent.line);
+    } else {
+        Layout(reader, ent.marker);
+    }
+    return reader.Complete();
 }
 
 void WriteEntityBlocks(TDrawingStore& store, TEntityRec& ent) {

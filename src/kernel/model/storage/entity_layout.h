@@ -25,6 +25,15 @@ void WriteEntityImage(TEntityRec& ent, std::vector<Block>& onto);
 // them.
 void WriteEntityImageOver(TEntityRec& ent, std::span<Block> over);
 bool ReadEntityImageOver(std::span<const Block> image, TEntityRec& ent);
+// Append the image of a line, a 3D line or a marker that differs only in its part from the one of its kind whose image
+// begins at block `like` of the same row: its head is a copy of that one's, and only its part is laid out. The blocks
+// are those that WriteEntityImage would append for the record with that part.
+void WriteImageLike(std::vector<Block>& blocks, std::size_t like, LinePart line);
+void WriteImageLike(std::vector<Block>& blocks, std::size_t like, MarkerPart marker);
+// Over a record that ReadEntityImageOver gave of an image with the same head, for a line, a 3D line or a marker: only
+// the part is read, and the record is then what ReadEntityImageOver would make it. False, with the record as it was,
+// for any other kind.
+bool ReadPartImageOver(std::span<const Block> image, TEntityRec& ent);
 
 // Neither writes the links to the neighbours or the group-end mark, of which a record may hold a stale copy.
 void WriteEntityBlocks(TDrawingStore& store, TEntityRec& ent);

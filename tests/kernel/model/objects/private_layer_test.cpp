@@ -107,6 +107,65 @@ TEST_F(KeptGeometry, WalksAsTheStoredEntityWould) {
     }
 }
 
+// A line or marker of the kind and style of the one before it is kept as a copy of that one with a part of its own,
+// across entities of other kinds between them, and read after one with the same head by its part alone; each walks as
+// the record with its part alone would, stored, also right after one of its kind in another style. A line that takes
+// the texture's origin is stored, whatever came before it.
+TEST_F(KeptGeometry, RunsOfLinesAndMarkersWalkAsEachAloneWould) {
+    struct Run {
+        EntityKind kind;
+        TEntityStyleRec style;
+    };
+    const std::array runs{Run{Line, MakeStyle2DOnly(Look)},   Run{Line, MakeStyle2DOnly(Look)},
+                          Run{Marker, MakeStyle2DOnly(Look)}, Run{Marker, MakeStyle2DOnly({.colour = 9})},
+                          Run{Line3d, MakeStyle3DOnly(Look)}, Run{Line, MakeStyle2DOnly({.colour = 9})},
+                          Run{Line, MakeStyle2DOnly(Look)},   Run{Line, MakeStyle3DOnly(Look)}};
+    constexpr int ShapesInARun = 3;
+    const auto ends = [](std::size_t run, int shape) {
+        const double at = static_cast<double>(10 * run + shape);
+        return Segment{{at, 1, 2}, {3, at, 4 + at}};
+    };
+    const auto marker = [](Segment ends) { return MarkerPart{ends.from, ends.to, MarkStyle::LargeCross}; };
+    const std::vector<TEntityRec> walked = Walked([&](SampleObject& object) {
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            const auto [kind, style] = runs[run];
+            for (int shape = 0; shape < ShapesInARun; ++shape) {
+                ASSERT_TRUE(kind == Marker ? object.AddGeometryMarker(marker(ends(run, shape)), style)
+                                           : object.AddGeometryLine(kind, ends(run, shape), style));
+            }
+            if (run % 2 == 1) continue;
+            TEntityRec between = Shape(object.Geometry().Store(), Block);
+            ASSERT_TRUE(object.AddGeometryEntity(between, style, Completion::Finished));
+        }
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            for (int shape = 0; shape < ShapesInARun; ++shape) {
+                TEntityRec ent = DbInitEntity(object.Geometry().Store(), runs[run].kind);
+                const Segment at = ends(run, shape);
+                runs[run].kind == Marker ? void(ent.marker = marker(at)) : void(ent.line = {at.from, at.to});
+                ASSERT_TRUE(object.AddGeometryEntity(ent, runs[run].style, Completion::Extended));
+                ASSERT_TRUE(ent.addr);
+            }
+        }
+        object.Geometry().textureOrigin = Point{1, 1};
+        ASSERT_TRUE(object.AddGeometryLine(Line, ends(0, 0), runs.back().style));
+    });
+    constexpr std::size_t Added = runs.size() * ShapesInARun;
+    constexpr std::size_t Between = (runs.size() + 1) / 2;
+    ASSERT_EQ(walked.size(), Added + Between + Added + 1);
+    for (std::size_t shape = 0; shape < Added; ++shape) {
+        SCOPED_TRACE(shape);
+        const TEntityRec& kept = walked[shape + (shape / ShapesInARun + 1) / 2];
+        const TEntityRec& stored = walked[Added + Between + shape];
+        EXPECT_FALSE(kept.addr);
+        EXPECT_EQ(kept.kind, runs[shape / ShapesInARun].kind);
+        const Point first = kept.kind == Marker ? kept.marker.position : kept.line.from;
+        EXPECT_EQ(first, ends(shape / ShapesInARun, shape % ShapesInARun).from);
+        EXPECT_EQ(WithoutPlace(kept), WithoutPlace(stored));
+    }
+    EXPECT_TRUE(walked.back().addr);
+    EXPECT_TRUE(AtrFindInChain(walked.back(), TextureOriginAttribute));
+}
+
 // What owns a chain, or is to get one, is stored; the walk keeps the order of adding across both.
 TEST_F(KeptGeometry, StoresWhatOwnsAChainAndKeepsTheOrderOfAdding) {
     std::vector<lgl_addr> added;

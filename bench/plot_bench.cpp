@@ -73,18 +73,22 @@ void StartUp(benchmark::State& state) {
     if (!RunProcess(start)) return state.SkipWithError("the driven program did not fill its profile");
     std::this_thread::sleep_for(LabelFilesSettle);
     if (!RunProcess(start)) return state.SkipWithError("the driven program did not start in its filled profile");
-    double ours = INFINITY, bare = INFINITY;
+    // The two take turns, and the median of the rounds' ratios counts, as for the plot above: the fastest of each side
+    // moved the ratio by a quarter from one run of the same programs to the next.
+    std::vector<double> ours, bare, ratios;
     for ([[maybe_unused]] const auto round : state) {
         const auto run = RunProcess(start);
         if (!run) return state.SkipWithError("the driven program did not start");
-        ours = std::min(ours, run->milliseconds);
         const auto window = RunProcess({ZK_BARE_WINDOW_PROGRAM});
         if (!window) return state.SkipWithError("the bare window did not start");
-        bare = std::min(bare, window->milliseconds);
+        ours.push_back(run->milliseconds);
+        bare.push_back(window->milliseconds);
+        ratios.push_back(run->milliseconds / window->milliseconds);
     }
-    ReportRatio(state, ours, bare, 2);
+    ReportRatio(state, MedianOf(ours), MedianOf(bare), 2);
+    state.counters["ratio"] = MedianOf(std::move(ratios));
 }
-BENCHMARK(StartUp)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUp)->Iterations(11)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zk::bench

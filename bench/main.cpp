@@ -20,6 +20,7 @@
 
 #include "base/files/profile.h"
 #include "base/scoped.h"
+#include "platform/heap_pages.h"
 #include "ratios.h"
 
 namespace zk::bench {
@@ -129,6 +130,10 @@ int RunInTemporaryProfile(bool summaryOnly) {
 }  // namespace zk::bench
 
 int main(int argc, char** argv) {
+    // As the program's heap does, so that what a ratio measures does not depend on how the benchmarks before it left
+    // the heap: in small pages, the pages of a large drawing lie wherever the heap had room, and a walk over them waits
+    // for the processor's look-ups of where they are.
+    zk::BackHeapWithLargePages();
     benchmark::Initialize(&argc, argv);
     const bool summaryOnly = argc == 2 && std::string_view(argv[1]) == "--summary";
     if (!summaryOnly && benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;

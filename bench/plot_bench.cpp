@@ -34,26 +34,32 @@ void PlottingAnOpenedPlan(benchmark::State& state) {
     std::this_thread::sleep_for(LabelFilesSettle);
     if (!RunProcess(plotting)) return state.SkipWithError("the driven program did not plot in its filled profile");
 
-    // The two take turns, and the fastest of each counts.
-    double ours = INFINITY, floor = INFINITY, peak = 0;
+    // The two take turns, and the median of the rounds' ratios counts. The fastest of each side came from rounds that
+    // a busy machine had left alone to different degrees, since ours runs on several threads and the floor on one, and
+    // moved the ratio by a half from one run of the same programs to the next; each round's two sides meet much the
+    // same load.
+    std::vector<double> ours, floor, ratios;
+    double peak = 0;
     for ([[maybe_unused]] const auto round : state) {
         const auto run = RunProcess(plotting);
         if (!run) return state.SkipWithError("the driven program did not open and plot the plan");
-        ours = std::min(ours, run->milliseconds);
         peak = std::max(peak, run->peakMegabytes);
         const auto least = RunProcess({ZK_FLOOR_PDF_PROGRAM, plan.native(), (folder / "floor_plan.pdf").native()});
         if (!least) return state.SkipWithError("the floor program did not plot the plan");
-        floor = std::min(floor, least->milliseconds);
+        ours.push_back(run->milliseconds);
+        floor.push_back(least->milliseconds);
+        ratios.push_back(run->milliseconds / least->milliseconds);
     }
     if (peak > MostMegabytes) {
         const std::string held =
             fmt::format("the driven program held {:.0f} MB, more than {:.0f}", peak, MostMegabytes);
         return state.SkipWithError(held.c_str());
     }
-    ReportRatio(state, ours, floor, 1.3);
+    ReportRatio(state, MedianOf(ours), MedianOf(floor), 1.3);
+    state.counters["ratio"] = MedianOf(std::move(ratios));
     state.counters["megabytes"] = peak;
 }
-BENCHMARK(PlottingAnOpenedPlan)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlottingAnOpenedPlan)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 // From the start of the driven program to its first picture of the main window, against a bare Qt window. The program
 // starts as a user starts it, in a profile that is already filled: the very first start, which fills the profile from
@@ -67,18 +73,22 @@ void StartUp(benchmark::State& state) {
     if (!RunProcess(start)) return state.SkipWithError("the driven program did not fill its profile");
     std::this_thread::sleep_for(LabelFilesSettle);
     if (!RunProcess(start)) return state.SkipWithError("the driven program did not start in its filled profile");
-    double ours = INFINITY, bare = INFINITY;
+    // The two take turns, and the median of the rounds' ratios counts, as for the plot above: the fastest of each side
+    // moved the ratio by a quarter from one run of the same programs to the next.
+    std::vector<double> ours, bare, ratios;
     for ([[maybe_unused]] const auto round : state) {
         const auto run = RunProcess(start);
         if (!run) return state.SkipWithError("the driven program did not start");
-        ours = std::min(ours, run->milliseconds);
         const auto window = RunProcess({ZK_BARE_WINDOW_PROGRAM});
         if (!window) return state.SkipWithError("the bare window did not start");
-        bare = std::min(bare, window->milliseconds);
+        ours.push_back(run->milliseconds);
+        bare.push_back(window->milliseconds);
+        ratios.push_back(run->milliseconds / window->milliseconds);
     }
-    ReportRatio(state, ours, bare, 2);
+    ReportRatio(state, MedianOf(ours), MedianOf(bare), 2);
+    state.counters["ratio"] = MedianOf(std::move(ratios));
 }
-BENCHMARK(StartUp)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUp)->Iterations(11)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zk::bench

@@ -5,6 +5,7 @@
 #include "mainwindow/failures.h"
 #include "mainwindow/toolbars/deferred_icon.h"
 #include "platform/font_outlines.h"
+#include "platform/heap_pages.h"
 
 namespace zk {
 
@@ -15,7 +16,10 @@ QIcon ProgramIcon(const QString& file) {
     return DeferredIcon([file] { return QIcon(file); }, IconPresence::Asked);
 }
 
-FontConfigurationFirst::FontConfigurationFirst() { StartReadingFontConfiguration(); }
+FontConfigurationFirst::FontConfigurationFirst() {
+    BackHeapWithLargePages();
+    StartReadingFontConfiguration();
+}
 
 FontConfigurationFirst::~FontConfigurationFirst() { WaitForInstalledFonts(); }
 

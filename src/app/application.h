@@ -9,7 +9,8 @@ namespace zk {
 // The program's icon from its SVG file, which is read when the icon is first asked for.
 QIcon ProgramIcon(const QString& file);
 
-// A base made before the application, so that the desktop's font configuration is read while Qt starts.
+// A base made before the application, so that the heap has asked for large pages before Qt allocates, and the
+// desktop's font configuration is read while Qt starts.
 class FontConfigurationFirst {
 protected:
     FontConfigurationFirst();

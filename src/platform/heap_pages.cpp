@@ -1,0 +1,51 @@
+#include "platform/heap_pages.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zk {
+namespace {
+
+constexpr std::uintptr_t LargePage = std::uintptr_t{2} << 20;
+// How far the heap grows ahead of its use: address space, which costs nothing until it is written to. The heap also
+// keeps as much when it gives memory back, so that it never gives back the part that asked for large pages.
+constexpr int Reserve = 256 << 20;
+// A block small enough to come from the heap rather than from a mapping of its own.
+constexpr std::size_t Nudge = 64 << 10;
+constexpr std::size_t MostNudges = 64;
+
+// "always [madvise] never": the kernel gives large pages to a region that asks for them.
+bool LargePagesOnRequest() {
+    std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string line;
+    return std::getline(setting, line) && line.find("[madvise]") != std::string::npos;
+}
+
+std::uintptr_t HeapEnd() { return reinterpret_cast<std::uintptr_t>(sbrk(0)); }
+
+}  // namespace
+
+void BackHeapWithLargePages() {
+    static bool asked = false;
+    if (std::exchange(asked, true) || !LargePagesOnRequest()) return;
+    mallopt(M_TOP_PAD, Reserve);
+    // The heap grows by its reserve the next time that it grows at all, which a few small blocks bring about. A heap
+    // that cannot grow leaves its end where it is, and the blocks come from mappings of their own.
+    const std::uintptr_t start = HeapEnd();
+    std::vector<void*> nudges;
+    while (HeapEnd() == start && nudges.size() < MostNudges) nudges.push_back(std::malloc(Nudge));
+    for (void* nudge : nudges) std::free(nudge);
+    const std::uintptr_t from = (start + LargePage - 1) & ~(LargePage - 1), end = HeapEnd();
+    // Advice only: where the kernel refuses it, the heap has small pages as before.
+    if (end > from) (void)madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
+}
+
+}  // namespace zk

@@ -1,6 +1,8 @@
 #include "kernel/model/dimensions/dimension_parts.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "kernel/model/dimensions/dimension_scale.h"
 #include "kernel/model/entities/entities.h"
@@ -51,10 +53,12 @@ private:
 
     // The parts of one kind start alike: the first is formed in full and the others are copies of it.
     const TEntityRec& Blank(EntityKind kind) {
-        for (const TEntityRec& blank : blanks_) {
-            if (blank.kind == kind) return blank;
+        std::optional<TEntityRec>* free = nullptr;
+        for (std::optional<TEntityRec>& blank : blanks_) {
+            if (blank && blank->kind == kind) return *blank;
+            if (!blank && !free) free = &blank;
         }
-        TEntityRec& blank = blanks_.emplace_back(DbInitEntity(*dimension_.drawing, kind));
+        TEntityRec& blank = free->emplace(DbInitEntity(*dimension_.drawing, kind));
         SetEntityStyle(style_, blank);
         blank.layer = dimension_.layer;
         blank.matrix = dimension_.matrix;
@@ -96,13 +100,7 @@ private:
     const DimensionPart& dim_;
     const TEntityStyleRec style_;
     std::vector<GeneratedPart> parts_;
-    // A line, a polygon, a circle and a text at most, so that the room made for them is never moved.
-    static constexpr std::size_t KindsOfPart = 4;
-    std::vector<TEntityRec> blanks_ = [] {
-        std::vector<TEntityRec> blanks;
-        blanks.reserve(KindsOfPart);
-        return blanks;
-    }();
+    std::array<std::optional<TEntityRec>, 4> blanks_;  // a line, a polygon, a circle and a text
 };
 
 TEntityRec AtDrawingSize(TEntityRec dimension, ScaleOf scale) {

@@ -122,6 +122,7 @@ DimensionLayout LayOutDimension(const DimensionPart& dim, const DimensionUnits& 
     const LabelPlace place = PlaceDimText(frame, text);
 
     DimensionLayout layout{.labels = text.labels,
+                           .fontSlot = text.fontSlot,
                            .textAngle = place.angle,
                            .line = frame.line,
                            .lineAngle = frame.lineAngle,

@@ -35,6 +35,7 @@ struct DimensionLayout {
 
     // In the colour of the text
     std::vector<DimensionLabel> labels;  // the value first
+    int fontSlot = 0;                    // of their font
     double textAngle = 0;
     Matrix labelFlip;  // to apply to the labels, before the matrix under which they were to be readable
 

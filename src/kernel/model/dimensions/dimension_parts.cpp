@@ -1,6 +1,8 @@
 #include "kernel/model/dimensions/dimension_parts.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "kernel/model/dimensions/dimension_scale.h"
 #include "kernel/model/entities/entities.h"
@@ -49,12 +51,23 @@ private:
         return role == DimensionRole::Text ? dim_.dimtxtclr : dim_.dimticclr;
     }
 
+    // The parts of one kind start alike: the first is formed in full and the others are copies of it.
+    const TEntityRec& Blank(EntityKind kind) {
+        std::optional<TEntityRec>* free = nullptr;
+        for (std::optional<TEntityRec>& blank : blanks_) {
+            if (blank && blank->kind == kind) return *blank;
+            if (!blank && !free) free = &blank;
+        }
+        TEntityRec& blank = free->emplace(DbInitEntity(*dimension_.drawing, kind));
+        SetEntityStyle(style_, blank);
+        blank.layer = dimension_.layer;
+        blank.matrix = dimension_.matrix;
+        return blank;
+    }
+
     TEntityRec& Add(EntityKind kind, DimensionRole role, bool filled = false) {
-        TEntityRec& ent = parts_.emplace_back(GeneratedPart{DbInitEntity(*dimension_.drawing, kind), role, filled}).ent;
-        SetEntityStyle(style_, ent);
+        TEntityRec& ent = parts_.emplace_back(Blank(kind), role, filled).ent;
         ent.colour = ColourOf(role);
-        ent.layer = dimension_.layer;
-        ent.matrix = dimension_.matrix;
         return ent;
     }
 
@@ -80,18 +93,24 @@ private:
         ent.weight = static_cast<std::uint8_t>(dim_.dmtxtwt);
         ent.matrix = layout.labelFlip * ent.matrix;
 
-        FillDimTextEntity(ent.text, dim_, label, layout.textAngle);
+        FillDimTextEntity(ent.text, dim_, label, layout.textAngle, layout.fontSlot);
     }
 
     const TEntityRec& dimension_;
     const DimensionPart& dim_;
     const TEntityStyleRec style_;
     std::vector<GeneratedPart> parts_;
+    std::array<std::optional<TEntityRec>, 4> blanks_;  // a line, a polygon, a circle and a text
 };
 
 TEntityRec AtDrawingSize(TEntityRec dimension, ScaleOf scale) {
     if (dimension.plotSized) RescaleDimension(dimension, {.scale = scale});
     return dimension;
+}
+
+std::vector<GeneratedPart> PartsAtDrawingSize(const TEntityRec& sized, const DimensionUnits& units,
+                                              const Matrix& xform) {
+    return PartMaker(sized).Make(LayOutDimension(sized.dim, units, sized.matrix * xform));
 }
 
 DimensionUnits UnitsOf(const Drawing& drawing) { return {drawing.Vars().units.distance, drawing.Vars().dims.rounding}; }
@@ -109,6 +128,12 @@ bool AddPart(Drawing& drawing, GeneratedPart& part) {
 }  // namespace
 
 void FillDimTextEntity(TextPart& text, const DimensionPart& dim, const DimensionLabel& label, double angle) {
+    FillDimTextEntity(text, dim, label, angle,
+                      FontIndexByName(dim.dimfont, dim.dmwinfont ? FontKind::TrueType : FontKind::Shx));
+}
+
+void FillDimTextEntity(TextPart& text, const DimensionPart& dim, const DimensionLabel& label, double angle,
+                       int fontSlot) {
     text.content.string = label.string;
     text.position = label.start;
     text.flags = {};
@@ -120,13 +145,14 @@ void FillDimTextEntity(TextPart& text, const DimensionPart& dim, const Dimension
     text.fontName = dim.dimfont;
     text.trueType = dim.dmwinfont;
     text.ttf = dim.dmttfprops;
-    text.fontSlot = FontIndexByName(dim.dimfont, dim.dmwinfont ? FontKind::TrueType : FontKind::Shx);
+    text.fontSlot = fontSlot;
 }
 
 std::vector<GeneratedPart> GenerateDimensionParts(Drawing& viewer, const TEntityRec& dimension, const Matrix& xform,
                                                   ScaleOf scale) {
-    const TEntityRec sized = AtDrawingSize(dimension, scale);
-    return PartMaker(sized).Make(LayOutDimension(sized.dim, UnitsOf(viewer), sized.matrix * xform));
+    // Only a plot-sized dimension is copied to be drawn at another size.
+    if (!dimension.plotSized) return PartsAtDrawingSize(dimension, UnitsOf(viewer), xform);
+    return PartsAtDrawingSize(AtDrawingSize(dimension, scale), UnitsOf(viewer), xform);
 }
 
 bool AddDimensionParts(Drawing& drawing, const TEntityRec& dimension, WithTexts texts) {

@@ -24,6 +24,9 @@ std::vector<GeneratedPart> GenerateDimensionParts(Drawing& viewer, const TEntity
 
 // The text of one label of a dimension, in the dimension's font and at its elevation.
 void FillDimTextEntity(TextPart& text, const DimensionPart& dim, const DimensionLabel& label, double angle);
+// In the font of this slot, which the caller has found already.
+void FillDimTextEntity(TextPart& text, const DimensionPart& dim, const DimensionLabel& label, double angle,
+                       int fontSlot);
 
 enum class WithTexts : bool { No, Yes };
 

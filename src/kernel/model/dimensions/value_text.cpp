@@ -37,17 +37,18 @@ public:
           rounding_(units.rounding),
           fontSlot_(FontIndexByName(dim.dimfont, dim.dmwinfont ? FontKind::TrueType : FontKind::Shx)),
           size_(dim.dmtxtsz),
-          text_{.spaceWidth = DimBlankWidth(fontSlot_, size_, dim.dmaspt)} {}
+          text_{.spaceWidth = DimBlankWidth(fontSlot_, size_, dim.dmaspt), .fontSlot = fontSlot_} {}
 
     // With limits, the lower stands where the value would, and the upper a line above it.
     ValueText Letter(double distance) && {
         const std::optional<LimitTexts> limits = MakeLimitTexts(distance);
         const DimensionText value = limits ? limits->lower : Format(distance);
-        text_.width = RoomFor(value);
+        const double main = Width(value.main, size_);
+        text_.width = RoomFor(value, main);
         text_.neverTurned = format_.unitSystem >= UnitSystem::MetresMillimetres;
-        const double end = PutValue(value, 0);
+        const double end = PutValue(value, 0, main);
         if (dim_.dimtol && (dim_.dmtolp > Fuzz || dim_.dmtolm > Fuzz)) PutTolerances(end + text_.spaceWidth / 2);
-        if (limits) PutValue(limits->upper, dim_.txtoff + size_);
+        if (limits) PutValue(limits->upper, dim_.txtoff + size_, Width(limits->upper.main, size_));
         return std::move(text_);
     }
 
@@ -71,10 +72,10 @@ private:
         return txt_strwidth(string, fontSlot_, 1, dim_.dmaspt, size);
     }
 
-    double RoomFor(const DimensionText& value) const {
+    // `main` is the width of the value's main figures.
+    double RoomFor(const DimensionText& value, double main) const {
         if (!value.denominator.empty())
             return Width(value.main + "//" + (format_.hideUnitMarks ? "" : InchMark), size_);
-        const double main = Width(value.main, size_);
         if (value.numerator.empty()) return main;
         return AddDimTextWidth(main, value.numerator, RaisedRoom * size_);
     }
@@ -91,12 +92,16 @@ private:
 
     // These answer how far right they reach.
     double Put(const std::string& string, Point start, double size) {
-        text_.labels.push_back({string, start, size});
-        return start.x + Width(string, size);
+        return PutMeasured(string, start, size, Width(string, size));
     }
 
-    double PutValue(const DimensionText& value, double baseLine) {
-        const double end = Put(value.main, {0, baseLine}, size_);
+    double PutMeasured(const std::string& string, Point start, double size, double width) {
+        text_.labels.push_back({string, start, size});
+        return start.x + width;
+    }
+
+    double PutValue(const DimensionText& value, double baseLine, double mainWidth) {
+        const double end = PutMeasured(value.main, {0, baseLine}, size_, mainWidth);
         if (!value.denominator.empty()) {
             text_.stacked = true;
             return PutFraction(value, {end, baseLine});

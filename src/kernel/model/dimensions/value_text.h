@@ -13,6 +13,7 @@ struct ValueText {
     std::vector<DimensionLabel> labels;
     double width = 0;  // the room that is made for it
     double spaceWidth = 0;
+    int fontSlot = 0;            // of the dimension's font, as it was found for measuring the labels
     bool twoTolerances = false;  // they reach half a line above and below the value
     bool neverTurned = false;    // its unit system keeps it along the line even where it does not fit
     bool stacked = false;        // it has a fraction with its figures above and below a stroke

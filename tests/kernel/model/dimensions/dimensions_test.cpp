@@ -1,4 +1,5 @@
 #include "base/settings/preferences.h"
+#include "geometry/space/transforms.h"
 #include "kernel/model/dimensions/dimension_parts.h"
 #include "kernel/model/dimensions/dimension_points.h"
 #include "kernel/model/dimensions/value_text.h"
@@ -175,6 +176,48 @@ TEST_F(Dimensions, CarryTheirTextAtTheEndOfALeader) {
     EXPECT_THAT(LayOut(dim).lines, SizeIs(3));
     dim.dmldrcnt = 1'000'000;
     EXPECT_THAT(LayOut(dim).lines, SizeIs(3 + MaxLeaderPoints - 1));
+}
+
+// The parts of one kind start alike, but each keeps the colour and weight of its role.
+TEST_F(Dimensions, FormTheirPartsInTheColoursAndWeightsOfTheirRoles) {
+    TEntityRec ent = Dimension();
+    ent.colour = 3;
+    constexpr lgl_addr Layer{3, 64};
+    ent.layer = Layer;
+    ent.matrix = settran({10, 20});
+    ent.dim.dimticclr = 5;
+    ent.dim.dimtxtclr = 2;
+    ent.dim.dmticwt = 4;
+    ent.dim.dmtxtwt = 6;
+    struct Seen {
+        EntityKind kind;
+        DimensionRole role;
+        int colour;
+        int weight;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto seen = [&](Terminator terminator) {
+        ent.dim.dimtic = terminator;
+        ent.dim.filledarrow = true;
+        std::vector<Seen> parts;
+        for (const GeneratedPart& part : GenerateDimensionParts(drawing, ent)) {
+            EXPECT_EQ(part.ent.layer, Layer);
+            EXPECT_THAT(xform_pnt({}, part.ent.matrix), IsPoint({10, 20}));
+            parts.push_back({part.ent.kind, part.role, part.ent.colour, part.ent.weight});
+        }
+        return parts;
+    };
+    using enum DimensionRole;
+    using EntityKind::Circle;
+    const int plain = seen(Terminator::Tick).front().weight;
+    EXPECT_NE(plain, 4);
+    EXPECT_THAT(seen(Terminator::Tick),
+                ElementsAre(Seen{EntityKind::Line, Line, 3, plain}, Seen{EntityKind::Line, Line, 3, plain},
+                            Seen{EntityKind::Line, Line, 3, plain}, Seen{EntityKind::Line, Terminator, 5, 4},
+                            Seen{EntityKind::Line, Terminator, 5, 4}, Seen{EntityKind::Text, Text, 2, 6}));
+    const std::vector<Seen> dots = seen(Terminator::Dot);
+    EXPECT_THAT(dots, Contains(Seen{Circle, Terminator, 5, plain}));
+    EXPECT_EQ(dots.back(), (Seen{EntityKind::Text, Text, 2, 6}));
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ bool SplitForNothing(const TArchEdge& first, const TArchEdge& second) {
            std::ranges::none_of(second.links, atJoint);
 }
 
+// A record of a few dozen objects stays in the caches while they go, where one of a whole plan's would not.
+constexpr std::size_t MostTogether = 64;
+
 KeptEdges::Edge CopyOf(const TArchEdge& edge, std::vector<EdgeId>& links) {
     const auto first = static_cast<std::uint32_t>(links.size());
     for (const TArchEdge* link : edge.links) links.push_back(link->id);
@@ -223,17 +226,20 @@ void EdgeNetwork::NoteList(TZKArch& owner) {
     keeping_->lists.push_back({&owner, list == lists_.end() ? std::nullopt : std::optional(list->second)});
 }
 
+// The touched stay in the same rooms, object after object.
 void EdgeNetwork::NoteWhatBecame() {
-    for (const std::uint32_t index : std::exchange(leaving_->touchedEdges, {})) {
+    for (const std::uint32_t index : leaving_->touchedEdges) {
         KeptEdges::EdgeChange& change = keeping_->edges[index];
         const auto edge = edges_.find(change.id);
         change.after = edge == edges_.end() ? std::nullopt : std::optional(CopyOf(edge->second, keeping_->links));
     }
-    for (const std::size_t index : std::exchange(leaving_->touchedLists, {})) {
+    for (const std::size_t index : leaving_->touchedLists) {
         KeptEdges::ListChange& change = keeping_->lists[index];
         const auto list = lists_.find(change.owner);
         change.after = list == lists_.end() ? std::nullopt : std::optional(list->second);
     }
+    leaving_->touchedEdges.clear();
+    leaving_->touchedLists.clear();
 }
 
 void EdgeNetwork::Link(TArchEdge& a, TArchEdge& b) {
@@ -491,8 +497,6 @@ std::shared_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()
     }
     const bool holding = ObjectIndex(object.Owner()).Holding();
     std::shared_ptr<KeptEdges> kept = leaving_ ? leaving_->kept.lock() : nullptr;
-    // A record of a few dozen objects stays in the caches while they go, where one of a whole plan's would not.
-    constexpr std::size_t MostTogether = 64;
     if (!kept || !holding || !postponed_.empty() || kept->members.size() >= MostTogether) {
         SettleLeaving();
         kept.reset();
@@ -504,6 +508,13 @@ std::shared_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()
     if (!kept) {
         kept = std::make_shared<KeptEdges>();
         leaving_.emplace(Leaving{.kept = kept, .serial = ++leavings_});
+    } else if (kept->members.size() == 1) {
+        // Objects that go together are much alike: room for as many as the first, taken once, rather than grown
+        // and moved half a dozen times; what a shorter run leaves unused goes as it is settled.
+        kept->members.reserve(MostTogether);
+        kept->edges.reserve(kept->edges.size() * MostTogether);
+        kept->links.reserve(kept->links.size() * MostTogether);
+        kept->lists.reserve(kept->lists.size() * MostTogether);
     }
     kept->members.push_back({object, &object, {}});
     ++kept->away;
@@ -543,6 +554,13 @@ void EdgeNetwork::SettleLeaving() {
     }
     for (const KeptEdges::ListChange& change : kept->lists) noteOwner(change.owner);
     kept->settled = true;
+    // What the journal keeps is held as long as the record.
+    if (kept->members.capacity() > 2 * kept->members.size()) {
+        kept->members.shrink_to_fit();
+        kept->edges.shrink_to_fit();
+        kept->links.shrink_to_fit();
+        kept->lists.shrink_to_fit();
+    }
 }
 
 bool EdgeNetwork::Restore(TZKArch&, KeptEdges& kept) {

@@ -254,7 +254,9 @@ TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape) {
     Touch();
     const EdgeId id{++edgesMade_};
     Note(id);
-    TArchEdge& edge = edges_[id] = {shape, id, &owner};
+    TArchEdge& edge = Fresh(id);
+    static_cast<EdgeShape&>(edge) = shape;
+    edge.owner = &owner;
     if (keeping_) {
         edge.notedIn = leaving_->serial;
         edge.noteIndex = static_cast<std::uint32_t>(keeping_->edges.size() - 1);
@@ -283,7 +285,33 @@ void EdgeNetwork::Destroy(TArchEdge& edge) {
     UnlinkAll(edge);
     NoteList(*edge.owner);
     std::erase(lists_[edge.owner], edge.id);
-    edges_.erase(EdgeId(edge.id));
+    Forget(edges_.find(edge.id));
+}
+
+// Holds no more than the network has held at once: what goes is most often back soon, with an undo or the halves of
+// a split, and takes its room again rather than a new one.
+void EdgeNetwork::Forget(Edges::iterator edge) {
+    if (edge == edges_.end()) return;
+    Edges::node_type node = edges_.extract(edge);
+    if (spareEdges_.size() >= edges_.size()) return;
+    node.mapped().links.clear();
+    spareEdges_.push_back(std::move(node));
+}
+
+TArchEdge& EdgeNetwork::Fresh(EdgeId id) {
+    if (spareEdges_.empty()) {
+        TArchEdge& edge = edges_[id];
+        edge.id = id;
+        return edge;
+    }
+    Edges::node_type node = std::move(spareEdges_.back());
+    spareEdges_.pop_back();
+    std::vector<TArchEdge*> links = std::move(node.mapped().links);
+    node.key() = id;
+    node.mapped() = {};
+    node.mapped().id = id;
+    node.mapped().links = std::move(links);
+    return edges_.insert(std::move(node)).position->second;
 }
 
 // The caller gives it its place in the owner's list.
@@ -324,12 +352,13 @@ std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
     if (list == lists_.end()) return {};
     std::vector<TZKArch*> met;
     for (const EdgeId id : list->second) {
-        TArchEdge& edge = edges_.at(id);
+        const auto found = edges_.find(id);
+        TArchEdge& edge = found->second;
         for (const TArchEdge* link : edge.links) {
             if (link->owner != &owner && std::ranges::count(met, link->owner) == 0) met.push_back(link->owner);
         }
         UnlinkAll(edge);
-        edges_.erase(id);
+        Forget(found);
     }
     lists_.erase(list);
     return met;
@@ -600,11 +629,12 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
 
     Touch();
     for (const KeptEdges::EdgeChange& change : kept.edges) {
+        const auto found = edges_.find(change.id);
         if (!change.before) {
-            edges_.erase(change.id);
+            Forget(found);
             continue;
         }
-        TArchEdge& edge = edges_[change.id];
+        TArchEdge& edge = found == edges_.end() ? Fresh(change.id) : found->second;
         static_cast<EdgeShape&>(edge) = change.before->shape;
         edge.id = change.id;
         edge.owner = change.before->owner;

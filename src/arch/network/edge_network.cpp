@@ -52,6 +52,9 @@ bool SplitForNothing(const TArchEdge& first, const TArchEdge& second) {
            std::ranges::none_of(second.links, atJoint);
 }
 
+// A record of a few dozen objects stays in the caches while they go, where one of a whole plan's would not.
+constexpr std::size_t MostTogether = 64;
+
 KeptEdges::Edge CopyOf(const TArchEdge& edge, std::vector<EdgeId>& links) {
     const auto first = static_cast<std::uint32_t>(links.size());
     for (const TArchEdge* link : edge.links) links.push_back(link->id);
@@ -223,17 +226,20 @@ void EdgeNetwork::NoteList(TZKArch& owner) {
     keeping_->lists.push_back({&owner, list == lists_.end() ? std::nullopt : std::optional(list->second)});
 }
 
+// The touched stay in the same rooms, object after object.
 void EdgeNetwork::NoteWhatBecame() {
-    for (const std::uint32_t index : std::exchange(leaving_->touchedEdges, {})) {
+    for (const std::uint32_t index : leaving_->touchedEdges) {
         KeptEdges::EdgeChange& change = keeping_->edges[index];
         const auto edge = edges_.find(change.id);
         change.after = edge == edges_.end() ? std::nullopt : std::optional(CopyOf(edge->second, keeping_->links));
     }
-    for (const std::size_t index : std::exchange(leaving_->touchedLists, {})) {
+    for (const std::size_t index : leaving_->touchedLists) {
         KeptEdges::ListChange& change = keeping_->lists[index];
         const auto list = lists_.find(change.owner);
         change.after = list == lists_.end() ? std::nullopt : std::optional(list->second);
     }
+    leaving_->touchedEdges.clear();
+    leaving_->touchedLists.clear();
 }
 
 void EdgeNetwork::Link(TArchEdge& a, TArchEdge& b) {
@@ -248,7 +254,9 @@ TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape) {
     Touch();
     const EdgeId id{++edgesMade_};
     Note(id);
-    TArchEdge& edge = edges_[id] = {shape, id, &owner};
+    TArchEdge& edge = Fresh(id);
+    static_cast<EdgeShape&>(edge) = shape;
+    edge.owner = &owner;
     if (keeping_) {
         edge.notedIn = leaving_->serial;
         edge.noteIndex = static_cast<std::uint32_t>(keeping_->edges.size() - 1);
@@ -277,7 +285,33 @@ void EdgeNetwork::Destroy(TArchEdge& edge) {
     UnlinkAll(edge);
     NoteList(*edge.owner);
     std::erase(lists_[edge.owner], edge.id);
-    edges_.erase(EdgeId(edge.id));
+    Forget(edges_.find(edge.id));
+}
+
+// Holds no more than the network has held at once: what goes is most often back soon, with an undo or the halves of
+// a split, and takes its room again rather than a new one.
+void EdgeNetwork::Forget(Edges::iterator edge) {
+    if (edge == edges_.end()) return;
+    Edges::node_type node = edges_.extract(edge);
+    if (spareEdges_.size() >= edges_.size()) return;
+    node.mapped().links.clear();
+    spareEdges_.push_back(std::move(node));
+}
+
+TArchEdge& EdgeNetwork::Fresh(EdgeId id) {
+    if (spareEdges_.empty()) {
+        TArchEdge& edge = edges_[id];
+        edge.id = id;
+        return edge;
+    }
+    Edges::node_type node = std::move(spareEdges_.back());
+    spareEdges_.pop_back();
+    std::vector<TArchEdge*> links = std::move(node.mapped().links);
+    node.key() = id;
+    node.mapped() = {};
+    node.mapped().id = id;
+    node.mapped().links = std::move(links);
+    return edges_.insert(std::move(node)).position->second;
 }
 
 // The caller gives it its place in the owner's list.
@@ -318,12 +352,13 @@ std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
     if (list == lists_.end()) return {};
     std::vector<TZKArch*> met;
     for (const EdgeId id : list->second) {
-        TArchEdge& edge = edges_.at(id);
+        const auto found = edges_.find(id);
+        TArchEdge& edge = found->second;
         for (const TArchEdge* link : edge.links) {
             if (link->owner != &owner && std::ranges::count(met, link->owner) == 0) met.push_back(link->owner);
         }
         UnlinkAll(edge);
-        edges_.erase(id);
+        Forget(found);
     }
     lists_.erase(list);
     return met;
@@ -491,8 +526,6 @@ std::shared_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()
     }
     const bool holding = ObjectIndex(object.Owner()).Holding();
     std::shared_ptr<KeptEdges> kept = leaving_ ? leaving_->kept.lock() : nullptr;
-    // A record of a few dozen objects stays in the caches while they go, where one of a whole plan's would not.
-    constexpr std::size_t MostTogether = 64;
     if (!kept || !holding || !postponed_.empty() || kept->members.size() >= MostTogether) {
         SettleLeaving();
         kept.reset();
@@ -504,6 +537,13 @@ std::shared_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()
     if (!kept) {
         kept = std::make_shared<KeptEdges>();
         leaving_.emplace(Leaving{.kept = kept, .serial = ++leavings_});
+    } else if (kept->members.size() == 1) {
+        // Objects that go together are much alike: room for as many as the first, taken once, rather than grown
+        // and moved half a dozen times; what a shorter run leaves unused goes as it is settled.
+        kept->members.reserve(MostTogether);
+        kept->edges.reserve(kept->edges.size() * MostTogether);
+        kept->links.reserve(kept->links.size() * MostTogether);
+        kept->lists.reserve(kept->lists.size() * MostTogether);
     }
     kept->members.push_back({object, &object, {}});
     ++kept->away;
@@ -543,6 +583,13 @@ void EdgeNetwork::SettleLeaving() {
     }
     for (const KeptEdges::ListChange& change : kept->lists) noteOwner(change.owner);
     kept->settled = true;
+    // What the journal keeps is held as long as the record.
+    if (kept->members.capacity() > 2 * kept->members.size()) {
+        kept->members.shrink_to_fit();
+        kept->edges.shrink_to_fit();
+        kept->links.shrink_to_fit();
+        kept->lists.shrink_to_fit();
+    }
 }
 
 bool EdgeNetwork::Restore(TZKArch&, KeptEdges& kept) {
@@ -582,11 +629,12 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
 
     Touch();
     for (const KeptEdges::EdgeChange& change : kept.edges) {
+        const auto found = edges_.find(change.id);
         if (!change.before) {
-            edges_.erase(change.id);
+            Forget(found);
             continue;
         }
-        TArchEdge& edge = edges_[change.id];
+        TArchEdge& edge = found == edges_.end() ? Fresh(change.id) : found->second;
         static_cast<EdgeShape&>(edge) = change.before->shape;
         edge.id = change.id;
         edge.owner = change.before->owner;

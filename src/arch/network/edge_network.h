@@ -110,6 +110,10 @@ private:
     // With the objects that may join it, as Joinable finds them for its line or for a line that it is part of.
     TArchEdge& AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, std::span<TZKArch* const> joinable);
     void Destroy(TArchEdge& edge);
+    using Edges = std::unordered_map<EdgeId, TArchEdge>;
+    void Forget(Edges::iterator edge);
+    // Unlinked, unowned and in no list.
+    TArchEdge& Fresh(EdgeId id);
     // Parts it from every edge that it is linked with. Returns those of openings.
     TArchEdgeList UnlinkAll(TArchEdge& edge);
     // The edges made from now on are new to the segment being inserted.
@@ -147,7 +151,8 @@ private:
     std::vector<JoinableFound> joinableFound_;
     bool inserting_ = false;
 
-    std::unordered_map<EdgeId, TArchEdge> edges_;
+    Edges edges_;
+    std::vector<Edges::node_type> spareEdges_;  // each as Forget left it
     std::unordered_map<const TZKArch*, std::vector<EdgeId>> lists_;
     std::uint64_t version_ = 0;
     std::uint64_t edgesMade_ = 0;

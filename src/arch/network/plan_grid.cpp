@@ -46,9 +46,7 @@ PlanGrid::Reach PlanGrid::ReachOf(const Box& box) {
 
 void PlanGrid::Occupy(TZKArch& arch, const Box& box) {
     Cells& held = cells_[&arch];
-    const auto occupy = [&](Cell cell) {
-        if (held.insert(cell).second) occupants_[cell].push_back(&arch);
-    };
+    const auto occupy = [&](Cell cell) { OccupyCell(arch, held, cell); };
     if (!ForEachCellOf(ReachOf(box), occupy)) occupy(Everywhere);
 }
 
@@ -60,19 +58,21 @@ void PlanGrid::Occupy(TZKArch& arch, Cells cells) {
         held = std::move(cells);
         return;
     }
-    for (const Cell cell : cells) {
-        if (held.insert(cell).second) occupants_[cell].push_back(&arch);
-    }
+    for (const Cell cell : cells) OccupyCell(arch, held, cell);
 }
 
+void PlanGrid::OccupyCell(TZKArch& arch, Cells& held, Cell cell) {
+    const auto place = std::ranges::lower_bound(held, cell);
+    if (place != held.end() && *place == cell) return;
+    held.insert(place, cell);
+    occupants_[cell].push_back(&arch);
+}
+
+// A cell that empties keeps its room: what left it, an erase that an undo reverses, most often comes back.
 PlanGrid::Cells PlanGrid::Vacate(TZKArch& arch) {
     auto held = cells_.extract(&arch);
     if (!held) return {};
-    for (const Cell cell : held.mapped()) {
-        std::vector<TZKArch*>& occupants = occupants_[cell];
-        std::erase(occupants, &arch);
-        if (occupants.empty()) occupants_.erase(cell);
-    }
+    for (const Cell cell : held.mapped()) std::erase(occupants_[cell], &arch);
     return std::move(held.mapped());
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -16,7 +15,8 @@ class PlanGrid {
     using Cell = std::uint64_t;
 
 public:
-    using Cells = std::set<Cell>;
+    // In order, each once: an object holds only a few.
+    using Cells = std::vector<Cell>;
 
     // The cells that a box touches, by their numbers along x and y; Near gives the same for boxes of the same reach.
     struct Reach {
@@ -37,6 +37,8 @@ public:
     std::vector<TZKArch*> Near(const Reach& reach) const;
 
 private:
+    void OccupyCell(TZKArch& arch, Cells& held, Cell cell);
+
     std::unordered_map<Cell, std::vector<TZKArch*>> occupants_;
     std::unordered_map<TZKArch*, Cells> cells_;
 };

@@ -35,6 +35,7 @@ public:
 
     void Walk(const PrivateLayer& geometry, TLayerRec privateLayer) {
         LendLayerLook(privateLayer);
+        const Override lying(context_.generatedLayer, &privateLayer);
         // Each record is read over the last one read, which stays as it is stored: most are lines, and a line after
         // a line is read by what a line stores alone.
         for (std::size_t index = 0; index < geometry.Count(); ++index) {

@@ -7,6 +7,7 @@
 #include "kernel/model/pipe/draw_mode.h"
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/records/entity.h"
+#include "kernel/records/layer.h"
 
 namespace zk {
 
@@ -43,6 +44,8 @@ struct TWalkContext {
     bool regenerateText = false;  // text objects generate their entities anew
     std::optional<MaterialPass> materials = {};
     bool everyPart = false;  // the plan and the 3D parts alike, for a walk that only looks
+    // The private layer, as it stands, while the walk hands on the entities that lie on it.
+    const TLayerRec* generatedLayer = nullptr;
 };
 
 // The record is the action's to change. It belongs to the private drawing, or to the owner's when it is a symbol's.

@@ -169,10 +169,11 @@ private:
 
 void DrawObjectEntity(const DrawContext& context, const TEntityRec& ent, Listing listing) {
     const SolidParts parts(context);
-    DrawObject(ent, context.pipe, context.mode, context.matrix, [&](TEntityRec& generated, const TWalkContext& walk) {
-        if (!parts.Draw(generated, walk))
-            draw_ent({walk.pipe, walk.drawMode, walk.matrix, context.sink}, generated, listing);
-    });
+    DrawObject(ent, context.pipe, context.mode, context.matrix,
+               [&](const TEntityRec& generated, const TWalkContext& walk) {
+                   if (!parts.Draw(generated, walk))
+                       draw_ent({walk.pipe, walk.drawMode, walk.matrix, context.sink}, generated, listing);
+               });
 }
 
 void DrawOutline(const DrawContext& context, const TEntityRec& ent, Listing listing) {

@@ -27,7 +27,7 @@ protected:
     std::vector<TEntityRec> Drawn(const TEntityRec& ent, const Matrix& matrix = {}) {
         std::vector<TEntityRec> all;
         DrawObject(ent, pipe, DrawMode::Draw, matrix,
-                   [&](TEntityRec& part, const TWalkContext&) { all.push_back(part); });
+                   [&](const TEntityRec& part, const TWalkContext&) { all.push_back(part); });
         return all;
     }
 

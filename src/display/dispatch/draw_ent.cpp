@@ -99,8 +99,9 @@ public:
         if (!screen_ || walk.drawMode != DrawMode::Draw || part.tag == HatchLineTag || !part.attributes.empty() ||
             pipe.Stopped())
             return false;
+        const std::optional<ScaleRange> scales = ScalesOf(part, walk);
         if (part.kind == Marker) {
-            return Put(pipe, part, [&] {
+            return Put(pipe, part, scales, [&] {
                 if (!pipe.pointsOn) return;
                 const PenStyle pen = pipe_penstyle(pipe, part);
                 pipe_drawmark(pipe, part.marker.position, part.marker.style, walk.matrix, pen, DrawMode::Draw);
@@ -114,9 +115,20 @@ public:
             if (std::abs(to.z - from.z) > Fuzz) return false;
             to = AtZ(to, from.z);
         }
-        return Put(pipe, part, [&] {
-            pipe_drawstyled(pipe, from, to, walk.matrix, pipe_penstyle(pipe, part), DrawMode::Draw, *part.drawing);
-        });
+        const PenStyle pen = pipe_penstyle(pipe, part);
+        // Most are drawn as one stroke or none, which goes to the list without the pipe's way out.
+        if (scales) {
+            using enum StyledStroke::Outcome;
+            const StyledStroke styled = pipe_styledstroke(pipe, from, to, walk.matrix, pen, DrawMode::Draw);
+            if (styled.outcome != More) {
+                if (!screen_->ListSolidPart(pipe, part, *scales, styled.outcome == One ? &styled.stroke : nullptr))
+                    return false;
+                CountForBreak(pipe, breakEvery_);
+                return true;
+            }
+        }
+        return Put(pipe, part, scales,
+                   [&] { pipe_drawstyled(pipe, from, to, walk.matrix, pen, DrawMode::Draw, *part.drawing); });
     }
 
 private:
@@ -127,9 +139,18 @@ private:
                !pipe.inReference && pipe.dragMode == 0;
     }
 
+    // Those of the layer that the part lies on, where the walk holds that layer: most parts lie on the object's.
+    // They are read once, since the walk of one object holds one such layer.
+    std::optional<ScaleRange> ScalesOf(const TEntityRec& part, const TWalkContext& walk) const {
+        const TLayerRec* layer = walk.generatedLayer;
+        if (!layer || part.layer != layer->addr || part.drawing != layer->drawing) return std::nullopt;
+        if (!layerScales_) layerScales_ = GetLayerScaleRange(*layer);
+        return layerScales_;
+    }
+
     // As OutputEntity brackets what `draw` puts out, and draw_ent counts the part.
-    bool Put(DrawPipe& pipe, const TEntityRec& part, const auto& draw) const {
-        if (!screen_->BeginSolidPart(pipe, part)) return false;
+    bool Put(DrawPipe& pipe, const TEntityRec& part, std::optional<ScaleRange> scales, const auto& draw) const {
+        if (!screen_->BeginSolidPart(pipe, part, scales)) return false;
         try {
             draw();
         } catch (...) {
@@ -143,14 +164,16 @@ private:
 
     ScreenOutput* screen_;
     int breakEvery_;
+    mutable std::optional<ScaleRange> layerScales_;
 };
 
 void DrawObjectEntity(const DrawContext& context, const TEntityRec& ent, Listing listing) {
     const SolidParts parts(context);
-    DrawObject(ent, context.pipe, context.mode, context.matrix, [&](TEntityRec& generated, const TWalkContext& walk) {
-        if (!parts.Draw(generated, walk))
-            draw_ent({walk.pipe, walk.drawMode, walk.matrix, context.sink}, generated, listing);
-    });
+    DrawObject(ent, context.pipe, context.mode, context.matrix,
+               [&](const TEntityRec& generated, const TWalkContext& walk) {
+                   if (!parts.Draw(generated, walk))
+                       draw_ent({walk.pipe, walk.drawMode, walk.matrix, context.sink}, generated, listing);
+               });
 }
 
 void DrawOutline(const DrawContext& context, const TEntityRec& ent, Listing listing) {

@@ -1,5 +1,8 @@
 #include "display/list/item_store.h"
 
+#include <array>
+#include <span>
+
 #include "geometry/plan/distance.h"
 
 namespace zk {
@@ -15,6 +18,16 @@ void ForEachEdge(const Tgpc_polygon& region, FunctionRef<void(Segment)> visit) {
 
 std::uint32_t CountOf(const auto& vector) { return static_cast<std::uint32_t>(vector.size()); }
 
+constexpr std::size_t TypeIndex(DLItem::Type type) { return static_cast<std::size_t>(type); }
+
+// Grows the row as adding the other's one by one would have grown it at most, which is what the list weighs.
+template <class T>
+void AppendRow(std::vector<T>& row, const std::vector<T>& other) {
+    const std::size_t needed = row.size() + other.size();
+    if (needed > row.capacity()) row.reserve(std::max(needed, 2 * row.capacity()));
+    row.insert(row.end(), other.begin(), other.end());
+}
+
 }  // namespace
 
 void ItemStore::ForEachSegment(const DLItem& item, FunctionRef<void(Segment)> visit) const {
@@ -29,12 +42,16 @@ void ItemStore::ForEachSegment(const DLItem& item, FunctionRef<void(Segment)> vi
 
 void ItemStore::Append(ItemStore& other) {
     const std::uint32_t firstEntity = CountOf(entities);
-    for (const DLEntity& entity : other.entities) entities.emplace_back(entity).firstItem += CountOf(items);
-    for (const DLItem& item : other.items) {
-        items.emplace_back(item).first += item.type == DLItem::Type::Entity ? firstEntity
-                                          : item.type == DLItem::Type::Area ? CountOf(areas)
-                                                                            : vertices.Count();
-    }
+    const std::uint32_t firstItem = CountOf(items);
+    AppendRow(entities, other.entities);
+    for (DLEntity& entity : std::span(entities).subspan(firstEntity)) entity.firstItem += firstItem;
+    // What an item's first names lies in the row of its type.
+    std::array<std::uint32_t, TypeIndex(DLItem::Type::Entity) + 1> past{};
+    past.fill(vertices.Count());
+    past[TypeIndex(DLItem::Type::Area)] = CountOf(areas);
+    past[TypeIndex(DLItem::Type::Entity)] = firstEntity;
+    AppendRow(items, other.items);
+    for (DLItem& item : std::span(items).subspan(firstItem)) item.first += past[TypeIndex(item.type)];
     vertices.Append(other.vertices);
     std::ranges::move(other.areas, std::back_inserter(areas));
 }

@@ -37,6 +37,24 @@ void Recorder::End() {
     Innermost().extents.Grow(entity.extents);
 }
 
+DLEntity& Recorder::AddPart(const TEntityRec& ent, int width, const Stroke* stroke) {
+    const auto index = static_cast<std::uint32_t>(store_.entities.size());
+    const std::size_t standIn = store_.items.size();
+    store_.items.push_back({.type = DLItem::Type::Entity, .first = index});
+    runIsOpen_ = false;
+
+    DLEntity& part = store_.entities.emplace_back();
+    part.kind = ent.kind;
+    part.firstItem = static_cast<std::uint32_t>(store_.items.size());
+    if (!GeneratesItsParts(store_.entities.front().kind)) part.addr = ent.addr;
+    if (stroke) Add(*stroke, DLItem::Type::Outline, width, part.extents);
+    part.itemCount = static_cast<std::uint32_t>(store_.items.size()) - part.firstItem;
+    store_.items[standIn].count = part.itemCount;
+    runIsOpen_ = false;
+    Innermost().extents.Grow(part.extents);
+    return part;
+}
+
 bool Recorder::ContinuesLastRun(const DLItem& run, Point from) {
     if (!runIsOpen_) return false;
     const DLItem& last = store_.items.back();

@@ -18,6 +18,9 @@ public:
     DLEntity& Begin(const TEntityRec& ent, int width);
     void End();
 
+    // As Begin, AddStroke of the stroke, if any, and End, for an entity within the open one.
+    DLEntity& AddPart(const TEntityRec& ent, int width, const Stroke* stroke);
+
     // These need an open entity. A stroke that starts where the last one ended continues its run.
     void AddStroke(const Stroke& stroke, DLItem::Type type = DLItem::Type::Outline);
     // As AddStroke for each, in order.

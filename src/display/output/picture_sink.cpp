@@ -179,6 +179,11 @@ DashLimit KeptDashLimit(DrawPipe& pipe, const Stroke& stroke, double spacing, do
     return {static_cast<int>(std::min(left, periods)), pnt_mean(near->from, near->to)};
 }
 
+// Whether pipe_drawstyled emits a segment as the one stroke that it makes of it.
+bool IsOneStroke(const DrawPipe& pipe, const PenStyle& pen, Thickness thickness) {
+    return thickness.layers == 1 && (!pipe.lineTypesOn || pen.lineType == SolidLineType);
+}
+
 // Draws a segment that needs several strokes or a pattern. `stroke` is what it would be without them.
 void DrawInPieces(DrawPipe& pipe, const Stroke& stroke, Thickness thickness, const PenStyle& pen, Drawing& drawing) {
     const bool kept = PictureOf(pipe).KeepsEntity();
@@ -347,8 +352,27 @@ void pipe_drawstyled(DrawPipe& pipe, Point from, Point to, const Matrix& xform, 
 
     const Thickness thickness = ThicknessOf(pipe, pen);
     const Stroke stroke{segment->from, segment->to, mode, thickness.width, pen.colour};
-    if (thickness.layers == 1 && (!pipe.lineTypesOn || pen.lineType == SolidLineType)) return pipe_emit(pipe, stroke);
+    if (IsOneStroke(pipe, pen, thickness)) return pipe_emit(pipe, stroke);
     DrawInPieces(pipe, stroke, thickness, pen, drawing);
+}
+
+StyledStroke pipe_styledstroke(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen,
+                               DrawMode mode) {
+    using enum StyledStroke::Outcome;
+    // Nothing can clip a segment that RunPlacing places, which takes the steps that Project would take.
+    const std::optional<RunPlacing> placing = RunPlacing::Of(pipe, xform);
+    std::optional<Segment> segment;
+    if (!placing) {
+        segment = Project(pipe, {from, to}, xform, pen);
+    } else if (pipe.PassesColour(pen.colour)) {
+        segment = {placing->Place(from), placing->Place(to)};
+    }
+    if (!segment || !pipe.output) return {};
+    if (pipe.endExtendOn) Overshoot(pipe, pen, *segment);
+
+    const Thickness thickness = ThicknessOf(pipe, pen);
+    if (!IsOneStroke(pipe, pen, thickness) || pipe_clipstopolygon(pipe)) return {.outcome = More};
+    return {One, {segment->from, segment->to, mode, thickness.width, pen.colour}};
 }
 
 void pipe_drawseg(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode mode) {

@@ -9,6 +9,16 @@ namespace zk {
 void pipe_drawstyled(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode mode,
                      Drawing& drawing);
 
+// What pipe_drawstyled makes of a segment: no stroke, one stroke that it hands to pipe_emit as it stands, or more,
+// which only it draws (pieces side by side, dashes, or a clip to a polygon).
+struct StyledStroke {
+    enum class Outcome { None, One, More };
+    Outcome outcome = Outcome::None;
+    Stroke stroke;  // of One
+};
+StyledStroke pipe_styledstroke(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen,
+                               DrawMode mode);
+
 // One thin stroke in the pen's colour.
 void pipe_drawseg(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode mode);
 

@@ -59,17 +59,29 @@ void ScreenOutput::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, Draw
     if (listed && recorder_.mode == DrawMode::Erase) Forget(ent.addr);
 }
 
-bool ScreenOutput::BeginSolidPart(const DrawPipe& pipe, const TEntityRec& part) {
+bool ScreenOutput::BeginSolidPart(const DrawPipe& pipe, const TEntityRec& part, std::optional<ScaleRange> scales) {
     if (!KeepsEntity() || pipe.nestDepth == 0 || HasPattern(pipe, part)) return false;
     recorder_.Begin(part, LineWidthOf(pipe, part));
-    NoteScaleLimits(part);
+    scales ? NoteScaleLimits(*scales) : NoteScaleLimits(part);
+    return true;
+}
+
+bool ScreenOutput::ListSolidPart(const DrawPipe& pipe, const TEntityRec& part, ScaleRange scales,
+                                 const Stroke* stroke) {
+    if (!KeepsEntity() || pipe.nestDepth == 0 || HasPattern(pipe, part)) return false;
+    DLEntity& listed = recorder_.AddPart(part, LineWidthOf(pipe, part), stroke);
+    listed.minScale = static_cast<std::uint8_t>(scales.minimum);
+    listed.maxScale = static_cast<std::uint8_t>(scales.maximum);
     return true;
 }
 
 void ScreenOutput::NoteScaleLimits(const TEntityRec& ent) {
     if (!lastLayerScales_ || lastLayerScales_->home != ent.drawing || lastLayerScales_->layer != ent.layer)
         lastLayerScales_ = LayerScales{ent.drawing, ent.layer, LayerScalesOf(drawing_, ent)};
-    const ScaleRange scales = lastLayerScales_->scales;
+    NoteScaleLimits(lastLayerScales_->scales);
+}
+
+void ScreenOutput::NoteScaleLimits(ScaleRange scales) {
     recorder_.Innermost().minScale = static_cast<std::uint8_t>(scales.minimum);
     recorder_.Innermost().maxScale = static_cast<std::uint8_t>(scales.maximum);
 }

@@ -45,7 +45,10 @@ public:
     // Within an entity that the list keeps, a part that it generates with a pen of no pattern, opened as BeginEntity
     // would open it; EndEntity, or DropEntity, closes it. False, having opened nothing, within any other entity or for
     // a pen with a pattern.
-    bool BeginSolidPart(const DrawPipe& pipe, const TEntityRec& part);
+    // Where the scales of the part's layer are given, they are not looked up.
+    bool BeginSolidPart(const DrawPipe& pipe, const TEntityRec& part, std::optional<ScaleRange> scales = {});
+    // Lists a part that is drawn as the stroke, or as none, as BeginSolidPart, the stroke and EndEntity would.
+    bool ListSolidPart(const DrawPipe& pipe, const TEntityRec& part, ScaleRange scales, const Stroke* stroke);
 
     // Takes an entity off the list, and leaves its pixels to the next repair.
     void Forget(lgl_addr entity);
@@ -86,6 +89,7 @@ private:
     PlanBox VisibleArea() const { return WithOverhang(PlanBox::Of(Mapping().window)); }
     bool IsReadable(float textHeight) const;
     void NoteScaleLimits(const TEntityRec& ent);
+    void NoteScaleLimits(ScaleRange scales);
 
     Drawing& drawing_;
     Screen& screen_;

@@ -449,7 +449,7 @@ TEST_F(WallExtents, ListsTheirPartsAsDrawingEachOnItsOwnDoes) {
                     for (const TEntityRec& object : objects) {
                         OutputEntity(screen.Output(), pipe, object, DrawMode::Draw, Listing::Listed, [&] {
                             DrawObject(object, pipe, DrawMode::Draw, pipe.view.matrices.entity,
-                                       [&](TEntityRec& part, const TWalkContext& walk) {
+                                       [&](const TEntityRec& part, const TWalkContext& walk) {
                                            draw_ent({walk.pipe, walk.drawMode, walk.matrix, StyledSink()}, part,
                                                     Listing::Listed);
                                        });

@@ -22,9 +22,10 @@ namespace {
 // Hands the generated entities of one object to an action.
 class Walker {
 public:
-    Walker(TWalkContext& context, WalkAction action)
+    Walker(TWalkContext& context, WalkAction action, const WalkLook* look = nullptr)
         : context_(context),
           action_(action),
+          look_(look),
           owner_(context.owner),
           drawing_(*owner_.drawing),
           inObject_(context.pipe.inObject, true),
@@ -35,6 +36,7 @@ public:
 
     void Walk(const PrivateLayer& geometry, TLayerRec privateLayer) {
         LendLayerLook(privateLayer);
+        const Override lying(context_.generatedLayer, &privateLayer);
         // Each record is read over the last one read, which stays as it is stored: most are lines, and a line after
         // a line is read by what a line stores alone.
         for (std::size_t index = 0; index < geometry.Count(); ++index) {
@@ -42,7 +44,7 @@ public:
             // Most are of one representation, and a walk passes over the other about as often: unread.
             if (PassedOver(geometry.PartOf(index))) continue;
             if (!ReadOver(geometry, index)) return;
-            Take(read_);
+            LendsRead() ? Lend() : Take(read_);
         }
     }
 
@@ -60,6 +62,32 @@ public:
     }
 
 private:
+    // What Inherit changes of a record.
+    struct Inherited {
+        decltype(TEntityRec::weight) weight;
+        decltype(TEntityRec::keepReadable) keepReadable;
+        decltype(TEntityRec::fixedText) fixedText;
+        decltype(TEntityRec::clipExempt) clipExempt;
+        decltype(TEntityRec::objectPart) objectPart;
+    };
+
+    // A record that the action only looks at, as Take would hand it on, needs no copy: only a symbol's reference is
+    // expanded, and only a walk with materials changes more than what Inherit changes.
+    bool LendsRead() const { return look_ && read_.kind != EntityKind::SymbolRef && !context_.materials; }
+
+    // Hands on `read_` as Take would, and then puts back what it was read as, which the next read goes on from.
+    void Lend() {
+        if (!IsTaken(read_)) return;
+        const Inherited read{read_.weight, read_.keepReadable, read_.fixedText, read_.clipExempt, read_.objectPart};
+        Inherit(read_);
+        (*look_)(read_, context_);
+        read_.weight = read.weight;
+        read_.keepReadable = read.keepReadable;
+        read_.fixedText = read.fixedText;
+        read_.clipExempt = read.clipExempt;
+        read_.objectPart = read.objectPart;
+    }
+
     // What `read_` holds, which the geometry can read the next one after.
     struct Held {
         const PrivateLayer* geometry = nullptr;
@@ -157,6 +185,7 @@ private:
 
     TWalkContext& context_;
     WalkAction action_;
+    const WalkLook* look_;  // set where the action only looks, and then the same as `action_`
     const TEntityRec& owner_;
     Drawing& drawing_;
     std::optional<TLayerRec> layer_;  // the owner's, or the current one while it has none
@@ -312,7 +341,9 @@ void GenerateGeometry(const TEntityRec& ent) {
     Build(*object, walk.context, with3d ? BuiltParts::PlanAnd3d : BuiltParts::Plan);
 }
 
-void WalkGeometry(TWalkContext context, WalkAction action) {
+namespace {
+
+void WalkGenerated(TWalkContext context, WalkAction action, const WalkLook* look) {
     TZKEntityObj* object = ObjectOf(context.owner);
     if (!object || (context.owner.kind == EntityKind::CutOut && context.mode != WalkMode::Drawing)) return;
 
@@ -322,8 +353,12 @@ void WalkGeometry(TWalkContext context, WalkAction action) {
     context.matrix = object->Placement() * context.matrix;
 
     Generate(*object, context);
-    if (const auto layer = object->Geometry().Record()) Walker(context, action).Walk(object->Geometry(), *layer);
+    if (const auto layer = object->Geometry().Record()) Walker(context, action, look).Walk(object->Geometry(), *layer);
 }
+
+}  // namespace
+
+void WalkGeometry(TWalkContext context, WalkAction action) { WalkGenerated(context, action, nullptr); }
 
 // A walk of the 3D passes over what only the plan shows, and what only the 3D shows was left out.
 bool WalkSharedWithPlan(const TEntityRec& ent, DrawPipe& pipe, const Matrix& matrix, WalkAction action) {
@@ -338,8 +373,8 @@ bool WalkSharedWithPlan(const TEntityRec& ent, DrawPipe& pipe, const Matrix& mat
     return true;
 }
 
-void DrawObject(const TEntityRec& ent, DrawPipe& pipe, DrawMode mode, const Matrix& matrix, WalkAction draw) {
-    WalkGeometry({ent, pipe, matrix, WalkMode::Drawing, !pipe.view.IsPlan(), mode}, draw);
+void DrawObject(const TEntityRec& ent, DrawPipe& pipe, DrawMode mode, const Matrix& matrix, WalkLook draw) {
+    WalkGenerated({ent, pipe, matrix, WalkMode::Drawing, !pipe.view.IsPlan(), mode}, WalkAction(draw), &draw);
     // A plot, a copy for the clipboard or a drag leaves the picture on the screen as it was.
     const bool onScreen = pipe.visibleOutput && !pipe.plotOutput && !pipe.clipboardOutput && pipe.dragMode == 0;
     TZKEntityObj* object = onScreen ? ObjectOf(ent) : nullptr;

@@ -7,6 +7,7 @@
 #include "kernel/model/pipe/draw_mode.h"
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/records/entity.h"
+#include "kernel/records/layer.h"
 
 namespace zk {
 
@@ -43,10 +44,15 @@ struct TWalkContext {
     bool regenerateText = false;  // text objects generate their entities anew
     std::optional<MaterialPass> materials = {};
     bool everyPart = false;  // the plan and the 3D parts alike, for a walk that only looks
+    // The private layer, as it stands, while the walk hands on the entities that lie on it.
+    const TLayerRec* generatedLayer = nullptr;
 };
 
 // The record is the action's to change. It belongs to the private drawing, or to the owner's when it is a symbol's.
 using WalkAction = FunctionRef<void(TEntityRec& generated, const TWalkContext&)>;
+
+// An action that only looks at each record, which the walk then lends it rather than copies.
+using WalkLook = FunctionRef<void(const TEntityRec& generated, const TWalkContext&)>;
 
 // Has the object generate its entities if it has not yet. Does nothing for a record without an object.
 void WalkGeometry(TWalkContext context, WalkAction action);
@@ -62,7 +68,7 @@ void GenerateGeometry(const TEntityRec& ent);
 bool WalkSharedWithPlan(const TEntityRec& ent, DrawPipe& pipe, const Matrix& matrix, WalkAction action);
 
 // The walk that draws or erases, in the representation that the pipe's view shows. The object notes which it was.
-void DrawObject(const TEntityRec& ent, DrawPipe& pipe, DrawMode mode, const Matrix& matrix, WalkAction draw);
+void DrawObject(const TEntityRec& ent, DrawPipe& pipe, DrawMode mode, const Matrix& matrix, WalkLook draw);
 
 // Both is for a walk that only looks; the other two are conversions.
 void ForEachWithTransform(const TEntityRec& ent, DrawPipe& pipe, Representation part, const Matrix& matrix,

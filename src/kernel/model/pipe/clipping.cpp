@@ -66,10 +66,6 @@ void EmitWithin(const Tgpc_polygon& polygon, const DrawPipe& pipe, Stroke stroke
     }
 }
 
-bool ClipsToPolygon(const DrawPipe& pipe) {
-    return !pipe.clipIsBox && pipe.clipPolygon && pipe.clipPolygon->TotalVertexCount() != 0;
-}
-
 }  // namespace
 
 std::optional<Segment> pipe_clipline(const DrawPipe& pipe, Segment segment, const Matrix& xform, Depth depth) {
@@ -99,15 +95,19 @@ bool pipe_pointinclip(const DrawPipe& pipe, Point point) {
     return !pipe.clipPolygon || pipe.clipPolygon->CrossCount(point.x, point.y);
 }
 
+bool pipe_clipstopolygon(const DrawPipe& pipe) {
+    return !pipe.clipIsBox && pipe.clipPolygon && pipe.clipPolygon->TotalVertexCount() != 0;
+}
+
 void pipe_emit(const DrawPipe& pipe, const Stroke& stroke) {
     if (!pipe.output) return;
-    if (ClipsToPolygon(pipe)) return EmitWithin(*pipe.clipPolygon, pipe, stroke);
+    if (pipe_clipstopolygon(pipe)) return EmitWithin(*pipe.clipPolygon, pipe, stroke);
     pipe.output->AddStroke(stroke);
 }
 
 void pipe_emit(const DrawPipe& pipe, std::span<const Stroke> strokes) {
     if (!pipe.output || strokes.empty()) return;
-    if (!ClipsToPolygon(pipe)) return pipe.output->AddStrokes(strokes);
+    if (!pipe_clipstopolygon(pipe)) return pipe.output->AddStrokes(strokes);
     for (const Stroke& stroke : strokes) EmitWithin(*pipe.clipPolygon, pipe, stroke);
 }
 

@@ -25,6 +25,9 @@ Point ProjectUnclipped(const DrawPipe& pipe, Point point, const Matrix& xform, D
 // Whether a point of the drawing lies in the clip region, be that on or off.
 bool pipe_pointinclip(const DrawPipe& pipe, Point point);
 
+// Whether pipe_emit clips what it is given to the clip polygon, which may cut a stroke into several.
+bool pipe_clipstopolygon(const DrawPipe& pipe);
+
 // The one way out of a pipe: hands the output target the parts of a stroke that lie within the clip polygon.
 void pipe_emit(const DrawPipe& pipe, const Stroke& stroke);
 void pipe_emit(const DrawPipe& pipe, std::span<const Stroke> strokes);

@@ -1,5 +1,7 @@
 #include "kernel/model/objects/object_walk.h"
 
+#include <fmt/format.h>
+
 #include "geometry/space/transforms.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/extents/deferred_extents.h"
@@ -106,12 +108,46 @@ TEST_F(ObjectWalk, MeetsCutOutsOnlyWhileDrawing) {
 
     int drawn = 0;
     pipe.visibleOutput = true;
-    DrawObject(cutOut, pipe, DrawMode::Draw, {}, [&](TEntityRec&, const TWalkContext&) {
+    DrawObject(cutOut, pipe, DrawMode::Draw, {}, [&](const TEntityRec&, const TWalkContext&) {
         drawn += pipe.inObject && pipe.nestDepth == 1 && pipe.xformDepth == 1;
     });
     EXPECT_EQ(drawn, 3);
     EXPECT_EQ(pipe.nestDepth, 0);
     EXPECT_EQ(ObjectOf(cutOut)->GetRebuildState(), RebuildState::Drawn);
+}
+
+// A walk that only looks is lent each record as it was read, and the next is read over it: it is handed what a walk
+// that is handed copies gets, each with what it takes from the owner.
+TEST_F(ObjectWalk, LendsAWalkThatOnlyLooksWhatAnyWalkIsHanded) {
+    TEntityRec wall = AddSample(drawing, Wall);
+    SampleOf(wall).build = [](SampleObject& object) {
+        PrivateLayer& geometry = object.Geometry();
+        for (int row = 0; row < 3; ++row)
+            ASSERT_TRUE(geometry.AddLine(Line, {{0, 1.0 * row}, {10, 1.0 * row}}, {.colour = 5, .weight = 0}));
+        Generate(object, Text, {.colour = 4, .weight = 2});
+        ASSERT_TRUE(geometry.AddLine(Line, {{0, 9}, {10, 9}}, {.colour = 5, .weight = 3}));
+        ASSERT_TRUE(geometry.AddLine(Line, {{0, 8}, {10, 8}}, MakeStyle3DOnly({.colour = 6})));
+    };
+    wall.weight = 7;
+    wall.keepReadable = wall.fixedText = wall.clipExempt = true;
+
+    const auto fields = [](const TEntityRec& ent) {
+        return fmt::format("{} {} {},{}-{},{} w{} {}{}{} {}", static_cast<int>(ent.kind), ent.colour, ent.line.from.x,
+                           ent.line.from.y, ent.line.to.x, ent.line.to.y, ent.weight, ent.keepReadable, ent.fixedText,
+                           ent.clipExempt, static_cast<int>(ent.objectPart));
+    };
+    std::vector<std::string> copied, lent;
+    for (const TEntityRec& ent : Walked({wall, pipe, {}, WalkMode::Drawing, false})) copied.push_back(fields(ent));
+    for (int round = 0; round < 2; ++round) {
+        lent.clear();
+        DrawObject(wall, pipe, DrawMode::Draw, {},
+                   [&](const TEntityRec& ent, const TWalkContext&) { lent.push_back(fields(ent)); });
+        EXPECT_EQ(lent, copied);
+    }
+    ASSERT_THAT(copied, testing::SizeIs(5));
+    EXPECT_EQ(copied[0], "1 5 0,0-10,0 w7 truetruetrue 0");
+    EXPECT_EQ(copied[2], "1 5 0,2-10,2 w7 truetruetrue 0");
+    EXPECT_EQ(copied[4], "1 5 0,9-10,9 w3 truetruetrue 0");
 }
 
 // Only a draw into the screen's picture says what the screen shows of an object.

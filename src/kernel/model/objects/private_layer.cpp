@@ -84,8 +84,12 @@ bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style, Completion comple
 }
 
 void PrivateLayer::Keep(std::size_t first, Representation part, std::size_t head) {
+    Keep(first, blocks_.size() - first, part, head);
+}
+
+void PrivateLayer::Keep(std::size_t first, std::size_t count, Representation part, std::size_t head) {
     kept_.push_back({.first = static_cast<std::uint32_t>(first),
-                     .count = static_cast<std::uint16_t>(blocks_.size() - first),
+                     .count = static_cast<std::uint16_t>(count),
                      .part = part,
                      .head = static_cast<std::uint32_t>(head)});
 }
@@ -100,10 +104,14 @@ void SetPart(TEntityRec& ent, const MarkerPart& marker) { ent.marker = marker; }
 // A plan or an opening is mostly runs of lines, and a wall's marks one of markers, in one style, which differ in their
 // parts alone. Nothing else that the general way reads for them can change between two of them: the private layer is
 // neither locked nor changed by what is kept beside it, and the texture's origin is given before a build.
+bool PrivateLayer::FollowsLike(EntityKind kind, const TEntityStyleRec& style) const {
+    const bool textured = textureOrigin && style.objectPart == Representation::Only3d;
+    return like_ && like_->kind == kind && like_->style == style && !textured;
+}
+
 template <class Part>
 bool PrivateLayer::AddShape(EntityKind kind, const Part& part, const TEntityStyleRec& style) {
-    const bool textured = textureOrigin && style.objectPart == Representation::Only3d;
-    if (like_ && like_->kind == kind && like_->style == style && !textured) {
+    if (FollowsLike(kind, style)) {
         extents.reset();
         const std::size_t first = blocks_.size();
         WriteImageLike(blocks_, like_->first, part);
@@ -120,6 +128,21 @@ bool PrivateLayer::AddShape(EntityKind kind, const Part& part, const TEntityStyl
 
 bool PrivateLayer::AddLine(EntityKind kind, Segment line, const TEntityStyleRec& style) {
     return AddShape(kind, LinePart{line.from, line.to}, style);
+}
+
+bool PrivateLayer::AddLines(EntityKind kind, std::span<const Segment> lines, const TEntityStyleRec& style) {
+    bool all = true;
+    std::size_t next = 0;
+    // Until one is kept to be like, each is added alone.
+    for (; next < lines.size() && !FollowsLike(kind, style); ++next) all = AddLine(kind, lines[next], style) && all;
+    if (next == lines.size()) return all;
+    extents.reset();
+    const std::span<const Segment> rest = lines.subspan(next);
+    const std::size_t head = like_->first;
+    const std::size_t first = blocks_.size();
+    const std::size_t taken = WriteImagesLike(blocks_, head, rest);
+    for (std::size_t i = 0; i < rest.size(); ++i) Keep(first + i * taken, taken, style.objectPart, head);
+    return all;
 }
 
 bool PrivateLayer::AddMarker(const MarkerPart& marker, const TEntityStyleRec& style) {

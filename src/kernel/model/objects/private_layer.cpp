@@ -1,5 +1,8 @@
 #include "kernel/model/objects/private_layer.h"
 
+#include <algorithm>
+#include <array>
+
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/removal.h"
@@ -41,7 +44,7 @@ TLayerRec* PrivateLayer::Home(std::optional<TLayerRec>& read) {
 
 void PrivateLayer::TakeStyle(TEntityRec& ent, TEntityStyleRec& style) {
     ent.objectPart = style.objectPart;
-    style.material = TranslateMaterialIndex(*owner_, Store(), style.material);
+    style = StoredStyle(style);
 }
 
 bool PrivateLayer::IsTextured(const TEntityRec& ent) const {
@@ -99,6 +102,41 @@ namespace {
 void SetPart(TEntityRec& ent, const LinePart& line) { ent.line = line; }
 void SetPart(TEntityRec& ent, const MarkerPart& marker) { ent.marker = marker; }
 
+// The images of lines and markers that the objects of one drawing have kept in the general way, by kind and by style as
+// it is stored: forming another of the same kind and style gives the same head, but for the layer that it names. A
+// build of a wall or an opening begins its few runs with such a one.
+class KeptHeads {
+public:
+    std::span<const Block> Find(EntityKind kind, const TEntityStyleRec& style) const {
+        for (const Head& head : std::span(heads_).first(count_)) {
+            if (head.kind == kind && head.style == style) return head.image;
+        }
+        return {};
+    }
+
+    // The oldest gives way.
+    void Remember(EntityKind kind, const TEntityStyleRec& style, std::span<const Block> image) {
+        Head& head = heads_[next_];
+        next_ = (next_ + 1) % heads_.size();
+        count_ = std::max(count_, next_ == 0 ? heads_.size() : next_);
+        head.kind = kind;
+        head.style = style;
+        head.image.assign(image.begin(), image.end());
+    }
+
+private:
+    struct Head {
+        EntityKind kind{};
+        TEntityStyleRec style;
+        std::vector<Block> image;
+    };
+    static constexpr std::size_t HeadsKept = 16;
+
+    std::array<Head, HeadsKept> heads_;
+    std::size_t count_ = 0;
+    std::size_t next_ = 0;
+};
+
 }  // namespace
 
 // A plan or an opening is mostly runs of lines, and a wall's marks one of markers, in one style, which differ in their
@@ -118,11 +156,37 @@ bool PrivateLayer::AddShape(EntityKind kind, const Part& part, const TEntityStyl
         Keep(first, style.objectPart, like_->first);
         return true;
     }
+    if (FollowsKeptHead(kind, part, style)) return true;
     TEntityRec ent = DbInitEntity(Store(), kind);
     SetPart(ent, part);
     const std::size_t first = blocks_.size();
     if (!Add(ent, style, Completion::Finished)) return false;
-    if (!kept_.back().stored) like_ = {.kind = kind, .style = style, .first = static_cast<std::uint32_t>(first)};
+    if (kept_.back().stored) return true;
+    like_ = {.kind = kind, .style = style, .first = static_cast<std::uint32_t>(first)};
+    Store().Get<KeptHeads>().Remember(kind, StoredStyle(style), std::span<const Block>(blocks_).subspan(first));
+    return true;
+}
+
+TEntityStyleRec PrivateLayer::StoredStyle(TEntityStyleRec style) {
+    style.material = TranslateMaterialIndex(*owner_, Store(), style.material);
+    return style;
+}
+
+// As the general way would form it, on this object's layer, where that may take it.
+template <class Part>
+bool PrivateLayer::FollowsKeptHead(EntityKind kind, const Part& part, const TEntityStyleRec& style) {
+    if (textureOrigin && style.objectPart == Representation::Only3d) return false;
+    const std::span<const Block> head = Store().Get<KeptHeads>().Find(kind, StoredStyle(style));
+    if (head.empty()) return false;
+    std::optional<TLayerRec> read;
+    const TLayerRec* const layer = Home(read);
+    if (!layer || !LayerUnlocked(*layer)) return false;
+    valid_ = true;
+    extents.reset();
+    const std::size_t first = blocks_.size();
+    WriteImageOnLayer(blocks_, head, layer->addr, part);
+    Keep(first, style.objectPart, first);
+    like_ = {.kind = kind, .style = style, .first = static_cast<std::uint32_t>(first)};
     return true;
 }
 

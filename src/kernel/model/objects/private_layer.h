@@ -123,6 +123,10 @@ private:
     bool FollowsLike(EntityKind kind, const TEntityStyleRec& style) const;
     template <class Part>
     bool AddShape(EntityKind kind, const Part& part, const TEntityStyleRec& style);
+    template <class Part>
+    bool FollowsKeptHead(EntityKind kind, const Part& part, const TEntityStyleRec& style);
+    // With the material under the private drawing's number.
+    TEntityStyleRec StoredStyle(TEntityStyleRec style);
     void TakeStyle(TEntityRec& ent, TEntityStyleRec& style);
     bool IsTextured(const TEntityRec& ent) const;
     bool IsKept(const TEntityRec& ent, Completion completion) const;

@@ -273,6 +273,35 @@ std::size_t WriteImagesLike(std::vector<Block>& blocks, std::size_t like, std::s
     return Taken;
 }
 
+namespace {
+
+// Appends a copy of an image's head that names another layer, and an empty block for the part.
+void AppendHeadOnLayer(std::vector<Block>& blocks, std::span<const Block> like, lgl_addr layer) {
+    if (like.size() < HeadBlockCount) RaiseDbError(DbError::CountOutOfRange);
+    const std::size_t at = blocks.size();
+    blocks.insert(blocks.end(), like.begin(), like.begin() + HeadBlockCount);
+    blocks.emplace_back();
+    blocks[at + static_cast<std::size_t>(stored::Layer.block)].Put(stored::Layer.position, layer);
+}
+
+}  // namespace
+
+void WriteImageOnLayer(std::vector<Block>& blocks, std::span<const Block> like, lgl_addr layer, LinePart line) {
+    const EntityKind kind = like.empty() ? EntityKind{} : like.front().Get<EntityKind>(stored::Kind.position);
+    if (kind != EntityKind::Line && kind != EntityKind::Line3d) RaiseDbError(DbError::WritingInvalidKind);
+    AppendHeadOnLayer(blocks, like, layer);
+    ImageWriter writer(std::span<Block>(blocks).last(1));
+    kind == EntityKind::Line ? LayoutLine(writer, line) : LayoutLine3d(writer, line);
+}
+
+void WriteImageOnLayer(std::vector<Block>& blocks, std::span<const Block> like, lgl_addr layer, MarkerPart marker) {
+    if (like.empty() || like.front().Get<EntityKind>(stored::Kind.position) != EntityKind::Marker)
+        RaiseDbError(DbError::WritingInvalidKind);
+    AppendHeadOnLayer(blocks, like, layer);
+    ImageWriter writer(std::span<Block>(blocks).last(1));
+    Layout(writer, marker);
+}
+
 void WriteImageLike(std::vector<Block>& blocks, std::size_t like, MarkerPart marker) {
     if (KindOfImageAt(blocks, like) != EntityKind::Marker) RaiseDbError(DbError::WritingInvalidKind);
     AppendHeadLike(blocks, like);

@@ -113,7 +113,8 @@ TEST_F(KeptGeometry, WalksAsTheStoredEntityWould) {
 // across entities of other kinds between them, and read after one with the same head by its part alone; each walks as
 // the record with its part alone would, stored, also right after one of its kind in another style. A line that takes
 // the texture's origin is stored, whatever came before it. Lines given a run at a time are kept as those given one at a
-// time.
+// time; the second wall, which copies the heads that the first kept, on a layer of its own, walks as its own stored
+// entities do.
 TEST_F(KeptGeometry, RunsOfLinesAndMarkersWalkAsEachAloneWould) {
     for (const bool asRuns : {false, true}) {
         SCOPED_TRACE(asRuns ? "a run at a time" : "one at a time");

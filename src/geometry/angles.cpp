@@ -30,6 +30,9 @@ double vertex_angle(Point p1, Point corner, Point p2) {
 }
 
 double angnormalize(double a) {
+    // Most lie within a turn of the range, where the remainder is the angle itself.
+    if (a > 0 && a < TwoPi) return a;
+    if (a < 0 && a > -TwoPi) return a + TwoPi;
     if (!std::isfinite(a)) return 0;
     const double rest = std::fmod(a, TwoPi);
     if (rest == 0) return a > 0 ? TwoPi : 0;

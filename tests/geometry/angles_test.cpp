@@ -1,5 +1,9 @@
 #include "geometry/angles.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "geometry/space/coordinates.h"
 #include "support/geometry_matchers.h"
 
@@ -31,6 +35,18 @@ TEST(Angles, NormalisingKeepsAFullTurnAndEndsOnAnyInput) {
     EXPECT_THAT(angnormalize(-1e300), DoubleNear(Pi, Pi));
     EXPECT_EQ(angnormalize(INFINITY), 0);
     EXPECT_FALSE(betweenang(INFINITY, {0, 1}));
+}
+
+// Within a turn either side of the range, as far out as its ends, the angle comes out to the last bit as the remainder
+// of a whole turn gives it, and a zero of either sign as zero.
+TEST(Angles, NormalisingNearTheRangeIsTheRemainderToTheLastBit) {
+    const double belowTurn = std::nextafter(TwoPi, 0.0);
+    for (const double a : {1e-300, 1.0, Pi, belowTurn, -1e-300, -1e-20, -1.0, -Pi, -belowTurn, -0.0, 0.0}) {
+        SCOPED_TRACE(a);
+        const double rest = std::fmod(a, TwoPi);
+        const double expected = rest == 0 ? 0 : rest < 0 ? rest + TwoPi : rest;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(angnormalize(a)), std::bit_cast<std::uint64_t>(expected));
+    }
 }
 
 TEST(Angles, SweepsRunForwardsAndEqualAnglesAreAFullCircle) {

@@ -91,11 +91,42 @@ private:
     TEntityStyleRec look_;
 };
 
+// The kind of entity that a piece of a line makes; none for any other piece.
+std::optional<EntityKind> LineKindOf(const Piece::Shape& shape) {
+    if (std::holds_alternative<piece::PlanLine>(shape)) return EntityKind::Line;
+    if (std::holds_alternative<piece::Line3d>(shape)) return EntityKind::Line3d;
+    return std::nullopt;
+}
+
+const Segment& LineOf(const Piece::Shape& shape) {
+    if (const auto* line = std::get_if<piece::PlanLine>(&shape)) return *line;
+    return std::get<piece::Line3d>(shape);
+}
+
 }  // namespace
 
+// Most pieces are runs of lines of one kind and look, which are added a run at a time.
 void AddPieces(TZKEntityObj& object, const Pieces& pieces) {
     object.Geometry().Expect(pieces.size());
-    for (const Piece& piece : pieces) std::visit(PieceAdder(object, piece.look), piece.shape);
+    std::vector<Segment> run;
+    run.reserve(pieces.size());
+    for (std::size_t start = 0; start < pieces.size();) {
+        const Piece& first = pieces[start];
+        const std::optional<EntityKind> kind = LineKindOf(first.shape);
+        if (!kind) {
+            std::visit(PieceAdder(object, first.look), first.shape);
+            ++start;
+            continue;
+        }
+        run.clear();
+        std::size_t end = start;
+        do {
+            run.push_back(LineOf(pieces[end].shape));
+            ++end;
+        } while (end < pieces.size() && LineKindOf(pieces[end].shape) == kind && pieces[end].look == first.look);
+        object.AddGeometryLines(*kind, run, first.look);
+        start = end;
+    }
 }
 
 std::optional<TSymbolRec> FindPartSymbol(Drawing& drawing, const PartSymbol& symbol) {

@@ -120,10 +120,14 @@ void TZKWalls::EdgesMoved() {
 }
 
 void TZKWalls::BuildGeometry() {
+    TArchEdgeList edges = Edges();
     // A wall that was read or copied without being regenerated stands alone.
-    if (Edges().empty()) Network().AddChain(*this, BuildEdgesFromPoints());
-    AddWallEntities(*this);
-    builtAmong_ = SurroundingsOf(*this);
+    if (edges.empty()) {
+        Network().AddChain(*this, BuildEdgesFromPoints());
+        edges = Edges();
+    }
+    AddWallEntities(*this, edges);
+    builtAmong_ = SurroundingsOf(*this, edges);
 }
 
 // What it generated is moved where it stands only when a rebuild would give the same: the texture origin that the 3D

@@ -54,8 +54,7 @@ WallOpening OpeningOn(TZKWalls& wall, const Segment& edge, const OpeningCut& cut
     return {cut, wall.ComputeLines(span)};
 }
 
-std::vector<WallPiece> PiecesOf(TZKWalls& wall) {
-    const TArchEdgeList edges = wall.Edges();
+std::vector<WallPiece> PiecesOf(TZKWalls& wall, const TArchEdgeList& edges) {
     std::vector<WallPiece> pieces;
     pieces.reserve(edges.size());
     OpeningCuts cuts;
@@ -97,6 +96,7 @@ public:
           vertices_(wall.Points().ToVector()) {
         const TWallStyleObj& style = wall.WallStyle();
         const std::size_t count = style.NLines();
+        looks_.reserve(count);
         for (std::size_t position = 0; position < count; ++position) {
             const WallStyleLine& line = style.LineAt(StyleLineAt(position, count));
             looks_.push_back(line.inherit ? ownStyle_ : line.look);
@@ -189,8 +189,10 @@ private:
 
 }  // namespace
 
-WallShape ShapeOfWall(TZKWalls& wall, bool model) {
-    const std::vector<WallPiece> pieces = PiecesOf(wall);
+WallShape ShapeOfWall(TZKWalls& wall, bool model) { return ShapeOfWall(wall, wall.Edges(), model); }
+
+WallShape ShapeOfWall(TZKWalls& wall, const TArchEdgeList& edges, bool model) {
+    const std::vector<WallPiece> pieces = PiecesOf(wall, edges);
     if (pieces.empty()) return {};
     const TWallStyleObj& style = wall.WallStyle();
     return ShapeWall(pieces, {wall.GetBaseZ(), wall.GetBaseZ() + wall.Height(), style.capsIn ? SecondFace : FirstFace,
@@ -198,11 +200,10 @@ WallShape ShapeOfWall(TZKWalls& wall, bool model) {
 }
 
 // The shape is worked out before the marks are added, so that the rows of what is generated grow once.
-void AddWallEntities(TZKWalls& wall) {
+void AddWallEntities(TZKWalls& wall, const TArchEdgeList& edges) {
     WallWriter writer(wall);
-    const TArchEdgeList edges = wall.Edges();
     const bool model = wall.Makes3d();
-    const WallShape shape = ShapeOfWall(wall, model);
+    const WallShape shape = ShapeOfWall(wall, edges, model);
     if (!model) wall.LeftOutBox(shape.model);
     wall.Geometry().Expect(edges.size() + 1 + shape.plan.size() + shape.panels.size() + shape.outlines.size());
 

@@ -111,7 +111,9 @@ bool MovePolyline(TEntityRec& ent, Point by) {
 
 }  // namespace
 
-WallSurroundings SurroundingsOf(TZKWalls& wall) {
+WallSurroundings SurroundingsOf(TZKWalls& wall) { return SurroundingsOf(wall, wall.Edges()); }
+
+WallSurroundings SurroundingsOf(TZKWalls& wall, const TArchEdgeList& edges) {
     WallSurroundings seen;
     const TWallStyleObj& style = wall.WallStyle();
     seen.style = &style;
@@ -128,7 +130,6 @@ WallSurroundings SurroundingsOf(TZKWalls& wall) {
         const bool known = std::ranges::any_of(seen.members, [&](const auto& member) { return member.arch == other; });
         if (!known) seen.members.push_back({*other, other, other->Changes()});
     };
-    const TArchEdgeList edges = wall.Edges();
     seen.edges.reserve(edges.size());
     std::size_t links = 0;
     for (const TArchEdge* edge : edges) links += edge->links.size();

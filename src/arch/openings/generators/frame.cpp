@@ -45,7 +45,9 @@ void FrameBuilder::BuildHeader() const {
 std::vector<Point> FrameBuilder::SillOutline() const {
     const OpeningSill& sill = style_.sill;
     const Interval body = Width().Inset(-style_.jambs.Protrusion());
+    constexpr std::size_t MostCornersOfAFace = 6;
     std::vector<Point> outline;
+    outline.reserve(2 * MostCornersOfAFace);
 
     const auto addFace = [&](Interval along, double y, double lip, const Board& board) {
         const double allowance = board.on ? board.width - (style_.jambs.on ? style_.jambs.thickness : 0) : 0;

@@ -38,9 +38,12 @@ Emitter Emitter::Moved(const Matrix& motion) const {
     return other;
 }
 
-void Emitter::Emit(Piece::Shape shape, Representation part) const {
-    pieces_->push_back({std::move(shape), look_});
-    pieces_->back().look.objectPart = part;
+template <class Shape>
+void Emitter::Emit(Shape shape, Representation part) const {
+    Piece& piece = pieces_->emplace_back();
+    piece.shape.emplace<Shape>(std::move(shape));
+    piece.look = look_;
+    piece.look.objectPart = part;
 }
 
 std::vector<Point> Emitter::Placed(std::span<const Point> points) const {

@@ -127,7 +127,9 @@ public:
     void EmitSymbol(std::string_view name) const;
 
 private:
-    void Emit(Piece::Shape shape, Representation part) const;
+    // Made in place in the list: a shape is moved no more.
+    template <class Shape>
+    void Emit(Shape shape, Representation part) const;
     Point InPlan(Point p) const { return AtZ(xform_pnt(p, matrix_), planZ_); }
     std::vector<Point> Placed(std::span<const Point> points) const;
 

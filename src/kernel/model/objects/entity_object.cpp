@@ -173,6 +173,20 @@ bool TZKEntityObj::AddGeometryLine(EntityKind kind, Segment line, const TEntityS
     return AddedToGeometry(geometry_.AddLine(kind, line, style));
 }
 
+bool TZKEntityObj::AddGeometryLines(EntityKind kind, std::span<const Segment> lines, const TEntityStyleRec& style) {
+    if (building_ == BuiltParts::Plan && style.objectPart == Representation::Only3d) {
+        bool all = true;
+        for (const Segment& line : lines) all = AddGeometryLine(kind, line, style) && all;
+        return all;
+    }
+    const std::size_t before = geometry_.Count();
+    const bool all = geometry_.AddLines(kind, lines, style);
+    if (buildWatch_) {
+        for (std::size_t index = before; index < geometry_.Count(); ++index) buildWatch_->Added(index);
+    }
+    return all;
+}
+
 bool TZKEntityObj::AddGeometryMarker(const MarkerPart& marker, const TEntityStyleRec& style) {
     if (building_ == BuiltParts::Plan && style.objectPart == Representation::Only3d) {
         TEntityRec ent = DbInitEntity(geometry_.Store(), EntityKind::Marker);

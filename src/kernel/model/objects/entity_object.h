@@ -152,6 +152,8 @@ public:
     // A finished line, 3D line or marker, as AddGeometryEntity adds the record of that kind with that part alone.
     bool AddGeometryLine(EntityKind kind, Segment line, const TEntityStyleRec& style);
     bool AddGeometryMarker(const MarkerPart& marker, const TEntityStyleRec& style);
+    // A row of them of one kind and style, as AddGeometryLine adds each in turn. False where any was not added.
+    bool AddGeometryLines(EntityKind kind, std::span<const Segment> lines, const TEntityStyleRec& style);
     PrivateLayer& Geometry() { return geometry_; }
     void ClearGeometry(Clearing why);
     // For a class that can follow a move: keeps what it generated, out of date, for FollowRetired to bring up to date

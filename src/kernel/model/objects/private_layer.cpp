@@ -1,5 +1,8 @@
 #include "kernel/model/objects/private_layer.h"
 
+#include <algorithm>
+#include <array>
+
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/removal.h"
@@ -41,7 +44,7 @@ TLayerRec* PrivateLayer::Home(std::optional<TLayerRec>& read) {
 
 void PrivateLayer::TakeStyle(TEntityRec& ent, TEntityStyleRec& style) {
     ent.objectPart = style.objectPart;
-    style.material = TranslateMaterialIndex(*owner_, Store(), style.material);
+    style = StoredStyle(style);
 }
 
 bool PrivateLayer::IsTextured(const TEntityRec& ent) const {
@@ -84,8 +87,12 @@ bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style, Completion comple
 }
 
 void PrivateLayer::Keep(std::size_t first, Representation part, std::size_t head) {
+    Keep(first, blocks_.size() - first, part, head);
+}
+
+void PrivateLayer::Keep(std::size_t first, std::size_t count, Representation part, std::size_t head) {
     kept_.push_back({.first = static_cast<std::uint32_t>(first),
-                     .count = static_cast<std::uint16_t>(blocks_.size() - first),
+                     .count = static_cast<std::uint16_t>(count),
                      .part = part,
                      .head = static_cast<std::uint32_t>(head)});
 }
@@ -95,31 +102,111 @@ namespace {
 void SetPart(TEntityRec& ent, const LinePart& line) { ent.line = line; }
 void SetPart(TEntityRec& ent, const MarkerPart& marker) { ent.marker = marker; }
 
+// The images of lines and markers that the objects of one drawing have kept in the general way, by kind and by style as
+// it is stored: forming another of the same kind and style gives the same head, but for the layer that it names. A
+// build of a wall or an opening begins its few runs with such a one.
+class KeptHeads {
+public:
+    std::span<const Block> Find(EntityKind kind, const TEntityStyleRec& style) const {
+        for (const Head& head : std::span(heads_).first(count_)) {
+            if (head.kind == kind && head.style == style) return head.image;
+        }
+        return {};
+    }
+
+    // The oldest gives way.
+    void Remember(EntityKind kind, const TEntityStyleRec& style, std::span<const Block> image) {
+        Head& head = heads_[next_];
+        next_ = (next_ + 1) % heads_.size();
+        count_ = std::max(count_, next_ == 0 ? heads_.size() : next_);
+        head.kind = kind;
+        head.style = style;
+        head.image.assign(image.begin(), image.end());
+    }
+
+private:
+    struct Head {
+        EntityKind kind{};
+        TEntityStyleRec style;
+        std::vector<Block> image;
+    };
+    static constexpr std::size_t HeadsKept = 16;
+
+    std::array<Head, HeadsKept> heads_;
+    std::size_t count_ = 0;
+    std::size_t next_ = 0;
+};
+
 }  // namespace
 
 // A plan or an opening is mostly runs of lines, and a wall's marks one of markers, in one style, which differ in their
 // parts alone. Nothing else that the general way reads for them can change between two of them: the private layer is
 // neither locked nor changed by what is kept beside it, and the texture's origin is given before a build.
+bool PrivateLayer::FollowsLike(EntityKind kind, const TEntityStyleRec& style) const {
+    const bool textured = textureOrigin && style.objectPart == Representation::Only3d;
+    return like_ && like_->kind == kind && like_->style == style && !textured;
+}
+
 template <class Part>
 bool PrivateLayer::AddShape(EntityKind kind, const Part& part, const TEntityStyleRec& style) {
-    const bool textured = textureOrigin && style.objectPart == Representation::Only3d;
-    if (like_ && like_->kind == kind && like_->style == style && !textured) {
+    if (FollowsLike(kind, style)) {
         extents.reset();
         const std::size_t first = blocks_.size();
         WriteImageLike(blocks_, like_->first, part);
         Keep(first, style.objectPart, like_->first);
         return true;
     }
+    if (FollowsKeptHead(kind, part, style)) return true;
     TEntityRec ent = DbInitEntity(Store(), kind);
     SetPart(ent, part);
     const std::size_t first = blocks_.size();
     if (!Add(ent, style, Completion::Finished)) return false;
-    if (!kept_.back().stored) like_ = {.kind = kind, .style = style, .first = static_cast<std::uint32_t>(first)};
+    if (kept_.back().stored) return true;
+    like_ = {.kind = kind, .style = style, .first = static_cast<std::uint32_t>(first)};
+    Store().Get<KeptHeads>().Remember(kind, StoredStyle(style), std::span<const Block>(blocks_).subspan(first));
+    return true;
+}
+
+TEntityStyleRec PrivateLayer::StoredStyle(TEntityStyleRec style) {
+    style.material = TranslateMaterialIndex(*owner_, Store(), style.material);
+    return style;
+}
+
+// As the general way would form it, on this object's layer, where that may take it.
+template <class Part>
+bool PrivateLayer::FollowsKeptHead(EntityKind kind, const Part& part, const TEntityStyleRec& style) {
+    if (textureOrigin && style.objectPart == Representation::Only3d) return false;
+    const std::span<const Block> head = Store().Get<KeptHeads>().Find(kind, StoredStyle(style));
+    if (head.empty()) return false;
+    std::optional<TLayerRec> read;
+    const TLayerRec* const layer = Home(read);
+    if (!layer || !LayerUnlocked(*layer)) return false;
+    valid_ = true;
+    extents.reset();
+    const std::size_t first = blocks_.size();
+    WriteImageOnLayer(blocks_, head, layer->addr, part);
+    Keep(first, style.objectPart, first);
+    like_ = {.kind = kind, .style = style, .first = static_cast<std::uint32_t>(first)};
     return true;
 }
 
 bool PrivateLayer::AddLine(EntityKind kind, Segment line, const TEntityStyleRec& style) {
     return AddShape(kind, LinePart{line.from, line.to}, style);
+}
+
+bool PrivateLayer::AddLines(EntityKind kind, std::span<const Segment> lines, const TEntityStyleRec& style) {
+    bool all = true;
+    std::size_t next = 0;
+    // Until one is kept to be like, each is added alone.
+    for (; next < lines.size() && !FollowsLike(kind, style); ++next) all = AddLine(kind, lines[next], style) && all;
+    if (next == lines.size()) return all;
+    extents.reset();
+    const std::span<const Segment> rest = lines.subspan(next);
+    const std::size_t head = like_->first;
+    const std::size_t first = blocks_.size();
+    const std::size_t taken = WriteImagesLike(blocks_, head, rest);
+    for (std::size_t i = 0; i < rest.size(); ++i) Keep(first + i * taken, taken, style.objectPart, head);
+    return all;
 }
 
 bool PrivateLayer::AddMarker(const MarkerPart& marker, const TEntityStyleRec& style) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     // written.
     bool AddLine(EntityKind kind, Segment line, const TEntityStyleRec& style);
     bool AddMarker(const MarkerPart& marker, const TEntityStyleRec& style);
+    // Lines of one kind and style, as AddLine adds each in turn, but with the style compared and the room made once for
+    // all; false where any was not added.
+    bool AddLines(EntityKind kind, std::span<const Segment> lines, const TEntityStyleRec& style);
     // A finished entity as Add would keep it and Read give it back, for one that is measured but not added; nothing
     // for one that Add would store.
     std::optional<TEntityRec> Formed(TEntityRec ent, TEntityStyleRec style);
@@ -114,8 +118,15 @@ private:
 
     TLayerRec* Home(std::optional<TLayerRec>& read);
     void Keep(std::size_t first, Representation part, std::size_t head);
+    void Keep(std::size_t first, std::size_t count, Representation part, std::size_t head);
+    // Whether an entity of the kind and style can copy the head of that one.
+    bool FollowsLike(EntityKind kind, const TEntityStyleRec& style) const;
     template <class Part>
     bool AddShape(EntityKind kind, const Part& part, const TEntityStyleRec& style);
+    template <class Part>
+    bool FollowsKeptHead(EntityKind kind, const Part& part, const TEntityStyleRec& style);
+    // With the material under the private drawing's number.
+    TEntityStyleRec StoredStyle(TEntityStyleRec style);
     void TakeStyle(TEntityRec& ent, TEntityStyleRec& style);
     bool IsTextured(const TEntityRec& ent) const;
     bool IsKept(const TEntityRec& ent, Completion completion) const;

@@ -255,6 +255,53 @@ void WriteImageLike(std::vector<Block>& blocks, std::size_t like, LinePart line)
     kind == EntityKind::Line ? LayoutLine(writer, line) : LayoutLine3d(writer, line);
 }
 
+std::size_t WriteImagesLike(std::vector<Block>& blocks, std::size_t like, std::span<const Segment> lines) {
+    const EntityKind kind = KindOfImageAt(blocks, like);
+    if (kind != EntityKind::Line && kind != EntityKind::Line3d) RaiseDbError(DbError::WritingInvalidKind);
+    constexpr std::size_t Taken = HeadBlockCount + 1;
+    const std::size_t at = blocks.size();
+    // Once, for all of them; the head that each copies stays where it lies from then on.
+    blocks.resize(at + lines.size() * Taken);
+    const auto head = blocks.begin() + static_cast<std::ptrdiff_t>(like);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::span<Block> image = std::span<Block>(blocks).subspan(at + i * Taken, Taken);
+        std::copy_n(head, HeadBlockCount, image.begin());
+        ImageWriter writer(image.last(1));
+        LinePart line{lines[i].from, lines[i].to};
+        kind == EntityKind::Line ? LayoutLine(writer, line) : LayoutLine3d(writer, line);
+    }
+    return Taken;
+}
+
+namespace {
+
+// Appends a copy of an image's head that names another layer, and an empty block for the part.
+void AppendHeadOnLayer(std::vector<Block>& blocks, std::span<const Block> like, lgl_addr layer) {
+    if (like.size() < HeadBlockCount) RaiseDbError(DbError::CountOutOfRange);
+    const std::size_t at = blocks.size();
+    blocks.insert(blocks.end(), like.begin(), like.begin() + HeadBlockCount);
+    blocks.emplace_back();
+    blocks[at + static_cast<std::size_t>(stored::Layer.block)].Put(stored::Layer.position, layer);
+}
+
+}  // namespace
+
+void WriteImageOnLayer(std::vector<Block>& blocks, std::span<const Block> like, lgl_addr layer, LinePart line) {
+    const EntityKind kind = like.empty() ? EntityKind{} : like.front().Get<EntityKind>(stored::Kind.position);
+    if (kind != EntityKind::Line && kind != EntityKind::Line3d) RaiseDbError(DbError::WritingInvalidKind);
+    AppendHeadOnLayer(blocks, like, layer);
+    ImageWriter writer(std::span<Block>(blocks).last(1));
+    kind == EntityKind::Line ? LayoutLine(writer, line) : LayoutLine3d(writer, line);
+}
+
+void WriteImageOnLayer(std::vector<Block>& blocks, std::span<const Block> like, lgl_addr layer, MarkerPart marker) {
+    if (like.empty() || like.front().Get<EntityKind>(stored::Kind.position) != EntityKind::Marker)
+        RaiseDbError(DbError::WritingInvalidKind);
+    AppendHeadOnLayer(blocks, like, layer);
+    ImageWriter writer(std::span<Block>(blocks).last(1));
+    Layout(writer, marker);
+}
+
 void WriteImageLike(std::vector<Block>& blocks, std::size_t like, MarkerPart marker) {
     if (KindOfImageAt(blocks, like) != EntityKind::Marker) RaiseDbError(DbError::WritingInvalidKind);
     AppendHeadLike(blocks, like);

@@ -30,6 +30,13 @@ bool ReadEntityImageOver(std::span<const Block> image, TEntityRec& ent);
 // are those that WriteEntityImage would append for the record with that part.
 void WriteImageLike(std::vector<Block>& blocks, std::size_t like, LinePart line);
 void WriteImageLike(std::vector<Block>& blocks, std::size_t like, MarkerPart marker);
+// The same, like the image of one of its kind that was formed on another layer of the same drawing, of which `like`
+// holds at least the head: the head names `layer` in place of that one's.
+void WriteImageOnLayer(std::vector<Block>& blocks, std::span<const Block> like, lgl_addr layer, LinePart line);
+void WriteImageOnLayer(std::vector<Block>& blocks, std::span<const Block> like, lgl_addr layer, MarkerPart marker);
+// The same for each of a row of lines of that one's kind, a line or a 3D line, one after another; how many blocks each
+// takes.
+std::size_t WriteImagesLike(std::vector<Block>& blocks, std::size_t like, std::span<const Segment> lines);
 // Over a record that ReadEntityImageOver gave of an image with the same head, for a line, a 3D line or a marker: only
 // the part is read, and the record is then what ReadEntityImageOver would make it. False, with the record as it was,
 // for any other kind.

@@ -74,6 +74,8 @@ protected:
         return {bytes.begin(), bytes.end()};
     }
 
+    void WalkRunsAsEachAlone(bool asRuns);
+
     SampleClass walls{Wall};
     DrawPipe pipe;
 };
@@ -110,8 +112,17 @@ TEST_F(KeptGeometry, WalksAsTheStoredEntityWould) {
 // A line or marker of the kind and style of the one before it is kept as a copy of that one with a part of its own,
 // across entities of other kinds between them, and read after one with the same head by its part alone; each walks as
 // the record with its part alone would, stored, also right after one of its kind in another style. A line that takes
-// the texture's origin is stored, whatever came before it.
+// the texture's origin is stored, whatever came before it. Lines given a run at a time are kept as those given one at a
+// time; the second wall, which copies the heads that the first kept, on a layer of its own, walks as its own stored
+// entities do.
 TEST_F(KeptGeometry, RunsOfLinesAndMarkersWalkAsEachAloneWould) {
+    for (const bool asRuns : {false, true}) {
+        SCOPED_TRACE(asRuns ? "a run at a time" : "one at a time");
+        WalkRunsAsEachAlone(asRuns);
+    }
+}
+
+void KeptGeometry::WalkRunsAsEachAlone(bool asRuns) {
     struct Run {
         EntityKind kind;
         TEntityStyleRec style;
@@ -129,7 +140,12 @@ TEST_F(KeptGeometry, RunsOfLinesAndMarkersWalkAsEachAloneWould) {
     const std::vector<TEntityRec> walked = Walked([&](SampleObject& object) {
         for (std::size_t run = 0; run < runs.size(); ++run) {
             const auto [kind, style] = runs[run];
-            for (int shape = 0; shape < ShapesInARun; ++shape) {
+            if (asRuns && kind != Marker) {
+                std::array<Segment, ShapesInARun> lines;
+                for (int shape = 0; shape < ShapesInARun; ++shape) lines[shape] = ends(run, shape);
+                ASSERT_TRUE(object.AddGeometryLines(kind, lines, style));
+            }
+            for (int shape = 0; shape < ShapesInARun && !(asRuns && kind != Marker); ++shape) {
                 ASSERT_TRUE(kind == Marker ? object.AddGeometryMarker(marker(ends(run, shape)), style)
                                            : object.AddGeometryLine(kind, ends(run, shape), style));
             }
@@ -147,7 +163,9 @@ TEST_F(KeptGeometry, RunsOfLinesAndMarkersWalkAsEachAloneWould) {
             }
         }
         object.Geometry().textureOrigin = Point{1, 1};
-        ASSERT_TRUE(object.AddGeometryLine(Line, ends(0, 0), runs.back().style));
+        const std::array textured{ends(0, 0)};
+        ASSERT_TRUE(asRuns ? object.AddGeometryLines(Line, textured, runs.back().style)
+                           : object.AddGeometryLine(Line, ends(0, 0), runs.back().style));
     });
     constexpr std::size_t Added = runs.size() * ShapesInARun;
     constexpr std::size_t Between = (runs.size() + 1) / 2;

@@ -21,7 +21,9 @@ void ParsePlainly(const FilePath& file) {
 // The two take turns, and the median of the rounds' ratios counts. The import reads on a second thread, so a busy
 // machine, which seldom leaves it two processors at once for long, moves it much more than the parse: the fastest of
 // each side came from rounds that the load had left alone to different degrees, and moved the ratio by a half from one
-// run to the next. Each round's two sides meet much the same load.
+// run to the next. Each round's two sides meet much the same load. Even so, on a busy machine a round's import takes
+// either its usual time or half as long again, while the parse hardly moves, so that of fifteen rounds the median fell
+// on either side from one run to the next and moved the ratio by a quarter; of forty-five, by half as much.
 void DxfImport(benchmark::State& state) {
     const FilePath file = WriteDxfPlan(GetExeDir() / "plan.dxf", LargeDrawing);
     std::vector<double> importing, parsing, ratios;
@@ -41,7 +43,7 @@ void DxfImport(benchmark::State& state) {
     ReportRatio(state, MedianOf(importing), MedianOf(parsing), 4);
     state.counters["ratio"] = MedianOf(ratios);
 }
-BENCHMARK(DxfImport)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(DxfImport)->Iterations(45)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zk::bench

@@ -75,7 +75,8 @@ void AddAndUndoOneLine(benchmark::State& state) {
     });
 }
 
-BENCHMARK(Snap)->Apply(WholeDrawings);
+// Over many pairs: a snap takes a few microseconds, and of three pairs one busy moment moved the median by a fifth.
+BENCHMARK(Snap)->Apply(ManyPairsOfDrawings);
 BENCHMARK(MoveRubberLine)->Apply(WholeDrawings);
 BENCHMARK(AddOneLine)->Apply(WholeDrawings);
 BENCHMARK(AddAndUndoOneLine)->Apply(WholeDrawings);

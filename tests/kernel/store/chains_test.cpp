@@ -126,6 +126,47 @@ TEST_F(Chains, EveryWalkOfACircleEnds) {
     }
 }
 
+// Freed a page at a time, a chain gives back every block and the room of each page, and a circle in it ends the freeing
+// as it would one block at a time: quietly where the walk checks each link, and as a fault where it trusts them.
+TEST_F(Chains, FreeingAChainGivesBackEveryBlockAndEndsAtACircle) {
+    constexpr int Count = 2 * BlocksPerPage + 5;
+    const std::optional<int> circleTo[] = {std::nullopt, Count - 3, 0};
+    for (const bool checked : {false, true}) {
+        for (const std::optional<int> joinAt : circleTo) {
+            SCOPED_TRACE(testing::Message() << checked << " " << joinAt.value_or(-1));
+            lgl_addr head = NewChain(Count);
+            const std::vector<lgl_addr> blocks = ChainBlocks(store, head);
+            if (joinAt) Link(blocks.back(), blocks[*joinAt]);
+            const std::uint64_t freedBefore = store.BlocksFreed();
+            if (checked) {
+                FreeChainChecked(store, head);
+                EXPECT_FALSE(head);
+            } else if (joinAt) {
+                EXPECT_THAT([&] { FreeBlockChain(store, head); }, RaisesDbError(DbError::BlockAlreadyFree));
+            } else {
+                FreeBlockChain(store, head);
+            }
+            EXPECT_EQ(DataBlocks(), 0);
+            EXPECT_EQ(store.BlocksFreed() - freedBefore, std::uint64_t{Count});
+            EXPECT_EQ(ChainBlocks(store, NewChain(Count)), blocks) << "the same room, taken as before";
+            FreeBlockChain(store, blocks.front());
+        }
+    }
+}
+
+TEST_F(Chains, FreeingStopsAtALinkThatLeadsNowhereValid) {
+    const lgl_addr head = NewChain(3);
+    const std::vector<lgl_addr> blocks = ChainBlocks(store, head);
+    Link(blocks.back(), {head.page, 0});  // the page's own header
+    EXPECT_THAT([&] { FreeBlockChain(store, head); }, RaisesDbError(DbError::FreeingInvalidAddress));
+    EXPECT_EQ(DataBlocks(), 0);
+
+    const lgl_addr other = NewChain(3);
+    Link(ChainBlocks(store, other).back(), {other.page, 7});
+    EXPECT_THAT([&] { FreeBlockChain(store, other); }, RaisesDbError(DbError::OffsetOutOfRange));
+    EXPECT_EQ(DataBlocks(), 0);
+}
+
 TEST_F(Chains, AWalkMayMeetAnAddressAgainThatWasFreedOnTheWay) {
     const auto blocks = ChainBlocks(store, NewChain(3));
     int steps = 0;

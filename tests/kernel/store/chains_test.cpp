@@ -96,6 +96,27 @@ TEST_F(Chains, AFullStoreRefusesAndKeepsWhatItHad) {
     EXPECT_EQ(store.BlocksUsed(), used);
 }
 
+// As far as both the blob and the buffer go, on the stack or, for a long one, through the heap.
+TEST_F(Chains, ABlobIsReadIntoABufferAsFarAsBothGo) {
+    lgl_addr head;
+    for (const std::size_t length : {0, 30, 140, 300}) {
+        std::string text(length, ' ');
+        std::iota(text.begin(), text.end(), 'a');
+        ASSERT_TRUE(WriteBlobChain(store, head, text));
+        for (const std::size_t room : {10, 140, 400}) {
+            SCOPED_TRACE(testing::Message() << length << " into " << room);
+            std::vector<std::byte> buffer(room, std::byte{'#'});
+            const std::size_t count = std::min(length, room);
+            EXPECT_EQ(ReadBlobInto(store, head, buffer), count);
+            const std::string read(reinterpret_cast<const char*>(buffer.data()), room);
+            EXPECT_EQ(read, text.substr(0, count) + std::string(room - count, '#'));
+        }
+    }
+    store.GetBlockPtr(head, ForWriting)->Put(8, 100'000);  // it claims more than its chain holds
+    std::vector<std::byte> buffer(1000);
+    EXPECT_EQ(ReadBlobInto(store, head, buffer), 6 * BlockDataSize - 4);
+}
+
 TEST_F(Chains, AMatrixLiesTranslationFirst) {
     const Matrix matrix{{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}}};
     const lgl_addr head = NewChain(3);

@@ -194,6 +194,13 @@ public:
         return pnt_in_box(box.min, window_) && pnt_in_box(box.max, window_);
     }
 
+    // As its extents, which are its centre and radius alone, whatever its matrix.
+    std::optional<bool> ContainsCircle(Point centre, double radius) const override {
+        if (!JudgesByBox()) return std::nullopt;
+        const Point reach{std::abs(radius), std::abs(radius), 0};
+        return pnt_in_box(centre - reach, window_) && pnt_in_box(centre + reach, window_);
+    }
+
     std::optional<bool> ContainsObject(lgl_addr entity, EntityKind kind) const override {
         // A text object's kept box depends on a field of its record.
         if (!JudgesByBox() || !IsObjectEntityKind(kind) || IsTextObjectKind(kind)) return std::nullopt;

@@ -163,6 +163,26 @@ TEST_F(TextWindowTests, JudgeATextAsTheWalkOfItsPointsWould) {
     EXPECT_FALSE(ent_inbox(texts[2], {{0, 0}, {3200, 3200}}, Inside));
 }
 
+// A search by window judges a circle from its blocks by its centre and radius, as its whole record would be judged.
+TEST_F(WindowTests, JudgeACircleInASearchAsItsRecordWouldBe) {
+    const std::pair<Circle, bool> cases[] = {
+        {{{5, 5}, 4}, true},  {{{5, 5}, -4}, true}, {{{5, 5}, 5}, false}, {{{1, 1}, 1}, false},  {{{1, 1}, 0.99}, true},
+        {{{1, 5}, 1}, false}, {{{5, 9}, 1}, false}, {{{9, 9}, 2}, false}, {{{50, 5}, 1}, false},
+    };
+    std::vector<lgl_addr> within;
+    for (const auto& item : cases) {
+        const auto& [circle, inside] = item;
+        SCOPED_TRACE(&item - cases);
+        const TEntityRec ent = Added(ArcFigure(circle, {0, TwoPi}));
+        ASSERT_EQ(ent.kind, EntityKind::Circle);
+        EXPECT_EQ(ent_inbox(ent, Window, Inside), inside);
+        if (inside) within.push_back(ent.addr);
+    }
+    TModeRec mode = mode_init();
+    mode_box_pt(mode, Window.min, Window.max);
+    EXPECT_EQ(Entities(mode).Addresses(), within);
+}
+
 TEST_F(WindowTests, JudgeWhatTheViewShows) {
     Vars().view.zoom = 1;
     Vars().view.projection = ProjectionKind::Parallel;

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "kernel/records/address.h"
@@ -32,6 +32,35 @@ struct Life {
 
 // "(page, offset)"
 std::string AddrText(lgl_addr address);
+
+// The identity that each tracked address holds now: a table open to probing, found by the address's bits, which takes
+// no allocation of its own for each address.
+class AddressIdentities {
+public:
+    // The identity at the address, which is given `identity` where it had none; and whether it was.
+    std::pair<std::uint32_t, bool> TryEmplace(lgl_addr address, std::uint32_t identity);
+    void Assign(lgl_addr address, std::uint32_t identity);
+    // The identity that the address held, which holds none from now on.
+    std::optional<std::uint32_t> Extract(lgl_addr address);
+
+private:
+    struct Slot {
+        lgl_addr address;
+        std::uint32_t held = 0;  // the identity and one, or 0 for an empty slot
+
+        bool Empty() const { return held == 0; }
+    };
+
+    std::size_t Home(lgl_addr address) const;
+    // The slot that holds the address, or the empty one where it would go.
+    std::size_t Find(lgl_addr address) const;
+    void Grow();
+
+    std::vector<Slot> slots_;  // a power of two of them, at most half full
+    std::size_t mask_ = 0;     // one less than that power
+    int shift_ = 64;           // from the product's highest bits to a slot
+    std::size_t count_ = 0;
+};
 
 class TAddressChanges {
 public:
@@ -68,7 +97,7 @@ private:
     };
 
     std::vector<lgl_addr> present_{lgl_addr{}};  // by identity
-    std::unordered_map<lgl_addr, std::uint32_t> identities_;
+    AddressIdentities identities_;
     std::map<std::uint32_t, TAddressChange> changes_;
     int entries_ = 0;
 };

@@ -16,37 +16,41 @@ bool SameData(auto&& some, auto&& others) { return std::ranges::equal(some, othe
 }  // namespace
 
 // Sized before it is filled, so that an image, which the journal may keep for long, takes one allocation of its own
-// size rather than a row of growing ones and a last to shrink it. Most records are a few blocks long: those are read
-// once, into room of the constructor's own, which bounds the walk too; a longer chain is counted first.
+// size rather than a row of growing ones and a last to shrink it. Most records are a few blocks long, in one page:
+// those are found once, a page checked once for the blocks that come from it in a row, which bounds the walk too, and
+// each block is copied once, from where it lies. A longer chain is counted first.
 ChainImage::ChainImage(TDrawingStore& store, lgl_addr head, int limit) : head_(head) {
     constexpr int Few = 16;
-    // Room for a block that is written before it is read, which a Block, whose bytes start as zeros, would fill twice.
-    struct Copy {
-        lgl_addr next;
-        std::array<std::byte, BlockDataSize> data;
-    };
-    std::array<Copy, Few> few;
+    std::array<const Block*, Few> few;
+    BlockRun run(store);
     int count = 0;
-    for (lgl_addr at = head; count < std::min(limit, Few); ++count) {
-        const Block* block = store.GetAllocatedBlockPtr(at);
+    bool onePage = true;  // so that no page has been loaded over one that an earlier block lies in
+    lgl_addr at = head;
+    for (; count < std::min(limit, Few); ++count) {
+        const Block* block = run.Allocated(at);
         if (!block) break;
-        few[count] = {block->next, block->data};
+        onePage = onePage && at.page == head.page;
+        few[count] = block;
         at = block->next;
     }
-    if (count < Few || count == limit || !store.IsAllocated(few.back().next)) {
+    if (count < Few || count == limit || !store.IsAllocated(at)) {
         blocks_.reserve(count);
-        for (const Copy& copy : std::span(few).first(count)) blocks_.push_back({copy.next, copy.data});
+        if (onePage) {
+            for (const Block* block : std::span(few).first(count)) blocks_.push_back(*block);
+            return;
+        }
+        for (at = head; BlockCount() < count; at = blocks_.back().next) blocks_.push_back(*store.GetBlockPtr(at));
         return;
     }
 
     ChainGuard guard(store);
     count = 0;
-    for (lgl_addr at = head; count < limit && store.IsAllocated(at); at = store.GetBlockPtr(at)->next) {
+    for (at = head; count < limit && store.IsAllocated(at); at = store.GetBlockPtr(at)->next) {
         guard.Visit(at);
         ++count;
     }
     blocks_.reserve(count);
-    for (lgl_addr at = head; BlockCount() < count; at = blocks_.back().next) blocks_.push_back(*store.GetBlockPtr(at));
+    for (at = head; BlockCount() < count; at = blocks_.back().next) blocks_.push_back(*store.GetBlockPtr(at));
 }
 
 ChainImage& ChainImage::TakeAlong(TDrawingStore& store, LinkField link) {

@@ -1,6 +1,7 @@
 #include "kernel/store/blob.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "kernel/store/chains.h"
@@ -47,10 +48,21 @@ std::string ReadBlobText(TDrawingStore& store, lgl_addr head) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+// A short blob, as an object's header that every read of the object reads, is read on the stack rather than copied
+// whole into the heap first.
 std::size_t ReadBlobInto(TDrawingStore& store, lgl_addr head, std::span<std::byte> buffer) {
-    const std::vector<std::byte> bytes = ReadBlob(store, head);
-    const std::size_t count = std::min(bytes.size(), buffer.size());
-    std::copy_n(bytes.begin(), count, buffer.begin());
+    const std::size_t count = std::min(GetBlobLength(store, head), buffer.size());
+    if (count == 0) return 0;
+    constexpr std::size_t Few = 4 * BlockDataSize;
+    if (sizeof(Total) + count > Few) {
+        const std::vector<std::byte> bytes = ReadBlob(store, head);
+        std::copy_n(bytes.begin(), count, buffer.begin());
+        return count;
+    }
+    std::array<std::byte, Few> room;
+    const std::span<std::byte> read = std::span(room).first(sizeof(Total) + count);
+    ReadChainData(store, head, read);
+    std::ranges::copy(read.subspan(sizeof(Total)), buffer.begin());
     return count;
 }
 

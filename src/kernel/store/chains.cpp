@@ -83,11 +83,11 @@ bool ResizeBlockChain(TDrawingStore& store, lgl_addr& head, int count) {
 
 // A circle ends in DbError::BlockAlreadyFree.
 void FreeBlockChain(TDrawingStore& store, lgl_addr head) {
-    while (head) head = FreeFirstBlock(store, head);
+    while (head) head = store.FreeRunInPage(head);
 }
 
 void FreeChainChecked(TDrawingStore& store, lgl_addr& head) {
-    for (lgl_addr at = std::exchange(head, {}); store.IsAllocated(at);) at = FreeFirstBlock(store, at);
+    for (lgl_addr at = std::exchange(head, {}); store.IsAllocated(at);) at = store.FreeRunInPage(at, true);
 }
 
 lgl_addr FreeBlocks(TDrawingStore& store, lgl_addr head, int count) {

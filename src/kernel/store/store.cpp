@@ -186,6 +186,35 @@ void TDrawingStore::FreeBlock(lgl_addr address) {
     ++blocksFreed_;
 }
 
+lgl_addr TDrawingStore::FreeRunInPage(lgl_addr head, bool toUnused) {
+    PageFrame& frame = FrameAt(head);
+    BlockMap& blocks = pages_[head.page].blocks;
+    const bool hadRoom = blocks.LowestFree().has_value();
+    int freed = 0;
+    // What is freed is accounted for before a fault in the chain is raised, as it is when each block goes by itself.
+    const auto account = [&] {
+        blocksUsed_ -= freed;
+        blocksFreed_ += static_cast<std::uint64_t>(freed);
+        if (freed > 0) ring_.MarkDirty(frame);
+        if (hadRoom != blocks.LowestFree().has_value()) NoteRoom(head.page);
+    };
+    lgl_addr at = head;
+    while (at && at.page == head.page) {
+        if (!IsBlockOffset(at) || !IsDataBlock(at) || !blocks.IsUsed(at.offset / BlockSize)) {
+            if (freed > 0 && toUnused && !IsAllocated(at)) break;
+            account();
+            if (!IsBlockOffset(at)) RaiseBadAddress(at);
+            RaiseDbError(IsDataBlock(at) ? DbError::BlockAlreadyFree : DbError::FreeingInvalidAddress);
+        }
+        const int block = at.offset / BlockSize;
+        blocks.MarkFree(block);
+        ++freed;
+        at = frame.image[block].next;
+    }
+    account();
+    return at;
+}
+
 void TDrawingStore::GiveBackEmptyPages() {
     if (!IsOpen() || readOnly_) return;
     int kept = PageCount();

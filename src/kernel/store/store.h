@@ -140,6 +140,10 @@ public:
     // Takes this very block, if it is free.
     [[nodiscard]] bool ClaimBlock(lgl_addr address);
     void FreeBlock(lgl_addr address);
+    // Frees the chain's blocks from `head` on as far as they lie in its page, as FreeBlock would one by one, with one
+    // look at the page for all of them; gives the link out of the last, which leads to another page or nowhere. With
+    // `toUnused`, a link to a block of the page that is not in use ends the run, and is given, as a link out would be.
+    lgl_addr FreeRunInPage(lgl_addr head, bool toUnused = false);
     // Gives back the pages at the end that hold no block, and cuts the file to those that are left. A block that was
     // freed there cannot be claimed again.
     void GiveBackEmptyPages();

@@ -96,6 +96,27 @@ TEST_F(Chains, AFullStoreRefusesAndKeepsWhatItHad) {
     EXPECT_EQ(store.BlocksUsed(), used);
 }
 
+// As far as both the blob and the buffer go, on the stack or, for a long one, through the heap.
+TEST_F(Chains, ABlobIsReadIntoABufferAsFarAsBothGo) {
+    lgl_addr head;
+    for (const std::size_t length : {0, 30, 140, 300}) {
+        std::string text(length, ' ');
+        std::iota(text.begin(), text.end(), 'a');
+        ASSERT_TRUE(WriteBlobChain(store, head, text));
+        for (const std::size_t room : {10, 140, 400}) {
+            SCOPED_TRACE(testing::Message() << length << " into " << room);
+            std::vector<std::byte> buffer(room, std::byte{'#'});
+            const std::size_t count = std::min(length, room);
+            EXPECT_EQ(ReadBlobInto(store, head, buffer), count);
+            const std::string read(reinterpret_cast<const char*>(buffer.data()), room);
+            EXPECT_EQ(read, text.substr(0, count) + std::string(room - count, '#'));
+        }
+    }
+    store.GetBlockPtr(head, ForWriting)->Put(8, 100'000);  // it claims more than its chain holds
+    std::vector<std::byte> buffer(1000);
+    EXPECT_EQ(ReadBlobInto(store, head, buffer), 6 * BlockDataSize - 4);
+}
+
 TEST_F(Chains, AMatrixLiesTranslationFirst) {
     const Matrix matrix{{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}}};
     const lgl_addr head = NewChain(3);
@@ -124,6 +145,47 @@ TEST_F(Chains, EveryWalkOfACircleEnds) {
         FreeChainChecked(store, head);
         EXPECT_EQ(DataBlocks(), 0);
     }
+}
+
+// Freed a page at a time, a chain gives back every block and the room of each page, and a circle in it ends the freeing
+// as it would one block at a time: quietly where the walk checks each link, and as a fault where it trusts them.
+TEST_F(Chains, FreeingAChainGivesBackEveryBlockAndEndsAtACircle) {
+    constexpr int Count = 2 * BlocksPerPage + 5;
+    const std::optional<int> circleTo[] = {std::nullopt, Count - 3, 0};
+    for (const bool checked : {false, true}) {
+        for (const std::optional<int> joinAt : circleTo) {
+            SCOPED_TRACE(testing::Message() << checked << " " << joinAt.value_or(-1));
+            lgl_addr head = NewChain(Count);
+            const std::vector<lgl_addr> blocks = ChainBlocks(store, head);
+            if (joinAt) Link(blocks.back(), blocks[*joinAt]);
+            const std::uint64_t freedBefore = store.BlocksFreed();
+            if (checked) {
+                FreeChainChecked(store, head);
+                EXPECT_FALSE(head);
+            } else if (joinAt) {
+                EXPECT_THAT([&] { FreeBlockChain(store, head); }, RaisesDbError(DbError::BlockAlreadyFree));
+            } else {
+                FreeBlockChain(store, head);
+            }
+            EXPECT_EQ(DataBlocks(), 0);
+            EXPECT_EQ(store.BlocksFreed() - freedBefore, std::uint64_t{Count});
+            EXPECT_EQ(ChainBlocks(store, NewChain(Count)), blocks) << "the same room, taken as before";
+            FreeBlockChain(store, blocks.front());
+        }
+    }
+}
+
+TEST_F(Chains, FreeingStopsAtALinkThatLeadsNowhereValid) {
+    const lgl_addr head = NewChain(3);
+    const std::vector<lgl_addr> blocks = ChainBlocks(store, head);
+    Link(blocks.back(), {head.page, 0});  // the page's own header
+    EXPECT_THAT([&] { FreeBlockChain(store, head); }, RaisesDbError(DbError::FreeingInvalidAddress));
+    EXPECT_EQ(DataBlocks(), 0);
+
+    const lgl_addr other = NewChain(3);
+    Link(ChainBlocks(store, other).back(), {other.page, 7});
+    EXPECT_THAT([&] { FreeBlockChain(store, other); }, RaisesDbError(DbError::OffsetOutOfRange));
+    EXPECT_EQ(DataBlocks(), 0);
 }
 
 TEST_F(Chains, AWalkMayMeetAnAddressAgainThatWasFreedOnTheWay) {

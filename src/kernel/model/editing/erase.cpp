@@ -36,6 +36,19 @@ void KeepForRecall(TEntityRec& ent, lgl_addr& markedLayer) {
     ReleaseXRefStore(ent);
 }
 
+// Takes the entity off the screen, as drawing it in erase mode would, and journals that as the drawing would. Most
+// are taken off by the display list from their addresses alone, without the walk of a drawing; the rest are drawn.
+void TakeOffScreen(const TEntityRec& ent) {
+    // The display list takes its strokes away; what an object generated goes with it to the journal.
+    const GeometrySpared spared(ObjectOf(ent));
+    Drawing& drawing = *ent.drawing;
+    const std::optional<std::uint64_t> kept =
+        Hooks().eraseListed ? Hooks().eraseListed(drawing, ent.addr) : std::nullopt;
+    if (!kept) return Hooks().drawEntity(ent, static_cast<int>(DrawMode::Erase), true);
+    if (drawing.Journal().IsRecording())
+        drawing.Journal().RecordDrawEnt(ent, static_cast<int>(DrawMode::Erase), true, *kept);
+}
+
 }  // namespace
 
 int EraseModeEntities(const TModeRec& mode, EraseOptions options) {
@@ -67,11 +80,7 @@ int EraseModeEntities(const TModeRec& mode, EraseOptions options) {
             if (!found) continue;
             TEntityRec& ent = *found;
             if (!unlocked(ent.layer)) continue;
-            if (options.fromScreen && Hooks().drawEntity) {
-                // The display list takes its strokes away; what an object generated goes with it to the journal.
-                const GeometrySpared spared(ObjectOf(ent));
-                Hooks().drawEntity(ent, static_cast<int>(DrawMode::Erase), true);
-            }
+            if (options.fromScreen && Hooks().drawEntity) TakeOffScreen(ent);
             if (++count == 1) kindName = GetEntTypeName(ent);
             if (options.keepForRecall) {
                 KeepForRecall(ent, markedLayer);

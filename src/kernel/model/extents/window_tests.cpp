@@ -12,6 +12,7 @@
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/objects/object_walk.h"
+#include "kernel/model/outlines/annotation_outline.h"
 #include "kernel/model/outlines/edges.h"
 #include "kernel/model/outlines/polyline_outline.h"
 #include "kernel/model/pipe/clipping.h"
@@ -137,6 +138,17 @@ std::optional<bool> ByKeptBox(const std::optional<Box>& kept, const Box& window)
     return std::nullopt;
 }
 
+// What the walk of a text's points finds where nothing clips it and it snaps to nothing: it offers the corners of the
+// text's frame, and only those.
+bool FrameInside(const DrawPipe& pipe, const TEntityRec& text, const Box& window) {
+    if (pipe.Stopped()) return false;
+    for (const Point corner : TextFrame(*text.drawing, pipe, text)) {
+        const std::optional<Point> inView = pipe_xformpnt(pipe, corner, pipe.view.matrices.entity);
+        if (!inView || !pnt_in_box(*inView, window)) return false;
+    }
+    return true;
+}
+
 // What ent_inbox answers without walking the entity's points, where the window tells it so, with a hit pipe of the
 // entity's drawing.
 std::optional<bool> InBoxUnwalked(const DrawPipe& pipe, const TEntityRec& ent, const Box& window, AreaTest test) {
@@ -149,6 +161,7 @@ std::optional<bool> InBoxUnwalked(const DrawPipe& pipe, const TEntityRec& ent, c
         const std::optional<Box> box = ent_extent(ent);
         return box && holds(*box);
     }
+    if (IsTextKind(ent.kind) && !pipe.view.clip.on && !pipe.snap) return FrameInside(pipe, ent, window);
     // An object's kept box holds every point that it walks, so most objects are judged without a walk.
     return plain ? ByKeptBox(KeptObjectExtents(ent), window) : std::nullopt;
 }
@@ -179,6 +192,13 @@ public:
         if (line.tag == HatchLineTag && !pipe_.fillsOn) return false;
         const Box box = Box::Around({line.line.from, line.line.to});
         return pnt_in_box(box.min, window_) && pnt_in_box(box.max, window_);
+    }
+
+    // As its extents, which are its centre and radius alone, whatever its matrix.
+    std::optional<bool> ContainsCircle(Point centre, double radius) const override {
+        if (!JudgesByBox()) return std::nullopt;
+        const Point reach{std::abs(radius), std::abs(radius), 0};
+        return pnt_in_box(centre - reach, window_) && pnt_in_box(centre + reach, window_);
     }
 
     std::optional<bool> ContainsObject(lgl_addr entity, EntityKind kind) const override {

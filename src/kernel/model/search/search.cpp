@@ -283,12 +283,20 @@ void ReadLine(lgl_addr address, const Blocks& blocks, LineInPlace& line) {
     line.hasAttributes = !get(stored::Attributes).empty();
 }
 
+// A circle's record is as long as a line's, its part in the block after the head: the centre's x and y, and the radius.
+constexpr EntityField<std::array<double, 3>> CircleCentreAndRadius{4, 8};
+
 std::optional<bool> JudgedWithoutRecord(const WindowJudge& judge, TDrawingStore& store, lgl_addr entity) {
     const EntityKind kind = stored::Kind.Get(store, entity);
-    if (kind != EntityKind::Line) return judge.ContainsObject(entity, kind);
+    if (kind != EntityKind::Line && kind != EntityKind::Circle) return judge.ContainsObject(entity, kind);
     BlockRun run(store);
     LineBlockPointers blocks{run.Allocated(entity)};
     if (!blocks[0] || !LineBlocksAt(run, entity, blocks)) return std::nullopt;  // left to the whole read
+    if (kind == EntityKind::Circle) {
+        const auto [x, y, radius] =
+            blocks[CircleCentreAndRadius.block]->Get<std::array<double, 3>>(CircleCentreAndRadius.position);
+        return judge.ContainsCircle({x, y}, radius);
+    }
     LineInPlace line;
     ReadLine(entity, blocks, line);
     return judge.ContainsLine(line);

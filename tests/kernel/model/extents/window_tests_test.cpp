@@ -3,9 +3,12 @@
 #include "geometry/plan/bounds.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/dimensions/new_dimension.h"
+#include "kernel/model/pipe/clipping.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/views/view.h"
+#include "kernel/model/walks/point_walk.h"
 #include "kernel/support/figures.h"
+#include "kernel/support/lettering.h"
 #include "kernel/support/sketch.h"
 #include "kernel/support/test_drawing.h"
 #include "support/geometry_matchers.h"
@@ -102,6 +105,82 @@ TEST_F(WindowTests, JudgeDimensionsAndTextsByAllThatTheyShow) {
     EXPECT_EQ(Entities(mode).Addresses(), within);
     ModeSetCrossing(mode);
     EXPECT_EQ(Entities(mode).Addresses(), touched);
+}
+
+// Whether every point that the walk of an entity offers lies in the window, as the view shows it.
+bool WalkedInside(const TEntityRec& ent, const Box& window) {
+    DrawPipe pipe = pipe_inithit(*ent.drawing);
+    bool seen = false;
+    bool inside = true;
+    EntSegmentWalk(pipe, ent, pipe.view.matrices.entity, [&](const WalkedPoint& at) {
+        const std::optional<Point> inView = pipe_xformpnt(pipe, at.point, at.matrix);
+        seen = true;
+        inside = inside && inView && pnt_in_box(*inView, window);
+        return Visit::GoOn;
+    });
+    return seen && inside;
+}
+
+// A text is judged by the corners of its frame without a walk, which must find what the walk finds, at the border too.
+using TextWindowTests = LetteringTest;
+
+TEST_F(TextWindowTests, JudgeATextAsTheWalkOfItsPointsWould) {
+    const auto text = [&](Point at, double angle, std::string_view string) {
+        TEntityRec name = Text(string, at);
+        name.text.size = 100;
+        name.text.angle = angle;
+        return Added(name);
+    };
+    const TEntityRec texts[] = {text({800, 800}, 0, "ROOM"), text({800, 800}, 0.7, "Kitchen"),
+                                text({-50, 3100}, -2.5, "W"), text({800, 800}, 0, "")};
+    for (const bool turned : {false, true}) {
+        if (turned) CurrentMatrices(drawing).entity = setrotate(0.4, Axis::Z);
+        for (const TEntityRec& ent : texts) {
+            DrawPipe pipe = pipe_inithit(drawing);
+            Box frame;
+            EntSegmentWalk(pipe, ent, pipe.view.matrices.entity, [&](const WalkedPoint& at) {
+                frame.Grow(pipe_xformpnt(pipe, at.point, at.matrix).value());
+                return Visit::GoOn;
+            });
+            // Its frame's box a hair wider, and with each side in turn on the frame, which counts as crossing it.
+            constexpr double Hair = 1e-6;
+            const Box wider{frame.min - Point{Hair, Hair}, frame.max + Point{Hair, Hair}};
+            const Box windows[] = {wider,
+                                   {{frame.min.x, wider.min.y}, wider.max},
+                                   {{wider.min.x, frame.min.y}, wider.max},
+                                   {wider.min, {frame.max.x, wider.max.y}},
+                                   {wider.min, {wider.max.x, frame.max.y}},
+                                   {{0, 0}, {3200, 3200}}};
+            for (const Box& window : windows) {
+                SCOPED_TRACE(testing::Message()
+                             << ent.text.content.string.view() << " " << turned << " " << &window - windows);
+                EXPECT_EQ(ent_inbox(ent, window, Inside), WalkedInside(ent, window));
+                EXPECT_EQ(JudgeWindow(drawing, window, Inside)->Contains(ent), WalkedInside(ent, window));
+            }
+        }
+    }
+    EXPECT_TRUE(ent_inbox(texts[0], {{0, 0}, {3200, 3200}}, Inside));
+    EXPECT_FALSE(ent_inbox(texts[2], {{0, 0}, {3200, 3200}}, Inside));
+}
+
+// A search by window judges a circle from its blocks by its centre and radius, as its whole record would be judged.
+TEST_F(WindowTests, JudgeACircleInASearchAsItsRecordWouldBe) {
+    const std::pair<Circle, bool> cases[] = {
+        {{{5, 5}, 4}, true},  {{{5, 5}, -4}, true}, {{{5, 5}, 5}, false}, {{{1, 1}, 1}, false},  {{{1, 1}, 0.99}, true},
+        {{{1, 5}, 1}, false}, {{{5, 9}, 1}, false}, {{{9, 9}, 2}, false}, {{{50, 5}, 1}, false},
+    };
+    std::vector<lgl_addr> within;
+    for (const auto& item : cases) {
+        const auto& [circle, inside] = item;
+        SCOPED_TRACE(&item - cases);
+        const TEntityRec ent = Added(ArcFigure(circle, {0, TwoPi}));
+        ASSERT_EQ(ent.kind, EntityKind::Circle);
+        EXPECT_EQ(ent_inbox(ent, Window, Inside), inside);
+        if (inside) within.push_back(ent.addr);
+    }
+    TModeRec mode = mode_init();
+    mode_box_pt(mode, Window.min, Window.max);
+    EXPECT_EQ(Entities(mode).Addresses(), within);
 }
 
 TEST_F(WindowTests, JudgeWhatTheViewShows) {

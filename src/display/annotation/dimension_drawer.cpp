@@ -70,9 +70,8 @@ void DrawDimension(const DrawContext& context, const TEntityRec& ent) {
         return;
     }
     const Matrix shapeMatrix = ent.matrix * context.matrix;
-    for (const GeneratedPart& part : GenerateDimensionParts(viewer, ent, context.matrix, ScaleFor(pipe))) {
-        DrawPart(context, part, shapeMatrix);
-    }
+    ForEachDimensionPart(viewer, ent, context.matrix, ScaleFor(pipe),
+                         [&](const GeneratedPart& part) { DrawPart(context, part, shapeMatrix); });
 }
 
 }  // namespace zk

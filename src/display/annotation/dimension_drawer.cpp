@@ -23,7 +23,7 @@ std::vector<Point> OutlineOf(const TEntityRec& terminator) {
     return dot;
 }
 
-// Under the matrix of the dimension, which all its shapes have.
+// Under the dimension's matrix and the context's, which all its shapes share.
 void DrawShape(const DrawContext& context, const GeneratedPart& part, const Matrix& matrix) {
     const TEntityRec& ent = part.ent;
     Stylus out(context.Under(matrix), pipe_penstyle(context.pipe, ent), *ent.drawing);

@@ -100,8 +100,8 @@ bool ScreenOutput::IsReadable(float textHeight) const {
     return textHeight >= drawing_.Vars().display.smallTextPixels * Mapping().PixelSize();
 }
 
-// A text within a dimension, a symbol or an object is listed so too, and the entity that holds it is the one drawn
-// again: it is marked as well.
+// So too within a dimension, a symbol or an object, whose outermost entity is marked as well: it is the one that is
+// drawn again.
 bool ScreenOutput::SettlesForTextBox(int colour) {
     if (!KeepsEntity() || !list_.IsFull()) return false;
     DLEntity& text = recorder_.Innermost();

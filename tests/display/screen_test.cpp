@@ -17,6 +17,8 @@
 #include "display/regenerate.h"
 #include "display/register.h"
 #include "kernel/model/colors/palette.h"
+#include "kernel/model/dimensions/dimension_parts.h"
+#include "kernel/model/dimensions/new_dimension.h"
 #include "kernel/model/editing/erase.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
@@ -576,6 +578,37 @@ TEST_F(OnScreen, ATextListedAsItsBoxGetsItsLettersWhenItCanBeRead) {
     RedrawAll(drawing);
     EXPECT_GT(StatsOf(list).segments, 0);
     EXPECT_TRUE(std::ranges::equal(replayed, screen.Frame().Pixels()));
+}
+
+// The dimension is drawn again whole: its lines are listed anew with the letters, and nothing is painted twice.
+TEST_F(OnScreen, ADimensionListedWithTheBoxOfItsTextGetsItsLettersWhenItCanBeRead) {
+    TEntityRec dimension = BuildDimensionRecord(drawing, {10, 20}, {90, 20}, {50, 30});
+    dimension.dim.dmtxtsz = 2;
+    RememberDimensionLayout(dimension);
+    ASSERT_TRUE(ent_add(dimension));
+    RedrawAll(drawing);
+    const int withoutLetters = StatsOf(list).segments;
+    EXPECT_GT(withoutLetters, 0);
+
+    const Point text = dimension.dim.txtpt;
+    Vars().view.originX = text.x - 2;
+    Vars().view.originY = text.y - 2;
+    Vars().view.zoom = 10;
+    ClearAndRegen(drawing);
+    const int withLetters = StatsOf(list).segments;
+    EXPECT_GT(withLetters, withoutLetters + 10);
+    const std::vector replayed(screen.Frame().Pixels().begin(), screen.Frame().Pixels().end());
+    RedrawAll(drawing);
+    EXPECT_EQ(StatsOf(list).segments, withLetters);
+    EXPECT_TRUE(std::ranges::equal(replayed, screen.Frame().Pixels()));
+
+    Vars().view.originX = Vars().view.originY = 0;
+    Vars().view.zoom = 1;
+    ClearAndRegen(drawing);
+    const std::vector small(screen.Frame().Pixels().begin(), screen.Frame().Pixels().end());
+    RedrawAll(drawing);
+    EXPECT_EQ(StatsOf(list).segments, withoutLetters);
+    EXPECT_TRUE(std::ranges::equal(small, screen.Frame().Pixels()));
 }
 
 TEST_F(OnScreen, ShowsAGridUnlessItIsTooDense) {

@@ -23,9 +23,9 @@ std::vector<Point> OutlineOf(const TEntityRec& terminator) {
     return dot;
 }
 
-void DrawShape(const DrawContext& context, const GeneratedPart& part) {
+// Under the dimension's matrix and the context's, which all its shapes share.
+void DrawShape(const DrawContext& context, const GeneratedPart& part, const Matrix& matrix) {
     const TEntityRec& ent = part.ent;
-    const Matrix matrix = ent.matrix * context.matrix;
     Stylus out(context.Under(matrix), pipe_penstyle(context.pipe, ent), *ent.drawing);
     if (ent.kind == EntityKind::Line) return out.Line(ent.line.from, ent.line.to);
 
@@ -35,11 +35,11 @@ void DrawShape(const DrawContext& context, const GeneratedPart& part) {
 }
 
 // To a picture each part is an entity within the dimension.
-void DrawPart(const DrawContext& context, const GeneratedPart& part) {
+void DrawPart(const DrawContext& context, const GeneratedPart& part, const Matrix& shapeMatrix) {
     if (!context.pipe.PassesColour(part.ent.colour)) return;
     const auto draw = [&] {
         if (part.role == DimensionRole::Text) return DrawTextEntity(context, part.ent);
-        DrawShape(context, part);
+        DrawShape(context, part, shapeMatrix);
     };
     PictureOutput* picture = VisiblePicture(context.pipe);
     if (!picture) return draw();
@@ -69,9 +69,9 @@ void DrawDimension(const DrawContext& context, const TEntityRec& ent) {
         AddDimensionParts(viewer, ent, target == Drawing ? WithTexts::Yes : WithTexts::No);
         return;
     }
-    for (const GeneratedPart& part : GenerateDimensionParts(viewer, ent, context.matrix, ScaleFor(pipe))) {
-        DrawPart(context, part);
-    }
+    const Matrix shapeMatrix = ent.matrix * context.matrix;
+    ForEachDimensionPart(viewer, ent, context.matrix, ScaleFor(pipe),
+                         [&](const GeneratedPart& part) { DrawPart(context, part, shapeMatrix); });
 }
 
 }  // namespace zk

@@ -153,7 +153,7 @@ const DLEntity& ZKDispList::Put(ItemStore& recording) {
     slots_[slot] = static_cast<std::uint32_t>(store_.entities.size());
     ++live_;
     for (const DLItem& item : recording.items) widestPen_ = std::max<int>(widestPen_, item.width);
-    if (drawn.lettersLeftOut) tallestWithoutLetters_ = std::max(tallestWithoutLetters_, drawn.textHeight);
+    tallestWithoutLetters_ = std::max(tallestWithoutLetters_, recording.TallestWithoutLetters(drawn));
     if (!drawn.extents.IsEmpty()) index_.Add(slot, drawn.extents);
 
     if (KeepsOnlyExtents()) {

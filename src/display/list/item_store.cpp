@@ -30,6 +30,15 @@ void AppendRow(std::vector<T>& row, const std::vector<T>& other) {
 
 }  // namespace
 
+float ItemStore::TallestWithoutLetters(const DLEntity& entity) const {
+    if (!entity.lettersLeftOut) return 0;
+    float tallest = entity.textHeight;
+    ForEachItem(entity, [&](const DLItem& item) {
+        if (item.type == DLItem::Type::Entity) tallest = std::max(tallest, TallestWithoutLetters(entities[item.first]));
+    });
+    return tallest;
+}
+
 void ItemStore::ForEachSegment(const DLItem& item, FunctionRef<void(Segment)> visit) const {
     switch (item.type) {
     case DLItem::Type::Entity: return;

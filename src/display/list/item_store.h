@@ -53,6 +53,9 @@ struct ItemStore {
         }
     }
 
+    // Of the tallest text that was listed without its letters: the entity, or one within it. 0 for none.
+    float TallestWithoutLetters(const DLEntity& entity) const;
+
     // The segments of a run, a mark as one without length, and the edges of an area. An entity item has none.
     void ForEachSegment(const DLItem& item, FunctionRef<void(Segment)> visit) const;
 

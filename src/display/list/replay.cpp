@@ -111,7 +111,9 @@ private:
     int ColourOf(const DLEntity& entity) const {
         int colour = 1;
         store_.ForEachItem(entity, [&](const DLItem& item) {
-            if (item.type == Type::Outline || item.type == Type::Hatch || entity.lettersLeftOut) colour = item.colour;
+            // The box of a text whose letters were left out is in the colour of the text.
+            const bool box = item.type == Type::TextBox && entity.lettersLeftOut;
+            if (item.type == Type::Outline || item.type == Type::Hatch || box) colour = item.colour;
         });
         return colour;
     }

@@ -100,12 +100,15 @@ bool ScreenOutput::IsReadable(float textHeight) const {
     return textHeight >= drawing_.Vars().display.smallTextPixels * Mapping().PixelSize();
 }
 
+// So too within a dimension, a symbol or an object, whose outermost entity is marked as well: it is the one that is
+// drawn again.
 bool ScreenOutput::SettlesForTextBox(int colour) {
-    if (!KeepsEntity() || !list_.IsFull() || !recorder_.IsOutermost()) return false;
+    if (!KeepsEntity() || !list_.IsFull()) return false;
     DLEntity& text = recorder_.Innermost();
     if (text.textHeight <= 0 || IsReadable(text.textHeight)) return false;
     text.lettersLeftOut = true;
-    for (DLItem& item : recorder_.Store().items) item.colour = colour;
+    recorder_.Store().entities.front().lettersLeftOut = true;
+    for (DLItem& item : std::span(recorder_.Store().items).subspan(text.firstItem)) item.colour = colour;
     return true;
 }
 
@@ -114,9 +117,10 @@ void ScreenOutput::CompleteTexts(FunctionRef<void(lgl_addr)> draw) {
     const PlanBox area = VisibleArea();
     const Override undamaged(damage_, damage_);  // the letters take the place of a box that is no longer shown
     for (std::uint32_t slot = 0; slot < list_.SlotCount(); ++slot) {
-        const DLEntity* text = list_.RecordInSlot(slot);
-        if (!text || !text->lettersLeftOut || !IsReadable(text->textHeight)) continue;
-        if (text->extents.Inflated(text->textHeight).Overlaps(area)) draw(text->addr);
+        const DLEntity* listed = list_.RecordInSlot(slot);
+        if (!listed || !listed->lettersLeftOut) continue;
+        const float height = list_.Store().TallestWithoutLetters(*listed);
+        if (IsReadable(height) && listed->extents.Inflated(height).Overlaps(area)) draw(listed->addr);
     }
 }
 

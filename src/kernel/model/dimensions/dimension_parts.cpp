@@ -26,23 +26,22 @@ TEntityStyleRec StyleOfParts(const TEntityRec& dimension) {
     return style;
 }
 
+// Each part is formed where the last of its kind was, over a blank of that kind that is formed in full once: only what
+// differs from one part to the next is set.
 class PartMaker {
 public:
-    explicit PartMaker(const TEntityRec& dimension)
-        : dimension_(dimension), dim_(dimension.dim), style_(StyleOfParts(dimension)) {}
+    PartMaker(const TEntityRec& dimension, FunctionRef<void(const GeneratedPart&)> visit)
+        : dimension_(dimension), dim_(dimension.dim), style_(StyleOfParts(dimension)), visit_(visit) {}
 
-    std::vector<GeneratedPart> Make(const DimensionLayout& layout) && {
-        parts_.reserve(layout.lines.size() + layout.openArrows.size() + layout.ticks.size() +
-                       layout.filledArrows.size() + layout.dots.size() + layout.labels.size());
+    void Make(const DimensionLayout& layout) && {
         for (const Segment& line : layout.lines) AddLine(line, DimensionRole::Line);
         for (const Segment& line : layout.openArrows) AddLine(line, DimensionRole::Terminator);
         for (const Segment& tick : layout.ticks) {
-            AddLine(tick, DimensionRole::Terminator).weight = static_cast<std::uint8_t>(dim_.dmticwt);
+            AddLine(tick, DimensionRole::Terminator, static_cast<std::uint8_t>(dim_.dmticwt));
         }
         for (const ArrowTriangle& arrow : layout.filledArrows) AddArrow(arrow);
         for (const Circle& dot : layout.dots) AddDot(dot);
         for (const DimensionLabel& label : layout.labels) MakeDimTextPart(label, layout);
-        return std::move(parts_);
     }
 
 private:
@@ -51,56 +50,67 @@ private:
         return role == DimensionRole::Text ? dim_.dimtxtclr : dim_.dimticclr;
     }
 
-    // The parts of one kind start alike: the first is formed in full and the others are copies of it.
-    const TEntityRec& Blank(EntityKind kind) {
-        std::optional<TEntityRec>* free = nullptr;
-        for (std::optional<TEntityRec>& blank : blanks_) {
-            if (blank && blank->kind == kind) return *blank;
-            if (!blank && !free) free = &blank;
+    struct Room {
+        GeneratedPart part;
+        std::uint8_t blankWeight;
+    };
+
+    Room& RoomFor(EntityKind kind) {
+        std::optional<Room>* free = nullptr;
+        for (std::optional<Room>& room : rooms_) {
+            if (room && room->part.ent.kind == kind) return *room;
+            if (!room && !free) free = &room;
         }
-        TEntityRec& blank = free->emplace(DbInitEntity(*dimension_.drawing, kind));
+        TEntityRec blank = DbInitEntity(*dimension_.drawing, kind);
         SetEntityStyle(style_, blank);
         blank.layer = dimension_.layer;
         blank.matrix = dimension_.matrix;
-        return blank;
+        return free->emplace(Room{{blank}, blank.weight});
     }
 
-    TEntityRec& Add(EntityKind kind, DimensionRole role, bool filled = false) {
-        TEntityRec& ent = parts_.emplace_back(Blank(kind), role, filled).ent;
-        ent.colour = ColourOf(role);
-        return ent;
+    // With the weight of its blank unless it has its own.
+    GeneratedPart& Start(EntityKind kind, DimensionRole role, bool filled, std::optional<std::uint8_t> weight = {}) {
+        Room& room = RoomFor(kind);
+        GeneratedPart& part = room.part;
+        part.role = role;
+        part.filled = filled;
+        part.ent.colour = ColourOf(role);
+        part.ent.weight = weight.value_or(room.blankWeight);
+        return part;
     }
 
-    TEntityRec& AddLine(const Segment& line, DimensionRole role) {
-        TEntityRec& ent = Add(EntityKind::Line, role);
-        ent.line = {line.from, line.to};
-        return ent;
+    void AddLine(const Segment& line, DimensionRole role, std::optional<std::uint8_t> weight = {}) {
+        GeneratedPart& part = Start(EntityKind::Line, role, false, weight);
+        part.ent.line = {line.from, line.to};
+        visit_(part);
     }
 
     void AddArrow(const ArrowTriangle& arrow) {
-        PolygonPart& polygon = Add(EntityKind::Polygon, DimensionRole::Terminator, true).polygon;
-        polygon.count = static_cast<int>(arrow.size());
-        std::ranges::copy(arrow, polygon.vertices.begin());
+        GeneratedPart& part = Start(EntityKind::Polygon, DimensionRole::Terminator, true);
+        part.ent.polygon.count = static_cast<int>(arrow.size());
+        std::ranges::copy(arrow, part.ent.polygon.vertices.begin());
+        visit_(part);
     }
 
     void AddDot(const Circle& dot) {
-        Add(EntityKind::Circle, DimensionRole::Terminator, dim_.filledarrow).arc = {
-            .centre = dot.centre, .radius = dot.radius, .baseZ = dim_.disbase, .heightZ = dim_.disbase};
+        GeneratedPart& part = Start(EntityKind::Circle, DimensionRole::Terminator, dim_.filledarrow);
+        part.ent.arc = {.centre = dot.centre, .radius = dot.radius, .baseZ = dim_.disbase, .heightZ = dim_.disbase};
+        visit_(part);
     }
 
     void MakeDimTextPart(const DimensionLabel& label, const DimensionLayout& layout) {
-        TEntityRec& ent = Add(EntityKind::Text, DimensionRole::Text);
-        ent.weight = static_cast<std::uint8_t>(dim_.dmtxtwt);
-        ent.matrix = layout.labelFlip * ent.matrix;
-
-        FillDimTextEntity(ent.text, dim_, label, layout.textAngle, layout.fontSlot);
+        const auto weight = static_cast<std::uint8_t>(dim_.dmtxtwt);
+        GeneratedPart& part = Start(EntityKind::Text, DimensionRole::Text, false, weight);
+        part.ent.matrix = layout.labelFlip * dimension_.matrix;
+        FillDimTextEntity(part.ent.text, dim_, label, layout.textAngle, layout.fontSlot);
+        visit_(part);
     }
 
     const TEntityRec& dimension_;
     const DimensionPart& dim_;
     const TEntityStyleRec style_;
-    std::vector<GeneratedPart> parts_;
-    std::array<std::optional<TEntityRec>, 4> blanks_;  // a line, a polygon, a circle and a text
+    FunctionRef<void(const GeneratedPart&)> visit_;
+    std::array<std::optional<Room>, 4> rooms_;  // a line, a polygon, a circle and a text
 };
 
 TEntityRec AtDrawingSize(TEntityRec dimension, ScaleOf scale) {
@@ -108,9 +118,9 @@ TEntityRec AtDrawingSize(TEntityRec dimension, ScaleOf scale) {
     return dimension;
 }
 
-std::vector<GeneratedPart> PartsAtDrawingSize(const TEntityRec& sized, const DimensionUnits& units,
-                                              const Matrix& xform) {
-    return PartMaker(sized).Make(LayOutDimension(sized.dim, units, sized.matrix * xform));
+void PartsAtDrawingSize(const TEntityRec& sized, const DimensionUnits& units, const Matrix& xform,
+                        FunctionRef<void(const GeneratedPart&)> visit) {
+    PartMaker(sized, visit).Make(LayOutDimension(sized.dim, units, sized.matrix * xform));
 }
 
 DimensionUnits UnitsOf(const Drawing& drawing) { return {drawing.Vars().units.distance, drawing.Vars().dims.rounding}; }
@@ -148,11 +158,18 @@ void FillDimTextEntity(TextPart& text, const DimensionPart& dim, const Dimension
     text.fontSlot = fontSlot;
 }
 
+void ForEachDimensionPart(Drawing& viewer, const TEntityRec& dimension, const Matrix& xform, ScaleOf scale,
+                          FunctionRef<void(const GeneratedPart&)> visit) {
+    // Only a plot-sized dimension is copied to be drawn at another size.
+    if (!dimension.plotSized) return PartsAtDrawingSize(dimension, UnitsOf(viewer), xform, visit);
+    PartsAtDrawingSize(AtDrawingSize(dimension, scale), UnitsOf(viewer), xform, visit);
+}
+
 std::vector<GeneratedPart> GenerateDimensionParts(Drawing& viewer, const TEntityRec& dimension, const Matrix& xform,
                                                   ScaleOf scale) {
-    // Only a plot-sized dimension is copied to be drawn at another size.
-    if (!dimension.plotSized) return PartsAtDrawingSize(dimension, UnitsOf(viewer), xform);
-    return PartsAtDrawingSize(AtDrawingSize(dimension, scale), UnitsOf(viewer), xform);
+    std::vector<GeneratedPart> parts;
+    ForEachDimensionPart(viewer, dimension, xform, scale, [&](const GeneratedPart& part) { parts.push_back(part); });
+    return parts;
 }
 
 bool AddDimensionParts(Drawing& drawing, const TEntityRec& dimension, WithTexts texts) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/function_ref.h"
 #include "kernel/model/dimensions/dimension_layout.h"
 #include "kernel/model/views/plot_sizes.h"
 #include "kernel/records/entity.h"
@@ -21,6 +22,9 @@ struct GeneratedPart {
 // when their matrices are followed by `xform`.
 std::vector<GeneratedPart> GenerateDimensionParts(Drawing& viewer, const TEntityRec& dimension,
                                                   const Matrix& xform = {}, ScaleOf scale = ScaleOf::Plot);
+// The same parts in the same order, each good only while `visit` looks at it.
+void ForEachDimensionPart(Drawing& viewer, const TEntityRec& dimension, const Matrix& xform, ScaleOf scale,
+                          FunctionRef<void(const GeneratedPart&)> visit);
 
 // The text of one label of a dimension, in the dimension's font and at its elevation.
 void FillDimTextEntity(TextPart& text, const DimensionPart& dim, const DimensionLabel& label, double angle);

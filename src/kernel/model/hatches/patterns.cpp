@@ -143,6 +143,36 @@ std::vector<THatchLineRec> HatchPatternLines(const THatchHeader& pattern) {
     return lines;
 }
 
+namespace {
+
+// The lines of the patterns that were asked for by name since the store last changed.
+struct KeptPatternLines {
+    std::uint64_t store = 0;  // its serial
+    std::uint64_t changes = 0;
+    std::vector<std::pair<std::string, PatternLines>> byName;
+};
+
+}  // namespace
+
+PatternLines FindHatchPatternLines(Drawing& drawing, std::string_view name) {
+    const TDrawingStore& store = drawing.Store();
+    KeptPatternLines& kept = drawing.Get<KeptPatternLines>();
+    if (kept.store != store.Serial() || kept.changes != store.Changes()) {
+        kept.byName.clear();
+        kept.store = store.Serial();
+        kept.changes = store.Changes();
+    }
+    const auto found =
+        std::ranges::find(kept.byName, name, [](const auto& entry) { return std::string_view(entry.first); });
+    if (found != kept.byName.end()) return found->second;
+
+    const std::optional<THatchHeader> pattern = FindHatchPattern(drawing, name);
+    PatternLines lines =
+        pattern ? std::make_shared<const std::vector<THatchLineRec>>(HatchPatternLines(*pattern)) : nullptr;
+    kept.byName.emplace_back(std::string(name), lines);
+    return lines;
+}
+
 std::optional<THatchHeader> CreateHatchPattern(Drawing& drawing, std::string_view name, const HatchDefaults& defaults) {
     TDrawingStore& store = drawing.Store();
     const std::optional<lgl_addr> address = AppendRecord(store, store.heads.hatches, StoredPattern{});

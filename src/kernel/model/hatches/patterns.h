@@ -2,6 +2,7 @@
 // without regard to case, and changes are not journalled.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,6 +43,11 @@ inline bool HatchPatternExists(Drawing& drawing, std::string_view name) {
 
 // The families of lines, up to the first that cannot be read. The first has its flag set.
 std::vector<THatchLineRec> HatchPatternLines(const THatchHeader& pattern);
+
+using PatternLines = std::shared_ptr<const std::vector<THatchLineRec>>;
+// Those of the pattern of this name; null when the drawing holds none. What was read is kept for the next hatch that
+// asks for the same name while the store holds what it held, so that the hatches of a drawing read each pattern once.
+PatternLines FindHatchPatternLines(Drawing& drawing, std::string_view name);
 
 // A pattern without lines, at the end of the chain. Nothing when the store is full.
 [[nodiscard]] std::optional<THatchHeader> CreateHatchPattern(Drawing& drawing, std::string_view name,

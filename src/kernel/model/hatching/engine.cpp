@@ -174,12 +174,11 @@ HatchEnd HatchWithinBoundary(const HatchBoundary& boundary, std::span<const THat
 
 HatchEnd TraceEntityHatch(const TEntityRec& ent, const THatchDefRec& hatch, double z, std::optional<long> mostSteps,
                           OutlineTracer trace, SegmentSink emit) {
-    const std::optional<THatchHeader> pattern = FindHatchPattern(*ent.drawing, hatch.pattern);
-    if (!pattern) return HatchEnd::Complete;
+    const PatternLines lines = FindHatchPatternLines(*ent.drawing, hatch.pattern);
+    if (!lines) return HatchEnd::Complete;
     HatchBoundary boundary;
     CollectHatchEdges(ent, trace, boundary);
-    return HatchWithinBoundary(boundary, HatchPatternLines(*pattern),
-                               {hatch.Placement(), hatch.islandRule, z, mostSteps}, emit);
+    return HatchWithinBoundary(boundary, *lines, {hatch.Placement(), hatch.islandRule, z, mostSteps}, emit);
 }
 
 IslandRule IslandRuleOf(int style) {

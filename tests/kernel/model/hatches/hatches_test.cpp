@@ -187,6 +187,35 @@ TEST_F(HatchesTest, AnAssociativeHatchIsTracedFromItsBoundaryWithinALimit) {
     EXPECT_THAT(GetErrLineText(), testing::HasSubstr("too dense"));
 }
 
+// The lines that were read for one hatch serve the next only while the drawing holds the same pattern.
+TEST_F(HatchesTest, AHatchIsTracedWithThePatternAsItIsNow) {
+    const lgl_addr address = AddFloorWithYard().addr;
+    ASSERT_EQ(HatchAll(12), HatchEnd::Complete);
+    const TEntityRec floor = *ent_get(address);
+    const THatchDefRec hatch = GetHatchDefinition(floor).value();
+    const auto segments = [&] {
+        int count = 0;
+        TraceEntityHatch(floor, hatch, 0, 100, NoCurves, [&](Point, Point) { ++count; });
+        return count;
+    };
+    ASSERT_EQ(segments(), 3);
+    EXPECT_EQ(segments(), 3);
+
+    THatchHeader pattern = FindHatchPattern(drawing, "lines").value();
+    std::vector<THatchLineRec> lines = HatchPatternLines(pattern);
+    lines.push_back(lines.front());
+    lines.back().angle = HalfPi;
+    ASSERT_TRUE(SetHatchPatternLines(pattern, lines));
+    EXPECT_GT(segments(), 3);
+
+    ASSERT_TRUE(RenameHatchPattern(pattern, "rows"));
+    EXPECT_EQ(segments(), 0);
+    ASSERT_TRUE(RenameHatchPattern(pattern, "LINES"));
+    EXPECT_GT(segments(), 3);
+    DeleteHatchPattern(pattern);
+    EXPECT_EQ(segments(), 0);
+}
+
 TEST_F(HatchesTest, APatternTravelsWithItsEntityAndASymbolSavesItFromPurging) {
     const lgl_addr address = AddFloorWithYard().addr;
     HatchAll(11);

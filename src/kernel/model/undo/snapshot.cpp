@@ -4,9 +4,15 @@
 
 namespace zk {
 
-void Snapshot::Keep(Replay& replay, lgl_addr address, ChainImage image, const Shape& shape) {
+void Snapshot::Keep(Replay& replay, lgl_addr address, ChainImage image, const Shape& shape,
+                    std::vector<Attribute> attributes) {
     if (shape.voids && shape.voids->Get(image).first) shape.voids->Set(image, {});
     place_ = replay.NeighboursOf(address);
+    content_.reset(new Content{std::move(image), std::move(attributes)});
+}
+
+void Snapshot::Keep(Neighbours place, ChainImage image) {
+    place_ = place;
     content_.reset(new Content{std::move(image), {}});
 }
 

@@ -74,10 +74,17 @@ int ChainImage::AllBlockCount() const {
     return count;
 }
 
-// The image names each of its blocks, so the store need not be read to find them.
+// The image names each of its blocks, so the store need not be read to find them. They are given back a page at a
+// time, the chains taken along first.
 void ChainImage::Free(TDrawingStore& store) const {
     for (const Branch& branch : branches_) branch.chain.Free(store);
-    for (lgl_addr at = head_; const Block& block : blocks_) store.FreeBlock(std::exchange(at, block.next));
+    constexpr std::size_t Few = 16;
+    std::array<lgl_addr, Few> few;
+    std::vector<lgl_addr> many(blocks_.size() > Few ? blocks_.size() : 0);
+    const std::span<lgl_addr> homes = many.empty() ? std::span(few).first(blocks_.size()) : std::span(many);
+    lgl_addr at = head_;
+    for (std::size_t i = 0; const Block& block : blocks_) homes[i++] = std::exchange(at, block.next);
+    store.FreeBlocks(homes);
 }
 
 // The addresses that it takes lie on the stack, unless the record and what it owns are unusually long.
@@ -127,9 +134,10 @@ bool ChainImage::Recreate(TDrawingStore& store, std::span<lgl_addr> room, std::s
 bool ChainImage::TakeBlocks(TDrawingStore& store, std::span<lgl_addr> room, std::size_t& taken) const {
     const std::size_t first = taken;
     for (lgl_addr home = head_; const Block& block : blocks_) {
-        room[taken++] = store.ClaimBlock(home) ? home : lgl_addr{};
+        room[taken++] = home;
         home = block.next;
     }
+    store.ClaimBlocks(room.subspan(first, blocks_.size()));
     for (lgl_addr& block : room.subspan(first, blocks_.size())) {
         if (!block) block = AllocBlockChain(store, 1).value_or(lgl_addr{});
         if (!block) return false;

@@ -115,9 +115,13 @@ bool ChainImage::Replace(TDrawingStore& store, const ChainImage& present) {
 bool ChainImage::Recreate(TDrawingStore& store, std::span<lgl_addr> room, std::size_t& taken) const {
     const std::size_t first = taken;
     if (!TakeBlocks(store, room, taken)) return false;
+    // Most blocks lie in the page of the block before, whose frame is then looked up once.
+    Block* page = nullptr;
     for (std::size_t i = 0; i < blocks_.size(); ++i) {
+        const lgl_addr at = room[first + i];
+        if (!page || at.page != room[first + i - 1].page) page = store.GetBlockPtr({at.page, 0}, ForWriting);
         const lgl_addr next = i + 1 < blocks_.size() ? room[first + i + 1] : lgl_addr{};
-        *store.GetBlockPtr(room[first + i], ForWriting) = {next, blocks_[i].data};
+        page[at.offset / BlockSize] = {next, blocks_[i].data};
     }
     for (const auto& [link, chain] : branches_) {
         const std::size_t start = taken;

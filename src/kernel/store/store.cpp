@@ -226,8 +226,11 @@ void TDrawingStore::FreeBlock(lgl_addr address) {
 
 void TDrawingStore::FreeBlocks(std::span<const lgl_addr> blocks) {
     ForEachRunInOnePage(blocks, [&](int page, std::span<const lgl_addr> run) {
+        const bool dataPage = IsDataBlock({page, BlockSize});
         for (const lgl_addr address : run) {
-            if (!IsDataBlock(address)) RaiseDbError(DbError::FreeingInvalidAddress);
+            if (!dataPage || address.offset == 0 || !IsBlockOffset(address)) {
+                RaiseDbError(DbError::FreeingInvalidAddress);
+            }
         }
         FrameAt({page, 0});
         BlockMap& map = pages_[page].blocks;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <ranges>
 #include <utility>
 
@@ -13,7 +14,71 @@ namespace {
 
 bool SameData(auto&& some, auto&& others) { return std::ranges::equal(some, others, {}, &Block::data, &Block::data); }
 
+// The room that the journal has given back, in classes of a block's size, for what comes next of the same class.
+class KeptRoom : Pinned {
+public:
+    static constexpr std::size_t LargestKept = 64 * BlockSize;
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr std::size_t MostKeptBytes = 0;  // so that the sanitizer sees each use of what was given back
+#else
+    static constexpr std::size_t MostKeptBytes = std::size_t{8} << 20;  // a few undos' worth
+#endif
+
+    ~KeptRoom();
+
+    void* Take(std::size_t bytes) {
+        const std::size_t size = Rounded(bytes);
+        std::vector<void*>* const kept = size <= LargestKept ? &free_[size / BlockSize] : nullptr;
+        if (!kept || kept->empty()) return ::operator new(size);
+        void* const room = kept->back();
+        kept->pop_back();
+        keptBytes_ -= size;
+        return room;
+    }
+
+    void Give(void* room, std::size_t bytes) noexcept {
+        const std::size_t size = Rounded(bytes);
+        if (size <= LargestKept && keptBytes_ + size <= MostKeptBytes) {
+            try {
+                free_[size / BlockSize].push_back(room);
+                keptBytes_ += size;
+                return;
+            } catch (const std::bad_alloc&) {
+            }
+        }
+        ::operator delete(room);
+    }
+
+    static std::size_t Rounded(std::size_t bytes) {
+        return std::max<std::size_t>(1, (bytes + BlockSize - 1) / BlockSize) * BlockSize;
+    }
+
+private:
+    std::array<std::vector<void*>, LargestKept / BlockSize + 1> free_;
+    std::size_t keptBytes_ = 0;
+};
+
+// What outlives its thread's room, as the journal of a static drawing may, goes back to the heap.
+thread_local bool keptRoomGone = false;
+thread_local KeptRoom keptRoom;
+
+KeptRoom::~KeptRoom() {
+    keptRoomGone = true;
+    for (const std::vector<void*>& kept : free_) {
+        for (void* const room : kept) ::operator delete(room);
+    }
+}
+
 }  // namespace
+
+void* TakeJournalRoom(std::size_t bytes) {
+    return keptRoomGone ? ::operator new(KeptRoom::Rounded(bytes)) : keptRoom.Take(bytes);
+}
+
+void GiveJournalRoom(void* room, std::size_t bytes) noexcept {
+    if (keptRoomGone) return ::operator delete(room);
+    keptRoom.Give(room, bytes);
+}
 
 // Sized before it is filled, so that an image, which the journal may keep for long, takes one allocation of its own
 // size rather than a row of growing ones and a last to shrink it. Most records are a few blocks long: those are read

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "kernel/journal/chain_image.h"
 #include "kernel/journal/replay.h"
 #include "kernel/records/attribute.h"
 
@@ -43,6 +44,9 @@ private:
     struct Content {
         ChainImage image;
         std::vector<Attribute> attributes;
+
+        static void* operator new(std::size_t bytes) { return TakeJournalRoom(bytes); }
+        static void operator delete(void* room, std::size_t bytes) noexcept { GiveJournalRoom(room, bytes); }
     };
 
     std::unique_ptr<Content> content_;

@@ -19,22 +19,38 @@ std::string AddrText(lgl_addr address) {
 
 TrackedAddress TAddressChanges::Track(lgl_addr address) {
     if (!address) return {};
-    const auto [known, isNew] = identities_.try_emplace(address, static_cast<std::uint32_t>(present_.size()));
-    if (isNew) present_.push_back(address);
-    return {address, known->second};
+    if (const auto known = identities_.find(address); known != identities_.end()) return {address, known->second};
+    const auto identity = static_cast<std::uint32_t>(present_.size());
+    present_.push_back(address);
+    Insert(address, identity);
+    return {address, identity};
+}
+
+// Of an address that is not there.
+void TAddressChanges::Insert(lgl_addr address, std::uint32_t identity) {
+    if (spare_.empty()) {
+        identities_.emplace(address, identity);
+        return;
+    }
+    Identities::node_type entry = std::move(spare_.back());
+    spare_.pop_back();
+    entry.key() = address;
+    entry.mapped() = identity;
+    identities_.insert(std::move(entry));
 }
 
 void TAddressChanges::NoteRemoved(lgl_addr address) {
-    const auto known = identities_.extract(address);
+    Identities::node_type known = identities_.extract(address);
     if (!known) return;
     present_[known.mapped()] = {};
     const auto change = changes_.find(known.mapped());
     if (change != changes_.end() && !change->second.shortened) changes_.erase(change);
+    if (spare_.size() < MostSpareEntries) spare_.push_back(std::move(known));
 }
 
 void TAddressChanges::NoteNewAddress(TrackedAddress tracked, lgl_addr address, Life life) {
     NoteRemoved(address);
-    identities_[address] = tracked.identity;
+    Insert(address, tracked.identity);
     present_[tracked.identity] = address;
 
     const TSubLife stretch{tracked.recorded, life.end};

@@ -67,8 +67,17 @@ private:
         void CutLife(int index);
     };
 
+    using Identities = std::unordered_map<lgl_addr, std::uint32_t>;
+
+    void Insert(lgl_addr address, std::uint32_t identity);
+
+    // An erase takes thousands of addresses out, and its undo puts them back: the entries that go are kept for those
+    // that come, up to so many.
+    static constexpr std::size_t MostSpareEntries = 1 << 14;
+
     std::vector<lgl_addr> present_{lgl_addr{}};  // by identity
-    std::unordered_map<lgl_addr, std::uint32_t> identities_;
+    Identities identities_;
+    std::vector<Identities::node_type> spare_;
     std::map<std::uint32_t, TAddressChange> changes_;
     int entries_ = 0;
 };

@@ -92,8 +92,9 @@ ChainImage::ChainImage(TDrawingStore& store, lgl_addr head, int limit) : head_(h
     };
     std::array<Copy, Few> few;
     int count = 0;
+    BlockRun run(store);
     for (lgl_addr at = head; count < std::min(limit, Few); ++count) {
-        const Block* block = store.GetAllocatedBlockPtr(at);
+        const Block* block = run.Allocated(at);
         if (!block) break;
         few[count] = {block->next, block->data};
         at = block->next;

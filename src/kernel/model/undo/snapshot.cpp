@@ -17,7 +17,7 @@ void Snapshot::Keep(Neighbours place, ChainImage image) {
 }
 
 void Snapshot::Remove(Replay& replay, lgl_addr address, ChainImage image, ChainEnds& chain, const Shape& shape) {
-    place_ = replay.NeighboursOf(address);
+    place_ = {replay.Track(image.Get(stored::Prev)), replay.Track(image.Get(stored::Next))};  // as the store has them
     replay.Unlink(address, chain);
     replay.Free(address, image);
     content_.reset(new Content{std::move(image), {}});

@@ -51,9 +51,15 @@ void Painter::DrawSegment(Segment segment) {
     FinishRun();
 }
 
+// A mark that lies within the safe area, as nearly every one does, needs no clipping: each of its sides goes straight
+// to the pen, as a line there does.
 void Painter::DrawMark(MarkStyle style, Point at) {
-    BuildMarkShape(style_.marksAsDots ? MarkStyle::Dot : style, at, mapping_.PixelSize(),
-                   [this](Segment segment) { DrawSegment(segment); });
+    const MarkStyle shown = style_.marksAsDots ? MarkStyle::Dot : style;
+    const double pixel = mapping_.PixelSize();
+    if (safeArea_.Contains(PlanBox::At(at).Inflated(MaxMarkRadius * pixel))) {
+        return BuildMarkShape(shown, at, pixel, [this](Segment side) { DrawSafeSegment(side.from, side.to); });
+    }
+    BuildMarkShape(shown, at, pixel, [this](Segment side) { DrawSegment(side); });
 }
 
 void Painter::ContinueClipped(Segment segment) {

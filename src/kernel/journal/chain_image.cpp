@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <ranges>
 #include <utility>
 
@@ -13,7 +14,71 @@ namespace {
 
 bool SameData(auto&& some, auto&& others) { return std::ranges::equal(some, others, {}, &Block::data, &Block::data); }
 
+// The room that the journal has given back, in classes of a block's size, for what comes next of the same class.
+class KeptRoom : Pinned {
+public:
+    static constexpr std::size_t LargestKept = 64 * BlockSize;
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr std::size_t MostKeptBytes = 0;  // so that the sanitizer sees each use of what was given back
+#else
+    static constexpr std::size_t MostKeptBytes = std::size_t{8} << 20;  // a few undos' worth
+#endif
+
+    ~KeptRoom();
+
+    void* Take(std::size_t bytes) {
+        const std::size_t size = Rounded(bytes);
+        std::vector<void*>* const kept = size <= LargestKept ? &free_[size / BlockSize] : nullptr;
+        if (!kept || kept->empty()) return ::operator new(size);
+        void* const room = kept->back();
+        kept->pop_back();
+        keptBytes_ -= size;
+        return room;
+    }
+
+    void Give(void* room, std::size_t bytes) noexcept {
+        const std::size_t size = Rounded(bytes);
+        if (size <= LargestKept && keptBytes_ + size <= MostKeptBytes) {
+            try {
+                free_[size / BlockSize].push_back(room);
+                keptBytes_ += size;
+                return;
+            } catch (const std::bad_alloc&) {
+            }
+        }
+        ::operator delete(room);
+    }
+
+    static std::size_t Rounded(std::size_t bytes) {
+        return std::max<std::size_t>(1, (bytes + BlockSize - 1) / BlockSize) * BlockSize;
+    }
+
+private:
+    std::array<std::vector<void*>, LargestKept / BlockSize + 1> free_;
+    std::size_t keptBytes_ = 0;
+};
+
+// What outlives its thread's room, as the journal of a static drawing may, goes back to the heap.
+thread_local bool keptRoomGone = false;
+thread_local KeptRoom keptRoom;
+
+KeptRoom::~KeptRoom() {
+    keptRoomGone = true;
+    for (const std::vector<void*>& kept : free_) {
+        for (void* const room : kept) ::operator delete(room);
+    }
+}
+
 }  // namespace
+
+void* TakeJournalRoom(std::size_t bytes) {
+    return keptRoomGone ? ::operator new(KeptRoom::Rounded(bytes)) : keptRoom.Take(bytes);
+}
+
+void GiveJournalRoom(void* room, std::size_t bytes) noexcept {
+    if (keptRoomGone) return ::operator delete(room);
+    keptRoom.Give(room, bytes);
+}
 
 // Sized before it is filled, so that an image, which the journal may keep for long, takes one allocation of its own
 // size rather than a row of growing ones and a last to shrink it. Most records are a few blocks long, in one page:
@@ -78,10 +143,17 @@ int ChainImage::AllBlockCount() const {
     return count;
 }
 
-// The image names each of its blocks, so the store need not be read to find them.
+// The image names each of its blocks, so the store need not be read to find them. They are given back a page at a
+// time, the chains taken along first.
 void ChainImage::Free(TDrawingStore& store) const {
     for (const Branch& branch : branches_) branch.chain.Free(store);
-    for (lgl_addr at = head_; const Block& block : blocks_) store.FreeBlock(std::exchange(at, block.next));
+    constexpr std::size_t Few = 16;
+    std::array<lgl_addr, Few> few;
+    std::vector<lgl_addr> many(blocks_.size() > Few ? blocks_.size() : 0);
+    const std::span<lgl_addr> homes = many.empty() ? std::span(few).first(blocks_.size()) : std::span(many);
+    lgl_addr at = head_;
+    for (std::size_t i = 0; const Block& block : blocks_) homes[i++] = std::exchange(at, block.next);
+    store.FreeBlocks(homes);
 }
 
 // The addresses that it takes lie on the stack, unless the record and what it owns are unusually long.
@@ -112,9 +184,13 @@ bool ChainImage::Replace(TDrawingStore& store, const ChainImage& present) {
 bool ChainImage::Recreate(TDrawingStore& store, std::span<lgl_addr> room, std::size_t& taken) const {
     const std::size_t first = taken;
     if (!TakeBlocks(store, room, taken)) return false;
+    // Most blocks lie in the page of the block before, whose frame is then looked up once.
+    Block* page = nullptr;
     for (std::size_t i = 0; i < blocks_.size(); ++i) {
+        const lgl_addr at = room[first + i];
+        if (!page || at.page != room[first + i - 1].page) page = store.GetBlockPtr({at.page, 0}, ForWriting);
         const lgl_addr next = i + 1 < blocks_.size() ? room[first + i + 1] : lgl_addr{};
-        *store.GetBlockPtr(room[first + i], ForWriting) = {next, blocks_[i].data};
+        page[at.offset / BlockSize] = {next, blocks_[i].data};
     }
     for (const auto& [link, chain] : branches_) {
         const std::size_t start = taken;
@@ -131,9 +207,10 @@ bool ChainImage::Recreate(TDrawingStore& store, std::span<lgl_addr> room, std::s
 bool ChainImage::TakeBlocks(TDrawingStore& store, std::span<lgl_addr> room, std::size_t& taken) const {
     const std::size_t first = taken;
     for (lgl_addr home = head_; const Block& block : blocks_) {
-        room[taken++] = store.ClaimBlock(home) ? home : lgl_addr{};
+        room[taken++] = home;
         home = block.next;
     }
+    store.ClaimBlocks(room.subspan(first, blocks_.size()));
     for (lgl_addr& block : room.subspan(first, blocks_.size())) {
         if (!block) block = AllocBlockChain(store, 1).value_or(lgl_addr{});
         if (!block) return false;

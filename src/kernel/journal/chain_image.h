@@ -13,6 +13,29 @@ namespace zk {
 
 using LinkField = EntityField<lgl_addr>;
 
+// Where the journal keeps what it holds of records that are out of the store: their blocks, and the rows and
+// snapshots that hold them. An erase, its undo and its redo give these back and take them by the thousand, mostly of a
+// few blocks each, for which the heap finds room slowly: the room that goes is kept, by its size, for the next of that
+// size on the same thread, up to a few megabytes.
+void* TakeJournalRoom(std::size_t bytes);
+void GiveJournalRoom(void* room, std::size_t bytes) noexcept;
+
+template <class T>
+struct JournalRoom {
+    using value_type = T;
+
+    JournalRoom() = default;
+    template <class U>
+    JournalRoom(const JournalRoom<U>&) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(TakeJournalRoom(count * sizeof(T))); }
+    void deallocate(T* room, std::size_t count) noexcept { GiveJournalRoom(room, count * sizeof(T)); }
+    template <class U>
+    bool operator==(const JournalRoom<U>&) const {
+        return true;
+    }
+};
+
 class ChainImage {
 public:
     // Stops at a link that leads to no block in use.
@@ -54,8 +77,8 @@ private:
     bool TakeBlocks(TDrawingStore& store, std::span<lgl_addr> room, std::size_t& taken) const;
 
     lgl_addr head_;
-    std::vector<Block> blocks_;
-    std::vector<Branch> branches_;
+    std::vector<Block, JournalRoom<Block>> blocks_;
+    std::vector<Branch, JournalRoom<Branch>> branches_;
 };
 
 struct ChainImage::Branch {

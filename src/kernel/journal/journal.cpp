@@ -10,6 +10,7 @@
 #include "base/text/strings.h"
 #include "kernel/journal/messages.h"
 #include "kernel/journal/records.h"
+#include "kernel/journal/snapshot.h"
 #include "kernel/records/hooks.h"
 #include "kernel/records/stamps.h"
 #include "kernel/store/db_error.h"
@@ -125,6 +126,7 @@ std::optional<std::string> RunningMacro() { return Hooks().runningMacro ? Hooks(
 // The list
 
 void TZKUndoBuf::AddRecord(Record record) {
+    if (erasedAttributes_) JournalRecordMakers().erasedAttributes(*this);
     if (openBulk_ && !record->MayPrecedeAdditions()) CloseBulk();
     if (eraseLevel_ > 0 && !record->RedrawsAll()) return JoinErasure(std::move(record));
     CloseErasure();
@@ -231,6 +233,7 @@ void TZKUndoBuf::EndBulkErase() {
 
 // It joins the list whole, so that the history and the session log give it one line.
 void TZKUndoBuf::CloseErasure() {
+    if (erasedAttributes_) JournalRecordMakers().erasedAttributes(*this);
     std::unique_ptr<TZKUndoRecErasure> erasure = std::move(openErasure_);
     if (!erasure || erasure->Empty()) return;
     if (Record single = erasure->TakeSinglePart()) return Append(std::move(single));
@@ -261,7 +264,7 @@ void TZKUndoBuf::TruncateRedo() {
 }
 
 std::optional<std::uint64_t> TZKUndoBuf::Position() const {
-    if (openBulk_ || openErasure_ || records_.empty()) return std::nullopt;
+    if (openBulk_ || openErasure_ || erasedAttributes_ || records_.empty()) return std::nullopt;
     return records_[current_].serial;
 }
 
@@ -272,6 +275,7 @@ const TAddressChanges& TZKUndoBuf::AddressChanges() const { return replay_->addr
 void TZKUndoBuf::Clear() {
     openBulk_.reset();
     openErasure_.reset();
+    erasedAttributes_.reset();
     records_.clear();
     stops_.clear();
     current_ = 0;

@@ -20,6 +20,7 @@ namespace zk {
 
 class Replay;
 class TAddressChanges;
+struct ErasedAttributes;
 class TZKUndoRecBase;
 struct TAttribRec;
 struct TEntityRec;
@@ -69,6 +70,8 @@ struct RecordMakers {
     void (*delAttrib)(TZKUndoBuf&, const TAttribRec&, OwnerKind, lgl_addr) = [](TZKUndoBuf&, const TAttribRec&,
                                                                                 OwnerKind, lgl_addr) {};
     void (*changeAttrib)(TZKUndoBuf&, const TAttribRec&) = [](TZKUndoBuf&, const TAttribRec&) {};
+    // The attributes that an erase keeps for an entity whose deletion has not come get records of their own.
+    void (*erasedAttributes)(TZKUndoBuf&) = [](TZKUndoBuf&) {};
 
     void (*initLayer)(TZKUndoBuf&, const TLayerRec&) = [](TZKUndoBuf&, const TLayerRec&) {};
     void (*changeLayer)(TZKUndoBuf&, const TLayerRec&) = [](TZKUndoBuf&, const TLayerRec&) {};
@@ -236,6 +239,11 @@ private:
     void MakeAddAttrib(const TAttribRec& attribute, OwnerKind ownerKind, lgl_addr owner);
     void MakeDelAttrib(const TAttribRec& attribute, OwnerKind ownerKind, lgl_addr owner);
     void MakeChangeAttrib(const TAttribRec& attribute);
+    // Within an erase, an entity's attributes are kept with the entity when its deletion follows theirs; until then
+    // they wait here, and anything else that is recorded first gives each the record of its own that it would have had.
+    bool KeepErasedAttribute(const TAttribRec& attribute, lgl_addr owner);
+    std::unique_ptr<ErasedAttributes> TakeErasedAttributes(lgl_addr owner);
+    void RecordErasedAttributes();
     void MakeInitLayer(const TLayerRec& layer);
     void MakeChangeLayer(const TLayerRec& layer);
     void MakeMaterialsByColour(std::span<const std::uint16_t> before, std::span<const std::uint16_t> after);
@@ -299,6 +307,7 @@ private:
     Record openBulk_;
     int eraseLevel_ = 0;
     std::unique_ptr<TZKUndoRecErasure> openErasure_;
+    std::unique_ptr<ErasedAttributes> erasedAttributes_;
 };
 
 inline TZKUndoBuf& GetUndoBuf() { return CurrentDrawing().Journal(); }

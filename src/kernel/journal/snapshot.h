@@ -2,17 +2,34 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "kernel/journal/chain_image.h"
 #include "kernel/journal/replay.h"
+#include "kernel/records/attribute.h"
 
 namespace zk {
 
 // Only what is absent has a snapshot, so a step that adds much costs little memory until it is undone.
 class Snapshot {
 public:
-    // Of a record that is being deleted. Its attributes and voids have gone before it, with records of their own.
-    void Keep(Replay& replay, lgl_addr address, ChainImage image, const Shape& shape = {});
+    struct Attribute {
+        TrackedAddress subject;
+        ChainImage image;
+    };
+
+    // Of a record that is being deleted. Its voids have gone before it, with records of their own, and so have its
+    // attributes: those that went in the same erase come along, first to last, and go and come back with it.
+    void Keep(Replay& replay, lgl_addr address, ChainImage image, const Shape& shape = {},
+              std::vector<Attribute> attributes = {});
+    // Of one whose place was taken before it was deleted.
+    void Keep(Neighbours place, ChainImage image);
+    // Those that went before the record that it holds, which come back with it.
+    void KeepAttributes(std::vector<Attribute> attributes) { content_->attributes = std::move(attributes); }
+    std::span<const Attribute> Attributes() const {
+        return content_ ? std::span(content_->attributes) : std::span<const Attribute>();
+    }
     // Takes a record out of the store and out of its chain, with any attributes that it still has.
     void Remove(Replay& replay, lgl_addr address, ChainImage image, ChainEnds& chain, const Shape& shape = {});
 
@@ -24,17 +41,30 @@ public:
     bool Holds() const { return content_ != nullptr; }
 
 private:
-    struct Attribute {
-        TrackedAddress subject;
-        ChainImage image;
-    };
     struct Content {
         ChainImage image;
         std::vector<Attribute> attributes;
+
+        static void* operator new(std::size_t bytes) { return TakeJournalRoom(bytes); }
+        static void operator delete(void* room, std::size_t bytes) noexcept { GiveJournalRoom(room, bytes); }
     };
 
     std::unique_ptr<Content> content_;
     Neighbours place_;
+};
+
+// The attributes of one entity that an erase has deleted so far, first to last, while the journal waits to see whether
+// the entity's own deletion comes next, which keeps them (TZKUndoBuf::KeepErasedAttribute).
+struct ErasedAttributes {
+    struct Attribute {
+        Snapshot::Attribute kept;
+        Neighbours place;
+        AttribName name;
+    };
+
+    lgl_addr owner;
+    TrackedAddress trackedOwner;
+    std::vector<Attribute> attributes;
 };
 
 }  // namespace zk

@@ -39,6 +39,17 @@ void WarnOfTooLargeFile() {
                BoxKind::Warning);
 }
 
+// Hands `visit` each run of blocks in a row that lie in one page, with the page's number.
+template <class Address>
+void ForEachRunInOnePage(std::span<Address> blocks, const auto& visit) {
+    for (std::size_t start = 0; start < blocks.size();) {
+        std::size_t end = start + 1;
+        while (end < blocks.size() && blocks[end].page == blocks[start].page) ++end;
+        visit(blocks[start].page, blocks.subspan(start, end - start));
+        start = end;
+    }
+}
+
 void Include(std::set<int>& set, int member, bool included) {
     if (included) {
         set.insert(member);
@@ -180,6 +191,33 @@ bool TDrawingStore::ClaimBlock(lgl_addr address) {
     return true;
 }
 
+void TDrawingStore::ClaimBlocks(std::span<lgl_addr> blocks) {
+    ForEachRunInOnePage(blocks, [&](int page, std::span<lgl_addr> run) {
+        const auto isFree = [&](lgl_addr address) {
+            return address.offset > 0 && IsBlockOffset(address) &&
+                   !pages_[page].blocks.IsUsed(address.offset / BlockSize);
+        };
+        if (!IsDataBlock({page, BlockSize}) || page >= PageCount() || !std::ranges::any_of(run, isFree)) {
+            std::ranges::fill(run, lgl_addr{});
+            return;
+        }
+        BlockMap& map = pages_[page].blocks;
+
+        FrameAt({page, 0});  // loaded before its map changes
+        const bool hadRoom = map.LowestFree().has_value();
+        int claimed = 0;
+        for (lgl_addr& address : run) {
+            if (!isFree(address)) {
+                address = {};
+                continue;
+            }
+            map.MarkUsed(address.offset / BlockSize);
+            ++claimed;
+        }
+        NoteBlocksChanged(page, claimed, hadRoom);
+    });
+}
+
 void TDrawingStore::FreeBlock(lgl_addr address) {
     if (!IsDataBlock(address)) RaiseDbError(DbError::FreeingInvalidAddress);
     SetBlockInUse(address.page, address.offset / BlockSize, false);
@@ -213,6 +251,30 @@ lgl_addr TDrawingStore::FreeRunInPage(lgl_addr head, bool toUnused) {
     }
     account();
     return at;
+}
+
+void TDrawingStore::FreeBlocks(std::span<const lgl_addr> blocks) {
+    ForEachRunInOnePage(blocks, [&](int page, std::span<const lgl_addr> run) {
+        const bool dataPage = IsDataBlock({page, BlockSize});
+        for (const lgl_addr address : run) {
+            if (!dataPage || address.offset == 0 || !IsBlockOffset(address)) {
+                RaiseDbError(DbError::FreeingInvalidAddress);
+            }
+        }
+        FrameAt({page, 0});
+        BlockMap& map = pages_[page].blocks;
+        const BlockMap before = map;
+        for (const lgl_addr address : run) {
+            const int block = address.offset / BlockSize;
+            if (!map.IsUsed(block)) {
+                map = before;
+                RaiseDbError(DbError::BlockAlreadyFree);
+            }
+            map.MarkFree(block);
+        }
+        blocksFreed_ += run.size();
+        NoteBlocksChanged(page, -static_cast<int>(run.size()), before.LowestFree().has_value());
+    });
 }
 
 void TDrawingStore::GiveBackEmptyPages() {
@@ -269,6 +331,13 @@ void TDrawingStore::SetBlockInUse(int page, int block, bool used) {
     blocksUsed_ += used ? 1 : -1;
     ring_.MarkDirty(frame);
     if (hadRoom != blocks.LowestFree().has_value()) NoteRoom(page);
+}
+
+void TDrawingStore::NoteBlocksChanged(int page, int count, bool hadRoom) {
+    if (count == 0) return;
+    blocksUsed_ += count;
+    ring_.MarkDirty(*pages_[page].frame);
+    if (hadRoom != pages_[page].blocks.LowestFree().has_value()) NoteRoom(page);
 }
 
 void TDrawingStore::NoteRoom(int page) {

@@ -139,11 +139,17 @@ public:
     [[nodiscard]] int AllocBlockRun(std::span<lgl_addr> blocks);
     // Takes this very block, if it is free.
     [[nodiscard]] bool ClaimBlock(lgl_addr address);
+    // Takes each of these very blocks that is free, and makes nil each that is not: the blocks of a record, which
+    // mostly share their pages, are claimed in one move for each page that they come from in a row.
+    void ClaimBlocks(std::span<lgl_addr> blocks);
     void FreeBlock(lgl_addr address);
     // Frees the chain's blocks from `head` on as far as they lie in its page, as FreeBlock would one by one, with one
     // look at the page for all of them; gives the link out of the last, which leads to another page or nowhere. With
     // `toUnused`, a link to a block of the page that is not in use ends the run, and is given, as a link out would be.
     lgl_addr FreeRunInPage(lgl_addr head, bool toUnused = false);
+    // The same for each of these, a page at a time as ClaimBlocks takes them. A block that cannot be freed raises,
+    // and then no block of its run of one page has been freed.
+    void FreeBlocks(std::span<const lgl_addr> blocks);
     // Gives back the pages at the end that hold no block, and cuts the file to those that are left. A block that was
     // freed there cannot be claimed again.
     void GiveBackEmptyPages();
@@ -245,6 +251,8 @@ private:
     void Occupy(PageFrame& frame, int page);
     bool WriteBack(PageFrame& frame);
     void SetBlockInUse(int page, int block, bool used);
+    // Marks a page's changed map, which has just taken or given back `count` blocks and had room or not before.
+    void NoteBlocksChanged(int page, int count, bool hadRoom);
     void NoteRoom(int page);
     void DropCopy(Page& page);
 

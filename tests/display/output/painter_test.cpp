@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "display/output/mark_shapes.h"
 #include "platform/canvas/image_canvas.h"
 
 namespace zk {
@@ -50,6 +51,34 @@ TEST_F(Painting, DashesBeginAfreshAfterARestart) {
     painter.RestartDashes();
     painter.DrawSegment({{8, 10}, {12, 10}});
     EXPECT_NE(canvas.ColourAt({9, 10}), Background);
+}
+
+// A mark that nothing clips goes to the pen side by side, past the clipping that a line takes: its pixels are those of
+// its sides drawn as lines, thin, wide or dashed, copied or in XOR, where the corners that two sides share cancel.
+TEST_F(Painting, DrawsAMarkAsItsSidesDrawnAsLines) {
+    const MarkStyle styles[] = {MarkStyle::Square, MarkStyle::Cross,       MarkStyle::Diamond,
+                                MarkStyle::Dot,    MarkStyle::LargeSquare, MarkStyle::Star};
+    for (const RasterOp op : {RasterOp::Copy, RasterOp::Xor}) {
+        for (const int width : {1, 3}) {
+            for (const LinePattern* pattern :
+                 {static_cast<const LinePattern*>(nullptr), static_cast<const LinePattern*>(&dashes)}) {
+                ImageCanvas sides{Side, Side, Background};
+                const DeviceMapping mapping = DeviceMapping::Between({{0, 0}, {Side, Side}}, {0, 0, Side, Side});
+                Painter bySides{sides, mapping, {.background = Background, .op = op}};
+                canvas.Reset(Side, Side, Background);
+                painter.Reset(mapping, {.background = Background, .op = op});
+                for (Painter* each : {&painter, &bySides}) each->UsePen(DrawMode::Draw, 3, width, pattern);
+                for (int i = 0; const MarkStyle style : styles) {
+                    const Point at{15.0 + 14 * i++, 40.3};
+                    painter.DrawMark(style, at);
+                    BuildMarkShape(style, at, 1, [&](Segment side) { bySides.DrawSegment(side); });
+                }
+                EXPECT_TRUE(std::ranges::equal(canvas.Pixels(), sides.Pixels()))
+                    << "op " << static_cast<int>(op) << ", width " << width << (pattern ? ", dashed" : "");
+                EXPECT_GT(Ink(), 0);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -322,6 +322,48 @@ TEST_F(ErasureTest, TakesBackAnEraseKeptForRecallAsOneStep) {
     EXPECT_TRUE(IsSound(*drawing));
 }
 
+// The attributes that an erased entity owned go and come back with it, in their order and their blocks, so that the
+// saved drawing is the same after each walk; attributes whose owner stays keep records of their own.
+TEST_F(ErasureTest, BringsBackTheAttributesOfWhatItErasedAsTheyWere) {
+    TEntityRec text = AddText("Room 12");
+    for (const auto& [name, value] : {std::pair{"AREA", "12 m2"}, {"FLOOR", "Oak"}, {"USE", "Office"}}) {
+        EXPECT_TRUE(AddAtrToChain(text, TextAttrib(name, value)));
+    }
+    EXPECT_TRUE(ent_update(text));
+    TEntityRec kept = AddLine(5);
+    EXPECT_TRUE(AddAtrToChain(kept, TextAttrib("NOTE", "Stays")));
+    EXPECT_TRUE(ent_update(kept));
+    TEntityRec noted = *DbGetEntity(*drawing, DbGetLayer(*drawing, second)->entities.first);
+    Stop();
+    const std::vector<std::byte> before = drawing.Save();
+    {
+        const BulkErasing erasing(*drawing);
+        ent_del(text);
+        DelAtrChain(kept);
+        EXPECT_TRUE(ent_update(kept));
+        ent_del(noted);
+    }
+    Stop();
+    const std::vector<std::byte> erased = drawing.Save();
+
+    for (int round = 0; round < 2; ++round) {
+        Journal().Undo();
+        EXPECT_TRUE(IsSound(*drawing));
+        EXPECT_TRUE(drawing.Save() == before) << "undo, round " << round;
+        Journal().Redo();
+        EXPECT_TRUE(IsSound(*drawing));
+        EXPECT_TRUE(drawing.Save() == erased) << "redo, round " << round;
+    }
+    Journal().Undo();
+    std::vector<std::string> names;
+    for (const lgl_addr layer : {Vars().layers.current, second}) {
+        for (const TEntityRec& ent : Entities(*DbGetLayer(*drawing, layer))) {
+            for (const TAttribRec& attribute : Attributes(ent)) names.emplace_back(attribute.name.view());
+        }
+    }
+    EXPECT_THAT(names, ElementsAre("ShxFontName", "AREA", "FLOOR", "USE", "NOTE", "NOTE"));
+}
+
 // A transaction that is not committed takes back the erase inside it, and what came before stays.
 TEST_F(ErasureTest, LetsATransactionTakeBackAnEraseWithinIt) {
     const std::string before = Picture();

@@ -262,6 +262,32 @@ TEST(Store, RaisesAtBadAddresses) {
     EXPECT_THAT([&] { store->FreeBlock({1, 64}); }, RaisesDbError(DbError::BlockAlreadyFree));
 }
 
+// A record's blocks are claimed and freed a page at a time: what is taken or given back, counted and noted as room is
+// what a block at a time would leave.
+TEST(Store, ClaimsAndFreesTheBlocksOfARecordAPageAtATime) {
+    const auto store = FullPages(3, MemoryStoreFile(), 2);
+    std::vector<lgl_addr> record = {{1, 64}, {1, 128}, {3, 640}, {2, 64}, {2, 128}};
+    store->FreeBlocks(record);
+    EXPECT_EQ(store->BlocksUsed(), 4 * BlocksPerPage - 5);
+    for (const lgl_addr block : record) EXPECT_FALSE(store->IsAllocated(block));
+
+    ASSERT_TRUE(store->ClaimBlock({2, 128}));
+    std::vector<lgl_addr> claims = {{1, 128}, {1, 128}, {1, 0}, {3, 640}, {2, 64}, {2, 128}, {9, 64}};
+    store->ClaimBlocks(claims);
+    EXPECT_THAT(claims, testing::ElementsAre(lgl_addr{1, 128}, lgl_addr{}, lgl_addr{}, lgl_addr{3, 640},
+                                             lgl_addr{2, 64}, lgl_addr{}, lgl_addr{}));
+    EXPECT_EQ(store->BlocksUsed(), 4 * BlocksPerPage - 1);
+    EXPECT_EQ(store->AllocBlock(), (lgl_addr{1, 64}));  // the one room left
+    EXPECT_EQ(store->AllocBlock(), (lgl_addr{4, 64}));
+
+    const std::vector<lgl_addr> twice = {{3, 640}, {3, 704}, {3, 640}};
+    EXPECT_THAT([&] { store->FreeBlocks(twice); }, RaisesDbError(DbError::BlockAlreadyFree));
+    EXPECT_TRUE(store->IsAllocated({3, 640}));
+    const std::vector<lgl_addr> header = {{3, 704}, {3, 0}};
+    EXPECT_THAT([&] { store->FreeBlocks(header); }, RaisesDbError(DbError::FreeingInvalidAddress));
+    EXPECT_TRUE(store->IsAllocated({3, 704}));
+}
+
 TEST(Store, StopsAt32MegabytesUnlessTheLimitIsLifted) {
     const auto store = FullPages(MaxStorePages - 1, MemoryStoreFile(), 2);
     EXPECT_EQ(store->AllocBlock(), std::nullopt);

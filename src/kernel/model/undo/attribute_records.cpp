@@ -28,6 +28,15 @@ public:
         if (edit == Edit::Delete) snapshot_.Keep(replay, attribute.addr, ChainImage(replay.store, attribute.addr));
     }
 
+    // The deletion of one that an erase kept for its entity, which went on without it.
+    TZKUndoRecAddDelAttrib(ErasedAttributes::Attribute erased, TrackedAddress owner)
+        : TZKUndoRecAddDel(erased.kept.subject, Edit::Delete),
+          name_(erased.name),
+          ownerKind_(OwnerKind::Entity),
+          owner_(owner) {
+        snapshot_.Keep(erased.place, std::move(erased.kept.image));
+    }
+
     std::string Describe() const override {
         return AttribLine(Verb(), name_, subject_, edit_ == Edit::Add ? "to" : "from",
                           OwnerNames[static_cast<int>(ownerKind_)], owner_);
@@ -109,9 +118,42 @@ void TZKUndoBuf::MakeAddAttrib(const TAttribRec& attribute, OwnerKind ownerKind,
 
 void TZKUndoBuf::MakeDelAttrib(const TAttribRec& attribute, OwnerKind ownerKind, lgl_addr owner) {
     if (ownerKind == OwnerKind::Entity && JoinsBulk(owner)) return replay_->addresses.NoteRemoved(attribute.addr);
+    if (ownerKind == OwnerKind::Entity && KeepErasedAttribute(attribute, owner)) return;
     RecordAddDel(Edit::Delete, attribute.addr, [&] {
         return std::make_unique<TZKUndoRecAddDelAttrib>(*replay_, Edit::Delete, attribute, ownerKind, owner);
     });
+}
+
+// An entity's record takes the attributes that went just before it, and undo and redo carry them with it: an erase
+// goes through thousands of them, which would otherwise each be a record, found, linked and announced one by one.
+bool TZKUndoBuf::KeepErasedAttribute(const TAttribRec& attribute, lgl_addr owner) {
+    if (eraseLevel_ == 0 || !IsRecording() || !owner) return false;
+    if (erasedAttributes_ && erasedAttributes_->owner != owner) RecordErasedAttributes();
+    if (openBulk_) CloseBulk();
+
+    Replay& replay = *replay_;
+    const TrackedAddress subject = replay.Track(attribute.addr);
+    if (!erasedAttributes_) {
+        erasedAttributes_ = std::make_unique<ErasedAttributes>(ErasedAttributes{owner, replay.Track(owner), {}});
+    }
+    erasedAttributes_->attributes.push_back({.kept = {subject, ChainImage(replay.store, attribute.addr)},
+                                             .place = replay.NeighboursOf(attribute.addr),
+                                             .name = attribute.name});
+    replay.addresses.NoteRemoved(attribute.addr);
+    return true;
+}
+
+std::unique_ptr<ErasedAttributes> TZKUndoBuf::TakeErasedAttributes(lgl_addr owner) {
+    if (!erasedAttributes_ || erasedAttributes_->owner != owner) return nullptr;
+    return std::move(erasedAttributes_);
+}
+
+// Each as the record that it would have had, in the place that it would have had.
+void TZKUndoBuf::RecordErasedAttributes() {
+    const std::unique_ptr<ErasedAttributes> erased = std::move(erasedAttributes_);
+    for (ErasedAttributes::Attribute& attribute : erased->attributes) {
+        JoinErasure(std::make_unique<TZKUndoRecAddDelAttrib>(std::move(attribute), erased->trackedOwner));
+    }
 }
 
 void TZKUndoBuf::MakeChangeAttrib(const TAttribRec& attribute) {

@@ -52,11 +52,13 @@ void JoinLayer(Replay& replay, lgl_addr entity, TLayerRec& layer, Neighbours pla
 // What entities and voids have in common.
 class TZKUndoRecAddDelShape : public TZKUndoRecAddDel {
 protected:
-    TZKUndoRecAddDelShape(Replay& replay, Edit edit, Role role, const TEntityRec& ent)
+    TZKUndoRecAddDelShape(Replay& replay, Edit edit, Role role, const TEntityRec& ent,
+                          std::vector<Snapshot::Attribute> attributes = {})
         : TZKUndoRecAddDel(replay.Track(ent.addr), edit), role_(role), kind_(ent.kind) {
         if (edit == Edit::Delete) {
             Look(replay, ent.addr);
-            snapshot_.Keep(replay, ent.addr, ImageOf(replay.store, ent.addr, role), ShapeOf(role, kind_));
+            snapshot_.Keep(replay, ent.addr, ImageOf(replay.store, ent.addr, role), ShapeOf(role, kind_),
+                           std::move(attributes));
         } else if (const ChainEnds* vertices = VertexChainOf(ent)) {
             replay.firstLast.NoteWritten(subject_, *vertices);
         }
@@ -95,9 +97,13 @@ private:
 // generated, so that bringing the entity back does not build them anew; dropping the record frees them.
 class TZKUndoRecAddDelEnt final : public TZKUndoRecAddDelShape {
 public:
-    TZKUndoRecAddDelEnt(Replay& replay, Edit edit, const TEntityRec& ent)
-        : TZKUndoRecAddDelShape(replay, edit, Role::Entity, ent), sets_(ent.selectionBits) {
+    TZKUndoRecAddDelEnt(Replay& replay, Edit edit, const TEntityRec& ent,
+                        std::vector<Snapshot::Attribute> attributes = {})
+        : TZKUndoRecAddDelShape(replay, edit, Role::Entity, ent, std::move(attributes)), sets_(ent.selectionBits) {
         if (edit == Edit::Delete) object_ = ObjectIndex(replay.drawing).Withdraw(ent.addr);
+        for (const Snapshot::Attribute& attribute : snapshot_.Attributes()) {
+            attributeSubjects_.push_back(attribute.subject);
+        }
     }
 
     std::string Label() const { return EntityLabel(kind_, subject_); }
@@ -130,18 +136,44 @@ private:
     }
 
     void Remove(Replay& replay, lgl_addr address) override {
+        std::vector<Snapshot::Attribute> attributes = TakeOutAttributes(replay, address);
         std::optional<TLayerRec> layer = LayerHolding(replay, address);
         if (!layer) return;
         sets_ = stored::SelectionBits.Get(replay.store, address);
         SelectionSetsRestore(replay.drawing, address, 0);
         object_ = ObjectIndex(replay.drawing).Withdraw(address);
         TakeOut(replay, address, layer->entities);
+        if (!attributes.empty()) snapshot_.KeepAttributes(std::move(attributes));
         PutCounted(*layer, -1);
         Events().entityChanged(replay.drawing, address, EntityChange::Deleted);
     }
 
+    // The attributes that an erase kept with the entity leave before it as their own records would have left, first
+    // to last, each out of the chain before it goes, and under the same names.
+    std::vector<Snapshot::Attribute> TakeOutAttributes(Replay& replay, lgl_addr address) const {
+        std::vector<Snapshot::Attribute> taken;
+        if (attributeSubjects_.empty()) return taken;
+        const EndFields fields = *ShapeOf(Role::Entity, kind_).attributes;
+        ChainEnds chain = fields.Get(replay.store, address);
+        taken.reserve(attributeSubjects_.size());
+        for (lgl_addr at = chain.first; replay.store.IsAllocated(at);) {
+            const std::size_t index = taken.size();
+            const TrackedAddress subject =
+                index < attributeSubjects_.size() ? attributeSubjects_[index] : replay.Track(at);
+            ChainImage image(replay.store, at);
+            const lgl_addr next = image.Get(stored::Next);
+            replay.Unlink(at, chain);
+            replay.Free(at, image);
+            taken.push_back({subject, std::move(image)});
+            at = next;
+        }
+        fields.Set(replay.store, address, chain);
+        return taken;
+    }
+
     std::uint32_t sets_;
     std::unique_ptr<TZKEntityObj> object_;
+    std::vector<TrackedAddress> attributeSubjects_;  // those kept with it, first to last
 };
 
 class TZKUndoRecAddDelVoid final : public TZKUndoRecAddDelShape {
@@ -291,6 +323,7 @@ std::string EntityLabel(EntityKind kind, TrackedAddress entity, Role role) {
 
 void TZKUndoBuf::MakeAddEnt(const TEntityRec& ent) {
     if (bulkLevel_ > 0 && IsRecording()) {
+        if (erasedAttributes_) RecordErasedAttributes();
         replay_->addresses.NoteRemoved(ent.addr);
         if (!openBulk_) openBulk_ = std::make_unique<TZKUndoRecAddEnts>();
         return OpenBulk()->Add(*replay_, ent);
@@ -301,8 +334,14 @@ void TZKUndoBuf::MakeAddEnt(const TEntityRec& ent) {
 void TZKUndoBuf::MakeDelEnt(const TEntityRec& ent) {
     RecordAddDel(Edit::Delete, ent.addr, [&]() -> Record {
         if (!LayerHolding(*replay_, ent.addr)) return nullptr;
-        return std::make_unique<TZKUndoRecAddDelEnt>(*replay_, Edit::Delete, ent);
+        std::vector<Snapshot::Attribute> attributes;
+        if (const std::unique_ptr<ErasedAttributes> erased = TakeErasedAttributes(ent.addr)) {
+            attributes.reserve(erased->attributes.size());
+            for (ErasedAttributes::Attribute& each : erased->attributes) attributes.push_back(std::move(each.kept));
+        }
+        return std::make_unique<TZKUndoRecAddDelEnt>(*replay_, Edit::Delete, ent, std::move(attributes));
     });
+    if (erasedAttributes_) RecordErasedAttributes();  // they belonged to an entity that the journal does not keep
 }
 
 void TZKUndoBuf::RecordAddDelVoid(Edit edit, Role role, const TEntityRec& hole, lgl_addr master) {

@@ -95,6 +95,7 @@ void ConnectJournalRecords() {
         journal.MakeDelAttrib(attribute, ownerKind, owner);
     };
     makers.changeAttrib = [](TZKUndoBuf& journal, const TAttribRec& attribute) { journal.MakeChangeAttrib(attribute); };
+    makers.erasedAttributes = [](TZKUndoBuf& journal) { journal.RecordErasedAttributes(); };
     makers.initLayer = [](TZKUndoBuf& journal, const TLayerRec& layer) { journal.MakeInitLayer(layer); };
     makers.changeLayer = [](TZKUndoBuf& journal, const TLayerRec& layer) { journal.MakeChangeLayer(layer); };
     makers.materialsByColour = [](TZKUndoBuf& journal, std::span<const std::uint16_t> before,

@@ -4,14 +4,20 @@
 
 namespace zk {
 
-void Snapshot::Keep(Replay& replay, lgl_addr address, ChainImage image, const Shape& shape) {
+void Snapshot::Keep(Replay& replay, lgl_addr address, ChainImage image, const Shape& shape,
+                    std::vector<Attribute> attributes) {
     if (shape.voids && shape.voids->Get(image).first) shape.voids->Set(image, {});
     place_ = replay.NeighboursOf(address);
+    content_.reset(new Content{std::move(image), std::move(attributes)});
+}
+
+void Snapshot::Keep(Neighbours place, ChainImage image) {
+    place_ = place;
     content_.reset(new Content{std::move(image), {}});
 }
 
 void Snapshot::Remove(Replay& replay, lgl_addr address, ChainImage image, ChainEnds& chain, const Shape& shape) {
-    place_ = replay.NeighboursOf(address);
+    place_ = {replay.Track(image.Get(stored::Prev)), replay.Track(image.Get(stored::Next))};  // as the store has them
     replay.Unlink(address, chain);
     replay.Free(address, image);
     content_.reset(new Content{std::move(image), {}});

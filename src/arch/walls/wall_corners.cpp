@@ -6,6 +6,7 @@
 
 #include "arch/network/edge_network.h"
 #include "arch/walls/wall.h"
+#include "arch/walls/wall_sector.h"
 #include "geometry/angles.h"
 
 namespace zk {
@@ -35,12 +36,19 @@ std::optional<Point> IntersectWallLines(const WallLines& own, const WallLines& o
     return IntersectLines(MiddleLine(own, pair), MiddleLine(other, pair));
 }
 
+// The way in which an edge leaves one of its ends.
+Way WayFrom(const TArchEdge& edge, End end) {
+    return {edge.DirectionFrom(end), SnappedDirection(EndOf(edge.line, Opposite(end)) - EndOf(edge.line, end))};
+}
+
 // The edges that are met first on turning left, and on turning right, about one end of an edge.
 struct TZKNeighbour {
     const TArchEdge* left = nullptr;
     const TArchEdge* right = nullptr;
     double leftTurn = TwoPi;  // both are measured anticlockwise
     double rightTurn = -1;
+    End leftEnd = End::Start;  // of each, at the junction
+    End rightEnd = End::Start;
     int count = 0;
 };
 
@@ -53,29 +61,14 @@ TZKNeighbour NeighboursAt(const TArchEdge& edge, End end) {
     for (const TArchEdge* link : edge.links) {
         if (link->covered || !link->owner->IsWall() || link->Length() <= JoinTolerance) continue;
         if (!link->HasEndpoint(vertex) || link->HasBothEnds(edge.line)) continue;
-        const double turn = WrapAngle(link->DirectionFrom(link->EndAt(vertex)) - direction);
+        const End at = link->EndAt(vertex);
+        const double turn = WrapAngle(link->DirectionFrom(at) - direction);
         ++found.count;
-        if (turn < found.leftTurn) std::tie(found.left, found.leftTurn) = std::pair(link, turn);
-        if (turn > found.rightTurn) std::tie(found.right, found.rightTurn) = std::pair(link, turn);
+        if (turn < found.leftTurn) std::tie(found.left, found.leftTurn, found.leftEnd) = std::tuple(link, turn, at);
+        if (turn > found.rightTurn) std::tie(found.right, found.rightTurn, found.rightEnd) = std::tuple(link, turn, at);
     }
     return found;
 }
-
-// The directions from the middle of a junction in which the faces on one side of an edge may meet.
-struct Sector {
-    // Round the outside of a corner, they meet opposite the inside.
-    static Sector Between(double start, double width) {
-        return width > Pi ? Sector{start + width + Pi, TwoPi - width} : Sector{start, width};
-    }
-
-    bool Contains(double direction) const {
-        const double turn = WrapAngle(direction - start);
-        return 0 < turn && turn < width;
-    }
-
-    double start;
-    double width;
-};
 
 // The face of another edge on which a face ends.
 struct Mate {
@@ -98,9 +91,12 @@ public:
           neighbours_(NeighboursAt(edge, end)) {
         const TZKNeighbour& neighbours = neighbours_;
         if (!neighbours.left || edge.OpeningAt(end)) return;
-        const double direction = edge.DirectionFrom(end);
-        MitreEnd(*neighbours.left, Sector::Between(direction, neighbours.leftTurn));
-        MitreEnd(*neighbours.right, Sector::Between(direction + neighbours.rightTurn, TwoPi - neighbours.rightTurn));
+        const Way own = WayFrom(edge, end);
+        const Way right = WayFrom(*neighbours.right, neighbours.rightEnd);
+        MitreEnd(*neighbours.left,
+                 Sector::Between(own, neighbours.leftTurn, WayFrom(*neighbours.left, neighbours.leftEnd)));
+        MitreEnd(*neighbours.right,
+                 Sector::Between({own.angle + neighbours.rightTurn, right.vector}, TwoPi - neighbours.rightTurn, own));
         if (mode_ == WallJoinMode::Butt && (mates_[FirstFace] || mates_[SecondFace])) CloseInnerLines();
     }
 
@@ -133,7 +129,7 @@ private:
         const auto crossing = IntersectLines(line, other[theirs]);
         if (!crossing) return false;
         const bool accepted =
-            sector.width < NarrowSector ? LiesAhead(line, *crossing, other) : sector.Contains(angle(middle, *crossing));
+            sector.width < NarrowSector ? LiesAhead(line, *crossing, other) : sector.Contains(*crossing - middle);
         if (accepted) EndOf(lines_[own], end_) = *crossing;
         return accepted;
     }

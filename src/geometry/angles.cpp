@@ -14,6 +14,8 @@ double Snapped(double component) { return std::abs(component) < Negligible ? 0 :
 
 double arctan2(double dx, double dy) { return std::atan2(Snapped(dy), Snapped(dx)); }
 
+Point SnappedDirection(Point v) { return {Snapped(v.x), Snapped(v.y)}; }
+
 double arcsin(double x) {
     if (std::abs(x) >= 1) return std::copysign(HalfPi, x);
     return arctan2(std::sqrt(1 - x * x), x);

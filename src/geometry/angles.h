@@ -17,6 +17,8 @@ constexpr double radians(double inDegrees) { return inDegrees * Pi / 180; }
 
 // The direction of (dx, dy), in -pi..pi. Note the order. A component below 1e-6 counts as 0, and (0, 0) gives 0.
 double arctan2(double dx, double dy);
+// The vector whose direction arctan2 works out: a component within 1e-6 of 0 counts as 0.
+Point SnappedDirection(Point v);
 inline double vec_angle(double dx, double dy) { return arctan2(dx, dy); }
 inline double vec_angle(Point v) { return arctan2(v.x, v.y); }
 

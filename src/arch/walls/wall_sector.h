@@ -7,13 +7,6 @@
 
 namespace zk {
 
-// A plan vector as `vec_angle` reads it: a component below 1e-6 counts as 0.
-inline Point SnappedDirection(Point v) {
-    constexpr double Negligible = 1e-6;
-    const auto snapped = [](double component) { return std::abs(component) < Negligible ? 0 : component; };
-    return {snapped(v.x), snapped(v.y)};
-}
-
 // A direction in plan, as an angle and as the vector that the angle was worked out from (`SnappedDirection`).
 struct Way {
     double angle;

@@ -77,8 +77,15 @@ PlanGrid::Cells PlanGrid::Vacate(TZKArch& arch) {
 }
 
 std::vector<TZKArch*> PlanGrid::Near(const Reach& reach) const {
+    std::vector<TZKArch*> near;
+    Near(reach, near);
+    return near;
+}
+
+void PlanGrid::Near(const Reach& reach, std::vector<TZKArch*>& near) const {
     // Each with its address, so that the sort compares words in place.
-    std::vector<std::pair<std::uint64_t, TZKArch*>> found;
+    std::vector<std::pair<std::uint64_t, TZKArch*>>& found = found_;
+    found.clear();
     found.reserve(UsualNear);
     const auto take = [&](TZKArch* arch) { found.emplace_back(OrderOf(arch->EntityAddr()), arch); };
     const auto gather = [&](Cell cell) {
@@ -92,10 +99,9 @@ std::vector<TZKArch*> PlanGrid::Near(const Reach& reach) const {
     }
     std::ranges::sort(found);
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    std::vector<TZKArch*> near;
+    near.clear();
     near.reserve(found.size());
     for (const auto& [order, arch] : found) near.push_back(arch);
-    return near;
 }
 
 }  // namespace zk

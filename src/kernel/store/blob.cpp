@@ -34,13 +34,12 @@ std::size_t GetBlobLength(TDrawingStore& store, lgl_addr head) {
     return std::clamp<Total>(total, sizeof(Total), ChainLength(store, head) * BlockDataSize) - sizeof(Total);
 }
 
+// As far as GetBlobLength says, in one walk of the chain.
 std::vector<std::byte> ReadBlob(TDrawingStore& store, lgl_addr head) {
-    const std::size_t length = GetBlobLength(store, head);
-    if (length == 0) return {};
-    std::vector<std::byte> bytes(sizeof(Total) + length);
-    ReadChainData(store, head, bytes);
-    bytes.erase(bytes.begin(), bytes.begin() + sizeof(Total));
-    return bytes;
+    if (!store.IsAllocated(head)) return {};
+    const auto total = store.GetBlockPtr(head)->Get<Total>(offsetof(Block, data));
+    const std::size_t end = std::max<Total>(total, sizeof(Total));
+    return ReadChainBytes(store, head, sizeof(Total), end);
 }
 
 std::string ReadBlobText(TDrawingStore& store, lgl_addr head) {

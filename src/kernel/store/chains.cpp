@@ -107,6 +107,21 @@ int ChainLength(TDrawingStore& store, lgl_addr head) {
     return length;
 }
 
+std::vector<std::byte> ReadChainBytes(TDrawingStore& store, lgl_addr head, std::size_t from, std::size_t to) {
+    std::vector<std::byte> bytes;
+    bytes.reserve(to > from ? to - from : 0);
+    std::size_t start = 0;  // of the present block's data
+    ForEachBlock(store, head, [&](lgl_addr at) {
+        const std::size_t first = std::max(start, from), last = std::min(start + BlockDataSize, to);
+        if (first < last) {
+            const auto data = store.GetBlockPtr(at)->data.begin();
+            bytes.insert(bytes.end(), data + (first - start), data + (last - start));
+        }
+        start += BlockDataSize;
+    });
+    return bytes;
+}
+
 void ReadChainData(TDrawingStore& store, lgl_addr head, std::span<std::byte> bytes) {
     for (BlockCursor cursor(store, head); !bytes.empty();) {
         const std::size_t part = std::min<std::size_t>(bytes.size(), BlockDataSize);

@@ -111,14 +111,17 @@ std::vector<std::byte> ReadChainBytes(TDrawingStore& store, lgl_addr head, std::
     std::vector<std::byte> bytes;
     bytes.reserve(to > from ? to - from : 0);
     std::size_t start = 0;  // of the present block's data
-    ForEachBlock(store, head, [&](lgl_addr at) {
+    // As ForEachBlock walks, but with one look at each block.
+    ChainGuard guard(store);
+    for (lgl_addr at = head; at;) {
+        guard.Visit(at);
+        const Block& block = *store.GetBlockPtr(at);
         const std::size_t first = std::max(start, from), last = std::min(start + BlockDataSize, to);
-        if (first < last) {
-            const auto data = store.GetBlockPtr(at)->data.begin();
-            bytes.insert(bytes.end(), data + (first - start), data + (last - start));
-        }
+        if (first < last)
+            bytes.insert(bytes.end(), block.data.begin() + (first - start), block.data.begin() + (last - start));
         start += BlockDataSize;
-    });
+        at = block.next;
+    }
     return bytes;
 }
 

@@ -61,6 +61,17 @@ KeptEdges::Edge CopyOf(const TArchEdge& edge, std::vector<EdgeId>& links) {
     return {edge, edge.owner, edge.covered, edge.madeInPass, first, static_cast<std::uint32_t>(edge.links.size())};
 }
 
+std::vector<EdgeId> IdsOf(const TArchEdgeList& list) {
+    std::vector<EdgeId> ids;
+    ids.reserve(list.size());
+    for (const TArchEdge* edge : list) ids.push_back(edge->id);
+    return ids;
+}
+
+bool SameIds(const TArchEdgeList& list, const std::vector<EdgeId>& ids) {
+    return std::ranges::equal(list, ids, {}, &TArchEdge::id);
+}
+
 bool Matches(const TArchEdge& edge, const KeptEdges::Edge& kept, const std::vector<EdgeId>& links) {
     if (static_cast<const EdgeShape&>(edge) != kept.shape || edge.owner != kept.owner || edge.covered != kept.covered ||
         edge.links.size() != kept.linkCount)
@@ -167,14 +178,11 @@ bool EdgeNetwork::MoveTogether(std::span<TZKArch* const> movers, const std::unor
 
 TArchEdgeList EdgeNetwork::EdgesOf(const TZKArch& owner) {
     SettleLeaving();
-    TArchEdgeList edges;
-    if (const auto list = lists_.find(&owner); list != lists_.end()) {
-        for (const EdgeId id : list->second) edges.push_back(&edges_.at(id));
-    }
-    return edges;
+    const auto list = lists_.find(&owner);
+    return list == lists_.end() ? TArchEdgeList() : list->second;
 }
 
-std::vector<TZKArch*> EdgeNetwork::Joinable(TZKArch& owner, const Segment& line, Found wanted) {
+const std::vector<TZKArch*>& EdgeNetwork::Joinable(TZKArch& owner, const Segment& line, Found wanted) {
     const PlanGrid::Reach reach = PlanGrid::ReachOf(Surroundings(line));
     const auto covers = [&](const PlanGrid::Reach& around) {
         return around.left <= reach.left && reach.right <= around.right && around.bottom <= reach.bottom &&
@@ -183,13 +191,16 @@ std::vector<TZKArch*> EdgeNetwork::Joinable(TZKArch& owner, const Segment& line,
     const auto same = [&](const JoinableFound& found) {
         return found.owner == &owner && (wanted == Found::OrMore ? covers(found.reach) : found.reach == reach);
     };
-    if (const auto found = std::ranges::find_if(joinableFound_, same); found != joinableFound_.end()) {
-        return found->objects;
-    }
-    std::vector<TZKArch*> near = grid.Near(reach);
-    std::erase_if(near, [&](TZKArch* other) { return !owner.CanJoin(*other); });
-    if (inserting_) joinableFound_.push_back({&owner, reach, near});
-    return near;
+    const auto used = joinableFound_.begin() + static_cast<std::ptrdiff_t>(joinableUsed_);
+    if (const auto found = std::find_if(joinableFound_.begin(), used, same); found != used) return found->objects;
+    if (!inserting_) joinableUsed_ = 0;
+    if (joinableUsed_ == joinableFound_.size()) joinableFound_.emplace_back();
+    JoinableFound& found = joinableFound_[joinableUsed_++];
+    found.owner = &owner;
+    found.reach = reach;
+    grid.Near(reach, found.objects);
+    std::erase_if(found.objects, [&](TZKArch* other) { return !owner.CanJoin(*other); });
+    return found.objects;
 }
 
 // An edge that does not exist yet is noted as it is made, and marked once it is. What each object's leaving touched
@@ -223,7 +234,7 @@ void EdgeNetwork::NoteList(TZKArch& owner) {
     if (std::ranges::count(leaving_->touchedLists, noted->second) == 0) leaving_->touchedLists.push_back(noted->second);
     if (!added) return;
     const auto list = lists_.find(&owner);
-    keeping_->lists.push_back({&owner, list == lists_.end() ? std::nullopt : std::optional(list->second)});
+    keeping_->lists.push_back({&owner, list == lists_.end() ? std::nullopt : std::optional(IdsOf(list->second))});
 }
 
 // The touched stay in the same rooms, object after object.
@@ -236,7 +247,7 @@ void EdgeNetwork::NoteWhatBecame() {
     for (const std::size_t index : leaving_->touchedLists) {
         KeptEdges::ListChange& change = keeping_->lists[index];
         const auto list = lists_.find(change.owner);
-        change.after = list == lists_.end() ? std::nullopt : std::optional(list->second);
+        change.after = list == lists_.end() ? std::nullopt : std::optional(IdsOf(list->second));
     }
     leaving_->touchedEdges.clear();
     leaving_->touchedLists.clear();
@@ -284,7 +295,7 @@ void EdgeNetwork::Destroy(TArchEdge& edge) {
     Touch();
     UnlinkAll(edge);
     NoteList(*edge.owner);
-    std::erase(lists_[edge.owner], edge.id);
+    std::erase(lists_[edge.owner], &edge);
     Forget(edges_.find(edge.id));
 }
 
@@ -322,10 +333,9 @@ TArchEdge& EdgeNetwork::AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, st
         // Linking changes no list, so the other's is read where it lies.
         const auto list = lists_.find(other);
         if (list == lists_.end()) continue;
-        for (const EdgeId id : list->second) {
-            TArchEdge& candidate = edges_.at(id);
-            if (!candidate.HasEndpoint(shape.line.from) && !candidate.HasEndpoint(shape.line.to)) continue;
-            Link(edge, candidate);
+        for (TArchEdge* candidate : list->second) {
+            if (!candidate->HasEndpoint(shape.line.from) && !candidate->HasEndpoint(shape.line.to)) continue;
+            Link(edge, *candidate);
             other->MarkEdgesChanged();
         }
     }
@@ -338,7 +348,7 @@ void EdgeNetwork::AddChain(TZKArch& owner, std::span<const EdgeShape> shapes) {
     for (const EdgeShape& shape : shapes) {
         TArchEdge& edge = Create(owner, shape);
         NoteList(owner);
-        lists_[&owner].push_back(edge.id);
+        lists_[&owner].push_back(&edge);
         if (previous) Link(*previous, edge);
         previous = &edge;
     }
@@ -351,8 +361,8 @@ std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
     const auto list = lists_.find(&owner);
     if (list == lists_.end()) return {};
     std::vector<TZKArch*> met;
-    for (const EdgeId id : list->second) {
-        const auto found = edges_.find(id);
+    for (TArchEdge* const listed : list->second) {
+        const auto found = edges_.find(listed->id);
         TArchEdge& edge = found->second;
         for (const TArchEdge* link : edge.links) {
             if (link->owner != &owner && std::ranges::count(met, link->owner) == 0) met.push_back(link->owner);
@@ -368,9 +378,9 @@ void EdgeNetwork::InsertSegment(TZKArch& owner, const EdgeShape& shape) {
     SettleLeaving();
     ClearVisitMarks();
     grid.Occupy(owner, Surroundings(shape.line));
-    joinableFound_.clear();
+    joinableUsed_ = 0;
     const Override inserting(inserting_, true);
-    const Finally forget([this] { joinableFound_.clear(); });
+    const Finally forget([this] { joinableUsed_ = 0; });
     Insert(owner, shape);
 }
 
@@ -379,15 +389,15 @@ void EdgeNetwork::InsertSegment(TZKArch& owner, const EdgeShape& shape) {
 void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
     if (Coincide(shape.line.from, shape.line.to)) return;
     owner.MarkEdgesChanged();
-    const std::vector<TZKArch*> joinable = Joinable(owner, shape.line);
+    const std::vector<TZKArch*>& joinable = Joinable(owner, shape.line);
     const Inserted inserted(shape.line);
     for (TZKArch* other : joinable) {
         const auto found = lists_.find(other);
         if (found == lists_.end()) continue;
         // What finds the edge apart changes nothing; a split changes only what the list holds, which stays in place.
-        const std::vector<EdgeId>& list = found->second;
+        const TArchEdgeList& list = found->second;
         for (std::size_t place = 0; place < list.size();) {
-            TArchEdge& edge = edges_.at(list[place]);
+            TArchEdge& edge = *list[place];
             const bool apart = edge.madeInPass == pass_ || !MayMeet(edge.line, inserted);
             const Met met = apart ? Met::Apart : InsertAgainst(owner, shape, edge);
             if (met == Met::Inserted) return;
@@ -398,7 +408,7 @@ void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
     // Neither finding apart nor splitting changes the grid or the joining rules, so the same objects are joinable.
     TArchEdge& edge = AddLinkedEdge(owner, shape, joinable);
     NoteList(owner);
-    lists_[&owner].push_back(edge.id);
+    lists_[&owner].push_back(&edge);
     for (TArchEdge* link : edge.links) {
         const bool openingOnWall = link->owner->IsWall() != owner.IsWall() && link->HasBothEnds(shape.line);
         if (openingOnWall) SetCovered(owner.IsWall() ? edge : *link, true);
@@ -459,18 +469,18 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
         if (link->HasBothEnds(old.line)) openingEdges.push_back(link->id);
     }
     NoteList(owner);
-    auto place = std::ranges::find(lists_[&owner], id) - lists_[&owner].begin();
+    auto place = std::ranges::find(lists_[&owner], &found->second) - lists_[&owner].begin();
     Destroy(found->second);
     for (const EdgeId opening : openingEdges) SplitEdge(opening, at, Halves::Settled);
 
     // Whatever has an edge that ends where a half ends lies in the cells around that end, which the surroundings of
     // the whole edge, and of any line around it, reach too; what only those reach links with neither half.
-    const std::vector<TZKArch*> joinable = Joinable(owner, old.line, Found::OrMore);
+    const std::vector<TZKArch*>& joinable = Joinable(owner, old.line, Found::OrMore);
     for (const EdgeShape& shape : {old.UpTo(at), old.From(at)}) {
         TArchEdge& half = AddLinkedEdge(owner, shape, joinable);
         half.covered = covered;
         if (halves == Halves::Open) half.madeInPass = 0;
-        lists_[&owner].insert(lists_[&owner].begin() + place++, half.id);
+        lists_[&owner].insert(lists_[&owner].begin() + place++, &half);
     }
 }
 
@@ -622,7 +632,8 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
     }
     for (const KeptEdges::ListChange& change : kept.lists) {
         const auto list = lists_.find(change.owner);
-        if ((list != lists_.end()) != change.after.has_value() || (change.after && list->second != *change.after)) {
+        if ((list != lists_.end()) != change.after.has_value() ||
+            (change.after && !SameIds(list->second, *change.after))) {
             return false;
         }
     }
@@ -652,7 +663,9 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
     }
     for (KeptEdges::ListChange& change : kept.lists) {
         if (change.before) {
-            lists_[change.owner] = std::move(*change.before);
+            TArchEdgeList& list = lists_[change.owner];
+            list.clear();
+            for (const EdgeId id : *change.before) list.push_back(&edges_.at(id));
         } else {
             lists_.erase(change.owner);
         }

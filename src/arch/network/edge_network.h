@@ -2,6 +2,7 @@
 // and linked where they share an end; that is how a wall finds its corners, its tees and its openings.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <set>
@@ -120,7 +121,8 @@ private:
     void ClearVisitMarks() { ++pass_; }
     // Or more, found for a line around it: enough to link an edge along the line with, but not to search.
     enum class Found : bool { Exactly, OrMore };
-    std::vector<TZKArch*> Joinable(TZKArch& owner, const Segment& line, Found wanted = Found::Exactly);
+    // Stays as it is until the segment is in.
+    const std::vector<TZKArch*>& Joinable(TZKArch& owner, const Segment& line, Found wanted = Found::Exactly);
 
     // Moves the edges of the postponed walls that kept theirs as they moved, where a join of each would give them
     // just so; otherwise takes them out, to join afresh.
@@ -142,18 +144,22 @@ private:
 
     // What Joinable found while one segment is inserted, which splits and links the same few edges over and over.
     // Meanwhile the grid stays as it is and no object's joining rules change, so what may join an owner's line
-    // depends only on the cells that its surroundings reach.
+    // depends only on the cells that its surroundings reach. The first `joinableUsed_` are this segment's; the rest
+    // keep their room for the next, and none moves as more are found, since the searches hold them.
     struct JoinableFound {
-        const TZKArch* owner;
+        const TZKArch* owner = nullptr;
         PlanGrid::Reach reach;
         std::vector<TZKArch*> objects;
     };
-    std::vector<JoinableFound> joinableFound_;
+    std::deque<JoinableFound> joinableFound_;
+    std::size_t joinableUsed_ = 0;
     bool inserting_ = false;
 
     Edges edges_;
     std::vector<Edges::node_type> spareEdges_;  // each as Forget left it
-    std::unordered_map<const TZKArch*, std::vector<EdgeId>> lists_;
+    // Each owner's edges in order, as pointers into `edges_`, whose nodes stay where they are: the searches that split
+    // and link read them edge after edge.
+    std::unordered_map<const TZKArch*, TArchEdgeList> lists_;
     std::uint64_t version_ = 0;
     std::uint64_t edgesMade_ = 0;
     std::uint64_t pass_ = 1;  // one for each inserted segment, which passes over the edges made during it

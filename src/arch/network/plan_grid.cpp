@@ -13,6 +13,10 @@ constexpr double CellSize = 4096;  // about a small room
 constexpr double MostCells = 4096;
 // What the few cells around a wall hold together, with an object that spans several counted in each.
 constexpr std::size_t UsualNear = 64;
+// A wall or an opening within a room or two, and what a room holds: room for as many is taken at the first, rather
+// than grown one by one.
+constexpr std::size_t UsualCellsHeld = 4;
+constexpr std::size_t UsualOccupants = 16;
 
 // Holds what is too large for cells. No place has this number.
 constexpr std::uint64_t Everywhere = 0x8000'0000'8000'0000;
@@ -64,8 +68,15 @@ void PlanGrid::Occupy(TZKArch& arch, Cells cells) {
 void PlanGrid::OccupyCell(TZKArch& arch, Cells& held, Cell cell) {
     const auto place = std::ranges::lower_bound(held, cell);
     if (place != held.end() && *place == cell) return;
-    held.insert(place, cell);
-    occupants_[cell].push_back(&arch);
+    if (held.empty()) {
+        held.reserve(UsualCellsHeld);
+        held.push_back(cell);
+    } else {
+        held.insert(place, cell);
+    }
+    std::vector<TZKArch*>& occupants = occupants_[cell];
+    if (occupants.empty()) occupants.reserve(UsualOccupants);
+    occupants.push_back(&arch);
 }
 
 // A cell that empties keeps its room: what left it, an erase that an undo reverses, most often comes back.
@@ -77,8 +88,15 @@ PlanGrid::Cells PlanGrid::Vacate(TZKArch& arch) {
 }
 
 std::vector<TZKArch*> PlanGrid::Near(const Reach& reach) const {
+    std::vector<TZKArch*> near;
+    Near(reach, near);
+    return near;
+}
+
+void PlanGrid::Near(const Reach& reach, std::vector<TZKArch*>& near) const {
     // Each with its address, so that the sort compares words in place.
-    std::vector<std::pair<std::uint64_t, TZKArch*>> found;
+    std::vector<std::pair<std::uint64_t, TZKArch*>>& found = found_;
+    found.clear();
     found.reserve(UsualNear);
     const auto take = [&](TZKArch* arch) { found.emplace_back(OrderOf(arch->EntityAddr()), arch); };
     const auto gather = [&](Cell cell) {
@@ -92,10 +110,9 @@ std::vector<TZKArch*> PlanGrid::Near(const Reach& reach) const {
     }
     std::ranges::sort(found);
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    std::vector<TZKArch*> near;
+    near.clear();
     near.reserve(found.size());
     for (const auto& [order, arch] : found) near.push_back(arch);
-    return near;
 }
 
 }  // namespace zk

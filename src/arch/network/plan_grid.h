@@ -35,12 +35,16 @@ public:
     // All that occupy part of the box and perhaps some more, in the order of their addresses.
     std::vector<TZKArch*> Near(const Box& box) const { return Near(ReachOf(box)); }
     std::vector<TZKArch*> Near(const Reach& reach) const;
+    // The same in place of what `near` held, in its room.
+    void Near(const Reach& reach, std::vector<TZKArch*>& near) const;
 
 private:
     void OccupyCell(TZKArch& arch, Cells& held, Cell cell);
 
     std::unordered_map<Cell, std::vector<TZKArch*>> occupants_;
     std::unordered_map<TZKArch*, Cells> cells_;
+    // What Near gathers, each with its address, which keeps its room from one search to the next.
+    mutable std::vector<std::pair<std::uint64_t, TZKArch*>> found_;
 };
 
 }  // namespace zk

@@ -34,11 +34,13 @@ bool OpeningFitsWall(const TZKWalls& wall, TZKArch& opening, ForceJoin force) {
                        : bottom < cut->top && cut->top <= top + ArchTolerance;
 }
 
+// The network asks this of every pair of objects near a segment that it inserts, so the kind alone tells a wall: only
+// the wall's class makes an object of that kind.
 bool KindsFit(TZKArch& a, TZKArch& b, ForceJoin force) {
-    const TZKWalls* wallA = AsWall(&a);
-    const TZKWalls* wallB = AsWall(&b);
-    if (wallA && wallB) return a.Layer() == b.Layer() && NearlyEqual(ArchTolerance, a.GetBaseZ(), b.GetBaseZ());
-    return wallA ? OpeningFitsWall(*wallA, b, force) : wallB && OpeningFitsWall(*wallB, a, force);
+    if (a.IsWall() && b.IsWall())
+        return a.Layer() == b.Layer() && NearlyEqual(ArchTolerance, a.GetBaseZ(), b.GetBaseZ());
+    if (a.IsWall()) return OpeningFitsWall(static_cast<const TZKWalls&>(a), b, force);
+    return b.IsWall() && OpeningFitsWall(static_cast<const TZKWalls&>(b), a, force);
 }
 
 bool SamePlacement(const Matrix& a, const Matrix& b) {

@@ -175,8 +175,10 @@ double WallPickDistance(Drawing& drawing) { return drawing.Vars().selection.aper
 std::vector<TZKWalls*> WallsNear(Drawing& drawing, const Segment& place, double reach) {
     EdgeNetwork& network = *EdgeNetwork::Of(drawing);
     network.JoinPostponed();
+    const std::vector<TZKArch*> near = network.grid.Near(BoxOf(place).Inflated(reach));
     std::vector<TZKWalls*> walls;
-    for (TZKArch* arch : network.grid.Near(BoxOf(place).Inflated(reach))) {
+    walls.reserve(near.size());
+    for (TZKArch* arch : near) {
         if (TZKWalls* wall = AsWall(arch)) walls.push_back(wall);
     }
     return walls;

@@ -1,7 +1,6 @@
 #include "kernel/store/blob.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 #include "kernel/store/chains.h"
@@ -34,13 +33,12 @@ std::size_t GetBlobLength(TDrawingStore& store, lgl_addr head) {
     return std::clamp<Total>(total, sizeof(Total), ChainLength(store, head) * BlockDataSize) - sizeof(Total);
 }
 
+// As far as GetBlobLength says, in one walk of the chain.
 std::vector<std::byte> ReadBlob(TDrawingStore& store, lgl_addr head) {
-    const std::size_t length = GetBlobLength(store, head);
-    if (length == 0) return {};
-    std::vector<std::byte> bytes(sizeof(Total) + length);
-    ReadChainData(store, head, bytes);
-    bytes.erase(bytes.begin(), bytes.begin() + sizeof(Total));
-    return bytes;
+    if (!store.IsAllocated(head)) return {};
+    const auto total = store.GetBlockPtr(head)->Get<Total>(offsetof(Block, data));
+    const std::size_t end = std::max<Total>(total, sizeof(Total));
+    return ReadChainBytes(store, head, sizeof(Total), end);
 }
 
 std::string ReadBlobText(TDrawingStore& store, lgl_addr head) {
@@ -48,22 +46,12 @@ std::string ReadBlobText(TDrawingStore& store, lgl_addr head) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// A short blob, as an object's header that every read of the object reads, is read on the stack rather than copied
-// whole into the heap first.
+// An object's header, which every read of the object reads, goes straight into its buffer, in one walk of the chain.
 std::size_t ReadBlobInto(TDrawingStore& store, lgl_addr head, std::span<std::byte> buffer) {
-    const std::size_t count = std::min(GetBlobLength(store, head), buffer.size());
-    if (count == 0) return 0;
-    constexpr std::size_t Few = 4 * BlockDataSize;
-    if (sizeof(Total) + count > Few) {
-        const std::vector<std::byte> bytes = ReadBlob(store, head);
-        std::copy_n(bytes.begin(), count, buffer.begin());
-        return count;
-    }
-    std::array<std::byte, Few> room;
-    const std::span<std::byte> read = std::span(room).first(sizeof(Total) + count);
-    ReadChainData(store, head, read);
-    std::ranges::copy(read.subspan(sizeof(Total)), buffer.begin());
-    return count;
+    if (!store.IsAllocated(head)) return 0;
+    const auto total = store.GetBlockPtr(head)->Get<Total>(offsetof(Block, data));
+    const std::size_t length = std::max<Total>(total, sizeof(Total)) - sizeof(Total);
+    return ReadChainBytesInto(store, head, sizeof(Total), buffer.first(std::min(buffer.size(), length)));
 }
 
 std::optional<lgl_addr> CopyBlob(TDrawingStore& source, lgl_addr head, TDrawingStore& target) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "base/text/lines.h"
 #include "kernel/store/chain_range.h"
@@ -20,6 +21,21 @@ void ForEachBlock(TDrawingStore& store, lgl_addr head, const auto& visit) {
     for (lgl_addr at = head; at; at = store.GetBlockPtr(at)->next) {
         guard.Visit(at);
         visit(at);
+    }
+}
+
+// Hands `take` each block's share of the bytes from `from` up to `to`, in order. It walks the whole chain as
+// ForEachBlock does, with one look at each block.
+void TakeChainBytes(TDrawingStore& store, lgl_addr head, std::size_t from, std::size_t to, const auto& take) {
+    std::size_t start = 0;  // of the present block's data
+    ChainGuard guard(store);
+    for (lgl_addr at = head; at;) {
+        guard.Visit(at);
+        const Block& block = *store.GetBlockPtr(at);
+        const std::size_t first = std::max(start, from), last = std::min(start + BlockDataSize, to);
+        if (first < last) take(std::span(block.data).subspan(first - start, last - first));
+        start += BlockDataSize;
+        at = block.next;
     }
 }
 
@@ -105,6 +121,26 @@ int ChainLength(TDrawingStore& store, lgl_addr head) {
     int length = 0;
     ForEachBlock(store, head, [&](lgl_addr) { ++length; });
     return length;
+}
+
+std::vector<std::byte> ReadChainBytes(TDrawingStore& store, lgl_addr head, std::size_t from, std::size_t to) {
+    // A length from the file may claim far more than the chain holds: room is taken for no more than a page's worth
+    // before the blocks show that there is more.
+    constexpr std::size_t MostTakenAhead = BlocksPerPage * BlockDataSize;
+    std::vector<std::byte> bytes;
+    bytes.reserve(std::min(to > from ? to - from : 0, MostTakenAhead));
+    TakeChainBytes(store, head, from, to,
+                   [&](std::span<const std::byte> part) { bytes.insert(bytes.end(), part.begin(), part.end()); });
+    return bytes;
+}
+
+std::size_t ReadChainBytesInto(TDrawingStore& store, lgl_addr head, std::size_t from, std::span<std::byte> into) {
+    std::size_t filled = 0;
+    TakeChainBytes(store, head, from, from + into.size(), [&](std::span<const std::byte> part) {
+        std::memcpy(into.data() + filled, part.data(), part.size());
+        filled += part.size();
+    });
+    return filled;
 }
 
 void ReadChainData(TDrawingStore& store, lgl_addr head, std::span<std::byte> bytes) {

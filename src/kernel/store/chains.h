@@ -59,6 +59,12 @@ private:
     lgl_addr at_;
 };
 
+// The bytes from `from` up to `to` of what the chain's blocks hold, or up to its end where it holds less, in one walk
+// that checks every block of the chain as ChainLength does.
+std::vector<std::byte> ReadChainBytes(TDrawingStore& store, lgl_addr head, std::size_t from, std::size_t to);
+// The same into `into`, from `from` on: returns how many bytes it got.
+std::size_t ReadChainBytesInto(TDrawingStore& store, lgl_addr head, std::size_t from, std::span<std::byte> into);
+
 // Bytes without a prefix, 56 to a block. The chain must be long enough.
 void ReadChainData(TDrawingStore& store, lgl_addr head, std::span<std::byte> bytes);
 void WriteChainData(TDrawingStore& store, lgl_addr head, std::span<const std::byte> bytes);

@@ -92,7 +92,12 @@ struct TStoreString final : TStreamableObject {
 // The streamables of one owner, in their stored order. Those that come after the end of a stream stay as they are.
 class TStreamObjectList final : public TStreamableObject, Pinned {
 public:
-    void AddStreamObject(TStreamableObject& item) { items_.push_back(&item); }
+    void AddStreamObject(TStreamableObject& item) {
+        // An object has a handful, each added as its classes are made: room for them all is taken at the first.
+        constexpr std::size_t UsualItems = 8;
+        if (items_.empty()) items_.reserve(UsualItems);
+        items_.push_back(&item);
+    }
 
     void SaveToStream(StreamWriter& stream) const override;
     void LoadFromStream(StreamReader& stream) override;

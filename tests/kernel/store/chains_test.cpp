@@ -64,7 +64,12 @@ TEST_F(Chains, ABlobIsNoLongerThanItsChainWhateverItClaims) {
     const lgl_addr head = NewChain(2);
     for (const auto& [total, length] : {std::pair{INT_MAX, 108}, {INT_MIN, 0}, {5, 1}}) {
         store.GetBlockPtr(head, ForWriting)->Put(8, total);
-        EXPECT_THAT(ReadBlob(store, head), testing::SizeIs(length));
+        const std::vector<std::byte> bytes = ReadBlob(store, head);
+        EXPECT_THAT(bytes, testing::SizeIs(length));
+        EXPECT_LE(bytes.capacity(), std::size_t{BlocksPerPage * BlockDataSize}) << "room taken for what it claims";
+        std::array<std::byte, 200> buffer{};
+        EXPECT_EQ(ReadBlobInto(store, head, buffer), length);
+        EXPECT_EQ(ReadBlobInto(store, head, std::span(buffer).first(3)), std::min<std::size_t>(length, 3));
     }
 }
 

@@ -19,12 +19,19 @@ struct StoredClosure {
     std::uint8_t reserved = 0;
 };
 
-Bytes Encoded(const TWallPointDataObject& data) {
-    const auto bytes = BytesOf(data);
-    return {bytes.begin(), bytes.end()};
-}
+StoredPointData Encoded(const TWallPointDataObject& data) { return StoredPointData(BytesOf(data)); }
 
 }  // namespace
+
+void StoredPointData::Assign(std::span<const std::byte> bytes) {
+    size_ = static_cast<std::uint32_t>(bytes.size());
+    if (bytes.size() <= Within) {
+        std::ranges::copy(bytes, within_.begin());
+        beside_.clear();
+    } else {
+        beside_.assign(bytes.begin(), bytes.end());
+    }
+}
 
 int GetWallPointCode(WallJoinMode mode) { return mode == WallJoinMode::Mitre ? 0 : mode == WallJoinMode::Butt ? 1 : 2; }
 
@@ -62,7 +69,7 @@ int TZDRKPointList::Add(Point point) {
 }
 
 void TZDRKPointList::Insert(int index, Point point) {
-    InsertCopy(index, {point, pointData_ == PointData::Wall ? Encoded({}) : Bytes()});
+    InsertCopy(index, {point, pointData_ == PointData::Wall ? Encoded({}) : StoredPointData()});
 }
 
 void TZDRKPointList::InsertCopy(int index, Item item) {
@@ -117,7 +124,7 @@ void TZDRKPointList::LoadFromStream(StreamReader& stream) {
     for (Item& item : items) {
         Overlay(WritableBytesOf(item.point), stream.Take(stream.Read<std::uint32_t>()));
         const auto data = stream.Take(stream.Read<std::uint32_t>());
-        item.data.assign(data.begin(), data.end());
+        item.data.Assign(data);
     }
     items_ = std::move(items);
     closed_ = closure.closed != 0;

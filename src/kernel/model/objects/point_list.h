@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "geometry/matrix.h"
@@ -41,12 +42,32 @@ inline constexpr std::uint8_t DefaultWallPointFlags = WallPointFlags({});
 // What new points carry.
 enum class PointData { None, Wall };
 
+// The bytes of a point's data as they are stored: as many as a wall's within, so that reading an object's points takes
+// no room of the heap for each, and any more beside.
+class StoredPointData {
+public:
+    StoredPointData() = default;
+    explicit StoredPointData(std::span<const std::byte> bytes) { Assign(bytes); }
+
+    void Assign(std::span<const std::byte> bytes);
+    std::span<const std::byte> View() const {
+        return size_ <= Within ? std::span(within_).first(size_) : std::span<const std::byte>(beside_);
+    }
+    operator std::span<const std::byte>() const { return View(); }
+
+private:
+    static constexpr std::size_t Within = sizeof(TWallPointDataObject);
+    std::uint32_t size_ = 0;
+    std::array<std::byte, Within> within_{};
+    std::vector<std::byte> beside_;  // only for more than fit within
+};
+
 // Indexes count from 0. Reading at one that does not exist throws.
 class TZDRKPointList final : public TStreamableObject {
 public:
     struct Item {
         Point point;
-        Bytes data;  // as stored, so that data of a kind unknown here is not lost
+        StoredPointData data;  // as stored, so that data of a kind unknown here is not lost
     };
 
     explicit TZDRKPointList(PointData data = PointData::None) : pointData_(data) {}

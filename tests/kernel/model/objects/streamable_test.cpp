@@ -70,6 +70,23 @@ TEST(PointList, HasItsStoredForm) {
     EXPECT_EQ(Bytes(&bytes[39], &bytes[46]), Raw({16, 0, 0, 0, 1, 0, 8}));
 }
 
+// Data of a kind that this version does not know, shorter or longer than a wall's, comes back as it was read.
+TEST(PointList, KeepsTheStoredDataOfEachPointWhateverItsLength) {
+    const std::size_t lengths[] = {0, 3, 16, 17, 40, 16};
+    Bytes stored = Raw({3, 0, 0, 0, 1, 1, 0, static_cast<int>(std::size(lengths)), 0, 0, 0});
+    for (const std::size_t length : lengths) {
+        for (const int byte : {24, 0, 0, 0}) stored.push_back(static_cast<std::byte>(byte));
+        stored.resize(stored.size() + sizeof(Point));
+        stored.push_back(static_cast<std::byte>(length));
+        stored.resize(stored.size() + 3);
+        for (std::size_t i = 0; i < length; ++i) stored.push_back(static_cast<std::byte>(length + i));
+    }
+    TZDRKPointList points(PointData::Wall);
+    Load(points, stored);
+    EXPECT_EQ(points.Count(), std::ssize(lengths));
+    EXPECT_EQ(Serialize(points), stored);
+}
+
 TEST(PointList, KeepsTheLastOfEqualPointsWithItsData) {
     TZDRKPointList points(PointData::Wall);
     for (const Point p : {Point{0, 0, 0}, {0, 0, 0}, {0, 0, 5}, {1, 0, 0}}) points.Add(p);

@@ -379,12 +379,14 @@ TEST_F(OnScreen, ARegenerationListsAndPaintsLinesAsDrawingEachOneDoes) {
 
 TEST_F(OnScreen, ALongRunOfLinesIsPaintedInTheOrderOfTheList) {
     // A dashed line before the run and one after, both under the run's lines, and within the run changes of colour
-    // and a line that reaches far beyond any safe area. The run is longer than a walk hands on at once.
+    // and a line that reaches far beyond any safe area. The run is longer than a walk hands on at once, and its first
+    // colour lasts for more lines than the canvas is given at once.
+    constexpr int OneColour = 4'500, Lines = 5'000;
     Vars().style = {.colour = 2, .lineType = 3, .weight = 1, .spacing = 12};
     AddLine({0, 50}, {99, 50});
-    for (int i = 0; i < 1'200; ++i) {
-        Vars().style = {.colour = 1 + i / 70, .lineType = 1, .weight = 1, .spacing = 12};
-        const double x = i % 100, y = i / 3.0;
+    for (int i = 0; i < Lines; ++i) {
+        Vars().style = {.colour = i < OneColour ? 1 : 1 + i / 70, .lineType = 1, .weight = 1, .spacing = 12};
+        const double x = i % 100, y = i * 100.0 / Lines;
         if (i == 150) {
             AddLine({-1e12, 60}, {1e12, 61});
         } else {
@@ -412,11 +414,15 @@ TEST_F(OnScreen, ALongRunOfLinesIsPaintedInTheOrderOfTheList) {
             lists.push_back(Listed(list));
         }
         EXPECT_TRUE(pictures[0] == pictures[1]) << single;
-        EXPECT_THAT(lists[1], testing::SizeIs(1'202)) << single;
+        EXPECT_THAT(lists[1], testing::SizeIs(Lines + 2)) << single;
         EXPECT_EQ(lists[0], lists[1]) << single;
-        screen.ClearViewArea();
-        RegenView(drawing);  // from the list
-        EXPECT_TRUE(screen.Frame() == pictures[1]) << single;
+        // From the list, and with so long between two looks at the input that a replay passes the whole run on.
+        for (const int pollInterval : {Prefs().maxEntities, 2 * Lines}) {
+            const Override polling(Prefs().maxEntities, pollInterval);
+            screen.ClearViewArea();
+            RegenView(drawing);
+            EXPECT_TRUE(screen.Frame() == pictures[1]) << single << pollInterval;
+        }
     }
 }
 

@@ -13,9 +13,8 @@
 namespace zk {
 namespace {
 
-constexpr std::uint32_t BatchSize = 1024;       // entities, or items of one
-constexpr std::size_t PlainLinesAtOnce = 4096;  // that the canvas is given, few enough to stay in the cache
-constexpr std::size_t LongRun = 64;             // plain lines, painted as they are listed
+constexpr std::uint32_t BatchSize = 1024;  // entities, or items of one
+constexpr std::size_t LongRun = 64;        // plain lines, painted as they are listed
 
 }  // namespace
 
@@ -216,28 +215,44 @@ std::uint32_t ScreenOutput::PaintSlots(std::uint32_t first, std::uint32_t end, P
 }
 
 std::size_t ScreenOutput::PaintPlainRun(std::span<const PlainLine> run, Painter& painter, const PlanBox& area) {
+    // Copies, held in registers for the whole run: the lines written below could otherwise be taken to change them.
     const PlanBox safe = painter.SafeArea();
-    const bool areaIsSafe = safe.Contains(area);
-    const DeviceMapping& mapping = painter.Mapping();
+    const PlanBox view = area;
+    const DeviceMapping mapping = painter.Mapping();
+    const bool areaIsSafe = safe.Contains(view);
+    // Whether a box holds both ends, and so the line's box, tested without a branch for each edge.
+    const auto holds = [](const PlanBox& box, const PlainLine& line) {
+        return (box.left <= std::min(line.from.x, line.to.x)) & (std::max(line.from.x, line.to.x) <= box.right) &
+               (box.bottom <= std::min(line.from.y, line.to.y)) & (std::max(line.from.y, line.to.y) <= box.top);
+    };
+    ThinLine* const pending = plainLines_.data();
+    std::size_t count = pendingLines_;
+    int colour = plainColour_;
     std::size_t dealt = 0;
     for (const PlainLine& line : run) {
-        const PlanBox box = line.Extents();
         // Within a safe area the box of a line, which is never empty, overlaps it.
-        const bool within = areaIsSafe && area.Contains(box);
-        if (!within && !safe.Contains(box)) break;
+        const bool within = areaIsSafe && holds(view, line);
+        if (!within && !holds(safe, line)) break;
         ++dealt;
-        if (!within && !box.Overlaps(area)) continue;
-        if (line.colour != plainColour_ || plainLines_.size() >= PlainLinesAtOnce) PaintPlainLines(painter);
-        plainColour_ = line.colour;
-        plainLines_.push_back({mapping.PixelNear(line.from), mapping.PixelNear(line.to)});
+        if (!within && !line.Extents().Overlaps(view)) continue;
+        if ((line.colour != colour) | (count == PlainLinesAtOnce)) {
+            plainColour_ = colour;
+            pendingLines_ = count;
+            PaintPlainLines(painter);
+            count = 0;
+        }
+        colour = line.colour;
+        pending[count++] = {mapping.PixelNear(line.from), mapping.PixelNear(line.to)};
     }
+    plainColour_ = colour;
+    pendingLines_ = count;
     return dealt;
 }
 
 void ScreenOutput::PaintPlainLines(Painter& painter) {
-    if (plainLines_.empty()) return;
-    painter.DrawThinLines(DrawMode::Draw, plainColour_, plainLines_);
-    plainLines_.clear();
+    if (pendingLines_ == 0) return;
+    painter.DrawThinLines(DrawMode::Draw, plainColour_, std::span(plainLines_).first(pendingLines_));
+    pendingLines_ = 0;
 }
 
 bool ScreenOutput::IsOutOfView(lgl_addr entity) const {

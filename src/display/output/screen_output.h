@@ -97,7 +97,11 @@ private:
     Painter marksPainter_;
     PlanBox damage_;
     std::optional<std::uint32_t> batchStart_;  // the first slot that waits to be painted
-    std::vector<ThinLine> plainLines_;         // in pixels, all of one colour, waiting to be painted
+    // Plain lines in pixels, all of one colour, of which the first `pendingLines_` wait to be painted. The canvas is
+    // given few enough at once that they stay in the cache.
+    static constexpr std::size_t PlainLinesAtOnce = 4096;
+    std::vector<ThinLine> plainLines_ = std::vector<ThinLine>(PlainLinesAtOnce);
+    std::size_t pendingLines_ = 0;
     int plainColour_ = 0;
     bool boxesOnScroll_;
     bool owesPixels_ = false;

@@ -79,6 +79,26 @@ bool Matches(const TArchEdge& edge, const KeptEdges::Edge& kept, const std::vect
 
 }  // namespace
 
+bool EdgeNetwork::ObjectSet::Insert(const TZKArch* object) {
+    if (2 * (count_ + 1) > slots_.size()) {
+        std::vector<const TZKArch*> held =
+            std::exchange(slots_, std::vector<const TZKArch*>(std::max<std::size_t>(64, 2 * slots_.size())));
+        count_ = 0;
+        for (const TZKArch* each : held) {
+            if (each) Insert(each);
+        }
+    }
+    const std::size_t mask = slots_.size() - 1;
+    // Objects lie apart by more than their alignment, which the multiplication spreads over the high bits.
+    std::size_t at =
+        static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(object) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (slots_[at] && slots_[at] != object) at = (at + 1) & mask;
+    if (slots_[at]) return false;
+    slots_[at] = object;
+    ++count_;
+    return true;
+}
+
 std::shared_ptr<EdgeNetwork> EdgeNetwork::Of(Drawing& drawing) { return drawing.Get<NetworkSlot>().network; }
 
 void EdgeNetwork::Touch() {
@@ -225,7 +245,7 @@ void EdgeNetwork::ReserveNotes() {
 
 void EdgeNetwork::NoteList(TZKArch& owner) {
     if (!keeping_) return;
-    if (!leaving_->listsNoted.insert(&owner).second) return;
+    if (!leaving_->listsNoted.Insert(&owner)) return;
     const auto list = lists_.find(&owner);
     keeping_->lists.push_back(
         {&owner, list == lists_.end() ? std::nullopt : std::optional(CopyOf(list->second, keeping_->listed))});
@@ -293,6 +313,23 @@ void EdgeNetwork::Forget(Edges::iterator edge) {
     spareEdges_.push_back(std::move(node));
 }
 
+// As Forget does for edges: an object that goes is most often back soon, with an undo.
+void EdgeNetwork::ForgetList(Lists::iterator list) {
+    if (list == lists_.end()) return;
+    Lists::node_type node = lists_.extract(list);
+    if (spareLists_.size() >= lists_.size()) return;
+    node.mapped().clear();
+    spareLists_.push_back(std::move(node));
+}
+
+TArchEdgeList& EdgeNetwork::ListOf(const TZKArch& owner) {
+    if (const auto list = lists_.find(&owner); list != lists_.end() || spareLists_.empty()) return lists_[&owner];
+    Lists::node_type node = std::move(spareLists_.back());
+    spareLists_.pop_back();
+    node.key() = &owner;
+    return lists_.insert(std::move(node)).position->second;
+}
+
 TArchEdge& EdgeNetwork::Fresh(EdgeId id) {
     if (spareEdges_.empty()) {
         TArchEdge& edge = edges_[id];
@@ -354,7 +391,7 @@ std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
         UnlinkAll(edge);
         Forget(found);
     }
-    lists_.erase(list);
+    ForgetList(list);
     return met;
 }
 
@@ -494,7 +531,7 @@ void EdgeNetwork::Merge(TArchEdge& first, TArchEdge& second) {
 // would be merged only to be taken out.
 void EdgeNetwork::MergeCollinearEdges(TZKArch& wall) {
     if (keeping_) {
-        if (leaving_->merging.insert(&wall).second) leaving_->toMerge.emplace_back(wall, &wall);
+        if (leaving_->merging.Insert(&wall)) leaving_->toMerge.emplace_back(wall, &wall);
         return;
     }
     SettleLeaving();
@@ -566,10 +603,10 @@ void EdgeNetwork::SettleLeaving() {
     if (!kept) return;
     NoteWhatBecame(*kept);
 
-    std::unordered_set<const TZKArch*> noted;
-    for (const KeptEdges::Member& member : kept->members) noted.insert(member.object);
+    ObjectSet noted;
+    for (const KeptEdges::Member& member : kept->members) noted.Insert(member.object);
     const auto noteOwner = [&](TZKArch* owner) {
-        if (noted.insert(owner).second) kept->neighbours.push_back({*owner, owner});
+        if (noted.Insert(owner)) kept->neighbours.push_back({*owner, owner});
     };
     for (const KeptEdges::EdgeChange& change : kept->edges) {
         if (change.before) noteOwner(change.before->owner);
@@ -652,11 +689,11 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
     }
     for (KeptEdges::ListChange& change : kept.lists) {
         if (change.before) {
-            TArchEdgeList& list = lists_[change.owner];
+            TArchEdgeList& list = ListOf(*change.owner);
             list.clear();
             for (const EdgeId id : kept.Ids(*change.before)) list.push_back(&edges_.at(id));
         } else {
-            lists_.erase(change.owner);
+            ForgetList(lists_.find(change.owner));
         }
     }
     for (KeptEdges::Member& member : kept.members) grid.Occupy(*member.object, std::move(member.cells));

@@ -113,9 +113,13 @@ private:
     TArchEdge& AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, std::span<TZKArch* const> joinable);
     void Destroy(TArchEdge& edge);
     using Edges = std::unordered_map<EdgeId, TArchEdge>;
+    using Lists = std::unordered_map<const TZKArch*, TArchEdgeList>;
     void Forget(Edges::iterator edge);
     // Unlinked, unowned and in no list.
     TArchEdge& Fresh(EdgeId id);
+    void ForgetList(Lists::iterator list);
+    // Made where there is none.
+    TArchEdgeList& ListOf(const TZKArch& owner);
     // Parts it from every edge that it is linked with. Returns those of openings.
     TArchEdgeList UnlinkAll(TArchEdge& edge);
     // The edges made from now on are new to the segment being inserted.
@@ -160,7 +164,8 @@ private:
     std::vector<Edges::node_type> spareEdges_;  // each as Forget left it
     // Each owner's edges in order, as pointers into `edges_`, whose nodes stay where they are: the searches that split
     // and link read them edge after edge.
-    std::unordered_map<const TZKArch*, TArchEdgeList> lists_;
+    Lists lists_;
+    std::vector<Lists::node_type> spareLists_;  // each emptied
     std::uint64_t version_ = 0;
     std::uint64_t edgesMade_ = 0;
     std::uint64_t pass_ = 1;  // one for each inserted segment, which passes over the edges made during it
@@ -168,13 +173,23 @@ private:
     bool joining_ = false;
     TZKArch* cause_ = nullptr;
     KeptEdges* keeping_ = nullptr;
+    // The few hundred objects that a going concerns, held without a node for each.
+    class ObjectSet {
+    public:
+        // False where it was in already.
+        bool Insert(const TZKArch* object);
+
+    private:
+        std::vector<const TZKArch*> slots_;  // a power of two of them, at most half taken
+        std::size_t count_ = 0;
+    };
     // What the objects that go under the present hold have changed so far, which they share.
     struct Leaving {
         std::weak_ptr<KeptEdges> kept;
         std::uint64_t serial = 0;  // of the edges noted in it
-        std::unordered_set<const TZKArch*> listsNoted;
+        ObjectSet listsNoted;
         std::vector<std::pair<Handle<TZKEntityObj>, TZKArch*>> toMerge;  // the walls that they met, once each
-        std::unordered_set<const TZKArch*> merging;
+        ObjectSet merging;
     };
     std::optional<Leaving> leaving_;
     std::uint64_t leavings_ = 0;

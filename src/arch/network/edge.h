@@ -82,9 +82,7 @@ struct TArchEdge : EdgeShape {
     std::vector<TArchEdge*> links = {};  // those that share an end with it, and each has this one among its own
     bool covered = false;                // it lies inside an opening
     std::uint64_t madeInPass = 0;
-    // While objects go: the going that last noted how it was, and its place among what that going changed.
-    std::uint64_t notedIn = 0;
-    std::uint32_t noteIndex = 0;
+    std::uint64_t notedIn = 0;  // while objects go: the going that last noted how it was
     EdgeDirections directions = {};
 
     // As AngleFrom, for the corners that ask it of each edge again and again.

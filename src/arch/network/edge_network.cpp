@@ -61,15 +61,10 @@ KeptEdges::Edge CopyOf(const TArchEdge& edge, std::vector<EdgeId>& links) {
     return {edge, edge.owner, edge.covered, edge.madeInPass, first, static_cast<std::uint32_t>(edge.links.size())};
 }
 
-std::vector<EdgeId> IdsOf(const TArchEdgeList& list) {
-    std::vector<EdgeId> ids;
-    ids.reserve(list.size());
-    for (const TArchEdge* edge : list) ids.push_back(edge->id);
-    return ids;
-}
-
-bool SameIds(const TArchEdgeList& list, const std::vector<EdgeId>& ids) {
-    return std::ranges::equal(list, ids, {}, &TArchEdge::id);
+KeptEdges::Listed CopyOf(const TArchEdgeList& list, std::vector<EdgeId>& listed) {
+    const auto first = static_cast<std::uint32_t>(listed.size());
+    for (const TArchEdge* edge : list) listed.push_back(edge->id);
+    return {first, static_cast<std::uint32_t>(list.size())};
 }
 
 bool Matches(const TArchEdge& edge, const KeptEdges::Edge& kept, const std::vector<EdgeId>& links) {
@@ -83,6 +78,26 @@ bool Matches(const TArchEdge& edge, const KeptEdges::Edge& kept, const std::vect
 }
 
 }  // namespace
+
+bool EdgeNetwork::ObjectSet::Insert(const TZKArch* object) {
+    if (2 * (count_ + 1) > slots_.size()) {
+        std::vector<const TZKArch*> held =
+            std::exchange(slots_, std::vector<const TZKArch*>(std::max<std::size_t>(64, 2 * slots_.size())));
+        count_ = 0;
+        for (const TZKArch* each : held) {
+            if (each) Insert(each);
+        }
+    }
+    const std::size_t mask = slots_.size() - 1;
+    // Objects lie apart by more than their alignment, which the multiplication spreads over the high bits.
+    std::size_t at =
+        static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(object) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (slots_[at] && slots_[at] != object) at = (at + 1) & mask;
+    if (slots_[at]) return false;
+    slots_[at] = object;
+    ++count_;
+    return true;
+}
 
 std::shared_ptr<EdgeNetwork> EdgeNetwork::Of(Drawing& drawing) { return drawing.Get<NetworkSlot>().network; }
 
@@ -165,7 +180,7 @@ bool EdgeNetwork::MoveTogether(std::span<TZKArch* const> movers, const std::unor
     Touch();
     for (TZKArch* mover : movers) {
         for (TArchEdge* edge : EdgesOf(*mover)) {
-            Note(edge->id);
+            Note(*edge);
             edge->line = {edge->line.from + by, edge->line.to + by};
         }
     }
@@ -203,75 +218,64 @@ const std::vector<TZKArch*>& EdgeNetwork::Joinable(TZKArch& owner, const Segment
     return found.objects;
 }
 
-// An edge that does not exist yet is noted as it is made, and marked once it is. What each object's leaving touched
-// is noted again as it became once the object has left, while it is at hand.
-void EdgeNetwork::Note(EdgeId id) {
+// Each edge and list as it was before the first change of the objects that go together, once. How each ended up is
+// noted as the record is settled, since nothing but their going changes them meanwhile.
+void EdgeNetwork::Note(TArchEdge& edge) {
+    if (!keeping_ || edge.notedIn == leaving_->serial) return;
+    ReserveNotes();
+    edge.notedIn = leaving_->serial;
+    keeping_->edges.push_back({edge.id, CopyOf(edge, keeping_->links)});
+}
+
+void EdgeNetwork::NoteMade(TArchEdge& edge) {
     if (!keeping_) return;
-    const auto edge = edges_.find(id);
-    const auto touch = [&](std::uint32_t index) {
-        if (std::ranges::count(leaving_->touchedEdges, index) == 0) leaving_->touchedEdges.push_back(index);
-    };
-    if (edge != edges_.end() && edge->second.notedIn == leaving_->serial) return touch(edge->second.noteIndex);
-    // A wall with its neighbours and openings changes up to about ten edges with some six links each: room for as
-    // many, taken at the first, seldom moves what is noted and leaves little unused in the journal.
+    ReserveNotes();
+    edge.notedIn = leaving_->serial;
+    keeping_->edges.push_back({edge.id});
+}
+
+// A wall with its neighbours and openings changes up to about ten edges with some six links each: room for as many,
+// taken at the first, seldom moves what is noted and leaves little unused in the journal.
+void EdgeNetwork::ReserveNotes() {
     constexpr std::size_t UsualEdges = 10, UsualLinks = 64;
-    if (keeping_->edges.empty()) {
-        keeping_->edges.reserve(UsualEdges);
-        keeping_->links.reserve(UsualLinks);
-    }
-    const auto index = static_cast<std::uint32_t>(keeping_->edges.size());
-    keeping_->edges.push_back({id});
-    touch(index);
-    if (edge == edges_.end()) return;
-    keeping_->edges.back().before = CopyOf(edge->second, keeping_->links);
-    edge->second.notedIn = leaving_->serial;
-    edge->second.noteIndex = index;
+    if (!keeping_->edges.empty()) return;
+    keeping_->edges.reserve(UsualEdges);
+    keeping_->links.reserve(UsualLinks);
 }
 
 void EdgeNetwork::NoteList(TZKArch& owner) {
     if (!keeping_) return;
-    const auto [noted, added] = leaving_->listsNoted.try_emplace(&owner, keeping_->lists.size());
-    if (std::ranges::count(leaving_->touchedLists, noted->second) == 0) leaving_->touchedLists.push_back(noted->second);
-    if (!added) return;
+    if (!leaving_->listsNoted.Insert(&owner)) return;
     const auto list = lists_.find(&owner);
-    keeping_->lists.push_back({&owner, list == lists_.end() ? std::nullopt : std::optional(IdsOf(list->second))});
+    keeping_->lists.push_back(
+        {&owner, list == lists_.end() ? std::nullopt : std::optional(CopyOf(list->second, keeping_->listed))});
 }
 
-// The touched stay in the same rooms, object after object.
-void EdgeNetwork::NoteWhatBecame() {
-    for (const std::uint32_t index : leaving_->touchedEdges) {
-        KeptEdges::EdgeChange& change = keeping_->edges[index];
-        const auto edge = edges_.find(change.id);
-        change.after = edge == edges_.end() ? std::nullopt : std::optional(CopyOf(edge->second, keeping_->links));
+void EdgeNetwork::NoteWhatBecame(KeptEdges& kept) {
+    for (KeptEdges::EdgeChange& change : kept.edges) {
+        if (const auto edge = edges_.find(change.id); edge != edges_.end())
+            change.after = CopyOf(edge->second, kept.links);
     }
-    for (const std::size_t index : leaving_->touchedLists) {
-        KeptEdges::ListChange& change = keeping_->lists[index];
-        const auto list = lists_.find(change.owner);
-        change.after = list == lists_.end() ? std::nullopt : std::optional(IdsOf(list->second));
+    for (KeptEdges::ListChange& change : kept.lists) {
+        if (const auto list = lists_.find(change.owner); list != lists_.end())
+            change.after = CopyOf(list->second, kept.listed);
     }
-    leaving_->touchedEdges.clear();
-    leaving_->touchedLists.clear();
 }
 
 void EdgeNetwork::Link(TArchEdge& a, TArchEdge& b) {
     Touch();
-    Note(a.id);
-    Note(b.id);
+    Note(a);
+    Note(b);
     a.links.push_back(&b);
     b.links.push_back(&a);
 }
 
 TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape) {
     Touch();
-    const EdgeId id{++edgesMade_};
-    Note(id);
-    TArchEdge& edge = Fresh(id);
+    TArchEdge& edge = Fresh(EdgeId{++edgesMade_});
+    NoteMade(edge);
     static_cast<EdgeShape&>(edge) = shape;
     edge.owner = &owner;
-    if (keeping_) {
-        edge.notedIn = leaving_->serial;
-        edge.noteIndex = static_cast<std::uint32_t>(keeping_->edges.size() - 1);
-    }
     // A wall's edge meets a neighbour or two at each end and perhaps an opening: room for as many, taken at once.
     constexpr std::size_t UsualLinks = 4;
     edge.links.reserve(UsualLinks);
@@ -280,10 +284,10 @@ TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape) {
 
 TArchEdgeList EdgeNetwork::UnlinkAll(TArchEdge& edge) {
     Touch();
-    Note(edge.id);
+    Note(edge);
     TArchEdgeList openings;
     for (TArchEdge* link : edge.links) {
-        Note(link->id);
+        Note(*link);
         std::erase(link->links, &edge);
         if (!link->owner->IsWall()) openings.push_back(link);
     }
@@ -307,6 +311,23 @@ void EdgeNetwork::Forget(Edges::iterator edge) {
     if (spareEdges_.size() >= edges_.size()) return;
     node.mapped().links.clear();
     spareEdges_.push_back(std::move(node));
+}
+
+// As Forget does for edges: an object that goes is most often back soon, with an undo.
+void EdgeNetwork::ForgetList(Lists::iterator list) {
+    if (list == lists_.end()) return;
+    Lists::node_type node = lists_.extract(list);
+    if (spareLists_.size() >= lists_.size()) return;
+    node.mapped().clear();
+    spareLists_.push_back(std::move(node));
+}
+
+TArchEdgeList& EdgeNetwork::ListOf(const TZKArch& owner) {
+    if (const auto list = lists_.find(&owner); list != lists_.end() || spareLists_.empty()) return lists_[&owner];
+    Lists::node_type node = std::move(spareLists_.back());
+    spareLists_.pop_back();
+    node.key() = &owner;
+    return lists_.insert(std::move(node)).position->second;
 }
 
 TArchEdge& EdgeNetwork::Fresh(EdgeId id) {
@@ -370,7 +391,7 @@ std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
         UnlinkAll(edge);
         Forget(found);
     }
-    lists_.erase(list);
+    ForgetList(list);
     return met;
 }
 
@@ -487,7 +508,7 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
 void EdgeNetwork::SetCovered(TArchEdge& edge, bool covered) {
     SettleLeaving();
     if (edge.covered == covered) return;
-    Note(edge.id);
+    Note(edge);
     edge.covered = covered;
     Touch();
     edge.owner->MarkEdgesChanged();
@@ -496,7 +517,7 @@ void EdgeNetwork::SetCovered(TArchEdge& edge, bool covered) {
 
 void EdgeNetwork::Merge(TArchEdge& first, TArchEdge& second) {
     Touch();
-    Note(first.id);
+    Note(first);
     first.line.to = second.line.to;
     first.finish = second.finish;
     for (TArchEdge* link : second.links) {
@@ -510,7 +531,7 @@ void EdgeNetwork::Merge(TArchEdge& first, TArchEdge& second) {
 // would be merged only to be taken out.
 void EdgeNetwork::MergeCollinearEdges(TZKArch& wall) {
     if (keeping_) {
-        if (leaving_->merging.insert(&wall).second) leaving_->toMerge.emplace_back(wall, &wall);
+        if (leaving_->merging.Insert(&wall)) leaving_->toMerge.emplace_back(wall, &wall);
         return;
     }
     SettleLeaving();
@@ -554,13 +575,13 @@ std::shared_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()
         kept->edges.reserve(kept->edges.size() * MostTogether);
         kept->links.reserve(kept->links.size() * MostTogether);
         kept->lists.reserve(kept->lists.size() * MostTogether);
+        kept->listed.reserve(kept->listed.size() * MostTogether);
     }
     kept->members.push_back({object, &object, {}});
     ++kept->away;
     {
         const Override keeping(keeping_, kept.get());
         leave();
-        NoteWhatBecame();
     }
     if (!holding) SettleLeaving();
     return kept;
@@ -577,15 +598,15 @@ void EdgeNetwork::SettleLeaving() {
         for (const auto& [handle, wall] : leaving_->toMerge) {
             if (handle.get() == wall && !wall->IsWithdrawn()) MergeNow(*wall);
         }
-        NoteWhatBecame();
     }
     leaving_.reset();
     if (!kept) return;
+    NoteWhatBecame(*kept);
 
-    std::unordered_set<const TZKArch*> noted;
-    for (const KeptEdges::Member& member : kept->members) noted.insert(member.object);
+    ObjectSet noted;
+    for (const KeptEdges::Member& member : kept->members) noted.Insert(member.object);
     const auto noteOwner = [&](TZKArch* owner) {
-        if (noted.insert(owner).second) kept->neighbours.push_back({*owner, owner});
+        if (noted.Insert(owner)) kept->neighbours.push_back({*owner, owner});
     };
     for (const KeptEdges::EdgeChange& change : kept->edges) {
         if (change.before) noteOwner(change.before->owner);
@@ -599,6 +620,7 @@ void EdgeNetwork::SettleLeaving() {
         kept->edges.shrink_to_fit();
         kept->links.shrink_to_fit();
         kept->lists.shrink_to_fit();
+        kept->listed.shrink_to_fit();
     }
 }
 
@@ -623,29 +645,33 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
                                 opening->WallStamp() == loose.host;
         if (!stillLoose) return false;
     }
+    // Each as it is found, which stays where it is while others come and go.
+    std::vector<TArchEdge*> found;
+    found.reserve(kept.edges.size());
     for (const KeptEdges::EdgeChange& change : kept.edges) {
         const auto edge = edges_.find(change.id);
-        const bool found = edge != edges_.end();
-        if (found != change.after.has_value() || (found && !Matches(edge->second, *change.after, kept.links))) {
+        const bool there = edge != edges_.end();
+        if (there != change.after.has_value() || (there && !Matches(edge->second, *change.after, kept.links))) {
             return false;
         }
+        found.push_back(there ? &edge->second : nullptr);
     }
     for (const KeptEdges::ListChange& change : kept.lists) {
         const auto list = lists_.find(change.owner);
         if ((list != lists_.end()) != change.after.has_value() ||
-            (change.after && !SameIds(list->second, *change.after))) {
+            (change.after && !std::ranges::equal(list->second, kept.Ids(*change.after), {}, &TArchEdge::id))) {
             return false;
         }
     }
 
     Touch();
-    for (const KeptEdges::EdgeChange& change : kept.edges) {
-        const auto found = edges_.find(change.id);
+    for (std::size_t i = 0; i < kept.edges.size(); ++i) {
+        const KeptEdges::EdgeChange& change = kept.edges[i];
         if (!change.before) {
-            Forget(found);
+            if (found[i]) Forget(edges_.find(change.id));
             continue;
         }
-        TArchEdge& edge = found == edges_.end() ? Fresh(change.id) : found->second;
+        TArchEdge& edge = found[i] ? *found[i] : Fresh(change.id);
         static_cast<EdgeShape&>(edge) = change.before->shape;
         edge.id = change.id;
         edge.owner = change.before->owner;
@@ -663,11 +689,11 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
     }
     for (KeptEdges::ListChange& change : kept.lists) {
         if (change.before) {
-            TArchEdgeList& list = lists_[change.owner];
+            TArchEdgeList& list = ListOf(*change.owner);
             list.clear();
-            for (const EdgeId id : *change.before) list.push_back(&edges_.at(id));
+            for (const EdgeId id : kept.Ids(*change.before)) list.push_back(&edges_.at(id));
         } else {
-            lists_.erase(change.owner);
+            ForgetList(lists_.find(change.owner));
         }
     }
     for (KeptEdges::Member& member : kept.members) grid.Occupy(*member.object, std::move(member.cells));

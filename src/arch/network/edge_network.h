@@ -95,14 +95,15 @@ public:
     const TZKArch* CauseOfMarks() const { return cause_; }
 
 private:
-    // Before each change to an edge or an owner's list, while Keep runs.
-    void Note(EdgeId id);
+    // Before each change to an edge or an owner's list, while Keep runs; of an edge as soon as it is made.
+    void Note(TArchEdge& edge);
+    void NoteMade(TArchEdge& edge);
     void NoteList(TZKArch& owner);
+    void ReserveNotes();
     // Merges the collinear edges that the objects which went under the hold left, and notes how each edge and list
     // ended up. Every entry point does this first, but while an object leaves.
     void SettleLeaving();
-    // Of what the present object's leaving touched.
-    void NoteWhatBecame();
+    void NoteWhatBecame(KeptEdges& kept);
     bool PutBack(KeptEdges& kept);
     void MergeNow(TZKArch& wall);
     void Link(TArchEdge& a, TArchEdge& b);
@@ -112,9 +113,13 @@ private:
     TArchEdge& AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, std::span<TZKArch* const> joinable);
     void Destroy(TArchEdge& edge);
     using Edges = std::unordered_map<EdgeId, TArchEdge>;
+    using Lists = std::unordered_map<const TZKArch*, TArchEdgeList>;
     void Forget(Edges::iterator edge);
     // Unlinked, unowned and in no list.
     TArchEdge& Fresh(EdgeId id);
+    void ForgetList(Lists::iterator list);
+    // Made where there is none.
+    TArchEdgeList& ListOf(const TZKArch& owner);
     // Parts it from every edge that it is linked with. Returns those of openings.
     TArchEdgeList UnlinkAll(TArchEdge& edge);
     // The edges made from now on are new to the segment being inserted.
@@ -159,7 +164,8 @@ private:
     std::vector<Edges::node_type> spareEdges_;  // each as Forget left it
     // Each owner's edges in order, as pointers into `edges_`, whose nodes stay where they are: the searches that split
     // and link read them edge after edge.
-    std::unordered_map<const TZKArch*, TArchEdgeList> lists_;
+    Lists lists_;
+    std::vector<Lists::node_type> spareLists_;  // each emptied
     std::uint64_t version_ = 0;
     std::uint64_t edgesMade_ = 0;
     std::uint64_t pass_ = 1;  // one for each inserted segment, which passes over the edges made during it
@@ -167,16 +173,23 @@ private:
     bool joining_ = false;
     TZKArch* cause_ = nullptr;
     KeptEdges* keeping_ = nullptr;
+    // The few hundred objects that a going concerns, held without a node for each.
+    class ObjectSet {
+    public:
+        // False where it was in already.
+        bool Insert(const TZKArch* object);
+
+    private:
+        std::vector<const TZKArch*> slots_;  // a power of two of them, at most half taken
+        std::size_t count_ = 0;
+    };
     // What the objects that go under the present hold have changed so far, which they share.
     struct Leaving {
         std::weak_ptr<KeptEdges> kept;
-        std::uint64_t serial = 0;                                    // of the edges noted in it
-        std::unordered_map<const TZKArch*, std::size_t> listsNoted;  // by their places among the changes
-        // Those that the present object's leaving touched, by their places among the changes.
-        std::vector<std::uint32_t> touchedEdges;
-        std::vector<std::size_t> touchedLists;
+        std::uint64_t serial = 0;  // of the edges noted in it
+        ObjectSet listsNoted;
         std::vector<std::pair<Handle<TZKEntityObj>, TZKArch*>> toMerge;  // the walls that they met, once each
-        std::unordered_set<const TZKArch*> merging;
+        ObjectSet merging;
     };
     std::optional<Leaving> leaving_;
     std::uint64_t leavings_ = 0;
@@ -196,9 +209,12 @@ struct KeptEdges {
         EdgeId id;
         std::optional<Edge> before, after;  // none where it did not exist
     };
+    struct Listed {
+        std::uint32_t first = 0, count = 0;  // in `listed`
+    };
     struct ListChange {
         TZKArch* owner;
-        std::optional<std::vector<EdgeId>> before, after;
+        std::optional<Listed> before, after;
     };
     struct Neighbour {
         Handle<TZKEntityObj> handle;
@@ -221,12 +237,15 @@ struct KeptEdges {
     std::vector<EdgeChange> edges;
     std::vector<EdgeId> links;  // of each state of an edge above, in turn
     std::vector<ListChange> lists;
+    std::vector<EdgeId> listed;  // of each state of a list above, in turn
     // Every owner of an edge or list above, but the members: each must still be in the drawing.
     std::vector<Neighbour> neighbours;
     // The openings that lost their host with them, which the members give back.
     std::vector<Loosened> loosened;
     std::size_t away = 0;  // of the members
     bool settled = false;  // the states after their going are noted
+
+    std::span<const EdgeId> Ids(Listed list) const { return std::span(listed).subspan(list.first, list.count); }
 };
 
 }  // namespace zk

@@ -339,9 +339,12 @@ TEST(DxfReader, SurvivesEveryTruncationAndMutation) {
     }
 }
 
+// What was read ahead before the stop is kept, and on a busy machine that may be a few thousand entities: the file is
+// long enough that a stop still leaves most of it unread.
 TEST(DxfReader, StopsWhenAskedAndKeepsWhatItRead) {
+    constexpr std::size_t Points = 50'000;
     std::string bytes = "0\nSECTION\n2\nENTITIES\n";
-    for (int i = 0; i < 5000; ++i) bytes += "0\nPOINT\n10\n1\n20\n2\n";
+    for (std::size_t i = 0; i < Points; ++i) bytes += "0\nPOINT\n10\n1\n20\n2\n";
     bytes += "0\nENDSEC\n0\nEOF\n";
     int asked = 0;
     const auto read = ReadDxf(bytes, {.keepGoing = [&](double fraction) {
@@ -352,7 +355,7 @@ TEST(DxfReader, StopsWhenAskedAndKeepsWhatItRead) {
     ASSERT_TRUE(read);
     EXPECT_TRUE(read->stopped);
     EXPECT_GT(read->file.entities.size(), 0u);
-    EXPECT_LT(read->file.entities.size(), 5000u);
+    EXPECT_LT(read->file.entities.size(), Points / 2);
 }
 
 // What each entity found when the stream handed it on: its kind, whether anything was kept, the styles read so far.

@@ -139,13 +139,17 @@ void LargeDrawingEdit(benchmark::State& state, Edit edit, double limit) {
 constexpr double WalkOfTargetDrawing = 7.0 / 14'500 * 50'000;  // ms
 constexpr double LimitFor(double targetMilliseconds) { return targetMilliseconds / WalkOfTargetDrawing; }
 
-BENCHMARK_CAPTURE(LargeDrawingEdit, EraseHalf, Edit::EraseHalf, LimitFor(100))
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LargeDrawingEdit, Undo, Edit::Undo, LimitFor(100))->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LargeDrawingEdit, Redo, Edit::Redo, LimitFor(100))->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LargeDrawingEdit, Open, Edit::Open, LimitFor(150))->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LargeDrawingEdit, Plot, Edit::Plot, 40)->Iterations(3)->Unit(benchmark::kMillisecond);
+// Nine rounds of ours, so that a busy moment can take at most a few of its chances, as it can at most a few of the
+// walk's.
+void EditRounds(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(ManyPairs)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(LargeDrawingEdit, EraseHalf, Edit::EraseHalf, LimitFor(100))->Apply(EditRounds);
+BENCHMARK_CAPTURE(LargeDrawingEdit, Undo, Edit::Undo, LimitFor(100))->Apply(EditRounds);
+BENCHMARK_CAPTURE(LargeDrawingEdit, Redo, Edit::Redo, LimitFor(100))->Apply(EditRounds);
+BENCHMARK_CAPTURE(LargeDrawingEdit, Open, Edit::Open, LimitFor(150))->Apply(EditRounds);
+BENCHMARK_CAPTURE(LargeDrawingEdit, Plot, Edit::Plot, 40)->Apply(EditRounds);
 
 }  // namespace
 }  // namespace zk::bench

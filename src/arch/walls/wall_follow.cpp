@@ -143,13 +143,15 @@ WallSurroundings SurroundingsOf(TZKWalls& wall, const TArchEdgeList& edges) {
                               .openings = seen.openings.size() - static_cast<std::size_t>(firstOpening)});
     }
 
-    // Every other object that owns a link, and so every opening, once each and in the order of their addresses: the
+    // Every other object that owns a link or lies on an edge, once each and in the order of their addresses: the
     // network may list them in another order once they have joined again.
-    seen.members.reserve(seen.links.size() + 1);
+    seen.members.reserve(seen.links.size() + seen.openings.size() + 1);
     seen.members.push_back({wall, &wall, wall.Changes()});
-    for (const WallSurroundings::Link& link : seen.links) {
-        if (link.owner != &wall) seen.members.push_back({*link.owner, link.owner, link.owner->Changes()});
-    }
+    const auto meet = [&](const TZKArch* other) {
+        if (other != &wall) seen.members.push_back({*other, other, other->Changes()});
+    };
+    for (const WallSurroundings::Link& link : seen.links) meet(link.owner);
+    for (const TZKArch* opening : seen.openings) meet(opening);
     const auto byAddress = [](const auto& a, const auto& b) { return a.arch < b.arch; };
     const auto sameObject = [](const auto& a, const auto& b) { return a.arch == b.arch; };
     std::sort(seen.members.begin() + 1, seen.members.end(), byAddress);

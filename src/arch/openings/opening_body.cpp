@@ -20,15 +20,21 @@ std::uint8_t AsSwitch(int open) { return static_cast<std::uint8_t>(std::clamp(op
 }  // namespace
 
 template <class KindTable>
+template <class Read>
+auto TZKOpeningBody<KindTable>::WithStyle(const Read& read) {
+    if (const auto* style = dynamic_cast<typename KindTable::StyleObject*>(GetStyleObject()))
+        return read(style->record);
+    return read(KindTable::Defaults(Owner()));
+}
+
+template <class KindTable>
 typename KindTable::Style TZKOpeningBody<KindTable>::GetStyleRecord() {
-    if (const auto* style = dynamic_cast<typename KindTable::StyleObject*>(GetStyleObject())) return style->record;
-    return KindTable::Defaults(Owner());
+    return WithStyle([](const Style& style) { return style; });
 }
 
 template <class KindTable>
 double TZKOpeningBody<KindTable>::GetFixedWidth() {
-    const Style style = GetStyleRecord();
-    return style.fixedWidth - KindTable::JambOverlap(style);
+    return WithStyle([](const Style& style) { return style.fixedWidth - KindTable::JambOverlap(style); });
 }
 
 template <class KindTable>
@@ -38,15 +44,17 @@ double TZKOpeningBody<KindTable>::GetJambCutEnd() {
 
 template <class KindTable>
 TZKArchOpening::CutSizes TZKOpeningBody<KindTable>::GetCutSizes() {
-    const Style style = GetStyleRecord();
-    const double protrusion = style.jambs.Protrusion();
-    return {style.height, protrusion, KindTable::PlanSymbolLeavesWallLines && style.symbol2d.on ? 0 : protrusion};
+    return WithStyle([](const Style& style) {
+        const double protrusion = style.jambs.Protrusion();
+        return CutSizes{style.height, protrusion,
+                        KindTable::PlanSymbolLeavesWallLines && style.symbol2d.on ? 0 : protrusion};
+    });
 }
 
 template <class KindTable>
 double TZKOpeningBody<KindTable>::PlacementHeight() {
-    const Style style = GetStyleRecord();
-    return Record().bySill ? style.sillHeight : style.headHeight;
+    const bool bySill = Record().bySill != 0;
+    return WithStyle([bySill](const Style& style) { return bySill ? style.sillHeight : style.headHeight; });
 }
 
 template <class KindTable>
@@ -79,7 +87,7 @@ bool TZKOpeningBody<KindTable>::BuildFrame(Point a, Point b, Point c, double bas
 
 template <class KindTable>
 bool TZKOpeningBody<KindTable>::SaveToEntity(TEntityRec& ent) {
-    const int widest = KindTable::WidestOpen(GetStyleRecord());
+    const int widest = WithStyle([](const Style& style) { return KindTable::WidestOpen(style); });
     Record().open2d = AsSwitch(std::min<int>(Record().open2d, widest));
     Record().open3d = AsSwitch(std::min<int>(Record().open3d, widest));
     return TZKArchOpening::SaveToEntity(ent);

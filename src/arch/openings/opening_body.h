@@ -30,17 +30,24 @@ public:
     // Of its style, or the defaults when it has none.
     Style GetStyleRecord();
     std::pair<int, int> StyleOpen() override {
-        const Style style = GetStyleRecord();
-        return {style.open2d, style.open3d};
+        return WithStyle([](const Style& style) { return std::pair(style.open2d, style.open3d); });
     }
 
-    double GetHeight() override { return GetStyleRecord().height; }
-    bool HasFixedWidth() override { return GetStyleRecord().hasFixedWidth; }
+    double GetHeight() override {
+        return WithStyle([](const Style& style) { return style.height; });
+    }
+    bool HasFixedWidth() override {
+        return WithStyle([](const Style& style) { return style.hasFixedWidth; });
+    }
     double GetFixedWidth() override;
-    double GetJambCutStart() override { return GetStyleRecord().jambs.Protrusion(); }
+    double GetJambCutStart() override {
+        return WithStyle([](const Style& style) { return style.jambs.Protrusion(); });
+    }
     double GetJambCutEnd() override;
     CutSizes GetCutSizes() override;
-    double GetHeadCut() override { return GetStyleRecord().HeaderDrop(); }
+    double GetHeadCut() override {
+        return WithStyle([](const Style& style) { return style.HeaderDrop(); });
+    }
 
     bool BuildFrame(Point a, Point b, Point c, double baseZ, bool generate) override;
 
@@ -51,6 +58,11 @@ public:
     void FillContextMenu(TZDRKMenuList& items) override;
 
 private:
+    // What `read` gives of the record of its style, or of the defaults when it has none. The record is read where the
+    // style keeps it, since those that read a size or two of it do so several times in each build.
+    template <class Read>
+    auto WithStyle(const Read& read);
+
     void BuildGeometry() override { BuildInFrame(); }
     double PlacementHeight() override;
 };

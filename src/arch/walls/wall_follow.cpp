@@ -125,35 +125,37 @@ WallSurroundings SurroundingsOf(TZKWalls& wall, const TArchEdgeList& edges) {
     seen.vertexNumbers = !vars.hideVertexNumbers;
     seen.plainVertexMarks = vars.plainVertexMarks;
 
-    seen.members.push_back({wall, &wall, wall.Changes()});
-    const auto meet = [&](const TZKArch* other) {
-        const bool known = std::ranges::any_of(seen.members, [&](const auto& member) { return member.arch == other; });
-        if (!known) seen.members.push_back({*other, other, other->Changes()});
-    };
     seen.edges.reserve(edges.size());
     std::size_t links = 0;
     for (const TArchEdge* edge : edges) links += edge->links.size();
     seen.links.reserve(links);
-    seen.members.reserve(links + 1);
     for (const TArchEdge* edge : edges) {
-        WallSurroundings::Edge& seenEdge = seen.edges.emplace_back(
-            WallSurroundings::Edge{.shape = *edge, .covered = edge->covered, .links = edge->links.size()});
-        const auto first = std::ssize(seen.links);
-        for (const TArchEdge* link : edge->links) {
-            seen.links.push_back({link->owner, link->line, link->covered});
-            meet(link->owner);
-        }
-        std::sort(seen.links.begin() + first, seen.links.end(),
+        const auto firstLink = std::ssize(seen.links);
+        for (const TArchEdge* link : edge->links) seen.links.push_back({link->owner, link->line, link->covered});
+        std::sort(seen.links.begin() + firstLink, seen.links.end(),
                   [](const auto& a, const auto& b) { return LinkOrder(a) < LinkOrder(b); });
-        for (const TZKArch* opening : edge->OpeningsOnEdge()) {
-            seenEdge.openings.push_back(opening);
-            meet(opening);
-        }
-        std::ranges::sort(seenEdge.openings);
+        const auto firstOpening = std::ssize(seen.openings);
+        for (const TZKArch* opening : edge->OpeningsOnEdge()) seen.openings.push_back(opening);
+        std::sort(seen.openings.begin() + firstOpening, seen.openings.end());
+        seen.edges.push_back({.shape = *edge,
+                              .covered = edge->covered,
+                              .links = edge->links.size(),
+                              .openings = seen.openings.size() - static_cast<std::size_t>(firstOpening)});
     }
-    // The network may list them in another order once they have joined again.
-    std::sort(seen.members.begin() + 1, seen.members.end(),
-              [](const auto& a, const auto& b) { return a.arch < b.arch; });
+
+    // Every other object that owns a link or lies on an edge, once each and in the order of their addresses: the
+    // network may list them in another order once they have joined again.
+    seen.members.reserve(seen.links.size() + seen.openings.size() + 1);
+    seen.members.push_back({wall, &wall, wall.Changes()});
+    const auto meet = [&](const TZKArch* other) {
+        if (other != &wall) seen.members.push_back({*other, other, other->Changes()});
+    };
+    for (const WallSurroundings::Link& link : seen.links) meet(link.owner);
+    for (const TZKArch* opening : seen.openings) meet(opening);
+    const auto byAddress = [](const auto& a, const auto& b) { return a.arch < b.arch; };
+    const auto sameObject = [](const auto& a, const auto& b) { return a.arch == b.arch; };
+    std::sort(seen.members.begin() + 1, seen.members.end(), byAddress);
+    seen.members.erase(std::unique(seen.members.begin() + 1, seen.members.end(), sameObject), seen.members.end());
     return seen;
 }
 
@@ -167,6 +169,7 @@ std::optional<Point> CommonMove(const WallSurroundings& now, const WallSurroundi
     for (std::size_t i = 0; i < now.edges.size(); ++i) {
         if (!SameEdge(built.edges[i], now.edges[i], *by)) return std::nullopt;
     }
+    if (now.openings != built.openings) return std::nullopt;
     const bool sameLook = now.style == built.style && SameStyleLines(now, built) && now.capsIn == built.capsIn &&
                           now.openingsIn == built.openingsIn && now.vertexNumbers == built.vertexNumbers &&
                           now.plainVertexMarks == built.plainVertexMarks;

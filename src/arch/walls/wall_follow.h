@@ -26,8 +26,8 @@ struct WallSurroundings {
     struct Edge {
         EdgeShape shape;
         bool covered;
-        std::size_t links;  // how many of `links` are its own, after those of the edges before it
-        std::vector<const TZKArch*> openings;
+        std::size_t links;     // how many of `links` are its own, after those of the edges before it
+        std::size_t openings;  // and of `openings`
     };
     struct Member {
         Handle<TZKEntityObj> object;
@@ -36,8 +36,9 @@ struct WallSurroundings {
     };
 
     std::vector<Edge> edges;
-    std::vector<Link> links;      // of each edge in turn, each edge's in a fixed order
-    std::vector<Member> members;  // the wall first, then the others in a fixed order
+    std::vector<Link> links;               // of each edge in turn, each edge's in a fixed order
+    std::vector<const TZKArch*> openings;  // on each edge in turn, each edge's in a fixed order
+    std::vector<Member> members;           // the wall first, then the others in a fixed order
     const TWallStyleObj* style = nullptr;
     std::array<WallStyleLine, TWallStyleObj::MostLines> styleLines{};
     int lineCount = 0;

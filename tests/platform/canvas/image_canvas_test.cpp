@@ -120,6 +120,14 @@ TEST(ImageCanvas, ThinLinesAtOnceInkWhatEachInksAlone) {
     }
 }
 
+TEST(ImageCanvas, ASolidRectangleFillsWhatTheWindowLetsItReach) {
+    ImageCanvas canvas(6, 4, Paper);
+    const Confinement confined(canvas, {1, 0, 5, 3});
+    canvas.FillRect({0, 1, 4, 9}, {Red});
+    canvas.FillRect({3, 0, 9, 1}, {Blue});
+    EXPECT_THAT(Rows(canvas), ElementsAre("......", ".###..", ".###..", "...oo."));
+}
+
 TEST(ImageCanvas, DrawsWhatReachesToTheEndsOfTheCoordinates) {
     ImageCanvas canvas(5, 5, Paper);
     canvas.FillPolygons({{Square(INT_MIN, INT_MAX)}}, {Blue});

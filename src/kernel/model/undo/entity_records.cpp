@@ -16,11 +16,24 @@
 namespace zk {
 namespace {
 
-// Nothing for an entity of a symbol, and for one that was stored without being linked.
+// Whether the layer's chain holds the entity: not so for an entity of a symbol, nor for one that was stored without
+// being linked.
+bool Holds(Replay& replay, const TLayerRec& layer, lgl_addr entity) {
+    return !layer.entities.empty() && (stored::Prev.Get(replay.store, entity) || layer.entities.first == entity);
+}
+
 std::optional<TLayerRec> LayerHolding(Replay& replay, lgl_addr entity) {
     std::optional<TLayerRec> layer = DbGetLayer(replay.drawing, stored::Layer.Get(replay.store, entity));
-    if (!layer || layer->entities.empty()) return std::nullopt;
-    return stored::Prev.Get(replay.store, entity) || layer->entities.first == entity ? layer : std::nullopt;
+    return layer && Holds(replay, *layer, entity) ? layer : std::nullopt;
+}
+
+// The same question, asked of a held layer where it is held rather than of a copy, as it is for each entity of an
+// erase.
+bool LiesOnItsLayer(Replay& replay, lgl_addr entity) {
+    const lgl_addr address = stored::Layer.Get(replay.store, entity);
+    if (const TLayerRec* held = HeldLayer(replay.drawing, address)) return Holds(replay, *held, entity);
+    const std::optional<TLayerRec> layer = DbGetLayer(replay.drawing, address);
+    return layer && Holds(replay, *layer, entity);
 }
 
 // The current layer stands in for one that is gone.
@@ -333,7 +346,7 @@ void TZKUndoBuf::MakeAddEnt(const TEntityRec& ent) {
 
 void TZKUndoBuf::MakeDelEnt(const TEntityRec& ent) {
     RecordAddDel(Edit::Delete, ent.addr, [&]() -> Record {
-        if (!LayerHolding(*replay_, ent.addr)) return nullptr;
+        if (!LiesOnItsLayer(*replay_, ent.addr)) return nullptr;
         std::vector<Snapshot::Attribute> attributes;
         if (const std::unique_ptr<ErasedAttributes> erased = TakeErasedAttributes(ent.addr)) {
             attributes.reserve(erased->attributes.size());

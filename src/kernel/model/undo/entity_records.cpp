@@ -37,10 +37,32 @@ bool LiesOnItsLayer(Replay& replay, lgl_addr entity) {
 }
 
 // The current layer stands in for one that is gone.
-std::optional<TLayerRec> LayerToReturnTo(Replay& replay, TrackedAddress layer) {
+lgl_addr LayerAddressToReturnTo(Replay& replay, TrackedAddress layer) {
     const lgl_addr address = replay.Find(layer);
-    return DbGetLayer(replay.drawing, address ? address : replay.drawing.Vars().layers.current);
+    return address ? address : replay.drawing.Vars().layers.current;
 }
+
+std::optional<TLayerRec> LayerToReturnTo(Replay& replay, TrackedAddress layer) {
+    return DbGetLayer(replay.drawing, LayerAddressToReturnTo(replay, layer));
+}
+
+// The same layer, as the held record itself where a hold keeps it, as a walk of the journal holds them, so that an
+// entity that comes back changes it in place; otherwise a copy, which is written when it has changed.
+class LayerReturnedTo {
+public:
+    LayerReturnedTo(Replay& replay, TrackedAddress layer) {
+        const lgl_addr address = LayerAddressToReturnTo(replay, layer);
+        held_ = HeldLayer(replay.drawing, address);
+        if (!held_) read_ = DbGetLayer(replay.drawing, address);
+    }
+
+    // Null where there is none to be had.
+    TLayerRec* get() { return held_ ? held_ : read_ ? &*read_ : nullptr; }
+
+private:
+    TLayerRec* held_ = nullptr;
+    std::optional<TLayerRec> read_;
+};
 
 void PutCounted(TLayerRec& layer, int entities) {
     layer.entCount += entities;
@@ -135,7 +157,8 @@ public:
 
 private:
     void Make(Replay& replay) override {
-        std::optional<TLayerRec> layer = LayerToReturnTo(replay, layer_);
+        LayerReturnedTo returnedTo(replay, layer_);
+        TLayerRec* const layer = returnedTo.get();
         const lgl_addr address = layer ? BringBack(replay) : lgl_addr{};
         if (!address) {
             if (snapshot_.Holds()) replay.WaitForRoom(*this, subject_);  // the store is full

@@ -99,11 +99,14 @@ ChainImage::ChainImage(TDrawingStore& store, lgl_addr head, int limit) : head_(h
         at = block->next;
     }
     if (count < Few || count == limit || !store.IsAllocated(at)) {
-        blocks_.reserve(count);
         if (onePage) {
-            for (const Block* block : std::span(few).first(count)) blocks_.push_back(*block);
+            // Taken in one move, as a row of known length, rather than block by block.
+            const auto blocks =
+                std::span(few).first(count) | std::views::transform([](const Block* block) -> auto& { return *block; });
+            blocks_.assign(blocks.begin(), blocks.end());
             return;
         }
+        blocks_.reserve(count);
         for (at = head; BlockCount() < count; at = blocks_.back().next) blocks_.push_back(*store.GetBlockPtr(at));
         return;
     }

@@ -63,5 +63,22 @@ inline constexpr EntityMark GroupEnd{0};
 inline constexpr EntityMark Unused{1};
 inline constexpr EntityMark Hatched{2};
 
+// An entity's links in its chain, which lie side by side in its first block: both are read, or written, with one
+// look at the store.
+struct Links {
+    lgl_addr prev, next;
+};
+static_assert(Prev.block == 0 && Next.block == 0);
+
+inline Links GetLinks(TDrawingStore& store, lgl_addr entity) {
+    const Block& head = *store.GetBlockPtr(entity);
+    return {head.Get<lgl_addr>(Prev.position), head.Get<lgl_addr>(Next.position)};
+}
+inline void SetLinks(TDrawingStore& store, lgl_addr entity, Links links) {
+    Block& head = *store.GetBlockPtr(entity, ForWriting);
+    head.Put(Prev.position, links.prev);
+    head.Put(Next.position, links.next);
+}
+
 }  // namespace stored
 }  // namespace zk

@@ -229,8 +229,12 @@ void ImageCanvas::FillRect(DeviceRect rect, const Brush& brush) {
     rect = rect.Within(window_);
     if (rect.IsEmpty()) return;
     if (brush.pattern == BrushPattern::Solid && brush.op == RasterOp::Copy && !clipMask_) {
-        for (int y = rect.bottom; y < rect.top; ++y)
-            std::fill_n(&image_.At(rect.left, RowOf({rect.left, y})), rect.right - rect.left, ToPixel(brush.colour));
+        // One row is filled pixel by pixel, and copied to the others as a block, which takes far fewer moves.
+        const int width = rect.right - rect.left;
+        Pixel* const first = &image_.At(rect.left, RowOf({rect.left, rect.bottom}));
+        std::fill_n(first, width, ToPixel(brush.colour));
+        for (int y = rect.bottom + 1; y < rect.top; ++y)
+            std::copy_n(first, width, &image_.At(rect.left, RowOf({rect.left, y})));
         return;
     }
     QPainterPath area;

@@ -62,8 +62,18 @@ void ForEachLinePixel(DevicePoint from, DevicePoint to, DeviceRect window, Visit
 }
 
 // Inks the same pixels of a line that lies wholly within an image. `up` leads from a pixel to the one above it.
-// The loop has no branch that depends on the slope, which no processor could predict.
+// Most lines of a plan run along an axis: a row is filled in one move, and a column stepped without an error term.
+// Any other loop has no branch that depends on the slope, which no processor could predict.
 inline void InkWholeLine(Pixel* at, std::ptrdiff_t up, int dx, int dy, Pixel colour) {
+    if (dy == 0) {
+        std::fill_n(dx < 0 ? at + dx + 1 : at, std::abs(dx), colour);
+        return;
+    }
+    if (dx == 0) {
+        const std::ptrdiff_t along = dy < 0 ? -up : up;
+        for (int step = 0; step < std::abs(dy); ++step, at += along) *at = colour;
+        return;
+    }
     const bool flat = std::abs(dx) >= std::abs(dy);
     const int major = flat ? dx : dy, minor = flat ? dy : dx;
     const std::ptrdiff_t along = (flat ? 1 : up) * (major < 0 ? -1 : 1);

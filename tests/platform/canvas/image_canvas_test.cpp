@@ -58,7 +58,11 @@ TEST(ImageCanvas, ClippingNeverMovesAPixel) {
     std::mt19937 random(1);
     const auto anywhere = [&] { return static_cast<int>(random() % (Side + 2 * Margin)); };
     for (int line = 0; line < 500; ++line) {
-        const DevicePoint from{anywhere(), anywhere()}, to{anywhere(), anywhere()};
+        const DevicePoint from{anywhere(), anywhere()};
+        DevicePoint to{anywhere(), anywhere()};
+        if (line % 6 == 2)
+            to.y = from.y;  // along either axis, each way, which the unclipped picture inks a way of its own
+        if (line % 6 == 4) to.x = from.x;
         const Pen pen{.colour = Red, .dashes = line % 2 ? std::vector{5, 3} : std::vector<int>{}};
         ImageCanvas whole(Side + 2 * Margin, Side + 2 * Margin, Paper), part(Side, Side, Paper);
         whole.DrawLine(from, to, pen);
@@ -114,6 +118,14 @@ TEST(ImageCanvas, ThinLinesAtOnceInkWhatEachInksAlone) {
                 << (op == RasterOp::Xor ? "xor" : "copy") << " in " << window.left << "," << window.bottom;
         }
     }
+}
+
+TEST(ImageCanvas, ASolidRectangleFillsWhatTheWindowLetsItReach) {
+    ImageCanvas canvas(6, 4, Paper);
+    const Confinement confined(canvas, {1, 0, 5, 3});
+    canvas.FillRect({0, 1, 4, 9}, {Red});
+    canvas.FillRect({3, 0, 9, 1}, {Blue});
+    EXPECT_THAT(Rows(canvas), ElementsAre("......", ".###..", ".###..", "...oo."));
 }
 
 TEST(ImageCanvas, DrawsWhatReachesToTheEndsOfTheCoordinates) {

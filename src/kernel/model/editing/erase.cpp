@@ -75,10 +75,10 @@ int EraseModeEntities(const TModeRec& mode, EraseOptions options) {
         };
         // The mode judges the drawing as it stands, as a selection does, before erasing one entity changes its
         // neighbours: a wall whose neighbour went would be built again only to be tested.
+        // One record is read over for each, as a read leaves nothing of the entity before.
+        TEntityRec ent;
         for (const lgl_addr address : Entities(mode).Addresses()) {
-            std::optional<TEntityRec> found = DbGetEntity(drawing, address);
-            if (!found) continue;
-            TEntityRec& ent = *found;
+            if (!DbGetEntity(drawing, address, ent)) continue;
             if (!unlocked(ent.layer)) continue;
             if (options.fromScreen && Hooks().drawEntity) TakeOffScreen(ent);
             if (++count == 1) kindName = GetEntTypeName(ent);

@@ -41,8 +41,13 @@ public:
     }
 
     std::optional<int> Find(std::string_view name, FontKind kind) {
+        // Texts mostly follow others of their font, whose slot is then known without a search.
+        int& last = kind == FontKind::TrueType ? lastTrueType_ : lastVector_;
+        if (last >= 0 && EqualNoCase(entries_[last].name, name)) return last;
         const auto found = Slots(kind).find(name);
-        return found == Slots(kind).end() ? std::nullopt : std::optional(found->second);
+        if (found == Slots(kind).end()) return std::nullopt;
+        last = found->second;
+        return last;
     }
 
     int AddFontSlot(TLoadedFontRec entry) {
@@ -60,6 +65,8 @@ private:
     std::vector<TLoadedFontRec> entries_;
     SlotsByName vectorSlots_;
     SlotsByName trueTypeSlots_;
+    int lastVector_ = -1;  // the slot that was found last of each kind
+    int lastTrueType_ = -1;
 };
 
 FontTable& Table() {

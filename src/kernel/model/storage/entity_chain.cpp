@@ -7,14 +7,14 @@ namespace zk {
 
 void RefreshLinks(TEntityRec& ent) {
     TDrawingStore& store = ent.drawing->Store();
-    ent.next = stored::Next.Get(store, ent.addr);
-    ent.prev = stored::Prev.Get(store, ent.addr);
+    const auto [prev, next] = stored::GetLinks(store, ent.addr);
+    ent.next = next;
+    ent.prev = prev;
     ent.groupEnd = stored::GroupEnd.Get(store, ent.addr);
 }
 
 void RetractEnds(TDrawingStore& store, ChainEnds& chain, lgl_addr entity, ChainErrors errors) {
-    const lgl_addr prev = stored::Prev.Get(store, entity);
-    const lgl_addr next = stored::Next.Get(store, entity);
+    const auto [prev, next] = stored::GetLinks(store, entity);
     if (!prev && chain.first != entity) RaiseDbError(errors.notFirst);
     if (!next && chain.last != entity) RaiseDbError(errors.notLast);
     if (!prev) chain.first = next;
@@ -22,16 +22,14 @@ void RetractEnds(TDrawingStore& store, ChainEnds& chain, lgl_addr entity, ChainE
 }
 
 void JoinNeighbours(TDrawingStore& store, lgl_addr entity) {
-    const lgl_addr prev = stored::Prev.Get(store, entity);
-    const lgl_addr next = stored::Next.Get(store, entity);
+    const auto [prev, next] = stored::GetLinks(store, entity);
     if (prev) stored::Next.Set(store, prev, next);
     if (next) stored::Prev.Set(store, next, prev);
 }
 
 void LinkEntityAfter(TDrawingStore& store, ChainEnds& chain, lgl_addr previous, lgl_addr entity) {
     const lgl_addr next = previous ? stored::Next.Get(store, previous) : chain.first;
-    stored::Prev.Set(store, entity, previous);
-    stored::Next.Set(store, entity, next);
+    stored::SetLinks(store, entity, {previous, next});
 
     if (previous) {
         stored::Next.Set(store, previous, entity);

@@ -135,7 +135,11 @@ bool LayerUnlocked(const TLayerRec& layer) { return LocksOverridden() || layer.l
 
 bool DbLayerUnlocked(Drawing& drawing, lgl_addr layer) {
     if (LocksOverridden()) return true;
-    const auto record = DbGetLayer(drawing, layer);
+    if (Holding(drawing)) {
+        const TLayerRec* held = HeldLayer(drawing, layer);  // asked for each entity of an edit: looked at, not copied
+        return held && LayerUnlocked(*held);
+    }
+    const auto record = ReadLayer(drawing, layer);
     return record && LayerUnlocked(*record);
 }
 

@@ -16,18 +16,53 @@
 namespace zk {
 namespace {
 
-// Nothing for an entity of a symbol, and for one that was stored without being linked.
+// Whether the layer's chain holds the entity: not so for an entity of a symbol, nor for one that was stored without
+// being linked.
+bool Holds(Replay& replay, const TLayerRec& layer, lgl_addr entity) {
+    return !layer.entities.empty() && (stored::Prev.Get(replay.store, entity) || layer.entities.first == entity);
+}
+
 std::optional<TLayerRec> LayerHolding(Replay& replay, lgl_addr entity) {
     std::optional<TLayerRec> layer = DbGetLayer(replay.drawing, stored::Layer.Get(replay.store, entity));
-    if (!layer || layer->entities.empty()) return std::nullopt;
-    return stored::Prev.Get(replay.store, entity) || layer->entities.first == entity ? layer : std::nullopt;
+    return layer && Holds(replay, *layer, entity) ? layer : std::nullopt;
+}
+
+// The same question, asked of a held layer where it is held rather than of a copy, as it is for each entity of an
+// erase.
+bool LiesOnItsLayer(Replay& replay, lgl_addr entity) {
+    const lgl_addr address = stored::Layer.Get(replay.store, entity);
+    if (const TLayerRec* held = HeldLayer(replay.drawing, address)) return Holds(replay, *held, entity);
+    const std::optional<TLayerRec> layer = DbGetLayer(replay.drawing, address);
+    return layer && Holds(replay, *layer, entity);
 }
 
 // The current layer stands in for one that is gone.
-std::optional<TLayerRec> LayerToReturnTo(Replay& replay, TrackedAddress layer) {
+lgl_addr LayerAddressToReturnTo(Replay& replay, TrackedAddress layer) {
     const lgl_addr address = replay.Find(layer);
-    return DbGetLayer(replay.drawing, address ? address : replay.drawing.Vars().layers.current);
+    return address ? address : replay.drawing.Vars().layers.current;
 }
+
+std::optional<TLayerRec> LayerToReturnTo(Replay& replay, TrackedAddress layer) {
+    return DbGetLayer(replay.drawing, LayerAddressToReturnTo(replay, layer));
+}
+
+// The same layer, as the held record itself where a hold keeps it, as a walk of the journal holds them, so that an
+// entity that comes back changes it in place; otherwise a copy, which is written when it has changed.
+class LayerReturnedTo {
+public:
+    LayerReturnedTo(Replay& replay, TrackedAddress layer) {
+        const lgl_addr address = LayerAddressToReturnTo(replay, layer);
+        held_ = HeldLayer(replay.drawing, address);
+        if (!held_) read_ = DbGetLayer(replay.drawing, address);
+    }
+
+    // Null where there is none to be had.
+    TLayerRec* get() { return held_ ? held_ : read_ ? &*read_ : nullptr; }
+
+private:
+    TLayerRec* held_ = nullptr;
+    std::optional<TLayerRec> read_;
+};
 
 void PutCounted(TLayerRec& layer, int entities) {
     layer.entCount += entities;
@@ -122,7 +157,8 @@ public:
 
 private:
     void Make(Replay& replay) override {
-        std::optional<TLayerRec> layer = LayerToReturnTo(replay, layer_);
+        LayerReturnedTo returnedTo(replay, layer_);
+        TLayerRec* const layer = returnedTo.get();
         const lgl_addr address = layer ? BringBack(replay) : lgl_addr{};
         if (!address) {
             if (snapshot_.Holds()) replay.WaitForRoom(*this, subject_);  // the store is full
@@ -333,7 +369,7 @@ void TZKUndoBuf::MakeAddEnt(const TEntityRec& ent) {
 
 void TZKUndoBuf::MakeDelEnt(const TEntityRec& ent) {
     RecordAddDel(Edit::Delete, ent.addr, [&]() -> Record {
-        if (!LayerHolding(*replay_, ent.addr)) return nullptr;
+        if (!LiesOnItsLayer(*replay_, ent.addr)) return nullptr;
         std::vector<Snapshot::Attribute> attributes;
         if (const std::unique_ptr<ErasedAttributes> erased = TakeErasedAttributes(ent.addr)) {
             attributes.reserve(erased->attributes.size());

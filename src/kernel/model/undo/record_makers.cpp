@@ -31,7 +31,13 @@ void NoteOnLayer(Drawing& drawing, lgl_addr entity) {
         ent = DbGetEntity(drawing, entity);
         if (!ent) return;
     }
-    std::optional<TLayerRec> layer = DbGetLayer(drawing, ent ? ent->layer : stored::Layer.Get(drawing.Store(), entity));
+    const lgl_addr address = ent ? ent->layer : stored::Layer.Get(drawing.Store(), entity);
+    // A layer that a hold keeps, as a walk of the journal holds them, is marked where it is held.
+    if (TLayerRec* held = widen ? nullptr : HeldLayer(drawing, address)) {
+        held->changed = true;
+        return;
+    }
+    std::optional<TLayerRec> layer = DbGetLayer(drawing, address);
     if (!layer) return;
     const bool widened = widen && !DeferObjectExtents(*ent);
     if (widened) AddEntityToExtents(*ent, *layer);

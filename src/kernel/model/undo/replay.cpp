@@ -8,7 +8,8 @@
 namespace zk {
 
 Neighbours Replay::NeighboursOf(lgl_addr address) {
-    return {Track(stored::Prev.Get(store, address)), Track(stored::Next.Get(store, address))};
+    const auto [prev, next] = stored::GetLinks(store, address);
+    return {Track(prev), Track(next)};
 }
 
 std::optional<TEntityRec> Replay::Fetch(TrackedAddress entity) {

@@ -253,8 +253,7 @@ void EdgeNetwork::NoteList(TZKArch& owner) {
 
 void EdgeNetwork::NoteWhatBecame(KeptEdges& kept) {
     for (KeptEdges::EdgeChange& change : kept.edges) {
-        if (const auto edge = edges_.find(change.id); edge != edges_.end())
-            change.after = CopyOf(edge->second, kept.links);
+        if (const TArchEdge* edge = edges_.Find(change.id)) change.after = CopyOf(*edge, kept.links);
     }
     for (KeptEdges::ListChange& change : kept.lists) {
         if (const auto list = lists_.find(change.owner); list != lists_.end())
@@ -272,7 +271,7 @@ void EdgeNetwork::Link(TArchEdge& a, TArchEdge& b) {
 
 TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape) {
     Touch();
-    TArchEdge& edge = Fresh(EdgeId{++edgesMade_});
+    TArchEdge& edge = edges_.Make(EdgeId{++edgesMade_});
     NoteMade(edge);
     static_cast<EdgeShape&>(edge) = shape;
     edge.owner = &owner;
@@ -300,20 +299,10 @@ void EdgeNetwork::Destroy(TArchEdge& edge) {
     UnlinkAll(edge);
     NoteList(*edge.owner);
     std::erase(lists_[edge.owner], &edge);
-    Forget(edges_.find(edge.id));
+    edges_.Free(edge);
 }
 
-// Holds no more than the network has held at once: what goes is most often back soon, with an undo or the halves of
-// a split, and takes its room again rather than a new one.
-void EdgeNetwork::Forget(Edges::iterator edge) {
-    if (edge == edges_.end()) return;
-    Edges::node_type node = edges_.extract(edge);
-    if (spareEdges_.size() >= edges_.size()) return;
-    node.mapped().links.clear();
-    spareEdges_.push_back(std::move(node));
-}
-
-// As Forget does for edges: an object that goes is most often back soon, with an undo.
+// An object that goes is most often back soon, with an undo, and takes the room of its list again.
 void EdgeNetwork::ForgetList(Lists::iterator list) {
     if (list == lists_.end()) return;
     Lists::node_type node = lists_.extract(list);
@@ -328,22 +317,6 @@ TArchEdgeList& EdgeNetwork::ListOf(const TZKArch& owner) {
     spareLists_.pop_back();
     node.key() = &owner;
     return lists_.insert(std::move(node)).position->second;
-}
-
-TArchEdge& EdgeNetwork::Fresh(EdgeId id) {
-    if (spareEdges_.empty()) {
-        TArchEdge& edge = edges_[id];
-        edge.id = id;
-        return edge;
-    }
-    Edges::node_type node = std::move(spareEdges_.back());
-    spareEdges_.pop_back();
-    std::vector<TArchEdge*> links = std::move(node.mapped().links);
-    node.key() = id;
-    node.mapped() = {};
-    node.mapped().id = id;
-    node.mapped().links = std::move(links);
-    return edges_.insert(std::move(node)).position->second;
 }
 
 // The caller gives it its place in the owner's list.
@@ -383,13 +356,12 @@ std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
     if (list == lists_.end()) return {};
     std::vector<TZKArch*> met;
     for (TArchEdge* const listed : list->second) {
-        const auto found = edges_.find(listed->id);
-        TArchEdge& edge = found->second;
+        TArchEdge& edge = *listed;
         for (const TArchEdge* link : edge.links) {
             if (link->owner != &owner && std::ranges::count(met, link->owner) == 0) met.push_back(link->owner);
         }
         UnlinkAll(edge);
-        Forget(found);
+        edges_.Free(edge);
     }
     ForgetList(list);
     return met;
@@ -477,21 +449,21 @@ EdgeNetwork::Met EdgeNetwork::InsertAlong(TZKArch& owner, const EdgeShape& shape
 }
 
 void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
-    const auto found = edges_.find(id);
-    if (found == edges_.end() || found->second.HasEndpoint(at)) return;
+    TArchEdge* const found = edges_.Find(id);
+    if (!found || found->HasEndpoint(at)) return;
     // Its links are not needed once it has gone, only its shape.
-    const EdgeShape old = found->second;
-    const bool covered = found->second.covered;
-    TZKArch& owner = *found->second.owner;
+    const EdgeShape old = *found;
+    const bool covered = found->covered;
+    TZKArch& owner = *found->owner;
     owner.MarkEdgesChanged();
 
     std::vector<EdgeId> openingEdges;
-    for (const TArchEdge* link : UnlinkAll(found->second)) {
+    for (const TArchEdge* link : UnlinkAll(*found)) {
         if (link->HasBothEnds(old.line)) openingEdges.push_back(link->id);
     }
     NoteList(owner);
-    auto place = std::ranges::find(lists_[&owner], &found->second) - lists_[&owner].begin();
-    Destroy(found->second);
+    auto place = std::ranges::find(lists_[&owner], found) - lists_[&owner].begin();
+    Destroy(*found);
     for (const EdgeId opening : openingEdges) SplitEdge(opening, at, Halves::Settled);
 
     // Whatever has an edge that ends where a half ends lies in the cells around that end, which the surroundings of
@@ -649,12 +621,11 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
     std::vector<TArchEdge*> found;
     found.reserve(kept.edges.size());
     for (const KeptEdges::EdgeChange& change : kept.edges) {
-        const auto edge = edges_.find(change.id);
-        const bool there = edge != edges_.end();
-        if (there != change.after.has_value() || (there && !Matches(edge->second, *change.after, kept.links))) {
+        TArchEdge* const edge = edges_.Find(change.id);
+        if ((edge != nullptr) != change.after.has_value() || (edge && !Matches(*edge, *change.after, kept.links))) {
             return false;
         }
-        found.push_back(there ? &edge->second : nullptr);
+        found.push_back(edge);
     }
     for (const KeptEdges::ListChange& change : kept.lists) {
         const auto list = lists_.find(change.owner);
@@ -668,10 +639,10 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
     for (std::size_t i = 0; i < kept.edges.size(); ++i) {
         const KeptEdges::EdgeChange& change = kept.edges[i];
         if (!change.before) {
-            if (found[i]) Forget(edges_.find(change.id));
+            if (found[i]) edges_.Free(*found[i]);
             continue;
         }
-        TArchEdge& edge = found[i] ? *found[i] : Fresh(change.id);
+        TArchEdge& edge = found[i] ? *found[i] : edges_.Make(change.id);
         static_cast<EdgeShape&>(edge) = change.before->shape;
         edge.id = change.id;
         edge.owner = change.before->owner;
@@ -682,16 +653,16 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
     // Every edge that a restored one was linked with is restored too, or was never touched and still is.
     for (const KeptEdges::EdgeChange& change : kept.edges) {
         if (!change.before) continue;
-        TArchEdge& edge = edges_.at(change.id);
+        TArchEdge& edge = edges_.At(change.id);
         const auto links = std::span(kept.links).subspan(change.before->firstLink, change.before->linkCount);
         edge.links.reserve(links.size());
-        for (const EdgeId link : links) edge.links.push_back(&edges_.at(link));
+        for (const EdgeId link : links) edge.links.push_back(&edges_.At(link));
     }
     for (KeptEdges::ListChange& change : kept.lists) {
         if (change.before) {
             TArchEdgeList& list = ListOf(*change.owner);
             list.clear();
-            for (const EdgeId id : kept.Ids(*change.before)) list.push_back(&edges_.at(id));
+            for (const EdgeId id : kept.Ids(*change.before)) list.push_back(&edges_.At(id));
         } else {
             ForgetList(lists_.find(change.owner));
         }

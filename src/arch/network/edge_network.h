@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "arch/network/edge.h"
+#include "arch/network/edge_pool.h"
 #include "arch/network/plan_grid.h"
 #include "base/function_ref.h"
 #include "base/scoped.h"
@@ -112,11 +113,7 @@ private:
     // With the objects that may join it, as Joinable finds them for its line or for a line that it is part of.
     TArchEdge& AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, std::span<TZKArch* const> joinable);
     void Destroy(TArchEdge& edge);
-    using Edges = std::unordered_map<EdgeId, TArchEdge>;
     using Lists = std::unordered_map<const TZKArch*, TArchEdgeList>;
-    void Forget(Edges::iterator edge);
-    // Unlinked, unowned and in no list.
-    TArchEdge& Fresh(EdgeId id);
     void ForgetList(Lists::iterator list);
     // Made where there is none.
     TArchEdgeList& ListOf(const TZKArch& owner);
@@ -160,10 +157,10 @@ private:
     std::size_t joinableUsed_ = 0;
     bool inserting_ = false;
 
-    Edges edges_;
-    std::vector<Edges::node_type> spareEdges_;  // each as Forget left it
-    // Each owner's edges in order, as pointers into `edges_`, whose nodes stay where they are: the searches that split
-    // and link read them edge after edge.
+    // What goes is most often back soon, with an undo or the halves of a split, and takes its room again.
+    EdgePool edges_;
+    // Each owner's edges in order, as pointers into `edges_`, where they stay: the searches that split and link read
+    // them edge after edge.
     Lists lists_;
     std::vector<Lists::node_type> spareLists_;  // each emptied
     std::uint64_t version_ = 0;

@@ -275,9 +275,6 @@ TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape) {
     NoteMade(edge);
     static_cast<EdgeShape&>(edge) = shape;
     edge.owner = &owner;
-    // A wall's edge meets a neighbour or two at each end and perhaps an opening: room for as many, taken at once.
-    constexpr std::size_t UsualLinks = 4;
-    edge.links.reserve(UsualLinks);
     return edge;
 }
 
@@ -287,7 +284,7 @@ TArchEdgeList EdgeNetwork::UnlinkAll(TArchEdge& edge) {
     TArchEdgeList openings;
     for (TArchEdge* link : edge.links) {
         Note(*link);
-        std::erase(link->links, &edge);
+        link->links.Remove(&edge);
         if (!link->owner->IsWall()) openings.push_back(link);
     }
     edge.links.clear();
@@ -655,7 +652,6 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
         if (!change.before) continue;
         TArchEdge& edge = edges_.At(change.id);
         const auto links = std::span(kept.links).subspan(change.before->firstLink, change.before->linkCount);
-        edge.links.reserve(links.size());
         for (const EdgeId link : links) edge.links.push_back(&edges_.At(link));
     }
     for (KeptEdges::ListChange& change : kept.lists) {

@@ -36,7 +36,7 @@ TArchEdge& EdgePool::Make(EdgeId id) {
     } else {
         edge = spare_.back();
         spare_.pop_back();
-        std::vector<TArchEdge*> links = std::move(edge->links);
+        EdgeLinks links = std::move(edge->links);
         *edge = {};
         edge->links = std::move(links);
     }

@@ -43,7 +43,8 @@ TEST(EdgePool, GivesTheRoomOfOneThatWentToTheNextAsNew) {
     EdgePool pool;
     TArchEdge& first = pool.Make(EdgeId{1});
     TArchEdge& second = pool.Make(EdgeId{2});
-    first.links = {&second, &second};
+    first.links.push_back(&second);
+    first.links.push_back(&second);
     first.covered = true;
     first.madeInPass = 7;
     first.line = {{1, 2, 3}, {4, 5, 6}};

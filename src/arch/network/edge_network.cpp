@@ -120,9 +120,9 @@ void EdgeNetwork::JoinPostponed() {
     for (const Handle<TZKEntityObj>& object : postponed) {
         auto* arch = dynamic_cast<TZKArch*>(object.get());
         // One that changed twice is in the list twice, and joins once.
-        const auto list = arch ? lists_.find(arch) : lists_.end();
+        const TArchEdgeList* list = arch ? lists_.Find(arch) : nullptr;
         // One that has gone meanwhile, to be kept by the journal, joins nothing.
-        if (!arch || arch->IsWithdrawn() || (list != lists_.end() && !list->second.empty())) continue;
+        if (!arch || arch->IsWithdrawn() || (list && !list->empty())) continue;
         const Cause cause(*this, *arch);
         arch->JoinNetwork();
     }
@@ -193,8 +193,8 @@ bool EdgeNetwork::MoveTogether(std::span<TZKArch* const> movers, const std::unor
 
 TArchEdgeList EdgeNetwork::EdgesOf(const TZKArch& owner) {
     SettleLeaving();
-    const auto list = lists_.find(&owner);
-    return list == lists_.end() ? TArchEdgeList() : list->second;
+    const TArchEdgeList* list = lists_.Find(&owner);
+    return list ? *list : TArchEdgeList();
 }
 
 const std::vector<TZKArch*>& EdgeNetwork::Joinable(TZKArch& owner, const Segment& line, Found wanted) {
@@ -246,9 +246,8 @@ void EdgeNetwork::ReserveNotes() {
 void EdgeNetwork::NoteList(TZKArch& owner) {
     if (!keeping_) return;
     if (!leaving_->listsNoted.Insert(&owner)) return;
-    const auto list = lists_.find(&owner);
-    keeping_->lists.push_back(
-        {&owner, list == lists_.end() ? std::nullopt : std::optional(CopyOf(list->second, keeping_->listed))});
+    const TArchEdgeList* list = lists_.Find(&owner);
+    keeping_->lists.push_back({&owner, list ? std::optional(CopyOf(*list, keeping_->listed)) : std::nullopt});
 }
 
 void EdgeNetwork::NoteWhatBecame(KeptEdges& kept) {
@@ -256,8 +255,7 @@ void EdgeNetwork::NoteWhatBecame(KeptEdges& kept) {
         if (const TArchEdge* edge = edges_.Find(change.id)) change.after = CopyOf(*edge, kept.links);
     }
     for (KeptEdges::ListChange& change : kept.lists) {
-        if (const auto list = lists_.find(change.owner); list != lists_.end())
-            change.after = CopyOf(list->second, kept.listed);
+        if (const TArchEdgeList* list = lists_.Find(change.owner)) change.after = CopyOf(*list, kept.listed);
     }
 }
 
@@ -271,7 +269,7 @@ void EdgeNetwork::Link(TArchEdge& a, TArchEdge& b) {
 
 TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape) {
     Touch();
-    TArchEdge& edge = edges_.Make(EdgeId{++edgesMade_});
+    TArchEdge& edge = Fresh(EdgeId{++edgesMade_});
     NoteMade(edge);
     static_cast<EdgeShape&>(edge) = shape;
     edge.owner = &owner;
@@ -295,26 +293,30 @@ void EdgeNetwork::Destroy(TArchEdge& edge) {
     Touch();
     UnlinkAll(edge);
     NoteList(*edge.owner);
-    std::erase(lists_[edge.owner], &edge);
-    edges_.Free(edge);
+    std::erase(ListOf(*edge.owner), &edge);
+    Forget(edge);
+}
+
+// One that takes the room of one that went keeps only the room of its links.
+TArchEdge& EdgeNetwork::Fresh(EdgeId id) {
+    TArchEdge& edge = edges_.Obtain(id);
+    EdgeLinks links = std::move(edge.links);
+    links.clear();
+    edge = {};
+    edge.id = id;
+    edge.links = std::move(links);
+    return edge;
 }
 
 // An object that goes is most often back soon, with an undo, and takes the room of its list again.
-void EdgeNetwork::ForgetList(Lists::iterator list) {
-    if (list == lists_.end()) return;
-    Lists::node_type node = lists_.extract(list);
-    if (spareLists_.size() >= lists_.size()) return;
-    node.mapped().clear();
-    spareLists_.push_back(std::move(node));
+void EdgeNetwork::ForgetList(const TZKArch& owner) {
+    TArchEdgeList* list = lists_.Find(&owner);
+    if (!list) return;
+    list->clear();
+    lists_.Remove(&owner);
 }
 
-TArchEdgeList& EdgeNetwork::ListOf(const TZKArch& owner) {
-    if (const auto list = lists_.find(&owner); list != lists_.end() || spareLists_.empty()) return lists_[&owner];
-    Lists::node_type node = std::move(spareLists_.back());
-    spareLists_.pop_back();
-    node.key() = &owner;
-    return lists_.insert(std::move(node)).position->second;
-}
+TArchEdgeList& EdgeNetwork::ListOf(const TZKArch& owner) { return lists_.Obtain(&owner); }
 
 // The caller gives it its place in the owner's list.
 TArchEdge& EdgeNetwork::AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, std::span<TZKArch* const> joinable) {
@@ -322,9 +324,9 @@ TArchEdge& EdgeNetwork::AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, st
     edge.madeInPass = pass_;
     for (TZKArch* other : joinable) {
         // Linking changes no list, so the other's is read where it lies.
-        const auto list = lists_.find(other);
-        if (list == lists_.end()) continue;
-        for (TArchEdge* candidate : list->second) {
+        const TArchEdgeList* list = lists_.Find(other);
+        if (!list) continue;
+        for (TArchEdge* candidate : *list) {
             if (!candidate->HasEndpoint(shape.line.from) && !candidate->HasEndpoint(shape.line.to)) continue;
             Link(edge, *candidate);
             other->MarkEdgesChanged();
@@ -339,7 +341,7 @@ void EdgeNetwork::AddChain(TZKArch& owner, std::span<const EdgeShape> shapes) {
     for (const EdgeShape& shape : shapes) {
         TArchEdge& edge = Create(owner, shape);
         NoteList(owner);
-        lists_[&owner].push_back(&edge);
+        ListOf(owner).push_back(&edge);
         if (previous) Link(*previous, edge);
         previous = &edge;
     }
@@ -349,18 +351,18 @@ void EdgeNetwork::AddChain(TZKArch& owner, std::span<const EdgeShape> shapes) {
 std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
     SettleLeaving();
     NoteList(owner);
-    const auto list = lists_.find(&owner);
-    if (list == lists_.end()) return {};
+    const TArchEdgeList* list = lists_.Find(&owner);
+    if (!list) return {};
     std::vector<TZKArch*> met;
-    for (TArchEdge* const listed : list->second) {
+    for (TArchEdge* const listed : *list) {
         TArchEdge& edge = *listed;
         for (const TArchEdge* link : edge.links) {
             if (link->owner != &owner && std::ranges::count(met, link->owner) == 0) met.push_back(link->owner);
         }
         UnlinkAll(edge);
-        edges_.Free(edge);
+        Forget(edge);
     }
-    ForgetList(list);
+    ForgetList(owner);
     return met;
 }
 
@@ -382,10 +384,10 @@ void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
     const std::vector<TZKArch*>& joinable = Joinable(owner, shape.line);
     const Inserted inserted(shape.line);
     for (TZKArch* other : joinable) {
-        const auto found = lists_.find(other);
-        if (found == lists_.end()) continue;
+        const TArchEdgeList* found = lists_.Find(other);
+        if (!found) continue;
         // What finds the edge apart changes nothing; a split changes only what the list holds, which stays in place.
-        const TArchEdgeList& list = found->second;
+        const TArchEdgeList& list = *found;
         for (std::size_t place = 0; place < list.size();) {
             TArchEdge& edge = *list[place];
             const bool apart = edge.madeInPass == pass_ || !MayMeet(edge.line, inserted);
@@ -398,7 +400,7 @@ void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
     // Neither finding apart nor splitting changes the grid or the joining rules, so the same objects are joinable.
     TArchEdge& edge = AddLinkedEdge(owner, shape, joinable);
     NoteList(owner);
-    lists_[&owner].push_back(&edge);
+    ListOf(owner).push_back(&edge);
     for (TArchEdge* link : edge.links) {
         const bool openingOnWall = link->owner->IsWall() != owner.IsWall() && link->HasBothEnds(shape.line);
         if (openingOnWall) SetCovered(owner.IsWall() ? edge : *link, true);
@@ -459,7 +461,8 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
         if (link->HasBothEnds(old.line)) openingEdges.push_back(link->id);
     }
     NoteList(owner);
-    auto place = std::ranges::find(lists_[&owner], found) - lists_[&owner].begin();
+    TArchEdgeList& list = ListOf(owner);
+    auto place = std::ranges::find(list, found) - list.begin();
     Destroy(*found);
     for (const EdgeId opening : openingEdges) SplitEdge(opening, at, Halves::Settled);
 
@@ -470,7 +473,7 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
         TArchEdge& half = AddLinkedEdge(owner, shape, joinable);
         half.covered = covered;
         if (halves == Halves::Open) half.madeInPass = 0;
-        lists_[&owner].insert(lists_[&owner].begin() + place++, &half);
+        list.insert(list.begin() + place++, &half);
     }
 }
 
@@ -625,9 +628,9 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
         found.push_back(edge);
     }
     for (const KeptEdges::ListChange& change : kept.lists) {
-        const auto list = lists_.find(change.owner);
-        if ((list != lists_.end()) != change.after.has_value() ||
-            (change.after && !std::ranges::equal(list->second, kept.Ids(*change.after), {}, &TArchEdge::id))) {
+        const TArchEdgeList* list = lists_.Find(change.owner);
+        if ((list != nullptr) != change.after.has_value() ||
+            (change.after && !std::ranges::equal(*list, kept.Ids(*change.after), {}, &TArchEdge::id))) {
             return false;
         }
     }
@@ -636,10 +639,10 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
     for (std::size_t i = 0; i < kept.edges.size(); ++i) {
         const KeptEdges::EdgeChange& change = kept.edges[i];
         if (!change.before) {
-            if (found[i]) edges_.Free(*found[i]);
+            if (found[i]) Forget(*found[i]);
             continue;
         }
-        TArchEdge& edge = found[i] ? *found[i] : edges_.Make(change.id);
+        TArchEdge& edge = found[i] ? *found[i] : Fresh(change.id);
         static_cast<EdgeShape&>(edge) = change.before->shape;
         edge.id = change.id;
         edge.owner = change.before->owner;
@@ -660,7 +663,7 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
             list.clear();
             for (const EdgeId id : kept.Ids(*change.before)) list.push_back(&edges_.At(id));
         } else {
-            ForgetList(lists_.find(change.owner));
+            ForgetList(*change.owner);
         }
     }
     for (KeptEdges::Member& member : kept.members) grid.Occupy(*member.object, std::move(member.cells));

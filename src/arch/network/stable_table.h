@@ -46,6 +46,13 @@ public:
         ++count_;
         return entry->value;
     }
+    // Hands each key with its value to `visit`, in no order that means anything.
+    template <class Visit>
+    void ForEach(const Visit& visit) const {
+        for (const Entry* entry : places_) {
+            if (entry) visit(entry->key, entry->value);
+        }
+    }
     // Does nothing where the key has none. Those after it in its run move up where the place that their key gives
     // lies at or before the one that it leaves.
     void Remove(Key key) {

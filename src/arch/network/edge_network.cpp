@@ -276,17 +276,14 @@ TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape) {
     return edge;
 }
 
-TArchEdgeList EdgeNetwork::UnlinkAll(TArchEdge& edge) {
+void EdgeNetwork::UnlinkAll(TArchEdge& edge) {
     Touch();
     Note(edge);
-    TArchEdgeList openings;
     for (TArchEdge* link : edge.links) {
         Note(*link);
         link->links.Remove(&edge);
-        if (!link->owner->IsWall()) openings.push_back(link);
     }
     edge.links.clear();
-    return openings;
 }
 
 void EdgeNetwork::Destroy(TArchEdge& edge) {
@@ -353,7 +350,10 @@ std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
     NoteList(owner);
     const TArchEdgeList* list = lists_.Find(&owner);
     if (!list) return {};
+    // A wall meets a few neighbours and openings: room for as many, taken at once.
+    constexpr std::size_t UsualMet = 8;
     std::vector<TZKArch*> met;
+    met.reserve(UsualMet);
     for (TArchEdge* const listed : *list) {
         TArchEdge& edge = *listed;
         for (const TArchEdge* link : edge.links) {
@@ -457,9 +457,10 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
     owner.MarkEdgesChanged();
 
     std::vector<EdgeId> openingEdges;
-    for (const TArchEdge* link : UnlinkAll(*found)) {
-        if (link->HasBothEnds(old.line)) openingEdges.push_back(link->id);
+    for (const TArchEdge* link : found->links) {
+        if (!link->owner->IsWall() && link->HasBothEnds(old.line)) openingEdges.push_back(link->id);
     }
+    UnlinkAll(*found);
     NoteList(owner);
     TArchEdgeList& list = ListOf(owner);
     auto place = std::ranges::find(list, found) - list.begin();

@@ -118,8 +118,8 @@ private:
     void ForgetList(const TZKArch& owner);
     // Made where there is none.
     TArchEdgeList& ListOf(const TZKArch& owner);
-    // Parts it from every edge that it is linked with. Returns those of openings.
-    TArchEdgeList UnlinkAll(TArchEdge& edge);
+    // Parts it from every edge that it is linked with.
+    void UnlinkAll(TArchEdge& edge);
     // The edges made from now on are new to the segment being inserted.
     void ClearVisitMarks() { ++pass_; }
     // Or more, found for a line around it: enough to link an edge along the line with, but not to search.

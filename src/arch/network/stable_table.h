@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -36,7 +36,7 @@ public:
         if (2 * (count_ + 1) > places_.size()) Grow();
         Entry* entry = nullptr;
         if (spare_.empty()) {
-            entry = &entries_.emplace_back();
+            entry = &NewEntry();
         } else {
             entry = spare_.back();
             spare_.pop_back();
@@ -94,6 +94,13 @@ private:
         while (places_[at]) at = Next(at);
         places_[at] = &entry;
     }
+    Entry& NewEntry() {
+        if (chunks_.empty() || usedInLast_ == EntriesInChunk) {
+            chunks_.push_back(std::make_unique<Entry[]>(EntriesInChunk));
+            usedInLast_ = 0;
+        }
+        return chunks_.back()[usedInLast_++];
+    }
     void Grow() {
         const std::vector<Entry*> held =
             std::exchange(places_, std::vector<Entry*>(std::max<std::size_t>(64, 2 * places_.size())));
@@ -102,7 +109,10 @@ private:
         }
     }
 
-    std::deque<Entry> entries_;  // which never moves one as it grows
+    // Made a few dozen at a time, where they stay.
+    static constexpr std::size_t EntriesInChunk = 64;
+    std::vector<std::unique_ptr<Entry[]>> chunks_;
+    std::size_t usedInLast_ = 0;
     std::vector<Entry*> spare_;
     std::vector<Entry*> places_;  // a power of two of them, at most half taken, each in the first free from its home
     std::size_t count_ = 0;

@@ -1,6 +1,8 @@
 // One straight piece of the reference line of a wall or an opening.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -75,12 +77,39 @@ private:
     mutable double finish_ = 0;
 };
 
+struct TArchEdge;
+
+// The edges that one is linked with, in the order in which they were linked. A wall's edge meets a neighbour or two at
+// each end and perhaps an opening: that many are kept in place, and more in a row of their own, whose room stays.
+class EdgeLinks {
+public:
+    TArchEdge* const* begin() const { return Data(); }
+    TArchEdge* const* end() const { return Data() + size_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    TArchEdge* operator[](std::size_t index) const { return Data()[index]; }
+
+    void push_back(TArchEdge* link);
+    // Each time that it is among them; the others keep their order.
+    void Remove(const TArchEdge* link);
+    void clear();
+
+private:
+    static constexpr std::size_t InPlace = 6;
+    bool Spilled() const { return size_ > InPlace; }
+    TArchEdge* const* Data() const { return Spilled() ? more_.data() : inPlace_.data(); }
+
+    std::array<TArchEdge*, InPlace> inPlace_{};
+    std::size_t size_ = 0;
+    std::vector<TArchEdge*> more_;  // all of them while there are more than fit in place
+};
+
 // Edges belong to the network, which splits and merges them: keep an id, not a pointer, across a change.
 struct TArchEdge : EdgeShape {
     EdgeId id{};
     TZKArch* owner = nullptr;
-    std::vector<TArchEdge*> links = {};  // those that share an end with it, and each has this one among its own
-    bool covered = false;                // it lies inside an opening
+    EdgeLinks links;       // those that share an end with it, and each has this one among its own
+    bool covered = false;  // it lies inside an opening
     std::uint64_t madeInPass = 0;
     std::uint64_t notedIn = 0;  // while objects go: the going that last noted how it was
     EdgeDirections directions = {};

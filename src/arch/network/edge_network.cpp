@@ -120,9 +120,9 @@ void EdgeNetwork::JoinPostponed() {
     for (const Handle<TZKEntityObj>& object : postponed) {
         auto* arch = dynamic_cast<TZKArch*>(object.get());
         // One that changed twice is in the list twice, and joins once.
-        const auto list = arch ? lists_.find(arch) : lists_.end();
+        const TArchEdgeList* list = arch ? lists_.Find(arch) : nullptr;
         // One that has gone meanwhile, to be kept by the journal, joins nothing.
-        if (!arch || arch->IsWithdrawn() || (list != lists_.end() && !list->second.empty())) continue;
+        if (!arch || arch->IsWithdrawn() || (list && !list->empty())) continue;
         const Cause cause(*this, *arch);
         arch->JoinNetwork();
     }
@@ -193,8 +193,8 @@ bool EdgeNetwork::MoveTogether(std::span<TZKArch* const> movers, const std::unor
 
 TArchEdgeList EdgeNetwork::EdgesOf(const TZKArch& owner) {
     SettleLeaving();
-    const auto list = lists_.find(&owner);
-    return list == lists_.end() ? TArchEdgeList() : list->second;
+    const TArchEdgeList* list = lists_.Find(&owner);
+    return list ? *list : TArchEdgeList();
 }
 
 const std::vector<TZKArch*>& EdgeNetwork::Joinable(TZKArch& owner, const Segment& line, Found wanted) {
@@ -246,19 +246,16 @@ void EdgeNetwork::ReserveNotes() {
 void EdgeNetwork::NoteList(TZKArch& owner) {
     if (!keeping_) return;
     if (!leaving_->listsNoted.Insert(&owner)) return;
-    const auto list = lists_.find(&owner);
-    keeping_->lists.push_back(
-        {&owner, list == lists_.end() ? std::nullopt : std::optional(CopyOf(list->second, keeping_->listed))});
+    const TArchEdgeList* list = lists_.Find(&owner);
+    keeping_->lists.push_back({&owner, list ? std::optional(CopyOf(*list, keeping_->listed)) : std::nullopt});
 }
 
 void EdgeNetwork::NoteWhatBecame(KeptEdges& kept) {
     for (KeptEdges::EdgeChange& change : kept.edges) {
-        if (const auto edge = edges_.find(change.id); edge != edges_.end())
-            change.after = CopyOf(edge->second, kept.links);
+        if (const TArchEdge* edge = edges_.Find(change.id)) change.after = CopyOf(*edge, kept.links);
     }
     for (KeptEdges::ListChange& change : kept.lists) {
-        if (const auto list = lists_.find(change.owner); list != lists_.end())
-            change.after = CopyOf(list->second, kept.listed);
+        if (const TArchEdgeList* list = lists_.Find(change.owner)) change.after = CopyOf(*list, kept.listed);
     }
 }
 
@@ -276,75 +273,47 @@ TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape) {
     NoteMade(edge);
     static_cast<EdgeShape&>(edge) = shape;
     edge.owner = &owner;
-    // A wall's edge meets a neighbour or two at each end and perhaps an opening: room for as many, taken at once.
-    constexpr std::size_t UsualLinks = 4;
-    edge.links.reserve(UsualLinks);
     return edge;
 }
 
-TArchEdgeList EdgeNetwork::UnlinkAll(TArchEdge& edge) {
+void EdgeNetwork::UnlinkAll(TArchEdge& edge) {
     Touch();
     Note(edge);
-    TArchEdgeList openings;
     for (TArchEdge* link : edge.links) {
         Note(*link);
-        std::erase(link->links, &edge);
-        if (!link->owner->IsWall()) openings.push_back(link);
+        link->links.Remove(&edge);
     }
     edge.links.clear();
-    return openings;
 }
 
 void EdgeNetwork::Destroy(TArchEdge& edge) {
     Touch();
     UnlinkAll(edge);
     NoteList(*edge.owner);
-    std::erase(lists_[edge.owner], &edge);
-    Forget(edges_.find(edge.id));
+    std::erase(ListOf(*edge.owner), &edge);
+    Forget(edge);
 }
 
-// Holds no more than the network has held at once: what goes is most often back soon, with an undo or the halves of
-// a split, and takes its room again rather than a new one.
-void EdgeNetwork::Forget(Edges::iterator edge) {
-    if (edge == edges_.end()) return;
-    Edges::node_type node = edges_.extract(edge);
-    if (spareEdges_.size() >= edges_.size()) return;
-    node.mapped().links.clear();
-    spareEdges_.push_back(std::move(node));
-}
-
-// As Forget does for edges: an object that goes is most often back soon, with an undo.
-void EdgeNetwork::ForgetList(Lists::iterator list) {
-    if (list == lists_.end()) return;
-    Lists::node_type node = lists_.extract(list);
-    if (spareLists_.size() >= lists_.size()) return;
-    node.mapped().clear();
-    spareLists_.push_back(std::move(node));
-}
-
-TArchEdgeList& EdgeNetwork::ListOf(const TZKArch& owner) {
-    if (const auto list = lists_.find(&owner); list != lists_.end() || spareLists_.empty()) return lists_[&owner];
-    Lists::node_type node = std::move(spareLists_.back());
-    spareLists_.pop_back();
-    node.key() = &owner;
-    return lists_.insert(std::move(node)).position->second;
-}
-
+// One that takes the room of one that went keeps only the room of its links.
 TArchEdge& EdgeNetwork::Fresh(EdgeId id) {
-    if (spareEdges_.empty()) {
-        TArchEdge& edge = edges_[id];
-        edge.id = id;
-        return edge;
-    }
-    Edges::node_type node = std::move(spareEdges_.back());
-    spareEdges_.pop_back();
-    std::vector<TArchEdge*> links = std::move(node.mapped().links);
-    node.key() = id;
-    node.mapped() = {};
-    node.mapped().id = id;
-    node.mapped().links = std::move(links);
-    return edges_.insert(std::move(node)).position->second;
+    TArchEdge& edge = edges_.Obtain(id);
+    EdgeLinks links = std::move(edge.links);
+    links.clear();
+    edge = {};
+    edge.id = id;
+    edge.links = std::move(links);
+    return edge;
 }
+
+// An object that goes is most often back soon, with an undo, and takes the room of its list again.
+void EdgeNetwork::ForgetList(const TZKArch& owner) {
+    TArchEdgeList* list = lists_.Find(&owner);
+    if (!list) return;
+    list->clear();
+    lists_.Remove(&owner);
+}
+
+TArchEdgeList& EdgeNetwork::ListOf(const TZKArch& owner) { return lists_.Obtain(&owner); }
 
 // The caller gives it its place in the owner's list.
 TArchEdge& EdgeNetwork::AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, std::span<TZKArch* const> joinable) {
@@ -352,9 +321,9 @@ TArchEdge& EdgeNetwork::AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, st
     edge.madeInPass = pass_;
     for (TZKArch* other : joinable) {
         // Linking changes no list, so the other's is read where it lies.
-        const auto list = lists_.find(other);
-        if (list == lists_.end()) continue;
-        for (TArchEdge* candidate : list->second) {
+        const TArchEdgeList* list = lists_.Find(other);
+        if (!list) continue;
+        for (TArchEdge* candidate : *list) {
             if (!candidate->HasEndpoint(shape.line.from) && !candidate->HasEndpoint(shape.line.to)) continue;
             Link(edge, *candidate);
             other->MarkEdgesChanged();
@@ -369,7 +338,7 @@ void EdgeNetwork::AddChain(TZKArch& owner, std::span<const EdgeShape> shapes) {
     for (const EdgeShape& shape : shapes) {
         TArchEdge& edge = Create(owner, shape);
         NoteList(owner);
-        lists_[&owner].push_back(&edge);
+        ListOf(owner).push_back(&edge);
         if (previous) Link(*previous, edge);
         previous = &edge;
     }
@@ -379,19 +348,21 @@ void EdgeNetwork::AddChain(TZKArch& owner, std::span<const EdgeShape> shapes) {
 std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
     SettleLeaving();
     NoteList(owner);
-    const auto list = lists_.find(&owner);
-    if (list == lists_.end()) return {};
+    const TArchEdgeList* list = lists_.Find(&owner);
+    if (!list) return {};
+    // A wall meets a few neighbours and openings: room for as many, taken at once.
+    constexpr std::size_t UsualMet = 8;
     std::vector<TZKArch*> met;
-    for (TArchEdge* const listed : list->second) {
-        const auto found = edges_.find(listed->id);
-        TArchEdge& edge = found->second;
+    met.reserve(UsualMet);
+    for (TArchEdge* const listed : *list) {
+        TArchEdge& edge = *listed;
         for (const TArchEdge* link : edge.links) {
             if (link->owner != &owner && std::ranges::count(met, link->owner) == 0) met.push_back(link->owner);
         }
         UnlinkAll(edge);
-        Forget(found);
+        Forget(edge);
     }
-    ForgetList(list);
+    ForgetList(owner);
     return met;
 }
 
@@ -413,10 +384,10 @@ void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
     const std::vector<TZKArch*>& joinable = Joinable(owner, shape.line);
     const Inserted inserted(shape.line);
     for (TZKArch* other : joinable) {
-        const auto found = lists_.find(other);
-        if (found == lists_.end()) continue;
+        const TArchEdgeList* found = lists_.Find(other);
+        if (!found) continue;
         // What finds the edge apart changes nothing; a split changes only what the list holds, which stays in place.
-        const TArchEdgeList& list = found->second;
+        const TArchEdgeList& list = *found;
         for (std::size_t place = 0; place < list.size();) {
             TArchEdge& edge = *list[place];
             const bool apart = edge.madeInPass == pass_ || !MayMeet(edge.line, inserted);
@@ -429,7 +400,7 @@ void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
     // Neither finding apart nor splitting changes the grid or the joining rules, so the same objects are joinable.
     TArchEdge& edge = AddLinkedEdge(owner, shape, joinable);
     NoteList(owner);
-    lists_[&owner].push_back(&edge);
+    ListOf(owner).push_back(&edge);
     for (TArchEdge* link : edge.links) {
         const bool openingOnWall = link->owner->IsWall() != owner.IsWall() && link->HasBothEnds(shape.line);
         if (openingOnWall) SetCovered(owner.IsWall() ? edge : *link, true);
@@ -477,21 +448,23 @@ EdgeNetwork::Met EdgeNetwork::InsertAlong(TZKArch& owner, const EdgeShape& shape
 }
 
 void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
-    const auto found = edges_.find(id);
-    if (found == edges_.end() || found->second.HasEndpoint(at)) return;
+    TArchEdge* const found = edges_.Find(id);
+    if (!found || found->HasEndpoint(at)) return;
     // Its links are not needed once it has gone, only its shape.
-    const EdgeShape old = found->second;
-    const bool covered = found->second.covered;
-    TZKArch& owner = *found->second.owner;
+    const EdgeShape old = *found;
+    const bool covered = found->covered;
+    TZKArch& owner = *found->owner;
     owner.MarkEdgesChanged();
 
     std::vector<EdgeId> openingEdges;
-    for (const TArchEdge* link : UnlinkAll(found->second)) {
-        if (link->HasBothEnds(old.line)) openingEdges.push_back(link->id);
+    for (const TArchEdge* link : found->links) {
+        if (!link->owner->IsWall() && link->HasBothEnds(old.line)) openingEdges.push_back(link->id);
     }
+    UnlinkAll(*found);
     NoteList(owner);
-    auto place = std::ranges::find(lists_[&owner], &found->second) - lists_[&owner].begin();
-    Destroy(found->second);
+    TArchEdgeList& list = ListOf(owner);
+    auto place = std::ranges::find(list, found) - list.begin();
+    Destroy(*found);
     for (const EdgeId opening : openingEdges) SplitEdge(opening, at, Halves::Settled);
 
     // Whatever has an edge that ends where a half ends lies in the cells around that end, which the surroundings of
@@ -501,7 +474,7 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
         TArchEdge& half = AddLinkedEdge(owner, shape, joinable);
         half.covered = covered;
         if (halves == Halves::Open) half.madeInPass = 0;
-        lists_[&owner].insert(lists_[&owner].begin() + place++, &half);
+        list.insert(list.begin() + place++, &half);
     }
 }
 
@@ -649,17 +622,16 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
     std::vector<TArchEdge*> found;
     found.reserve(kept.edges.size());
     for (const KeptEdges::EdgeChange& change : kept.edges) {
-        const auto edge = edges_.find(change.id);
-        const bool there = edge != edges_.end();
-        if (there != change.after.has_value() || (there && !Matches(edge->second, *change.after, kept.links))) {
+        TArchEdge* const edge = edges_.Find(change.id);
+        if ((edge != nullptr) != change.after.has_value() || (edge && !Matches(*edge, *change.after, kept.links))) {
             return false;
         }
-        found.push_back(there ? &edge->second : nullptr);
+        found.push_back(edge);
     }
     for (const KeptEdges::ListChange& change : kept.lists) {
-        const auto list = lists_.find(change.owner);
-        if ((list != lists_.end()) != change.after.has_value() ||
-            (change.after && !std::ranges::equal(list->second, kept.Ids(*change.after), {}, &TArchEdge::id))) {
+        const TArchEdgeList* list = lists_.Find(change.owner);
+        if ((list != nullptr) != change.after.has_value() ||
+            (change.after && !std::ranges::equal(*list, kept.Ids(*change.after), {}, &TArchEdge::id))) {
             return false;
         }
     }
@@ -668,7 +640,7 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
     for (std::size_t i = 0; i < kept.edges.size(); ++i) {
         const KeptEdges::EdgeChange& change = kept.edges[i];
         if (!change.before) {
-            if (found[i]) Forget(edges_.find(change.id));
+            if (found[i]) Forget(*found[i]);
             continue;
         }
         TArchEdge& edge = found[i] ? *found[i] : Fresh(change.id);
@@ -682,18 +654,17 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
     // Every edge that a restored one was linked with is restored too, or was never touched and still is.
     for (const KeptEdges::EdgeChange& change : kept.edges) {
         if (!change.before) continue;
-        TArchEdge& edge = edges_.at(change.id);
+        TArchEdge& edge = edges_.At(change.id);
         const auto links = std::span(kept.links).subspan(change.before->firstLink, change.before->linkCount);
-        edge.links.reserve(links.size());
-        for (const EdgeId link : links) edge.links.push_back(&edges_.at(link));
+        for (const EdgeId link : links) edge.links.push_back(&edges_.At(link));
     }
     for (KeptEdges::ListChange& change : kept.lists) {
         if (change.before) {
             TArchEdgeList& list = ListOf(*change.owner);
             list.clear();
-            for (const EdgeId id : kept.Ids(*change.before)) list.push_back(&edges_.at(id));
+            for (const EdgeId id : kept.Ids(*change.before)) list.push_back(&edges_.At(id));
         } else {
-            ForgetList(lists_.find(change.owner));
+            ForgetList(*change.owner);
         }
     }
     for (KeptEdges::Member& member : kept.members) grid.Occupy(*member.object, std::move(member.cells));

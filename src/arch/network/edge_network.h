@@ -7,11 +7,11 @@
 #include <optional>
 #include <set>
 #include <span>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "arch/network/edge.h"
 #include "arch/network/plan_grid.h"
+#include "arch/network/stable_table.h"
 #include "base/function_ref.h"
 #include "base/scoped.h"
 #include "kernel/model/objects/entity_object.h"
@@ -112,16 +112,14 @@ private:
     // With the objects that may join it, as Joinable finds them for its line or for a line that it is part of.
     TArchEdge& AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, std::span<TZKArch* const> joinable);
     void Destroy(TArchEdge& edge);
-    using Edges = std::unordered_map<EdgeId, TArchEdge>;
-    using Lists = std::unordered_map<const TZKArch*, TArchEdgeList>;
-    void Forget(Edges::iterator edge);
     // Unlinked, unowned and in no list.
     TArchEdge& Fresh(EdgeId id);
-    void ForgetList(Lists::iterator list);
+    void Forget(const TArchEdge& edge) { edges_.Remove(edge.id); }
+    void ForgetList(const TZKArch& owner);
     // Made where there is none.
     TArchEdgeList& ListOf(const TZKArch& owner);
-    // Parts it from every edge that it is linked with. Returns those of openings.
-    TArchEdgeList UnlinkAll(TArchEdge& edge);
+    // Parts it from every edge that it is linked with.
+    void UnlinkAll(TArchEdge& edge);
     // The edges made from now on are new to the segment being inserted.
     void ClearVisitMarks() { ++pass_; }
     // Or more, found for a line around it: enough to link an edge along the line with, but not to search.
@@ -160,12 +158,10 @@ private:
     std::size_t joinableUsed_ = 0;
     bool inserting_ = false;
 
-    Edges edges_;
-    std::vector<Edges::node_type> spareEdges_;  // each as Forget left it
-    // Each owner's edges in order, as pointers into `edges_`, whose nodes stay where they are: the searches that split
-    // and link read them edge after edge.
-    Lists lists_;
-    std::vector<Lists::node_type> spareLists_;  // each emptied
+    StableTable<EdgeId, TArchEdge> edges_;
+    // Each owner's edges in order, as pointers into `edges_`, where they stay: the searches that split and link read
+    // them edge after edge. One that goes is emptied first.
+    StableTable<const TZKArch*, TArchEdgeList> lists_;
     std::uint64_t version_ = 0;
     std::uint64_t edgesMade_ = 0;
     std::uint64_t pass_ = 1;  // one for each inserted segment, which passes over the edges made during it

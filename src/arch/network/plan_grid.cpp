@@ -49,16 +49,16 @@ PlanGrid::Reach PlanGrid::ReachOf(const Box& box) {
 }
 
 void PlanGrid::Occupy(TZKArch& arch, const Box& box) {
-    Cells& held = cells_[&arch];
+    Cells& held = cells_.Obtain(&arch);
     const auto occupy = [&](Cell cell) { OccupyCell(arch, held, cell); };
     if (!ForEachCellOf(ReachOf(box), occupy)) occupy(Everywhere);
 }
 
 void PlanGrid::Occupy(TZKArch& arch, Cells cells) {
     if (cells.empty()) return;
-    Cells& held = cells_[&arch];
+    Cells& held = cells_.Obtain(&arch);
     if (held.empty()) {
-        for (const Cell cell : cells) occupants_[cell].push_back(&arch);
+        for (const Cell cell : cells) occupants_.Obtain(cell).push_back(&arch);
         held = std::move(cells);
         return;
     }
@@ -74,17 +74,19 @@ void PlanGrid::OccupyCell(TZKArch& arch, Cells& held, Cell cell) {
     } else {
         held.insert(place, cell);
     }
-    std::vector<TZKArch*>& occupants = occupants_[cell];
+    std::vector<TZKArch*>& occupants = occupants_.Obtain(cell);
     if (occupants.empty()) occupants.reserve(UsualOccupants);
     occupants.push_back(&arch);
 }
 
 // A cell that empties keeps its room: what left it, an erase that an undo reverses, most often comes back.
 PlanGrid::Cells PlanGrid::Vacate(TZKArch& arch) {
-    auto held = cells_.extract(&arch);
+    Cells* held = cells_.Find(&arch);
     if (!held) return {};
-    for (const Cell cell : held.mapped()) std::erase(occupants_[cell], &arch);
-    return std::move(held.mapped());
+    Cells cells = std::move(*held);
+    cells_.Remove(&arch);
+    for (const Cell cell : cells) std::erase(occupants_.At(cell), &arch);
+    return cells;
 }
 
 std::vector<TZKArch*> PlanGrid::Near(const Reach& reach) const {
@@ -100,13 +102,12 @@ void PlanGrid::Near(const Reach& reach, std::vector<TZKArch*>& near) const {
     found.reserve(UsualNear);
     const auto take = [&](TZKArch* arch) { found.emplace_back(OrderOf(arch->EntityAddr()), arch); };
     const auto gather = [&](Cell cell) {
-        const auto there = occupants_.find(cell);
-        if (there != occupants_.end()) std::ranges::for_each(there->second, take);
+        if (const std::vector<TZKArch*>* there = occupants_.Find(cell)) std::ranges::for_each(*there, take);
     };
     if (ForEachCellOf(reach, gather)) {
         gather(Everywhere);
     } else {
-        for (const auto& [arch, held] : cells_) take(arch);
+        cells_.ForEach([&](TZKArch* arch, const Cells&) { take(arch); });
     }
     std::ranges::sort(found);
     found.erase(std::unique(found.begin(), found.end()), found.end());

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "arch/network/stable_table.h"
 #include "geometry/box.h"
 
 namespace zk {
@@ -30,7 +30,7 @@ public:
     // Returns the places that it held, which Occupy can give back to it as they were.
     Cells Vacate(TZKArch& arch);
     void Occupy(TZKArch& arch, Cells cells);
-    bool Occupies(TZKArch& arch) const { return cells_.contains(&arch); }
+    bool Occupies(TZKArch& arch) const { return cells_.Find(&arch) != nullptr; }
 
     // All that occupy part of the box and perhaps some more, in the order of their addresses.
     std::vector<TZKArch*> Near(const Box& box) const { return Near(ReachOf(box)); }
@@ -41,8 +41,8 @@ public:
 private:
     void OccupyCell(TZKArch& arch, Cells& held, Cell cell);
 
-    std::unordered_map<Cell, std::vector<TZKArch*>> occupants_;
-    std::unordered_map<TZKArch*, Cells> cells_;
+    StableTable<Cell, std::vector<TZKArch*>> occupants_;
+    StableTable<TZKArch*, Cells> cells_;
     // What Near gathers, each with its address, which keeps its room from one search to the next.
     mutable std::vector<std::pair<std::uint64_t, TZKArch*>> found_;
 };

@@ -1,0 +1,63 @@
+// How the network's tables keep their values and find them by their keys while they come and go.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "arch/network/stable_table.h"
+
+namespace zk::test {
+namespace {
+
+// Many come and go in an order that empties places in the middle of the runs that keys share, and every key still
+// leads to its own value, where it was made, or to nothing once it has gone.
+TEST(StableTable, FindsEachValueByItsKeyWhileOthersComeAndGo) {
+    StableTable<std::uint64_t, std::uint64_t> table;
+    std::map<std::uint64_t, std::uint64_t*> live;
+    std::uint64_t made = 0;
+    std::uint64_t random = 12345;
+    const auto next = [&] {
+        random = random * 6364136223846793005ull + 1442695040888963407ull;
+        return random >> 33;
+    };
+    for (int step = 0; step < 20'000; ++step) {
+        if (live.empty() || next() % 3 != 0) {
+            std::uint64_t& value = table.Obtain(++made);
+            value = made;
+            live[made] = &value;
+        } else {
+            auto going = live.begin();
+            std::advance(going, static_cast<std::ptrdiff_t>(next() % live.size()));
+            table.Remove(going->first);
+            live.erase(going);
+        }
+    }
+    for (std::uint64_t key = 1; key <= made; ++key) {
+        const auto found = live.find(key);
+        EXPECT_EQ(table.Find(key), found == live.end() ? nullptr : found->second) << key;
+        if (found != live.end()) {
+            EXPECT_EQ(*found->second, key);
+        }
+    }
+    table.Remove(made + 1);
+    EXPECT_THROW(table.At(made + 1), std::logic_error);
+}
+
+// A key that has one is given it again; one that goes leaves its room, as it was, to the next that is made.
+TEST(StableTable, GivesTheRoomOfOneThatWentToTheNextThatIsMade) {
+    int a = 0, b = 0, c = 0;
+    StableTable<const int*, std::vector<int>> table;
+    std::vector<int>& first = table.Obtain(&a);
+    first = {1, 2, 3};
+    std::vector<int>& second = table.Obtain(&b);
+    EXPECT_EQ(&table.Obtain(&a), &first);
+    table.Remove(&a);
+    EXPECT_EQ(table.Find(&a), nullptr);
+
+    std::vector<int>& third = table.Obtain(&c);
+    EXPECT_EQ(&third, &first);
+    EXPECT_EQ(third, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(&table.At(&b), &second);
+}
+
+}  // namespace
+}  // namespace zk::test

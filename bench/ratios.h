@@ -55,6 +55,17 @@ inline double ColdCpuMilliseconds(const auto& work) {
     return CpuMilliseconds(work);
 }
 
+// For work that is done a number of times to take long enough to time: each time from memory, and the milliseconds of
+// all. Timed at once, only the first time would start from memory: the small side's items then stay in the core's own
+// cache for the rest, while the large side's lie in the cache that the core shares, which the benchmarks before it and
+// the other programs of a busy machine take from it. For sides of thousands of items only: a start from memory costs
+// about the same each time, which a side of a hundred items would feel more than one of a thousand.
+inline double ColdCpuMillisecondsEach(int times, const auto& work) {
+    double milliseconds = 0;
+    for (int time = 0; time < times; ++time) milliseconds += ColdCpuMilliseconds(work);
+    return milliseconds;
+}
+
 // The middle value, or the mean of the two in the middle.
 inline double MedianOf(std::vector<double> values) {
     if (values.empty()) return NAN;

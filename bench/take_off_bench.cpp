@@ -28,6 +28,8 @@ void FillWithRisingLines(int count) {
     }
 }
 
+// Each sum starts from memory. Summed five times at once, the ratio was 1.06 alone and 1.28 to 1.48 after the big
+// drawing's open, for the same instructions per entity at both sizes; each from memory, 0.91 to 0.97 and 0.94 to 1.04.
 void TakeOff(benchmark::State& state) {
     RegisterDisplay();
     std::unique_ptr<Drawing> drawing;
@@ -37,9 +39,7 @@ void TakeOff(benchmark::State& state) {
         FillWithRisingLines(count);
         const TakeOffFilter filter{.byColour = true, .allLayers = true, .colour = Counted};
         double length = 0;
-        const double ms = ColdCpuMilliseconds([&] {
-            for (int i = 0; i < Sums; ++i) length += SumTakeOff(filter).length;
-        });
+        const double ms = ColdCpuMillisecondsEach(Sums, [&] { length += SumTakeOff(filter).length; });
         if (std::abs(length - Sums * Pitch * (count / 2)) > 1e-6 * length) state.SkipWithError("a wrong total");
         return ms / count;
     });

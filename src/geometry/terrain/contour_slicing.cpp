@@ -1,7 +1,9 @@
 #include "geometry/terrain/contour_slicing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
+#include <ranges>
 
 #include "geometry/plan/distance.h"
 
@@ -49,13 +51,14 @@ bool ContourLevels::SliceTriangle(std::span<const Point> corners, double base, d
         zmax = std::max(zmax, p.z);
     }
     const int n = static_cast<int>(corners.size());
+    std::vector<Point> cuts;  // of the level, kept for the next
     for (double level = LevelAtOrBelow(zmin, base, increment); level <= zmax; level += increment) {
         for (int i = 0; i < n; ++i) {
             for (int j = i + 1; j < n; ++j) {
                 if (corners[i].z == level && corners[j].z == level) AddSegment(corners[i], corners[j]);
             }
         }
-        std::vector<Point> cuts;
+        cuts.clear();
         for (const Point p : corners) {
             if (p.z == level) cuts.push_back(p);
         }
@@ -101,37 +104,37 @@ void ContourLevels::AddSegment(Point a, Point b) {
     level.segments.push_back({a, b});
 }
 
-// The ends of the segments lie in a grid of the join tolerance, so that each end meets only its neighbours.
+// The ends of the segments lie in a grid of the join tolerance, so that each end meets only its neighbours. They are
+// kept in one sorted row rather than a table of lists, which would take a block of memory for each cell.
 std::vector<ContourLine> ChainContours(const ContourLevel& level) {
     const auto& segments = level.segments;
     const int count = static_cast<int>(segments.size());
     std::vector<bool> used(count, false);
-    using CellKey = std::pair<std::int64_t, std::int64_t>;
-    struct CellHash {
-        std::size_t operator()(const CellKey& key) const {
-            return std::hash<std::int64_t>{}(key.first) * 1000003 ^ std::hash<std::int64_t>{}(key.second);
-        }
+    using CellKey = std::pair<std::int64_t, std::int64_t>;  // by x, then y
+    struct CellEnd {
+        CellKey cell;
+        int end;  // segment * 2 + end
     };
-    std::unordered_map<CellKey, std::vector<int>, CellHash> ends;  // segment * 2 + end
+    std::vector<CellEnd> ends;
+    ends.reserve(2 * static_cast<std::size_t>(count));
     for (int s = 0; s < count; ++s) {
-        for (int e = 0; e < 2; ++e) {
-            ends[{Cell(segments[s][e].x, JoinTolerance), Cell(segments[s][e].y, JoinTolerance)}].push_back(s * 2 + e);
-        }
+        for (int e = 0; e < 2; ++e)
+            ends.push_back({{Cell(segments[s][e].x, JoinTolerance), Cell(segments[s][e].y, JoinTolerance)}, s * 2 + e});
     }
-    // The highest numbered free segment with an end that joins the point, and which of its ends that is.
+    std::ranges::sort(ends, {}, [](const CellEnd& at) { return std::pair(at.cell, at.end); });
+    // The highest numbered free segment with an end that joins the point, and which of its ends that is. The three
+    // cells of a column of the neighbourhood lie together in the row, each with its ends in the order of their number.
     const auto joining = [&](Point p) -> std::pair<int, int> {
         const std::int64_t cx = Cell(p.x, JoinTolerance);
         const std::int64_t cy = Cell(p.y, JoinTolerance);
         std::pair<int, int> best{-1, 0};
         for (std::int64_t dx = -1; dx <= 1; ++dx) {
-            for (std::int64_t dy = -1; dy <= 1; ++dy) {
-                const auto cell = ends.find({cx + dx, cy + dy});
-                if (cell == ends.end()) continue;
-                for (const int end : cell->second) {
-                    const int s = end / 2;
-                    if (used[s] || s <= best.first || !Joins(segments[s][end % 2], p)) continue;
-                    best = {s, end % 2};
-                }
+            const auto first = std::ranges::lower_bound(ends, CellKey{cx + dx, cy - 1}, {}, &CellEnd::cell);
+            const auto last = std::ranges::upper_bound(first, ends.end(), CellKey{cx + dx, cy + 1}, {}, &CellEnd::cell);
+            for (const CellEnd& at : std::ranges::subrange(first, last)) {
+                const int s = at.end / 2;
+                if (used[s] || s <= best.first || !Joins(segments[s][at.end % 2], p)) continue;
+                best = {s, at.end % 2};
             }
         }
         return best;

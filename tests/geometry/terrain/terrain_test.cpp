@@ -108,6 +108,23 @@ TEST(ContourSlicing, ChainsTheSegmentsOfALevelIntoLinesAndClosesRings) {
                                                                Point{7.5, 7.5, 1}, Point{2.5, 7.5, 1}));
 }
 
+TEST(ContourSlicing, JoinsEndsAcrossTheEdgesOfItsGridAndTakesTheHighestNumberedSegmentFirst) {
+    // Ends 0.07 apart on either side of a cell's edge, at 1 and at 0, where both of the first two would join the
+    // third's first end.
+    const ContourLevel level{1,
+                             {{Point{0, 0, 1}, Point{0.95, 0, 1}},
+                              {Point{1.02, 0, 1}, Point{2, 0, 1}},
+                              {Point{1, 0.05, 1}, Point{1, 1, 1}},
+                              {Point{-0.03, 5, 1}, Point{-1, 5, 1}},
+                              {Point{0.04, 5, 1}, Point{1, 5, 1}}}};
+    const auto lines = ChainContours(level);
+    ASSERT_THAT(lines, SizeIs(3));
+    EXPECT_EQ(lines[0].points, (std::vector<Point>{{1, 5, 1}, {0.04, 5, 1}, {-1, 5, 1}}));
+    EXPECT_EQ(lines[1].points, (std::vector<Point>{{1, 1, 1}, {1, 0.05, 1}, {2, 0, 1}}));
+    EXPECT_EQ(lines[2].points, (std::vector<Point>{{0.95, 0, 1}, {0, 0, 1}}));
+    for (const ContourLine& line : lines) EXPECT_FALSE(line.closed);
+}
+
 TEST(ContourSlicing, FindsTheHighestLevelNotAboveAHeight) {
     EXPECT_EQ(LevelAtOrBelow(0.5, 0, 1), 0);
     EXPECT_EQ(LevelAtOrBelow(-0.5, 0, 1), -1);

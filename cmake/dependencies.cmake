@@ -12,6 +12,9 @@ find_package(benchmark REQUIRED)
 # the program.
 find_library(GLU_ARCHIVE NAMES libGLU.a REQUIRED)
 find_file(GLU_NOTICE copyright PATHS /usr/share/doc/libglu1-mesa-dev NO_DEFAULT_PATH REQUIRED)
+# So is libdeflate, which packs the streams of a PDF; its licence asks for its notice in every copy too.
+find_library(DEFLATE_ARCHIVE NAMES libdeflate.a REQUIRED)
+find_file(DEFLATE_NOTICE copyright PATHS /usr/share/doc/libdeflate-dev NO_DEFAULT_PATH REQUIRED)
 find_library(CLIPPER_LIBRARY polyclipping REQUIRED)
 find_library(HUNSPELL_LIBRARY NAMES hunspell-1.7 hunspell REQUIRED)
 find_path(HUNSPELL_INCLUDE_DIR hunspell/hunspell.hxx REQUIRED)

@@ -1,8 +1,11 @@
 #include "base/compression.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <new>
+
+#include "base/scoped.h"
 
 namespace zk {
 namespace {
@@ -10,13 +13,28 @@ namespace {
 Bytef* Raw(std::string& text) { return reinterpret_cast<Bytef*>(text.data()); }
 const Bytef* Raw(std::string_view text) { return reinterpret_cast<const Bytef*>(text.data()); }
 
+// libdeflate's fastest level packs a tenth tighter than zlib's fastest, in less than half its time.
+constexpr int QuickLevel = 1;
+
+std::string DeflateQuickly(std::string_view plain) {
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(QuickLevel);
+    if (!compressor) throw std::bad_alloc();
+    const Finally freed([&] { libdeflate_free_compressor(compressor); });
+    std::string packed(libdeflate_zlib_compress_bound(compressor, plain.size()), '\0');
+    const std::size_t size =
+        libdeflate_zlib_compress(compressor, plain.data(), plain.size(), packed.data(), packed.size());
+    if (size == 0) throw std::bad_alloc();  // cannot happen: the room is the bound
+    packed.resize(size);
+    return packed;
+}
+
 }  // namespace
 
 std::string Deflate(std::string_view plain, Packing packing) {
-    const int level = packing == Packing::Quick ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION;
+    if (packing == Packing::Quick) return DeflateQuickly(plain);
     uLongf size = compressBound(plain.size());
     std::string packed(size, '\0');
-    if (compress2(Raw(packed), &size, Raw(plain), plain.size(), level) != Z_OK) throw std::bad_alloc();
+    if (compress2(Raw(packed), &size, Raw(plain), plain.size(), Z_DEFAULT_COMPRESSION) != Z_OK) throw std::bad_alloc();
     packed.resize(size);
     return packed;
 }

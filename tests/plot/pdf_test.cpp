@@ -1,5 +1,8 @@
 // Plots as a ruler and a viewer find them.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <random>
 
 #include "geometry/plan/distance.h"
 #include "kernel/model/colors/rgb.h"
@@ -230,6 +233,28 @@ TEST(PdfReals, RoundHalvesOfAThousandthAwayFromZero) {
         std::string text;
         AppendPdfReal(text, value);
         EXPECT_EQ(text, written) << value;
+    }
+}
+
+// Against the rounded thousandths written out in full and then shorn of their idle zeros, about each change in the
+// number of whole digits and over a sheet's width and beyond.
+TEST(PdfReals, AreTheirRoundedThousandthsWithoutIdleZeros) {
+    const auto written = [](double value) {
+        const long long thousandths = std::llround(std::abs(value) * 1000);
+        std::string text =
+            fmt::format("{}{}.{:03}", value < 0 && thousandths != 0 ? "-" : "", thousandths / 1000, thousandths % 1000);
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+        return text + " ";
+    };
+    std::vector<double> values{0, 9.9995, 9.9994, 99.9995, 999.9995, 999.9994, 1000, 1000.0005, 10000.25, -999.9995};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> across(-2000, 2000);
+    for (int i = 0; i < 20'000; ++i) values.push_back(across(random));
+    for (const double value : values) {
+        std::string text;
+        AppendPdfReal(text, value);
+        ASSERT_EQ(text, written(value)) << value;
     }
 }
 

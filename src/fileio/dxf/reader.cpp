@@ -676,10 +676,8 @@ Result<> Reader::ReadEntityList(const Into& into, std::initializer_list<std::str
                 ++(ahead_ ? ahead_->skipped : result_.file.skipped)[std::string(head->text)];
             continue;
         }
-        DxfInEntity entity;
-        entity.common = ReadCommon(**body, decoder_);
+        DxfInEntity entity{ReadCommon(**body, decoder_), std::move(*shape)};
         entity.common.line = head->line;
-        entity.shape = std::move(*shape);
         if (auto* insert = std::get_if<DxfInInsert>(&entity.shape)) insert->dictionary = ExtensionDictionary(**body);
         if (auto followers = ReadFollowers(entity); !followers) return followers.error();
         into(std::move(entity));

@@ -141,11 +141,14 @@ Result<Bytes, ExpandError> ExpandFile(const File& compressed) {
     Pump pump(compressed, HeaderSize + StreamHeaderSize);
     if (inflateInit2(pump.Stream(), -MAX_WBITS) != Z_OK) return ExpandError::BrokenStream;
     const Finally end([&] { inflateEnd(pump.Stream()); });
+    // The checksum is taken of each piece as it is inflated, while its bytes are still in the processor's cache.
+    std::uint32_t expandedChecksum = Adler32({});
     for (std::uint64_t written = 0;;) {
         if (!pump.Refill()) return ExpandError::CannotRead;
         const auto [status, bytes] = pump.Run(inflate, Z_NO_FLUSH, std::span(plain).subspan(written));
         written += bytes.size();
         if (written > *size) return ExpandError::BrokenStream;
+        expandedChecksum = Adler32(bytes, expandedChecksum);
         if (status == Z_OK) continue;
 
         // A file that has lost no more than its checksum still holds the whole drawing.
@@ -158,7 +161,8 @@ Result<Bytes, ExpandError> ExpandFile(const File& compressed) {
         std::array<std::byte, ChecksumSize> checksum{};
         const auto checksumRead = compressed.ReadUpTo(checksumAt, checksum);
         if (!checksumRead) return ExpandError::CannotRead;
-        if (*checksumRead == checksum.size() && BigEndian(checksum) != Adler32(plain)) return ExpandError::BrokenStream;
+        if (*checksumRead == checksum.size() && BigEndian(checksum) != expandedChecksum)
+            return ExpandError::BrokenStream;
         return plain;
     }
 }

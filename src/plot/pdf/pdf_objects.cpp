@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <thread>
 
@@ -128,26 +130,55 @@ long long RoundedHalfUp(double value) {
     return value - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
 }
 
+// Each number below a thousand as a whole part, its digits from the first, and as three decimals, of which only those
+// up to the last that is not a zero are kept. Each is copied three bytes at a time, whatever it keeps.
+struct DigitsOfAThousandth {
+    std::array<char, 3> whole;
+    std::uint8_t wholeDigits;
+    std::array<char, 3> decimals;
+    std::uint8_t keptDecimals;
+};
+
+constexpr auto DigitsBelowAThousand = [] {
+    std::array<DigitsOfAThousandth, 1000> table{};
+    for (int n = 0; n < 1000; ++n) {
+        const std::array<char, 3> padded{static_cast<char>('0' + n / 100), static_cast<char>('0' + n / 10 % 10),
+                                         static_cast<char>('0' + n % 10)};
+        const int wholeDigits = n >= 100 ? 3 : n >= 10 ? 2 : 1;
+        DigitsOfAThousandth& digits = table[static_cast<std::size_t>(n)];
+        for (int i = 0; i < wholeDigits; ++i) digits.whole[i] = padded[3 - wholeDigits + i];
+        digits.wholeDigits = static_cast<std::uint8_t>(wholeDigits);
+        digits.decimals = padded;
+        digits.keptDecimals = static_cast<std::uint8_t>(n % 10 != 0 ? 3 : n % 100 != 0 ? 2 : n != 0 ? 1 : 0);
+    }
+    return table;
+}();
+
 }  // namespace
 
-// In whole numbers, because a large plan has millions of these.
+// In whole numbers, because a large plan has millions of these; a sheet's are below a thousand points, whose digits a
+// table gives.
 char* WritePdfReal(char* out, double value) {
-    constexpr int Parts = 1000;
-    const long long thousandths = RoundedHalfUp(std::abs(value) * Parts);
+    constexpr unsigned Parts = 1000;
+    const auto thousandths = static_cast<unsigned long long>(RoundedHalfUp(std::abs(value) * Parts));
     if (value < 0 && thousandths != 0) *out++ = '-';
 
-    // The digits of the whole part are counted, then written from the last, in place.
-    unsigned long long whole = static_cast<unsigned long long>(thousandths / Parts);
-    int digitCount = 1;
-    for (unsigned long long rest = whole; rest >= 10; rest /= 10) ++digitCount;
-    out += digitCount;
-    for (char* digit = out; digit != out - digitCount; whole /= 10) *--digit = static_cast<char>('0' + whole % 10);
-    // The point and all three digits are written, and only those up to the last that is not a zero are kept.
-    const int fraction = static_cast<int>(thousandths % Parts);
-    const int digits[] = {fraction / 100, fraction / 10 % 10, fraction % 10};
+    unsigned long long whole = thousandths / Parts;
+    if (whole < Parts) {
+        const DigitsOfAThousandth& digits = DigitsBelowAThousand[whole];
+        std::memcpy(out, digits.whole.data(), digits.whole.size());
+        out += digits.wholeDigits;
+    } else {
+        // The digits of the whole part are counted, then written from the last, in place.
+        int digitCount = 1;
+        for (unsigned long long rest = whole; rest >= 10; rest /= 10) ++digitCount;
+        out += digitCount;
+        for (char* digit = out; digit != out - digitCount; whole /= 10) *--digit = static_cast<char>('0' + whole % 10);
+    }
+    const DigitsOfAThousandth& fraction = DigitsBelowAThousand[thousandths % Parts];
     out[0] = '.';
-    for (int i = 0; i < 3; ++i) out[1 + i] = static_cast<char>('0' + digits[i]);
-    out += digits[2] != 0 ? 4 : digits[1] != 0 ? 3 : digits[0] != 0 ? 2 : 0;
+    std::memcpy(out + 1, fraction.decimals.data(), fraction.decimals.size());
+    out += fraction.keptDecimals != 0 ? 1 + fraction.keptDecimals : 0;
     *out++ = ' ';
     return out;
 }

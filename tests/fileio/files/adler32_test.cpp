@@ -15,11 +15,12 @@ std::uint32_t ZlibAdler32(std::span<const std::byte> bytes, std::uint32_t before
         adler32(before, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
 
-// Lengths about the row of sixteen, the run of 4096 rows and zlib's own run of 5552 bytes; bytes of 255 are the
-// largest sums.
+// Lengths about the rows of 16 and of 32 bytes, their runs of 4096 rows and zlib's own run of 5552 bytes; bytes
+// of 255 are the largest sums.
 TEST(Adler32, IsZlibsForAnyLengthAndAnyBytes) {
     std::mt19937 random(7);
-    for (const std::size_t length : {0, 1, 15, 16, 17, 5552, 5553, 65535, 65536, 65537, 200'003}) {
+    for (const std::size_t length :
+         {0, 1, 15, 16, 17, 31, 32, 33, 5552, 5553, 65535, 65536, 65537, 131071, 131072, 131073, 200'003}) {
         std::vector<std::byte> noise(length), full(length, std::byte{255});
         for (std::byte& byte : noise) byte = static_cast<std::byte>(random());
         for (const auto& bytes : {noise, full}) {

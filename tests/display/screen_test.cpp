@@ -377,6 +377,31 @@ TEST_F(OnScreen, ARegenerationListsAndPaintsLinesAsDrawingEachOneDoes) {
     }
 }
 
+// The lines of layers filled by turns lie apart in their pages; a regeneration after the first reads them from what the
+// first kept beside their pages, and must list and paint what the first did, reading their blocks.
+TEST_F(OnScreen, ARegenerationOfLayersFilledByTurnsRepeatsTheFirst) {
+    const std::array layers{Vars().layers.current, CreateLayer(drawing)->addr, CreateLayer(drawing)->addr};
+    for (int i = 0; i < 300; ++i) {
+        Vars().style = {.colour = 1 + i % 5, .lineType = i % 9 == 4 ? 3 : 1, .weight = 1, .spacing = 12};
+        const double x = i % 20 * 5, y = i / 20 * 6;
+        AddLine({x, y}, {x + 9, y + 4}, layers[static_cast<std::size_t>(i) % layers.size()]);
+    }
+    std::vector<Image> pictures;
+    std::vector<std::vector<std::string>> lists;
+    for (int regeneration = 0; regeneration < 3; ++regeneration) {
+        list.Clear();
+        screen.ClearViewArea();
+        RegenView(drawing);
+        pictures.push_back(screen.Frame());
+        lists.push_back(Listed(list));
+    }
+    ASSERT_THAT(lists[0], testing::SizeIs(300));
+    for (int later = 1; later < 3; ++later) {
+        EXPECT_EQ(lists[later], lists[0]);
+        EXPECT_TRUE(pictures[later] == pictures[0]);
+    }
+}
+
 TEST_F(OnScreen, ALongRunOfLinesIsPaintedInTheOrderOfTheList) {
     // A dashed line before the run and one after, both under the run's lines, and within the run changes of colour
     // and a line that reaches far beyond any safe area. The run is longer than a walk hands on at once, and its first

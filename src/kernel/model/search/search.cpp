@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/groups.h"
@@ -209,7 +210,8 @@ void PrefetchSuccessor(TDrawingStore& store, lgl_addr entity) {
     if (store.IsAllocated(next)) PrefetchHead(store.GetBlockPtr(next), next);
 }
 
-constexpr std::size_t RunLength = 512;  // lines
+constexpr std::size_t RunLength = 512;    // lines
+constexpr std::size_t StackInPlace = 16;  // lines of a copy that a run reads where they lie, rather than copying them
 
 // The blocks of a line, head first.
 constexpr int LineBlocks = 5;
@@ -310,11 +312,13 @@ struct StackedBlocks {
 
 bool IsLine(const Block* head) { return head->Get<EntityKind>(stored::Kind.position) == EntityKind::Line; }
 
-// The lines of a stack that a walk has read in a page, kept beside it so that a later walk reads them from here rather
-// than from their blocks. The heads lie from `first` on, a line's blocks apart; each line was found linked to its
-// blocks below and to the next one above, a line too, every block in use. Where the stack is `closed`, the last line
-// links elsewhere, to `linkOut`, and lies on `layer`; else the walk goes on with the line above the last.
-struct StackedLinesCopy final : PageCopy {
+// The lines that walks have read in a page, kept beside it so that a later walk reads them from here rather than from
+// their blocks. Those of a stack have their heads from `first` on, a line's blocks apart; each line was found linked to
+// its blocks below and to the next one above, a line too, every block in use. Where the stack is `closed`, the last
+// line links elsewhere, to `linkOut`, and lies on `layer`; else the walk goes on with the line above the last. Lines of
+// layers filled by turns lie apart, each linking elsewhere: those outside the stack are kept in `loose`, each found by
+// its head block and with its own link and layer.
+struct KeptLinesCopy final : PageCopy {
     // A stack of whole lines, and one below whose lower blocks lie in another page.
     static constexpr int MostLines = (BlocksPerPage - 1) / LineBlocks + 1;
 
@@ -324,17 +328,37 @@ struct StackedLinesCopy final : PageCopy {
     lgl_addr linkOut;
     lgl_addr layer;
     std::array<LineInPlace, MostLines> lines;
+    // Held apart, so that a walk of a stack reads copies that lie close together.
+    struct Loose {
+        struct Line {
+            LineInPlace line;
+            lgl_addr linkOut;
+            lgl_addr layer;
+        };
+        int count = 0;
+        std::array<std::uint8_t, BlocksPerPage> at{};  // by head block: 1 + the line's place, or 0
+        std::array<Line, MostLines> lines;
+    };
+    std::unique_ptr<Loose> loose;
 
     int End() const { return first + count * LineBlocks; }
+    bool HasRoom() const { return count + (loose ? loose->count : 0) < MostLines; }
+    bool HoldsLoose(int block) const { return loose && loose->at[block] != 0; }
+    bool Stacks(int block) const { return block >= first && block < End() && (block - first) % LineBlocks == 0; }
+    void AddLoose(const LineInPlace& line, lgl_addr linkOut, lgl_addr layer) {
+        if (!loose) loose = std::make_unique<Loose>();
+        loose->at[line.addr.offset / BlockSize] = static_cast<std::uint8_t>(loose->count + 1);
+        loose->lines[loose->count++] = {.line = line, .linkOut = linkOut, .layer = layer};
+    }
 };
 
 constexpr int PrefetchedCopyBytes = 8 * BlockSize;
 
 // The copy of the stack that goes on from the line with its head at `block`, begun there where there is none.
-StackedLinesCopy* CopyToExtend(BlockRun& run, int block) {
-    auto* copy = static_cast<StackedLinesCopy*>(run.KeptCopy());
+KeptLinesCopy* CopyToExtend(BlockRun& run, int block) {
+    auto* copy = static_cast<KeptLinesCopy*>(run.KeptCopy());
     if (copy) return copy->End() == block && !copy->closed ? copy : nullptr;
-    copy = &run.KeepCopy<StackedLinesCopy>();
+    copy = &run.KeepCopy<KeptLinesCopy>();
     copy->first = block;
     return copy;
 }
@@ -358,7 +382,7 @@ std::size_t ReadStackedLines(BlockRun& run, Walk& walk, lgl_addr& at, const Bloc
     const auto word = [](lgl_addr address) { return std::bit_cast<std::uint64_t>(address); };
     const std::uint64_t last = word(walk.LastToFollow());
     std::uint64_t here = word({page, block * BlockSize});
-    StackedLinesCopy* const copy = CopyToExtend(run, block);
+    KeptLinesCopy* const copy = CopyToExtend(run, block);
     std::size_t count = 0;
     while (count < most) {
         const Block* const top = image + block;
@@ -372,7 +396,7 @@ std::size_t ReadStackedLines(BlockRun& run, Walk& walk, lgl_addr& at, const Bloc
             !IsLine(image + above))
             break;
         ReadLine(std::bit_cast<lgl_addr>(here), StackedBlocks{top}, lines[count++]);
-        if (copy && copy->count < StackedLinesCopy::MostLines) copy->lines[copy->count++] = lines[count - 1];
+        if (copy && copy->HasRoom() && !copy->HoldsLoose(block)) copy->lines[copy->count++] = lines[count - 1];
         PrefetchLinesAbove(run, image + above, std::bit_cast<lgl_addr>(next));
         block = above;
         here = next;
@@ -397,12 +421,21 @@ void KeepInCopy(BlockRun& run, lgl_addr at, const LineBlockPointers& blocks, lgl
         other = block.page;
     }
     if (run.Allocated(at) != blocks[0]) return;  // back in its page, which is where it was
-    StackedLinesCopy* const copy = CopyToExtend(run, at.offset / BlockSize);
-    if (!copy || copy->count == StackedLinesCopy::MostLines || !run.CopyAlsoReads(other)) return;
-    copy->lines[copy->count++] = line;
-    copy->closed = !toAbove;
-    copy->linkOut = link;
-    copy->layer = layer;
+    const int head = at.offset / BlockSize;
+    if (KeptLinesCopy* const copy = CopyToExtend(run, head)) {
+        if (!copy->HasRoom() || copy->HoldsLoose(head) || !run.CopyAlsoReads(other)) return;
+        copy->lines[copy->count++] = line;
+        copy->closed = !toAbove;
+        copy->linkOut = link;
+        copy->layer = layer;
+        return;
+    }
+    // A line that the stack does not reach, which links elsewhere as each of layers filled by turns does.
+    auto* const copy = static_cast<KeptLinesCopy*>(run.KeptCopy());
+    if (toAbove || !copy || !copy->HasRoom() || copy->HoldsLoose(head) || copy->Stacks(head) ||
+        !run.CopyAlsoReads(other))
+        return;
+    copy->AddLoose(line, link, layer);
 }
 
 struct CopiedLines {
@@ -414,15 +447,27 @@ struct CopiedLines {
     explicit operator bool() const { return !lines.empty(); }
 };
 
+// The loose line at `at`, whose head Allocated has just given, where the copy holds it and the walk takes it; the walk
+// stays on it, to follow its link. Out of line, so that the read of a stack stays as tight as it was without it.
+[[gnu::noinline]] CopiedLines ReadLooseLine(const BlockRun& run, Walk& walk, lgl_addr& at, std::size_t room,
+                                            const KeptLinesCopy& copy) {
+    const int head = at.offset / BlockSize;
+    if (!copy.HoldsLoose(head) || room == 0 || walk.StepsLeft() <= 0 || at == walk.LastToFollow()) return {};
+    const KeptLinesCopy::Loose::Line& kept = copy.loose->lines[static_cast<std::size_t>(copy.loose->at[head] - 1)];
+    run.PrefetchCopy(kept.linkOut, PrefetchedCopyBytes);
+    at = walk.FollowMany(at, 0);
+    return {.lines = std::span(&kept.line, 1), .closed = true, .link = kept.linkOut, .layer = kept.layer};
+}
+
 // The lines from `at` on, whose head Allocated has just given, as far as the copy kept beside their page holds them and
 // at most `room`, as ReadStackedLines would read them from their blocks. The walk goes on to the line after them, or
 // where they end with the copy's last line, which links elsewhere, stays on that, to follow its link. None where the
 // copy does not hold the line at `at`, or that is the last that the walk follows.
 CopiedLines ReadCopiedLines(const BlockRun& run, Walk& walk, lgl_addr& at, std::size_t room) {
-    const auto* const copy = static_cast<const StackedLinesCopy*>(run.KeptCopy());
+    const auto* const copy = static_cast<const KeptLinesCopy*>(run.KeptCopy());
     if (!copy) return {};
+    if (!copy->Stacks(at.offset / BlockSize)) return ReadLooseLine(run, walk, at, room, *copy);
     const int block = at.offset / BlockSize - copy->first;
-    if (block < 0 || block >= copy->End() - copy->first || block % LineBlocks != 0) return {};
     // The next page's copy is asked for while this one is read.
     if (copy->closed) run.PrefetchCopy(copy->linkOut, PrefetchedCopyBytes);
 
@@ -475,13 +520,14 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
     BlockRun run(drawing_->Store());
     Walk walk(mode_, *drawing_);
     const Block* head = next_ ? run.Allocated(next_) : nullptr;
-    // A run that begins with lines that a copy holds is those lines, read where they lie: the copying of each record
-    // was most of the cost of a walk. It ends with them.
+    // A run that begins with a stack of lines that a copy holds is those lines, read where they lie: the copying of
+    // each record was most of the cost of a walk. It ends with them. Fewer, as the lines of layers filled by turns lie,
+    // are copied, so that the run goes on and is drawn as one.
     std::span<const LineInPlace> inPlace;
     while (head && count < RunLength && inPlace.empty()) {
         lgl_addr link, layer;
         if (const CopiedLines copied = ReadCopiedLines(run, walk, next_, RunLength - count)) {
-            if (count == 0) {
+            if (count == 0 && copied.lines.size() >= StackInPlace) {
                 inPlace = copied.lines;
             } else {
                 std::ranges::copy(copied.lines, lines_.begin() + static_cast<std::ptrdiff_t>(count));

@@ -332,6 +332,43 @@ TEST_F(SearchTest, AWalkInRunsReadsAStackOfLinesAsAWholeWalkDoes) {
     }
 }
 
+// Lines of layers filled by turns lie apart in their pages, and a walk keeps each beside its page on its own: the walks
+// after the first read them from there, and see a change made since.
+TEST_F(SearchTest, AWalkInRunsReadsLinesOfLayersFilledByTurnsAsAWholeWalkDoes) {
+    const std::array layers{AddLayer(), AddLayer(), AddLayer()};
+    std::vector<TEntityRec> added;
+    for (int number = 0; number < 120; ++number) added.push_back(AddLine(number, layers[number % layers.size()]));
+    mode = mode_init();
+    mode_lyr(mode, Scan::AllLayers);
+    using Met = std::vector<std::pair<lgl_addr, std::int32_t>>;
+    const auto inRuns = [&] {
+        Met met;
+        LineRunWalk walk(mode);
+        for (;;) {
+            for (const LineInPlace& line : walk.Lines()) {
+                met.emplace_back(line.addr, line.colour);
+                EXPECT_EQ(line.line.from, ent_get(line.addr)->line.from);
+            }
+            const TEntityRec* ent = walk.Entity();
+            if (!ent) return met;
+            met.emplace_back(ent->addr, ent->colour);
+        }
+    };
+    const auto whole = [&] {
+        Met met;
+        for (const TEntityRec& ent : Entities(mode)) met.emplace_back(ent.addr, ent.colour);
+        return met;
+    };
+    EXPECT_EQ(inRuns(), whole());
+    EXPECT_EQ(inRuns(), whole());
+    TEntityRec changed = *ent_get(added[61].addr);
+    changed.colour = 5;
+    ASSERT_TRUE(ent_update(changed));
+    stored::Next.Set(Store(), added[30].addr, added[36].addr);
+    EXPECT_EQ(inRuns(), whole());
+    EXPECT_EQ(inRuns(), whole());
+}
+
 // A walk keeps a copy of the lines that it has read beside their pages, and a later walk reads that instead: whatever
 // changes a page after the first walk, the next must meet what a whole walk meets and read each line as it now is.
 TEST_F(SearchTest, AWalkInRunsSeesEveryChangeSinceTheLastWalk) {

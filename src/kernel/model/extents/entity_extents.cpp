@@ -42,6 +42,17 @@ Box WalkedExtents(const TEntityRec& ent) {
     return box;
 }
 
+// A walk of a text yields the corners of its frame, through the matrix that it starts from, and nothing else that a
+// box could hold; this finds them without setting up the walk, whose pipe counts for no more than that it does not
+// plot. A measure of many texts, as an import's, pays for that set-up many times.
+Box TextExtents(const TEntityRec& ent) {
+    static const DrawPipe measuring;
+    constexpr Matrix walkedFrom;
+    Box box;
+    for (const Point corner : TextFrame(*ent.drawing, measuring, ent)) box.Grow(xform_pnt(corner, walkedFrom));
+    return box;
+}
+
 Box ArcExtents(const ArcPart& arc, Sweep sweep) {
     return BetweenZ(arc_box({{arc.centre, arc.radius}, sweep}), arc.baseZ, arc.heightZ);
 }
@@ -127,6 +138,8 @@ Box kind_extents(const TEntityRec& ent) {
     case Marker: return {ent.marker.position - MarkerReach, ent.marker.position + MarkerReach};
     case Dimension: return DimensionExtents(ent);
     case Contour: return ContourExtents(ent);
+    case Text:
+    case AttribText: return TextExtents(ent);
     default: return IsObjectEntityKind(ent.kind) ? ObjectExtents(ent) : WalkedExtents(ent);
     }
 }

@@ -1,3 +1,7 @@
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "base/scoped.h"
 #include "base/settings/preferences.h"
 #include "geometry/space/transforms.h"
@@ -8,7 +12,9 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/lists/preset_lists.h"
 #include "kernel/model/outlines/edges.h"
+#include "kernel/model/pipe/pipe.h"
 #include "kernel/model/search/mode.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/switches.h"
@@ -152,6 +158,57 @@ TEST_F(ExtentsTest, AreNoLargerThanTheyMustBe) {
     };
     for (const auto& [ent, box] : cases) EXPECT_THAT(ent_extent(ent), Optional(IsBox(box.min, box.max)));
     for (const EntityKind kind : {Bezier, Polyline, SymbolRef, Void}) EXPECT_FALSE(ent_extent(InitEntity(kind)));
+}
+
+TEST_F(ExtentsTest, OfATextAreThoseOfTheWalkOfItsFrameToTheBit) {
+    using enum HorizontalAlign;
+    const auto text = [](auto shape) {
+        TEntityRec ent = AddText("Kitchen");
+        shape(ent);
+        return ent;
+    };
+    const TEntityRec cases[] = {
+        text([](auto&) {}),
+        text([](auto& e) {
+            e.text.position = {-0.0, -0.0, -0.0};
+        }),
+        text([](auto& e) { e.text.flags = {.horizontal = Centre, .vertical = VerticalAlign::Top}; }),
+        text([](auto& e) { e.text.flags = {.horizontal = Middle, .vertical = VerticalAlign::Middle}; }),
+        text([](auto& e) {
+            e.text.flags = {.backwards = true, .upsideDown = true, .horizontal = Right};
+            e.text.slant = 0.3;
+            e.text.angle = 2.1;
+            e.text.aspect = 0.7;
+        }),
+        text([](auto& e) {
+            e.text.flags.horizontal = Aligned;
+            e.text.second = {40, 17, 3};
+        }),
+        text([](auto& e) {
+            e.text.flags = {.backwards = true, .horizontal = Fit};
+            e.text.second = {-12, 30};
+        }),
+        text([](auto& e) {
+            e.text.baseZ = 4;
+            e.matrix = setrotate(0.4, Axis::X) * setrotate(0.3, Axis::Z) * settran({7, -3, 2});
+        }),
+        text([](auto& e) { e.plotSized = true; }),
+        text([](auto& e) { e.text.content.string = ""; }),
+        Made(EntityKind::AttribText, [](auto& e) { e.text.size = 4; }),
+    };
+    // To the bit, the signs of zeros too.
+    const auto bits = [](const Box& box) { return std::bit_cast<std::array<std::uint64_t, 6>>(box); };
+    ASSERT_TRUE(AddScale(drawing, "", 0.25));
+    Vars().plot.scaleIndex = 1;
+    for (const TEntityRec& ent : cases) {
+        SCOPED_TRACE(testing::PrintToString(ent.text.flags.horizontal));
+        const std::vector<Point> walked = WalkedPoints(pipe_initview(drawing), ent);
+        Box expected;
+        for (const Point p : walked) expected.Grow(p);
+        const Box box = ent_extent(ent).value();
+        EXPECT_EQ(bits(box), bits(expected))
+            << testing::PrintToString(box) << " against " << testing::PrintToString(expected);
+    }
 }
 
 TEST_F(ExtentsTest, OfSymbolsThatMultiplyOrContainThemselvesAreFoundAtOnce) {

@@ -7,22 +7,12 @@
 namespace zk::detail {
 namespace {
 
-// A handle is a slot's index below the number of times that the slot has been used.
-constexpr std::uint32_t Slots = 1U << 22;
-
-struct Slot {
-    std::uint32_t handle = 0;
-    void* object = nullptr;
-    const void* type = nullptr;
-};
-
 struct Table {
-    std::vector<Slot> slots{1};      // slot 0 stays empty: it is the null handle's
-    std::deque<std::uint32_t> free;  // oldest first, so that a handle comes round again as late as possible
+    std::vector<HandleSlot> slots{1};  // slot 0 stays empty: it is the null handle's
+    std::deque<std::uint32_t> free;    // oldest first, so that a handle comes round again as late as possible
 };
 
-// Made by the first handle and never destroyed: objects may close their handles during exit. A plain pointer rather
-// than a static of the function, because a lookup, which every record's handle takes, would test its guard each time.
+// Made by the first handle and never destroyed: objects may close their handles during exit.
 constinit Table* table = nullptr;
 
 Table& TheTable() {
@@ -32,30 +22,25 @@ Table& TheTable() {
 
 }  // namespace
 
+constinit LiveSlots liveSlots;
+
 std::uint32_t OpenHandle(void* object, const void* type) {
     auto& [slots, free] = TheTable();
     if (free.empty()) {
-        if (slots.size() == Slots) throw std::length_error("Too many objects are open.");
+        if (slots.size() == HandleSlots) throw std::length_error("Too many objects are open.");
         free.push_back(static_cast<std::uint32_t>(slots.size()));
         slots.push_back({.handle = free.back()});
+        liveSlots = {slots.data(), static_cast<std::uint32_t>(slots.size())};
     }
-    Slot& slot = slots[free.front()];
+    HandleSlot& slot = slots[free.front()];
     free.pop_front();
-    slot = {slot.handle + Slots, object, type};
+    slot = {slot.handle + HandleSlots, object, type};
     return slot.handle;
 }
 
 void CloseHandle(std::uint32_t handle) {
-    TheTable().slots[handle % Slots].object = nullptr;
-    TheTable().free.push_back(handle % Slots);
-}
-
-void* FindHandle(std::uint32_t handle, const void* type) {
-    if (!table) return nullptr;
-    const auto& slots = table->slots;
-    if (handle % Slots >= slots.size()) return nullptr;
-    const Slot& slot = slots[handle % Slots];
-    return slot.handle == handle && slot.type == type ? slot.object : nullptr;
+    TheTable().slots[handle % HandleSlots].object = nullptr;
+    TheTable().free.push_back(handle % HandleSlots);
 }
 
 void ThrowStaleHandle() { throw std::logic_error("A record refers to a drawing or object that is no longer open."); }

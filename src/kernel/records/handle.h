@@ -13,10 +13,33 @@ class HandleTarget;
 
 namespace detail {
 
+// A handle is a slot's index below the number of times that the slot has been used.
+inline constexpr std::uint32_t HandleSlots = 1U << 22;
+
+struct HandleSlot {
+    std::uint32_t handle = 0;
+    void* object = nullptr;
+    const void* type = nullptr;
+};
+
+// The table's slots where they lie now, which OpenHandle moves as the table grows. Every record's handle is looked up
+// through these, inline, so that a lookup costs a few instructions rather than a call.
+struct LiveSlots {
+    const HandleSlot* first = nullptr;
+    std::uint32_t count = 0;  // none before the first handle
+};
+extern LiveSlots liveSlots;
+
 std::uint32_t OpenHandle(void* object, const void* type);
 void CloseHandle(std::uint32_t handle);
-void* FindHandle(std::uint32_t handle, const void* type);
 [[noreturn]] void ThrowStaleHandle();
+
+inline void* FindHandle(std::uint32_t handle, const void* type) {
+    const std::uint32_t index = handle % HandleSlots;
+    if (index >= liveSlots.count) return nullptr;
+    const HandleSlot& slot = liveSlots.first[index];
+    return slot.handle == handle && slot.type == type ? slot.object : nullptr;
+}
 
 template <class T>
 inline char typeTag;  // its address tells the types apart

@@ -33,8 +33,10 @@ std::optional<bool> JudgedWithoutRecord(const WindowJudge& judge, TDrawingStore&
 class Walk {
 public:
     explicit Walk(TModeRec& mode) : Walk(mode, *mode.drawing) {}
-    Walk(TModeRec& mode, Drawing& drawing, const WindowJudge* judge = nullptr)
-        : mode_(mode), drawing_(drawing), store_(drawing_.Store()), judge_(judge) {}
+    // A walk of which each step is finished before the next may be given a record that the judge reads each entity
+    // into, rather than a record of its own each time.
+    Walk(TModeRec& mode, Drawing& drawing, const WindowJudge* judge = nullptr, TEntityRec* judgedRecord = nullptr)
+        : mode_(mode), drawing_(drawing), store_(drawing_.Store()), judge_(judge), judgedRecord_(judgedRecord) {}
 
     lgl_addr First() {
         mode_.steps = 0;
@@ -156,9 +158,10 @@ private:
             if (const std::optional<bool> inside = JudgedWithoutRecord(*judge_, store_, entity))
                 return *inside ? Verdict::Take : Verdict::PassOver;
         }
-        const auto ent = DbGetEntity(drawing_, entity);
-        if (!ent) return Verdict::End;
-        return PassesByRecord(*ent) ? Verdict::Take : Verdict::PassOver;
+        std::optional<TEntityRec> own;
+        TEntityRec& ent = judgedRecord_ ? *judgedRecord_ : own.emplace();
+        if (!DbGetEntity(drawing_, entity, ent)) return Verdict::End;
+        return PassesByRecord(ent) ? Verdict::Take : Verdict::PassOver;
     }
 
     // The tests that cost no reading of the whole entity.
@@ -195,6 +198,7 @@ private:
     Drawing& drawing_;
     TDrawingStore& store_;
     const WindowJudge* judge_;
+    TEntityRec* judgedRecord_;
 };
 
 // The entities of a layer lie scattered in memory, and waiting for each in turn would be most of the cost of a walk.
@@ -594,12 +598,12 @@ std::vector<lgl_addr> EntityRange::Addresses() const {
     // Nothing changes the view while the walk lasts, so one judge of the window serves it.
     const std::unique_ptr<WindowJudge> judge =
         mode.window ? SearchFloorHooks().judgeWindow(drawing, *mode.window, mode.crossing) : nullptr;
-    Walk walk(mode, drawing, judge.get());
+    TEntityRec ent;
+    Walk walk(mode, drawing, judge.get(), &ent);
     // A walk ends at the first entity that cannot be read whole. Where the mode judges each one by its record, one that
     // it takes has just been read, or been judged by the window alone from blocks that were sound, and its head tells
     // where the walk goes on.
     const bool judgedWhole = walk.NeedsRecord();
-    TEntityRec ent;
     std::vector<lgl_addr> addresses;
     for (lgl_addr at = walk.First(); at;) {
         if (!judgedWhole && !(readOver_ ? DbGetEntityOver(drawing, at, ent) : DbGetEntity(drawing, at, ent))) break;

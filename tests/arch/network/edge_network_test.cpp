@@ -5,6 +5,7 @@
 #include "arch/walls/new_wall.h"
 #include "engine/support/command_test.h"
 #include "geometry/angles.h"
+#include "geometry/scalar.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/editing/erase.h"
 #include "kernel/model/objects/object_index.h"
@@ -12,6 +13,9 @@
 #include "support/geometry_matchers.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
 
 namespace zk::test {
 namespace {
@@ -113,6 +117,42 @@ TEST(IntersectLines, CountsLongSegmentsHalfADegreeApartAsCrossing) {
     const auto crossing = IntersectLines({{0, 0}, {100, 0}}, {{0, 10}, {100, 10 + 100 * slope}});
     ASSERT_TRUE(crossing);
     EXPECT_THAT(*crossing, IsPoint({-10 / slope, 0}, 1e-6));
+}
+
+// The grid numbers its cells without a call for each rounding; the numbers are those that rounding the quotient down
+// and converting it would give, far out and at NaN too.
+TEST(PlanGrid, NumbersTheCellsOfAPlaceAsRoundingDownWould) {
+    const double far = std::numeric_limits<double>::max();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double cell = 4096;
+    for (const double at : {0.0,
+                            -0.0,
+                            1.0,
+                            -1.0,
+                            cell,
+                            -cell,
+                            cell - 1e-9,
+                            -cell + 1e-9,
+                            2.5 * cell,
+                            -2.5 * cell,
+                            2147483647.0 * cell,
+                            2147483648.5 * cell,
+                            -2147483647.0 * cell,
+                            -2147483649.5 * cell,
+                            far,
+                            -far,
+                            infinity,
+                            -infinity,
+                            nan,
+                            1e-300,
+                            -1e-300}) {
+        const std::int64_t expected = real_to_int32(std::floor(at / cell));
+        const PlanGrid::Reach reach = PlanGrid::ReachOf(Box{{at, -at, 0}, {at, -at, 0}});
+        EXPECT_EQ(reach, (PlanGrid::Reach{expected, expected, real_to_int32(std::floor(-at / cell)),
+                                          real_to_int32(std::floor(-at / cell))}))
+            << at;
+    }
 }
 
 TEST_F(Network, SplitsAndLinksTwoWallsThatCross) {

@@ -15,7 +15,14 @@ struct NetworkSlot {
     std::shared_ptr<EdgeNetwork> network = std::make_shared<EdgeNetwork>();
 };
 
-Box Surroundings(const Segment& line) { return EdgeNetwork::JoinSurroundings(line); }
+// The search that splits and links asks this of every edge near a segment: grown by each end in turn, as Box::Around
+// grows it, without a loop to keep it from being inlined.
+inline Box Surroundings(const Segment& line) {
+    Box box;
+    box.Grow(line.from);
+    box.Grow(line.to);
+    return box.Inflated(2 * JoinTolerance);
+}
 
 Along PositionOn(const Segment& line, Point p, double tolerance) {
     return SegmentPointPosition(line.from, line.to, p, tolerance);
@@ -106,9 +113,7 @@ void EdgeNetwork::Touch() {
     version_ = ++lastVersion;
 }
 
-Box EdgeNetwork::JoinSurroundings(const Segment& line) {
-    return Box::Around({line.from, line.to}).Inflated(2 * JoinTolerance);
-}
+Box EdgeNetwork::JoinSurroundings(const Segment& line) { return Surroundings(line); }
 
 void EdgeNetwork::JoinPostponed() {
     SettleLeaving();

@@ -1,9 +1,11 @@
 #include "arch/network/plan_grid.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "arch/objects/arch_object.h"
-#include "geometry/scalar.h"
 #include "kernel/records/address.h"
 
 namespace zk {
@@ -21,7 +23,16 @@ constexpr std::size_t UsualOccupants = 16;
 // Holds what is too large for cells. No place has this number.
 constexpr std::uint64_t Everywhere = 0x8000'0000'8000'0000;
 
-std::int64_t CellNumber(double coordinate) { return real_to_int32(std::floor(coordinate / CellSize)); }
+// As real_to_int32(std::floor(coordinate / CellSize)) gives it, NaN in cell 0 and what lies beyond the outermost cells
+// in them, without a call for each rounding: every insert and search takes four.
+std::int64_t CellNumber(double coordinate) {
+    constexpr double Outermost = std::numeric_limits<std::int32_t>::max();
+    const double cells = coordinate / CellSize;
+    if (std::isnan(cells)) return 0;
+    const double within = std::clamp(cells, -Outermost, Outermost);
+    const auto towardZero = static_cast<std::int64_t>(within);
+    return static_cast<double>(towardZero) > within ? towardZero - 1 : towardZero;
+}
 
 // Hands each cell of the reach to `take`, unless there are too many: false then, and none is handed.
 bool ForEachCellOf(const PlanGrid::Reach& reach, const auto& take) {

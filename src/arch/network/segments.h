@@ -1,6 +1,7 @@
 // The tests on points and segments in plan that walls and openings share, and their tolerances.
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "geometry/plan/distance.h"
@@ -15,8 +16,20 @@ inline constexpr double JoinTolerance = 1;
 
 inline bool NearlyEqual(double tolerance, double a, double b) { return std::abs(b - a) < tolerance; }
 inline bool Coincide(Point a, Point b) { return samepnt2(a, b, ArchTolerance); }
+// The angle between them is below the tolerance. It is worked out only near that bound: beyond a right angle, or with
+// the sine and cosine, scaled alike, within half or beyond twice the tolerance of each other, a few units in the last
+// place cannot move the angle across it. Where the cosine is so small or so large that the product rounds otherwise,
+// the angle decides too.
 inline bool SameDirection(Point u, Point v) {
-    return std::abs(std::atan2(vec_cross(u, v).z, u.x * v.x + u.y * v.y)) < ArchTolerance;
+    constexpr double SmallestAlong = 1e-290, LargestAlong = 1e290;
+    const double across = vec_cross(u, v).z;
+    const double along = u.x * v.x + u.y * v.y;
+    if (along < 0) return false;
+    if (SmallestAlong <= along && along <= LargestAlong) {
+        if (std::abs(across) <= ArchTolerance / 2 * along) return true;
+        if (std::abs(across) >= 2 * ArchTolerance * along) return false;
+    }
+    return std::abs(std::atan2(across, along)) < ArchTolerance;
 }
 
 // At an end when the point itself is within the tolerance of it; otherwise by its foot, however far off it lies.

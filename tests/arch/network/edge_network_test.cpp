@@ -5,6 +5,7 @@
 #include "arch/walls/new_wall.h"
 #include "engine/support/command_test.h"
 #include "geometry/angles.h"
+#include "geometry/scalar.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/editing/erase.h"
 #include "kernel/model/objects/object_index.h"
@@ -12,6 +13,9 @@
 #include "support/geometry_matchers.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
 
 namespace zk::test {
 namespace {
@@ -113,6 +117,82 @@ TEST(IntersectLines, CountsLongSegmentsHalfADegreeApartAsCrossing) {
     const auto crossing = IntersectLines({{0, 0}, {100, 0}}, {{0, 10}, {100, 10 + 100 * slope}});
     ASSERT_TRUE(crossing);
     EXPECT_THAT(*crossing, IsPoint({-10 / slope, 0}, 1e-6));
+}
+
+// The angle is worked out only near the tolerance; elsewhere the answer is the one that it would give, at every length.
+TEST(SameDirection, AgreesWithTheAngleBetweenTheDirections) {
+    const auto byAngle = [](Point u, Point v) {
+        return std::abs(std::atan2(vec_cross(u, v).z, u.x * v.x + u.y * v.y)) < ArchTolerance;
+    };
+    const double t = ArchTolerance, inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<std::pair<Point, Point>> pairs = {{{}, {}},
+                                                  {{}, {1, 0}},
+                                                  {{-0.0, 0}, {1, 0}},
+                                                  {{nan, 0}, {1, 0}},
+                                                  {{1, nan}, {1, 0}},
+                                                  {{inf, 0}, {1, 0}},
+                                                  {{inf, inf}, {1, 1}},
+                                                  {{1, inf}, {1, 0}},
+                                                  {{-inf, 0}, {1, 0}},
+                                                  {{1e-200, 0}, {1e-200, 1e-210}},
+                                                  {{5e-324, 0}, {5e-324, 5e-324}},
+                                                  {{1e300, 0}, {1e300, 1e293}},
+                                                  {{1e300, 1e300}, {1e300, -1e300}}};
+    for (const double length : {1e-160, 1e-150, 1e-3, 1.0, 4096.0, 1e150, 1e160}) {
+        for (const double angle : {0.0, t / 4, t / 2 * (1 - 1e-12), t / 2, t / 2 * (1 + 1e-12), t * (1 - 1e-9), t,
+                                   t * (1 + 1e-9), 2 * t * (1 - 1e-12), 2 * t, 2 * t * (1 + 1e-12), 3 * t, 0.1,
+                                   Pi / 2 - 1e-9, Pi / 2, Pi / 2 + 1e-9, Pi - t, Pi}) {
+            for (const double turn : {angle, -angle}) {
+                const Point u{length * std::cos(0.3), length * std::sin(0.3)};
+                pairs.push_back({u, {length * 2 * std::cos(0.3 + turn), length * 2 * std::sin(0.3 + turn)}});
+                pairs.push_back({{length, 0}, {length * std::cos(turn), length * std::sin(turn)}});
+            }
+        }
+    }
+    int same = 0;
+    for (const auto& [u, v] : pairs) {
+        EXPECT_EQ(SameDirection(u, v), byAngle(u, v)) << fmt::format("{} {} {} {}", u.x, u.y, v.x, v.y);
+        same += byAngle(u, v);
+    }
+    EXPECT_GT(same, 0);
+    EXPECT_LT(same, static_cast<int>(pairs.size()));
+}
+
+// The grid numbers its cells without a call for each rounding; the numbers are those that rounding the quotient down
+// and converting it would give, far out and at NaN too.
+TEST(PlanGrid, NumbersTheCellsOfAPlaceAsRoundingDownWould) {
+    const double far = std::numeric_limits<double>::max();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double cell = 4096;
+    for (const double at : {0.0,
+                            -0.0,
+                            1.0,
+                            -1.0,
+                            cell,
+                            -cell,
+                            cell - 1e-9,
+                            -cell + 1e-9,
+                            2.5 * cell,
+                            -2.5 * cell,
+                            2147483647.0 * cell,
+                            2147483648.5 * cell,
+                            -2147483647.0 * cell,
+                            -2147483649.5 * cell,
+                            far,
+                            -far,
+                            infinity,
+                            -infinity,
+                            nan,
+                            1e-300,
+                            -1e-300}) {
+        const std::int64_t expected = real_to_int32(std::floor(at / cell));
+        const PlanGrid::Reach reach = PlanGrid::ReachOf(Box{{at, -at, 0}, {at, -at, 0}});
+        EXPECT_EQ(reach, (PlanGrid::Reach{expected, expected, real_to_int32(std::floor(-at / cell)),
+                                          real_to_int32(std::floor(-at / cell))}))
+            << at;
+    }
 }
 
 TEST_F(Network, SplitsAndLinksTwoWallsThatCross) {

@@ -122,15 +122,19 @@ void TZKArch::SetStyleName(std::string name) {
 
 TStyleStringList* TZKArch::StyleList() const { return HasStyles(Kind()) ? &Styles(Owner()).List(Kind()) : nullptr; }
 
-// Looked up again whenever the list has gained or lost a style, because purging and loading replace them.
+// Looked up again whenever the list has gained or lost a style, because purging and loading replace them. The list
+// itself lasts as long as the drawing, and an object never changes drawing or kind.
 TStyleStringListObject* TZKArch::GetStyleObject() {
-    TStyleStringList* list = StyleList();
-    if (previewStyle_ || !list) return previewStyle_;
-    if (styleName_.value.empty()) styleName_.value = GetMsg(StyleKindOf(Kind()).builtInName);
+    if (previewStyle_) return previewStyle_;
     FoundStyle& found = foundStyle_;
-    if (found.list != list || found.revision != list->Revision() || found.name != styleName_.value) {
-        TStyleStringListObject& style = list->GetOrAddStyle(styleName_.value);
-        found = {list, list->Revision(), styleName_.value, &style};
+    if (!found.list) found.list = StyleList();
+    TStyleStringList* list = found.list;
+    if (!list) return nullptr;
+    if (styleName_.value.empty()) styleName_.value = GetMsg(StyleKindOf(Kind()).builtInName);
+    if (!found.style || found.revision != list->Revision() || found.name != styleName_.value) {
+        found.style = &list->GetOrAddStyle(styleName_.value);
+        found.revision = list->Revision();
+        found.name = styleName_.value;
     }
     return found.style;
 }

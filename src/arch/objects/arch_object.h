@@ -34,6 +34,9 @@ enum class ForceJoin : bool { No, Yes };
 
 class TZKArch : public TZKEntityObj {
 public:
+    // What it keeps of its drawing's lists would not hold for a copy.
+    TZKArch(const TZKArch&) = delete;
+    TZKArch& operator=(const TZKArch&) = delete;
     ~TZKArch() override;
 
     bool IsWall() const { return Kind() == EntityKind::Wall; }
@@ -154,7 +157,7 @@ private:
     TStyleStringListObject* previewStyle_ = nullptr;
     // The style last found by its name: the walls and openings ask for it many times for each picture.
     struct FoundStyle {
-        const TStyleStringList* list = nullptr;
+        TStyleStringList* list = nullptr;  // of its drawing and kind, once asked for
         int revision = 0;
         std::string name;
         TStyleStringListObject* style = nullptr;

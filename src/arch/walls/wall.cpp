@@ -1,5 +1,7 @@
 #include "arch/walls/wall.h"
 
+#include <typeinfo>
+
 #include "arch/network/edge_network.h"
 #include "arch/walls/wall_entities.h"
 #include "geometry/space/matrix_analysis.h"
@@ -36,7 +38,12 @@ TZKWalls::TZKWalls(const ObjectOrigin& origin) : TZKArch(origin) {
     SetWallStamp(NewUniqueStamp());
 }
 
-TWallStyleObj& TZKWalls::WallStyle() { return dynamic_cast<TWallStyleObj&>(*GetStyleObject()); }
+// The class is final, so the type alone tells, and much sooner than a search of the bases would.
+TWallStyleObj& TZKWalls::WallStyle() {
+    TStyleStringListObject& style = *GetStyleObject();
+    if (typeid(style) != typeid(TWallStyleObj)) throw std::bad_cast();
+    return static_cast<TWallStyleObj&>(style);
+}
 
 WallJustification TZKWalls::Justification() { return JustificationIn(WallStyle()); }
 

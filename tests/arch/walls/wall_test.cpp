@@ -5,6 +5,7 @@
 #include "arch/objects/arch_object.h"
 #include "arch/openings/door.h"
 #include "arch/register.h"
+#include "arch/styles/wall_style.h"
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall_corners.h"
 #include "arch/walls/wall_shape.h"
@@ -30,6 +31,7 @@
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/objects/object_walk.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/styles/style_lists.h"
 #include "kernel/vars/drawing_vars.h"
 #include "support/geometry_matchers.h"
 
@@ -105,6 +107,26 @@ TEST_F(MirroredWall, BendsEachOfItsCurvesTheOtherWay) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_THAT(mirrored[i], IsSegment(expected[i].from, expected[i].to, 1e-6)) << i;
     }
+}
+
+// A wall keeps the style that it found until its name or the drawing's list of styles changes, as a purge or a load
+// replaces every style of the list.
+TEST_F(MirroredWall, FindsItsStyleAgainWhenItsNameOrTheListChanges) {
+    const auto ent = AddWall(*drawing, {.points = {{0, 0}, {1000, 0}}});
+    ASSERT_TRUE(ent);
+    TZKWalls& wall = *WallOf(*ent);
+    TStyleStringList& list = Styles(*drawing).List(EntityKind::Wall);
+    EXPECT_EQ(&wall.WallStyle(), list.Find(wall.GetStyleName()));
+
+    wall.SetStyleName("Thick");
+    const TWallStyleObj& thick = wall.WallStyle();
+    EXPECT_EQ(&thick, list.Find("Thick"));
+    EXPECT_EQ(&wall.WallStyle(), &thick);
+
+    list.Clear();
+    EXPECT_EQ(list.Find("Thick"), nullptr);
+    const TWallStyleObj& made = wall.WallStyle();
+    EXPECT_EQ(&made, list.Find("Thick"));
 }
 
 class WallExtents : public MirroredWall {

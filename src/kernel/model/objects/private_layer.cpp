@@ -243,11 +243,12 @@ std::optional<TEntityRec> PrivateLayer::Formed(TEntityRec ent, TEntityStyleRec s
     const TLayerRec* const layer = Look(read);
     if (!layer) return std::nullopt;
     TakeStyle(ent, style);
-    std::vector<Block> blocks;
-    if (!IsKept(ent.kind, ent.objectPart, Completion::Finished) || !DbFormEntity(*layer, ent, style, blocks))
+    formedBlocks_.clear();
+    if (!IsKept(ent.kind, ent.objectPart, Completion::Finished) || !DbFormEntity(*layer, ent, style, formedBlocks_))
         return std::nullopt;
-    TEntityRec formed;
-    if (!DbReadFormedEntityOver(*store_, blocks, formed)) return std::nullopt;
+    // Read where it is returned: the record is large, and a build for the plan forms each part that it leaves out.
+    std::optional<TEntityRec> formed(std::in_place);
+    if (!DbReadFormedEntityOver(*store_, formedBlocks_, *formed)) formed.reset();
     return formed;
 }
 

@@ -154,6 +154,7 @@ private:
     bool lacks3d_ = false;
     std::vector<Kept> kept_;
     std::vector<Block> blocks_;
+    std::vector<Block> formedBlocks_;  // of the last one that Formed formed, which keeps the room for the next
     std::optional<Like> like_;
     std::uint32_t generation_ = 0;
     // During a build: what the store holds of the layer while nothing is stored on it, and the hold from the first

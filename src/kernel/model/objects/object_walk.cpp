@@ -305,8 +305,7 @@ bool MeasuredAsBuilt(TZKEntityObj& object, const TEntityRec& owner) {
 void Build(TZKEntityObj& object, TWalkContext& context, BuiltParts parts) {
     const auto origin = AtrFindInChain(context.owner, TextureOriginAttribute);
     object.Geometry().textureOrigin = origin ? std::optional(origin->point) : std::nullopt;
-    // Each generated entity changes the private layer's chain and count: written once, when the build is done.
-    const LayerHold privateLayers(object.Geometry().Store());
+    const PrivateLayer::Building building(object.Geometry());
     std::optional<BuildMeasure> measure;
     if (MeasuredAsBuilt(object, context.owner)) measure.emplace(object, context.owner);
     object.Regenerate(context, parts);

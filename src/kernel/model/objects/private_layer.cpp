@@ -29,16 +29,39 @@ std::optional<TLayerRec> PrivateLayer::Record() const {
     return layer_ && store_ ? DbGetLayer(*store_, layer_) : std::nullopt;
 }
 
-// During a build the layer is held, and each entity changes it where it is held; otherwise it is read into `read`.
-TLayerRec* PrivateLayer::Home(std::optional<TLayerRec>& read) {
+PrivateLayer::Building::Building(PrivateLayer& layer) : layer_(layer) { layer_.building_ = true; }
+
+PrivateLayer::Building::~Building() {
+    layer_.building_ = false;
+    layer_.built_.reset();
+    layer_.hold_.reset();
+}
+
+// A build reads the layer once: nothing else changes it while only entities kept here are added.
+const TLayerRec* PrivateLayer::Look(std::optional<TLayerRec>& read) {
     Drawing& store = Store();
     if (!layer_) {
         const std::optional<TLayerRec> made = DbNewLayer(store);
         if (!made) return nullptr;
         layer_ = made->addr;
+        if (building_) built_ = made;
     }
-    if (TLayerRec* const held = HeldLayer(store, layer_)) return held;
+    if (built_) return &*built_;
+    if (const TLayerRec* const held = HeldLayer(store, layer_)) return held;
     read = DbGetLayer(store, layer_);
+    if (read && building_) return &*(built_ = read);
+    return read ? &*read : nullptr;
+}
+
+// During a build the layer is held from the first entity stored on it, and each changes it where it is held; otherwise
+// it is read into `read`.
+TLayerRec* PrivateLayer::Home(std::optional<TLayerRec>& read) {
+    if (building_) {
+        built_.reset();
+        if (!hold_) hold_.emplace(Store());
+    }
+    if (!Look(read)) return nullptr;
+    if (TLayerRec* const held = HeldLayer(Store(), layer_)) return held;
     return read ? &*read : nullptr;
 }
 
@@ -47,25 +70,22 @@ void PrivateLayer::TakeStyle(TEntityRec& ent, TEntityStyleRec& style) {
     style = StoredStyle(style);
 }
 
-bool PrivateLayer::IsTextured(const TEntityRec& ent) const {
-    return textureOrigin && ent.objectPart == Representation::Only3d;
-}
+bool PrivateLayer::IsTextured(Representation part) const { return textureOrigin && part == Representation::Only3d; }
 
 // The texture's origin is an attribute, which only a stored entity can carry.
-bool PrivateLayer::IsKept(const TEntityRec& ent, Completion completion) const {
-    return completion == Completion::Finished && !IsTextured(ent) && KeepsAllInItsBlocks(ent.kind);
+bool PrivateLayer::IsKept(EntityKind kind, Representation part, Completion completion) const {
+    return completion == Completion::Finished && !IsTextured(part) && KeepsAllInItsBlocks(kind);
 }
 
 // Each handle is followed once: a build adds many entities.
 bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style, Completion completion) {
+    const bool kept = IsKept(ent.kind, style.objectPart, completion);
     std::optional<TLayerRec> read;
-    TLayerRec* const layer = Home(read);
-    if (!layer) return false;
-    const bool held = !read;
-    extents.reset();
-
-    TakeStyle(ent, style);
-    if (IsKept(ent, completion)) {
+    if (kept) {
+        const TLayerRec* const layer = Look(read);
+        if (!layer) return false;
+        extents.reset();
+        TakeStyle(ent, style);
         valid_ = true;
         const std::size_t first = blocks_.size();
         if (!DbFormEntity(*layer, ent, style, blocks_)) return false;
@@ -73,6 +93,11 @@ bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style, Completion comple
         return true;
     }
 
+    TLayerRec* const layer = Home(read);
+    if (!layer) return false;
+    const bool held = !read;
+    extents.reset();
+    TakeStyle(ent, style);
     const bool added = DbAddEntity(*layer, ent, style,
                                    {.widenExtents = false, .lockChecked = LayerUnlocked(*layer), .watched = false});
     if (!held) DbPutLayerNoUndo(*layer);
@@ -80,7 +105,7 @@ bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style, Completion comple
     if (!added) return false;
     kept_.push_back({.stored = ent.addr, .part = ent.objectPart});
 
-    if (IsTextured(ent) && AddAtrToChain(ent, PointAttrib(TextureOriginAttribute, *textureOrigin))) {
+    if (IsTextured(ent.objectPart) && AddAtrToChain(ent, PointAttrib(TextureOriginAttribute, *textureOrigin))) {
         StoreEntityHeaderNoUndo(ent);
     }
     return true;
@@ -179,7 +204,7 @@ bool PrivateLayer::FollowsKeptHead(EntityKind kind, const Part& part, const TEnt
     const std::span<const Block> head = Store().Get<KeptHeads>().Find(kind, StoredStyle(style));
     if (head.empty()) return false;
     std::optional<TLayerRec> read;
-    const TLayerRec* const layer = Home(read);
+    const TLayerRec* const layer = Look(read);
     if (!layer || !LayerUnlocked(*layer)) return false;
     valid_ = true;
     extents.reset();
@@ -215,13 +240,15 @@ bool PrivateLayer::AddMarker(const MarkerPart& marker, const TEntityStyleRec& st
 
 std::optional<TEntityRec> PrivateLayer::Formed(TEntityRec ent, TEntityStyleRec style) {
     std::optional<TLayerRec> read;
-    const TLayerRec* const layer = Home(read);
+    const TLayerRec* const layer = Look(read);
     if (!layer) return std::nullopt;
     TakeStyle(ent, style);
-    std::vector<Block> blocks;
-    if (!IsKept(ent, Completion::Finished) || !DbFormEntity(*layer, ent, style, blocks)) return std::nullopt;
-    TEntityRec formed;
-    if (!DbReadFormedEntityOver(*store_, blocks, formed)) return std::nullopt;
+    formedBlocks_.clear();
+    if (!IsKept(ent.kind, ent.objectPart, Completion::Finished) || !DbFormEntity(*layer, ent, style, formedBlocks_))
+        return std::nullopt;
+    // Read where it is returned: the record is large, and a build for the plan forms each part that it leaves out.
+    std::optional<TEntityRec> formed(std::in_place);
+    if (!DbReadFormedEntityOver(*store_, formedBlocks_, *formed)) formed.reset();
     return formed;
 }
 
@@ -256,9 +283,13 @@ bool PrivateLayer::Write(std::size_t index, TEntityRec& ent) {
     return DbReformEntity(ent, std::span<Block>(blocks_).subspan(kept.first, kept.count));
 }
 
+// A build that clears what was built before reads and writes the layer that goes several times over: held, those
+// stay in the hold, and the layer that comes in its place is written once with what is stored on it.
 void PrivateLayer::Clear() {
+    if (building_ && layer_ && !hold_) hold_.emplace(Store());
     if (auto layer = Record()) DeleteLayer(*layer, LayerEntities::Delete);
     layer_ = {};
+    built_.reset();
     valid_ = false;
     lacks3d_ = false;
     extents.reset();

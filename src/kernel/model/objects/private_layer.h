@@ -11,6 +11,7 @@
 #include "geometry/box.h"
 #include "geometry/matrix.h"
 #include "geometry/shapes.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/layer.h"
@@ -33,6 +34,18 @@ class PrivateLayer : Pinned {
 public:
     explicit PrivateLayer(Drawing& owner) : owner_(owner) {}
     ~PrivateLayer();
+
+    // While one lives, the object builds its entities. Most builds only keep entities here, which leave the layer as
+    // it was made: its record is then written once, when it is made. The first entity that is stored on the layer, or
+    // a Clear, has the private drawing's layers held until the build ends, so that the layer is written once.
+    class Building : Pinned {
+    public:
+        explicit Building(PrivateLayer& layer);
+        ~Building();
+
+    private:
+        PrivateLayer& layer_;
+    };
 
     // The private drawing.
     Drawing& Store();
@@ -116,6 +129,9 @@ private:
         std::uint32_t first;
     };
 
+    // The layer, made if there is none yet, for an entity that is kept here and so leaves it as it is.
+    const TLayerRec* Look(std::optional<TLayerRec>& read);
+    // The same, for an entity that is stored on it and so changes it.
     TLayerRec* Home(std::optional<TLayerRec>& read);
     void Keep(std::size_t first, Representation part, std::size_t head);
     void Keep(std::size_t first, std::size_t count, Representation part, std::size_t head);
@@ -128,8 +144,8 @@ private:
     // With the material under the private drawing's number.
     TEntityStyleRec StoredStyle(TEntityStyleRec style);
     void TakeStyle(TEntityRec& ent, TEntityStyleRec& style);
-    bool IsTextured(const TEntityRec& ent) const;
-    bool IsKept(const TEntityRec& ent, Completion completion) const;
+    bool IsTextured(Representation part) const;
+    bool IsKept(EntityKind kind, Representation part, Completion completion) const;
 
     Handle<Drawing> owner_;
     Handle<Drawing> store_;
@@ -138,8 +154,14 @@ private:
     bool lacks3d_ = false;
     std::vector<Kept> kept_;
     std::vector<Block> blocks_;
+    std::vector<Block> formedBlocks_;  // of the last one that Formed formed, which keeps the room for the next
     std::optional<Like> like_;
     std::uint32_t generation_ = 0;
+    // During a build: what the store holds of the layer while nothing is stored on it, and the hold from the first
+    // entity that is, or from a Clear.
+    bool building_ = false;
+    std::optional<TLayerRec> built_;
+    std::optional<LayerHold> hold_;
 };
 
 }  // namespace zk

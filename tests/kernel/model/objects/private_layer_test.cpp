@@ -218,5 +218,45 @@ TEST_F(KeptGeometry, StoresWhatOwnsAChainAndKeepsTheOrderOfAdding) {
     EXPECT_TRUE(AtrFindInChain(walked[4], TextureOriginAttribute));
 }
 
+// The layer can be read where the store keeps it from the first entity of a build on, kept or stored, with the count
+// and chain of what is stored on it so far; after the build it is read as the build left it.
+TEST_F(KeptGeometry, ItsLayerReadsAsItStandsDuringABuildAndAfter) {
+    const TEntityRec wall = AddSample(drawing, Wall);
+    SampleObject& object = SampleOf(wall);
+    PrivateLayer& geometry = object.Geometry();
+    std::vector<lgl_addr> stored;
+    const auto layer = [&] { return DbGetLayer(geometry.Store(), geometry.Record().value().addr); };
+    object.build = [&](SampleObject&) {
+        const auto add = [&](EntityKind kind, Completion completion) {
+            TEntityRec ent = Shape(geometry.Store(), kind);
+            ASSERT_TRUE(object.AddGeometryEntity(ent, {.colour = 1}, completion));
+            if (ent.addr) stored.push_back(ent.addr);
+            const std::optional<TLayerRec> now = layer();
+            ASSERT_TRUE(now);
+            EXPECT_EQ(now->entCount, std::ssize(stored));
+            EXPECT_EQ(now->entities.last, stored.empty() ? lgl_addr{} : stored.back());
+        };
+        add(Line, Completion::Finished);
+        add(Marker, Completion::Finished);
+        add(Polygon, Completion::Extended);
+        add(Line, Completion::Finished);
+        add(Block, Completion::Extended);
+    };
+    for (const int build : {1, 2}) {
+        SCOPED_TRACE(build);
+        stored.clear();
+        object.ClearGeometry(Clearing::ThisObject);
+        std::size_t walked = 0;
+        WalkGeometry({.owner = wall, .pipe = pipe, .in3d = false, .everyPart = true},
+                     [&](TEntityRec&, const TWalkContext&) { ++walked; });
+        EXPECT_EQ(walked, 5u);
+        const std::optional<TLayerRec> after = layer();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->entCount, 2);
+        EXPECT_EQ(after->entities.first, stored.front());
+        EXPECT_EQ(after->entities.last, stored.back());
+    }
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -255,9 +255,14 @@ std::optional<ListedEntity> ZKDispList::Show(lgl_addr address, std::uint64_t key
     return shown;
 }
 
+// The keys rise by whole numbers, so a key lies no further into the row than it is from the first key, and just there
+// unless a hiding before it has been let go.
 std::vector<ZKDispList::Hidden>::iterator ZKDispList::FindHidden(std::uint64_t key) {
-    const auto hidden = std::ranges::lower_bound(hidden_, key, {}, &Hidden::key);
-    return hidden != hidden_.end() && hidden->key == key && hidden->held != Empty ? hidden : hidden_.end();
+    if (hidden_.empty() || key < hidden_.front().key) return hidden_.end();
+    const std::uint64_t furthest = std::min<std::uint64_t>(key - hidden_.front().key, hidden_.size() - 1);
+    auto hidden = hidden_.begin() + static_cast<std::ptrdiff_t>(furthest);
+    if (hidden->key != key) hidden = std::ranges::lower_bound(hidden_.begin(), hidden, key, {}, &Hidden::key);
+    return hidden->key == key && hidden->held != Empty ? hidden : hidden_.end();
 }
 
 void ZKDispList::DropShownHidings() {

@@ -211,13 +211,12 @@ std::span<const PlainLine> ZKDispList::PlainRunFrom(std::uint32_t slot, std::uin
 }
 
 void ZKDispList::Remove(lgl_addr address) {
-    if (HasSlot(address)) Vacate(SlotOf(address));
+    if (const std::uint32_t slot = SlotOf(address); slot != Empty) Vacate(slot);
 }
 
 std::optional<std::uint64_t> ZKDispList::Hide(lgl_addr address) {
-    if (!HasSlot(address)) return std::nullopt;
     const std::uint32_t slot = SlotOf(address);
-    if (slots_[slot] == Empty) return std::nullopt;
+    if (slot == Empty || slots_[slot] == Empty) return std::nullopt;
     hidden_.push_back({.key = ++lastKey_, .slot = slot, .held = slots_[slot]});
     ++hiddenCount_;
     Vacate(slot);
@@ -236,13 +235,13 @@ std::optional<std::uint64_t> ZKDispList::Hide(lgl_addr address) {
 
 std::optional<std::uint64_t> ZKDispList::LastHidden(lgl_addr address) const {
     if (hidden_.empty() || hidden_.back().key != lastKey_ || hidden_.back().held == Empty) return std::nullopt;
-    if (!HasSlot(address) || hidden_.back().slot != SlotOf(address)) return std::nullopt;
+    if (hidden_.back().slot != SlotOf(address)) return std::nullopt;
     return lastKey_;
 }
 
 std::optional<ListedEntity> ZKDispList::Show(lgl_addr address, std::uint64_t key) {
     const auto hidden = FindHidden(key);
-    if (hidden == hidden_.end() || !HasSlot(address) || hidden->slot != SlotOf(address)) return std::nullopt;
+    if (hidden == hidden_.end() || hidden->slot != SlotOf(address)) return std::nullopt;
     const Hidden kept = *hidden;
     hidden->held = Empty;
     --hiddenCount_;
@@ -271,7 +270,8 @@ void ZKDispList::DropShownHidings() {
 }
 
 std::optional<ListedEntity> ZKDispList::Find(lgl_addr address) const {
-    return HasSlot(address) ? InSlot(SlotOf(address)) : std::nullopt;
+    const std::uint32_t slot = SlotOf(address);
+    return slot != Empty ? InSlot(slot) : std::nullopt;
 }
 
 std::vector<ListedEntity> ZKDispList::Near(const PlanBox& area) {

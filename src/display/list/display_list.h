@@ -208,7 +208,7 @@ private:
     // What a hidden entity's slot held, under the key that shows it again.
     struct Hidden {
         std::uint64_t key;
-        std::uint32_t slot;
+        std::uint32_t slot;  // never Empty, so never that of an address without a slot
         std::uint32_t held;  // Empty once it has been shown again, until the row lets it go
     };
     // Each erase hides thousands and its undo shows them again, so the hidings lie in a row in the order of their

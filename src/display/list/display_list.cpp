@@ -1,5 +1,6 @@
 #include "display/list/display_list.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -74,6 +75,7 @@ void ZKDispList::Clear() {
     plainLines_.clear();
     index_.Clear();
     hidden_.clear();
+    hiddenCount_ = 0;
     unindexed_ = 0;
     live_ = deadItems_ = 0;
     widestPen_ = 1;
@@ -108,8 +110,7 @@ std::size_t ZKDispList::Bytes(bool withSpareRoom) const {
     const auto row = [&](const auto& held) { return withSpareRoom ? RowBytes(held, 0) : std::span(held).size_bytes(); };
     const std::size_t vertices = withSpareRoom ? store_.vertices.HeldBytes() : store_.vertices.MemSize();
     return sizeof *this + row(store_.entities) + row(store_.items) + vertices + row(store_.areas) + areaBytes_ +
-           index_.MemSize() + row(slots_) + row(slotAddresses_) + row(plainLines_) + row(slotOfBlock_) +
-           hidden_.size() * sizeof(std::pair<std::uint64_t, Hidden>);
+           index_.MemSize() + row(slots_) + row(slotAddresses_) + row(plainLines_) + row(slotOfBlock_) + row(hidden_);
 }
 
 bool ZKDispList::HasRoomFor(const ItemStore& recording) const {
@@ -136,6 +137,7 @@ void ZKDispList::KeepOnlyExtents() {
     store_.areas = {};
     areaBytes_ = 0;
     hidden_ = {};
+    hiddenCount_ = 0;
     deadItems_ = 0;
     tallestWithoutLetters_ = 0;
 }
@@ -209,34 +211,41 @@ std::span<const PlainLine> ZKDispList::PlainRunFrom(std::uint32_t slot, std::uin
 }
 
 void ZKDispList::Remove(lgl_addr address) {
-    if (HasSlot(address)) Vacate(SlotOf(address));
+    if (const std::uint32_t slot = SlotOf(address); slot != Empty) Vacate(slot);
 }
 
 std::optional<std::uint64_t> ZKDispList::Hide(lgl_addr address) {
-    if (!HasSlot(address)) return std::nullopt;
     const std::uint32_t slot = SlotOf(address);
-    if (slots_[slot] == Empty) return std::nullopt;
-    hidden_[++lastKey_] = {slot, slots_[slot]};
+    if (slot == Empty || slots_[slot] == Empty) return std::nullopt;
+    hidden_.push_back({.key = ++lastKey_, .slot = slot, .held = slots_[slot]});
+    ++hiddenCount_;
     Vacate(slot);
     // Those that no undo asks for, as when the journal has let their records go, stay in proportion to the list: the
     // hidings older than one for each slot are let go too, and an undo that asks for one draws its entity anew.
-    if (hidden_.size() > 2 * slots_.size() + HiddenSlack) {
-        std::erase_if(hidden_, [&](const auto& hidden) { return hidden.first + slots_.size() < lastKey_; });
+    if (hiddenCount_ > 2 * slots_.size() + HiddenSlack) {
+        const auto kept = std::ranges::partition_point(
+            hidden_, [&](const Hidden& hidden) { return hidden.key + slots_.size() < lastKey_; });
+        hiddenCount_ -= static_cast<std::size_t>(
+            std::count_if(hidden_.begin(), kept, [](const Hidden& hidden) { return hidden.held != Empty; }));
+        hidden_.erase(hidden_.begin(), kept);
+        DropShownHidings();
     }
     return lastKey_;
 }
 
 std::optional<std::uint64_t> ZKDispList::LastHidden(lgl_addr address) const {
-    const auto hidden = hidden_.find(lastKey_);
-    if (hidden == hidden_.end() || !HasSlot(address) || hidden->second.slot != SlotOf(address)) return std::nullopt;
+    if (hidden_.empty() || hidden_.back().key != lastKey_ || hidden_.back().held == Empty) return std::nullopt;
+    if (hidden_.back().slot != SlotOf(address)) return std::nullopt;
     return lastKey_;
 }
 
 std::optional<ListedEntity> ZKDispList::Show(lgl_addr address, std::uint64_t key) {
-    const auto hidden = hidden_.find(key);
-    if (hidden == hidden_.end() || !HasSlot(address) || hidden->second.slot != SlotOf(address)) return std::nullopt;
-    const Hidden kept = hidden->second;
-    hidden_.erase(hidden);
+    const auto hidden = FindHidden(key);
+    if (hidden == hidden_.end() || hidden->slot != SlotOf(address)) return std::nullopt;
+    const Hidden kept = *hidden;
+    hidden->held = Empty;
+    --hiddenCount_;
+    DropShownHidings();
     if (slots_[kept.slot] != Empty) return std::nullopt;
     slots_[kept.slot] = kept.held;
     const std::optional<ListedEntity> shown = InSlot(kept.slot);
@@ -245,8 +254,24 @@ std::optional<ListedEntity> ZKDispList::Show(lgl_addr address, std::uint64_t key
     return shown;
 }
 
+// The keys rise by whole numbers, so a key lies no further into the row than it is from the first key, and just there
+// unless a hiding before it has been let go.
+std::vector<ZKDispList::Hidden>::iterator ZKDispList::FindHidden(std::uint64_t key) {
+    if (hidden_.empty() || key < hidden_.front().key) return hidden_.end();
+    const std::uint64_t furthest = std::min<std::uint64_t>(key - hidden_.front().key, hidden_.size() - 1);
+    auto hidden = hidden_.begin() + static_cast<std::ptrdiff_t>(furthest);
+    if (hidden->key != key) hidden = std::ranges::lower_bound(hidden_.begin(), hidden, key, {}, &Hidden::key);
+    return hidden->key == key && hidden->held != Empty ? hidden : hidden_.end();
+}
+
+void ZKDispList::DropShownHidings() {
+    if (hidden_.size() <= 2 * hiddenCount_ + HiddenSlack) return;
+    std::erase_if(hidden_, [](const Hidden& hidden) { return hidden.held == Empty; });
+}
+
 std::optional<ListedEntity> ZKDispList::Find(lgl_addr address) const {
-    return HasSlot(address) ? InSlot(SlotOf(address)) : std::nullopt;
+    const std::uint32_t slot = SlotOf(address);
+    return slot != Empty ? InSlot(slot) : std::nullopt;
 }
 
 std::vector<ListedEntity> ZKDispList::Near(const PlanBox& area) {

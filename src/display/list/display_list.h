@@ -4,7 +4,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 
 #include "display/list/item_store.h"
 #include "display/list/spatial_index.h"
@@ -117,7 +116,7 @@ public:
     // Puts back what the hiding of that key took off, in its own slot; nothing when that hiding is no longer kept, or
     // the slot holds another drawing of the entity.
     std::optional<ListedEntity> Show(lgl_addr address, std::uint64_t key);
-    std::size_t HiddenCount() const { return hidden_.size(); }
+    std::size_t HiddenCount() const { return hiddenCount_; }
     std::optional<ListedEntity> Find(lgl_addr address) const;
     bool HasSlot(lgl_addr address) const { return SlotOf(address) != Empty; }
 
@@ -206,12 +205,20 @@ private:
     // By page, the slot of each block's address. An entry counts only where the slot that it names is owned by that
     // address, so that a Clear, which comes before every regenerate, leaves the entries as they are.
     std::vector<std::array<std::uint32_t, BlocksPerPage>> slotOfBlock_;
-    // What a hidden entity's slot held.
+    // What a hidden entity's slot held, under the key that shows it again.
     struct Hidden {
-        std::uint32_t slot;
-        std::uint32_t held;
+        std::uint64_t key;
+        std::uint32_t slot;  // never Empty, so never that of an address without a slot
+        std::uint32_t held;  // Empty once it has been shown again, until the row lets it go
     };
-    std::unordered_map<std::uint64_t, Hidden> hidden_;  // by the key that shows it again
+    // Each erase hides thousands and its undo shows them again, so the hidings lie in a row in the order of their
+    // keys, where one is found by halves, rather than each in a node of its own.
+    std::vector<Hidden>::iterator FindHidden(std::uint64_t key);
+    // Lets go of those shown again once they outnumber the others, so that the row stays in proportion to them.
+    void DropShownHidings();
+
+    std::vector<Hidden> hidden_;
+    std::size_t hiddenCount_ = 0;  // of those in the row that have not been shown again
     std::uint64_t lastKey_ = 0;
     SpatialIndex index_;
     std::uint32_t unindexed_ = 0;  // the first slot from which plain lines are still to be put into the index

@@ -117,6 +117,21 @@ TEST(DisplayList, ShowsAHiddenEntityOnlyForItsKeyAndKeepsFewHidings) {
     const std::uint64_t recent = list.Hide(at(7)).value();
     EXPECT_TRUE(list.Show(at(7), recent));
     EXPECT_FALSE(list.Show(at(5), old)) << "let go";
+
+    // An erase and its undo, again and again, in either order of showing: what was shown again is let go in time.
+    const std::size_t bytes = list.MemSize(), hidings = list.HiddenCount();
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<std::uint64_t> keys;
+        for (int i = 0; i < 10; ++i) keys.push_back(list.Hide(at(i)).value());
+        for (int i = 0; i < 10; ++i) {
+            const int shown = round % 2 ? i : 9 - i;
+            ASSERT_TRUE(list.Show(at(shown), keys[shown])) << round << ", " << shown;
+        }
+        ASSERT_EQ(list.HiddenCount(), hidings);
+    }
+    // Beyond those still hidden, the row holds at most as many again and a thousand, of two words each.
+    EXPECT_LE(list.MemSize(), bytes + (hidings + 1025) * 2 * sizeof(std::uint64_t));
+    EXPECT_TRUE(list.Find(at(9)));
 }
 
 // Plain lines come into the index only when it is searched; what is found then must be what is there.

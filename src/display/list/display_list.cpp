@@ -189,7 +189,7 @@ std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
             AddPagesUpTo(line.addr.page);
             pages = std::ssize(slotOfBlock_);
         }
-        std::uint32_t& slot = slotOfBlock_[line.addr.page][line.addr.offset / BlockSize];
+        std::uint32_t& slot = slotOfBlock_[line.addr.page][static_cast<std::uint32_t>(line.addr.offset) / BlockSize];
         if (slot < slotCount && slotAddresses_[slot] == line.addr) break;  // as Owns
         slot = slotCount++;
         slots_.push_back(plainCount++ | PlainMark);

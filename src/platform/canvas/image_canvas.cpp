@@ -181,8 +181,7 @@ void ImageCanvas::DrawThinLine(DevicePoint from, DevicePoint to, Rgb colour, Ras
     const Pixel pixel = ToPixel(colour);
     if (op != RasterOp::Copy || clipMask_ || !window_.Contains(from) || !window_.Contains(to))
         return DrawThinLineInPart(from, to, pixel, op);
-    InkWholeLine(&image_.At(from.x, RowOf(from)), -image_.Width(), to.x - from.x, to.y - from.y, pixel);
-    image_.At(to.x, RowOf(to)) = pixel;
+    *InkWholeLine(&image_.At(from.x, RowOf(from)), -image_.Width(), to.x - from.x, to.y - from.y, pixel) = pixel;
 }
 
 void ImageCanvas::DrawThinLines(std::span<const ThinLine> lines, Rgb colour, RasterOp op) {
@@ -205,8 +204,7 @@ void ImageCanvas::DrawThinLines(std::span<const ThinLine> lines, Rgb colour, Ras
             DrawThinLineInPart(from, to, pixel, op);
             continue;
         }
-        InkWholeLine(bottomRow - from.y * width + from.x, -width, to.x - from.x, to.y - from.y, pixel);
-        bottomRow[to.x - to.y * width] = pixel;
+        *InkWholeLine(bottomRow - from.y * width + from.x, -width, to.x - from.x, to.y - from.y, pixel) = pixel;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <span>
 
@@ -61,32 +62,35 @@ void ForEachLinePixel(DevicePoint from, DevicePoint to, DeviceRect window, Visit
     }
 }
 
-// Inks the same pixels of a line that lies wholly within an image. `up` leads from a pixel to the one above it.
-// Most lines of a plan run along an axis: a row is filled in one move, and a column stepped without an error term.
-// Any other loop has no branch that depends on the slope, which no processor could predict.
-inline void InkWholeLine(Pixel* at, std::ptrdiff_t up, int dx, int dy, Pixel colour) {
+// Inks the same pixels of a line that lies wholly within an image, and returns its last pixel, which it leaves as it
+// was. `up` leads from a pixel to the one above it. Most lines of a plan run along an axis: a row is filled in one
+// move, and a column stepped without an error term. Any other loop has no branch that depends on the slope, which no
+// processor could predict.
+inline Pixel* InkWholeLine(Pixel* at, std::ptrdiff_t up, int dx, int dy, Pixel colour) {
     if (dy == 0) {
         std::fill_n(dx < 0 ? at + dx + 1 : at, std::abs(dx), colour);
-        return;
+        return at + dx;
     }
     if (dx == 0) {
         const std::ptrdiff_t along = dy < 0 ? -up : up;
         for (int step = 0; step < std::abs(dy); ++step, at += along) *at = colour;
-        return;
+        return at;
     }
     const bool flat = std::abs(dx) >= std::abs(dy);
     const int major = flat ? dx : dy, minor = flat ? dy : dx;
     const std::ptrdiff_t along = (flat ? 1 : up) * (major < 0 ? -1 : 1);
     const std::ptrdiff_t across = (flat ? up : 1) * (minor < 0 ? -1 : 1);
-    const int steps = std::abs(major), rise = 2 * std::abs(minor);
-    int error = -steps - (minor < 0);  // a half rounds upward, whichever way the line runs
-    for (int step = 0; step < steps; ++step) {
+    const std::ptrdiff_t steps = std::abs(major), rise = 2 * std::abs(minor), fall = 2 * steps;
+    std::ptrdiff_t error = -steps - (minor < 0);  // a half rounds upward, whichever way the line runs
+    // All of one width, so that no step widens a number.
+    for (std::ptrdiff_t step = steps; step > 0; --step) {
         *at = colour;
         error += rise;
-        const int turns = -(error >= 0);
+        const std::ptrdiff_t turns = ~error >> std::numeric_limits<std::ptrdiff_t>::digits;  // all ones once error >= 0
         at += along + (across & turns);
-        error -= 2 * steps & turns;
+        error -= fall & turns;
     }
+    return at;
 }
 
 // A pen's dashes and gaps, repeated along a line.

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
 #include "display/list/recorder.h"
 #include "kernel/model/views/view.h"
 
@@ -174,6 +177,27 @@ TEST(DisplayList, KnowsNoAddressOfBeforeAClear) {
         EXPECT_EQ(found->line->from.x, i * 10.0);
     }
     EXPECT_FALSE(list.PutThinLine(at(3), {0, 0}, {1, 1}, 1));
+}
+
+// A line with an end that is infinite or not a number goes the general way, which clips it; the largest and the
+// smallest numbers are ends like any other.
+TEST(DisplayList, TakesAPlainLineOnlyWithFiniteEnds) {
+    constexpr double Infinite = std::numeric_limits<double>::infinity(),
+                     None = std::numeric_limits<double>::quiet_NaN();
+    constexpr double Largest = std::numeric_limits<double>::max(), Least = std::numeric_limits<double>::denorm_min();
+    ZKDispList list;
+    int block = 0;
+    for (const double odd : {Infinite, -Infinite, None, Largest, -Largest, Least}) {
+        const bool finite = std::isfinite(odd);
+        for (int coordinate = 0; coordinate < 4; ++coordinate) {
+            double ends[4] = {1, 2, 3, 4};
+            ends[coordinate] = odd;
+            const lgl_addr at{.page = 1, .offset = ++block * BlockSize};
+            EXPECT_EQ(list.PutThinLine(at, {ends[0], ends[1]}, {ends[2], ends[3]}, 1), finite)
+                << odd << " " << coordinate;
+            EXPECT_EQ(list.HasSlot(at), finite);
+        }
+    }
 }
 
 }  // namespace

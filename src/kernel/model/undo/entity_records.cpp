@@ -91,17 +91,18 @@ protected:
                           std::vector<Snapshot::Attribute> attributes = {})
         : TZKUndoRecAddDel(replay.Track(ent.addr), edit), role_(role), kind_(ent.kind) {
         if (edit == Edit::Delete) {
-            Look(replay, ent.addr);
-            snapshot_.Keep(replay, ent.addr, ImageOf(replay.store, ent.addr, role), ShapeOf(role, kind_),
-                           std::move(attributes));
+            ChainImage image = ImageOf(replay.store, ent.addr, role);
+            Look(replay, ent.addr, image);
+            snapshot_.Keep(replay, ent.addr, std::move(image), ShapeOf(role, kind_), std::move(attributes));
         } else if (const ChainEnds* vertices = VertexChainOf(ent)) {
             replay.firstLast.NoteWritten(subject_, *vertices);
         }
     }
 
     void TakeOut(Replay& replay, lgl_addr address, ChainEnds& chain) {
-        Look(replay, address);
-        snapshot_.Remove(replay, address, ImageOf(replay.store, address, role_), chain, ShapeOf(role_, kind_));
+        ChainImage image = ImageOf(replay.store, address, role_);
+        Look(replay, address, image);
+        snapshot_.Remove(replay, address, std::move(image), chain, ShapeOf(role_, kind_));
     }
 
     lgl_addr BringBack(Replay& replay) {
@@ -117,11 +118,16 @@ protected:
     Snapshot snapshot_;
 
 private:
-    void Look(Replay& replay, lgl_addr address) {
-        if (role_ == Role::Entity) kind_ = stored::Kind.Get(replay.store, address);
-        layer_ = replay.Track(stored::Layer.Get(replay.store, address));
+    // Read from the image of the record that has just been taken, which holds its blocks in order, rather than by a
+    // walk along the chain for each field; a field beyond a short image is read from the store as before.
+    void Look(Replay& replay, lgl_addr address, const ChainImage& image) {
+        const auto read = [&]<class T>(EntityField<T> field) {
+            return field.block < image.BlockCount() ? image.Get(field) : field.Get(replay.store, address);
+        };
+        if (role_ == Role::Entity) kind_ = read(stored::Kind);
+        layer_ = replay.Track(read(stored::Layer));
         if (const auto fields = ShapeOf(role_, kind_).vertices) {
-            vertices_ = replay.firstLast.Resolve(subject_, fields->Get(replay.store, address));
+            vertices_ = replay.firstLast.Resolve(subject_, {read(fields->first), read(fields->last)});
         }
     }
 

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 #include <new>
 
 #include "base/settings/program_ini.h"
@@ -48,9 +47,9 @@ void NormalisePolyline(TEntityRec& ent) {
     polyline.surface = polyline.surface && polyline.closed;
 }
 
-// Brings the record into the form in which it is stored.
-void Normalise(TEntityRec& ent) {
-    if (ent.drawing->Store().fileKind == FileKind::Drawing11) ClearWhatVersion11Lacks(ent);
+// Brings the record into the form in which it is stored in its drawing.
+void Normalise(Drawing& drawing, TEntityRec& ent) {
+    if (drawing.Store().fileKind == FileKind::Drawing11) ClearWhatVersion11Lacks(ent);
 
     using enum EntityKind;
     switch (ent.kind) {
@@ -60,7 +59,7 @@ void Normalise(TEntityRec& ent) {
     case Circle: NormaliseArc(ent.arc, {0, TwoPi}); break;
     case Arc: NormaliseArc(ent.arc, fixangs({ent.arc.startAngle, ent.arc.endAngle})); break;
     case Polyline: NormalisePolyline(ent); break;
-    case SymbolRef: ent.symbolRef.symbol = EntityFloorHooks().findSymbol(*ent.drawing, ent.symbolRef.name); break;
+    case SymbolRef: ent.symbolRef.symbol = EntityFloorHooks().findSymbol(drawing, ent.symbolRef.name); break;
     default: break;
     }
 }
@@ -97,7 +96,9 @@ std::optional<lgl_addr> AllocEntity(TDrawingStore& store, const TEntityRec& ent)
     return std::nullopt;
 }
 
-void Announce(const TEntityRec& ent, EntityChange change) { Events().entityChanged(*ent.drawing, ent.addr, change); }
+void Announce(Drawing& drawing, const TEntityRec& ent, EntityChange change) {
+    Events().entityChanged(drawing, ent.addr, change);
+}
 
 void Regenerate(const TEntityRec& ent) {
     if (IsObjectEntityKind(ent.kind)) EntityFloorHooks().regenerateObject(ent);
@@ -124,7 +125,7 @@ void PrepareToAdd(Drawing& drawing, lgl_addr layer, lgl_addr address, TEntityRec
     ent.drawing = drawing;
     ent.layer = layer;
     ent.addr = address;
-    Normalise(ent);
+    Normalise(drawing, ent);
     if (ShowsPlotSizedSymbol(ent)) ent.plotSized = true;
 }
 
@@ -133,12 +134,13 @@ enum class Journalled : bool { No, Yes };
 bool Rewrite(TEntityRec& ent, Journalled journalled) {
     if (!IsValidKind(ent.kind)) RaiseDbError(DbError::WritingInvalidKind);
     if (!IsStorable(ent)) return false;
-    Normalise(ent);
-    const bool changed = journalled == Journalled::No || ent.drawing->Journal().RecordChangeEnt(ent);
+    Drawing& drawing = *ent.drawing;
+    Normalise(drawing, ent);
+    const bool changed = journalled == Journalled::No || drawing.Journal().RecordChangeEnt(ent);
     if (!RewriteDependents(ent)) return false;
-    WriteEntityBlocks(ent.drawing->Store(), ent);
+    WriteEntityBlocks(drawing.Store(), ent);
     if (changed) Regenerate(ent);
-    Announce(ent, EntityChange::Changed);
+    Announce(drawing, ent, EntityChange::Changed);
     return true;
 }
 
@@ -154,8 +156,9 @@ void StoreEntityHeader(TEntityRec& ent) {
 }
 
 void StoreEntityHeaderNoUndo(TEntityRec& ent) {
-    WriteEntityHead(ent.drawing->Store(), ent);
-    Announce(ent, EntityChange::Changed);
+    Drawing& drawing = *ent.drawing;
+    WriteEntityHead(drawing.Store(), ent);
+    Announce(drawing, ent, EntityChange::Changed);
 }
 
 bool KeepsAllInItsBlocks(EntityKind kind) {
@@ -172,10 +175,9 @@ constexpr int MostWholeBlocks = 8;
 
 // An entity that keeps all in its blocks is laid out in memory, links and all, and each of its blocks is written once:
 // the general way fills them, then writes its links, then finds the neighbour's link again to write it. The blocks and
-// their bytes are the same. False, with the store as it was, when the store is full.
-bool AddWhole(EntityHome& home, TEntityRec& ent, const TEntityStyleRec& style, const AddOptions& options) {
+// their bytes are the same. The entity takes `count` blocks. False, with the store as it was, when the store is full.
+bool AddWhole(EntityHome& home, TEntityRec& ent, int count, const TEntityStyleRec& style, const AddOptions& options) {
     TDrawingStore& store = home.drawing.Store();
-    const int count = EntBlockCount(ent);
     std::array<lgl_addr, MostWholeBlocks> blocks;
     if (!store.HasRoomFor(count)) {
         wrterri(msg::DrawingFull);
@@ -192,11 +194,11 @@ bool AddWhole(EntityHome& home, TEntityRec& ent, const TEntityStyleRec& style, c
     }
     // As a chain that is taken block by block, it runs from the block taken last to the one taken first.
     PrepareToAdd(home.drawing, home.layer, blocks[count - 1], ent, style);
-    // Only the blocks that it takes are made, where an array of blocks would make and zero all that it holds.
+    // An array of blocks would zero all that it holds, and the writer zeroes the blocks that it takes once more. A
+    // block is an implicit-lifetime type, so that the room holds blocks from the start, each filled whole by the writer
+    // before it is read.
     alignas(Block) std::array<std::byte, MostWholeBlocks * sizeof(Block)> room;
-    Block* const first = reinterpret_cast<Block*>(room.data());
-    std::uninitialized_default_construct_n(first, count);
-    const std::span<Block> image(std::launder(first), static_cast<std::size_t>(count));
+    const std::span<Block> image(std::launder(reinterpret_cast<Block*>(room.data())), static_cast<std::size_t>(count));
     WriteEntityImageOver(ent, image);
     lgl_addr next;
     if (options.link) {
@@ -256,14 +258,15 @@ bool AddInChain(EntityHome& home, TEntityRec& ent, const TEntityStyleRec& style,
 
 bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style, AddOptions options) {
     if (!(options.lockChecked || DbLayerUnlocked(home.drawing, home.layer)) || !IsStorable(ent)) return false;
-    const bool whole = KeepsAllInItsBlocks(ent.kind) && EntBlockCount(ent) <= MostWholeBlocks;
-    if (!(whole ? AddWhole(home, ent, style, options) : AddInChain(home, ent, style, options))) return false;
+    const int count = KeepsAllInItsBlocks(ent.kind) ? EntBlockCount(ent) : 0;
+    const bool whole = count > 0 && count <= MostWholeBlocks;
+    if (!(whole ? AddWhole(home, ent, count, style, options) : AddInChain(home, ent, style, options))) return false;
     if (options.widenExtents) EntityFloorHooks().widenExtents(ent, home, home.count == 0);
     ++home.count;
     if (options.watched) home.drawing.Journal().RecordAddEnt(ent);
     if (HasFont(ent.kind)) SetEntityFontAttribs(ent);  // only now, so that the journal meets the owner first
     Regenerate(ent);
-    if (options.watched) Announce(ent, EntityChange::Added);
+    if (options.watched) Announce(home.drawing, ent, EntityChange::Added);
     return true;
 }
 

@@ -35,7 +35,7 @@ bool MakesShape(const TEntityRec& ent) {
 }
 
 bool ObjectHasLength(const TEntityRec& ent) {
-    if (!Prefs().validEntityCheck || ent.kind < EntityKind::Wall || ent.kind > EntityKind::CutOut) return true;
+    if (ent.kind < EntityKind::Wall || ent.kind > EntityKind::CutOut || !Prefs().validEntityCheck) return true;
     return EntityFloorHooks().objectHasLength(ent);
 }
 

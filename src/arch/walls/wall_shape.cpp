@@ -79,16 +79,17 @@ public:
         for (const std::vector<Panel>& run : std::span(runs_).first(lineCount_)) {
             for (const Panel& panel : run) AddPanel(panel);
         }
-        for (const Leaf& leaf : Leaves()) {
-            const std::vector<Point> outline = OutlineOf(leaf, start, finish);
+        // The last that is asked of the shaper: each leaf hands over what it holds.
+        for (Leaf& leaf : Leaves()) {
+            std::vector<Point> outline = OutlineOf(leaf, start, finish);
             if (outline.size() < 3) continue;
             if (!section_.model) {
                 for (const double z : {section_.top, section_.bottom}) Measure(outline, z);
                 continue;
             }
             const std::size_t look = LookOf(leaf, section_.capLine);
-            shape_.outlines.push_back({AllAtZ(outline, section_.top), look, leaf.topVoids});
-            shape_.outlines.push_back({AllAtZ(outline, section_.bottom), look, leaf.bottomVoids});
+            shape_.outlines.push_back({AllAtZ(outline, section_.top), look, std::move(leaf.topVoids)});
+            shape_.outlines.push_back({AllAtZ(std::move(outline), section_.bottom), look, std::move(leaf.bottomVoids)});
         }
         return std::move(shape_);
     }
@@ -215,25 +216,27 @@ private:
         for (const Point corner : corners) shape_.model.Grow(AtZ(corner, z));
     }
 
-    std::vector<Point> PathOf(std::size_t position) const {
-        std::vector<Point> path;
+    // Appends the path of a position's panels, without the points that coincide with the one before.
+    void AppendPathOf(std::size_t position, std::vector<Point>& path) const {
+        const auto first = std::ssize(path);
         for (const Panel& panel : runs_[position]) path.insert(path.end(), {panel.line.from, panel.line.to});
-        path.erase(std::unique(path.begin(), path.end(), Coincide), path.end());
-        return path;
+        path.erase(std::unique(path.begin() + first, path.end(), Coincide), path.end());
     }
 
-    // It passes through the wall's own end points, and so fills its share of a junction.
+    // It passes through the wall's own end points, and so fills its share of a junction. Built in one vector: the
+    // inner path goes in after the face's and is then turned round.
     std::vector<Point> OutlineOf(const Leaf& leaf, std::optional<Point> start, std::optional<Point> finish) const {
-        std::vector<Point> outline = PathOf(leaf.face);
-        const std::vector<Point> inner = PathOf(leaf.inner);
-        if (outline.empty() || inner.empty()) return {};
+        std::vector<Point> outline;
+        outline.reserve(2 * (runs_[leaf.face].size() + runs_[leaf.inner].size()) + 2);
+        AppendPathOf(leaf.face, outline);
+        const auto innerFrom = std::ssize(outline);
+        AppendPathOf(leaf.inner, outline);
+        if (innerFrom == 0 || std::ssize(outline) == innerFrom) return {};
+        std::reverse(outline.begin() + innerFrom, outline.end());
 
-        const auto passThrough = [&](std::optional<Point> end, Point next) {
-            if (end && dis_from_line(outline.back(), next, *end) > ArchTolerance) outline.push_back(*end);
-        };
-        passThrough(finish, inner.back());
-        outline.insert(outline.end(), inner.rbegin(), inner.rend());
-        passThrough(start, outline.front());
+        if (finish && dis_from_line(outline[innerFrom - 1], outline[innerFrom], *finish) > ArchTolerance)
+            outline.insert(outline.begin() + innerFrom, *finish);
+        if (start && dis_from_line(outline.back(), outline.front(), *start) > ArchTolerance) outline.push_back(*start);
         return outline;
     }
 

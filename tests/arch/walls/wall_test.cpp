@@ -82,6 +82,35 @@ TEST(WallShape, StoresEveryFaceWithTheHolesOfItsOpenings) {
     EXPECT_THAT(voidsByHeight[1], ElementsAre(0));
 }
 
+std::vector<Point> Flat(std::vector<Point> points) {
+    for (Point& p : points) p.z = 0;
+    return points;
+}
+
+// The outline goes along the first face, across the finish, back along the other face and across the start, and
+// passes through each end of the edge that the lines miss, unless that end is covered.
+TEST(WallShape, OutlinesGoRoundTheFacesThroughTheEndsTheyMiss) {
+    const WallPiece trimmed{.edge = {{{0, 0}, {100, 0}}}, .lines = {{{10, -5}, {90, -5}}, {{0, 5}, {100, 5}}}};
+    WallPiece covered = trimmed;
+    covered.startCovered = true;
+    const std::vector<WallPiece> corner = CornerWithOpenings();
+    const struct {
+        std::span<const WallPiece> pieces;
+        std::vector<Point> outline;
+    } cases[] = {
+        {{&trimmed, 1}, {{10, -5}, {90, -5}, {100, 0}, {100, 5}, {0, 5}, {0, 0}}},
+        {{&covered, 1}, {{10, -5}, {90, -5}, {100, 0}, {100, 5}, {0, 5}}},
+        {corner, {{0, -5}, {105, -5}, {105, 100}, {95, 100}, {95, 5}, {0, 5}}},
+    };
+    for (const auto& [pieces, outline] : cases) {
+        const WallShape shape = ShapeWall(pieces, {.bottom = 0, .top = 100});
+        ASSERT_EQ(shape.outlines.size(), 2u);
+        for (const WallFace& face : shape.outlines) EXPECT_EQ(Flat(face.corners), outline);
+        EXPECT_EQ(shape.outlines[0].corners[0].z, 100);
+        EXPECT_EQ(shape.outlines[1].corners[0].z, 0);
+    }
+}
+
 class MirroredWall : public CommandTest {
 protected:
     MirroredWall() { RegisterArch(); }

@@ -86,10 +86,13 @@ void TransformCopy(TEntityRec& copy, const Matrix& matrix) {
                           {.keepReadable = copy.drawing->Vars().edit.keepTextReadable, .layOutTexts = layOut});
 }
 
+// The layer may be the held record itself, so the journal is shown the change beside the record as it stands.
 void SwitchOn(TLayerRec& layer) {
     if (layer.on) return;
-    layer.on = true;
-    DbPutLayer(layer);
+    TLayerRec switched = layer;
+    switched.on = true;
+    DbPutLayer(switched);
+    layer = switched;
     DrawLayerEntities(layer.addr, DrawMode::Draw);
 }
 
@@ -114,7 +117,8 @@ public:
         }
         auto copy = DbCopyEntity(layer, ent);
         if (!copy) return false;
-        DbPutLayer(layer);
+        // A held layer has taken the copy in place already.
+        if (unheld_ && &layer == &*unheld_) DbPutLayer(layer);
         if (request_.showLayers) SwitchOn(layer);
 
         TransformCopy(*copy, matrix_);

@@ -8,8 +8,10 @@
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"
 #include "geometry/space/vectors.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbol_layers.h"
@@ -210,6 +212,71 @@ TEST_F(PlaceSymbol, PastesOnlyOntoUnlockedLayersAndCountsWhatWasLeftOut) {
     const auto lines = AllEntities();
     ASSERT_THAT(lines, SizeIs(4));
     EXPECT_THAT(lines[2].line.from, IsNear({10, 0, 0}));
+}
+
+TEST_F(PlaceSymbol, PastesOntoLayersByNameSwitchingThemOnAndUndoesAndRedoesThatWhole) {
+    TestDrawing clipboardStore;
+    TSymbolRec clip = AddSymbolToDrawing(*clipboardStore, "Clip").value();
+    {
+        const ScopedDrawing inStore(*clipboardStore);
+        std::vector<lgl_addr> sources;
+        for (const std::string_view name : {"Walls", "Doors"}) {
+            TLayerRec layer = *CreateLayer(*clipboardStore);
+            layer.name = name;
+            DbPutLayer(layer);
+            sources.push_back(layer.addr);
+        }
+        // The two layers by turns, so that each copy finds its layer again after the other's.
+        for (int n = 0; n < 6; ++n) {
+            TEntityRec line = DbInitEntity(*clipboardStore, EntityKind::Line);
+            line.line = {{10, 1.0 * n}, {20, 1.0 * n}};
+            line.layer = sources[n % 2];
+            ASSERT_TRUE(DbAddEntity({clip, FindOrCopyEntityLayer(*clipboardStore, line)->addr}, line,
+                                    clipboardStore->Vars().style));
+        }
+        clip.entCount = 6;
+        ASSERT_TRUE(sym_update(clip));
+    }
+    ScopedDrawing current(*drawing);
+    TLayerRec doors = *CreateLayer(drawing);
+    doors.name = "Doors";
+    doors.on = false;
+    DbPutLayer(doors);
+    drawing->Journal().PlaceStopPoint();
+
+    const Inserted inserted = InsertSymbol(clip, {.paste = true,
+                                                  .layers = ExplodedLayer::ByName,
+                                                  .basePoint = {10, 0, 0},
+                                                  .insertionPoint = {100, 100, 0},
+                                                  .showLayers = true});
+    EXPECT_EQ(inserted.copies, 6);
+    const auto placed = [&] {
+        std::vector<std::pair<double, std::string>> found;
+        for (const TEntityRec& ent : AllEntities()) {
+            found.emplace_back(ent.line.from.y, GetFullLayerName(*DbGetLayer(drawing, ent.layer)));
+        }
+        std::ranges::sort(found);
+        return found;
+    };
+    const std::vector<std::pair<double, std::string>> pasted = {{100, "Walls"}, {101, "Doors"}, {102, "Walls"},
+                                                                {103, "Doors"}, {104, "Walls"}, {105, "Doors"}};
+    const auto layerState = [&](lgl_addr address) {
+        const TLayerRec layer = *DbGetLayer(drawing, address);
+        return std::pair{layer.on, layer.entCount};
+    };
+    const lgl_addr walls = FindLayerByName(drawing, "Walls")->addr;
+    EXPECT_EQ(placed(), pasted);
+    EXPECT_EQ(layerState(doors.addr), std::pair(true, 3));
+    EXPECT_EQ(layerState(walls), std::pair(true, 3));
+
+    drawing->Journal().PlaceStopPoint();
+    drawing->Journal().Undo();
+    EXPECT_THAT(placed(), IsEmpty());
+    EXPECT_EQ(layerState(doors.addr), std::pair(false, 0));
+    drawing->Journal().Redo();
+    EXPECT_EQ(placed(), pasted);
+    EXPECT_EQ(layerState(doors.addr), std::pair(true, 3));
+    EXPECT_EQ(layerState(walls), std::pair(true, 3));
 }
 
 TEST_F(PlaceSymbol, PastesWithTheSymbolsThatItsEntitiesShowButNotTheClipboardItself) {

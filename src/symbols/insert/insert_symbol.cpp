@@ -16,6 +16,7 @@
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/symbols/symbol_copy.h"
 #include "kernel/model/symbols/symbol_layers.h"
@@ -26,6 +27,9 @@
 #include "kernel/records/stamps.h"
 #include "kernel/vars/current_vars.h"
 #include "symbols/messages.h"
+
+#include <optional>
+#include <unordered_map>
 
 namespace zk {
 namespace {
@@ -82,10 +86,13 @@ void TransformCopy(TEntityRec& copy, const Matrix& matrix) {
                           {.keepReadable = copy.drawing->Vars().edit.keepTextReadable, .layOutTexts = layOut});
 }
 
+// The layer may be the held record itself, so the journal is shown the change beside the record as it stands.
 void SwitchOn(TLayerRec& layer) {
     if (layer.on) return;
-    layer.on = true;
-    DbPutLayer(layer);
+    TLayerRec switched = layer;
+    switched.on = true;
+    DbPutLayer(switched);
+    layer = switched;
     DrawLayerEntities(layer.addr, DrawMode::Draw);
 }
 
@@ -102,8 +109,7 @@ public:
         if (request_.materialFromLayer && ent.material == 0) {
             if (const auto layer = DbGetLayer(*source.drawing, source.layer)) ent.material = layer->material;
         }
-        TLayerRec layer = request_.layers == ExplodedLayer::ByName ? CopyEntityLayerToCurrent(drawing, ent)
-                                                                   : CurrentLayerRec(drawing);
+        TLayerRec& layer = TargetLayer(drawing, ent);
         if (!LayerUnlocked(layer)) {
             ++inserted_.refused;
             wrterri(msg::LockedTargetLayer);
@@ -111,7 +117,8 @@ public:
         }
         auto copy = DbCopyEntity(layer, ent);
         if (!copy) return false;
-        DbPutLayer(layer);
+        // A held layer has taken the copy in place already.
+        if (unheld_ && &layer == &*unheld_) DbPutLayer(layer);
         if (request_.showLayers) SwitchOn(layer);
 
         TransformCopy(*copy, matrix_);
@@ -131,6 +138,22 @@ public:
     Inserted Result() const { return inserted_; }
 
 private:
+    // The layer that takes the copies of a source layer's entities is found once for the whole walk, by the
+    // source layer's name, and then changed in place in the layers' hold, which writes it back when the walk ends.
+    TLayerRec& TargetLayer(Drawing& drawing, const TEntityRec& ent) {
+        const lgl_addr source = request_.layers == ExplodedLayer::ByName ? ent.layer : lgl_addr{};
+        const auto known = targets_.find(source);
+        if (known != targets_.end()) {
+            if (TLayerRec* held = HeldLayer(drawing, known->second)) return *held;
+        }
+        TLayerRec found = request_.layers == ExplodedLayer::ByName ? CopyEntityLayerToCurrent(drawing, ent)
+                                                                   : CurrentLayerRec(drawing);
+        targets_.insert_or_assign(source, found.addr);
+        if (TLayerRec* held = HeldLayer(drawing, found.addr)) return *held;
+        unheld_ = found;
+        return *unheld_;
+    }
+
     bool KeepsGroups() const {
         const TDrawingVars& vars = CurrentVars();
         return request_.paste ? vars.clipboard.keepGroups : vars.explode.keepGroups;
@@ -140,6 +163,8 @@ private:
     const InsertRequest& request_;
     const Matrix matrix_;
     Inserted inserted_{.placed = true};
+    std::unordered_map<lgl_addr, lgl_addr> targets_;
+    std::optional<TLayerRec> unheld_;  // a layer outside any hold, written back after each copy as ever
 };
 
 void ReportPaste(const Inserted& inserted) {

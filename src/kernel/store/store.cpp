@@ -68,7 +68,8 @@ void* CopyPlaces::Take(std::size_t bytes) {
         return place;
     }
     if (used_ + rounded > ChunkBytes) {
-        chunks_.push_back(std::make_unique<Chunk>());
+        // Left unzeroed: every copy is made in its place before it is read.
+        chunks_.push_back(std::make_unique_for_overwrite<Chunk>());
         used_ = 0;
     }
     void* const place = chunks_.back()->bytes + used_;

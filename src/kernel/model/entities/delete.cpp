@@ -68,11 +68,22 @@ bool ent_del(TEntityRec& ent) {
     if (store.IsAllocated(ent.addr)) ent.layer = stored::Layer.Get(store, ent.addr);
     if (!MayChangeEntity(ent)) return false;
 
+    // Only the count and the chain change, which the journal keeps with the entity, not with the layer. The ends are
+    // worked out while the entity's links still stand, and written after the journal has seen it on its layer.
+    constexpr ChainErrors NotAnEnd{DbError::DeletedEntityNotFirst, DbError::DeletedEntityNotLast};
+    if (TLayerRec* held = HeldLayer(drawing, ent.layer)) {
+        // An erase of thousands comes here for each: the held record is changed where it lies, not copied out and in.
+        ChainEnds ends = held->entities;
+        RetractEnds(store, ends, ent.addr, NotAnEnd);
+        ReleaseEntityStorage(ent);
+        held->entities = ends;
+        --held->entCount;
+        return true;
+    }
     TLayerRec layer = GetLayerChecked(drawing, ent.layer);
-    RetractEnds(store, layer.entities, ent.addr, {DbError::DeletedEntityNotFirst, DbError::DeletedEntityNotLast});
+    RetractEnds(store, layer.entities, ent.addr, NotAnEnd);
     ReleaseEntityStorage(ent);
     --layer.entCount;
-    // Only the count and the chain change, which the journal keeps with the entity, not with the layer.
     DbPutLayerNoUndo(layer);
     return true;
 }

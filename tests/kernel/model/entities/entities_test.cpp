@@ -7,6 +7,7 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/messages.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/switches.h"
 #include "kernel/model/texts/attribute_values.h"
 #include "kernel/store/blob.h"
@@ -37,17 +38,30 @@ protected:
     const lgl_addr layer = Vars().layers.current;
 };
 
+// Whether the layer is read and written for each deletion, or held for many and written once.
 TEST_F(EntityTest, DeletingMendsTheChainWhereverTheEntityStood) {
-    std::vector lines{AddLine(0), AddLine(1), AddLine(2), AddLine(3)};  // each a copy from before it had a successor
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        const lgl_addr on = AddLayer();
+        const Override current(Vars().layers.current, on);
+        std::vector lines{AddLine(0), AddLine(1), AddLine(2),
+                          AddLine(3)};  // each a copy from before it had a successor
+        std::optional<LayerHold> hold;
+        if (held) hold.emplace(*drawing);
 
-    EXPECT_TRUE(ent_del(lines[1]));
-    EXPECT_THAT(LinesOn(layer), ElementsAre(0, 2, 3));
-    EXPECT_TRUE(ent_del(lines[0]));
-    EXPECT_TRUE(ent_del(lines[3]));
-    EXPECT_THAT(LinesOn(layer), ElementsAre(2));
-    EXPECT_TRUE(ent_del(lines[2]));
-    EXPECT_THAT(LinesOn(layer), IsEmpty());
-    EXPECT_FALSE(ent_del(lines[2]));
+        EXPECT_TRUE(ent_del(lines[1]));
+        EXPECT_THAT(LinesOn(on), ElementsAre(0, 2, 3));
+        EXPECT_TRUE(ent_del(lines[0]));
+        EXPECT_TRUE(ent_del(lines[3]));
+        EXPECT_THAT(LinesOn(on), ElementsAre(2));
+        EXPECT_EQ(GetLayerChecked(CurrentDrawing(), on).entCount, 1);
+        hold.reset();
+        EXPECT_THAT(LinesOn(on), ElementsAre(2));
+        EXPECT_TRUE(ent_del(lines[2]));
+        EXPECT_THAT(LinesOn(on), IsEmpty());
+        EXPECT_EQ(GetLayerChecked(CurrentDrawing(), on).entCount, 0);
+        EXPECT_FALSE(ent_del(lines[2]));
+    }
 }
 
 TEST_F(EntityTest, DeletingGivesBackEveryBlock) {

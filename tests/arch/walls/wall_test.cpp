@@ -265,6 +265,28 @@ TEST_F(WallExtents, CornersFollowANeighbourThatMoves) {
     EXPECT_EQ(afresh(), turningRight);
 }
 
+// The corners that a build keeps are its network's: another drawing's worked out in between, while that network
+// stays as it was, are not taken for them.
+TEST_F(WallExtents, CornersAreKeptForTheirOwnNetwork) {
+    const auto wall = AddWall(*drawing, {.points = {{0, 0}, {1000, 0}}});
+    const auto neighbour = AddWall(*drawing, {.points = {{1000, 0}, {1000, 1000}}});
+    ASSERT_TRUE(wall && neighbour);
+    RebuildChangedArches(*drawing);
+    const TArchEdge& edge = *ArchOf(*wall)->Edges().front();
+    const TArchEdge& met = *ArchOf(*neighbour)->Edges().front();
+    const WallLines own = CleanedLines(edge);
+    const WallLines ofNeighbour = CleanedLines(met);
+    {
+        TestDrawing elsewhere;
+        const auto apart = AddWall(*elsewhere, {.points = {{0, 0}, {500, 500}}});
+        ASSERT_TRUE(apart);
+        RebuildChangedArches(*elsewhere);
+        EXPECT_NE(CleanedLines(*ArchOf(*apart)->Edges().front()), own);
+    }
+    EXPECT_EQ(CleanedLines(met), ofNeighbour);
+    EXPECT_EQ(CleanedLines(edge), own);
+}
+
 // A window judges a wall by the box that it keeps while its faces stand, and by the faces once they have changed.
 TEST_F(WallExtents, AreWhatAWindowJudgesTheWallBy) {
     const auto wall = AddWall(*drawing, {.points = {{0, 0}, {1000, 0}}});

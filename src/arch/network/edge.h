@@ -77,6 +77,13 @@ private:
     mutable double finish_ = 0;
 };
 
+// Where what a build works out along an edge is kept, for as long as the build's memo says: the network only carries
+// it, so that the memo finds an edge's without a search.
+struct EdgeMemo {
+    std::uint64_t generation = 0;  // of the memo; 0 is none
+    std::uint32_t place = 0;
+};
+
 struct TArchEdge;
 
 // The edges that one is linked with, in the order in which they were linked. A wall's edge meets a neighbour or two at
@@ -113,6 +120,7 @@ struct TArchEdge : EdgeShape {
     std::uint64_t madeInPass = 0;
     std::uint64_t notedIn = 0;  // while objects go: the going that last noted how it was
     EdgeDirections directions = {};
+    mutable EdgeMemo memo = {};
 
     // As AngleFrom, for the corners that ask it of each edge again and again.
     double DirectionFrom(End end) const { return directions.From(*this, end); }

@@ -1,8 +1,10 @@
 #include "arch/walls/wall_corners.h"
 
 #include <array>
+#include <atomic>
+#include <memory>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 #include "arch/network/edge_network.h"
 #include "arch/walls/wall.h"
@@ -221,27 +223,55 @@ bool IsBuried(const Segment& line, const TArchEdge& edge) {
 }
 
 // The corners of a drawing's edges, kept while its network stays as it was when they were worked out: a build works
-// out each corner for its own edge, and again for each neighbour whose face ends on that edge.
+// out each corner for its own edge, and again for each neighbour whose face ends on that edge. Each edge notes its
+// place among them, so that they are found without a search. What was kept for an older network leaves its room to
+// the next, in chunks that stay where they are, since the corners of one edge point at those of another.
 class CornerMemo {
 public:
     EdgeCorners& Of(const TArchEdge& edge) {
         UpTo(edge.owner->Network().Version());
-        const auto [place, made] = edges_.try_emplace(&edge);
-        if (made) place->second.lines = AsWall(edge.owner)->ComputeLines(edge.line);
-        return place->second;
+        if (edge.memo.generation == generation_) return At(edge.memo.place);
+        const WallLines lines = AsWall(edge.owner)->ComputeLines(edge.line);
+        const std::size_t place = used_;
+        EdgeCorners& corners = Take();
+        corners.lines = lines;
+        edge.memo = {generation_, static_cast<std::uint32_t>(place)};
+        return corners;
     }
 
 private:
+    static constexpr std::size_t PerChunk = 64;
+
+    // Counted for all threads' memos together, so that no two give an edge the same generation.
+    static std::uint64_t NewGeneration() {
+        static std::atomic<std::uint64_t> last = 0;
+        return ++last;
+    }
+
     void UpTo(std::uint64_t version) {
         if (version == version_) return;
-        // A fresh table: clearing would go over every bucket that a whole drawing's edges once took, at each of the
-        // many changes of an edit.
-        edges_ = {};
         version_ = version;
+        generation_ = NewGeneration();
+        // The room of a whole drawing's edges is kept for the next build of as many, but not for ever after.
+        const std::size_t chunksUsed = (used_ + PerChunk - 1) / PerChunk;
+        if (4 * chunksUsed < chunks_.size()) chunks_.resize(chunksUsed);
+        used_ = 0;
+    }
+
+    EdgeCorners& At(std::size_t place) { return chunks_[place / PerChunk][place % PerChunk]; }
+
+    EdgeCorners& Take() {
+        if (used_ == chunks_.size() * PerChunk) chunks_.push_back(std::make_unique<EdgeCorners[]>(PerChunk));
+        EdgeCorners& corners = At(used_++);
+        corners.start.reset();
+        corners.finish.reset();
+        return corners;
     }
 
     std::uint64_t version_ = 0;
-    std::unordered_map<const TArchEdge*, EdgeCorners> edges_;
+    std::uint64_t generation_ = 0;
+    std::vector<std::unique_ptr<EdgeCorners[]>> chunks_;
+    std::size_t used_ = 0;  // of the places in the chunks, in order
 };
 
 CornerMemo& Memo() {

@@ -104,8 +104,24 @@ public:
         }
     }
 
-    void AddPlanLine(const WallPlanLine& line) {
-        wall_.AddGeometryLine(EntityKind::Line, line.line, MakeStyle2DOnly(looks_[line.look]));
+    // As each would be added in turn; those that follow one another in one look go in together.
+    void AddPlanLines(std::span<const WallPlanLine> lines) {
+        constexpr std::size_t MostTogether = 16;
+        std::array<Segment, MostTogether> together;
+        std::size_t count = 0;
+        const TEntityStyleRec* look = nullptr;
+        const auto add = [&] {
+            if (count > 0)
+                wall_.AddGeometryLines(EntityKind::Line, std::span(together).first(count), MakeStyle2DOnly(*look));
+            count = 0;
+        };
+        for (const WallPlanLine& line : lines) {
+            const TEntityStyleRec& lineLook = looks_[line.look];
+            if (count == MostTogether || (look && !(lineLook == *look))) add();
+            look = &lineLook;
+            together[count++] = line.line;
+        }
+        add();
     }
 
     void AddWallPanel(const WallFace& face) {
@@ -211,7 +227,7 @@ void AddWallEntities(TZKWalls& wall, const TArchEdgeList& edges) {
         if (MarksItsStart(wall, *edges[i], i > 0 ? edges[i - 1] : nullptr)) writer.AddVertexMarker(edges[i]->line.from);
     }
     if (!edges.empty()) writer.AddVertexMarker(edges.back()->line.to);
-    for (const WallPlanLine& line : shape.plan) writer.AddPlanLine(line);
+    writer.AddPlanLines(shape.plan);
     for (const WallFace& panel : shape.panels) writer.AddWallPanel(panel);
     for (const WallFace& outline : shape.outlines) writer.AddWallOutline(outline);
 }

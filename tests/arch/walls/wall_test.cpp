@@ -8,6 +8,7 @@
 #include "arch/styles/wall_style.h"
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall_corners.h"
+#include "arch/walls/wall_entities.h"
 #include "arch/walls/wall_shape.h"
 #include "display/dispatch/draw_ent.h"
 #include "display/list/display_list.h"
@@ -264,6 +265,28 @@ TEST_F(WallExtents, CornersFollowANeighbourThatMoves) {
     EXPECT_EQ(afresh(), turningRight);
 }
 
+// The corners that a build keeps are its network's: another drawing's worked out in between, while that network
+// stays as it was, are not taken for them.
+TEST_F(WallExtents, CornersAreKeptForTheirOwnNetwork) {
+    const auto wall = AddWall(*drawing, {.points = {{0, 0}, {1000, 0}}});
+    const auto neighbour = AddWall(*drawing, {.points = {{1000, 0}, {1000, 1000}}});
+    ASSERT_TRUE(wall && neighbour);
+    RebuildChangedArches(*drawing);
+    const TArchEdge& edge = *ArchOf(*wall)->Edges().front();
+    const TArchEdge& met = *ArchOf(*neighbour)->Edges().front();
+    const WallLines own = CleanedLines(edge);
+    const WallLines ofNeighbour = CleanedLines(met);
+    {
+        TestDrawing elsewhere;
+        const auto apart = AddWall(*elsewhere, {.points = {{0, 0}, {500, 500}}});
+        ASSERT_TRUE(apart);
+        RebuildChangedArches(*elsewhere);
+        EXPECT_NE(CleanedLines(*ArchOf(*apart)->Edges().front()), own);
+    }
+    EXPECT_EQ(CleanedLines(met), ofNeighbour);
+    EXPECT_EQ(CleanedLines(edge), own);
+}
+
 // A window judges a wall by the box that it keeps while its faces stand, and by the faces once they have changed.
 TEST_F(WallExtents, AreWhatAWindowJudgesTheWallBy) {
     const auto wall = AddWall(*drawing, {.points = {{0, 0}, {1000, 0}}});
@@ -467,6 +490,39 @@ std::string ListedObject(const ZKDispList& list, lgl_addr addr) {
     };
     describe(*held->record, describe);
     return text;
+}
+
+// Each plan line that a wall generates is drawn like the line of its style that it lies along, in the order of the
+// wall's shape, where faces of two looks, a door's jambs and the caps change the look from one line to the next.
+TEST_F(WallExtents, DrawEachPlanLineLikeTheStyleLineThatItLiesAlong) {
+    ShowWholePlan();
+    auto& style = dynamic_cast<TWallStyleObj&>(
+        Styles(*drawing).List(EntityKind::Wall).GetOrAddStyle(drawing->Vars().walls.style));
+    style.LineAt(1).inherit = false;
+    style.LineAt(1).look.colour = 3;
+    drawing->Vars().style.colour = 5;
+    const auto ent = AddWall(*drawing, {.points = {{100, 100}, {2000, 100}, {2000, 1500}}});
+    ASSERT_TRUE(ent);
+    ASSERT_TRUE(AddDoor({400, 100}, {600, 68}));
+    RebuildChangedArches(*drawing);
+    RedrawAll(*drawing);
+
+    TZKWalls& wall = *WallOf(*DbGetEntity(*drawing, ent->addr));
+    const WallShape shape = ShapeOfWall(wall, wall.Makes3d());
+    std::vector<std::pair<Segment, int>> generated, expected;
+    TEntityRec part;
+    for (std::size_t index = 0; index < wall.Geometry().Count(); ++index) {
+        ASSERT_TRUE(wall.Geometry().Read(index, part));
+        if (part.kind == EntityKind::Line) generated.emplace_back(Segment{part.line.from, part.line.to}, part.colour);
+    }
+    std::set<int> looks;
+    for (const WallPlanLine& line : shape.plan) {
+        expected.emplace_back(line.line, line.look == SecondFace ? 3 : 5);
+        looks.insert(expected.back().second);
+    }
+    EXPECT_THAT(looks, ElementsAre(3, 5));
+    EXPECT_GT(shape.plan.size(), 6u);
+    EXPECT_EQ(generated, expected);
 }
 
 // The lines that an object generates take a short way into the list; what it keeps of them, and what the screen shows,

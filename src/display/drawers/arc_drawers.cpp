@@ -76,9 +76,8 @@ public:
         : stylus_(stylus), arc_(arc), step_(UsableStep(step)), showsTop_(HasHeight(arc) && ShowsHeights(stylus)) {}
 
     void ArcSegments(Sweep piece) const {
-        const std::vector<double> directions = StepDirections(piece, step_);
-        DrawChords(directions, arc_.baseZ);
-        if (showsTop_) DrawChords(directions, arc_.heightZ);
+        DrawChords(piece, arc_.baseZ);
+        if (showsTop_) DrawChords(piece, arc_.heightZ);
     }
 
     // The period is an angle.
@@ -96,13 +95,15 @@ public:
 private:
     Point At(double direction, double z) const { return pnt_polar(AtZ(arc_.centre, z), direction, arc_.radius); }
 
-    void DrawChords(std::span<const double> directions, double z) const {
-        Point from = At(directions.front(), z);
-        for (const double direction : directions.subspan(1)) {
-            if (stylus_.pipe.Stopped()) return;
+    // Each arc has its chords worked out as they are drawn, so that none takes room on the heap.
+    void DrawChords(Sweep piece, double z) const {
+        std::optional<Point> from;
+        ForEachStepDirection(piece, step_, [&](double direction) {
+            if (from && stylus_.pipe.Stopped()) return;
             const Point to = At(direction, z);
-            stylus_.Line(std::exchange(from, to), to);
-        }
+            if (from) stylus_.Line(*from, to);
+            from = to;
+        });
     }
 
     Stylus stylus_;

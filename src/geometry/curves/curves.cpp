@@ -98,12 +98,17 @@ std::vector<double> ChordDirections(Sweep sweep, int divisions) {
 }
 
 std::vector<double> StepDirections(Sweep sweep, double step) {
+    std::vector<double> directions;
+    ForEachStepDirection(sweep, step, [&](double direction) { directions.push_back(direction); });
+    return directions;
+}
+
+void ForEachStepDirection(Sweep sweep, double step, FunctionRef<void(double)> visit) {
     constexpr double Sliver = 1e-9;  // of a step: too little for a chord of its own
     const auto [start, end] = sweep;
-    std::vector<double> directions{start};
-    for (int i = 1; i + Sliver < (end - start) / step; ++i) directions.push_back(start + i * step);
-    directions.push_back(end);
-    return directions;
+    visit(start);
+    for (int i = 1; i + Sliver < (end - start) / step; ++i) visit(start + i * step);
+    visit(end);
 }
 
 std::vector<Point> BezierPoints(std::span<const Point> controls, int chords) {

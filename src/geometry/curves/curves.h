@@ -15,6 +15,8 @@ namespace zk {
 std::vector<double> ChordDirections(Sweep sweep, int divisions);
 // The same for a positive step, and a sweep whose end is not before its start.
 std::vector<double> StepDirections(Sweep sweep, double step);
+// Those directions one by one, in order, without a row of them.
+void ForEachStepDirection(Sweep sweep, double step, FunctionRef<void(double)> visit);
 
 // Both run from the first control point to the last in so many chords. Fewer than three points are given back as
 // they are. The knots of the B-spline are uniform, and its order is at most the number of points.

@@ -126,6 +126,8 @@ void ImageCanvas::Reset(int width, int height, Rgb background) {
     areas_.reset();
     image_.Reset(std::max(width, 1), std::max(height, 1), background);
     areas_ = std::make_unique<AreaPainter>(image_);
+    shortLines_.reset();
+    if (ShortLines::Fits(image_.Width())) shortLines_.emplace(-image_.Width());
     window_ = Bounds();
     clipMask_.reset();
 }
@@ -177,11 +179,16 @@ void ImageCanvas::DrawPixel(DevicePoint at, Rgb colour, RasterOp op) {
     if (window_.Contains(at)) Ink(at, ToPixel(colour), op);
 }
 
+inline void ImageCanvas::CopyWholeThinLine(Pixel* first, int dx, int dy, Pixel colour) {
+    if (shortLines_ && ShortLines::Holds(dx, dy)) return shortLines_->Ink(first, dx, dy, colour);
+    *InkWholeLine(first, -image_.Width(), dx, dy, colour) = colour;
+}
+
 void ImageCanvas::DrawThinLine(DevicePoint from, DevicePoint to, Rgb colour, RasterOp op) {
     const Pixel pixel = ToPixel(colour);
     if (op != RasterOp::Copy || clipMask_ || !window_.Contains(from) || !window_.Contains(to))
         return DrawThinLineInPart(from, to, pixel, op);
-    *InkWholeLine(&image_.At(from.x, RowOf(from)), -image_.Width(), to.x - from.x, to.y - from.y, pixel) = pixel;
+    CopyWholeThinLine(&image_.At(from.x, RowOf(from)), to.x - from.x, to.y - from.y, pixel);
 }
 
 void ImageCanvas::DrawThinLines(std::span<const ThinLine> lines, Rgb colour, RasterOp op) {
@@ -204,7 +211,7 @@ void ImageCanvas::DrawThinLines(std::span<const ThinLine> lines, Rgb colour, Ras
             DrawThinLineInPart(from, to, pixel, op);
             continue;
         }
-        *InkWholeLine(bottomRow - from.y * width + from.x, -width, to.x - from.x, to.y - from.y, pixel) = pixel;
+        CopyWholeThinLine(bottomRow - from.y * width + from.x, to.x - from.x, to.y - from.y, pixel);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/thin_line.h"
 
 namespace zk {
 
@@ -41,6 +42,8 @@ private:
     int RowOf(DevicePoint at) const { return image_.Height() - 1 - at.y; }
     void DrawThinPolyline(std::span<const DevicePoint> points, const Pen& pen);
     void DrawSolidLine(DevicePoint from, DevicePoint to, Pixel colour, RasterOp op);
+    // A thin line with both of its ends, by copying, which lies wholly in the window and outside any clip.
+    void CopyWholeThinLine(Pixel* first, int dx, int dy, Pixel colour);
     // Out of line, so that the many short lines that lie wholly in the window take no set-up for the others.
     [[gnu::noinline]] void DrawThinLineInPart(DevicePoint from, DevicePoint to, Pixel colour, RasterOp op);
     // The point must lie within the bounds.
@@ -48,6 +51,7 @@ private:
 
     Image image_;
     std::unique_ptr<AreaPainter> areas_;
+    std::optional<ShortLines> shortLines_;  // for the width of the image, where its offsets fit
     DeviceRect window_;
     std::optional<Image> clipMask_;  // black where drawing is not allowed
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -92,6 +93,44 @@ inline Pixel* InkWholeLine(Pixel* at, std::ptrdiff_t up, int dx, int dy, Pixel c
     }
     return at;
 }
+
+// The pixels of every line that runs at most `Reach` pixels each way, both ends inked, as InkWholeLine and the last
+// pixel ink them, kept as offsets from the first pixel in an image of one width. Each line's row is filled up with its
+// last pixel, which only inks that pixel again: a short line, as most of a plan's are on the screen, is then a fixed
+// number of stores, with no set-up and no branch that depends on its slope. Copying pixels only, never for xor.
+class ShortLines {
+public:
+    static constexpr int Reach = 7;
+
+    // `up` leads from a pixel to the one above it.
+    explicit ShortLines(std::ptrdiff_t up);
+
+    // Whether the offsets in an image with rows of this many pixels fit the table's 32 bits.
+    static bool Fits(std::ptrdiff_t width) { return width <= std::numeric_limits<std::int32_t>::max() / (Reach + 1); }
+    // Whether the table holds the line that runs by dx and dy pixels.
+    static bool Holds(int dx, int dy) {
+        return static_cast<unsigned>(dx + Reach) <= 2 * Reach && static_cast<unsigned>(dy + Reach) <= 2 * Reach;
+    }
+
+    // The line must be held, and lie wholly within the image.
+    void Ink(Pixel* first, int dx, int dy, Pixel colour) const {
+        const Offsets& offsets = offsets_[Entry(dx, dy)];
+        static_assert(std::tuple_size_v<Offsets> == 8, "the loop below is unrolled in full");
+#pragma GCC unroll 8
+        for (const std::int32_t offset : offsets) first[offset] = colour;
+    }
+
+    // The place of that line in a table of them.
+    static std::size_t Entry(int dx, int dy) {
+        return static_cast<std::size_t>((dy + Reach) * (2 * Reach + 1) + dx + Reach);
+    }
+
+private:
+    // A line of at most Reach steps inks Reach + 1 pixels.
+    using Offsets = std::array<std::int32_t, Reach + 1>;
+
+    std::array<Offsets, (2 * Reach + 1) * (2 * Reach + 1)> offsets_;
+};
 
 // A pen's dashes and gaps, repeated along a line.
 class DashPattern {

@@ -120,6 +120,24 @@ TEST(ImageCanvas, ThinLinesAtOnceInkWhatEachInksAlone) {
     }
 }
 
+// Every short line, which a canvas inks from a table, and those just longer, which it steps: each way, from a corner
+// of the picture where that leaves it inside, alone and among others, as a line and its end ink it.
+TEST(ImageCanvas, ShortLinesInkTheSamePixelsAsALineAndItsEnd) {
+    constexpr int Side = 21, Beyond = 10;
+    for (int dy = -Beyond; dy <= Beyond; ++dy) {
+        for (int dx = -Beyond; dx <= Beyond; ++dx) {
+            const DevicePoint from{dx < 0 ? Side - 1 : 0, dy < 0 ? Side - 1 : 0}, to{from.x + dx, from.y + dy};
+            ImageCanvas single(Side, Side, Paper), many(Side, Side, Paper), plain(Side, Side, Paper);
+            single.DrawThinLine(from, to, Red, RasterOp::Copy);
+            const ThinLine lines[] = {{to, to}, {from, to}, {from, from}};
+            many.DrawThinLines(lines, Red, RasterOp::Copy);
+            plain.Canvas::DrawThinLine(from, to, Red, RasterOp::Copy);
+            EXPECT_TRUE(std::ranges::equal(single.Picture().Pixels(), plain.Picture().Pixels())) << dx << "," << dy;
+            EXPECT_TRUE(std::ranges::equal(many.Picture().Pixels(), plain.Picture().Pixels())) << dx << "," << dy;
+        }
+    }
+}
+
 TEST(ImageCanvas, ASolidRectangleFillsWhatTheWindowLetsItReach) {
     ImageCanvas canvas(6, 4, Paper);
     const Confinement confined(canvas, {1, 0, 5, 3});

@@ -79,11 +79,10 @@ Inserted PlaceReference(const TSymbolRec& symbol, const InsertRequest& request) 
     return {.placed = true, .reference = reference.addr};
 }
 
-void TransformCopy(TEntityRec& copy, const Matrix& matrix) {
+void TransformCopy(TEntityRec& copy, const Matrix& matrix, const Drawing& target) {
     if (EntKindTranOk(copy.kind)) return TransformEntity(copy, matrix);
     const bool layOut = Settings().inheritTextFlag;
-    TransformEntityByKind(copy, matrix,
-                          {.keepReadable = copy.drawing->Vars().edit.keepTextReadable, .layOutTexts = layOut});
+    TransformEntityByKind(copy, matrix, {.keepReadable = target.Vars().edit.keepTextReadable, .layOutTexts = layOut});
 }
 
 // The layer may be the held record itself, so the journal is shown the change beside the record as it stands.
@@ -115,16 +114,19 @@ public:
             wrterri(msg::LockedTargetLayer);
             return true;
         }
-        auto copy = DbCopyEntity(layer, ent);
+        // A copy that is whole once added is put in its place before, and so written once; any other is copied first,
+        // since its placing changes what it owns.
+        const bool whole = CopiesWhole(ent);
+        if (whole) PutInPlace(ent, drawing);
+        auto copy = DbCopyEntity(layer, ent, {.add = {.lockChecked = true}});
         if (!copy) return false;
         // A held layer has taken the copy in place already.
         if (unheld_ && &layer == &*unheld_) DbPutLayer(layer);
         if (request_.showLayers) SwitchOn(layer);
-
-        TransformCopy(*copy, matrix_);
-        copy->fixedText = Settings().inheritTextFlag;
-        if (symbol_.extState == SymbolMode::MarksEntities) copy->tag = UnreportedTag;
-        if (!ent_update(*copy)) return false;
+        if (!whole) {
+            PutInPlace(*copy, drawing);
+            if (!ent_update(*copy)) return false;
+        }
         if (const auto set = drawing.Vars().sets.AppendTarget()) ssAdd(SelectionSet{*set}, *copy);
         if (KeepsGroups() && source.groupEnd) SetEntGroupEnd(*copy);
         if (layer.on) {
@@ -138,6 +140,12 @@ public:
     Inserted Result() const { return inserted_; }
 
 private:
+    void PutInPlace(TEntityRec& ent, const Drawing& target) const {
+        TransformCopy(ent, matrix_, target);
+        ent.fixedText = Settings().inheritTextFlag;
+        if (symbol_.extState == SymbolMode::MarksEntities) ent.tag = UnreportedTag;
+    }
+
     // The layer that takes the copies of a source layer's entities is found once for the whole walk, by the
     // source layer's name, and then changed in place in the layers' hold, which writes it back when the walk ends.
     TLayerRec& TargetLayer(Drawing& drawing, const TEntityRec& ent) {

@@ -8,6 +8,7 @@
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/storage/entity_chain.h"
 #include "kernel/model/storage/entity_hooks.h"
+#include "kernel/model/storage/formed_entity.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/store/blob.h"
 #include "kernel/store/entity_fields.h"
@@ -67,15 +68,22 @@ void TakeBack(EntityHome target, TEntityRec& copy) {
     --target.count;
 }
 
+bool OwnsNoChain(const TEntityRec& source) {
+    const ChainEnds* vertices = VertexChainOf(source);
+    const ChainEnds* voids = VoidChainOf(source);
+    return (!vertices || vertices->empty()) && (!voids || voids->empty());
+}
+
 std::optional<TEntityRec> CopyInto(EntityHome target, const TEntityRec& source, const CopyOptions& options) {
     if (!PartFloorHooks().copyPattern(source, target.drawing)) return std::nullopt;
     TEntityRec copy = Bare(source);
     MapLineTypesToDrawing(*source.drawing, target.drawing, copy);
     copy.material = TranslateMaterialIndex(*source.drawing, target.drawing, source.material);
     // A bare copy would be measured without its vertices and texts.
-    if (!DbAddEntity(target, copy, GetEntityStyle(copy), {.widenExtents = false, .link = options.add.link}))
+    if (!DbAddEntity(target, copy, GetEntityStyle(copy),
+                     {.widenExtents = false, .link = options.add.link, .lockChecked = options.add.lockChecked}))
         return std::nullopt;
-    if (!Complete(source, copy, options)) {
+    if (!CopiesWhole(source) && !Complete(source, copy, options)) {
         TakeBack(target, copy);
         return std::nullopt;
     }
@@ -86,6 +94,11 @@ std::optional<TEntityRec> CopyInto(EntityHome target, const TEntityRec& source, 
 }
 
 }  // namespace
+
+bool CopiesWhole(const TEntityRec& source) {
+    return KeepsAllInItsBlocks(source.kind) && source.attributes.empty() && source.group == GroupWords{} &&
+           OwnsNoChain(source);
+}
 
 std::optional<TEntityRec> DbCopyEntity(EntityHome target, const TEntityRec& source, CopyOptions options) {
     std::optional<TEntityRec> copy;

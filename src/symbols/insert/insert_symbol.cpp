@@ -101,7 +101,7 @@ public:
         : symbol_(symbol), request_(request), matrix_(CopyMatrix(request)) {}
 
     // False when a copy failed, which ends the walk.
-    bool Place(const TEntityRec& source) {
+    bool Place(const TEntityRec& source, AddedEntities& drawn) {
         Drawing& drawing = CurrentDrawing();
         TEntityRec ent = source;
         ent.spacing *= Settings().spacingFactor;
@@ -129,10 +129,7 @@ public:
         }
         if (const auto set = drawing.Vars().sets.AppendTarget()) ssAdd(SelectionSet{*set}, *copy);
         if (KeepsGroups() && source.groupEnd) SetEntGroupEnd(*copy);
-        if (layer.on) {
-            const Unrecorded quiet(drawing);
-            ent_draw_dl(*copy, DrawMode::Draw);
-        }
+        if (layer.on) drawn.Draw(*copy);
         ++inserted_.copies;
         return true;
     }
@@ -194,10 +191,12 @@ Inserted PlaceCopies(const TSymbolRec& symbol, const InsertRequest& request) {
         // However many there are, the copies are one step of the history, each made whole before the next is added.
         const BulkAdding bulk(drawing);
         const TimeStampUpdate update;
-        for (const TEntityRec& ent : SymbolEntities(symbol)) {
-            whole = walk.Place(ent);
-            if (!whole) break;
-        }
+        DrawWhileAdding(drawing, [&](AddedEntities& drawn) {
+            for (const TEntityRec& ent : SymbolEntities(symbol)) {
+                whole = walk.Place(ent, drawn);
+                if (!whole) break;
+            }
+        });
     }
     if (whole) StopGroupAllLayers(drawing);
     // The copies were drawn as they came; a walk that brings them back draws the picture again once for all of them.

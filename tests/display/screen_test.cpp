@@ -377,6 +377,39 @@ TEST_F(OnScreen, ARegenerationListsAndPaintsLinesAsDrawingEachOneDoes) {
     }
 }
 
+TEST_F(OnScreen, EntitiesDrawnWhileAddingShowAsEachDrawnOnItsOwn) {
+    const std::vector<Segment> segments = {
+        {{10.4, 20.6}, {80.5, 33.5}}, {{-60, 95}, {160, 5}}, {{50, 50}, {50, 50}}, {{99.5, 0.5}, {0.5, 99.5}}};
+    for (std::size_t i = 0; i < 3 * segments.size(); ++i) {
+        Vars().style = {
+            .colour = 1 + static_cast<int>(i % 4), .lineType = i % 5 == 2 ? 3 : 1, .weight = 1, .spacing = 12};
+        TEntityRec line = AddLine(segments[i % segments.size()].from, segments[i % segments.size()].to);
+        if (i == 4) hi_lite(true, line, {.keepInSet = true});
+    }
+    TEntityRec circle = InitEntity(EntityKind::Circle);
+    circle.arc = {.centre = {40, 40}, .radius = 25};
+    ASSERT_TRUE(AddEntityToLayer(circle, Vars().style, Vars().layers.current));
+
+    std::vector<Image> pictures;
+    std::vector<std::vector<std::string>> lists;
+    for (const bool oneByOne : {true, false}) {
+        list.Clear();
+        screen.ClearViewArea();
+        if (oneByOne) {
+            for (const TEntityRec& ent : Entities(drawing, Scan::AllLayers)) ent_draw_dl(ent, DrawMode::Draw);
+        } else {
+            DrawWhileAdding(drawing, [&](AddedEntities& added) {
+                for (const TEntityRec& ent : Entities(drawing, Scan::AllLayers)) added.Draw(ent);
+            });
+        }
+        pictures.push_back(screen.Frame());
+        lists.push_back(Listed(list));
+    }
+    ASSERT_THAT(lists[1], testing::SizeIs(13));
+    EXPECT_EQ(lists[0], lists[1]);
+    EXPECT_TRUE(pictures[0] == pictures[1]);
+}
+
 // The lines of layers filled by turns lie apart in their pages; a regeneration after the first reads them from what the
 // first kept beside their pages, and must list and paint what the first did, reading their blocks.
 TEST_F(OnScreen, ARegenerationOfLayersFilledByTurnsRepeatsTheFirst) {

@@ -390,24 +390,24 @@ TEST_F(OnScreen, EntitiesDrawnWhileAddingShowAsEachDrawnOnItsOwn) {
     circle.arc = {.centre = {40, 40}, .radius = 25};
     ASSERT_TRUE(AddEntityToLayer(circle, Vars().style, Vars().layers.current));
 
-    std::vector<Image> pictures;
-    std::vector<std::vector<std::string>> lists;
-    for (const bool oneByOne : {true, false}) {
+    // The picture and the list from a blank view and an empty list.
+    const auto drawn = [&](const auto& draw) {
         list.Clear();
         screen.ClearViewArea();
-        if (oneByOne) {
-            for (const TEntityRec& ent : Entities(drawing, Scan::AllLayers)) ent_draw_dl(ent, DrawMode::Draw);
-        } else {
-            DrawWhileAdding(drawing, [&](AddedEntities& added) {
-                for (const TEntityRec& ent : Entities(drawing, Scan::AllLayers)) added.Draw(ent);
-            });
-        }
-        pictures.push_back(screen.Frame());
-        lists.push_back(Listed(list));
-    }
-    ASSERT_THAT(lists[1], testing::SizeIs(13));
-    EXPECT_EQ(lists[0], lists[1]);
-    EXPECT_TRUE(pictures[0] == pictures[1]);
+        draw();
+        return std::pair{screen.Frame(), Listed(list)};
+    };
+    const auto eachOnItsOwn = drawn([&] {
+        for (const TEntityRec& ent : Entities(drawing, Scan::AllLayers)) ent_draw_dl(ent, DrawMode::Draw);
+    });
+    const auto whileAdding = drawn([&] {
+        DrawWhileAdding(drawing, [&](AddedEntities& added) {
+            for (const TEntityRec& ent : Entities(drawing, Scan::AllLayers)) added.Draw(ent);
+        });
+    });
+    ASSERT_THAT(whileAdding.second, testing::SizeIs(13));
+    EXPECT_EQ(eachOnItsOwn.second, whileAdding.second);
+    EXPECT_TRUE(eachOnItsOwn.first == whileAdding.first);
 }
 
 // The lines of layers filled by turns lie apart in their pages; a regeneration after the first reads them from what the

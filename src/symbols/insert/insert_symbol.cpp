@@ -192,10 +192,10 @@ Inserted PlaceCopies(const TSymbolRec& symbol, const InsertRequest& request) {
         const BulkAdding bulk(drawing);
         const TimeStampUpdate update;
         DrawWhileAdding(drawing, [&](AddedEntities& drawn) {
-            for (const TEntityRec& ent : SymbolEntities(symbol)) {
+            ReadSymbolEntitiesOver(symbol, [&](const TEntityRec& ent) {
                 whole = walk.Place(ent, drawn);
-                if (!whole) break;
-            }
+                return whole;
+            });
         });
     }
     if (whole) StopGroupAllLayers(drawing);

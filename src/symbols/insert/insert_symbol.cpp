@@ -79,10 +79,16 @@ Inserted PlaceReference(const TSymbolRec& symbol, const InsertRequest& request) 
     return {.placed = true, .reference = reference.addr};
 }
 
-void TransformCopy(TEntityRec& copy, const Matrix& matrix, const Drawing& target) {
-    if (EntKindTranOk(copy.kind)) return TransformEntity(copy, matrix);
+// A copy that is whole owns no attributes, and so no hatch, that would follow it.
+void TransformCopy(TEntityRec& copy, const Matrix& matrix, const Drawing& target, bool whole) {
+    if (EntKindTranOk(copy.kind)) {
+        return whole ? TransformEntity(copy, matrix, {.attributes = false, .hatch = Hatch::Stays})
+                     : TransformEntity(copy, matrix);
+    }
     const bool layOut = Settings().inheritTextFlag;
-    TransformEntityByKind(copy, matrix, {.keepReadable = target.Vars().edit.keepTextReadable, .layOutTexts = layOut});
+    TransformEntityByKind(
+        copy, matrix,
+        {.keepReadable = target.Vars().edit.keepTextReadable, .layOutTexts = layOut, .followers = !whole});
 }
 
 // The layer may be the held record itself, so the journal is shown the change beside the record as it stands.
@@ -117,14 +123,14 @@ public:
         // A copy that is whole once added is put in its place before, and so written once; any other is copied first,
         // since its placing changes what it owns.
         const bool whole = CopiesWhole(ent);
-        if (whole) PutInPlace(ent, drawing);
+        if (whole) PutInPlace(ent, drawing, whole);
         auto copy = DbCopyEntity(layer, ent, {.add = {.lockChecked = true}});
         if (!copy) return false;
         // A held layer has taken the copy in place already.
         if (unheld_ && &layer == &*unheld_) DbPutLayer(layer);
         if (request_.showLayers) SwitchOn(layer);
         if (!whole) {
-            PutInPlace(*copy, drawing);
+            PutInPlace(*copy, drawing, whole);
             if (!ent_update(*copy)) return false;
         }
         if (const auto set = drawing.Vars().sets.AppendTarget()) ssAdd(SelectionSet{*set}, *copy);
@@ -137,8 +143,8 @@ public:
     Inserted Result() const { return inserted_; }
 
 private:
-    void PutInPlace(TEntityRec& ent, const Drawing& target) const {
-        TransformCopy(ent, matrix_, target);
+    void PutInPlace(TEntityRec& ent, const Drawing& target, bool whole) const {
+        TransformCopy(ent, matrix_, target, whole);
         ent.fixedText = Settings().inheritTextFlag;
         if (symbol_.extState == SymbolMode::MarksEntities) ent.tag = UnreportedTag;
     }

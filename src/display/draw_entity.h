@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "base/function_ref.h"
 #include "display/dispatch/draw_ent.h"
@@ -41,15 +42,22 @@ void DrawWhileAdding(Drawing& drawing, FunctionRef<void(AddedEntities&)> work);
 
 class AddedEntities {
 public:
+    // A line that can take the short way waits for the lines that come after it, to go with them as one run.
     void Draw(const TEntityRec& ent);
+    // Draws the lines that wait, as must be done before the work draws anything by another way.
+    void DrawWaiting();
 
 private:
     friend void DrawWhileAdding(Drawing& drawing, FunctionRef<void(AddedEntities&)> work);
     explicit AddedEntities(Drawing& drawing);
+    void DrawOnItsOwn(const TEntityRec& ent);
+
+    static constexpr std::size_t LongestRun = 256;
 
     Drawing& drawing_;
     DrawPipe pipe_;
     TopLevelRun run_;
+    std::vector<LineInPlace> waiting_;
 };
 
 // As in plan, whatever the view: the entity's coordinates are taken for the view's. It is not listed.

@@ -92,8 +92,9 @@ void TransformCopy(TEntityRec& copy, const Matrix& matrix, const Drawing& target
 }
 
 // The layer may be the held record itself, so the journal is shown the change beside the record as it stands.
-void SwitchOn(TLayerRec& layer) {
+void SwitchOn(TLayerRec& layer, AddedEntities& drawn) {
     if (layer.on) return;
+    drawn.DrawWaiting();
     TLayerRec switched = layer;
     switched.on = true;
     DbPutLayer(switched);
@@ -123,12 +124,16 @@ public:
         // A copy that is whole once added is put in its place before, and so written once; any other is copied first,
         // since its placing changes what it owns.
         const bool whole = CopiesWhole(ent);
-        if (whole) PutInPlace(ent, drawing, whole);
+        if (whole) {
+            PutInPlace(ent, drawing, whole);
+        } else {
+            drawn.DrawWaiting();  // what it owns may be drawn as it is copied
+        }
         auto copy = DbCopyEntity(layer, ent, {.add = {.lockChecked = true}});
         if (!copy) return false;
         // A held layer has taken the copy in place already.
         if (unheld_ && &layer == &*unheld_) DbPutLayer(layer);
-        if (request_.showLayers) SwitchOn(layer);
+        if (request_.showLayers) SwitchOn(layer, drawn);
         if (!whole) {
             PutInPlace(*copy, drawing, whole);
             if (!ent_update(*copy)) return false;

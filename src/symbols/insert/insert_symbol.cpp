@@ -79,16 +79,11 @@ Inserted PlaceReference(const TSymbolRec& symbol, const InsertRequest& request) 
     return {.placed = true, .reference = reference.addr};
 }
 
-// A copy that is whole owns no attributes, and so no hatch, that would follow it.
-void TransformCopy(TEntityRec& copy, const Matrix& matrix, const Drawing& target, bool whole) {
-    if (EntKindTranOk(copy.kind)) {
-        return whole ? TransformEntity(copy, matrix, {.attributes = false, .hatch = Hatch::Stays})
-                     : TransformEntity(copy, matrix);
-    }
-    const bool layOut = Settings().inheritTextFlag;
-    TransformEntityByKind(
-        copy, matrix,
-        {.keepReadable = target.Vars().edit.keepTextReadable, .layOutTexts = layOut, .followers = !whole});
+// Without followers for a copy that is whole, which owns no attributes, and so no hatch, that would follow it.
+void TransformCopy(TEntityRec& copy, const Matrix& matrix, ByKindOptions options) {
+    if (!EntKindTranOk(copy.kind)) return TransformEntityByKind(copy, matrix, options);
+    if (options.followers) return TransformEntity(copy, matrix);
+    TransformEntity(copy, matrix, {.attributes = false, .hatch = Hatch::Stays});
 }
 
 // The layer may be the held record itself, so the journal is shown the change beside the record as it stands.
@@ -104,14 +99,18 @@ void SwitchOn(TLayerRec& layer, AddedEntities& drawn) {
 
 class CopyWalk {
 public:
-    CopyWalk(const TSymbolRec& symbol, const InsertRequest& request)
-        : symbol_(symbol), request_(request), matrix_(CopyMatrix(request)) {}
+    CopyWalk(Drawing& drawing, const TSymbolRec& symbol, const InsertRequest& request)
+        : drawing_(drawing),
+          settings_(drawing.Vars().symbols),
+          symbol_(symbol),
+          request_(request),
+          matrix_(CopyMatrix(request)) {}
 
     // False when a copy failed, which ends the walk.
     bool Place(const TEntityRec& source, AddedEntities& drawn) {
-        Drawing& drawing = CurrentDrawing();
+        Drawing& drawing = drawing_;
         TEntityRec ent = source;
-        ent.spacing *= Settings().spacingFactor;
+        ent.spacing *= settings_.spacingFactor;
         if (request_.materialFromLayer && ent.material == 0) {
             if (const auto layer = DbGetLayer(*source.drawing, source.layer)) ent.material = layer->material;
         }
@@ -125,7 +124,7 @@ public:
         // since its placing changes what it owns.
         const bool whole = CopiesWhole(ent);
         if (whole) {
-            PutInPlace(ent, drawing, whole);
+            PutInPlace(ent, whole);
         } else {
             drawn.DrawWaiting();  // what it owns may be drawn as it is copied
         }
@@ -135,7 +134,7 @@ public:
         if (unheld_ && &layer == &*unheld_) DbPutLayer(layer);
         if (request_.showLayers) SwitchOn(layer, drawn);
         if (!whole) {
-            PutInPlace(*copy, drawing, whole);
+            PutInPlace(*copy, whole);
             if (!ent_update(*copy)) return false;
         }
         if (const auto set = drawing.Vars().sets.AppendTarget()) ssAdd(SelectionSet{*set}, *copy);
@@ -148,9 +147,12 @@ public:
     Inserted Result() const { return inserted_; }
 
 private:
-    void PutInPlace(TEntityRec& ent, const Drawing& target, bool whole) const {
-        TransformCopy(ent, matrix_, target, whole);
-        ent.fixedText = Settings().inheritTextFlag;
+    void PutInPlace(TEntityRec& ent, bool whole) const {
+        TransformCopy(ent, matrix_,
+                      {.keepReadable = drawing_.Vars().edit.keepTextReadable,
+                       .layOutTexts = settings_.inheritTextFlag,
+                       .followers = !whole});
+        ent.fixedText = settings_.inheritTextFlag;
         if (symbol_.extState == SymbolMode::MarksEntities) ent.tag = UnreportedTag;
     }
 
@@ -171,10 +173,12 @@ private:
     }
 
     bool KeepsGroups() const {
-        const TDrawingVars& vars = CurrentVars();
+        const TDrawingVars& vars = drawing_.Vars();
         return request_.paste ? vars.clipboard.keepGroups : vars.explode.keepGroups;
     }
 
+    Drawing& drawing_;
+    const SymbolVars& settings_;
     const TSymbolRec& symbol_;
     const InsertRequest& request_;
     const Matrix matrix_;
@@ -196,7 +200,7 @@ Inserted PlaceCopies(const TSymbolRec& symbol, const InsertRequest& request) {
     // The clipboard's own symbol only carries what is pasted; the symbols that its entities show come along.
     if (request.paste && !CopyMissingSymbols(*symbol.drawing, drawing, symbol.addr)) return {};
 
-    CopyWalk walk(symbol, request);
+    CopyWalk walk(drawing, symbol, request);
     bool whole = true;
     {
         // However many there are, the copies are one step of the history, each made whole before the next is added.

@@ -8,6 +8,7 @@
 #include "display/output/picture_sink.h"
 #include "display/output/screen_output.h"
 #include "display/screen.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/pipe/output.h"
@@ -83,6 +84,53 @@ std::optional<std::uint64_t> EraseListedAt(Drawing& drawing, lgl_addr entity) {
 void DrawEntRec(DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) {
     draw_ent({pipe, mode, pipe.view.matrices.entity, StyledSink()}, ent, listing);
     MirrorToViews(ent, mode, listing);
+}
+
+AddedEntities::AddedEntities(Drawing& drawing)
+    : drawing_(drawing), pipe_(pipe_drawnotrack(drawing)), run_(pipe_, DrawMode::Draw, Listing::Listed) {}
+
+void AddedEntities::Draw(const TEntityRec& ent) {
+    // A view that mirrors the screen is given each entity as it is drawn.
+    const std::optional<LineInPlace> line = TheDisplayHooks().entityDrawn ? std::nullopt : run_.InPlace(ent);
+    if (!line) {
+        DrawWaiting();
+        return DrawOnItsOwn(ent);
+    }
+    waiting_.push_back(*line);
+    if (waiting_.size() == LongestRun) DrawWaiting();
+}
+
+// What the run leaves to draw_ent is read again from the store, where it stands as it was drawn.
+void AddedEntities::DrawWaiting() {
+    for (std::span<const LineInPlace> lines = waiting_; !lines.empty(); lines = lines.subspan(1)) {
+        lines = lines.subspan(run_.DrawThinLines(lines));
+        if (lines.empty()) break;
+        if (const std::optional<TEntityRec> ent = DbGetEntity(drawing_, lines.front().addr)) DrawOnItsOwn(*ent);
+    }
+    waiting_.clear();
+}
+
+void AddedEntities::DrawOnItsOwn(const TEntityRec& ent) {
+    const Unrecorded quiet(drawing_);
+    if (!run_.DrawThinLine(ent)) {
+        pipe_.highlightStyle = false;  // as a pipe of its own would have it
+        draw_ent({pipe_, DrawMode::Draw, pipe_.view.matrices.entity, StyledSink()}, ent, Listing::Listed);
+    }
+    MirrorToViews(ent, DrawMode::Draw, Listing::Listed);
+}
+
+void DrawWhileAdding(Drawing& drawing, FunctionRef<void(AddedEntities&)> work) {
+    AddedEntities added(drawing);
+    Screen* screen = drawing.Find<Screen>();
+    if (!screen || drawing.Get<DefaultOutput>().target != &screen->Output()) {
+        work(added);
+        return added.DrawWaiting();
+    }
+    (void)screen->Output().InBatches([&] {
+        work(added);
+        added.DrawWaiting();
+        return Break::None;
+    });
 }
 
 void ent_draw_2d(const TEntityRec& ent, DrawMode mode) {

@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "base/function_ref.h"
+#include "display/dispatch/draw_ent.h"
 #include "display/output/listing.h"
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/records/entity.h"
@@ -28,6 +31,34 @@ std::optional<std::uint64_t> EraseListedAt(Drawing& drawing, lgl_addr entity);
 
 // Through a pipe of the caller's.
 void DrawEntRec(DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing = Listing::Listed);
+
+class AddedEntities;
+
+// Runs work that adds many entities to the current drawing and draws each once it is whole through the run that it
+// is given, with the picture that ent_draw_dl would give each: they share one pipe, the screen paints them in batches
+// as a regenerate does, and a line with a thin solid pen goes the short way. Nothing of the drawing is journalled, so
+// the step that adds them redraws the picture when it is walked (RecordLayoutRedraw).
+void DrawWhileAdding(Drawing& drawing, FunctionRef<void(AddedEntities&)> work);
+
+class AddedEntities {
+public:
+    // A line that can take the short way waits for the lines that come after it, to go with them as one run.
+    void Draw(const TEntityRec& ent);
+    // Draws the lines that wait, as must be done before the work draws anything by another way.
+    void DrawWaiting();
+
+private:
+    friend void DrawWhileAdding(Drawing& drawing, FunctionRef<void(AddedEntities&)> work);
+    explicit AddedEntities(Drawing& drawing);
+    void DrawOnItsOwn(const TEntityRec& ent);
+
+    static constexpr std::size_t LongestRun = 256;
+
+    Drawing& drawing_;
+    DrawPipe pipe_;
+    TopLevelRun run_;
+    std::vector<LineInPlace> waiting_;
+};
 
 // As in plan, whatever the view: the entity's coordinates are taken for the view's. It is not listed.
 void ent_draw_2d(const TEntityRec& ent, DrawMode mode);

@@ -377,6 +377,43 @@ TEST_F(OnScreen, ARegenerationListsAndPaintsLinesAsDrawingEachOneDoes) {
     }
 }
 
+// Runs of lines longer than one that waits is let grow, broken by a dashed line, a highlighted one and a circle.
+TEST_F(OnScreen, EntitiesDrawnWhileAddingShowAsEachDrawnOnItsOwn) {
+    const std::vector<Segment> segments = {
+        {{10.4, 20.6}, {80.5, 33.5}}, {{-60, 95}, {160, 5}}, {{50, 50}, {50, 50}}, {{99.5, 0.5}, {0.5, 99.5}}};
+    constexpr std::size_t Lines = 700;
+    for (std::size_t i = 0; i < Lines; ++i) {
+        Vars().style = {
+            .colour = 1 + static_cast<int>(i % 4), .lineType = i % 97 == 2 ? 3 : 1, .weight = 1, .spacing = 12};
+        TEntityRec line = AddLine(segments[i % segments.size()].from, segments[i % segments.size()].to);
+        if (i == 4 || i == 400) hi_lite(true, line, {.keepInSet = true});
+        if (i == 300) {
+            TEntityRec circle = InitEntity(EntityKind::Circle);
+            circle.arc = {.centre = {40, 40}, .radius = 25};
+            ASSERT_TRUE(AddEntityToLayer(circle, Vars().style, Vars().layers.current));
+        }
+    }
+
+    // The picture and the list from a blank view and an empty list.
+    const auto drawn = [&](const auto& draw) {
+        list.Clear();
+        screen.ClearViewArea();
+        draw();
+        return std::pair{screen.Frame(), Listed(list)};
+    };
+    const auto eachOnItsOwn = drawn([&] {
+        for (const TEntityRec& ent : Entities(drawing, Scan::AllLayers)) ent_draw_dl(ent, DrawMode::Draw);
+    });
+    const auto whileAdding = drawn([&] {
+        DrawWhileAdding(drawing, [&](AddedEntities& added) {
+            for (const TEntityRec& ent : Entities(drawing, Scan::AllLayers)) added.Draw(ent);
+        });
+    });
+    ASSERT_THAT(whileAdding.second, testing::SizeIs(Lines + 1));
+    EXPECT_EQ(eachOnItsOwn.second, whileAdding.second);
+    EXPECT_TRUE(eachOnItsOwn.first == whileAdding.first);
+}
+
 // The lines of layers filled by turns lie apart in their pages; a regeneration after the first reads them from what the
 // first kept beside their pages, and must list and paint what the first did, reading their blocks.
 TEST_F(OnScreen, ARegenerationOfLayersFilledByTurnsRepeatsTheFirst) {

@@ -12,6 +12,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbol_layers.h"
@@ -277,6 +278,71 @@ TEST_F(PlaceSymbol, PastesOntoLayersByNameSwitchingThemOnAndUndoesAndRedoesThatW
     EXPECT_EQ(placed(), pasted);
     EXPECT_EQ(layerState(doors.addr), std::pair(true, 3));
     EXPECT_EQ(layerState(walls), std::pair(true, 3));
+}
+
+// A line, an arc and a circle are put in place before they are copied; a line of a linked wall is copied and then
+// put in place. Both come out turned and moved alike, and go and come back whole.
+TEST_F(PlaceSymbol, PastesTurnedAndMovedWhateverWayACopyIsWritten) {
+    TestDrawing clipboardStore;
+    TSymbolRec clip = AddSymbolToDrawing(*clipboardStore, "Clip").value();
+    {
+        const ScopedDrawing inStore(*clipboardStore);
+        const auto put = [&](TEntityRec ent, GroupWords group = {}) {
+            ent.layer = clipboardStore->Vars().layers.current;
+            ASSERT_TRUE(DbAddEntity({clip, FindOrCopyEntityLayer(*clipboardStore, ent)->addr}, ent,
+                                    clipboardStore->Vars().style));
+            ent.group = group;  // an entity is added in no group
+            ASSERT_TRUE(StoreEntityNoUndo(ent));
+            ++clip.entCount;
+        };
+        TEntityRec line = DbInitEntity(*clipboardStore, EntityKind::Line);
+        line.line = {{10, 0}, {20, 0}};
+        put(line);
+        TEntityRec arc = DbInitEntity(*clipboardStore, EntityKind::Arc);
+        arc.arc = {.centre = {10, 0}, .radius = 5, .startAngle = 0, .endAngle = HalfPi};
+        put(arc);
+        TEntityRec circle = DbInitEntity(*clipboardStore, EntityKind::Circle);
+        circle.arc = {.centre = {20, 5}, .radius = 2};
+        put(circle);
+        TEntityRec linked = DbInitEntity(*clipboardStore, EntityKind::Line);
+        linked.line = {{10, 0}, {10, 5}};
+        put(linked, {.kind = GroupWords::LinkedWall, .number = 1, .side = 1});
+        ASSERT_TRUE(sym_update(clip));
+    }
+    ScopedDrawing current(*drawing);
+    drawing->Journal().PlaceStopPoint();
+    const Inserted inserted = InsertSymbol(clip, {.paste = true,
+                                                  .layers = ExplodedLayer::Current,
+                                                  .basePoint = {10, 0, 0},
+                                                  .insertionPoint = {100, 100, 0},
+                                                  .angle = HalfPi,
+                                                  .zAtZero = true});
+    EXPECT_EQ(inserted.copies, 4);
+    const auto pasted = [&] {
+        const std::vector<TEntityRec> found = AllEntities();
+        EXPECT_THAT(found, SizeIs(4));
+        return found;
+    };
+    const auto expectPlaced = [&] {
+        const std::vector<TEntityRec> found = pasted();
+        if (found.size() != 4) return;
+        EXPECT_THAT(found[0].line.from, IsNear({100, 100, 0}));
+        EXPECT_THAT(found[0].line.to, IsNear({100, 110, 0}));
+        EXPECT_THAT(found[1].arc.centre, IsNear({100, 100, 0}));
+        EXPECT_NEAR(found[1].arc.startAngle, HalfPi, 1e-9);
+        EXPECT_NEAR(found[1].arc.endAngle, Pi, 1e-9);
+        EXPECT_THAT(found[2].arc.centre, IsNear({95, 110, 0}));
+        EXPECT_DOUBLE_EQ(found[2].arc.radius, 2);
+        EXPECT_THAT(found[3].line.from, IsNear({100, 100, 0}));
+        EXPECT_THAT(found[3].line.to, IsNear({95, 100, 0}));
+        EXPECT_EQ(found[3].group.kind, GroupWords::LinkedWall);
+    };
+    expectPlaced();
+    drawing->Journal().PlaceStopPoint();
+    drawing->Journal().Undo();
+    EXPECT_THAT(AllEntities(), IsEmpty());
+    drawing->Journal().Redo();
+    expectPlaced();
 }
 
 TEST_F(PlaceSymbol, PastesWithTheSymbolsThatItsEntitiesShowButNotTheClipboardItself) {

@@ -279,17 +279,21 @@ TopLevelRun::TopLevelRun(DrawPipe& pipe, DrawMode mode, Listing listing)
 }
 
 bool TopLevelRun::DrawThinLine(const TEntityRec& ent) {
-    if (!screen_ || ent.kind != Line || !screen_->Holds(ent)) return false;
-    const LineInPlace line{.addr = ent.addr,
-                           .line = ent.line,
-                           .colour = ent.colour,
-                           .lineType = ent.lineType,
-                           .selectionBits = ent.selectionBits,
-                           .weight = ent.weight,
-                           .tag = ent.tag,
-                           .penStyle = ent.penStyle,
-                           .hasAttributes = !ent.attributes.empty()};
-    return DrawThinLines({&line, 1}) == 1;
+    const std::optional<LineInPlace> line = InPlace(ent);
+    return line && DrawThinLines({&*line, 1}) == 1;
+}
+
+std::optional<LineInPlace> TopLevelRun::InPlace(const TEntityRec& ent) const {
+    if (!screen_ || ent.kind != Line || !screen_->Holds(ent)) return std::nullopt;
+    return LineInPlace{.addr = ent.addr,
+                       .line = ent.line,
+                       .colour = ent.colour,
+                       .lineType = ent.lineType,
+                       .selectionBits = ent.selectionBits,
+                       .weight = ent.weight,
+                       .tag = ent.tag,
+                       .penStyle = ent.penStyle,
+                       .hasAttributes = !ent.attributes.empty()};
 }
 
 std::size_t TopLevelRun::PlainLines(std::span<const LineInPlace> lines) const {

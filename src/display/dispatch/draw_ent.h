@@ -24,6 +24,9 @@ public:
     bool TakesShortWay() const { return screen_ != nullptr; }
     // False when the entity is left to draw_ent.
     bool DrawThinLine(const TEntityRec& ent);
+    // A line of the screen's drawing as DrawThinLines takes it; nothing for any other record, or where no line of the
+    // run can take the short way.
+    std::optional<LineInPlace> InPlace(const TEntityRec& ent) const;
     // The same for the lines of a run of the pipe's drawing, read in place, in order: how many it drew before the
     // first that it leaves to draw_ent of its whole record, or before the pipe stopped.
     std::size_t DrawThinLines(std::span<const LineInPlace> lines);

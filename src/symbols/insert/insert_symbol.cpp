@@ -79,16 +79,17 @@ Inserted PlaceReference(const TSymbolRec& symbol, const InsertRequest& request) 
     return {.placed = true, .reference = reference.addr};
 }
 
-void TransformCopy(TEntityRec& copy, const Matrix& matrix) {
-    if (EntKindTranOk(copy.kind)) return TransformEntity(copy, matrix);
-    const bool layOut = Settings().inheritTextFlag;
-    TransformEntityByKind(copy, matrix,
-                          {.keepReadable = copy.drawing->Vars().edit.keepTextReadable, .layOutTexts = layOut});
+// Without followers for a copy that is whole, which owns no attributes, and so no hatch, that would follow it.
+void TransformCopy(TEntityRec& copy, const Matrix& matrix, ByKindOptions options) {
+    if (!EntKindTranOk(copy.kind)) return TransformEntityByKind(copy, matrix, options);
+    if (options.followers) return TransformEntity(copy, matrix);
+    TransformEntity(copy, matrix, {.attributes = false, .hatch = Hatch::Stays});
 }
 
 // The layer may be the held record itself, so the journal is shown the change beside the record as it stands.
-void SwitchOn(TLayerRec& layer) {
+void SwitchOn(TLayerRec& layer, AddedEntities& drawn) {
     if (layer.on) return;
+    drawn.DrawWaiting();
     TLayerRec switched = layer;
     switched.on = true;
     DbPutLayer(switched);
@@ -98,14 +99,18 @@ void SwitchOn(TLayerRec& layer) {
 
 class CopyWalk {
 public:
-    CopyWalk(const TSymbolRec& symbol, const InsertRequest& request)
-        : symbol_(symbol), request_(request), matrix_(CopyMatrix(request)) {}
+    CopyWalk(Drawing& drawing, const TSymbolRec& symbol, const InsertRequest& request)
+        : drawing_(drawing),
+          settings_(drawing.Vars().symbols),
+          symbol_(symbol),
+          request_(request),
+          matrix_(CopyMatrix(request)) {}
 
     // False when a copy failed, which ends the walk.
-    bool Place(const TEntityRec& source) {
-        Drawing& drawing = CurrentDrawing();
+    bool Place(const TEntityRec& source, AddedEntities& drawn) {
+        Drawing& drawing = drawing_;
         TEntityRec ent = source;
-        ent.spacing *= Settings().spacingFactor;
+        ent.spacing *= settings_.spacingFactor;
         if (request_.materialFromLayer && ent.material == 0) {
             if (const auto layer = DbGetLayer(*source.drawing, source.layer)) ent.material = layer->material;
         }
@@ -115,22 +120,26 @@ public:
             wrterri(msg::LockedTargetLayer);
             return true;
         }
-        auto copy = DbCopyEntity(layer, ent);
+        // A copy that is whole once added is put in its place before, and so written once; any other is copied first,
+        // since its placing changes what it owns.
+        const bool whole = CopiesWhole(ent);
+        if (whole) {
+            PutInPlace(ent, whole);
+        } else {
+            drawn.DrawWaiting();  // what it owns may be drawn as it is copied
+        }
+        auto copy = DbCopyEntity(layer, ent, {.add = {.lockChecked = true}});
         if (!copy) return false;
         // A held layer has taken the copy in place already.
         if (unheld_ && &layer == &*unheld_) DbPutLayer(layer);
-        if (request_.showLayers) SwitchOn(layer);
-
-        TransformCopy(*copy, matrix_);
-        copy->fixedText = Settings().inheritTextFlag;
-        if (symbol_.extState == SymbolMode::MarksEntities) copy->tag = UnreportedTag;
-        if (!ent_update(*copy)) return false;
+        if (request_.showLayers) SwitchOn(layer, drawn);
+        if (!whole) {
+            PutInPlace(*copy, whole);
+            if (!ent_update(*copy)) return false;
+        }
         if (const auto set = drawing.Vars().sets.AppendTarget()) ssAdd(SelectionSet{*set}, *copy);
         if (KeepsGroups() && source.groupEnd) SetEntGroupEnd(*copy);
-        if (layer.on) {
-            const Unrecorded quiet(drawing);
-            ent_draw_dl(*copy, DrawMode::Draw);
-        }
+        if (layer.on) drawn.Draw(*copy);
         ++inserted_.copies;
         return true;
     }
@@ -138,6 +147,15 @@ public:
     Inserted Result() const { return inserted_; }
 
 private:
+    void PutInPlace(TEntityRec& ent, bool whole) const {
+        TransformCopy(ent, matrix_,
+                      {.keepReadable = drawing_.Vars().edit.keepTextReadable,
+                       .layOutTexts = settings_.inheritTextFlag,
+                       .followers = !whole});
+        ent.fixedText = settings_.inheritTextFlag;
+        if (symbol_.extState == SymbolMode::MarksEntities) ent.tag = UnreportedTag;
+    }
+
     // The layer that takes the copies of a source layer's entities is found once for the whole walk, by the
     // source layer's name, and then changed in place in the layers' hold, which writes it back when the walk ends.
     TLayerRec& TargetLayer(Drawing& drawing, const TEntityRec& ent) {
@@ -155,10 +173,12 @@ private:
     }
 
     bool KeepsGroups() const {
-        const TDrawingVars& vars = CurrentVars();
+        const TDrawingVars& vars = drawing_.Vars();
         return request_.paste ? vars.clipboard.keepGroups : vars.explode.keepGroups;
     }
 
+    Drawing& drawing_;
+    const SymbolVars& settings_;
     const TSymbolRec& symbol_;
     const InsertRequest& request_;
     const Matrix matrix_;
@@ -180,16 +200,18 @@ Inserted PlaceCopies(const TSymbolRec& symbol, const InsertRequest& request) {
     // The clipboard's own symbol only carries what is pasted; the symbols that its entities show come along.
     if (request.paste && !CopyMissingSymbols(*symbol.drawing, drawing, symbol.addr)) return {};
 
-    CopyWalk walk(symbol, request);
+    CopyWalk walk(drawing, symbol, request);
     bool whole = true;
     {
         // However many there are, the copies are one step of the history, each made whole before the next is added.
         const BulkAdding bulk(drawing);
         const TimeStampUpdate update;
-        for (const TEntityRec& ent : SymbolEntities(symbol)) {
-            whole = walk.Place(ent);
-            if (!whole) break;
-        }
+        DrawWhileAdding(drawing, [&](AddedEntities& drawn) {
+            ReadSymbolEntitiesOver(symbol, [&](const TEntityRec& ent) {
+                whole = walk.Place(ent, drawn);
+                return whole;
+            });
+        });
     }
     if (whole) StopGroupAllLayers(drawing);
     // The copies were drawn as they came; a walk that brings them back draws the picture again once for all of them.

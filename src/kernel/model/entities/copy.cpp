@@ -8,6 +8,7 @@
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/storage/entity_chain.h"
 #include "kernel/model/storage/entity_hooks.h"
+#include "kernel/model/storage/formed_entity.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/store/blob.h"
 #include "kernel/store/entity_fields.h"
@@ -16,15 +17,13 @@
 namespace zk {
 namespace {
 
-// The source's record as the target is to add it: owning no chains yet.
-TEntityRec Bare(const TEntityRec& source) {
-    TEntityRec copy = source;
+// A copy of the source's record becomes what the target is to add: owning no chains yet.
+void MakeBare(TEntityRec& copy) {
     copy.groupEnd = false;
     if (copy.kind == EntityKind::XRef) copy.xref.space = XRefPart::Unbound;
     if (ChainEnds* vertices = VertexChainOf(copy)) *vertices = {};
     if (ChainEnds* voids = VoidChainOf(copy)) *voids = {};
     if (copy.kind == EntityKind::Polyline) copy.matrix = {};  // there are no vertices yet to fold it into
-    return copy;
 }
 
 bool CopyTexts(const TEntityRec& source, TEntityRec& copy) {
@@ -67,29 +66,50 @@ void TakeBack(EntityHome target, TEntityRec& copy) {
     --target.count;
 }
 
-std::optional<TEntityRec> CopyInto(EntityHome target, const TEntityRec& source, const CopyOptions& options) {
-    if (!PartFloorHooks().copyPattern(source, target.drawing)) return std::nullopt;
-    TEntityRec copy = Bare(source);
+bool OwnsNoChain(const TEntityRec& source) {
+    const ChainEnds* vertices = VertexChainOf(source);
+    const ChainEnds* voids = VoidChainOf(source);
+    return (!vertices || vertices->empty()) && (!voids || voids->empty());
+}
+
+// The record is made in the place that is returned, since it is large and a paste copies many.
+std::optional<TEntityRec> CopyInto(EntityHome target, const TEntityRec& source, const CopyOptions& options,
+                                   bool whole) {
+    std::optional<TEntityRec> made;
+    if (!PartFloorHooks().copyPattern(source, target.drawing)) return made;
+    TEntityRec& copy = made.emplace(source);
+    MakeBare(copy);
     MapLineTypesToDrawing(*source.drawing, target.drawing, copy);
     copy.material = TranslateMaterialIndex(*source.drawing, target.drawing, source.material);
     // A bare copy would be measured without its vertices and texts.
-    if (!DbAddEntity(target, copy, GetEntityStyle(copy), {.widenExtents = false, .link = options.add.link}))
-        return std::nullopt;
-    if (!Complete(source, copy, options)) {
+    if (!DbAddEntity(target, copy, GetEntityStyle(copy),
+                     {.widenExtents = false, .link = options.add.link, .lockChecked = options.add.lockChecked})) {
+        made.reset();
+        return made;
+    }
+    if (!whole && !Complete(source, copy, options)) {
         TakeBack(target, copy);
-        return std::nullopt;
+        made.reset();
+        return made;
     }
     if (copy.kind == EntityKind::XRef) PartFloorHooks().fixUpXRef(source, copy, options.bindXRef);
     if (options.add.widenExtents) EntityFloorHooks().widenExtents(copy, target, target.count == 1);
     if (options.selectionSets) PartFloorHooks().joinSetsOf(source, copy);
-    return copy;
+    return made;
 }
 
 }  // namespace
 
+bool CopiesWhole(const TEntityRec& source) {
+    return KeepsAllInItsBlocks(source.kind) && source.attributes.empty() && source.group == GroupWords{} &&
+           OwnsNoChain(source);
+}
+
 std::optional<TEntityRec> DbCopyEntity(EntityHome target, const TEntityRec& source, CopyOptions options) {
+    // The floors above look after an object while it is copied, and a whole entity is none.
+    if (CopiesWhole(source)) return CopyInto(target, source, options, true);
     std::optional<TEntityRec> copy;
-    PartFloorHooks().whileCopying(source, target.drawing, [&] { copy = CopyInto(target, source, options); });
+    PartFloorHooks().whileCopying(source, target.drawing, [&] { copy = CopyInto(target, source, options, false); });
     return copy;
 }
 

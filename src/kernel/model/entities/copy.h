@@ -14,6 +14,11 @@ struct CopyOptions {
     AddOptions add = {};
 };
 
+// Whether a copy of the entity is whole as soon as it is added: it owns no chain, text or attribute that is copied
+// after it, and belongs to no group. What is done to such a record before it is copied is as good as done to the copy
+// and written again.
+bool CopiesWhole(const TEntityRec& source);
+
 // Appends a copy to a layer or symbol, whose record the caller writes back. Line types and materials are translated
 // for the target drawing. Nothing is left behind by a copy that fails.
 std::optional<TEntityRec> DbCopyEntity(EntityHome target, const TEntityRec& source, CopyOptions options = {});

@@ -56,9 +56,10 @@ const Desc& OrSolid(const SlotTable<Desc>& table, int slot) {
 
 int MapSlot(Drawing& source, Drawing& target, int slot, auto tableOf, auto findByName) {
     if (&LineTypeSourceOf(source) == &LineTypeSourceOf(target)) return slot;
-    const auto* desc = tableOf(source).Find(slot);
+    const auto& from = tableOf(source);
+    const auto* desc = from.Find(slot);
     if (!desc) return SolidLineType;
-    if (!tableOf(source).IsCustomSlot(slot)) return slot;
+    if (!from.IsCustomSlot(slot)) return slot;
     const std::optional<int> known = findByName(target, desc->name);
     return known ? *known : tableOf(target).Add(*desc).value_or(SolidLineType);
 }

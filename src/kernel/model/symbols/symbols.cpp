@@ -49,6 +49,16 @@ ChainRange<TEntityRec> SymbolEntities(const TSymbolRec& symbol) {
     return EntityChain(*symbol.drawing, symbol.entities.first);
 }
 
+void ReadSymbolEntitiesOver(const TSymbolRec& symbol, FunctionRef<bool(const TEntityRec&)> visit) {
+    Drawing& drawing = *symbol.drawing;
+    ChainGuard guard(drawing.Store());
+    TEntityRec ent;
+    for (lgl_addr at = symbol.entities.first; at; at = ent.next) {
+        guard.Visit(at);
+        if (!DbGetEntityOver(drawing, at, ent) || !visit(ent)) return;
+    }
+}
+
 bool sym_update(TSymbolRec& symbol) {
     Drawing& drawing = *symbol.drawing;
     const TSymbolRec stored = GetSymbolOrFail(drawing, symbol.addr);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/function_ref.h"
 #include "kernel/model/symbols/symbol_storage.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
@@ -26,6 +27,9 @@ std::optional<TSymbolRec> SymbolOf(const TEntityRec& reference);
 // The drawing's symbols, oldest first.
 ChainRange<TSymbolRec> Symbols(Drawing& drawing = CurrentDrawing());
 ChainRange<TEntityRec> SymbolEntities(const TSymbolRec& symbol);
+// The same, each read over the one before as DbGetEntityOver reads it, which costs a line after a line only what a
+// line stores, into a record that the walk lends to `visit`. The walk stops where `visit` returns false.
+void ReadSymbolEntitiesOver(const TSymbolRec& symbol, FunctionRef<bool(const TEntityRec&)> visit);
 
 // Writes the record back, its name without the extension of symbol files. The symbol stays where it is in the chain
 // whatever links the record holds. False when there is no room for a new name; all else is written even then.

@@ -85,6 +85,38 @@ TEST_F(SymbolsTest, AreFoundByNameAcrossRenamesDeletionsAndSaves) {
     EXPECT_TRUE(test::IsSound(drawing));
 }
 
+// Lines after lines are read by what a line stores alone, and any other kind between them whole.
+TEST_F(SymbolsTest, AWalkThatReadsOverTheLastGivesWhatAReadOfEachGives) {
+    TSymbolRec symbol = Add("Mixed");
+    for (int n = 0; n < 6; ++n) {
+        TEntityRec ent = InitEntity(n == 3 ? EntityKind::Circle : EntityKind::Line);
+        Vars().style = {.colour = 1 + n, .lineType = n % 2 == 0 ? 1 : 3, .weight = 1, .spacing = 12};
+        ent.line = {{1.0 * n, 0}, {1.0 * n, 5}};
+        ent.arc = {.centre = {1, 1}, .radius = 2};
+        TEntityRec stored = Put(symbol, ent);
+        if (n == 4) ssAdd(SelectionSet{0}, stored);
+    }
+    const auto seen = [](const TEntityRec& ent) {
+        return std::tuple{ent.kind,   ent.addr,     ent.next,          ent.line.from, ent.line.to,
+                          ent.colour, ent.lineType, ent.selectionBits, ent.arc.radius};
+    };
+    std::vector<decltype(seen(TEntityRec{}))> each, over;
+    for (const TEntityRec& ent : SymbolEntities(symbol)) each.push_back(seen(ent));
+    ReadSymbolEntitiesOver(symbol, [&](const TEntityRec& ent) {
+        over.push_back(seen(ent));
+        return over.size() < 6;
+    });
+    ASSERT_EQ(each.size(), 6U);
+    EXPECT_EQ(over, each);
+
+    over.clear();
+    ReadSymbolEntitiesOver(symbol, [&](const TEntityRec& ent) {
+        over.push_back(seen(ent));
+        return over.size() < 2;
+    });
+    EXPECT_EQ(over, std::vector(each.begin(), each.begin() + 2));
+}
+
 TEST_F(SymbolsTest, DeletingOneFreesAllThatItHolds) {
     TSymbolRec symbol = Add("Door");
     Put(symbol, InitEntity(EntityKind::Line));

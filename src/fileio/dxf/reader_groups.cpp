@@ -288,7 +288,7 @@ DxfGroupReader::Got DxfGroupReader::ReadAscii(DxfGroup& group) {
     return Got::Group;
 }
 
-bool DxfGroupReader::ReadPlainCode(DxfGroup& group) {
+inline bool DxfGroupReader::ReadPlainCode(DxfGroup& group) {
     if (static_cast<std::ptrdiff_t>(bytes_.size() - position_) < PlainRoom) return false;
     const char* at = bytes_.data() + position_;
     const int digits = DigitRun(at);
@@ -300,7 +300,7 @@ bool DxfGroupReader::ReadPlainCode(DxfGroup& group) {
     return true;
 }
 
-bool DxfGroupReader::ReadPlainReal(DxfGroup& group) {
+inline bool DxfGroupReader::ReadPlainReal(DxfGroup& group) {
     const char* start = bytes_.data() + position_;
     const std::optional<PlainNumber> plain = PlainDecimalAt(start, bytes_.data() + bytes_.size());
     if (!plain) return false;

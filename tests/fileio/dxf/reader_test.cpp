@@ -210,6 +210,16 @@ TEST(DxfReader, ReadsAFileOfEntitiesAloneAndUnitComments) {
     EXPECT_EQ(UnitOfComment("units: feetish"), std::nullopt);
 }
 
+// An embedded object repeats the codes of the layer and the colour with other meanings.
+TEST(DxfReader, TakesTheCommonGroupsOfAnEntityFromBeforeItsEmbeddedObject) {
+    const DxfInFile file = Read(
+        "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nWalls\n62\n3\n10\n0\n20\n0\n11\n1\n21\n0\n"
+        "101\nEmbedded Object\n8\nOther\n62\n5\n0\nENDSEC\n0\nEOF\n");
+    ASSERT_EQ(file.entities.size(), 1u);
+    EXPECT_EQ(file.entities[0].common.layer, "Walls");
+    EXPECT_EQ(file.entities[0].common.colour, 3);
+}
+
 TEST(DxfReader, DecodesTheCodePageAndUnicodeEscapes) {
     const std::string header =
         "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1251\n0\nENDSEC\n";

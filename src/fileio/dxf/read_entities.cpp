@@ -386,7 +386,9 @@ std::array<Point, 4> Corners(DxfGroups groups) {
 
 DxfInCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder) {
     DxfInCommon common;
-    for (const DxfGroup& group : OwnPart(groups)) {
+    for (const DxfGroup& group : groups) {
+        // The groups of an embedded object, which begin with code 101, repeat codes with other meanings.
+        if (group.code == 101) break;
         switch (group.code) {
         case 8: common.layer = decoder.Decode(group.text); break;
         case 6: common.lineType = decoder.Decode(group.text); break;

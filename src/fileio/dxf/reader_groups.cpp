@@ -107,14 +107,21 @@ std::uint32_t DigitsValue(const char* at, int count) {
 
 constexpr std::uint32_t DecimalPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
+// The bytes that must follow the start of a plain number or code for its reading, with its line break, to stay inside
+// the file: a sign, seven digits, a point and the word of decimals after it, and a break.
+constexpr std::ptrdiff_t PlainRoom = 24;
+
+struct PlainNumber {
+    double value = 0;
+    const char* end = nullptr;  // of its text
+};
+
 // A real as most files write it, digits with a point between them and no exponent, each side shorter than eight
 // digits: its digits make an integer that a double holds, which divided by a power of ten that is exact is the
-// correctly rounded value, the same that from_chars gives, at a fraction of its cost. Nothing for any other form, and
-// when fewer than eight bytes can be read after the text.
-std::optional<double> PlainDecimal(std::string_view text, const char* readable) {
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    if (text.empty() || readable - end < static_cast<std::ptrdiff_t>(WordBytes)) return std::nullopt;
+// correctly rounded value, the same that from_chars gives, at a fraction of its cost. Read from `at` as far as that
+// form goes; nothing when it is none, and when fewer than PlainRoom bytes can be read from `at`.
+std::optional<PlainNumber> PlainDecimalAt(const char* at, const char* readable) {
+    if (readable - at < PlainRoom) return std::nullopt;
     const bool negative = *at == '-';
     at += negative ? 1 : 0;
     const int whole = DigitRun(at);
@@ -122,16 +129,30 @@ std::optional<double> PlainDecimal(std::string_view text, const char* readable) 
     std::uint64_t digits = whole > 0 ? DigitsValue(at, whole) : 0;
     at += whole;
     int decimals = 0;
-    if (at != end && *at == '.') {
+    if (*at == '.') {
         ++at;
         decimals = DigitRun(at);
         if (decimals == static_cast<int>(WordBytes)) return std::nullopt;
         if (decimals > 0) digits = digits * DecimalPowers[decimals] + DigitsValue(at, decimals);
         at += decimals;
     }
-    if (at != end || whole + decimals == 0) return std::nullopt;
+    if (whole + decimals == 0) return std::nullopt;
     const double value = static_cast<double>(digits) / ExactPowersOfTen[static_cast<std::size_t>(decimals)];
-    return negative ? -value : value;
+    return PlainNumber{negative ? -value : value, at};
+}
+
+// The same for the whole of a text.
+std::optional<double> PlainDecimal(std::string_view text, const char* readable) {
+    if (text.empty()) return std::nullopt;
+    const std::optional<PlainNumber> plain = PlainDecimalAt(text.data(), readable);
+    if (!plain || plain->end != text.data() + text.size()) return std::nullopt;
+    return plain->value;
+}
+
+// The length of the line break at `at`, "\n" or "\r\n"; 0 when there is none.
+int LineBreakAt(const char* at) {
+    if (*at == '\n') return 1;
+    return *at == '\r' && at[1] == '\n' ? 2 : 0;
 }
 
 // A group code of up to eight digits, as all are written. Nothing for any other form, and when fewer than eight
@@ -239,26 +260,57 @@ DxfGroupReader::Got DxfGroupReader::ReadAscii(DxfGroup& group) {
         damage_ = DxfError(line, GetMsg(what));
         return Got::Damage;
     };
-    std::string_view codeLine;
-    // Blank lines between groups are forgiven at the end of a file only.
-    do {
-        codeLine = ReadLine();
-        if (!codeLine.data()) return Got::End;
-    } while (position_ >= bytes_.size() && Trim(codeLine).empty());
-    group.line = line_;
-    const std::string_view codeText = TrimBlanks(codeLine);
-    if (const std::optional<int> plain = PlainInteger(codeText, bytes_.data() + bytes_.size())) {
-        group.code = *plain;
+    // Most groups are read without looking for the ends of their lines first: a code of digits alone, and a real in
+    // the plain form, each right before its line break.
+    if (ReadPlainCode(group)) {
+        if (ValueKindOfCode(group.code) == DxfValueKind::Real && ReadPlainReal(group)) return Got::Group;
     } else {
-        const auto [at, error] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), group.code);
-        if (codeText.empty() || error != std::errc() || at != codeText.data() + codeText.size() || group.code < 0)
-            return damaged(group.line, msg::DxfCodeNotNumber);
+        std::string_view codeLine;
+        // Blank lines between groups are forgiven at the end of a file only.
+        do {
+            codeLine = ReadLine();
+            if (!codeLine.data()) return Got::End;
+        } while (position_ >= bytes_.size() && Trim(codeLine).empty());
+        group.line = line_;
+        const std::string_view codeText = TrimBlanks(codeLine);
+        if (const std::optional<int> plain = PlainInteger(codeText, bytes_.data() + bytes_.size())) {
+            group.code = *plain;
+        } else {
+            const auto [at, error] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), group.code);
+            if (codeText.empty() || error != std::errc() || at != codeText.data() + codeText.size() || group.code < 0)
+                return damaged(group.line, msg::DxfCodeNotNumber);
+        }
     }
     const std::string_view value = ReadLine();
     if (!value.data()) return damaged(group.line, msg::DxfValueMissing);
     group.text = value;
     if (!ParseNumber(group, bytes_.data() + bytes_.size())) return damaged(line_, msg::DxfValueNotNumber);
     return Got::Group;
+}
+
+inline bool DxfGroupReader::ReadPlainCode(DxfGroup& group) {
+    if (static_cast<std::ptrdiff_t>(bytes_.size() - position_) < PlainRoom) return false;
+    const char* at = bytes_.data() + position_;
+    const int digits = DigitRun(at);
+    const int lineBreak = LineBreakAt(at + digits);
+    if (digits == 0 || digits == static_cast<int>(WordBytes) || lineBreak == 0) return false;
+    group.code = static_cast<int>(DigitsValue(at, digits));
+    position_ += static_cast<std::size_t>(digits + lineBreak);
+    group.line = ++line_;
+    return true;
+}
+
+inline bool DxfGroupReader::ReadPlainReal(DxfGroup& group) {
+    const char* start = bytes_.data() + position_;
+    const std::optional<PlainNumber> plain = PlainDecimalAt(start, bytes_.data() + bytes_.size());
+    if (!plain) return false;
+    const int lineBreak = LineBreakAt(plain->end);
+    if (lineBreak == 0) return false;
+    group.text = std::string_view(start, plain->end);
+    group.real = plain->value;
+    position_ = static_cast<std::size_t>(plain->end - bytes_.data() + lineBreak);
+    ++line_;
+    return true;
 }
 
 Result<bool> DxfGroupReader::ReadBody(std::vector<DxfGroup>& body) {

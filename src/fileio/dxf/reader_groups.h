@@ -55,6 +55,10 @@ private:
     Result<std::optional<DxfGroup>> NextAscii();
     // Without the wrapping of a Result, for the groups of a body; on damage, what went wrong is left in damage_.
     Got ReadAscii(DxfGroup& group);
+    // The code line, when it holds digits alone, and the value line, when it holds a real in the plain form: read
+    // up to and with their breaks. False, and nothing read, for any other form.
+    bool ReadPlainCode(DxfGroup& group);
+    bool ReadPlainReal(DxfGroup& group);
     Result<std::optional<DxfGroup>> NextBinary();
     // The next line without its break; at the end of the bytes, one whose data is null. Returned in registers, where an
     // optional would go through memory and hold up the reading of every group.

@@ -132,11 +132,7 @@ lgl_addr DxfConverter::CreateLayer(const std::string& original, int colour, bool
     return layer->addr;
 }
 
-DxfConverter::Spelling& DxfConverter::SpellingOf(std::string_view name) {
-    // Each entity asks for its layer, and then for the layer's colour and line type.
-    if (name.data() == convertedSpelling_.name.data() && name.size() == convertedSpelling_.name.size() &&
-        convertedSpelling_.spelling)
-        return *convertedSpelling_.spelling;
+DxfConverter::Spelling& DxfConverter::LookUpSpelling(std::string_view name) {
     // Names that differ mostly in their length or their last character, as layers' names do, find different places.
     const std::size_t place = name.empty() ? 0
                                            : name.size() * 31 + static_cast<unsigned char>(name.front()) * 7 +
@@ -149,22 +145,16 @@ DxfConverter::Spelling& DxfConverter::SpellingOf(std::string_view name) {
     return spelt->second;
 }
 
-DxfConverter::LayerEntry* DxfConverter::KnownLayer(std::string_view name) {
-    Spelling& spelling = SpellingOf(name);
-    if (!spelling.known) {
-        // A layer that is not known yet may be made next.
-        const std::string_view trimmed = Trim(name);
-        const auto found = layers_.find(trimmed.empty() ? std::string_view("0") : trimmed);
-        if (found != layers_.end()) spelling.known = &found->second;
-    }
+DxfConverter::LayerEntry* DxfConverter::FindKnownLayer(std::string_view name, Spelling& spelling) {
+    // A layer that is not known yet may be made next.
+    const std::string_view trimmed = Trim(name);
+    const auto found = layers_.find(trimmed.empty() ? std::string_view("0") : trimmed);
+    if (found != layers_.end()) spelling.known = &found->second;
     return spelling.known;
 }
 
-lgl_addr DxfConverter::LayerFor(std::string_view name) {
-    if (const LayerEntry* known = KnownLayer(name)) {
-        if (known->layer) return known->layer;
-        return CurrentLayerRec(drawing_).addr;  // a layer of an external reference
-    }
+lgl_addr DxfConverter::LayerOfUnknownOrReference(std::string_view name, const LayerEntry* known) {
+    if (known) return CurrentLayerRec(drawing_).addr;  // a layer of an external reference
     // A layer that the table does not list is made all the same.
     const std::string original(Trim(name));
     const lgl_addr made = CreateLayer(original.empty() ? "0" : original, 7, true);

@@ -127,10 +127,28 @@ private:
         LayerEntry* known = nullptr;         // into layers_; null until the file's table or the drawing has it
         std::optional<int> lineTypeByLayer;  // the slot of an entity on it that takes its line type by layer
     };
-    Spelling& SpellingOf(std::string_view name);
+    // Each entity asks for its layer, and then for the layer's colour and line type: the answers for the entity that
+    // Convert converts are at hand here, and only the rest go to the tables.
+    Spelling& SpellingOf(std::string_view name) {
+        if (name.data() == convertedSpelling_.name.data() && name.size() == convertedSpelling_.name.size() &&
+            convertedSpelling_.spelling)
+            return *convertedSpelling_.spelling;
+        return LookUpSpelling(name);
+    }
+    Spelling& LookUpSpelling(std::string_view name);
     // The entry of a layer by the name that an entity gives, or null when the file's table and the drawing lack it.
-    LayerEntry* KnownLayer(std::string_view name);
-    lgl_addr LayerFor(std::string_view name);
+    LayerEntry* KnownLayer(std::string_view name) {
+        Spelling& spelling = SpellingOf(name);
+        return spelling.known ? spelling.known : FindKnownLayer(name, spelling);
+    }
+    LayerEntry* FindKnownLayer(std::string_view name, Spelling& spelling);
+    lgl_addr LayerFor(std::string_view name) {
+        const LayerEntry* known = KnownLayer(name);
+        return known && known->layer ? known->layer : LayerOfUnknownOrReference(name, known);
+    }
+    // The current layer for a layer of an external reference, which gets none; a new layer for one that the file's
+    // table does not list.
+    lgl_addr LayerOfUnknownOrReference(std::string_view name, const LayerEntry* known);
     lgl_addr CreateLayer(const std::string& name, int colour, bool on);
     std::int32_t ColourOf(const DxfInCommon& common);
     int LineTypeOf(const DxfInCommon& common);

@@ -210,6 +210,16 @@ TEST(DxfReader, ReadsAFileOfEntitiesAloneAndUnitComments) {
     EXPECT_EQ(UnitOfComment("units: feetish"), std::nullopt);
 }
 
+// An embedded object repeats the codes of the layer and the colour with other meanings.
+TEST(DxfReader, TakesTheCommonGroupsOfAnEntityFromBeforeItsEmbeddedObject) {
+    const DxfInFile file = Read(
+        "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nWalls\n62\n3\n10\n0\n20\n0\n11\n1\n21\n0\n"
+        "101\nEmbedded Object\n8\nOther\n62\n5\n0\nENDSEC\n0\nEOF\n");
+    ASSERT_EQ(file.entities.size(), 1u);
+    EXPECT_EQ(file.entities[0].common.layer, "Walls");
+    EXPECT_EQ(file.entities[0].common.colour, 3);
+}
+
 TEST(DxfReader, DecodesTheCodePageAndUnicodeEscapes) {
     const std::string header =
         "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1251\n0\nENDSEC\n";
@@ -263,6 +273,28 @@ TEST(DxfReader, ReadsRealsAsTheStandardConversionDoes) {
     }
 }
 
+// What may follow a group's value: the end of the file, a little more of it, or enough that its lines are read without
+// looking for their ends first; with either line break.
+struct DxfGroupEnding {
+    std::string_view lineBreak, rest;
+};
+constexpr DxfGroupEnding DxfGroupEndings[] = {
+    {"\n", ""},
+    {"\n", "\n0\nENDSEC\n"},
+    {"\r\n", "\r\n0\r\nENDSEC\r\n"},
+    {"\n", "\n999\nand the file goes on for a while after this\n"},
+    {"\r\n", "\r\n999\r\nand the file goes on for a while after this\r\n"},
+};
+
+// The group after the first: its line, and that it is read from where the first one ended.
+void ExpectSecondGroup(DxfGroupReader& groups, const DxfGroupEnding& ending) {
+    if (ending.rest.empty()) return;
+    const auto next = groups.Next();
+    ASSERT_TRUE(next && *next);
+    EXPECT_EQ((*next)->line, 3);
+    EXPECT_EQ((*next)->code, ending.rest.find("999") != std::string_view::npos ? 999 : 0);
+}
+
 // Reals of every length of either part, with the bytes of the file going on after them or ending at once.
 TEST(DxfGroupReader, ReadsPlainDecimalsOfAnyLengthAsTheStandardConversionDoes) {
     std::mt19937 random(7);
@@ -280,23 +312,28 @@ TEST(DxfGroupReader, ReadsPlainDecimalsOfAnyLengthAsTheStandardConversionDoes) {
         double expected = 0;
         ASSERT_EQ(std::from_chars(written.data(), written.data() + written.size(), expected).ec, std::errc())
             << written;
-        const bool fileGoesOn = random() % 2 == 0;
-        const std::string bytes = "10\n" + written + (fileGoesOn ? "\n0\nENDSEC\n" : "");
+        const DxfGroupEnding& ending = DxfGroupEndings[random() % std::size(DxfGroupEndings)];
+        const std::string bytes = "10" + std::string(ending.lineBreak) + written + std::string(ending.rest);
         DxfGroupReader groups(bytes);
         const auto group = groups.Next();
         ASSERT_TRUE(group && *group) << written;
         EXPECT_EQ(std::bit_cast<std::uint64_t>((*group)->real), std::bit_cast<std::uint64_t>(expected)) << written;
+        EXPECT_EQ((*group)->text, written);
+        EXPECT_EQ((*group)->line, 1);
+        ExpectSecondGroup(groups, ending);
     }
 }
 
 TEST(DxfGroupReader, ReadsGroupCodesOfAnyLength) {
-    for (const std::string code : {"0", "8", "10", "370", "1071", "99999999", "123456789"}) {
-        for (const std::string rest : {"", "\n0\nENDSEC\n"}) {
-            const std::string bytes = code + "\n1" + rest;
+    for (const std::string code : {"0", "8", "10", "0010", "370", "1071", "1234567", "99999999", "123456789"}) {
+        for (const DxfGroupEnding& ending : DxfGroupEndings) {
+            const std::string bytes = code + std::string(ending.lineBreak) + "1" + std::string(ending.rest);
             DxfGroupReader groups(bytes);
             const auto group = groups.Next();
             ASSERT_TRUE(group && *group) << code;
             EXPECT_EQ((*group)->code, std::stoi(code));
+            EXPECT_EQ((*group)->text, "1");
+            ExpectSecondGroup(groups, ending);
         }
     }
 }

@@ -21,7 +21,9 @@ public:
 #if defined(__SANITIZE_ADDRESS__)
     static constexpr std::size_t MostKeptBytes = 0;  // so that the sanitizer sees each use of what was given back
 #else
-    static constexpr std::size_t MostKeptBytes = std::size_t{8} << 20;  // a few undos' worth
+    // The undo of an erase of half of a plan of 15,000 entities gives back more than 8 and less than 16 MB, all of
+    // which its redo, or the next erase, takes again.
+    static constexpr std::size_t MostKeptBytes = std::size_t{16} << 20;
 #endif
 
     ~KeptRoom();

@@ -88,7 +88,7 @@ void JoinLayer(Replay& replay, lgl_addr entity, TLayerRec& layer, Neighbours pla
 class TZKUndoRecAddDelShape : public TZKUndoRecAddDel {
 protected:
     TZKUndoRecAddDelShape(Replay& replay, Edit edit, Role role, const TEntityRec& ent,
-                          std::vector<Snapshot::Attribute> attributes = {})
+                          Snapshot::KeptAttributes attributes = {})
         : TZKUndoRecAddDel(replay.Track(ent.addr), edit), role_(role), kind_(ent.kind) {
         if (edit == Edit::Delete) {
             ChainImage image = ImageOf(replay.store, ent.addr, role);
@@ -138,8 +138,7 @@ private:
 // generated, so that bringing the entity back does not build them anew; dropping the record frees them.
 class TZKUndoRecAddDelEnt final : public TZKUndoRecAddDelShape {
 public:
-    TZKUndoRecAddDelEnt(Replay& replay, Edit edit, const TEntityRec& ent,
-                        std::vector<Snapshot::Attribute> attributes = {})
+    TZKUndoRecAddDelEnt(Replay& replay, Edit edit, const TEntityRec& ent, Snapshot::KeptAttributes attributes = {})
         : TZKUndoRecAddDelShape(replay, edit, Role::Entity, ent, std::move(attributes)), sets_(ent.selectionBits) {
         if (edit == Edit::Delete) object_ = ObjectIndex(replay.drawing).Withdraw(ent.addr);
         for (const Snapshot::Attribute& attribute : snapshot_.Attributes()) {
@@ -178,7 +177,7 @@ private:
     }
 
     void Remove(Replay& replay, lgl_addr address) override {
-        std::vector<Snapshot::Attribute> attributes = TakeOutAttributes(replay, address);
+        Snapshot::KeptAttributes attributes = TakeOutAttributes(replay, address);
         std::optional<TLayerRec> layer = LayerHolding(replay, address);
         if (!layer) return;
         sets_ = stored::SelectionBits.Get(replay.store, address);
@@ -192,8 +191,8 @@ private:
 
     // The attributes that an erase kept with the entity leave before it as their own records would have left, first
     // to last, each out of the chain before it goes, and under the same names.
-    std::vector<Snapshot::Attribute> TakeOutAttributes(Replay& replay, lgl_addr address) const {
-        std::vector<Snapshot::Attribute> taken;
+    Snapshot::KeptAttributes TakeOutAttributes(Replay& replay, lgl_addr address) const {
+        Snapshot::KeptAttributes taken;
         if (attributeSubjects_.empty()) return taken;
         const EndFields fields = *ShapeOf(Role::Entity, kind_).attributes;
         ChainEnds chain = fields.Get(replay.store, address);
@@ -215,7 +214,7 @@ private:
 
     std::uint32_t sets_;
     std::unique_ptr<TZKEntityObj> object_;
-    std::vector<TrackedAddress> attributeSubjects_;  // those kept with it, first to last
+    std::vector<TrackedAddress, JournalRoom<TrackedAddress>> attributeSubjects_;  // those kept with it, first to last
 };
 
 class TZKUndoRecAddDelVoid final : public TZKUndoRecAddDelShape {
@@ -376,7 +375,7 @@ void TZKUndoBuf::MakeAddEnt(const TEntityRec& ent) {
 void TZKUndoBuf::MakeDelEnt(const TEntityRec& ent) {
     RecordAddDel(Edit::Delete, ent.addr, [&]() -> Record {
         if (!LiesOnItsLayer(*replay_, ent.addr)) return nullptr;
-        std::vector<Snapshot::Attribute> attributes;
+        Snapshot::KeptAttributes attributes;
         if (const std::unique_ptr<ErasedAttributes> erased = TakeErasedAttributes(ent.addr)) {
             attributes.reserve(erased->attributes.size());
             for (ErasedAttributes::Attribute& each : erased->attributes) attributes.push_back(std::move(each.kept));

@@ -27,31 +27,11 @@ std::optional<TLayerRec> LayerHolding(Replay& replay, lgl_addr entity) {
     return layer && Holds(replay, *layer, entity) ? layer : std::nullopt;
 }
 
-// The same question, asked of a held layer where it is held rather than of a copy, as it is for each entity of an
-// erase.
-bool LiesOnItsLayer(Replay& replay, lgl_addr entity) {
-    const lgl_addr address = stored::Layer.Get(replay.store, entity);
-    if (const TLayerRec* held = HeldLayer(replay.drawing, address)) return Holds(replay, *held, entity);
-    const std::optional<TLayerRec> layer = DbGetLayer(replay.drawing, address);
-    return layer && Holds(replay, *layer, entity);
-}
-
-// The current layer stands in for one that is gone.
-lgl_addr LayerAddressToReturnTo(Replay& replay, TrackedAddress layer) {
-    const lgl_addr address = replay.Find(layer);
-    return address ? address : replay.drawing.Vars().layers.current;
-}
-
-std::optional<TLayerRec> LayerToReturnTo(Replay& replay, TrackedAddress layer) {
-    return DbGetLayer(replay.drawing, LayerAddressToReturnTo(replay, layer));
-}
-
-// The same layer, as the held record itself where a hold keeps it, as a walk of the journal holds them, so that an
-// entity that comes back changes it in place; otherwise a copy, which is written when it has changed.
-class LayerReturnedTo {
+// A layer as the held record itself where a hold keeps it, as a walk of the journal holds them, so that an entity
+// that comes or goes changes it in place; otherwise a copy, which is written when it has changed.
+class LayerInHand {
 public:
-    LayerReturnedTo(Replay& replay, TrackedAddress layer) {
-        const lgl_addr address = LayerAddressToReturnTo(replay, layer);
+    LayerInHand(Replay& replay, lgl_addr address) {
         held_ = HeldLayer(replay.drawing, address);
         if (!held_) read_ = DbGetLayer(replay.drawing, address);
     }
@@ -63,6 +43,28 @@ private:
     TLayerRec* held_ = nullptr;
     std::optional<TLayerRec> read_;
 };
+
+// The layer in hand, where its chain holds the entity, as LayerHolding would find it; otherwise null.
+TLayerRec* ChainHolding(Replay& replay, LayerInHand& layer, lgl_addr entity) {
+    TLayerRec* const record = layer.get();
+    return record && Holds(replay, *record, entity) ? record : nullptr;
+}
+
+// The same question, asked of the layer in hand, as it is for each entity of an erase.
+bool LiesOnItsLayer(Replay& replay, lgl_addr entity) {
+    LayerInHand layer(replay, stored::Layer.Get(replay.store, entity));
+    return ChainHolding(replay, layer, entity) != nullptr;
+}
+
+// The current layer stands in for one that is gone.
+lgl_addr LayerAddressToReturnTo(Replay& replay, TrackedAddress layer) {
+    const lgl_addr address = replay.Find(layer);
+    return address ? address : replay.drawing.Vars().layers.current;
+}
+
+std::optional<TLayerRec> LayerToReturnTo(Replay& replay, TrackedAddress layer) {
+    return DbGetLayer(replay.drawing, LayerAddressToReturnTo(replay, layer));
+}
 
 void PutCounted(TLayerRec& layer, int entities) {
     layer.entCount += entities;
@@ -162,7 +164,7 @@ public:
 
 private:
     void Make(Replay& replay) override {
-        LayerReturnedTo returnedTo(replay, layer_);
+        LayerInHand returnedTo(replay, LayerAddressToReturnTo(replay, layer_));
         TLayerRec* const layer = returnedTo.get();
         const lgl_addr address = layer ? BringBack(replay) : lgl_addr{};
         if (!address) {
@@ -178,7 +180,8 @@ private:
 
     void Remove(Replay& replay, lgl_addr address) override {
         Snapshot::KeptAttributes attributes = TakeOutAttributes(replay, address);
-        std::optional<TLayerRec> layer = LayerHolding(replay, address);
+        LayerInHand holding(replay, stored::Layer.Get(replay.store, address));
+        TLayerRec* const layer = ChainHolding(replay, holding, address);
         if (!layer) return;
         sets_ = stored::SelectionBits.Get(replay.store, address);
         SelectionSetsRestore(replay.drawing, address, 0);

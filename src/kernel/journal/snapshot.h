@@ -38,6 +38,9 @@ public:
     lgl_addr Restore(Replay& replay, TrackedAddress subject, const Shape& shape = {});
 
     const Neighbours& Place() const { return place_; }
+    // The image of the record that it holds, which may be given other fields to come back with. Null when it holds
+    // none.
+    ChainImage* Held() { return content_ ? &content_->image : nullptr; }
     // Whether it holds a record that is out of the store.
     bool Holds() const { return content_ != nullptr; }
 

@@ -10,6 +10,7 @@
 #include "kernel/model/objects/kind_names.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/polylines/vertices.h"
+#include "kernel/model/storage/entity_chain.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -72,18 +73,29 @@ void PutCounted(TLayerRec& layer, int entities) {
     DbPutLayerNoUndo(layer);
 }
 
-void JoinLayer(Replay& replay, lgl_addr entity, TLayerRec& layer, Neighbours place) {
-    // Unrecorded changes may have taken a neighbour to another layer.
+// The links that an entity that comes back to the layer is to have: unrecorded changes may have taken a neighbour to
+// another layer.
+stored::Links PlaceOnLayer(Replay& replay, const TLayerRec& layer, Neighbours place) {
     const auto isElsewhere = [&](TrackedAddress neighbour) {
         const lgl_addr address = replay.Find(neighbour);
         return address && stored::Layer.Get(replay.store, address) != layer.addr;
     };
     if (isElsewhere(place.next)) place.next = {};
     if (isElsewhere(place.previous)) place.previous = replay.Track(layer.entities.last);
+    return LinksAfter(replay.store, layer.entities, replay.PreviousAt(place, layer.entities));
+}
 
-    stored::Layer.Set(replay.store, entity, layer.addr);
-    replay.Link(entity, place, layer.entities);
+// For an entity whose record already names the layer and has the links.
+void LinkToLayer(Replay& replay, lgl_addr entity, TLayerRec& layer, stored::Links links) {
+    LinkNeighboursTo(replay.store, layer.entities, entity, links);
     PutCounted(layer, +1);
+}
+
+void JoinLayer(Replay& replay, lgl_addr entity, TLayerRec& layer, Neighbours place) {
+    const stored::Links links = PlaceOnLayer(replay, layer, place);
+    stored::Layer.Set(replay.store, entity, layer.addr);
+    stored::SetLinks(replay.store, entity, links);
+    LinkToLayer(replay, entity, layer, links);
 }
 
 // What entities and voids have in common.
@@ -166,12 +178,11 @@ private:
     void Make(Replay& replay) override {
         LayerInHand returnedTo(replay, LayerAddressToReturnTo(replay, layer_));
         TLayerRec* const layer = returnedTo.get();
-        const lgl_addr address = layer ? BringBack(replay) : lgl_addr{};
+        const lgl_addr address = layer ? BringBackTo(replay, *layer) : lgl_addr{};
         if (!address) {
             if (snapshot_.Holds()) replay.WaitForRoom(*this, subject_);  // the store is full
             return;
         }
-        JoinLayer(replay, address, *layer, snapshot_.Place());
         if (object_) ObjectIndex(replay.drawing).Return(address, std::move(object_));
         stored::SelectionBits.Set(replay.store, address, 0);
         SelectionSetsRestore(replay.drawing, address, replay.drawing.Journal().MaskTracked(sets_));
@@ -190,6 +201,28 @@ private:
         if (!attributes.empty()) snapshot_.KeepAttributes(std::move(attributes));
         PutCounted(*layer, -1);
         Events().entityChanged(replay.drawing, address, EntityChange::Deleted);
+    }
+
+    // Back in its place on the layer. It is stored with the layer and its links where its image holds their blocks,
+    // as that of any whole entity does, rather than given them by a walk along its chain for each after.
+    lgl_addr BringBackTo(Replay& replay, TLayerRec& layer) {
+        ChainImage* const image = snapshot_.Held();
+        if (!image) return {};
+        const stored::Links links = PlaceOnLayer(replay, layer, snapshot_.Place());
+        const bool written = stored::Layer.block < image->BlockCount();
+        if (written) {
+            image->Set(stored::Layer, layer.addr);
+            image->Set(stored::Prev, links.prev);
+            image->Set(stored::Next, links.next);
+        }
+        const lgl_addr address = BringBack(replay);
+        if (!address) return {};
+        if (!written) {
+            stored::Layer.Set(replay.store, address, layer.addr);
+            stored::SetLinks(replay.store, address, links);
+        }
+        LinkToLayer(replay, address, layer, links);
+        return address;
     }
 
     // The attributes that an erase kept with the entity leave before it as their own records would have left, first

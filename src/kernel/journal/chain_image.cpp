@@ -71,6 +71,21 @@ KeptRoom::~KeptRoom() {
     }
 }
 
+// Room on the stack for a few addresses, left unset: whoever takes it writes each address before anything reads it.
+// Setting it all to nil took a tenth of the time that bringing back a record takes.
+template <std::size_t Few>
+class UnsetAddresses {
+public:
+    static constexpr std::size_t Size = Few;
+
+    std::span<lgl_addr> First(std::size_t count) {
+        return {std::launder(reinterpret_cast<lgl_addr*>(bytes_.data())), count};
+    }
+
+private:
+    alignas(lgl_addr) std::array<std::byte, Few * sizeof(lgl_addr)> bytes_;
+};
+
 }  // namespace
 
 void* TakeJournalRoom(std::size_t bytes) {
@@ -152,25 +167,20 @@ int ChainImage::AllBlockCount() const {
 // time, the chains taken along first.
 void ChainImage::Free(TDrawingStore& store) const {
     for (const Branch& branch : branches_) branch.chain.Free(store);
-    constexpr std::size_t Few = 16;
-    std::array<lgl_addr, Few> few;
-    std::vector<lgl_addr> many(blocks_.size() > Few ? blocks_.size() : 0);
-    const std::span<lgl_addr> homes = many.empty() ? std::span(few).first(blocks_.size()) : std::span(many);
+    UnsetAddresses<16> few;
+    std::vector<lgl_addr> many(blocks_.size() > few.Size ? blocks_.size() : 0);
+    const std::span<lgl_addr> homes = many.empty() ? few.First(blocks_.size()) : std::span(many);
     lgl_addr at = head_;
     for (std::size_t i = 0; const Block& block : blocks_) homes[i++] = std::exchange(at, block.next);
     store.FreeBlocks(homes);
 }
 
-// The addresses that it takes lie on the stack, unless the record and what it owns are unusually long. The room on
-// the stack is left unset, as TakeBlocks writes each address before anything reads it: setting all of it to nil took
-// a tenth of the time that bringing back a record takes.
+// The addresses that it takes lie on the stack, unless the record and what it owns are unusually long.
 std::optional<lgl_addr> ChainImage::Recreate(TDrawingStore& store) const {
-    constexpr std::size_t Few = 64;
     const auto count = static_cast<std::size_t>(AllBlockCount());
-    alignas(lgl_addr) std::array<std::byte, Few * sizeof(lgl_addr)> few;
-    std::vector<lgl_addr> many(count > Few ? count : 0);
-    const std::span<lgl_addr> room =
-        count > Few ? std::span(many) : std::span(std::launder(reinterpret_cast<lgl_addr*>(few.data())), count);
+    UnsetAddresses<64> few;
+    std::vector<lgl_addr> many(count > few.Size ? count : 0);
+    const std::span<lgl_addr> room = count > few.Size ? std::span(many) : few.First(count);
     std::size_t taken = 0;
     if (Recreate(store, room, taken) && taken > 0) return room[0];
     for (const lgl_addr block : room.first(taken)) {

@@ -21,7 +21,9 @@ public:
 #if defined(__SANITIZE_ADDRESS__)
     static constexpr std::size_t MostKeptBytes = 0;  // so that the sanitizer sees each use of what was given back
 #else
-    static constexpr std::size_t MostKeptBytes = std::size_t{8} << 20;  // a few undos' worth
+    // The undo of an erase of half of a plan of 15,000 entities gives back more than 8 and less than 16 MB, all of
+    // which its redo, or the next erase, takes again.
+    static constexpr std::size_t MostKeptBytes = std::size_t{16} << 20;
 #endif
 
     ~KeptRoom();
@@ -68,6 +70,21 @@ KeptRoom::~KeptRoom() {
         for (void* const room : kept) ::operator delete(room);
     }
 }
+
+// Room on the stack for a few addresses, left unset: whoever takes it writes each address before anything reads it.
+// Setting it all to nil took a tenth of the time that bringing back a record takes.
+template <std::size_t Few>
+class UnsetAddresses {
+public:
+    static constexpr std::size_t Size = Few;
+
+    std::span<lgl_addr> First(std::size_t count) {
+        return {std::launder(reinterpret_cast<lgl_addr*>(bytes_.data())), count};
+    }
+
+private:
+    alignas(lgl_addr) std::array<std::byte, Few * sizeof(lgl_addr)> bytes_;
+};
 
 }  // namespace
 
@@ -150,10 +167,9 @@ int ChainImage::AllBlockCount() const {
 // time, the chains taken along first.
 void ChainImage::Free(TDrawingStore& store) const {
     for (const Branch& branch : branches_) branch.chain.Free(store);
-    constexpr std::size_t Few = 16;
-    std::array<lgl_addr, Few> few;
-    std::vector<lgl_addr> many(blocks_.size() > Few ? blocks_.size() : 0);
-    const std::span<lgl_addr> homes = many.empty() ? std::span(few).first(blocks_.size()) : std::span(many);
+    UnsetAddresses<16> few;
+    std::vector<lgl_addr> many(blocks_.size() > few.Size ? blocks_.size() : 0);
+    const std::span<lgl_addr> homes = many.empty() ? few.First(blocks_.size()) : std::span(many);
     lgl_addr at = head_;
     for (std::size_t i = 0; const Block& block : blocks_) homes[i++] = std::exchange(at, block.next);
     store.FreeBlocks(homes);
@@ -161,11 +177,10 @@ void ChainImage::Free(TDrawingStore& store) const {
 
 // The addresses that it takes lie on the stack, unless the record and what it owns are unusually long.
 std::optional<lgl_addr> ChainImage::Recreate(TDrawingStore& store) const {
-    constexpr std::size_t Few = 64;
     const auto count = static_cast<std::size_t>(AllBlockCount());
-    std::array<lgl_addr, Few> few;
-    std::vector<lgl_addr> many(count > Few ? count : 0);
-    const std::span<lgl_addr> room = count > Few ? std::span(many) : std::span(few).first(count);
+    UnsetAddresses<64> few;
+    std::vector<lgl_addr> many(count > few.Size ? count : 0);
+    const std::span<lgl_addr> room = count > few.Size ? std::span(many) : few.First(count);
     std::size_t taken = 0;
     if (Recreate(store, room, taken) && taken > 0) return room[0];
     for (const lgl_addr block : room.first(taken)) {

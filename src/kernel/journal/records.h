@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/journal/chain_image.h"
 #include "kernel/journal/replay.h"
 
 namespace zk {
@@ -18,6 +19,11 @@ enum class Verdict {
 class TZKUndoRecBase : Pinned {
 public:
     virtual ~TZKUndoRecBase() = default;
+
+    // An erase makes a record for each entity, and the step after its undo drops them all: their room is the
+    // journal's, as is that of the images that they keep.
+    static void* operator new(std::size_t bytes) { return TakeJournalRoom(bytes); }
+    static void operator delete(void* room, std::size_t bytes) noexcept { GiveJournalRoom(room, bytes); }
 
     virtual Verdict Accept(const TZKUndoRecBase& /*current*/) const { return Verdict::Append; }
     // What it cannot find in the store any more, it leaves alone.

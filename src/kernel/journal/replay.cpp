@@ -18,6 +18,8 @@ void Replay::Settle() {
 }
 
 void Replay::AnnounceAll() {
+    // As most settlings between the objects that a walk draws last find: a deferral of nothing defers nothing.
+    if (unannounced_.empty()) return;
     const ReplayHooks& hooks = ReplayFloorHooks();
     hooks.beginDeferral(drawing);
     const Finally deferred([&] { hooks.endDeferral(drawing); });

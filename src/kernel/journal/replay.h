@@ -71,6 +71,8 @@ public:
     // room may find others in front of it. When neither is left, one that was first goes first, and any other to
     // the end.
     void Link(lgl_addr address, Neighbours place, ChainEnds& chain);
+    // The record after which Link puts one; nil for the first place.
+    lgl_addr PreviousAt(Neighbours place, const ChainEnds& chain);
     void Unlink(lgl_addr address, ChainEnds& chain);
 
     // An entity is not whole until all its records have been carried out, so nobody hears of it before Settle.

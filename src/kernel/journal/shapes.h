@@ -13,10 +13,13 @@ struct EndFields {
     LinkField first;
     LinkField last;
 
+    // Ends that lie side by side are read, or written, with one walk along the owner's chain.
     ChainEnds Get(TDrawingStore& store, lgl_addr owner) const {
+        if (const auto both = Together()) return both->Get(store, owner);
         return {first.Get(store, owner), last.Get(store, owner)};
     }
     void Set(TDrawingStore& store, lgl_addr owner, ChainEnds ends) const {
+        if (const auto both = Together()) return both->Set(store, owner, ends);
         first.Set(store, owner, ends.first);
         last.Set(store, owner, ends.last);
     }
@@ -24,6 +27,12 @@ struct EndFields {
     void Set(ChainImage& image, ChainEnds ends) const {
         image.Set(first, ends.first);
         image.Set(last, ends.last);
+    }
+
+private:
+    constexpr std::optional<EntityField<ChainEnds>> Together() const {
+        if (first.block != last.block || last.position != first.position + sizeof(lgl_addr)) return std::nullopt;
+        return EntityField<ChainEnds>{first.block, first.position};
     }
 };
 

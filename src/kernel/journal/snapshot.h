@@ -18,15 +18,16 @@ public:
         TrackedAddress subject;
         ChainImage image;
     };
+    using KeptAttributes = std::vector<Attribute, JournalRoom<Attribute>>;
 
     // Of a record that is being deleted. Its voids have gone before it, with records of their own, and so have its
     // attributes: those that went in the same erase come along, first to last, and go and come back with it.
     void Keep(Replay& replay, lgl_addr address, ChainImage image, const Shape& shape = {},
-              std::vector<Attribute> attributes = {});
+              KeptAttributes attributes = {});
     // Of one whose place was taken before it was deleted.
     void Keep(Neighbours place, ChainImage image);
     // Those that went before the record that it holds, which come back with it.
-    void KeepAttributes(std::vector<Attribute> attributes) { content_->attributes = std::move(attributes); }
+    void KeepAttributes(KeptAttributes attributes) { content_->attributes = std::move(attributes); }
     std::span<const Attribute> Attributes() const {
         return content_ ? std::span(content_->attributes) : std::span<const Attribute>();
     }
@@ -37,13 +38,16 @@ public:
     lgl_addr Restore(Replay& replay, TrackedAddress subject, const Shape& shape = {});
 
     const Neighbours& Place() const { return place_; }
+    // The image of the record that it holds, which may be given other fields to come back with. Null when it holds
+    // none.
+    ChainImage* Held() { return content_ ? &content_->image : nullptr; }
     // Whether it holds a record that is out of the store.
     bool Holds() const { return content_ != nullptr; }
 
 private:
     struct Content {
         ChainImage image;
-        std::vector<Attribute> attributes;
+        KeptAttributes attributes;
 
         static void* operator new(std::size_t bytes) { return TakeJournalRoom(bytes); }
         static void operator delete(void* room, std::size_t bytes) noexcept { GiveJournalRoom(room, bytes); }
@@ -64,7 +68,10 @@ struct ErasedAttributes {
 
     lgl_addr owner;
     TrackedAddress trackedOwner;
-    std::vector<Attribute> attributes;
+    std::vector<Attribute, JournalRoom<Attribute>> attributes;
+
+    static void* operator new(std::size_t bytes) { return TakeJournalRoom(bytes); }
+    static void operator delete(void* room, std::size_t bytes) noexcept { GiveJournalRoom(room, bytes); }
 };
 
 }  // namespace zk

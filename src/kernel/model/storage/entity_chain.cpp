@@ -28,16 +28,23 @@ void JoinNeighbours(TDrawingStore& store, lgl_addr entity) {
 }
 
 void LinkEntityAfter(TDrawingStore& store, ChainEnds& chain, lgl_addr previous, lgl_addr entity) {
-    const lgl_addr next = previous ? stored::Next.Get(store, previous) : chain.first;
-    stored::SetLinks(store, entity, {previous, next});
+    const stored::Links links = LinksAfter(store, chain, previous);
+    stored::SetLinks(store, entity, links);
+    LinkNeighboursTo(store, chain, entity, links);
+}
 
-    if (previous) {
-        stored::Next.Set(store, previous, entity);
+stored::Links LinksAfter(TDrawingStore& store, const ChainEnds& chain, lgl_addr previous) {
+    return {previous, previous ? stored::Next.Get(store, previous) : chain.first};
+}
+
+void LinkNeighboursTo(TDrawingStore& store, ChainEnds& chain, lgl_addr entity, stored::Links links) {
+    if (links.prev) {
+        stored::Next.Set(store, links.prev, entity);
     } else {
         chain.first = entity;
     }
-    if (next) {
-        stored::Prev.Set(store, next, entity);
+    if (links.next) {
+        stored::Prev.Set(store, links.next, entity);
     } else {
         chain.last = entity;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kernel/records/entity.h"
+#include "kernel/store/entity_fields.h"
 #include "kernel/store/links.h"
 
 namespace zk {
@@ -18,5 +19,9 @@ void JoinNeighbours(TDrawingStore& store, lgl_addr entity);
 
 // Links an entity that is in no chain behind `previous`; first of all when that is nil.
 void LinkEntityAfter(TDrawingStore& store, ChainEnds& chain, lgl_addr previous, lgl_addr entity);
+// The same in two halves, for an entity that is written with its links before it is linked: the links that it is to
+// have, and then the links of its neighbours, or the ends of the chain, to it.
+stored::Links LinksAfter(TDrawingStore& store, const ChainEnds& chain, lgl_addr previous);
+void LinkNeighboursTo(TDrawingStore& store, ChainEnds& chain, lgl_addr entity, stored::Links links);
 
 }  // namespace zk

@@ -10,6 +10,7 @@
 #include "kernel/model/objects/kind_names.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/polylines/vertices.h"
+#include "kernel/model/storage/entity_chain.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -27,31 +28,11 @@ std::optional<TLayerRec> LayerHolding(Replay& replay, lgl_addr entity) {
     return layer && Holds(replay, *layer, entity) ? layer : std::nullopt;
 }
 
-// The same question, asked of a held layer where it is held rather than of a copy, as it is for each entity of an
-// erase.
-bool LiesOnItsLayer(Replay& replay, lgl_addr entity) {
-    const lgl_addr address = stored::Layer.Get(replay.store, entity);
-    if (const TLayerRec* held = HeldLayer(replay.drawing, address)) return Holds(replay, *held, entity);
-    const std::optional<TLayerRec> layer = DbGetLayer(replay.drawing, address);
-    return layer && Holds(replay, *layer, entity);
-}
-
-// The current layer stands in for one that is gone.
-lgl_addr LayerAddressToReturnTo(Replay& replay, TrackedAddress layer) {
-    const lgl_addr address = replay.Find(layer);
-    return address ? address : replay.drawing.Vars().layers.current;
-}
-
-std::optional<TLayerRec> LayerToReturnTo(Replay& replay, TrackedAddress layer) {
-    return DbGetLayer(replay.drawing, LayerAddressToReturnTo(replay, layer));
-}
-
-// The same layer, as the held record itself where a hold keeps it, as a walk of the journal holds them, so that an
-// entity that comes back changes it in place; otherwise a copy, which is written when it has changed.
-class LayerReturnedTo {
+// A layer as the held record itself where a hold keeps it, as a walk of the journal holds them, so that an entity
+// that comes or goes changes it in place; otherwise a copy, which is written when it has changed.
+class LayerInHand {
 public:
-    LayerReturnedTo(Replay& replay, TrackedAddress layer) {
-        const lgl_addr address = LayerAddressToReturnTo(replay, layer);
+    LayerInHand(Replay& replay, lgl_addr address) {
         held_ = HeldLayer(replay.drawing, address);
         if (!held_) read_ = DbGetLayer(replay.drawing, address);
     }
@@ -64,31 +45,64 @@ private:
     std::optional<TLayerRec> read_;
 };
 
+// The layer in hand, where its chain holds the entity, as LayerHolding would find it; otherwise null.
+TLayerRec* ChainHolding(Replay& replay, LayerInHand& layer, lgl_addr entity) {
+    TLayerRec* const record = layer.get();
+    return record && Holds(replay, *record, entity) ? record : nullptr;
+}
+
+// The same question, asked of the layer in hand, as it is for each entity of an erase.
+bool LiesOnItsLayer(Replay& replay, lgl_addr entity) {
+    LayerInHand layer(replay, stored::Layer.Get(replay.store, entity));
+    return ChainHolding(replay, layer, entity) != nullptr;
+}
+
+// The current layer stands in for one that is gone.
+lgl_addr LayerAddressToReturnTo(Replay& replay, TrackedAddress layer) {
+    const lgl_addr address = replay.Find(layer);
+    return address ? address : replay.drawing.Vars().layers.current;
+}
+
+std::optional<TLayerRec> LayerToReturnTo(Replay& replay, TrackedAddress layer) {
+    return DbGetLayer(replay.drawing, LayerAddressToReturnTo(replay, layer));
+}
+
 void PutCounted(TLayerRec& layer, int entities) {
     layer.entCount += entities;
     layer.changed = true;
     DbPutLayerNoUndo(layer);
 }
 
-void JoinLayer(Replay& replay, lgl_addr entity, TLayerRec& layer, Neighbours place) {
-    // Unrecorded changes may have taken a neighbour to another layer.
+// The links that an entity that comes back to the layer is to have: unrecorded changes may have taken a neighbour to
+// another layer.
+stored::Links PlaceOnLayer(Replay& replay, const TLayerRec& layer, Neighbours place) {
     const auto isElsewhere = [&](TrackedAddress neighbour) {
         const lgl_addr address = replay.Find(neighbour);
         return address && stored::Layer.Get(replay.store, address) != layer.addr;
     };
     if (isElsewhere(place.next)) place.next = {};
     if (isElsewhere(place.previous)) place.previous = replay.Track(layer.entities.last);
+    return LinksAfter(replay.store, layer.entities, replay.PreviousAt(place, layer.entities));
+}
 
-    stored::Layer.Set(replay.store, entity, layer.addr);
-    replay.Link(entity, place, layer.entities);
+// For an entity whose record already names the layer and has the links.
+void LinkToLayer(Replay& replay, lgl_addr entity, TLayerRec& layer, stored::Links links) {
+    LinkNeighboursTo(replay.store, layer.entities, entity, links);
     PutCounted(layer, +1);
+}
+
+void JoinLayer(Replay& replay, lgl_addr entity, TLayerRec& layer, Neighbours place) {
+    const stored::Links links = PlaceOnLayer(replay, layer, place);
+    stored::Layer.Set(replay.store, entity, layer.addr);
+    stored::SetLinks(replay.store, entity, links);
+    LinkToLayer(replay, entity, layer, links);
 }
 
 // What entities and voids have in common.
 class TZKUndoRecAddDelShape : public TZKUndoRecAddDel {
 protected:
     TZKUndoRecAddDelShape(Replay& replay, Edit edit, Role role, const TEntityRec& ent,
-                          std::vector<Snapshot::Attribute> attributes = {})
+                          Snapshot::KeptAttributes attributes = {})
         : TZKUndoRecAddDel(replay.Track(ent.addr), edit), role_(role), kind_(ent.kind) {
         if (edit == Edit::Delete) {
             ChainImage image = ImageOf(replay.store, ent.addr, role);
@@ -138,8 +152,7 @@ private:
 // generated, so that bringing the entity back does not build them anew; dropping the record frees them.
 class TZKUndoRecAddDelEnt final : public TZKUndoRecAddDelShape {
 public:
-    TZKUndoRecAddDelEnt(Replay& replay, Edit edit, const TEntityRec& ent,
-                        std::vector<Snapshot::Attribute> attributes = {})
+    TZKUndoRecAddDelEnt(Replay& replay, Edit edit, const TEntityRec& ent, Snapshot::KeptAttributes attributes = {})
         : TZKUndoRecAddDelShape(replay, edit, Role::Entity, ent, std::move(attributes)), sets_(ent.selectionBits) {
         if (edit == Edit::Delete) object_ = ObjectIndex(replay.drawing).Withdraw(ent.addr);
         for (const Snapshot::Attribute& attribute : snapshot_.Attributes()) {
@@ -163,14 +176,13 @@ public:
 
 private:
     void Make(Replay& replay) override {
-        LayerReturnedTo returnedTo(replay, layer_);
+        LayerInHand returnedTo(replay, LayerAddressToReturnTo(replay, layer_));
         TLayerRec* const layer = returnedTo.get();
-        const lgl_addr address = layer ? BringBack(replay) : lgl_addr{};
+        const lgl_addr address = layer ? BringBackTo(replay, *layer) : lgl_addr{};
         if (!address) {
             if (snapshot_.Holds()) replay.WaitForRoom(*this, subject_);  // the store is full
             return;
         }
-        JoinLayer(replay, address, *layer, snapshot_.Place());
         if (object_) ObjectIndex(replay.drawing).Return(address, std::move(object_));
         stored::SelectionBits.Set(replay.store, address, 0);
         SelectionSetsRestore(replay.drawing, address, replay.drawing.Journal().MaskTracked(sets_));
@@ -178,8 +190,9 @@ private:
     }
 
     void Remove(Replay& replay, lgl_addr address) override {
-        std::vector<Snapshot::Attribute> attributes = TakeOutAttributes(replay, address);
-        std::optional<TLayerRec> layer = LayerHolding(replay, address);
+        Snapshot::KeptAttributes attributes = TakeOutAttributes(replay, address);
+        LayerInHand holding(replay, stored::Layer.Get(replay.store, address));
+        TLayerRec* const layer = ChainHolding(replay, holding, address);
         if (!layer) return;
         sets_ = stored::SelectionBits.Get(replay.store, address);
         SelectionSetsRestore(replay.drawing, address, 0);
@@ -190,10 +203,32 @@ private:
         Events().entityChanged(replay.drawing, address, EntityChange::Deleted);
     }
 
+    // Back in its place on the layer. It is stored with the layer and its links where its image holds their blocks,
+    // as that of any whole entity does, rather than given them by a walk along its chain for each after.
+    lgl_addr BringBackTo(Replay& replay, TLayerRec& layer) {
+        ChainImage* const image = snapshot_.Held();
+        if (!image) return {};
+        const stored::Links links = PlaceOnLayer(replay, layer, snapshot_.Place());
+        const bool written = stored::Layer.block < image->BlockCount();
+        if (written) {
+            image->Set(stored::Layer, layer.addr);
+            image->Set(stored::Prev, links.prev);
+            image->Set(stored::Next, links.next);
+        }
+        const lgl_addr address = BringBack(replay);
+        if (!address) return {};
+        if (!written) {
+            stored::Layer.Set(replay.store, address, layer.addr);
+            stored::SetLinks(replay.store, address, links);
+        }
+        LinkToLayer(replay, address, layer, links);
+        return address;
+    }
+
     // The attributes that an erase kept with the entity leave before it as their own records would have left, first
     // to last, each out of the chain before it goes, and under the same names.
-    std::vector<Snapshot::Attribute> TakeOutAttributes(Replay& replay, lgl_addr address) const {
-        std::vector<Snapshot::Attribute> taken;
+    Snapshot::KeptAttributes TakeOutAttributes(Replay& replay, lgl_addr address) const {
+        Snapshot::KeptAttributes taken;
         if (attributeSubjects_.empty()) return taken;
         const EndFields fields = *ShapeOf(Role::Entity, kind_).attributes;
         ChainEnds chain = fields.Get(replay.store, address);
@@ -215,7 +250,7 @@ private:
 
     std::uint32_t sets_;
     std::unique_ptr<TZKEntityObj> object_;
-    std::vector<TrackedAddress> attributeSubjects_;  // those kept with it, first to last
+    std::vector<TrackedAddress, JournalRoom<TrackedAddress>> attributeSubjects_;  // those kept with it, first to last
 };
 
 class TZKUndoRecAddDelVoid final : public TZKUndoRecAddDelShape {
@@ -376,7 +411,7 @@ void TZKUndoBuf::MakeAddEnt(const TEntityRec& ent) {
 void TZKUndoBuf::MakeDelEnt(const TEntityRec& ent) {
     RecordAddDel(Edit::Delete, ent.addr, [&]() -> Record {
         if (!LiesOnItsLayer(*replay_, ent.addr)) return nullptr;
-        std::vector<Snapshot::Attribute> attributes;
+        Snapshot::KeptAttributes attributes;
         if (const std::unique_ptr<ErasedAttributes> erased = TakeErasedAttributes(ent.addr)) {
             attributes.reserve(erased->attributes.size());
             for (ErasedAttributes::Attribute& each : erased->attributes) attributes.push_back(std::move(each.kept));

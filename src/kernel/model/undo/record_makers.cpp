@@ -24,24 +24,29 @@ void RegenerateObject(Drawing& drawing, lgl_addr entity) {
     if (TZKEntityObj* object = ent ? ObjectOf(*ent) : nullptr) object->RegenerateFrom(*ent);
 }
 
-void NoteOnLayer(Drawing& drawing, lgl_addr entity) {
-    const bool widen = Switches().widenExtents && !WalkSettlesLayerExtents(drawing);
-    std::optional<TEntityRec> ent;
-    if (widen) {
-        ent = DbGetEntity(drawing, entity);
-        if (!ent) return;
-    }
-    const lgl_addr address = ent ? ent->layer : stored::Layer.Get(drawing.Store(), entity);
-    // A layer that a hold keeps, as a walk of the journal holds them, is marked where it is held.
-    if (TLayerRec* held = widen ? nullptr : HeldLayer(drawing, address)) {
+// A layer is marked changed where it is held, as a walk of the journal holds them, or else where it is stored.
+void MarkLayerChanged(Drawing& drawing, lgl_addr address) {
+    if (TLayerRec* held = HeldLayer(drawing, address)) {
         held->changed = true;
         return;
     }
     std::optional<TLayerRec> layer = DbGetLayer(drawing, address);
+    if (layer && !std::exchange(layer->changed, true)) DbPutLayerNoUndo(*layer);
+}
+
+void NoteOnLayer(Drawing& drawing, lgl_addr entity) {
+    if (!Switches().widenExtents || WalkSettlesLayerExtents(drawing)) {
+        return MarkLayerChanged(drawing, stored::Layer.Get(drawing.Store(), entity));
+    }
+    const std::optional<TEntityRec> ent = DbGetEntity(drawing, entity);
+    if (!ent) return;
+    std::optional<TLayerRec> layer = DbGetLayer(drawing, ent->layer);
     if (!layer) return;
-    const bool widened = widen && !DeferObjectExtents(*ent);
-    if (widened) AddEntityToExtents(*ent, *layer);
-    if (!widened && std::exchange(layer->changed, true)) return;
+    if (!DeferObjectExtents(*ent)) {
+        AddEntityToExtents(*ent, *layer);
+    } else if (std::exchange(layer->changed, true)) {
+        return;
+    }
     DbPutLayerNoUndo(*layer);
 }
 

@@ -29,16 +29,13 @@ void Replay::Free(lgl_addr address, const ChainImage& image) {
 }
 
 void Replay::Link(lgl_addr address, Neighbours place, ChainEnds& chain) {
-    lgl_addr previous = Find(place.previous);
-    if (!previous) {
-        const lgl_addr next = Find(place.next);
-        if (next) {
-            previous = stored::Prev.Get(store, next);
-        } else if (place.previous) {
-            previous = chain.last;
-        }
-    }
-    LinkEntityAfter(store, chain, previous, address);
+    LinkEntityAfter(store, chain, PreviousAt(place, chain), address);
+}
+
+lgl_addr Replay::PreviousAt(Neighbours place, const ChainEnds& chain) {
+    if (const lgl_addr previous = Find(place.previous)) return previous;
+    if (const lgl_addr next = Find(place.next)) return stored::Prev.Get(store, next);
+    return place.previous ? chain.last : lgl_addr{};
 }
 
 void Replay::Unlink(lgl_addr address, ChainEnds& chain) {

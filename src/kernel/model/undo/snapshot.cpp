@@ -4,8 +4,7 @@
 
 namespace zk {
 
-void Snapshot::Keep(Replay& replay, lgl_addr address, ChainImage image, const Shape& shape,
-                    std::vector<Attribute> attributes) {
+void Snapshot::Keep(Replay& replay, lgl_addr address, ChainImage image, const Shape& shape, KeptAttributes attributes) {
     if (shape.voids && shape.voids->Get(image).first) shape.voids->Set(image, {});
     place_ = replay.NeighboursOf(address);
     content_.reset(new Content{std::move(image), std::move(attributes)});

@@ -230,7 +230,15 @@ bool PrivateLayer::AddLines(EntityKind kind, std::span<const Segment> lines, con
     const std::size_t head = like_->first;
     const std::size_t first = blocks_.size();
     const std::size_t taken = WriteImagesLike(blocks_, head, rest);
-    for (std::size_t i = 0; i < rest.size(); ++i) Keep(first + i * taken, taken, style.objectPart, head);
+    // Made room for at once, as the blocks were.
+    const std::size_t keptBefore = kept_.size();
+    kept_.resize(keptBefore + rest.size());
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        kept_[keptBefore + i] = {.first = static_cast<std::uint32_t>(first + i * taken),
+                                 .count = static_cast<std::uint16_t>(taken),
+                                 .part = style.objectPart,
+                                 .head = static_cast<std::uint32_t>(head)};
+    }
     return all;
 }
 

@@ -212,9 +212,10 @@ bool TZKArchOpening::PlaceSecondPoint(Point& point) {
     return false;
 }
 
-WallLines OpeningCutLines(TZKArchOpening& opening, TZKWalls& wall, int segment) {
-    const std::vector<Segment> segments = WallSegments(wall);
-    const Segment& edge = segments.at(static_cast<std::size_t>(segment));
+namespace {
+
+// The same, along that segment as the wall's points give it.
+WallLines CutLinesAlong(TZKArchOpening& opening, TZKWalls& wall, const Segment& edge) {
     const Segment span = opening.Span();
 
     const double turn = std::abs(WrapAngle(angle(span.from, span.to) - angle(edge.from, edge.to)));
@@ -224,6 +225,12 @@ WallLines OpeningCutLines(TZKArchOpening& opening, TZKWalls& wall, int segment) 
         for (Segment& line : lines) std::swap(line.from, line.to);
     }
     return lines;
+}
+
+}  // namespace
+
+WallLines OpeningCutLines(TZKArchOpening& opening, TZKWalls& wall, int segment) {
+    return CutLinesAlong(opening, wall, WallSegments(wall).at(static_cast<std::size_t>(segment)));
 }
 
 bool TZKArchOpening::LiesWithin(const TZKWalls& wall) const {
@@ -309,7 +316,7 @@ std::optional<WallLines> TZKArchOpening::HostCutLines() {
         if (!wall) continue;
         const std::vector<Segment> segments = WallSegments(*wall);
         const auto segment = NearestSegment(segments, link->line.from + (link->line.to - link->line.from) / 2);
-        if (segment) return OpeningCutLines(*this, *wall, static_cast<int>(*segment));
+        if (segment) return CutLinesAlong(*this, *wall, segments[*segment]);
     }
     return std::nullopt;
 }

@@ -306,10 +306,14 @@ void Build(TZKEntityObj& object, TWalkContext& context, BuiltParts parts) {
     const auto origin = AtrFindInChain(context.owner, TextureOriginAttribute);
     object.Geometry().textureOrigin = origin ? std::optional(origin->point) : std::nullopt;
     const PrivateLayer::Building building(object.Geometry());
-    std::optional<BuildMeasure> measure;
-    if (MeasuredAsBuilt(object, context.owner)) measure.emplace(object, context.owner);
-    object.Regenerate(context, parts);
-    if (measure) measure->Keep();
+    // A measure is some kilobytes, which an empty optional of one would still have cleared on every build.
+    if (MeasuredAsBuilt(object, context.owner)) {
+        BuildMeasure measure(object, context.owner);
+        object.Regenerate(context, parts);
+        measure.Keep();
+    } else {
+        object.Regenerate(context, parts);
+    }
     if (context.drawMode == DrawMode::Drag) context.drawMode = DrawMode::Draw;
 }
 

@@ -112,14 +112,35 @@ bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style, Completion comple
 }
 
 void PrivateLayer::Keep(std::size_t first, Representation part, std::size_t head) {
-    Keep(first, blocks_.size() - first, part, head);
-}
-
-void PrivateLayer::Keep(std::size_t first, std::size_t count, Representation part, std::size_t head) {
     kept_.push_back({.first = static_cast<std::uint32_t>(first),
-                     .count = static_cast<std::uint16_t>(count),
+                     .count = static_cast<std::uint16_t>(blocks_.size() - first),
                      .part = part,
                      .head = static_cast<std::uint32_t>(head)});
+}
+
+void PrivateLayer::KeepParts(std::size_t first, std::size_t count, Representation part) {
+    kept_.at(like_->index).headShared = true;
+    // Made room for at once, as the blocks were.
+    const std::size_t keptBefore = kept_.size();
+    kept_.resize(keptBefore + count);
+    for (std::size_t i = 0; i < count; ++i) {
+        kept_[keptBefore + i] = {.first = static_cast<std::uint32_t>(first + i),
+                                 .count = 1,
+                                 .part = part,
+                                 .partAlone = true,
+                                 .head = like_->first};
+    }
+}
+
+std::span<const Block> PrivateLayer::HeadOf(const Kept& kept) const {
+    return std::span<const Block>(blocks_).subspan(kept.partAlone ? kept.head : kept.first, EntityHeadBlocks);
+}
+
+PrivateLayer::Image PrivateLayer::Assembled(const Kept& kept) const {
+    Image image;
+    const auto end = std::ranges::copy(HeadOf(kept), image.begin()).out;
+    std::ranges::copy(PartBlocks(kept), end);
+    return image;
 }
 
 namespace {
@@ -177,8 +198,8 @@ bool PrivateLayer::AddShape(EntityKind kind, const Part& part, const TEntityStyl
     if (FollowsLike(kind, style)) {
         extents.reset();
         const std::size_t first = blocks_.size();
-        WriteImageLike(blocks_, like_->first, part);
-        Keep(first, style.objectPart, like_->first);
+        WritePartLike(blocks_, like_->first, part);
+        KeepParts(first, 1, style.objectPart);
         return true;
     }
     if (FollowsKeptHead(kind, part, style)) return true;
@@ -187,7 +208,10 @@ bool PrivateLayer::AddShape(EntityKind kind, const Part& part, const TEntityStyl
     const std::size_t first = blocks_.size();
     if (!Add(ent, style, Completion::Finished)) return false;
     if (kept_.back().stored) return true;
-    like_ = {.kind = kind, .style = style, .first = static_cast<std::uint32_t>(first)};
+    like_ = {.kind = kind,
+             .style = style,
+             .first = static_cast<std::uint32_t>(first),
+             .index = static_cast<std::uint32_t>(kept_.size() - 1)};
     Store().Get<KeptHeads>().Remember(kind, StoredStyle(style), std::span<const Block>(blocks_).subspan(first));
     return true;
 }
@@ -211,7 +235,10 @@ bool PrivateLayer::FollowsKeptHead(EntityKind kind, const Part& part, const TEnt
     const std::size_t first = blocks_.size();
     WriteImageOnLayer(blocks_, head, layer->addr, part);
     Keep(first, style.objectPart, first);
-    like_ = {.kind = kind, .style = style, .first = static_cast<std::uint32_t>(first)};
+    like_ = {.kind = kind,
+             .style = style,
+             .first = static_cast<std::uint32_t>(first),
+             .index = static_cast<std::uint32_t>(kept_.size() - 1)};
     return true;
 }
 
@@ -227,10 +254,9 @@ bool PrivateLayer::AddLines(EntityKind kind, std::span<const Segment> lines, con
     if (next == lines.size()) return all;
     extents.reset();
     const std::span<const Segment> rest = lines.subspan(next);
-    const std::size_t head = like_->first;
     const std::size_t first = blocks_.size();
-    const std::size_t taken = WriteImagesLike(blocks_, head, rest);
-    for (std::size_t i = 0; i < rest.size(); ++i) Keep(first + i * taken, taken, style.objectPart, head);
+    WritePartsLike(blocks_, like_->first, rest);
+    KeepParts(first, rest.size(), style.objectPart);
     return all;
 }
 
@@ -253,8 +279,8 @@ std::optional<TEntityRec> PrivateLayer::Formed(TEntityRec ent, TEntityStyleRec s
 }
 
 void PrivateLayer::Expect(std::size_t entities) {
-    // Most are lines, which take five blocks each.
-    constexpr std::size_t BlocksOfALine = 5;
+    // Most are lines that follow another, which take a block each, and a few begin runs with a head of their own.
+    constexpr std::size_t BlocksOfALine = 2;
     kept_.reserve(kept_.size() + entities);
     blocks_.reserve(blocks_.size() + entities * BlocksOfALine);
 }
@@ -262,25 +288,51 @@ void PrivateLayer::Expect(std::size_t entities) {
 bool PrivateLayer::Read(std::size_t index, TEntityRec& over) const {
     const Kept& kept = kept_.at(index);
     if (kept.stored) return DbGetEntityOver(*store_, kept.stored, over);
-    return DbReadFormedEntityOver(*store_, std::span<const Block>(blocks_).subspan(kept.first, kept.count), over);
+    if (!kept.partAlone) {
+        return DbReadFormedEntityOver(*store_, std::span<const Block>(blocks_).subspan(kept.first, kept.count), over);
+    }
+    return DbReadFormedEntityOver(*store_, Assembled(kept), over);
 }
 
 bool PrivateLayer::ReadAfter(std::size_t previous, std::size_t index, TEntityRec& over) const {
     const Kept& kept = kept_.at(index);
     const Kept& before = kept_.at(previous);
     const bool sameHead = !kept.stored && !before.stored && kept.head != NoSharedHead && kept.head == before.head;
-    if (sameHead && ReadPartImageOver(std::span<const Block>(blocks_).subspan(kept.first, kept.count), over))
-        return true;
+    // Only a line or a marker shares a head, and its part is the last of its blocks, whether it keeps a head or not.
+    const std::size_t last = kept.first + kept.count - 1;
+    if (sameHead && ReadPartOver(std::span<const Block>(blocks_).subspan(last, 1), over)) return true;
     return Read(index, over);
 }
 
 bool PrivateLayer::Write(std::size_t index, TEntityRec& ent) {
     Kept& kept = kept_.at(index);
-    kept.head = NoSharedHead;
     extents.reset();
     like_.reset();
-    if (kept.stored) return StoreEntityNoUndo(ent);
-    return DbReformEntity(ent, std::span<Block>(blocks_).subspan(kept.first, kept.count));
+    if (kept.stored) {
+        kept.head = NoSharedHead;
+        return StoreEntityNoUndo(ent);
+    }
+    if (!kept.partAlone && !kept.headShared) {
+        kept.head = NoSharedHead;
+        return DbReformEntity(ent, std::span<Block>(blocks_).subspan(kept.first, kept.count));
+    }
+    // A head that others share stays as it is: one written with another takes an image of its own, after the rest.
+    Image formed;
+    if (!DbReformEntity(ent, formed)) return false;
+    const auto sameBlock = [](const Block& a, const Block& b) { return a.next == b.next && a.data == b.data; };
+    const std::span<const Block> formedHead = std::span<const Block>(formed).first(EntityHeadBlocks);
+    if (std::ranges::equal(formedHead, HeadOf(kept), sameBlock)) {
+        const auto part = std::span<const Block>(formed).subspan(EntityHeadBlocks);
+        std::ranges::copy(part, blocks_.begin() + static_cast<std::ptrdiff_t>(PartStart(kept)));
+        return true;
+    }
+    kept.first = static_cast<std::uint32_t>(blocks_.size());
+    kept.count = static_cast<std::uint16_t>(formed.size());
+    kept.partAlone = false;
+    kept.headShared = false;
+    kept.head = NoSharedHead;
+    blocks_.insert(blocks_.end(), formed.begin(), formed.end());
+    return true;
 }
 
 // A build that clears what was built before reads and writes the layer that goes several times over: held, those

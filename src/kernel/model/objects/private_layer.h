@@ -1,6 +1,7 @@
 // Where an object keeps the entities that it has generated.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -11,6 +12,7 @@
 #include "geometry/box.h"
 #include "geometry/matrix.h"
 #include "geometry/shapes.h"
+#include "kernel/model/storage/entity_layout.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
@@ -29,7 +31,8 @@ enum class Completion : bool { Extended, Finished };
 //
 // A finished entity of a kind that keeps all of itself in its own blocks is kept here, in the blocks that the store
 // would give it, and reads as it would from the store but without an address; every other one is stored on the layer.
-// Both are read in the order in which they were added.
+// Both are read in the order in which they were added. Most of what is kept is runs of lines that differ in their
+// parts alone, and each line after the first of its run keeps only the block of its part.
 class PrivateLayer : Pinned {
 public:
     explicit PrivateLayer(Drawing& owner) : owner_(owner) {}
@@ -65,8 +68,8 @@ public:
     // one may be left without an address.
     bool Add(TEntityRec& ent, TEntityStyleRec style, Completion completion = Completion::Extended);
     // A finished line, 3D line or marker, as Add keeps the record that InitEntity makes with only that part given: one
-    // that follows one of the same kind and style added so takes a copy of that one's blocks with only its part
-    // written.
+    // that follows one of the same kind and style added so keeps the block of its part alone, and reads with that
+    // one's head.
     bool AddLine(EntityKind kind, Segment line, const TEntityStyleRec& style);
     bool AddMarker(const MarkerPart& marker, const TEntityStyleRec& style);
     // Lines of one kind and style, as AddLine adds each in turn, but with the style compared and the room made once for
@@ -111,22 +114,28 @@ public:
     }
 
 private:
-    // A stored entity by its address, or one kept here by the blocks that it would take in the store.
+    // A stored entity by its address, or one kept here by the blocks that it would take in the store. One that follows
+    // another of its kind and style keeps only the blocks of its part, and reads with that one's head.
     struct Kept {
         lgl_addr stored;
         std::uint32_t first = 0;  // of its blocks in `blocks_`
         std::uint16_t count = 0;
         Representation part = Representation::Both;
-        // The first block of those that its head is a copy of, which entities that share it share; none once written.
+        bool partAlone = false;   // its blocks follow the head at `head`
+        bool headShared = false;  // others keep their parts alone after its head, which then never changes
+        // The first block of the head that it has or a copy of, which entities that share it share; none once written
+        // with another.
         std::uint32_t head = NoSharedHead;
     };
     static constexpr std::uint32_t NoSharedHead = UINT32_MAX;
+    using Image = std::array<Block, EntityHeadBlocks + 1>;  // of a line or a marker
 
-    // The last entity that AddLine or AddMarker kept in the general way, by where its blocks begin.
+    // The last entity that AddLine or AddMarker kept in the general way, by where its blocks begin and its place.
     struct Like {
         EntityKind kind;
         TEntityStyleRec style;
         std::uint32_t first;
+        std::uint32_t index;
     };
 
     // The layer, made if there is none yet, for an entity that is kept here and so leaves it as it is.
@@ -134,8 +143,17 @@ private:
     // The same, for an entity that is stored on it and so changes it.
     TLayerRec* Home(std::optional<TLayerRec>& read);
     void Keep(std::size_t first, Representation part, std::size_t head);
-    void Keep(std::size_t first, std::size_t count, Representation part, std::size_t head);
-    // Whether an entity of the kind and style can copy the head of that one.
+    // Parts of a block each from `first` on, after the head of `like_`.
+    void KeepParts(std::size_t first, std::size_t count, Representation part);
+    // The blocks of its head, and those of its part, which follow them in its image.
+    std::span<const Block> HeadOf(const Kept& kept) const;
+    static std::size_t PartStart(const Kept& kept) { return kept.first + (kept.partAlone ? 0 : EntityHeadBlocks); }
+    std::span<const Block> PartBlocks(const Kept& kept) const {
+        return std::span<const Block>(blocks_).subspan(PartStart(kept), kept.first + kept.count - PartStart(kept));
+    }
+    // The image of one that keeps its part alone: its head, then its part.
+    Image Assembled(const Kept& kept) const;
+    // Whether an entity of the kind and style can read with the head of that one.
     bool FollowsLike(EntityKind kind, const TEntityStyleRec& style) const;
     template <class Part>
     bool AddShape(EntityKind kind, const Part& part, const TEntityStyleRec& style);

@@ -13,7 +13,6 @@ namespace {
 
 using namespace layout;
 
-constexpr int HeadBlockCount = 4;
 constexpr double SmallestPenFactor = 1e-6;
 
 // A slot number, stored from 0.
@@ -175,17 +174,8 @@ int PartBlockCount(const TEntityRec& ent) {
 
 // The kind of the image that begins at block `like`.
 EntityKind KindOfImageAt(const std::vector<Block>& blocks, std::size_t like) {
-    if (like + HeadBlockCount > blocks.size()) RaiseDbError(DbError::CountOutOfRange);
+    if (like + EntityHeadBlocks > blocks.size()) RaiseDbError(DbError::CountOutOfRange);
     return blocks[like].Get<EntityKind>(stored::Kind.position);
-}
-
-// Appends a copy of the head of that image, and an empty block for a part that takes one, as a line's and a marker's
-// do; a writer over the last block lays out the part.
-void AppendHeadLike(std::vector<Block>& blocks, std::size_t like) {
-    const std::size_t at = blocks.size();
-    blocks.resize(at + HeadBlockCount + 1);
-    const auto from = blocks.begin() + static_cast<std::ptrdiff_t>(like);
-    std::copy_n(from, HeadBlockCount, blocks.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 bool ReadWhole(auto& reader, TEntityRec& ent) {
@@ -215,7 +205,7 @@ bool ReadLineOver(auto& reader, TEntityRec& ent) {
 
 int EntBlockCount(const TEntityRec& ent) {
     if (!IsValidKind(ent.kind)) RaiseDbError(DbError::SizingInvalidKind);
-    return HeadBlockCount + PartBlockCount(ent);
+    return EntityHeadBlocks + PartBlockCount(ent);
 }
 
 bool ReadEntityBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent) {
@@ -247,39 +237,30 @@ void WriteEntityImageOver(TEntityRec& ent, std::span<Block> over) {
     over.front().Put(stored::Prev.position, lgl_addr{});
 }
 
-void WriteImageLike(std::vector<Block>& blocks, std::size_t like, LinePart line) {
-    const EntityKind kind = KindOfImageAt(blocks, like);
-    if (kind != EntityKind::Line && kind != EntityKind::Line3d) RaiseDbError(DbError::WritingInvalidKind);
-    AppendHeadLike(blocks, like);
-    ImageWriter writer(std::span<Block>(blocks).last(1));
-    kind == EntityKind::Line ? LayoutLine(writer, line) : LayoutLine3d(writer, line);
+void WritePartLike(std::vector<Block>& blocks, std::size_t like, LinePart line) {
+    const Segment only{line.from, line.to};
+    WritePartsLike(blocks, like, std::span(&only, 1));
 }
 
-std::size_t WriteImagesLike(std::vector<Block>& blocks, std::size_t like, std::span<const Segment> lines) {
+void WritePartsLike(std::vector<Block>& blocks, std::size_t like, std::span<const Segment> lines) {
     const EntityKind kind = KindOfImageAt(blocks, like);
     if (kind != EntityKind::Line && kind != EntityKind::Line3d) RaiseDbError(DbError::WritingInvalidKind);
-    constexpr std::size_t Taken = HeadBlockCount + 1;
     const std::size_t at = blocks.size();
-    // Once, for all of them; the head that each copies stays where it lies from then on.
-    blocks.resize(at + lines.size() * Taken);
-    const auto head = blocks.begin() + static_cast<std::ptrdiff_t>(like);
+    blocks.resize(at + lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::span<Block> image = std::span<Block>(blocks).subspan(at + i * Taken, Taken);
-        std::copy_n(head, HeadBlockCount, image.begin());
-        ImageWriter writer(image.last(1));
+        ImageWriter writer(std::span<Block>(blocks).subspan(at + i, 1));
         LinePart line{lines[i].from, lines[i].to};
         kind == EntityKind::Line ? LayoutLine(writer, line) : LayoutLine3d(writer, line);
     }
-    return Taken;
 }
 
 namespace {
 
 // Appends a copy of an image's head that names another layer, and an empty block for the part.
 void AppendHeadOnLayer(std::vector<Block>& blocks, std::span<const Block> like, lgl_addr layer) {
-    if (like.size() < HeadBlockCount) RaiseDbError(DbError::CountOutOfRange);
+    if (like.size() < EntityHeadBlocks) RaiseDbError(DbError::CountOutOfRange);
     const std::size_t at = blocks.size();
-    blocks.insert(blocks.end(), like.begin(), like.begin() + HeadBlockCount);
+    blocks.insert(blocks.end(), like.begin(), like.begin() + EntityHeadBlocks);
     blocks.emplace_back();
     blocks[at + static_cast<std::size_t>(stored::Layer.block)].Put(stored::Layer.position, layer);
 }
@@ -302,9 +283,9 @@ void WriteImageOnLayer(std::vector<Block>& blocks, std::span<const Block> like, 
     Layout(writer, marker);
 }
 
-void WriteImageLike(std::vector<Block>& blocks, std::size_t like, MarkerPart marker) {
+void WritePartLike(std::vector<Block>& blocks, std::size_t like, MarkerPart marker) {
     if (KindOfImageAt(blocks, like) != EntityKind::Marker) RaiseDbError(DbError::WritingInvalidKind);
-    AppendHeadLike(blocks, like);
+    blocks.emplace_back();
     ImageWriter writer(std::span<Block>(blocks).last(1));
     Layout(writer, marker);
 }
@@ -317,10 +298,10 @@ bool ReadEntityImageOver(std::span<const Block> image, TEntityRec& ent) {
 
 // The record holds what a read of the same head left in it, with a blank where ReadWhole blanks it, and with all of the
 // kind's completion that the head tells.
-bool ReadPartImageOver(std::span<const Block> image, TEntityRec& ent) {
+bool ReadPartOver(std::span<const Block> part, TEntityRec& ent) {
     using enum EntityKind;
-    if (!IsOneOf(ent.kind, Line, Line3d, Marker) || image.size() != HeadBlockCount + 1) return false;
-    ImageReader reader(image.last(1));
+    if (!IsOneOf(ent.kind, Line, Line3d, Marker) || part.size() != 1) return false;
+    ImageReader reader(part);
     if (ent.kind == Line) {
         LayoutLine(reader, ent.line);
     } else if (ent.kind == Line3d) {

@@ -10,6 +10,9 @@
 
 namespace zk {
 
+// The blocks of every entity's head, which come first in its chain and its image; its part follows them.
+inline constexpr int EntityHeadBlocks = 4;
+
 // Fills a record but for its address and drawing. False when the chain holds no whole entity.
 bool ReadEntityBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent);
 
@@ -25,22 +28,23 @@ void WriteEntityImage(TEntityRec& ent, std::vector<Block>& onto);
 // them.
 void WriteEntityImageOver(TEntityRec& ent, std::span<Block> over);
 bool ReadEntityImageOver(std::span<const Block> image, TEntityRec& ent);
-// Append the image of a line, a 3D line or a marker that differs only in its part from the one of its kind whose image
-// begins at block `like` of the same row: its head is a copy of that one's, and only its part is laid out. The blocks
-// are those that WriteEntityImage would append for the record with that part.
-void WriteImageLike(std::vector<Block>& blocks, std::size_t like, LinePart line);
-void WriteImageLike(std::vector<Block>& blocks, std::size_t like, MarkerPart marker);
-// The same, like the image of one of its kind that was formed on another layer of the same drawing, of which `like`
-// holds at least the head: the head names `layer` in place of that one's.
+// Append the image of a line, a 3D line or a marker like that of one of its kind that was formed on another layer of
+// the same drawing, of which `like` holds at least the head: its head is a copy of that one's that names `layer` in
+// place of that one's, and only its part is laid out. The blocks are those that WriteEntityImage would append for the
+// record with that part.
 void WriteImageOnLayer(std::vector<Block>& blocks, std::span<const Block> like, lgl_addr layer, LinePart line);
 void WriteImageOnLayer(std::vector<Block>& blocks, std::span<const Block> like, lgl_addr layer, MarkerPart marker);
-// The same for each of a row of lines of that one's kind, a line or a 3D line, one after another; how many blocks each
-// takes.
-std::size_t WriteImagesLike(std::vector<Block>& blocks, std::size_t like, std::span<const Segment> lines);
+// Append the part alone of one that differs only in its part from the one of its kind whose image begins at block
+// `like` of the same row, whose head is its head too: the block that WriteEntityImage would append after that head for
+// the record with that part.
+void WritePartLike(std::vector<Block>& blocks, std::size_t like, LinePart line);
+void WritePartLike(std::vector<Block>& blocks, std::size_t like, MarkerPart marker);
+// The same for each of a row of lines of that one's kind, a line or a 3D line, a block each, one after another.
+void WritePartsLike(std::vector<Block>& blocks, std::size_t like, std::span<const Segment> lines);
 // Over a record that ReadEntityImageOver gave of an image with the same head, for a line, a 3D line or a marker: only
-// the part is read, and the record is then what ReadEntityImageOver would make it. False, with the record as it was,
-// for any other kind.
-bool ReadPartImageOver(std::span<const Block> image, TEntityRec& ent);
+// the part, the block that follows the head, is read, and the record is then what ReadEntityImageOver would make it of
+// that head and part. False, with the record as it was, for any other kind.
+bool ReadPartOver(std::span<const Block> part, TEntityRec& ent);
 
 // Neither writes the links to the neighbours or the group-end mark, of which a record may hold a stale copy.
 void WriteEntityBlocks(TDrawingStore& store, TEntityRec& ent);

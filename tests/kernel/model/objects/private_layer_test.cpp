@@ -1,6 +1,8 @@
 #include "kernel/model/objects/private_layer.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "geometry/space/transforms.h"
 #include "kernel/model/attributes/attributes.h"
@@ -255,6 +257,67 @@ TEST_F(KeptGeometry, ItsLayerReadsAsItStandsDuringABuildAndAfter) {
         EXPECT_EQ(after->entCount, 2);
         EXPECT_EQ(after->entities.first, stored.front());
         EXPECT_EQ(after->entities.last, stored.back());
+    }
+}
+
+// A line that follows one of its kind and style keeps its part alone and reads with that one's head. Writing one of
+// such a run, the first, whose head the others read with, or one that follows it, with its part or its head changed,
+// leaves the others as they were; each then reads, and walks, as it was written.
+TEST_F(KeptGeometry, WritingOneOfARunLeavesTheOthersAsTheyWere) {
+    constexpr int Lines = 5;
+    const auto original = [](int line) {
+        return LinePart{{static_cast<double>(line), 0, 0}, {static_cast<double>(line), 1, 0}};
+    };
+    const TEntityRec wall = AddSample(drawing, Wall);
+    SampleObject& object = SampleOf(wall);
+    object.build = [&](SampleObject&) {
+        std::array<Segment, Lines> lines;
+        for (int line = 0; line < Lines; ++line) lines[line] = {original(line).from, original(line).to};
+        ASSERT_TRUE(object.AddGeometryLines(Line, lines, MakeStyle2DOnly(Look)));
+    };
+    const auto walk = [&] {
+        std::vector<TEntityRec> walked;
+        WalkGeometry({.owner = wall, .pipe = pipe, .in3d = false, .everyPart = true},
+                     [&](TEntityRec& ent, const TWalkContext&) { walked.push_back(ent); });
+        return walked;
+    };
+    ASSERT_EQ(walk().size(), std::size_t{Lines});
+
+    constexpr Point By{0, 5, 0};
+    struct Change {
+        int line;
+        std::optional<int> colour;  // the head changes; otherwise the line moves by `By`
+    };
+    const std::array changes{Change{2, {}}, Change{3, 9}, Change{0, 7}, Change{0, {}}, Change{4, 5}};
+    PrivateLayer& geometry = object.Geometry();
+    std::array<LinePart, Lines> ends;
+    std::array<int, Lines> colours;
+    for (int line = 0; line < Lines; ++line) {
+        ends[line] = original(line);
+        colours[line] = Look.colour;
+    }
+    for (const auto& [line, colour] : changes) {
+        TEntityRec ent;
+        ASSERT_TRUE(geometry.Read(line, ent));
+        if (colour) {
+            ent.colour = colours[line] = *colour;
+        } else {
+            ent.line = ends[line] = {ends[line].from + By, ends[line].to + By};
+        }
+        ASSERT_TRUE(geometry.Write(line, ent));
+    }
+
+    const std::vector<TEntityRec> walked = walk();
+    ASSERT_EQ(walked.size(), std::size_t{Lines});
+    for (int line = 0; line < Lines; ++line) {
+        SCOPED_TRACE(line);
+        TEntityRec read;
+        ASSERT_TRUE(geometry.Read(line, read));
+        for (const TEntityRec* ent : {&std::as_const(read), &walked[line]}) {
+            EXPECT_EQ(ent->line.from, ends[line].from);
+            EXPECT_EQ(ent->line.to, ends[line].to);
+            EXPECT_EQ(ent->colour, colours[line]);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "fileio/files/working_file.h"
 
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <future>
@@ -35,6 +36,22 @@ std::string Compressed(const TempDir& folder, std::string_view plain, std::size_
     return packed.replace(1, claim.size(), claim);
 }
 
+// Expanded into either kind of room to the plain file, or refused as a broken stream.
+void ExpectExpandedOrBroken(const File& file, std::string_view plain, bool expands) {
+    const auto expanded = ExpandFile(file);
+    // Room that is not zeroed first must still be filled whole, or refused.
+    const auto unzeroed = ExpandFile<ExpandedBytes>(file);
+    ASSERT_EQ(static_cast<bool>(expanded), expands);
+    ASSERT_EQ(static_cast<bool>(unzeroed), expands);
+    if (expands) {
+        EXPECT_EQ(*expanded, Bytes(plain));
+        EXPECT_TRUE(std::ranges::equal(*unzeroed, Bytes(plain)));
+    } else {
+        EXPECT_EQ(expanded.error(), ExpandError::BrokenStream);
+        EXPECT_EQ(unzeroed.error(), ExpandError::BrokenStream);
+    }
+}
+
 TEST(ExpandFile, GivesThePlainFileOnlyWhenItIsAsLongAsTheHeaderSays) {
     const TempDir folder;
     const std::string plain = Pages("abc");
@@ -42,19 +59,8 @@ TEST(ExpandFile, GivesThePlainFileOnlyWhenItIsAsLongAsTheHeaderSays) {
         {plain.size(), true}, {plain.size() - 1, false}, {plain.size() + 1, false}};
     for (const auto& [claimed, expands] : cases) {
         SCOPED_TRACE(claimed);
-        const auto file = File::Open(folder.Write("plan.qaf", Compressed(folder, plain, claimed)));
-        const auto expanded = ExpandFile(*file);
-        // Room that is not zeroed first must still be filled whole, or refused.
-        const auto unzeroed = ExpandFile<ExpandedBytes>(*file);
-        ASSERT_EQ(static_cast<bool>(expanded), expands);
-        ASSERT_EQ(static_cast<bool>(unzeroed), expands);
-        if (expands) {
-            EXPECT_EQ(*expanded, Bytes(plain));
-            EXPECT_TRUE(std::ranges::equal(*unzeroed, Bytes(plain)));
-        } else {
-            EXPECT_EQ(expanded.error(), ExpandError::BrokenStream);
-            EXPECT_EQ(unzeroed.error(), ExpandError::BrokenStream);
-        }
+        ExpectExpandedOrBroken(*File::Open(folder.Write("plan.qaf", Compressed(folder, plain, claimed))), plain,
+                               expands);
     }
 }
 
@@ -82,6 +88,102 @@ TEST(ExpandFile, ChecksTheStreamsChecksumWhereItHasOne) {
         } else {
             EXPECT_EQ(expanded.error(), ExpandError::BrokenStream);
         }
+    }
+}
+
+// A drawing file whose zlib stream is built block by block, for the shapes that our own save never writes.
+class BuiltStream {
+public:
+    BuiltStream& Stored(std::string_view bytes, bool final = false, std::uint16_t complementFlip = 0) {
+        const auto length = static_cast<std::uint16_t>(bytes.size());
+        const auto complement = static_cast<std::uint16_t>(~length ^ complementFlip);
+        stream_ += static_cast<char>(final ? 1 : 0);
+        for (const std::uint16_t half : {length, complement}) {
+            stream_ += static_cast<char>(half & 0xFF);
+            stream_ += static_cast<char>(half >> 8);
+        }
+        stream_ += bytes;
+        Add(bytes);
+        return *this;
+    }
+    // Deflated, in blocks of which the last is final.
+    BuiltStream& Compressed(std::string_view bytes) {
+        z_stream z{};
+        EXPECT_EQ(deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+        std::string out(deflateBound(&z, bytes.size()), '\0');
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        z.avail_in = static_cast<uInt>(bytes.size());
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = static_cast<uInt>(out.size());
+        EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+        out.resize(z.total_out);
+        deflateEnd(&z);
+        stream_ += out;
+        Add(bytes);
+        return *this;
+    }
+    BuiltStream& Checksum() {
+        for (int shift = 24; shift >= 0; shift -= 8) stream_ += static_cast<char>(checksum_ >> shift & 0xFF);
+        return *this;
+    }
+    std::string File(std::size_t claimedSize) const {
+        std::string header = "(" + std::to_string(claimedSize) + ")";
+        header.resize(255, ' ');
+        return header + "\x78\x01" + stream_;
+    }
+
+private:
+    void Add(std::string_view bytes) {
+        checksum_ = static_cast<std::uint32_t>(
+            adler32(checksum_, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+    }
+    std::string stream_;
+    std::uint32_t checksum_ = 1;
+};
+
+std::string WithLastByteFlipped(std::string file) {
+    file.back() ^= 1;
+    return file;
+}
+
+// Stored blocks are read straight into place, and every other shape of stream as the inflater reads it, so that each
+// gives the same drawing or the same refusal whichever way it is read.
+TEST(ExpandFile, ReadsStoredCompressedAndMixedBlocksAlikeAndRefusesTheirDamage) {
+    const TempDir folder;
+    const std::string plain = Pages("abc");
+    const std::string_view all(plain), head = all.substr(0, 5000), rest = all.substr(5000);
+    const std::string_view middle = rest.substr(0, 3000), tail = rest.substr(3000);
+    struct Case {
+        const char* shape;
+        std::string file;
+        bool expands;
+    };
+    const Case cases[] = {
+        {"stored, with an empty last block",
+         BuiltStream().Stored(head).Stored(rest).Stored("", true).Checksum().File(plain.size()), true},
+        {"stored, with a full last block",
+         BuiltStream().Stored(head).Stored(middle).Stored(tail, true).Checksum().File(plain.size()), true},
+        {"compressed", BuiltStream().Compressed(all).Checksum().File(plain.size()), true},
+        {"stored, then compressed", BuiltStream().Stored(head).Compressed(rest).Checksum().File(plain.size()), true},
+        {"without a last block", BuiltStream().Stored(head).Stored(rest).File(plain.size()), true},
+        {"without a last block, and short", BuiltStream().Stored(head).Stored(middle).File(plain.size()), false},
+        {"holding more than it says", BuiltStream().Stored(head).Stored(rest, true).Checksum().File(plain.size() - 1),
+         false},
+        {"holding less than it says", BuiltStream().Stored(head).Stored(rest, true).Checksum().File(plain.size() + 1),
+         false},
+        {"with a broken length", BuiltStream().Stored(head).Stored(rest, true, 0x0100).Checksum().File(plain.size()),
+         false},
+        {"with a wrong checksum",
+         WithLastByteFlipped(BuiltStream().Stored(head).Stored(rest, true).Checksum().File(plain.size())), false},
+        {"cut off in a block",
+         BuiltStream().Stored(head).Stored(rest, true).File(plain.size()).substr(0, 255 + 2 + 5 + 4000), false},
+        {"cut off in a header",
+         BuiltStream().Stored(head).Stored(rest, true).File(plain.size()).substr(0, 255 + 2 + 5 + head.size() + 3),
+         false},
+    };
+    for (const auto& [shape, file, expands] : cases) {
+        SCOPED_TRACE(shape);
+        ExpectExpandedOrBroken(*File::Open(folder.Write("plan.qaf", file)), plain, expands);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <optional>
 
 #include "fileio/files/adler32.h"
 #include "fileio/messages.h"
@@ -21,6 +22,13 @@ constexpr std::int64_t LargestDrawing = std::int64_t{MaxStorePages} * PageSize;
 // A zlib stream is a deflate stream between two bytes that name the method and four of checksum.
 constexpr std::size_t StreamHeaderSize = 2;
 constexpr std::size_t ChecksumSize = 4;
+// A stored block begins on a byte whose lowest bit is the final flag and the two above it the type, the rest padding;
+// then come its length and that length's complement, lowest byte first.
+constexpr std::size_t StoredBlockHeaderSize = 5;
+constexpr unsigned FinalBlockFlag = 1;
+constexpr unsigned BlockTypeMask = 0b110;
+constexpr unsigned StoredBlockType = 0;
+constexpr unsigned LengthMask = 0xFFFF;
 constexpr int Deflate = 8;
 constexpr int LargestWindowCode = 7;
 constexpr int PresetDictionary = 0x20;
@@ -106,6 +114,77 @@ private:
     std::vector<std::byte> output_{ChunkSize};
 };
 
+// A stream of stored blocks, as our own save writes, read straight into place: only when it is whole, every block is
+// stored, and its checksum agrees or is cut off. Anything else is the inflater's to read or refuse, as in any other
+// file. Each read takes a block's bytes and the five that follow them: the next block's header, or the checksum.
+template <class Bytes>
+std::optional<Bytes> ReadStoredBlocks(const File& compressed, std::uint64_t size) {
+    Bytes plain(size + StoredBlockHeaderSize);
+    const std::span<std::byte> room(plain);
+    std::uint64_t at = HeaderSize + StreamHeaderSize;
+    std::uint64_t written = 0;
+    std::size_t length = 0;  // of the block whose header has been read; none before the first
+    bool final = false;
+    std::uint32_t expandedChecksum = Adler32({});
+    // Each round reads at least a header further into the file, or ends.
+    for (;;) {
+        const auto count = compressed.ReadUpTo(at, room.subspan(written, length + StoredBlockHeaderSize));
+        if (!count || *count < length) return std::nullopt;
+        expandedChecksum = Adler32(room.subspan(written, length), expandedChecksum);
+        written += length;
+        at += *count;
+        const auto after = room.subspan(written, *count - length);
+        if (final) {
+            if (written != size) return std::nullopt;
+            if (after.size() >= ChecksumSize && BigEndian(after.first<ChecksumSize>()) != expandedChecksum)
+                return std::nullopt;
+            plain.resize(size);
+            return plain;
+        }
+
+        if (after.size() < StoredBlockHeaderSize) return std::nullopt;
+        const auto byte = [&](std::size_t i) { return std::to_integer<unsigned>(after[i]); };
+        if ((byte(0) & BlockTypeMask) != StoredBlockType) return std::nullopt;
+        final = (byte(0) & FinalBlockFlag) != 0;
+        length = byte(1) | byte(2) << 8;
+        const unsigned lengthComplement = byte(3) | byte(4) << 8;
+        if ((length ^ lengthComplement) != LengthMask || written + length > size) return std::nullopt;
+    }
+}
+
+template <class Bytes>
+Result<Bytes, ExpandError> InflateStream(const File& compressed, std::uint64_t size) {
+    // The byte to spare catches a stream that holds more than the header says.
+    Bytes plain(size + 1);
+    Pump pump(compressed, HeaderSize + StreamHeaderSize);
+    if (inflateInit2(pump.Stream(), -MAX_WBITS) != Z_OK) return ExpandError::BrokenStream;
+    const Finally end([&] { inflateEnd(pump.Stream()); });
+    // The checksum is taken of each piece as it is inflated, while its bytes are still in the processor's cache.
+    std::uint32_t expandedChecksum = Adler32({});
+    for (std::uint64_t written = 0;;) {
+        if (!pump.Refill()) return ExpandError::CannotRead;
+        const auto [status, bytes] = pump.Run(inflate, Z_NO_FLUSH, std::span(plain).subspan(written));
+        written += bytes.size();
+        if (written > size) return ExpandError::BrokenStream;
+        expandedChecksum = Adler32(bytes, expandedChecksum);
+        if (status == Z_OK) continue;
+
+        // A file that has lost no more than its checksum still holds the whole drawing.
+        const bool ended = status == Z_STREAM_END || status == Z_BUF_ERROR;
+        if (!ended || written != size) return ExpandError::BrokenStream;
+        plain.pop_back();
+        if (status == Z_BUF_ERROR) return plain;
+
+        const std::uint64_t checksumAt = HeaderSize + StreamHeaderSize + pump.Stream()->total_in;
+        std::array<std::byte, ChecksumSize> checksum{};
+        const auto checksumRead = compressed.ReadUpTo(checksumAt, checksum);
+        if (!checksumRead) return ExpandError::CannotRead;
+        if (*checksumRead == checksum.size() && BigEndian(checksum) != expandedChecksum)
+            return ExpandError::BrokenStream;
+        return plain;
+    }
+}
+
 }  // namespace
 
 Result<> CompressFile(const File& plain, FileKind kind, SafeWriter& target) {
@@ -136,35 +215,9 @@ Result<Bytes, ExpandError> ExpandFile(const File& compressed) {
     if (!headerRead) return ExpandError::CannotRead;
     if (*headerRead != header.size() || !IsDeflateHeader(header)) return ExpandError::BrokenStream;
 
-    // The byte to spare catches a stream that holds more than the header says.
-    Bytes plain(*size + 1);
-    Pump pump(compressed, HeaderSize + StreamHeaderSize);
-    if (inflateInit2(pump.Stream(), -MAX_WBITS) != Z_OK) return ExpandError::BrokenStream;
-    const Finally end([&] { inflateEnd(pump.Stream()); });
-    // The checksum is taken of each piece as it is inflated, while its bytes are still in the processor's cache.
-    std::uint32_t expandedChecksum = Adler32({});
-    for (std::uint64_t written = 0;;) {
-        if (!pump.Refill()) return ExpandError::CannotRead;
-        const auto [status, bytes] = pump.Run(inflate, Z_NO_FLUSH, std::span(plain).subspan(written));
-        written += bytes.size();
-        if (written > *size) return ExpandError::BrokenStream;
-        expandedChecksum = Adler32(bytes, expandedChecksum);
-        if (status == Z_OK) continue;
-
-        // A file that has lost no more than its checksum still holds the whole drawing.
-        const bool ended = status == Z_STREAM_END || status == Z_BUF_ERROR;
-        if (!ended || written != *size) return ExpandError::BrokenStream;
-        plain.pop_back();
-        if (status == Z_BUF_ERROR) return plain;
-
-        const std::uint64_t checksumAt = HeaderSize + StreamHeaderSize + pump.Stream()->total_in;
-        std::array<std::byte, ChecksumSize> checksum{};
-        const auto checksumRead = compressed.ReadUpTo(checksumAt, checksum);
-        if (!checksumRead) return ExpandError::CannotRead;
-        if (*checksumRead == checksum.size() && BigEndian(checksum) != expandedChecksum)
-            return ExpandError::BrokenStream;
-        return plain;
-    }
+    // Inflating stored blocks would copy each byte once more, through the inflater's buffers.
+    if (auto stored = ReadStoredBlocks<Bytes>(compressed, *size)) return *std::move(stored);
+    return InflateStream<Bytes>(compressed, *size);
 }
 
 template Result<std::vector<std::byte>, ExpandError> ExpandFile(const File&);

@@ -103,7 +103,7 @@ bool PlotByPens(const PlotByPensArgs& args, const PenTable& table, RecordedPlot&
         if (pipe.Stopped()) break;
     }
     ForgetLayerLimits(drawing);
-    std::ranges::move(sorter.TakeCommands(), std::back_inserter(plot.commands));
+    plot.commands = sorter.TakeCommands(std::move(plot.commands));
     return !pipe.Stopped();
 }
 

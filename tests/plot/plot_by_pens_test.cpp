@@ -76,6 +76,25 @@ TEST_F(Plotting, GoesPenByPenEvenThroughSymbolsAndEndsWithTrueColours) {
     EXPECT_THAT(Order(), Contains(6));
 }
 
+// The walk reads a line after a line by what the second stores alone, so each must still bring its own pen and place.
+TEST_F(Plotting, TakesEachOfTheLinesInARowWithItsOwnPenAndPlace) {
+    AddInkedLine({0, 0}, {96, 0}, 3);
+    AddInkedLine({0, 96}, {96, 96}, 1);
+    AddInkedLine({0, 192}, {96, 192}, 3);
+    const RecordedPlot plot = Record();
+    std::vector<std::pair<int, std::vector<DevicePoint>>> lines;
+    for (const PlotCommand& command : plot.commands) {
+        const PlotLines& marks = std::get<PlotLines>(command.mark);
+        lines.emplace_back(marks.pen.width, marks.points);
+    }
+    ASSERT_THAT(lines, SizeIs(2));
+    EXPECT_EQ(lines[0].first, 60);
+    EXPECT_THAT(lines[0].second, SizeIs(2));
+    EXPECT_EQ(lines[1].first, 180);
+    ASSERT_THAT(lines[1].second, SizeIs(4));
+    EXPECT_EQ(lines[1].second[0].y - lines[0].second[0].y, lines[0].second[0].y - lines[1].second[2].y);
+}
+
 TEST_F(Plotting, PutsFillsWhereTheTableSays) {
     AddInkedLine({0, 0}, {9, 0}, 3);
     TEntityRec room = AddPolygon({{0, 0}, {320, 0}, {320, 320}});

@@ -47,13 +47,19 @@ PdfObject PdfObjects::Add(std::string_view body) {
     return object;
 }
 
+// What waits to be written is only the packed bytes: the plain text goes as soon as it is packed, and with it the room
+// that the worst case of packing would have taken, so that a large plot holds a few plain streams at a time.
 PdfObject PdfObjects::AddStream(std::string entries, std::string data) {
     if (packing_.size() >= MostStreamsPacking()) WriteOldestStream();
     const PdfObject object = Reserve();
-    packing_.push_back(std::async(std::launch::async, [object, entries = std::move(entries), data = std::move(data)] {
-        // Tight packing takes longer than all else in a plot.
-        return PackedStream{object, entries, Deflate(data, Packing::Quick)};
-    }));
+    packing_.push_back(
+        std::async(std::launch::async, [object, entries = std::move(entries), data = std::move(data)]() mutable {
+            const std::string plain = std::move(data);
+            // Tight packing takes longer than all else in a plot.
+            std::string packed = Deflate(plain, Packing::Quick);
+            packed.shrink_to_fit();
+            return PackedStream{object, std::move(entries), std::move(packed)};
+        }));
     return object;
 }
 

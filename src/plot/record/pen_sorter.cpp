@@ -53,10 +53,13 @@ std::vector<DeviceContour> OnPaper(Tgpc_polygon region, const DeviceMapping& map
 
 }  // namespace
 
-std::vector<PlotCommand> PenSorter::TakeCommands() {
-    std::vector<PlotCommand> all;
-    for (auto& [pass, commands] : std::exchange(passes_, {})) std::ranges::move(commands, std::back_inserter(all));
-    return all;
+// In room taken once: a large plot's commands, grown one by one, would leave the room of every smaller size behind.
+std::vector<PlotCommand> PenSorter::TakeCommands(std::vector<PlotCommand> before) {
+    std::size_t count = before.size();
+    for (const auto& [pass, commands] : passes_) count += commands.size();
+    before.reserve(count);
+    for (auto& [pass, commands] : std::exchange(passes_, {})) std::ranges::move(commands, std::back_inserter(before));
+    return before;
 }
 
 void PenSorter::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMode, Listing) {

@@ -29,8 +29,8 @@ public:
 
     void AnnounceLayer(int index) { layer_ = index; }
 
-    // All passes, one after the other.
-    std::vector<PlotCommand> TakeCommands();
+    // All passes, one after the other, after the commands given.
+    std::vector<PlotCommand> TakeCommands(std::vector<PlotCommand> before = {});
 
     void BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMode, Listing) override;
     void EndEntity() override { open_.pop_back(); }

@@ -94,7 +94,7 @@ bool PlotByPens(const PlotByPensArgs& args, const PenTable& table, RecordedPlot&
 
     DrawPipe pipe = PlotPipe(drawing, mapping, unitsPerPaperInch);
     const std::unordered_map<lgl_addr, int> layers = ListLayers(drawing, plot);
-    for (const TEntityRec& ent : Entities(args.search)) {
+    for (const TEntityRec& ent : EntitiesToLookAt(args.search)) {
         const auto layer = layers.find(ent.layer);
         if (layer == layers.end()) continue;
         sorter.AnnounceLayer(layer->second);
@@ -103,7 +103,7 @@ bool PlotByPens(const PlotByPensArgs& args, const PenTable& table, RecordedPlot&
         if (pipe.Stopped()) break;
     }
     ForgetLayerLimits(drawing);
-    std::ranges::move(sorter.TakeCommands(), std::back_inserter(plot.commands));
+    plot.commands = sorter.TakeCommands(std::move(plot.commands));
     return !pipe.Stopped();
 }
 

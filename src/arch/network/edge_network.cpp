@@ -604,7 +604,11 @@ void EdgeNetwork::SettleLeaving() {
     ObjectSet& noted = ownersNoted_;
     noted.Clear();
     for (const KeptEdges::Member& member : kept->members) noted.Insert(member.object);
+    // The changes come in runs of one owner's: an edge as it was and became, the edges of one list.
+    const TZKArch* last = nullptr;
     const auto noteOwner = [&](TZKArch* owner) {
+        if (owner == last) return;
+        last = owner;
         if (noted.Insert(owner)) kept->neighbours.push_back({*owner, owner});
     };
     for (const KeptEdges::EdgeChange& change : kept->edges) {

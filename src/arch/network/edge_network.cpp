@@ -106,6 +106,11 @@ bool EdgeNetwork::ObjectSet::Insert(const TZKArch* object) {
     return true;
 }
 
+void EdgeNetwork::ObjectSet::Clear() {
+    std::ranges::fill(slots_, nullptr);
+    count_ = 0;
+}
+
 std::shared_ptr<EdgeNetwork> EdgeNetwork::Of(Drawing& drawing) { return drawing.Get<NetworkSlot>().network; }
 
 void EdgeNetwork::Touch() {
@@ -226,16 +231,16 @@ const std::vector<TZKArch*>& EdgeNetwork::Joinable(TZKArch& owner, const Segment
 // Each edge and list as it was before the first change of the objects that go together, once. How each ended up is
 // noted as the record is settled, since nothing but their going changes them meanwhile.
 void EdgeNetwork::Note(TArchEdge& edge) {
-    if (!keeping_ || edge.notedIn == leaving_->serial) return;
+    if (!keeping_ || edge.notedIn == leaving_.serial) return;
     ReserveNotes();
-    edge.notedIn = leaving_->serial;
-    keeping_->edges.push_back({edge.id, CopyOf(edge, keeping_->links)});
+    edge.notedIn = leaving_.serial;
+    keeping_->edges.emplace_back(edge.id, CopyOf(edge, keeping_->links));
 }
 
 void EdgeNetwork::NoteMade(TArchEdge& edge) {
     if (!keeping_) return;
     ReserveNotes();
-    edge.notedIn = leaving_->serial;
+    edge.notedIn = leaving_.serial;
     keeping_->edges.push_back({edge.id});
 }
 
@@ -250,7 +255,7 @@ void EdgeNetwork::ReserveNotes() {
 
 void EdgeNetwork::NoteList(TZKArch& owner) {
     if (!keeping_) return;
-    if (!leaving_->listsNoted.Insert(&owner)) return;
+    if (!leaving_.listsNoted.Insert(&owner)) return;
     const TArchEdgeList* list = lists_.Find(&owner);
     keeping_->lists.push_back({&owner, list ? std::optional(CopyOf(*list, keeping_->listed)) : std::nullopt});
 }
@@ -509,7 +514,7 @@ void EdgeNetwork::Merge(TArchEdge& first, TArchEdge& second) {
 // would be merged only to be taken out.
 void EdgeNetwork::MergeCollinearEdges(TZKArch& wall) {
     if (keeping_) {
-        if (leaving_->merging.Insert(&wall)) leaving_->toMerge.emplace_back(wall, &wall);
+        if (leaving_.merging.Insert(&wall)) leaving_.toMerge.emplace_back(wall, &wall);
         return;
     }
     SettleLeaving();
@@ -534,7 +539,7 @@ std::shared_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()
         return nullptr;
     }
     const bool holding = ObjectIndex(object.Owner()).Holding();
-    std::shared_ptr<KeptEdges> kept = leaving_ ? leaving_->kept.lock() : nullptr;
+    std::shared_ptr<KeptEdges> kept = leaving_.open ? leaving_.kept.lock() : nullptr;
     if (!kept || !holding || !postponed_.empty() || kept->members.size() >= MostTogether) {
         SettleLeaving();
         kept.reset();
@@ -545,7 +550,7 @@ std::shared_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()
     }
     if (!kept) {
         kept = std::make_shared<KeptEdges>();
-        leaving_.emplace(Leaving{.kept = kept, .serial = ++leavings_});
+        OpenLeaving(kept);
     } else if (kept->members.size() == 1) {
         // Objects that go together are much alike: room for as many as the first, taken once, rather than grown
         // and moved half a dozen times; what a shorter run leaves unused goes as it is settled.
@@ -565,25 +570,45 @@ std::shared_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()
     return kept;
 }
 
+void EdgeNetwork::OpenLeaving(const std::shared_ptr<KeptEdges>& kept) {
+    leaving_.open = true;
+    leaving_.kept = kept;
+    leaving_.serial = ++leavings_;
+    leaving_.listsNoted.Clear();
+    leaving_.merging.Clear();
+}
+
+// What it held of the objects goes with it, and only its room stays.
+void EdgeNetwork::CloseLeaving() {
+    leaving_.open = false;
+    leaving_.kept.reset();
+    leaving_.toMerge.clear();
+}
+
 void EdgeNetwork::SettleLeaving() {
-    if (!leaving_ || keeping_) return;
-    const std::shared_ptr<KeptEdges> kept = leaving_->kept.lock();
+    if (!leaving_.open || keeping_) return;
+    const std::shared_ptr<KeptEdges> kept = leaving_.kept.lock();
     const auto there = [](const auto& member) { return member.handle.get() == member.object; };
     const auto member = kept ? std::ranges::find_if(kept->members, there) : decltype(kept->members.begin()){};
     if (kept && member != kept->members.end()) {
         const Override keeping(keeping_, kept.get());
         const Cause cause(*this, *member->object);
-        for (const auto& [handle, wall] : leaving_->toMerge) {
+        for (const auto& [handle, wall] : leaving_.toMerge) {
             if (handle.get() == wall && !wall->IsWithdrawn()) MergeNow(*wall);
         }
     }
-    leaving_.reset();
+    CloseLeaving();
     if (!kept) return;
     NoteWhatBecame(*kept);
 
-    ObjectSet noted;
+    ObjectSet& noted = ownersNoted_;
+    noted.Clear();
     for (const KeptEdges::Member& member : kept->members) noted.Insert(member.object);
+    // The changes come in runs of one owner's: an edge as it was and became, the edges of one list.
+    const TZKArch* last = nullptr;
     const auto noteOwner = [&](TZKArch* owner) {
+        if (owner == last) return;
+        last = owner;
         if (noted.Insert(owner)) kept->neighbours.push_back({*owner, owner});
     };
     for (const KeptEdges::EdgeChange& change : kept->edges) {

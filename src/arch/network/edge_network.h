@@ -174,21 +174,28 @@ private:
     public:
         // False where it was in already.
         bool Insert(const TZKArch* object);
+        // Keeps the room, which the next going most often needs as much of.
+        void Clear();
 
     private:
         std::vector<const TZKArch*> slots_;  // a power of two of them, at most half taken
         std::size_t count_ = 0;
     };
-    // What the objects that go under the present hold have changed so far, which they share.
+    // What the objects that go under the present hold have changed so far, which they share. One going follows
+    // another in the room of the last.
     struct Leaving {
+        bool open = false;
         std::weak_ptr<KeptEdges> kept;
         std::uint64_t serial = 0;  // of the edges noted in it
         ObjectSet listsNoted;
         std::vector<std::pair<Handle<TZKEntityObj>, TZKArch*>> toMerge;  // the walls that they met, once each
         ObjectSet merging;
     };
-    std::optional<Leaving> leaving_;
+    void OpenLeaving(const std::shared_ptr<KeptEdges>& kept);
+    void CloseLeaving();
+    Leaving leaving_;
     std::uint64_t leavings_ = 0;
+    ObjectSet ownersNoted_;  // of the edges and lists of a going, as it is settled
 };
 
 // What the going of an object, or of the objects that went together, changed in the network, which their journal

@@ -126,6 +126,13 @@ std::size_t ZKDispList::RowBytesHeld() const {
 }
 
 bool ZKDispList::HasRoomFor(const ItemStore& recording) const {
+    // A row that grows takes at most as much again as it held, or what it is given: until the list comes near half
+    // its budget, what a recording would make it grow need not be worked out.
+    const std::size_t given = sizeof(std::uint32_t) + sizeof(lgl_addr) + std::span(recording.entities).size_bytes() +
+                              std::span(recording.items).size_bytes() +
+                              recording.vertices.Count() * sizeof(Vertex<double>) +
+                              std::span(recording.areas).size_bytes() + AreaBytes(recording.areas);
+    if (HeldNow() + heldRows_ + given <= budget_) return true;
     const std::size_t grown = Growth(slots_, 1) + Growth(slotAddresses_, 1) +
                               Growth(store_.entities, recording.entities.size()) +
                               Growth(store_.items, recording.items.size()) +

@@ -125,14 +125,14 @@ std::size_t ZKDispList::RowBytesHeld() const {
            row(slots_) + row(slotAddresses_) + row(plainLines_) + row(slotOfBlock_) + row(hidden_);
 }
 
+bool ZKDispList::IsFarFromBudget(std::size_t given) const { return HeldNow() + heldRows_ + given <= budget_; }
+
 bool ZKDispList::HasRoomFor(const ItemStore& recording) const {
-    // A row that grows takes at most as much again as it held, or what it is given: until the list comes near half
-    // its budget, what a recording would make it grow need not be worked out.
     const std::size_t given = sizeof(std::uint32_t) + sizeof(lgl_addr) + std::span(recording.entities).size_bytes() +
                               std::span(recording.items).size_bytes() +
                               recording.vertices.Count() * sizeof(Vertex<double>) +
                               std::span(recording.areas).size_bytes() + AreaBytes(recording.areas);
-    if (HeldNow() + heldRows_ + given <= budget_) return true;
+    if (IsFarFromBudget(given)) return true;
     const std::size_t grown = Growth(slots_, 1) + Growth(slotAddresses_, 1) +
                               Growth(store_.entities, recording.entities.size()) +
                               Growth(store_.items, recording.items.size()) +
@@ -190,9 +190,13 @@ const DLEntity& ZKDispList::Put(ItemStore& recording) {
 }
 
 std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
-    const std::size_t grown =
-        Growth(slots_, lines.size()) + Growth(slotAddresses_, lines.size()) + Growth(plainLines_, lines.size());
-    if (KeepsOnlyExtents() || HeldNow() + grown > budget_) return 0;
+    if (KeepsOnlyExtents()) return 0;
+    const std::size_t perLine = sizeof(std::uint32_t) + sizeof(lgl_addr) + sizeof(PlainLine);
+    if (!IsFarFromBudget(lines.size() * perLine)) {
+        const std::size_t grown =
+            Growth(slots_, lines.size()) + Growth(slotAddresses_, lines.size()) + Growth(plainLines_, lines.size());
+        if (HeldNow() + grown > budget_) return 0;
+    }
     const auto isFinite = [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); };
     const bool slotsGrew = Reserve(slots_, lines.size());
     const bool addressesGrew = Reserve(slotAddresses_, lines.size());

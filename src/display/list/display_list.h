@@ -193,6 +193,10 @@ private:
     // regions of the areas and the index change with nearly every entity and are taken as they stand.
     std::size_t HeldNow() const { return heldRows_ + areaBytes_ + index_.MemSize(); }
     void CountHeldRows() { heldRows_ = RowBytesHeld(); }
+    // Whether rows given so many bytes more must stay within the budget, whatever they held. A row that grows takes at
+    // most as much again as it held, or what it is given, so until the list comes near half its budget, how much each
+    // would grow need not be worked out.
+    bool IsFarFromBudget(std::size_t given) const;
     // The room of the rows that Put fills, in their own elements. Put only ever adds to them, so where the sum is
     // unchanged, none of them has grown.
     std::size_t RoomForRecords() const {

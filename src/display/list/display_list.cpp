@@ -17,10 +17,12 @@ constexpr std::size_t SmallestSparseList = 100'000;  // items
 constexpr std::size_t HiddenSlack = 1024;
 constexpr double BytesPerMegabyte = 1 << 20;
 
-// Room for so many more, as the row would make it by growing one at a time.
+// Room for so many more, as the row would make it by growing one at a time. Whether it had to grow for them.
 template <class T>
-void Reserve(std::vector<T>& row, std::size_t more) {
-    if (row.capacity() - row.size() < more) row.reserve(std::max(row.size() + more, 2 * row.capacity()));
+bool Reserve(std::vector<T>& row, std::size_t more) {
+    if (row.capacity() - row.size() >= more) return false;
+    row.reserve(std::max(row.size() + more, 2 * row.capacity()));
+    return true;
 }
 
 // What a row would take of the heap beyond what it holds, to take so many more.
@@ -53,6 +55,7 @@ void ZKDispList::Configure(const DisplayVars& display) {
     Clear();
     enabled_ = display.displayList;
     store_.vertices = VertexStore(precision);
+    CountHeldRows();
 }
 
 void ZKDispList::SetBudget(std::size_t budget) {
@@ -62,6 +65,7 @@ void ZKDispList::SetBudget(std::size_t budget) {
     enabled_ = enabled;
     store_.vertices = VertexStore(precision);
     budget_ = budget;
+    CountHeldRows();
 }
 
 void ZKDispList::Clear() {
@@ -80,6 +84,7 @@ void ZKDispList::Clear() {
     live_ = deadItems_ = 0;
     widestPen_ = 1;
     tallestWithoutLetters_ = 0;
+    CountHeldRows();
 }
 
 void ZKDispList::MarkComplete(const View& view) { stamp_ = {view.projection, view.matrices.full, view.pixelSize}; }
@@ -107,19 +112,33 @@ bool ZKDispList::IsSparse() const {
 }
 
 std::size_t ZKDispList::Bytes(bool withSpareRoom) const {
-    const auto row = [&](const auto& held) { return withSpareRoom ? RowBytes(held, 0) : std::span(held).size_bytes(); };
-    const std::size_t vertices = withSpareRoom ? store_.vertices.HeldBytes() : store_.vertices.MemSize();
-    return sizeof *this + row(store_.entities) + row(store_.items) + vertices + row(store_.areas) + areaBytes_ +
-           index_.MemSize() + row(slots_) + row(slotAddresses_) + row(plainLines_) + row(slotOfBlock_) + row(hidden_);
+    if (withSpareRoom) return RowBytesHeld() + areaBytes_ + index_.MemSize();
+    const auto row = [](const auto& held) { return std::span(held).size_bytes(); };
+    return sizeof *this + row(store_.entities) + row(store_.items) + store_.vertices.MemSize() + row(store_.areas) +
+           areaBytes_ + index_.MemSize() + row(slots_) + row(slotAddresses_) + row(plainLines_) + row(slotOfBlock_) +
+           row(hidden_);
 }
 
+std::size_t ZKDispList::RowBytesHeld() const {
+    const auto row = [](const auto& held) { return RowBytes(held, 0); };
+    return sizeof *this + row(store_.entities) + row(store_.items) + store_.vertices.HeldBytes() + row(store_.areas) +
+           row(slots_) + row(slotAddresses_) + row(plainLines_) + row(slotOfBlock_) + row(hidden_);
+}
+
+bool ZKDispList::IsFarFromBudget(std::size_t given) const { return HeldNow() + heldRows_ + given <= budget_; }
+
 bool ZKDispList::HasRoomFor(const ItemStore& recording) const {
+    const std::size_t given = sizeof(std::uint32_t) + sizeof(lgl_addr) + std::span(recording.entities).size_bytes() +
+                              std::span(recording.items).size_bytes() +
+                              recording.vertices.Count() * sizeof(Vertex<double>) +
+                              std::span(recording.areas).size_bytes() + AreaBytes(recording.areas);
+    if (IsFarFromBudget(given)) return true;
     const std::size_t grown = Growth(slots_, 1) + Growth(slotAddresses_, 1) +
                               Growth(store_.entities, recording.entities.size()) +
                               Growth(store_.items, recording.items.size()) +
                               (store_.vertices.HeldBytes(recording.vertices.Count()) - store_.vertices.HeldBytes()) +
                               Growth(store_.areas, recording.areas.size()) + AreaBytes(recording.areas);
-    return HeldBytes() + grown <= budget_;
+    return HeldNow() + grown <= budget_;
 }
 
 void ZKDispList::KeepOnlyExtents() {
@@ -140,6 +159,7 @@ void ZKDispList::KeepOnlyExtents() {
     hiddenCount_ = 0;
     deadItems_ = 0;
     tallestWithoutLetters_ = 0;
+    CountHeldRows();
 }
 
 void ZKDispList::ClearForRedraw() {
@@ -150,6 +170,7 @@ void ZKDispList::ClearForRedraw() {
 
 const DLEntity& ZKDispList::Put(ItemStore& recording) {
     const DLEntity& drawn = recording.entities.front();
+    const std::size_t room = RoomForRecords();
     const std::uint32_t slot = HasSlot(drawn.addr) ? SlotOf(drawn.addr) : NewSlot(drawn.addr);
     Vacate(slot);
     slots_[slot] = static_cast<std::uint32_t>(store_.entities.size());
@@ -164,17 +185,23 @@ const DLEntity& ZKDispList::Put(ItemStore& recording) {
         areaBytes_ += AreaBytes(recording.areas);
         store_.Append(recording);
     }
+    if (RoomForRecords() != room) CountHeldRows();
     return *RecordInSlot(slot);
 }
 
 std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
-    const std::size_t grown =
-        Growth(slots_, lines.size()) + Growth(slotAddresses_, lines.size()) + Growth(plainLines_, lines.size());
-    if (KeepsOnlyExtents() || HeldBytes() + grown > budget_) return 0;
+    if (KeepsOnlyExtents()) return 0;
+    const std::size_t perLine = sizeof(std::uint32_t) + sizeof(lgl_addr) + sizeof(PlainLine);
+    if (!IsFarFromBudget(lines.size() * perLine)) {
+        const std::size_t grown =
+            Growth(slots_, lines.size()) + Growth(slotAddresses_, lines.size()) + Growth(plainLines_, lines.size());
+        if (HeldNow() + grown > budget_) return 0;
+    }
     const auto isFinite = [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); };
-    Reserve(slots_, lines.size());
-    Reserve(slotAddresses_, lines.size());
-    Reserve(plainLines_, lines.size());
+    const bool slotsGrew = Reserve(slots_, lines.size());
+    const bool addressesGrew = Reserve(slotAddresses_, lines.size());
+    const bool linesGrew = Reserve(plainLines_, lines.size());
+    if (slotsGrew || addressesGrew || linesGrew) CountHeldRows();
     // What NewSlot and Kept do, with what they look up held for the whole run, and the counts of the rows kept here
     // rather than worked out again from each row for each line.
     const bool single = store_.vertices.Precision() == DisplayListPrecision::Single;
@@ -217,7 +244,9 @@ void ZKDispList::Remove(lgl_addr address) {
 std::optional<std::uint64_t> ZKDispList::Hide(lgl_addr address) {
     const std::uint32_t slot = SlotOf(address);
     if (slot == Empty || slots_[slot] == Empty) return std::nullopt;
+    const std::size_t room = hidden_.capacity();
     hidden_.push_back({.key = ++lastKey_, .slot = slot, .held = slots_[slot]});
+    if (hidden_.capacity() != room) CountHeldRows();
     ++hiddenCount_;
     Vacate(slot);
     // Those that no undo asks for, as when the journal has let their records go, stay in proportion to the list: the
@@ -318,6 +347,7 @@ void ZKDispList::AddPagesUpTo(int page) {
         return slots;
     }();
     slotOfBlock_.resize(static_cast<std::size_t>(page) + 1, NoSlots);
+    CountHeldRows();
 }
 
 std::uint32_t ZKDispList::NewSlot(lgl_addr address) {

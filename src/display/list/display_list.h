@@ -61,6 +61,13 @@ struct ListedEntity {
 // order of the slots is that of drawing. References into the list last until it is next changed.
 class ZKDispList {
 public:
+    ZKDispList() = default;
+    // A copy would hold its rows without their spare room, which the count of what the list holds would not know.
+    ZKDispList(const ZKDispList&) = delete;
+    ZKDispList& operator=(const ZKDispList&) = delete;
+    ZKDispList(ZKDispList&&) = default;
+    ZKDispList& operator=(ZKDispList&&) = default;
+
     // Takes over the drawing's switch and precision. A change empties the list.
     void Configure(const DisplayVars& display);
     void Clear();
@@ -179,6 +186,23 @@ private:
     };
 
     std::size_t Bytes(bool withSpareRoom) const;
+    // What the rows hold of the heap, spare room included, with the list itself.
+    std::size_t RowBytesHeld() const;
+    // HeldBytes, with the rows' part as it was last counted. The budget is weighed for every entity and run of lines
+    // that a regenerate lists, and the rows seldom grow, so they are counted again only where one has grown; the
+    // regions of the areas and the index change with nearly every entity and are taken as they stand.
+    std::size_t HeldNow() const { return heldRows_ + areaBytes_ + index_.MemSize(); }
+    void CountHeldRows() { heldRows_ = RowBytesHeld(); }
+    // Whether rows given so many bytes more must stay within the budget, whatever they held. A row that grows takes at
+    // most as much again as it held, or what it is given, so until the list comes near half its budget, how much each
+    // would grow need not be worked out.
+    bool IsFarFromBudget(std::size_t given) const;
+    // The room of the rows that Put fills, in their own elements. Put only ever adds to them, so where the sum is
+    // unchanged, none of them has grown.
+    std::size_t RoomForRecords() const {
+        return slots_.capacity() + slotAddresses_.capacity() + store_.entities.capacity() + store_.items.capacity() +
+               store_.vertices.Capacity() + store_.areas.capacity();
+    }
     std::uint32_t SlotOf(lgl_addr address) const;
     // Whether a slot that a block's entry names is that of the block's address; an entry from before a Clear may name
     // any slot, or one that is not there.
@@ -194,7 +218,8 @@ private:
     bool enabled_ = true;
     bool overBudget_ = false;
     std::size_t budget_ = DisplayListBudget;
-    std::size_t areaBytes_ = 0;  // what the regions of the filled areas hold
+    std::size_t areaBytes_ = 0;                  // what the regions of the filled areas hold
+    std::size_t heldRows_ = sizeof(ZKDispList);  // as RowBytesHeld last came to
     std::optional<Stamp> stamp_;
     std::optional<Box> patternArea_;
     ItemStore store_;

@@ -67,6 +67,8 @@ public:
     DisplayListPrecision Precision() const { return precision_; }
     std::uint32_t Count() const { return static_cast<std::uint32_t>(singles_.size() + doubles_.size()); }
     std::size_t MemSize() const { return std::span(singles_).size_bytes() + std::span(doubles_).size_bytes(); }
+    // In vertices of either precision.
+    std::size_t Capacity() const { return singles_.capacity() + doubles_.capacity(); }
     // What its rows hold of the heap, and would hold once they had taken so many more vertices.
     std::size_t HeldBytes(std::size_t more = 0) const {
         return IsSingle() ? RowBytes(singles_, more) + RowBytes(doubles_, 0)

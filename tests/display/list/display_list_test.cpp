@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "display/list/recorder.h"
 #include "kernel/model/views/view.h"
@@ -198,6 +199,68 @@ TEST(DisplayList, TakesAPlainLineOnlyWithFiniteEnds) {
             EXPECT_EQ(list.HasSlot(at), finite);
         }
     }
+}
+
+// Each step's kind: a run, a line listed the general way, a hiding.
+constexpr std::string_view Turns = "rrgrhgrh";
+constexpr bool IsRun(std::size_t step) { return Turns[step % Turns.size()] == 'r'; }
+
+// The steps of a regenerate and of an erase by turns: runs of plain lines of many lengths, lines listed the general way
+// as the screen lists them, and hidings, so that the rows grow at different steps. What each step took.
+std::vector<std::size_t> ListByTurns(ZKDispList& list, std::size_t steps, std::vector<std::size_t>* held = nullptr) {
+    const auto at = [](int n) { return lgl_addr{.page = 1 + n / 120, .offset = (1 + n % 120) * BlockSize}; };
+    int added = 0;
+    std::vector<std::size_t> taken;
+    for (std::size_t step = 0; step < steps; ++step) {
+        if (IsRun(step)) {
+            std::vector<LineInPlace> run;
+            for (std::size_t i = 0, length = 1 + step * 7 % 9; i < length; ++i) {
+                const double x = added;
+                run.push_back({.addr = at(added++), .line = {{x, 0}, {x, 5}}, .colour = 1});
+            }
+            taken.push_back(list.PutThinLines(run));
+        } else if (Turns[step % Turns.size()] == 'g') {
+            Recorder recorder;
+            TEntityRec ent;
+            ent.addr = at(added++);
+            recorder.Begin(ent, 1);
+            recorder.AddStroke({{0, 1}, {2, 3}});
+            recorder.AddStroke({{2, 3}, {4.0 + added, 1}});
+            recorder.End();
+            const bool room = list.HasRoomFor(recorder.Store());
+            if (room) list.Put(recorder.Store());
+            taken.push_back(room);
+        } else {
+            taken.push_back(list.Hide(at(static_cast<int>(step))).has_value());
+        }
+        if (held) held->push_back(list.HeldBytes());
+    }
+    return taken;
+}
+
+// The list weighs its budget against what its rows hold, spare room included: a run that takes it to the budget is
+// listed, and one that would take it a byte beyond is refused, whatever came before it.
+TEST(DisplayList, RefusesARunThatWouldTakeItJustBeyondItsBudget) {
+    constexpr std::size_t Steps = 80;
+    ZKDispList unbounded;
+    // A line in the last page first, so that the map of the blocks has every page before the runs come.
+    ASSERT_TRUE(unbounded.PutThinLine({.page = 2, .offset = 127 * BlockSize}, {0, 0}, {1, 1}, 1));
+    std::vector<std::size_t> held;
+    const std::vector<std::size_t> taken = ListByTurns(unbounded, Steps, &held);
+    int edges = 0;
+    for (std::size_t step = 1; step < Steps; ++step) {
+        if (!IsRun(step) || held[step] == held[step - 1]) continue;
+        ++edges;
+        for (const std::size_t shortBy : {0, 1}) {
+            ZKDispList list;
+            list.SetBudget(held[step] - shortBy);
+            ASSERT_TRUE(list.PutThinLine({.page = 2, .offset = 127 * BlockSize}, {0, 0}, {1, 1}, 1));
+            std::vector<std::size_t> expected(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(step) + 1);
+            if (shortBy) expected.back() = 0;
+            EXPECT_EQ(ListByTurns(list, step + 1), expected) << step << (shortBy ? ", a byte short" : "");
+        }
+    }
+    EXPECT_GE(edges, 6) << "the rows grow at several runs";
 }
 
 }  // namespace

@@ -300,8 +300,15 @@ bool DrawGlyphsAtOnce(DrawPipe& pipe, std::span<const PlacedGlyph> glyphs, const
     for (const PlacedGlyph& glyph : glyphs) {
         for (const Matrix& placement : glyph.placements) {
             const Matrix& folded = folding.Of(placement);
+            // Most strokes of a glyph run on from where the one before ended, whose end is placed already.
+            const Segment* before = nullptr;
+            Point placedEnd;
             for (const Segment& stroke : glyph.strokes) {
-                batch.Add({xform_pnt(stroke.from, folded), xform_pnt(stroke.to, folded)});
+                const bool runsOn = before && before->to == stroke.from;
+                const Point placedStart = runsOn ? placedEnd : xform_pnt(stroke.from, folded);
+                placedEnd = xform_pnt(stroke.to, folded);
+                before = &stroke;
+                batch.Add({placedStart, placedEnd});
             }
         }
     }

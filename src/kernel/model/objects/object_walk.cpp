@@ -1,5 +1,6 @@
 #include "kernel/model/objects/object_walk.h"
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -14,10 +15,41 @@
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/switches.h"
 #include "kernel/model/views/view_limits.h"
+#include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
 namespace {
+
+// The layer that the objects lie on, which the walks of the objects of one layer ask for one after another. While no
+// hold lives and the store stands still, its blocks hold what the last read gave.
+class OwnerLayerRead {
+public:
+    std::optional<TLayerRec> Read(Drawing& drawing, lgl_addr address) {
+        if (LayersHeld(drawing)) return DbGetLayer(drawing, address);
+        const TDrawingStore& store = drawing.Store();
+        const ReadAt now{store.Serial(), store.Changes(), address};
+        if (!last_ || last_->at != now) last_ = Last{now, DbGetLayer(drawing, address)};
+        return last_->layer;
+    }
+
+private:
+    struct ReadAt {
+        std::uint64_t store;  // its serial
+        std::uint64_t changes;
+        lgl_addr address;
+        bool operator==(const ReadAt&) const = default;
+    };
+    struct Last {
+        ReadAt at;
+        std::optional<TLayerRec> layer;
+    };
+    std::optional<Last> last_;
+};
+
+std::optional<TLayerRec> OwnerLayer(Drawing& drawing, lgl_addr address) {
+    return drawing.Get<OwnerLayerRead>().Read(drawing, address);
+}
 
 // Hands the generated entities of one object to an action.
 class Walker {
@@ -30,8 +62,8 @@ public:
           drawing_(*owner_.drawing),
           inObject_(context.pipe.inObject, true),
           clip_(context.pipe.view.clip.on, context.pipe.view.clip.on && !owner_.clipExempt) {
-        layer_ = DbGetLayer(drawing_, owner_.layer);
-        if (!layer_) layer_ = DbGetLayer(drawing_, drawing_.Vars().layers.current);
+        layer_ = OwnerLayer(drawing_, owner_.layer);
+        if (!layer_) layer_ = OwnerLayer(drawing_, drawing_.Vars().layers.current);
     }
 
     void Walk(const PrivateLayer& geometry, TLayerRec privateLayer) {

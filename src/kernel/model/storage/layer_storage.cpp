@@ -158,6 +158,8 @@ TLayerRec* HeldLayer(Drawing& drawing, lgl_addr address) {
     return held->last = &held->layers.emplace(address, *layer).first->second;
 }
 
+bool LayersHeld(Drawing& drawing) { return Holding(drawing) != nullptr; }
+
 void DbPutLayer(const TLayerRec& layer) {
     if (layer.addr) layer.drawing->Journal().RecordChangeLayer(layer);
     DbPutLayerNoUndo(layer);

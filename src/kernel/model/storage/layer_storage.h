@@ -53,6 +53,8 @@ private:
 // through without a copy. Nothing when no hold lives or the address leads to no whole record. The record stays in
 // place until the hold ends or the layer is forgotten.
 TLayerRec* HeldLayer(Drawing& drawing, lgl_addr address);
+// Whether a hold lives, under which a held record may differ from its blocks.
+bool LayersHeld(Drawing& drawing);
 
 // The blocks of a held layer are about to be freed; nothing may be written to them later.
 void ForgetHeldLayer(Drawing& drawing, lgl_addr address);

@@ -204,6 +204,30 @@ TEST_F(ObjectWalk, RendersWithTheMaterialsAndTextureOriginOfTheDrawing) {
     EXPECT_EQ(Walked({.owner = wall, .pipe = pipe, .in3d = true, .materials = MaterialPass{&table}})[0].material, 1);
 }
 
+// A walk reads the owner's layer as it stands: after the layer was written, and where a hold keeps it changed.
+TEST_F(ObjectWalk, TakesTheLayerAsItStandsAtEachWalk) {
+    const TEntityRec wall = AddWithParts(Wall);
+    const auto layerColours = [&] {
+        std::vector<int> colours;
+        for (const TEntityRec& ent : Walked({.owner = wall, .pipe = pipe, .in3d = true, .materials = MaterialPass{}}))
+            colours.push_back(ent.colour);
+        return colours;
+    };
+    TLayerRec layer = CurrentLayerRec();
+    layer.colour = 7;
+    DbPutLayer(layer);
+    EXPECT_THAT(layerColours(), ElementsAre(7, 7, 7));
+    layer.colour = 8;
+    DbPutLayer(layer);
+    EXPECT_THAT(layerColours(), ElementsAre(8, 8, 8));
+    {
+        const LayerHold hold(drawing);
+        HeldLayer(drawing, layer.addr)->colour = 9;
+        EXPECT_THAT(layerColours(), ElementsAre(9, 9, 9));
+    }
+    EXPECT_THAT(layerColours(), ElementsAre(9, 9, 9));
+}
+
 // A build that a drawing walk sets off while the object's box is awaited measures each entity once it is whole, the
 // vertices that a polyline is given after it was added among them, under the placement: the extents then take that
 // box and build nothing again. A build that nothing awaits measures nothing.

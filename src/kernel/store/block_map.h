@@ -52,16 +52,23 @@ public:
         return std::nullopt;
     }
 
-    // Marks the lowest free blocks used, as many as there are places or free blocks, and puts their numbers in the
-    // places, lowest first: how many that were. One pass over the words, however many are taken.
-    int TakeLowestFree(std::span<int> places) {
+    // Whether any block is free.
+    bool HasRoom() const {
+        return std::ranges::any_of(words_, [](std::uint32_t word) { return ~word != 0; });
+    }
+
+    // Marks the lowest free blocks used, at most `most`, and hands the number of each to `take`, lowest first: how
+    // many that were. One pass over the words, however many are taken.
+    template <class Take>
+    int TakeLowestFree(int most, Take&& take) {
         int taken = 0;
-        for (int word = 0; word < std::ssize(words_) && taken < std::ssize(places); ++word) {
-            for (std::uint32_t& bits = words_[word]; ~bits != 0 && taken < std::ssize(places);) {
-                const int bit = std::countr_one(bits);
-                bits |= 1U << bit;
-                places[taken++] = word * WordBits + bit;
+        for (int word = 0; word < std::ssize(words_) && taken < most; ++word) {
+            std::uint32_t free = ~words_[word];
+            for (; free != 0 && taken < most; ++taken) {
+                take(word * WordBits + std::countr_zero(free));
+                free &= free - 1;
             }
+            words_[word] = ~free;
         }
         return taken;
     }

@@ -177,12 +177,12 @@ int TDrawingStore::AllocBlockRun(std::span<lgl_addr> blocks) {
     }
     PageFrame& frame = FrameAt({*page, 0});
     BlockMap& map = pages_[*page].blocks;
-    std::array<int, BlocksPerPage> numbers;
-    const int taken = map.TakeLowestFree(std::span(numbers).first(std::min<std::size_t>(blocks.size(), BlocksPerPage)));
-    for (int i = 0; i < taken; ++i) blocks[i] = {*page, numbers[i] * BlockSize};
+    const int most = static_cast<int>(std::min<std::size_t>(blocks.size(), BlocksPerPage));
+    lgl_addr* place = blocks.data();
+    const int taken = map.TakeLowestFree(most, [&](int block) { *place++ = {*page, block * BlockSize}; });
     blocksUsed_ += taken;
     ring_.MarkDirty(frame);
-    if (!map.LowestFree()) NoteRoom(*page);
+    if (!map.HasRoom()) NoteRoom(*page);
     return taken;
 }
 

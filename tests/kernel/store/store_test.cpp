@@ -66,6 +66,26 @@ TEST(Store, FindsTheRowOfUsedBlocksAroundOne) {
     EXPECT_EQ(map.UsedAround(64), std::pair(0, BlocksPerPage));
 }
 
+// A run is taken from the lowest free blocks, across the words of the map, and a page that it fills is offered no more.
+TEST(Store, TakesARunFromTheLowestFreeBlocksOfOnePage) {
+    const auto store = FullPages(1, MemoryStoreFile(), 2);
+    for (const int block : {127, 31, 5, 32, 64}) store->FreeBlock({1, block * BlockSize});
+    std::array<lgl_addr, 3> run;
+    ASSERT_EQ(store->AllocBlockRun(run), 3);
+    EXPECT_THAT(run, testing::ElementsAre(lgl_addr{1, 5 * 64}, lgl_addr{1, 31 * 64}, lgl_addr{1, 32 * 64}));
+    std::array<lgl_addr, 4> rest;
+    ASSERT_EQ(store->AllocBlockRun(rest), 2);
+    EXPECT_THAT(std::span(rest).first(2), testing::ElementsAre(lgl_addr{1, 64 * 64}, lgl_addr{1, 127 * 64}));
+    EXPECT_EQ(store->AllocBlockRun(std::span(rest).first(1)), 1);
+    EXPECT_EQ(rest[0], (lgl_addr{2, 64}));
+
+    BlockMap map;
+    for (int block = 1; block < BlocksPerPage; ++block) map.MarkUsed(block);
+    EXPECT_FALSE(map.HasRoom());
+    map.MarkFree(100);
+    EXPECT_TRUE(map.HasRoom());
+}
+
 struct KeptCopy final : PageCopy {};
 
 // A copy kept beside a page is good only while nothing can have changed that page, or the other page it was made from.

@@ -42,6 +42,14 @@ QPen ToQPen(const Pen& pen) {
 
 double Distance(DevicePoint a, DevicePoint b) { return std::hypot(double(b.x) - a.x, double(b.y) - a.y); }
 
+// As DeviceRect::Contains. A point lies within the rectangle when its distance past the low edge, taken unsigned, is
+// below the extent: one comparison each way, which no coordinate can overflow.
+bool HoldsPoint(DeviceRect rect, DevicePoint p) {
+    const auto past = [](int value, int low) { return static_cast<unsigned>(value) - static_cast<unsigned>(low); };
+    return (past(p.x, rect.left) < past(rect.right, rect.left)) &
+           (past(p.y, rect.bottom) < past(rect.top, rect.bottom));
+}
+
 }  // namespace
 
 // Paints everything that is wider than a pixel.
@@ -186,7 +194,7 @@ inline void ImageCanvas::CopyWholeThinLine(Pixel* first, int dx, int dy, Pixel c
 
 void ImageCanvas::DrawThinLine(DevicePoint from, DevicePoint to, Rgb colour, RasterOp op) {
     const Pixel pixel = ToPixel(colour);
-    if (op != RasterOp::Copy || clipMask_ || !window_.Contains(from) || !window_.Contains(to))
+    if (op != RasterOp::Copy || clipMask_ || !(HoldsPoint(window_, from) & HoldsPoint(window_, to)))
         return DrawThinLineInPart(from, to, pixel, op);
     CopyWholeThinLine(&image_.At(from.x, RowOf(from)), to.x - from.x, to.y - from.y, pixel);
 }
@@ -197,13 +205,7 @@ void ImageCanvas::DrawThinLines(std::span<const ThinLine> lines, Rgb colour, Ras
         for (const auto& [from, to] : lines) DrawThinLineInPart(from, to, pixel, op);
         return;
     }
-    // A point lies within the window when its distance past the low edge, taken unsigned, is below the extent: one
-    // comparison each way, which no coordinate can overflow.
-    const auto past = [](int value, int low) { return static_cast<unsigned>(value) - static_cast<unsigned>(low); };
-    const auto inside = [&, window = window_](DevicePoint p) {
-        return past(p.x, window.left) < past(window.right, window.left) &&
-               past(p.y, window.bottom) < past(window.top, window.bottom);
-    };
+    const auto inside = [window = window_](DevicePoint p) { return HoldsPoint(window, p); };
     const std::ptrdiff_t width = image_.Width();
     Pixel* const bottomRow = &image_.At(0, image_.Height() - 1);
     for (const auto& [from, to] : lines) {

@@ -69,9 +69,12 @@ TEST_F(Painting, DrawsAMarkAsItsSidesDrawnAsLines) {
                 painter.Reset(mapping, {.background = Background, .op = op});
                 for (Painter* each : {&painter, &bySides}) each->UsePen(DrawMode::Draw, 3, width, pattern);
                 for (int i = 0; const MarkStyle style : styles) {
-                    const Point at{15.0 + 14 * i++, 40.3};
-                    painter.DrawMark(style, at);
-                    BuildMarkShape(style, at, 1, [&](Segment side) { bySides.DrawSegment(side); });
+                    // One in the open, and one over the canvas's edge, which cuts its sides.
+                    for (const Point at : {Point{15.0 + 14 * i, 40.3}, Point{15.0 + 14 * i, Side - 1.6}}) {
+                        painter.DrawMark(style, at);
+                        BuildMarkShape(style, at, 1, [&](Segment side) { bySides.DrawSegment(side); });
+                    }
+                    ++i;
                 }
                 EXPECT_TRUE(std::ranges::equal(canvas.Pixels(), sides.Pixels()))
                     << "op " << static_cast<int>(op) << ", width " << width << (pattern ? ", dashed" : "");

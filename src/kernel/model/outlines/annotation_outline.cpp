@@ -9,9 +9,11 @@ double ShownSize(Drawing& viewer, const DrawPipe& pipe, const TEntityRec& ent, d
     return ent.plotSized ? ScaleByDrawingScale(viewer, size, pipe.plotOutput ? ScaleOf::View : ScaleOf::Plot) : size;
 }
 
-std::array<Point, 4> TextFrame(Drawing& viewer, const DrawPipe& pipe, TEntityRec text) {
-    text.text.size = ShownSize(viewer, pipe, text, text.text.size);
-    return txt_corners(text, {.applyMatrix = true}).Ring();
+std::array<Point, 4> TextFrame(Drawing& viewer, const DrawPipe& pipe, const TEntityRec& text) {
+    // Laid out in a copy made once, at the size shown: the layout fits the copy's lettering in place.
+    TEntityRec shown = text;
+    shown.text.size = ShownSize(viewer, pipe, text, text.text.size);
+    return LayOutText(shown, ShownText(text)).Transformed(text.matrix).Ring();
 }
 
 DimensionPoints ShownDimensionPoints(Drawing& viewer, const DrawPipe& pipe, const TEntityRec& dimension) {

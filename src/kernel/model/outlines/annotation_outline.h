@@ -13,7 +13,7 @@ namespace zk {
 double ShownSize(Drawing& viewer, const DrawPipe& pipe, const TEntityRec& ent, double size);
 
 // Round the box of a text or attribute text, from the start of its base line.
-std::array<Point, 4> TextFrame(Drawing& viewer, const DrawPipe& pipe, TEntityRec text);
+std::array<Point, 4> TextFrame(Drawing& viewer, const DrawPipe& pipe, const TEntityRec& text);
 
 // The points of a dimension, with the gaps and runs of its extension lines as they are shown.
 DimensionPoints ShownDimensionPoints(Drawing& viewer, const DrawPipe& pipe, const TEntityRec& dimension);

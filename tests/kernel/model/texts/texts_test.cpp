@@ -1,6 +1,8 @@
+#include "geometry/space/transforms.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/fills/fill.h"
+#include "kernel/model/outlines/annotation_outline.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/texts/explode_text.h"
@@ -64,6 +66,21 @@ TEST_F(TextBox, FitsBetweenTwoPointsBySizeOrByAspect) {
         EXPECT_EQ(+ent.text.size, size);
         EXPECT_EQ(+ent.text.aspect, aspect);
         EXPECT_THAT(txt_corners(ent).baseEnd, IsPoint({0, 32}));
+    }
+}
+
+TEST_F(TextBox, FrameIsTheFittedBoxThroughTheMatrix) {
+    for (const auto& [align, backwards, upsideDown] :
+         {std::tuple{Left, false, false}, {Aligned, true, false}, {Fit, false, true}, {Middle, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(align));
+        TEntityRec ent = Text("II", {3, 4});
+        ent.text.flags.horizontal = align;
+        ent.text.flags.backwards = backwards;
+        ent.text.flags.upsideDown = upsideDown;
+        ent.text.second = {30, 20};
+        ent.text.slant = radians(15);
+        ent.matrix = cattran(setrotate(radians(40), Axis::Z), {7, -2, 1});
+        EXPECT_EQ(TextFrame(*ent.drawing, {}, ent), txt_corners(ent, {.applyMatrix = true}).Ring());
     }
 }
 

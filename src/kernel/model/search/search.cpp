@@ -326,12 +326,18 @@ struct KeptLinesCopy final : PageCopy {
     // A stack of whole lines, and one below whose lower blocks lie in another page.
     static constexpr int MostLines = (BlocksPerPage - 1) / LineBlocks + 1;
 
+    // A copy is kept for each page that a walk reads lines in, most of them never full: each line is written as it is
+    // read, and none is set up before.
+    KeptLinesCopy() noexcept {}
+
     int first = 0;
     int count = 0;
     bool closed = false;
     lgl_addr linkOut;
     lgl_addr layer;
-    std::array<LineInPlace, MostLines> lines;
+    union {
+        std::array<LineInPlace, MostLines> lines;  // the first `count`
+    };
     // Held apart, so that a walk of a stack reads copies that lie close together.
     struct Loose {
         struct Line {
@@ -339,9 +345,13 @@ struct KeptLinesCopy final : PageCopy {
             lgl_addr linkOut;
             lgl_addr layer;
         };
+        Loose() noexcept {}
+
         int count = 0;
         std::array<std::uint8_t, BlocksPerPage> at{};  // by head block: 1 + the line's place, or 0
-        std::array<Line, MostLines> lines;
+        union {
+            std::array<Line, MostLines> lines;  // the first `count`
+        };
     };
     std::unique_ptr<Loose> loose;
 
@@ -358,13 +368,13 @@ struct KeptLinesCopy final : PageCopy {
 
 constexpr int PrefetchedCopyBytes = 8 * BlockSize;
 
-// The copy of the stack that goes on from the line with its head at `block`, begun there where there is none.
-KeptLinesCopy* CopyToExtend(BlockRun& run, int block) {
-    auto* copy = static_cast<KeptLinesCopy*>(run.KeptCopy());
-    if (copy) return copy->End() == block && !copy->closed ? copy : nullptr;
-    copy = &run.KeepCopy<KeptLinesCopy>();
-    copy->first = block;
-    return copy;
+// The copy of the stack that goes on from the line with its head at `block`, where `kept` is the page's good copy;
+// begun there where there is none.
+KeptLinesCopy* CopyToExtend(BlockRun& run, KeptLinesCopy* kept, int block) {
+    if (kept) return kept->End() == block && !kept->closed ? kept : nullptr;
+    auto& copy = run.KeepCopy<KeptLinesCopy>();
+    copy.first = block;
+    return &copy;
 }
 
 // Lines added one after another lie one above the other in a page, each one's blocks side by side below its head.
@@ -386,7 +396,7 @@ std::size_t ReadStackedLines(BlockRun& run, Walk& walk, lgl_addr& at, const Bloc
     const auto word = [](lgl_addr address) { return std::bit_cast<std::uint64_t>(address); };
     const std::uint64_t last = word(walk.LastToFollow());
     std::uint64_t here = word({page, block * BlockSize});
-    KeptLinesCopy* const copy = CopyToExtend(run, block);
+    KeptLinesCopy* const copy = CopyToExtend(run, static_cast<KeptLinesCopy*>(run.KeptCopy()), block);
     std::size_t count = 0;
     while (count < most) {
         const Block* const top = image + block;
@@ -426,7 +436,8 @@ void KeepInCopy(BlockRun& run, lgl_addr at, const LineBlockPointers& blocks, lgl
     }
     if (run.Allocated(at) != blocks[0]) return;  // back in its page, which is where it was
     const int head = at.offset / BlockSize;
-    if (KeptLinesCopy* const copy = CopyToExtend(run, head)) {
+    auto* const kept = static_cast<KeptLinesCopy*>(run.KeptCopy());
+    if (KeptLinesCopy* const copy = CopyToExtend(run, kept, head)) {
         if (!copy->HasRoom() || copy->HoldsLoose(head) || !run.CopyAlsoReads(other)) return;
         copy->lines[copy->count++] = line;
         copy->closed = !toAbove;
@@ -434,12 +445,11 @@ void KeepInCopy(BlockRun& run, lgl_addr at, const LineBlockPointers& blocks, lgl
         copy->layer = layer;
         return;
     }
-    // A line that the stack does not reach, which links elsewhere as each of layers filled by turns does.
-    auto* const copy = static_cast<KeptLinesCopy*>(run.KeptCopy());
-    if (toAbove || !copy || !copy->HasRoom() || copy->HoldsLoose(head) || copy->Stacks(head) ||
-        !run.CopyAlsoReads(other))
+    // A line that the stack does not reach, which links elsewhere as each of layers filled by turns does. There is a
+    // copy, else one would have been begun with this line.
+    if (toAbove || !kept->HasRoom() || kept->HoldsLoose(head) || kept->Stacks(head) || !run.CopyAlsoReads(other))
         return;
-    copy->AddLoose(line, link, layer);
+    kept->AddLoose(line, link, layer);
 }
 
 struct CopiedLines {

@@ -383,13 +383,12 @@ KeptLinesCopy* CopyToExtend(BlockRun& run, KeptLinesCopy* kept, int block) {
 // that is not. It goes on from there, either to that line or, where none was read, as it would from `at`.
 std::size_t ReadStackedLines(BlockRun& run, Walk& walk, lgl_addr& at, const Block*& head,
                              std::span<LineInPlace> lines) {
-    const auto [low, high] = run.UsedAround(at);
+    if (!run.UsedBelow(at, LineBlocks - 1)) return 0;
     const Block* const image = run.PageBlocks();
     const std::size_t most =
         std::min<std::size_t>(lines.size(), static_cast<std::size_t>(std::max(walk.StepsLeft(), 0L)));
     const int page = at.page;
     int block = at.offset / BlockSize;
-    if (block - (LineBlocks - 1) < low) return 0;
     // Each link is compared as one word with the address that it should hold, an offset that is a block lower a fixed
     // amount less.
     constexpr std::uint64_t BlockLower = std::bit_cast<std::uint64_t>(lgl_addr{0, BlockSize});
@@ -397,6 +396,10 @@ std::size_t ReadStackedLines(BlockRun& run, Walk& walk, lgl_addr& at, const Bloc
     const std::uint64_t last = word(walk.LastToFollow());
     std::uint64_t here = word({page, block * BlockSize});
     KeptLinesCopy* const copy = CopyToExtend(run, static_cast<KeptLinesCopy*>(run.KeptCopy()), block);
+    // Where layers are filled by turns most lines link elsewhere, and begin no stack: the page's map is searched for
+    // the row in use only where one does.
+    if (word(image[block].Get<lgl_addr>(stored::Next.position)) != here + LineBlocks * BlockLower) return 0;
+    const int high = run.UsedAround(at).second;
     std::size_t count = 0;
     while (count < most) {
         const Block* const top = image + block;

@@ -533,7 +533,7 @@ LineRunWalk::LineRunWalk(TModeRec mode)
 
 std::span<const LineInPlace> LineRunWalk::Lines() {
     std::size_t count = 0;
-    if (!inRuns_) return {};
+    if (!inRuns_ || atWholeRead_) return {};
     BlockRun run(drawing_->Store());
     Walk walk(mode_, *drawing_);
     const Block* head = next_ ? run.Allocated(next_) : nullptr;
@@ -557,11 +557,17 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
             link = copied.link;
             layer = copied.layer;
         } else {
-            if (!IsLine(head)) break;
+            if (!IsLine(head)) {
+                atWholeRead_ = true;
+                break;
+            }
             count += ReadStackedLines(run, walk, next_, head, std::span(lines_).subspan(count));
             if (count == RunLength) break;
             LineBlockPointers blocks{head};
-            if (!LineBlocksAt(run, next_, blocks)) break;  // left to the whole read, which ends the walk there
+            if (!LineBlocksAt(run, next_, blocks)) {
+                atWholeRead_ = true;  // left to the whole read, which ends the walk there
+                break;
+            }
             ReadLine(next_, blocks, lines_[count++]);
             link = head->Get<lgl_addr>(stored::Next.position);
             layer = blocks[stored::Layer.block]->Get<lgl_addr>(stored::Layer.position);
@@ -595,6 +601,7 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
 }
 
 const TEntityRec* LineRunWalk::Entity() {
+    atWholeRead_ = false;
     if (!DbGetEntityOver(*drawing_, next_, current_)) {
         next_ = {};
         return nullptr;

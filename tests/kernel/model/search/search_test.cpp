@@ -264,6 +264,42 @@ TEST_F(SearchTest, AWalkInRunsEndsWhereALineIsCutShortAndReportsACircle) {
         RaisesDbError(DbError::ChainLoops));
 }
 
+// The display takes runs until none comes, then the entity after them: each line comes in a run and each other entity
+// whole, and a line cut short ends the walk where it ends a whole walk, in the first walk and in the next.
+TEST_F(SearchTest, AWalkInRunsTakenUntilNoneComesMeetsEachLineInARun) {
+    mode_1lyr(mode, CurrentLayerRec().addr);
+    TEntityRec lastWhole;
+    for (int number = 10; number < 40; ++number) {
+        lastWhole = AddLine(number);
+        if (number % 4 == 0) AddText("between");
+    }
+    const TEntityRec cut = AddLine(40);
+    AddLine(41);
+    Store().FreeBlock(Store().GetBlockPtr(cut.addr)->next);
+
+    struct Met {
+        lgl_addr addr;
+        bool inRun;
+        bool operator==(const Met&) const = default;
+    };
+    const auto inRuns = [&] {
+        std::vector<Met> met;
+        LineRunWalk walk(mode);
+        for (;;) {
+            for (std::span<const LineInPlace> lines; !(lines = walk.Lines()).empty();)
+                for (const LineInPlace& line : lines) met.push_back({line.addr, true});
+            const TEntityRec* ent = walk.Entity();
+            if (!ent) return met;
+            met.push_back({ent->addr, false});
+        }
+    };
+    std::vector<Met> expected;
+    for (const TEntityRec& ent : Entities(mode)) expected.push_back({ent.addr, ent.kind == EntityKind::Line});
+    ASSERT_EQ(expected.back().addr, lastWhole.addr);
+    EXPECT_EQ(inRuns(), expected);
+    EXPECT_EQ(inRuns(), expected);
+}
+
 // Lines added one after another lie one above the other, page after page, and a walk in runs reads such a stack
 // without following each link: wherever the stack is broken, it must still meet what a whole walk meets.
 TEST_F(SearchTest, AWalkInRunsReadsAStackOfLinesAsAWholeWalkDoes) {

@@ -606,7 +606,15 @@ const TEntityRec* LineRunWalk::Entity() {
         next_ = {};
         return nullptr;
     }
-    next_ = Walk(mode_, *drawing_).Next(current_);
+    Walk walk(mode_, *drawing_);
+    // A walk in runs takes every entity that a link leads to, as a run follows it.
+    const lgl_addr link = current_.next;
+    if (inRuns_ && current_.addr == mode_.found && !walk.EndsHere(current_.addr, link) &&
+        drawing_->Store().IsAllocated(link)) {
+        next_ = walk.Follow(link);
+    } else {
+        next_ = walk.Next(current_);
+    }
     if (next_ && mode_.scan != Scan::Set) PrefetchSuccessor(drawing_->Store(), next_);
     return &current_;
 }

@@ -326,12 +326,18 @@ struct KeptLinesCopy final : PageCopy {
     // A stack of whole lines, and one below whose lower blocks lie in another page.
     static constexpr int MostLines = (BlocksPerPage - 1) / LineBlocks + 1;
 
+    // A copy is kept for each page that a walk reads lines in, most of them never full: each line is written as it is
+    // read, and none is set up before.
+    KeptLinesCopy() noexcept {}
+
     int first = 0;
     int count = 0;
     bool closed = false;
     lgl_addr linkOut;
     lgl_addr layer;
-    std::array<LineInPlace, MostLines> lines;
+    union {
+        std::array<LineInPlace, MostLines> lines;  // the first `count`
+    };
     // Held apart, so that a walk of a stack reads copies that lie close together.
     struct Loose {
         struct Line {
@@ -339,9 +345,13 @@ struct KeptLinesCopy final : PageCopy {
             lgl_addr linkOut;
             lgl_addr layer;
         };
+        Loose() noexcept {}
+
         int count = 0;
         std::array<std::uint8_t, BlocksPerPage> at{};  // by head block: 1 + the line's place, or 0
-        std::array<Line, MostLines> lines;
+        union {
+            std::array<Line, MostLines> lines;  // the first `count`
+        };
     };
     std::unique_ptr<Loose> loose;
 
@@ -358,13 +368,13 @@ struct KeptLinesCopy final : PageCopy {
 
 constexpr int PrefetchedCopyBytes = 8 * BlockSize;
 
-// The copy of the stack that goes on from the line with its head at `block`, begun there where there is none.
-KeptLinesCopy* CopyToExtend(BlockRun& run, int block) {
-    auto* copy = static_cast<KeptLinesCopy*>(run.KeptCopy());
-    if (copy) return copy->End() == block && !copy->closed ? copy : nullptr;
-    copy = &run.KeepCopy<KeptLinesCopy>();
-    copy->first = block;
-    return copy;
+// The copy of the stack that goes on from the line with its head at `block`, where `kept` is the page's good copy;
+// begun there where there is none.
+KeptLinesCopy* CopyToExtend(BlockRun& run, KeptLinesCopy* kept, int block) {
+    if (kept) return kept->End() == block && !kept->closed ? kept : nullptr;
+    auto& copy = run.KeepCopy<KeptLinesCopy>();
+    copy.first = block;
+    return &copy;
 }
 
 // Lines added one after another lie one above the other in a page, each one's blocks side by side below its head.
@@ -373,20 +383,23 @@ KeptLinesCopy* CopyToExtend(BlockRun& run, int block) {
 // that is not. It goes on from there, either to that line or, where none was read, as it would from `at`.
 std::size_t ReadStackedLines(BlockRun& run, Walk& walk, lgl_addr& at, const Block*& head,
                              std::span<LineInPlace> lines) {
-    const auto [low, high] = run.UsedAround(at);
+    if (!run.UsedBelow(at, LineBlocks - 1)) return 0;
     const Block* const image = run.PageBlocks();
     const std::size_t most =
         std::min<std::size_t>(lines.size(), static_cast<std::size_t>(std::max(walk.StepsLeft(), 0L)));
     const int page = at.page;
     int block = at.offset / BlockSize;
-    if (block - (LineBlocks - 1) < low) return 0;
     // Each link is compared as one word with the address that it should hold, an offset that is a block lower a fixed
     // amount less.
     constexpr std::uint64_t BlockLower = std::bit_cast<std::uint64_t>(lgl_addr{0, BlockSize});
     const auto word = [](lgl_addr address) { return std::bit_cast<std::uint64_t>(address); };
     const std::uint64_t last = word(walk.LastToFollow());
     std::uint64_t here = word({page, block * BlockSize});
-    KeptLinesCopy* const copy = CopyToExtend(run, block);
+    KeptLinesCopy* const copy = CopyToExtend(run, static_cast<KeptLinesCopy*>(run.KeptCopy()), block);
+    // Where layers are filled by turns most lines link elsewhere, and begin no stack: the page's map is searched for
+    // the row in use only where one does.
+    if (word(image[block].Get<lgl_addr>(stored::Next.position)) != here + LineBlocks * BlockLower) return 0;
+    const int high = run.UsedAround(at).second;
     std::size_t count = 0;
     while (count < most) {
         const Block* const top = image + block;
@@ -426,7 +439,8 @@ void KeepInCopy(BlockRun& run, lgl_addr at, const LineBlockPointers& blocks, lgl
     }
     if (run.Allocated(at) != blocks[0]) return;  // back in its page, which is where it was
     const int head = at.offset / BlockSize;
-    if (KeptLinesCopy* const copy = CopyToExtend(run, head)) {
+    auto* const kept = static_cast<KeptLinesCopy*>(run.KeptCopy());
+    if (KeptLinesCopy* const copy = CopyToExtend(run, kept, head)) {
         if (!copy->HasRoom() || copy->HoldsLoose(head) || !run.CopyAlsoReads(other)) return;
         copy->lines[copy->count++] = line;
         copy->closed = !toAbove;
@@ -434,12 +448,11 @@ void KeepInCopy(BlockRun& run, lgl_addr at, const LineBlockPointers& blocks, lgl
         copy->layer = layer;
         return;
     }
-    // A line that the stack does not reach, which links elsewhere as each of layers filled by turns does.
-    auto* const copy = static_cast<KeptLinesCopy*>(run.KeptCopy());
-    if (toAbove || !copy || !copy->HasRoom() || copy->HoldsLoose(head) || copy->Stacks(head) ||
-        !run.CopyAlsoReads(other))
+    // A line that the stack does not reach, which links elsewhere as each of layers filled by turns does. There is a
+    // copy, else one would have been begun with this line.
+    if (toAbove || !kept->HasRoom() || kept->HoldsLoose(head) || kept->Stacks(head) || !run.CopyAlsoReads(other))
         return;
-    copy->AddLoose(line, link, layer);
+    kept->AddLoose(line, link, layer);
 }
 
 struct CopiedLines {
@@ -520,7 +533,7 @@ LineRunWalk::LineRunWalk(TModeRec mode)
 
 std::span<const LineInPlace> LineRunWalk::Lines() {
     std::size_t count = 0;
-    if (!inRuns_) return {};
+    if (!inRuns_ || atWholeRead_) return {};
     BlockRun run(drawing_->Store());
     Walk walk(mode_, *drawing_);
     const Block* head = next_ ? run.Allocated(next_) : nullptr;
@@ -544,11 +557,17 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
             link = copied.link;
             layer = copied.layer;
         } else {
-            if (!IsLine(head)) break;
+            if (!IsLine(head)) {
+                atWholeRead_ = true;
+                break;
+            }
             count += ReadStackedLines(run, walk, next_, head, std::span(lines_).subspan(count));
             if (count == RunLength) break;
             LineBlockPointers blocks{head};
-            if (!LineBlocksAt(run, next_, blocks)) break;  // left to the whole read, which ends the walk there
+            if (!LineBlocksAt(run, next_, blocks)) {
+                atWholeRead_ = true;  // left to the whole read, which ends the walk there
+                break;
+            }
             ReadLine(next_, blocks, lines_[count++]);
             link = head->Get<lgl_addr>(stored::Next.position);
             layer = blocks[stored::Layer.block]->Get<lgl_addr>(stored::Layer.position);
@@ -582,11 +601,20 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
 }
 
 const TEntityRec* LineRunWalk::Entity() {
+    atWholeRead_ = false;
     if (!DbGetEntityOver(*drawing_, next_, current_)) {
         next_ = {};
         return nullptr;
     }
-    next_ = Walk(mode_, *drawing_).Next(current_);
+    Walk walk(mode_, *drawing_);
+    // A walk in runs takes every entity that a link leads to, as a run follows it.
+    const lgl_addr link = current_.next;
+    if (inRuns_ && current_.addr == mode_.found && !walk.EndsHere(current_.addr, link) &&
+        drawing_->Store().IsAllocated(link)) {
+        next_ = walk.Follow(link);
+    } else {
+        next_ = walk.Next(current_);
+    }
     if (next_ && mode_.scan != Scan::Set) PrefetchSuccessor(drawing_->Store(), next_);
     return &current_;
 }

@@ -101,6 +101,8 @@ private:
     TEntityRec current_;
     std::vector<LineInPlace> lines_;  // of a run's length, the run's first, unless it is read in place
     bool inRuns_;
+    // The walk stands on an entity that only Entity reads: a run ended there, and the caller's next call finds no line.
+    bool atWholeRead_ = false;
 };
 
 inline EntityRange Entities(TModeRec mode) { return EntityRange(std::move(mode)); }

@@ -264,6 +264,65 @@ TEST_F(SearchTest, AWalkInRunsEndsWhereALineIsCutShortAndReportsACircle) {
         RaisesDbError(DbError::ChainLoops));
 }
 
+// The display takes runs until none comes, then the entity after them: each line comes in a run and each other entity
+// whole, and the walk ends where a whole walk ends, at a line cut short or at the end of the layer, in the first walk
+// and in the next.
+TEST_F(SearchTest, AWalkInRunsTakenUntilNoneComesMeetsEachLineInARun) {
+    const lgl_addr layer = CurrentLayerRec().addr;
+    std::vector<TEntityRec> texts;
+    TEntityRec lastWhole;
+    for (int number = 10; number < 40; ++number) {
+        lastWhole = AddLine(number);
+        if (number % 4 == 0) texts.push_back(AddText("between"));
+    }
+    const TEntityRec cut = AddLine(40);
+    AddLine(41);
+    Store().FreeBlock(Store().GetBlockPtr(cut.addr)->next);
+
+    struct Met {
+        lgl_addr addr;
+        bool inRun;
+        bool operator==(const Met&) const = default;
+    };
+    const auto inRuns = [&] {
+        std::vector<Met> met;
+        LineRunWalk walk(mode);
+        for (;;) {
+            for (std::span<const LineInPlace> lines; !(lines = walk.Lines()).empty();)
+                for (const LineInPlace& line : lines) met.push_back({line.addr, true});
+            const TEntityRec* ent = walk.Entity();
+            if (!ent) return met;
+            met.push_back({ent->addr, false});
+        }
+    };
+    struct Case {
+        const char* end;
+        std::function<void()> choose;
+        lgl_addr last;
+    };
+    const Case cases[] = {
+        {"at the line cut short", [&] { mode_1lyr(mode, layer); }, lastWhole.addr},
+        {"at the end of the layer",
+         [&] {
+             TLayerRec shortened = GetLayerChecked(CurrentDrawing(), layer);
+             shortened.entities.last = texts[3].addr;
+             lyr_put(shortened);
+             mode_1lyr(mode, layer);
+             mode_stp(mode);
+         },
+         texts[3].addr},
+    };
+    for (const Case& c : cases) {
+        mode = mode_init();
+        c.choose();
+        std::vector<Met> expected;
+        for (const TEntityRec& ent : Entities(mode)) expected.push_back({ent.addr, ent.kind == EntityKind::Line});
+        ASSERT_EQ(expected.back().addr, c.last) << c.end;
+        EXPECT_EQ(inRuns(), expected) << c.end;
+        EXPECT_EQ(inRuns(), expected) << c.end;
+    }
+}
+
 // Lines added one after another lie one above the other, page after page, and a walk in runs reads such a stack
 // without following each link: wherever the stack is broken, it must still meet what a whole walk meets.
 TEST_F(SearchTest, AWalkInRunsReadsAStackOfLinesAsAWholeWalkDoes) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
+#include <bit>
 #include <filesystem>
 
 #include "arch/openings/generators/door_generator.h"
@@ -114,6 +115,12 @@ protected:
             }
         }
         return merged;
+    }
+
+    // To the bit, since a zero met as a negative one is equal to a positive one but need not stay so.
+    static std::array<std::byte, sizeof(Box)> Bits(const std::optional<Box>& box) {
+        EXPECT_TRUE(box);
+        return std::bit_cast<std::array<std::byte, sizeof(Box)>>(box.value_or(Box{}));
     }
 
     // An object's box as a build for the plan alone measures it, which leaves out its 3D representation, and as the
@@ -474,9 +481,9 @@ TEST_P(EveryOpening, GivesTheBoxOfWhatItBuildsWithoutBuildingThe3d) {
         const std::optional<Box> workedOut = WorkedOutBox(ent);
         const auto [measured, walked] = MeasuredAndWalkedBoxes(ent);
         if (kind == EntityKind::Wall) {
-            EXPECT_EQ(workedOut, walked);
+            EXPECT_EQ(Bits(workedOut), Bits(walked));
         }
-        EXPECT_EQ(measured, walked) << static_cast<int>(kind);
+        EXPECT_EQ(Bits(measured), Bits(walked)) << static_cast<int>(kind);
         EXPECT_GT(measured.max.z, measured.min.z);
     }
 }
@@ -509,8 +516,8 @@ TEST_F(Openings, WallsGiveTheBoxOfWhatTheyBuildWithoutBuildingThe3d) {
     for (const TEntityRec& wall : walls) {
         const std::optional<Box> workedOut = WorkedOutBox(wall);
         const auto [measured, walked] = MeasuredAndWalkedBoxes(wall);
-        EXPECT_EQ(measured, walked) << ObjectOf(wall)->GetStyleName();
-        EXPECT_EQ(workedOut, walked) << ObjectOf(wall)->GetStyleName();
+        EXPECT_EQ(Bits(measured), Bits(walked)) << ObjectOf(wall)->GetStyleName();
+        EXPECT_EQ(Bits(workedOut), Bits(walked)) << ObjectOf(wall)->GetStyleName();
     }
 }
 

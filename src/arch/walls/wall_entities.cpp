@@ -207,20 +207,22 @@ private:
 
 WallShape ShapeOfWall(TZKWalls& wall, bool model) { return ShapeOfWall(wall, wall.Edges(), model); }
 
-WallShape ShapeOfWall(TZKWalls& wall, const TArchEdgeList& edges, bool model) {
+WallShape ShapeOfWall(TZKWalls& wall, const TArchEdgeList& edges, bool model, bool boxBarePanels) {
     const std::vector<WallPiece> pieces = PiecesOf(wall, edges);
     if (pieces.empty()) return {};
     const TWallStyleObj& style = wall.WallStyle();
     return ShapeWall(pieces, {wall.GetBaseZ(), wall.GetBaseZ() + wall.Height(), style.capsIn ? SecondFace : FirstFace,
-                              style.openingsIn ? SecondFace : FirstFace, model});
+                              style.openingsIn ? SecondFace : FirstFace, model, boxBarePanels});
 }
 
 // The shape is worked out before the marks are added, so that the rows of what is generated grow once.
 void AddWallEntities(TZKWalls& wall, const TArchEdgeList& edges) {
     WallWriter writer(wall);
     const bool model = wall.Makes3d();
-    const WallShape shape = ShapeOfWall(wall, edges, model);
-    if (!model) wall.LeftOutBox(shape.model);
+    // A measure still keeps the outlines and the pierced panels, which a walk of what the 3D shares with the plan
+    // meets.
+    const WallShape shape = ShapeOfWall(wall, edges, model, model && wall.MeasuresLeftOut());
+    if (!model || !shape.model.IsEmpty()) wall.LeftOutBox(shape.model);
     wall.Geometry().Expect(edges.size() + 1 + shape.plan.size() + shape.panels.size() + shape.outlines.size());
 
     for (std::size_t i = 0; i < edges.size(); ++i) {

@@ -165,13 +165,14 @@ private:
             return;
         }
         const std::size_t look = LookOf(leaf, section_.openingLine);
-        shape_.panels.push_back({Upright({a.from, b.from}, cut.bottom, cut.top), look});
-        shape_.panels.push_back({Upright({b.to, a.to}, cut.bottom, cut.top), look});
+        AddBarePanel({Upright({a.from, b.from}, cut.bottom, cut.top), look});
+        AddBarePanel({Upright({b.to, a.to}, cut.bottom, cut.top), look});
 
-        const std::vector<Point> head = AllAtZ({a.from, a.to, b.to, b.from}, cut.top);
-        const std::vector<Point> sill = AllAtZ({a.from, b.from, b.to, a.to}, cut.bottom);
-        cut.top < section_.top ? shape_.panels.push_back({head, look}) : leaf.topVoids.push_back(head);
-        cut.bottom > section_.bottom ? shape_.panels.push_back({sill, look}) : leaf.bottomVoids.push_back(sill);
+        std::vector<Point> head = AllAtZ({a.from, a.to, b.to, b.from}, cut.top);
+        std::vector<Point> sill = AllAtZ({a.from, b.from, b.to, a.to}, cut.bottom);
+        cut.top < section_.top ? AddBarePanel({std::move(head), look}) : leaf.topVoids.push_back(std::move(head));
+        cut.bottom > section_.bottom ? AddBarePanel({std::move(sill), look})
+                                     : leaf.bottomVoids.push_back(std::move(sill));
     }
 
     void AddCap(const WallLines& lines, End end) {
@@ -180,7 +181,7 @@ private:
             const std::size_t look = LookOf(leaf, section_.capLine);
             AddPlanLine(cap, look);
             if (section_.model) {
-                shape_.panels.push_back({Upright(cap, section_.bottom, section_.top), look});
+                AddBarePanel({Upright(cap, section_.bottom, section_.top), look});
             } else {
                 MeasureUpright(cap, section_.bottom, section_.top);
             }
@@ -203,7 +204,12 @@ private:
             if (const Segment span = spanOf(cut); HasLength(span))
                 face.voids.push_back(Upright(span, cut.bottom, cut.top));
         }
-        shape_.panels.push_back(std::move(face));
+        face.voids.empty() ? AddBarePanel(std::move(face)) : shape_.panels.push_back(std::move(face));
+    }
+
+    void AddBarePanel(WallFace face) {
+        if (!section_.boxBarePanels) return shape_.panels.push_back(std::move(face));
+        for (const Point corner : face.corners) shape_.model.Grow(corner);
     }
 
     // Without the model, only its box: the corners of a face as they stand, in the order of Upright, which is what the

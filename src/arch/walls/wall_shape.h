@@ -30,7 +30,8 @@ struct WallSection {
     double top = 0;
     std::size_t capLine = FirstFace;  // the positions whose looks caps and the sides of openings take
     std::size_t openingLine = FirstFace;
-    bool model = true;  // the panels and outlines too, and not only the plan; else only their box
+    bool model = true;           // the panels and outlines too, and not only the plan; else only their box
+    bool boxBarePanels = false;  // with the model, only the box of the panels that have no voids
 };
 
 // `look` is the position, in WallLines, of the line that it is drawn like.
@@ -49,7 +50,7 @@ struct WallShape {
     std::vector<WallPlanLine> plan;
     std::vector<WallFace> panels;    // of four corners
     std::vector<WallFace> outlines;  // the top and the bottom
-    Box model;                       // without the model, the box of every corner of its panels and outlines
+    Box model;  // without the model, the box of every corner of its panels and outlines; else of the bare panels boxed
 };
 
 // There is at least one piece, and all have the same number of lines.

@@ -207,9 +207,24 @@ bool TZKEntityObj::Makes3d() {
     return false;
 }
 
-// It goes along with a move exactly only where it is the box that a walk finds, under no placement.
+bool TZKEntityObj::MeasuresLeftOut() const {
+    return building_ == BuiltParts::Plan && buildWatch_ && mat_isident(Placement());
+}
+
+// It goes along with a move exactly only where it is the box that a walk finds, under no placement. That walk places
+// each point, and so meets a zero as a positive one: the sum with a positive zero, which leaves every other coordinate
+// as it is, gives the box of the points as it would find them.
 void TZKEntityObj::LeftOutBox(const Box& box) {
-    if (mat_isident(Placement())) geometry_.leftOut = box;
+    if (!mat_isident(Placement())) return;
+    constexpr Point placed{};
+    const Box found = box.IsEmpty() ? box : Box{box.min + placed, box.max + placed};
+    if (!buildWatch_) {
+        geometry_.leftOut = found;
+    } else if (!found.IsEmpty()) {
+        geometry_.LeftOut3d();
+        geometry_.leftOut = geometry_.leftOut.value_or(Box{});
+        geometry_.leftOut->Grow(found);
+    }
 }
 
 // What is left out is measured as it would be kept. One to which the build goes on to add is added after all, since

@@ -169,7 +169,12 @@ public:
     // Whether the build in progress makes or measures what only the 3D shows, for a class that would spare itself
     // working out what neither wants. Where the answer is no, what it then leaves out is noted as left out.
     bool Makes3d();
-    // Where the answer was no: the box, in its own coordinates, of what it would have made, worked out without it.
+    // Whether the build in progress is measured for the plan alone under no placement, where the box of the points of
+    // a finished record as they stand is the one that its walk would find: a class that can tell that of a part of
+    // its 3D may hand it to LeftOutBox in place of making that part.
+    bool MeasuresLeftOut() const;
+    // Where Makes3d was no: the box, in its own coordinates, of what it would have made, worked out without it. Where
+    // MeasuresLeftOut was yes: that of the part left out, which is noted as left out unless the box is empty.
     void LeftOutBox(const Box& box);
     // A walk has shown what only the 3D shows: every build makes that from now on, so that a view of the 3D is not
     // built twice after each change.

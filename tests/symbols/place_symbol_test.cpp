@@ -3,12 +3,16 @@
 
 #include "base/text/lines.h"
 #include "base/text/messages.h"
+#include "display/regenerate.h"
+#include "display/register.h"
+#include "display/screen.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/hooks.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"
 #include "geometry/space/vectors.h"
 #include "kernel/journal/journal.h"
+#include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
@@ -278,6 +282,65 @@ TEST_F(PlaceSymbol, PastesOntoLayersByNameSwitchingThemOnAndUndoesAndRedoesThatW
     EXPECT_EQ(placed(), pasted);
     EXPECT_EQ(layerState(doors.addr), std::pair(true, 3));
     EXPECT_EQ(layerState(walls), std::pair(true, 3));
+}
+
+// The paste switches the copies' layer on as the first arrives: the screen shows the layer as a regenerate would, with
+// nothing left where the clip held a copy, whether the copy was put in place before it was added or after.
+TEST_F(PlaceSymbol, PastesOntoASwitchedOffLayerLeavingThePictureOfARegenerate) {
+    RegisterDisplay();
+    for (std::uint8_t i = 1; i < 16; ++i) ThePalette().SetPaletteColor(i, {200, std::uint8_t(16 * i), 0});
+    SetScreenBackground({0, 0, 40});
+    Vars().view.originX = Vars().view.originY = 0;
+    Vars().view.zoom = 1;
+    ScreenOf(drawing).Resize(200, 200);
+
+    TestDrawing clipboardStore;
+    TSymbolRec clip = AddSymbolToDrawing(*clipboardStore, "Clip").value();
+    {
+        const ScopedDrawing inStore(*clipboardStore);
+        TLayerRec doors = *CreateLayer(*clipboardStore);
+        doors.name = "Doors";
+        DbPutLayer(doors);
+        const auto put = [&](Segment at, GroupWords group) {
+            TEntityRec line = DbInitEntity(*clipboardStore, EntityKind::Line);
+            line.line = {at.from, at.to};
+            line.layer = doors.addr;
+            ASSERT_TRUE(DbAddEntity({clip, FindOrCopyEntityLayer(*clipboardStore, line)->addr}, line,
+                                    clipboardStore->Vars().style));
+            line.group = group;  // an entity is added in no group
+            ASSERT_TRUE(StoreEntityNoUndo(line));
+            ++clip.entCount;
+        };
+        put({{10, 20}, {60, 20}}, {});
+        put({{10, 10}, {60, 10}}, {.kind = GroupWords::LinkedWall, .number = 1, .side = 1});
+        ASSERT_TRUE(sym_update(clip));
+    }
+    ScopedDrawing current(*drawing);
+    TLayerRec doors = *CreateLayer(drawing);
+    doors.name = "Doors";
+    doors.on = false;
+    DbPutLayer(doors);
+    TEntityRec hidden = DbInitEntity(drawing, EntityKind::Line);
+    hidden.line = {{150, 30}, {150, 180}};
+    ASSERT_TRUE(AddEntityToLayer(hidden, Vars().style, doors.addr));
+    RedrawAll(drawing);
+    drawing->Journal().PlaceStopPoint();
+
+    const Inserted inserted = InsertSymbol(clip, {.paste = true,
+                                                  .layers = ExplodedLayer::ByName,
+                                                  .basePoint = {10, 10, 0},
+                                                  .insertionPoint = {40, 100, 0},
+                                                  .showLayers = true});
+    EXPECT_EQ(inserted.copies, 2);
+    drawing->Journal().PlaceStopPoint();
+    const auto shown = [&] {
+        RepairPicture(drawing);
+        const auto pixels = ScreenOf(drawing).Picture().Picture().Pixels();
+        return std::vector(pixels.begin(), pixels.end());
+    };
+    const std::vector pasted = shown();
+    RegenerateAndRedraw(drawing);
+    EXPECT_EQ(pasted, shown());
 }
 
 // A line, an arc and a circle are put in place before they are copied; a line of a linked wall is copied and then

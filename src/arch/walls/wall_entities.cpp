@@ -172,11 +172,9 @@ private:
     }
 
     void AddVertices(TEntityRec& polyline, const std::vector<Point>& corners) {
-        for (const Point corner : corners) {
-            TPolyvertRec vertex = polyvert_init(store_);
-            vertex.point = corner;
-            DbPolyvertAdd(store_, vertex, polyline.polyline.vertices);
-        }
+        outlineVertices_.assign(corners.size(), polyvert_init(store_));
+        for (std::size_t i = 0; i < corners.size(); ++i) outlineVertices_[i].point = corners[i];
+        DbPolyvertAddAll(store_, outlineVertices_, polyline.polyline.vertices);
     }
 
     void AddVertexNumber(std::size_t index) {
@@ -200,7 +198,8 @@ private:
     Drawing& store_;
     TEntityStyleRec ownStyle_;
     std::vector<Point> vertices_;
-    std::vector<TEntityStyleRec> looks_;  // by position
+    std::vector<TEntityStyleRec> looks_;         // by position
+    std::vector<TPolyvertRec> outlineVertices_;  // of the outline or void being added, kept for the room
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "kernel/model/storage/formed_entity.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/store/streamable.h"
 
 namespace zk {
 
@@ -319,7 +320,7 @@ bool PrivateLayer::Write(std::size_t index, TEntityRec& ent) {
     // A head that others share stays as it is: one written with another takes an image of its own, after the rest.
     Image formed;
     if (!DbReformEntity(ent, formed)) return false;
-    const auto sameBlock = [](const Block& a, const Block& b) { return a.next == b.next && a.data == b.data; };
+    const auto sameBlock = [](const Block& a, const Block& b) { return a.next == b.next && SameBytes(a.data, b.data); };
     const std::span<const Block> formedHead = std::span<const Block>(formed).first(EntityHeadBlocks);
     if (std::ranges::equal(formedHead, HeadOf(kept), sameBlock)) {
         const auto part = std::span<const Block>(formed).subspan(EntityHeadBlocks);

@@ -136,6 +136,34 @@ bool DbPolyvertAdd(Drawing& drawing, TPolyvertRec& vertex, ChainEnds& chain) {
     return InsertAfter(drawing, vertex, std::move(last), chain);
 }
 
+// The first goes in as DbPolyvertAdd puts it; each after it is written once, when the block of the one after it is
+// known, rather than written and then linked to the next.
+bool DbPolyvertAddAll(Drawing& drawing, std::span<TPolyvertRec> vertices, ChainEnds& chain) {
+    if (vertices.empty()) return true;
+    if (!DbPolyvertAdd(drawing, vertices.front(), chain)) return false;
+    std::size_t added = 1;
+    for (; added < vertices.size(); ++added) {
+        SetLastOperationCode(Allocating);
+        const auto address = AllocBlockChain(drawing.Store(), 1);
+        if (!address) break;
+        TPolyvertRec& previous = vertices[added - 1];
+        TPolyvertRec& vertex = vertices[added];
+        vertex.drawing = drawing;
+        vertex.addr = *address;
+        vertex.prev = previous.addr;
+        vertex.next = {};
+        previous.next = vertex.addr;
+        WriteVertex(previous);
+        if (added > 1) drawing.Journal().RecordAddPvert(previous);
+        chain.last = vertex.addr;
+    }
+    if (added > 1) {
+        WriteVertex(vertices[added - 1]);
+        drawing.Journal().RecordAddPvert(vertices[added - 1]);
+    }
+    return added == vertices.size();
+}
+
 bool DbPolyvertInsert(Drawing& drawing, TPolyvertRec& vertex, lgl_addr previous, ChainEnds& chain) {
     if (!previous) return InsertAfter(drawing, vertex, std::nullopt, chain);
     std::optional<TPolyvertRec> read = ReadVertex(drawing, previous, Inserting);

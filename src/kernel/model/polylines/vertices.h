@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "kernel/model/entities/owned_chains.h"
 #include "kernel/records/drawing.h"
@@ -51,6 +52,9 @@ void polyvert_update(const TPolyvertRec& vertex);
 // store is full.
 bool DbPolyvertAdd(Drawing& drawing, TPolyvertRec& vertex, ChainEnds& chain);
 bool DbPolyvertInsert(Drawing& drawing, TPolyvertRec& vertex, lgl_addr previous, ChainEnds& chain);
+// Adds them at the end in their order, as DbPolyvertAdd would add each in turn. False when the store is full: those
+// added until then stay.
+bool DbPolyvertAddAll(Drawing& drawing, std::span<TPolyvertRec> vertices, ChainEnds& chain);
 inline bool polyvert_add(TPolyvertRec& vertex, ChainEnds& chain) {
     return DbPolyvertAdd(CurrentDrawing(), vertex, chain);
 }

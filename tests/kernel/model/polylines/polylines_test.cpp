@@ -57,6 +57,37 @@ TEST_F(PolylineTest, VerticesComeAndGoAtEveryPlaceInTheChain) {
     EXPECT_FALSE(polyvert_del(vertices[2], chain));
 }
 
+// After a chain of each length, to the byte of every block and in the same blocks.
+TEST(Polyline, VerticesAddedTogetherAreStoredAsEachAddedInTurn) {
+    for (const std::size_t before : {0, 1, 3}) {
+        SCOPED_TRACE(before);
+        TestDrawing inTurn, together;
+        const std::vector<TPolyvertRec> added{VertexAt({0, 0, 2}), VertexAt({4, 0}, 0.5), VertexAt({4, 3}),
+                                              VertexAt({0, 3}, -0.25)};
+        ChainEnds inTurnChain, togetherChain;
+        for (std::size_t i = 0; i < before; ++i) {
+            TPolyvertRec vertex = VertexAt({-1.0 - static_cast<double>(i), 1});
+            TPolyvertRec copy = vertex;
+            ASSERT_TRUE(DbPolyvertAdd(inTurn, vertex, inTurnChain));
+            ASSERT_TRUE(DbPolyvertAdd(together, copy, togetherChain));
+        }
+        for (TPolyvertRec vertex : added) ASSERT_TRUE(DbPolyvertAdd(inTurn, vertex, inTurnChain));
+        std::vector<TPolyvertRec> vertices = added;
+        ASSERT_TRUE(DbPolyvertAddAll(together, vertices, togetherChain));
+
+        EXPECT_EQ(togetherChain, inTurnChain);
+        int blocks = 0;
+        for (const TPolyvertRec& vertex : Vertices(*inTurn, inTurnChain.first)) {
+            const Block& expected = *inTurn->Store().GetBlockPtr(vertex.addr);
+            const Block& stored = *together->Store().GetBlockPtr(vertex.addr);
+            EXPECT_EQ(stored.next, expected.next);
+            EXPECT_EQ(stored.data, expected.data);
+            ++blocks;
+        }
+        EXPECT_EQ(blocks, static_cast<int>(before + added.size()));
+    }
+}
+
 TEST_F(PolylineTest, AVertexIsReadFromItsPlacesInTheBlock) {
     const TEntityRec polyline = AddPolyline({{1, 2, 3}, {4, 5, 6}});
     const auto [first, last] = polyline.polyline.vertices;

@@ -17,6 +17,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "base/text/code_page.h"
+#include "base/threads.h"
 
 namespace zk {
 namespace {
@@ -144,7 +145,7 @@ std::vector<std::string> InstalledFontFamilies() {
 void StartReadingFontConfiguration() {
     if (Early().configuration.valid()) return;
     try {
-        Early().configuration = std::async(std::launch::async, [] { FcInit(); }).share();
+        Early().configuration = StartAside([] { FcInit(); }).share();
     } catch (const std::system_error&) {
         // Without a thread to spare, Qt reads the configuration when it is first asked for a font.
     }
@@ -158,17 +159,16 @@ void StartReadingInstalledFonts() {
     std::promise<std::vector<std::string>> families;
     std::future<std::vector<std::string>> read = families.get_future();
     try {
-        Early().reading =
-            std::async(std::launch::async, [configuration = Early().configuration, families = std::move(families),
-                                            desktop = DesktopFontRequest()]() mutable {
-                if (configuration.valid()) configuration.wait();
-                try {
-                    families.set_value(ReadInstalledFontFamilies());
-                } catch (...) {
-                    families.set_exception(std::current_exception());
-                }
-                Resolve(desktop);
-            });
+        Early().reading = StartAside([configuration = Early().configuration, families = std::move(families),
+                                      desktop = DesktopFontRequest()]() mutable {
+            if (configuration.valid()) configuration.wait();
+            try {
+                families.set_value(ReadInstalledFontFamilies());
+            } catch (...) {
+                families.set_exception(std::current_exception());
+            }
+            Resolve(desktop);
+        });
         Early().families = std::move(read);
     } catch (const std::system_error&) {
         // The first InstalledFontFamilies reads them itself.
@@ -187,7 +187,7 @@ std::shared_future<FontLineMetrics> MeasureFontAside(const QFont& font, int dpi)
     });
     try {
         std::shared_future<FontLineMetrics> measured =
-            std::async(std::launch::async, [description, dpi] {
+            StartAside([description, dpi] {
                 QFont described;
                 QDataStream reading(description);
                 reading >> described;

@@ -19,6 +19,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/messages.h"
 #include "base/text/strings.h"
+#include "base/threads.h"
 
 namespace zk {
 namespace {
@@ -119,8 +120,15 @@ struct LabelFiles {
     Columns columns{};
     Showing showing;
     // The lines of both files are found beside the rest of the start, and are waited for when the labels are first
-    // asked for. Last, so that it is waited for before the lines go.
+    // asked for, and before the lines go.
     std::future<void> finding;
+
+    LabelFiles() = default;
+    LabelFiles(const LabelFiles&) = delete;
+    LabelFiles& operator=(const LabelFiles&) = delete;
+    ~LabelFiles() {
+        if (finding.valid()) finding.wait();
+    }
 
     // Before any line is looked at.
     void FinishFinding() {
@@ -224,7 +232,7 @@ LabelFilesOpened LoadLabelFiles() {
     files.firstLines = LabelLines(std::move(firstLines));
     files.secondLines = LabelLines(std::move(second).value_or(LineFile()));
     try {
-        files.finding = std::async(std::launch::async, [&first = files.firstLines, &second = files.secondLines] {
+        files.finding = StartAside([&first = files.firstLines, &second = files.secondLines] {
             first.FindAll();
             second.FindAll();
         });

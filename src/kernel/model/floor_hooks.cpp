@@ -134,9 +134,9 @@ void ConnectParts(PartHooks& hooks) {
     hooks.fixUpXRef = [](const TEntityRec& source, TEntityRec& copy, bool bind) {
         FixUpXRefCopy(source, copy, BindCopy{bind});
     };
-    hooks.joinSetsOf = [](const TEntityRec& source, TEntityRec& copy) {
+    hooks.joinSets = [](std::uint32_t sourceSets, TEntityRec& copy) {
         for (int set = 0; set < NamedSetCount; ++set) {
-            if (bittest(source.selectionBits, set)) ssAdd(SelectionSet{set}, copy);
+            if (bittest(sourceSets, set)) ssAdd(SelectionSet{set}, copy);
         }
     };
     hooks.whileCopying = [](const TEntityRec& source, Drawing& target, FunctionRef<void()> copy) {

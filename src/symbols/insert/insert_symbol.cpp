@@ -120,33 +120,37 @@ public:
             wrterri(msg::LockedTargetLayer);
             return true;
         }
-        // A copy that is whole once added is put in its place before, and so written once; any other is copied first,
-        // since its placing changes what it owns.
-        const bool whole = CopiesWhole(ent);
-        if (whole) {
-            PutInPlace(ent, whole);
-        } else {
-            drawn.DrawWaiting();  // what it owns may be drawn as it is copied
+        // A copy that is whole once added is put in its place before, and so written once, and the record becomes
+        // the copy's; any other is copied first, since its placing changes what it owns.
+        const CopyOptions options{.add = {.lockChecked = true}};
+        if (CopiesWhole(ent)) {
+            PutInPlace(ent, true);
+            return DbCopyWholeEntity(layer, ent, options) && Added(source, layer, ent, true, drawn);
         }
-        auto copy = DbCopyEntity(layer, ent, {.add = {.lockChecked = true}});
-        if (!copy) return false;
-        // A held layer has taken the copy in place already.
-        if (unheld_ && &layer == &*unheld_) DbPutLayer(layer);
-        if (request_.showLayers) SwitchOn(layer, drawn);
-        if (!whole) {
-            PutInPlace(*copy, whole);
-            if (!ent_update(*copy)) return false;
-        }
-        if (const auto set = drawing.Vars().sets.AppendTarget()) ssAdd(SelectionSet{*set}, *copy);
-        if (KeepsGroups() && source.groupEnd) SetEntGroupEnd(*copy);
-        if (layer.on) drawn.Draw(*copy);
-        ++inserted_.copies;
-        return true;
+        drawn.DrawWaiting();  // what it owns may be drawn as it is copied
+        std::optional<TEntityRec> copy = DbCopyEntity(layer, ent, options);
+        return copy && Added(source, layer, *copy, false, drawn);
     }
 
     Inserted Result() const { return inserted_; }
 
 private:
+    // False when the copy could not be put in its place, which ends the walk.
+    bool Added(const TEntityRec& source, TLayerRec& layer, TEntityRec& copy, bool whole, AddedEntities& drawn) {
+        // A held layer has taken the copy in place already.
+        if (unheld_ && &layer == &*unheld_) DbPutLayer(layer);
+        if (request_.showLayers) SwitchOn(layer, drawn);
+        if (!whole) {
+            PutInPlace(copy, whole);
+            if (!ent_update(copy)) return false;
+        }
+        if (const auto set = drawing_.Vars().sets.AppendTarget()) ssAdd(SelectionSet{*set}, copy);
+        if (KeepsGroups() && source.groupEnd) SetEntGroupEnd(copy);
+        if (layer.on) drawn.Draw(copy);
+        ++inserted_.copies;
+        return true;
+    }
+
     void PutInPlace(TEntityRec& ent, bool whole) const {
         TransformCopy(ent, matrix_,
                       {.keepReadable = drawing_.Vars().edit.keepTextReadable,

@@ -72,29 +72,37 @@ bool OwnsNoChain(const TEntityRec& source) {
     return (!vertices || vertices->empty()) && (!voids || voids->empty());
 }
 
-// The record is made in the place that is returned, since it is large and a paste copies many.
-std::optional<TEntityRec> CopyInto(EntityHome target, const TEntityRec& source, const CopyOptions& options,
-                                   bool whole) {
-    std::optional<TEntityRec> made;
-    if (!PartFloorHooks().copyPattern(source, target.drawing)) return made;
-    TEntityRec& copy = made.emplace(source);
+// The copy is a record made of the source's, which becomes the new entity's.
+bool AddBare(EntityHome target, Drawing& source, TEntityRec& copy, const CopyOptions& options) {
+    if (!PartFloorHooks().copyPattern(copy, target.drawing)) return false;
     MakeBare(copy);
-    MapLineTypesToDrawing(*source.drawing, target.drawing, copy);
-    copy.material = TranslateMaterialIndex(*source.drawing, target.drawing, source.material);
+    MapLineTypesToDrawing(source, target.drawing, copy);
+    copy.material = TranslateMaterialIndex(source, target.drawing, copy.material);
     // A bare copy would be measured without its vertices and texts.
-    if (!DbAddEntity(target, copy, GetEntityStyle(copy),
-                     {.widenExtents = false, .link = options.add.link, .lockChecked = options.add.lockChecked})) {
+    return DbAddEntity(target, copy, GetEntityStyle(copy),
+                       {.widenExtents = false, .link = options.add.link, .lockChecked = options.add.lockChecked});
+}
+
+void Join(EntityHome target, std::uint32_t sourceSets, TEntityRec& copy, const CopyOptions& options) {
+    if (options.add.widenExtents) EntityFloorHooks().widenExtents(copy, target, target.count == 1);
+    if (options.selectionSets) PartFloorHooks().joinSets(sourceSets, copy);
+}
+
+// The record is made in the place that is returned, since it is large and a paste copies many.
+std::optional<TEntityRec> CopyInto(EntityHome target, const TEntityRec& source, const CopyOptions& options) {
+    std::optional<TEntityRec> made(std::in_place, source);
+    TEntityRec& copy = *made;
+    if (!AddBare(target, *source.drawing, copy, options)) {
         made.reset();
         return made;
     }
-    if (!whole && !Complete(source, copy, options)) {
+    if (!Complete(source, copy, options)) {
         TakeBack(target, copy);
         made.reset();
         return made;
     }
     if (copy.kind == EntityKind::XRef) PartFloorHooks().fixUpXRef(source, copy, options.bindXRef);
-    if (options.add.widenExtents) EntityFloorHooks().widenExtents(copy, target, target.count == 1);
-    if (options.selectionSets) PartFloorHooks().joinSetsOf(source, copy);
+    Join(target, source.selectionBits, copy, options);
     return made;
 }
 
@@ -107,10 +115,22 @@ bool CopiesWhole(const TEntityRec& source) {
 
 std::optional<TEntityRec> DbCopyEntity(EntityHome target, const TEntityRec& source, CopyOptions options) {
     // The floors above look after an object while it is copied, and a whole entity is none.
-    if (CopiesWhole(source)) return CopyInto(target, source, options, true);
+    if (CopiesWhole(source)) {
+        std::optional<TEntityRec> copy(std::in_place, source);
+        if (!DbCopyWholeEntity(target, *copy, options)) copy.reset();
+        return copy;
+    }
     std::optional<TEntityRec> copy;
-    PartFloorHooks().whileCopying(source, target.drawing, [&] { copy = CopyInto(target, source, options, false); });
+    PartFloorHooks().whileCopying(source, target.drawing, [&] { copy = CopyInto(target, source, options); });
     return copy;
+}
+
+bool DbCopyWholeEntity(EntityHome target, TEntityRec& ent, CopyOptions options) {
+    Drawing& source = *ent.drawing;
+    const std::uint32_t sourceSets = ent.selectionBits;
+    if (!AddBare(target, source, ent, options)) return false;
+    Join(target, sourceSets, ent, options);
+    return true;
 }
 
 std::optional<TEntityRec> ent_copy(const TEntityRec& source, CopyTo layer, CopyOptions options) {

@@ -23,6 +23,11 @@ bool CopiesWhole(const TEntityRec& source);
 // for the target drawing. Nothing is left behind by a copy that fails.
 std::optional<TEntityRec> DbCopyEntity(EntityHome target, const TEntityRec& source, CopyOptions options = {});
 
+// The same for an entity that CopiesWhole, whose record the caller has taken and may have changed: the record becomes
+// the copy's, so that a large record is not copied again. False when the copy failed, which may have changed the
+// record all the same.
+[[nodiscard]] bool DbCopyWholeEntity(EntityHome target, TEntityRec& ent, CopyOptions options = {});
+
 enum class CopyTo { OwnLayer, CurrentLayer };
 
 // A copy within the entity's drawing.

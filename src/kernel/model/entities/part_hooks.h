@@ -22,8 +22,8 @@ struct PartHooks {
     // The copy of an xref gets a drawing of its own, which is loaded when `bind` is set.
     void (*fixUpXRef)(const TEntityRec& source, TEntityRec& copy, bool bind) = [](const TEntityRec&, TEntityRec&,
                                                                                   bool) {};
-    // The copy joins the user's selection sets that the source is in.
-    void (*joinSetsOf)(const TEntityRec& source, TEntityRec& copy) = [](const TEntityRec&, TEntityRec&) {};
+    // The copy joins the user's selection sets that the source is in (bit n: set n, as the source's `selectionBits`).
+    void (*joinSets)(std::uint32_t sourceSets, TEntityRec& copy) = [](std::uint32_t, TEntityRec&) {};
     // Runs a copy into the target drawing. Objects keep the target's objects from rebuilding their neighbours while an
     // object is copied into a drawing that is not current, which is only being filled.
     void (*whileCopying)(const TEntityRec& source, Drawing& target, FunctionRef<void()> copy) =

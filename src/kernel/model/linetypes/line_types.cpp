@@ -54,7 +54,10 @@ const Desc& OrSolid(const SlotTable<Desc>& table, int slot) {
     return desc ? *desc : *table.Find(SolidLineType);
 }
 
-int MapSlot(Drawing& source, Drawing& target, int slot, auto tableOf, auto findByName) {
+// Every drawing has the same built-in types, which no one frees or changes, so a built-in number stands for itself
+// in any drawing, as a copy of many entities finds before it looks at either table.
+int MapSlot(Drawing& source, Drawing& target, int slot, int firstCustom, auto tableOf, auto findByName) {
+    if (slot >= 1 && slot < firstCustom) return slot;
     if (&LineTypeSourceOf(source) == &LineTypeSourceOf(target)) return slot;
     const auto& from = tableOf(source);
     const auto* desc = from.Find(slot);
@@ -85,11 +88,11 @@ std::optional<int> FindWinLineTypeByName(Drawing& drawing, std::string_view name
 }
 
 int MapLineType(Drawing& source, Drawing& target, int slot) {
-    return MapSlot(source, target, slot, LineTypes, FindLineTypeByName);
+    return MapSlot(source, target, slot, FirstCustomLineType, LineTypes, FindLineTypeByName);
 }
 
 int MapWinLineType(Drawing& source, Drawing& target, int slot) {
-    return MapSlot(source, target, slot, WinLineTypes, FindWinLineTypeByName);
+    return MapSlot(source, target, slot, FirstCustomWinLineType, WinLineTypes, FindWinLineTypeByName);
 }
 
 }  // namespace zk

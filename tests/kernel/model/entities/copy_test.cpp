@@ -1,12 +1,17 @@
 #include "kernel/model/entities/copy.h"
+
+#include <cstring>
+
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/store/blob.h"
 #include "kernel/support/db_error_matcher.h"
 #include "kernel/support/sketch.h"
@@ -110,6 +115,43 @@ TEST_F(CopyTest, TextsAndVoidsReachAnotherDrawing) {
     EXPECT_FALSE(fieldCopy.text.field.tag);
     EXPECT_THAT(PointsOf(*Voids(polygonCopy).begin()), ElementsAre(Point{5, 1}, Point{8, 1}, Point{8, 4}));
     EXPECT_EQ(+layer.entCount, 2);
+}
+
+// A whole copy made of the caller's record gives the entity that a copy of the stored one gives, line types, sets
+// and all.
+TEST_F(CopyTest, AWholeCopyInPlaceStoresWhatACopyOfTheRecordStores) {
+    LineTypes(drawing).Put(20, {.name = "Own"});
+    WinLineTypes(drawing).Put(50, {.name = "Own pen"});
+    TEntityRec source = AddLine(1);
+    source.lineType = 20;
+    source.penStyle = 50;
+    source.material = 0;
+    ASSERT_TRUE(ent_update(source));
+    ssAdd(SelectionSet{3}, source);
+    source = *ent_get(source.addr);
+    ASSERT_TRUE(CopiesWhole(source));
+
+    const TestDrawing other;
+    TLayerRec layer = CurrentLayerRec(other);
+    const CopyOptions options{.selectionSets = true};
+    const TEntityRec byCopy = *ent_get(DbCopyEntity(layer, source, options)->addr);
+    TEntityRec inPlace = source;
+    ASSERT_TRUE(DbCopyWholeEntity(layer, inPlace, options));
+    const TEntityRec stored = *ent_get(inPlace.addr);
+
+    EXPECT_EQ(+layer.entCount, 2);
+    EXPECT_EQ(layer.entities.last, inPlace.addr);
+    EXPECT_EQ(stored.prev, byCopy.addr);
+    for (const TEntityRec* copy : {&byCopy, &stored, static_cast<const TEntityRec*>(&inPlace)}) {
+        EXPECT_EQ(copy->lineType, FirstCustomLineType);
+        EXPECT_EQ(copy->penStyle, FirstCustomWinLineType);
+        EXPECT_EQ(+copy->selectionBits, 1 << 3);
+        EXPECT_EQ(copy->line.from, source.line.from);
+        EXPECT_EQ(copy->line.to, source.line.to);
+        EXPECT_EQ(copy->layer, layer.addr);
+    }
+    EXPECT_EQ(std::memcmp(stored.part.data(), byCopy.part.data(), stored.part.size()), 0);
+    EXPECT_EQ(GetEntityStyle(stored), GetEntityStyle(byCopy));
 }
 
 TEST_F(CopyTest, ACopyThatDoesNotFitLeavesNothingBehind) {

@@ -126,6 +126,16 @@ TEST_F(LineTypesTest, DamageInTheStoreCostsOnlyWhatIsDamaged) {
     EXPECT_THAT(GetWinLineTypeByIndex(40).pattern, ElementsAre(4, 0));
 }
 
+// A copy maps a built-in number to itself without looking at either table, which holds while each table's own
+// types begin where the constants say.
+TEST_F(LineTypesTest, TheBuiltInTypesEndWhereEachTablesOwnBegin) {
+    EXPECT_FALSE(LineTypes(drawing).IsCustomSlot(FirstCustomLineType - 1));
+    EXPECT_TRUE(LineTypes(drawing).IsCustomSlot(FirstCustomLineType));
+    EXPECT_FALSE(WinLineTypes(drawing).IsCustomSlot(FirstCustomWinLineType - 1));
+    EXPECT_TRUE(WinLineTypes(drawing).IsCustomSlot(FirstCustomWinLineType));
+    EXPECT_THAT(LineTypes(drawing).All(), SizeIs(FirstCustomLineType - 1));
+}
+
 TEST_F(LineTypesTest, ACopyIntoAnotherDrawingBringsItsTypes) {
     TEntityRec line = AddLineOfType(LoadLineType(drawing, "Fence"));
     line.penStyle = 50;

@@ -76,14 +76,29 @@ KeptRoom::~KeptRoom() {
 template <std::size_t Few>
 class UnsetAddresses {
 public:
-    static constexpr std::size_t Size = Few;
-
     std::span<lgl_addr> First(std::size_t count) {
         return {std::launder(reinterpret_cast<lgl_addr*>(bytes_.data())), count};
     }
 
 private:
     alignas(lgl_addr) std::array<std::byte, Few * sizeof(lgl_addr)> bytes_;
+};
+
+// Room for the addresses of all the blocks of a record and of the chains it owns: on the stack, unless they are
+// unusually many.
+class AddressRoom : Pinned {
+public:
+    explicit AddressRoom(std::size_t count)
+        : many_(count > Few ? count : 0), room_(count > Few ? std::span(many_) : few_.First(count)) {}
+
+    std::span<lgl_addr> Addresses() const { return room_; }
+
+private:
+    static constexpr std::size_t Few = 64;
+
+    UnsetAddresses<Few> few_;
+    std::vector<lgl_addr> many_;
+    std::span<lgl_addr> room_;
 };
 
 }  // namespace
@@ -163,30 +178,37 @@ int ChainImage::AllBlockCount() const {
     return count;
 }
 
-// The image names each of its blocks, so the store need not be read to find them. They are given back a page at a
-// time, the chains taken along first.
+// The image names each of its blocks, so the store need not be read to find them. They are given back in one move, a
+// page at a time, the chains taken along first.
 void ChainImage::Free(TDrawingStore& store) const {
-    for (const Branch& branch : branches_) branch.chain.Free(store);
-    UnsetAddresses<16> few;
-    std::vector<lgl_addr> many(blocks_.size() > few.Size ? blocks_.size() : 0);
-    const std::span<lgl_addr> homes = many.empty() ? few.First(blocks_.size()) : std::span(many);
-    lgl_addr at = head_;
-    for (std::size_t i = 0; const Block& block : blocks_) homes[i++] = std::exchange(at, block.next);
+    const AddressRoom room(static_cast<std::size_t>(AllBlockCount()));
+    const std::span<lgl_addr> homes = room.Addresses();
+    std::size_t listed = 0;
+    ListHomes(homes, listed, Order::BranchesFirst);
     store.FreeBlocks(homes);
 }
 
-// The addresses that it takes lie on the stack, unless the record and what it owns are unusually long.
+// The homes of all its blocks, those of the chains taken along too, are claimed in one move, and only then is a block
+// that another record has taken meanwhile given a new place, so that no block of the image takes the home of another.
 std::optional<lgl_addr> ChainImage::Recreate(TDrawingStore& store) const {
     const auto count = static_cast<std::size_t>(AllBlockCount());
-    UnsetAddresses<64> few;
-    std::vector<lgl_addr> many(count > few.Size ? count : 0);
-    const std::span<lgl_addr> room = count > few.Size ? std::span(many) : few.First(count);
-    std::size_t taken = 0;
-    if (Recreate(store, room, taken) && taken > 0) return room[0];
-    for (const lgl_addr block : room.first(taken)) {
-        if (block) store.FreeBlock(block);
+    if (count == 0) return std::nullopt;
+    const AddressRoom taken(count);
+    const std::span<lgl_addr> room = taken.Addresses();
+    std::size_t listed = 0;
+    ListHomes(room, listed, Order::OwnFirst);
+    store.ClaimBlocks(room);
+    for (lgl_addr& block : room) {
+        if (!block) block = AllocBlockChain(store, 1).value_or(lgl_addr{});
+        if (block) continue;
+        for (const lgl_addr claimed : room) {
+            if (claimed) store.FreeBlock(claimed);
+        }
+        return std::nullopt;
     }
-    return std::nullopt;
+    std::size_t written = 0;
+    Write(store, room, written);
+    return room[0];
 }
 
 bool ChainImage::Replace(TDrawingStore& store, const ChainImage& present) {
@@ -197,11 +219,25 @@ bool ChainImage::Replace(TDrawingStore& store, const ChainImage& present) {
     return false;
 }
 
-// Takes the room from `taken` on for the blocks of this chain, then for those of its branches, and counts what it
-// took there in `taken`.
-bool ChainImage::Recreate(TDrawingStore& store, std::span<lgl_addr> room, std::size_t& taken) const {
-    const std::size_t first = taken;
-    if (!TakeBlocks(store, room, taken)) return false;
+void ChainImage::ListHomes(std::span<lgl_addr> homes, std::size_t& listed, Order order) const {
+    if (order == Order::BranchesFirst) {
+        for (const Branch& branch : branches_) branch.chain.ListHomes(homes, listed, order);
+    }
+    for (lgl_addr home = head_; const Block& block : blocks_) {
+        homes[listed++] = home;
+        home = block.next;
+    }
+    if (order == Order::OwnFirst) {
+        for (const Branch& branch : branches_) branch.chain.ListHomes(homes, listed, order);
+    }
+}
+
+// Writes its blocks where the room from `written` on says, then those of its branches after them, and counts what it
+// wrote in `written`. Each link to a branch is written in the block that holds it, which the room names, rather than
+// found by a walk along the chain.
+void ChainImage::Write(TDrawingStore& store, std::span<const lgl_addr> room, std::size_t& written) const {
+    const std::size_t first = written;
+    written += blocks_.size();
     // Most blocks lie in the page of the block before, whose frame is then looked up once.
     Block* page = nullptr;
     for (std::size_t i = 0; i < blocks_.size(); ++i) {
@@ -211,29 +247,11 @@ bool ChainImage::Recreate(TDrawingStore& store, std::span<lgl_addr> room, std::s
         page[at.offset / BlockSize] = {next, blocks_[i].data};
     }
     for (const auto& [link, chain] : branches_) {
-        const std::size_t start = taken;
-        if (!chain.Recreate(store, room, taken)) return false;
-        if (start < taken) {
-            link.Set(store, room[first], room[start]);
-        } else if (Get(link)) {
-            link.Set(store, room[first], {});
-        }
+        const std::size_t start = written;
+        chain.Write(store, room, written);
+        const lgl_addr head = start < written ? room[start] : lgl_addr{};
+        if (head || Get(link)) store.GetBlockPtr(room[first + link.block], ForWriting)->Put(link.position, head);
     }
-    return true;
-}
-
-bool ChainImage::TakeBlocks(TDrawingStore& store, std::span<lgl_addr> room, std::size_t& taken) const {
-    const std::size_t first = taken;
-    for (lgl_addr home = head_; const Block& block : blocks_) {
-        room[taken++] = home;
-        home = block.next;
-    }
-    store.ClaimBlocks(room.subspan(first, blocks_.size()));
-    for (lgl_addr& block : room.subspan(first, blocks_.size())) {
-        if (!block) block = AllocBlockChain(store, 1).value_or(lgl_addr{});
-        if (!block) return false;
-    }
-    return true;
 }
 
 }  // namespace zk

@@ -71,10 +71,13 @@ public:
 private:
     struct Branch;
 
+    enum class Order { OwnFirst, BranchesFirst };
+
     // Its own and those of the chains taken along.
     int AllBlockCount() const;
-    bool Recreate(TDrawingStore& store, std::span<lgl_addr> room, std::size_t& taken) const;
-    bool TakeBlocks(TDrawingStore& store, std::span<lgl_addr> room, std::size_t& taken) const;
+    // Lists where each of those blocks came from, from `listed` on.
+    void ListHomes(std::span<lgl_addr> homes, std::size_t& listed, Order order) const;
+    void Write(TDrawingStore& store, std::span<const lgl_addr> room, std::size_t& written) const;
 
     lgl_addr head_;
     std::vector<Block, JournalRoom<Block>> blocks_;

@@ -46,7 +46,8 @@ public:
     // The drawing's T if it has been made.
     template <class T>
     T* Find() const {
-        return SlotOf<T>() < slots_.size() ? static_cast<T*>(slots_[SlotOf<T>()].get()) : nullptr;
+        const std::size_t slot = SlotOf<T>();  // once, since each call checks that the slot has been given
+        return slot < slots_.size() ? static_cast<T*>(slots_[slot].get()) : nullptr;
     }
 
 private:

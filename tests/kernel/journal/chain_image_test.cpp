@@ -10,9 +10,8 @@ namespace {
 class ChainImageTest : public DrawingTest {
 protected:
     // Each block says where it stands in the chain.
-    lgl_addr NumberedChain(int length) {
+    lgl_addr NumberedChain(int length, int number = 0) {
         const lgl_addr head = AllocBlockChain(Store(), length).value();
-        int number = 0;
         for (lgl_addr at = head; at; at = Store().GetBlockPtr(at)->next) {
             Store().GetBlockPtr(at, ForWriting)->Put(8, ++number);
         }
@@ -47,6 +46,55 @@ TEST_F(ChainImageTest, TakesFreesAndRecreatesAChainOfAnyLengthOrAsMuchAsItIsLimi
         EXPECT_EQ(*recreated, head) << "in the blocks that it came from";
         EXPECT_EQ(Numbers(*recreated), numbers) << length;
         FreeBlockChain(Store(), *recreated);
+    }
+}
+
+// A record whose image owns a chain, which owns one in turn, comes back whole, every link leading to the chain that it
+// led to, in the blocks that it came from except those that another record has taken meanwhile, which no block of the
+// image takes the home of another for.
+TEST_F(ChainImageTest, RecreatesTheChainsTakenAlongWithTheirLinksAroundBlocksTakenMeanwhile) {
+    constexpr LinkField ToBranch{1, 16};
+    constexpr LinkField ToTwig{0, 24};
+    const lgl_addr owner = NumberedChain(3);
+    const lgl_addr branch = NumberedChain(2, 10);
+    const lgl_addr twig = NumberedChain(2, 20);
+    ToBranch.Set(Store(), owner, branch);
+    ToTwig.Set(Store(), branch, twig);
+    const int held = Store().BlocksUsed();
+
+    ChainImage image(Store(), owner);
+    image.TakeAlong(Store(), ToBranch).TakeAlong(Store(), ToTwig);
+    image.Free(Store());
+    EXPECT_EQ(Store().BlocksUsed(), held - 7);
+
+    for (const bool taken : {false, true}) {
+        std::vector<lgl_addr> others;
+        if (taken) {
+            others = {Store().GetBlockPtr(owner)->next, Store().GetBlockPtr(branch)->next};
+            Store().ClaimBlocks(others);
+        }
+        const std::optional<lgl_addr> recreated = image.Recreate(Store());
+        ASSERT_TRUE(recreated) << taken;
+        EXPECT_EQ(*recreated, owner) << taken;
+        EXPECT_EQ(Numbers(*recreated), (std::vector{1, 2, 3})) << taken;
+        const lgl_addr branchBack = ToBranch.Get(Store(), *recreated);
+        EXPECT_EQ(branchBack, branch) << taken;
+        EXPECT_EQ(Numbers(branchBack), (std::vector{11, 12})) << taken;
+        const lgl_addr twigBack = ToTwig.Get(Store(), branchBack);
+        EXPECT_EQ(twigBack, twig) << taken;
+        EXPECT_EQ(Numbers(twigBack), (std::vector{21, 22})) << taken;
+        for (const lgl_addr head : {*recreated, branchBack, twigBack}) {
+            for (lgl_addr at = head; at; at = Store().GetBlockPtr(at)->next) {
+                EXPECT_THAT(others, testing::Not(testing::Contains(at))) << taken;
+            }
+        }
+        EXPECT_EQ(Store().BlocksUsed(), held + static_cast<int>(others.size())) << taken;
+
+        ChainImage back(Store(), *recreated);
+        back.TakeAlong(Store(), ToBranch).TakeAlong(Store(), ToTwig);
+        back.Free(Store());
+        for (const lgl_addr other : others) Store().FreeBlock(other);
+        EXPECT_EQ(Store().BlocksUsed(), held - 7) << taken;
     }
 }
 

@@ -488,6 +488,84 @@ TEST_P(EveryOpening, GivesTheBoxOfWhatItBuildsWithoutBuildingThe3d) {
     }
 }
 
+// Styles that make each kind of piece of the 3D that a door or window is built of: blocks, slabs with and without
+// holes, polygons, 3D lines and cylinders, alone and together, each in a wall of its own.
+TEST_F(Openings, EveryPartGivesTheBoxOfWhatItBuildsWithoutBuildingThe3d) {
+    struct Variant {
+        const char* name;
+        void (*doorChange)(TDoorStyleRec&);
+        void (*windowChange)(TWindowStyleRec&);
+    };
+    const Variant variants[] = {
+        {"PlainDoor", [](TDoorStyleRec&) {}, nullptr},
+        {"NoKnobsNoStops",
+         [](TDoorStyleRec& door) {
+             door.knob.on = false;
+             door.stop.on = false;
+         },
+         nullptr},
+        {"BoardedDoorWithoutSill",
+         [](TDoorStyleRec& door) {
+             door.sill.on = false;
+             door.header.on = false;
+             door.casing.jamb = door.casing.head = {true, 24, 96, 16};
+             door.trim.jamb = door.trim.head = {true, 16, 64, 8};
+         },
+         nullptr},
+        {"OverheadOfFivePanels",
+         [](TDoorStyleRec& door) {
+             door.type = DoorType::Overhead;
+             door.panels.count = 5;
+         },
+         nullptr},
+        {"PlainWindow", nullptr, [](TWindowStyleRec&) {}},
+        {"ThickGlass", nullptr, [](TWindowStyleRec& window) { window.glass.thickness = 8; }},
+        {"MuntinSlabs", nullptr,
+         [](TWindowStyleRec& window) {
+             window.muntins.on = true;
+             window.muntins.edge = MuntinEdge::Full;
+         }},
+        {"MuntinLinesWithoutSash", nullptr,
+         [](TWindowStyleRec& window) {
+             window.muntins.on = true;
+             window.muntins.slabs = false;
+             window.muntins.edge = MuntinEdge::None;
+             window.sash.on = false;
+         }},
+        {"BoardedDoubleHungPair", nullptr,
+         [](TWindowStyleRec& window) {
+             window.type = WindowType::DoubleHung;
+             window.quantity = 2;
+             window.casing.jamb = window.casing.head = window.casing.sill = {true, 24, 96, 16};
+             window.trim.jamb = window.trim.head = window.trim.sill = {true, 16, 64, 8};
+         }},
+    };
+    Drawing& drawing = CurrentDrawing();
+    double y = 0;
+    for (const Variant& variant : variants) {
+        SCOPED_TRACE(variant.name);
+        const EntityKind kind = variant.doorChange ? EntityKind::Door : EntityKind::Window;
+        auto style = NewStyle(drawing, kind, StyleStart::BuiltIn);
+        if (auto* door = dynamic_cast<TDoorStyleObj*>(style.get())) variant.doorChange(door->record);
+        if (auto* window = dynamic_cast<TWindowStyleObj*>(style.get())) variant.windowChange(window->record);
+        Styles(drawing).List(kind).Add(variant.name, std::move(style));
+        CurrentStyleName(Vars(), kind) = variant.name;
+
+        const std::size_t before = OfKind(kind).size();
+        Wall({-20, y}, {120, y});
+        Start(kind == EntityKind::Door ? tool::DoorObject : tool::WindowObject)
+            .Pick({20, y + 1})
+            .Pick({40, y - 10})
+            .Key("Shift+F10");
+        const std::vector<TEntityRec> placed = OfKind(kind);
+        ASSERT_THAT(placed, SizeIs(before + 1));
+        const auto [measured, walked] = MeasuredAndWalkedBoxes(placed.back());
+        EXPECT_EQ(Bits(measured), Bits(walked));
+        EXPECT_GT(measured.max.z, measured.min.z);
+        y += 200;
+    }
+}
+
 // Walls of each number of lines, straight and curved, joined in a corner and a tee and holding a door and a window.
 TEST_F(Openings, WallsGiveTheBoxOfWhatTheyBuildWithoutBuildingThe3d) {
     Drawing& drawing = CurrentDrawing();

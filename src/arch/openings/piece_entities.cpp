@@ -103,15 +103,57 @@ const Segment& LineOf(const Piece::Shape& shape) {
     return std::get<piece::Line3d>(shape);
 }
 
+// Grows the box by the points of a piece of the 3D as the walk of the entity that it makes meets them: the corners
+// of a block and its far face, those of a slab and of its copy along the slab's reference, the vertices of a polygon,
+// the ends of a line. False for a piece that its points alone do not bound (a cylinder's rings, a symbol's
+// contents), and for a slab with a hole, which the build adds whole since it goes on to add the hole.
+bool GrowByPoints(Box& box, const Piece::Shape& shape) {
+    if (const auto* line = std::get_if<piece::Line3d>(&shape)) {
+        box.Grow(line->from);
+        box.Grow(line->to);
+        return true;
+    }
+    if (const auto* block = std::get_if<piece::Block>(&shape)) {
+        const auto [a, b, c, d] = block->corners;
+        const Point rise = d - a;
+        for (const Point corner : {a, b, b + c - a, c}) {
+            box.Grow(corner);
+            box.Grow(corner + rise);
+        }
+        return true;
+    }
+    if (const auto* polygon = std::get_if<piece::Polygon>(&shape)) {
+        for (const Point vertex : polygon->vertices) box.Grow(vertex);
+        return true;
+    }
+    const auto* slab = std::get_if<piece::Slab>(&shape);
+    if (!slab || !slab->hole.empty()) return false;
+    // As the walk takes it from the slab's reference, which PieceAdder puts there.
+    const Point extrusion = (slab->vertices.front() + slab->thickness) - slab->vertices.front();
+    for (const Point vertex : slab->vertices) {
+        box.Grow(vertex);
+        box.Grow(vertex + extrusion);
+    }
+    return true;
+}
+
 }  // namespace
 
-// Most pieces are runs of lines of one kind and look, which are added a run at a time.
+// Most pieces are runs of lines of one kind and look, which are added a run at a time. A build measured for the plan
+// alone takes the box of each piece of the 3D that it leaves out from the piece's points, where these tell it, in
+// place of forming the entity to measure it.
 void AddPieces(TZKEntityObj& object, const Pieces& pieces) {
     object.Geometry().Expect(pieces.size());
+    const bool boxLeftOut = object.MeasuresLeftOut() && !object.Geometry().textureOrigin;
+    Box leftOut;
     std::vector<Segment> run;
     run.reserve(pieces.size());
     for (std::size_t start = 0; start < pieces.size();) {
         const Piece& first = pieces[start];
+        if (boxLeftOut && first.look.objectPart == Representation::Only3d && GrowByPoints(leftOut, first.shape)) {
+            ++start;
+            continue;
+        }
         const std::optional<EntityKind> kind = LineKindOf(first.shape);
         if (!kind) {
             std::visit(PieceAdder(object, first.look), first.shape);
@@ -127,6 +169,7 @@ void AddPieces(TZKEntityObj& object, const Pieces& pieces) {
         object.AddGeometryLines(*kind, run, first.look);
         start = end;
     }
+    if (!leftOut.IsEmpty()) object.LeftOutBox(leftOut);
 }
 
 std::optional<TSymbolRec> FindPartSymbol(Drawing& drawing, const PartSymbol& symbol) {

@@ -3,6 +3,7 @@
 #include "arch/openings/generators/door_generator.h"
 #include "arch/openings/generators/window_generator.h"
 #include "geometry/angles.h"
+#include "geometry/space/transforms.h"
 #include "support/geometry_matchers.h"
 
 namespace zk {
@@ -66,6 +67,80 @@ TWindowStyleRec Window(WindowType type) {
     TWindowStyleRec style;
     style.type = type;
     return style;
+}
+
+// The pieces of the plan, each with its look, to the bit: a build that leaves out the model must not move them at all.
+std::vector<std::pair<std::string, TEntityStyleRec>> PlanPieces(const Pieces& pieces) {
+    std::vector<std::pair<std::string, TEntityStyleRec>> plan;
+    for (const Piece& piece : pieces) {
+        if (piece.look.objectPart == Representation::Only3d) continue;
+        std::string bytes(1, static_cast<char>(piece.shape.index()));
+        const auto add = [&bytes](const auto& value) {
+            bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+        };
+        if (const auto* marker = std::get_if<piece::Marker>(&piece.shape)) {
+            add(marker->at);
+            add(marker->visible);
+        } else if (const auto* line = std::get_if<piece::PlanLine>(&piece.shape)) {
+            add(line->from);
+            add(line->to);
+        } else if (const auto* arc = std::get_if<piece::PlanArc>(&piece.shape)) {
+            add(arc->circle.centre);
+            add(arc->circle.radius);
+            add(arc->sweep);
+        } else if (const auto* symbol = std::get_if<piece::Symbol>(&piece.shape)) {
+            bytes += symbol->name;
+            add(symbol->matrix);
+        }
+        plan.emplace_back(std::move(bytes), piece.look);
+    }
+    return plan;
+}
+
+TEST(OpeningGenerators, BuildThePlanAloneAsThePlanOfTheWhole) {
+    const Matrix placement = settran({300, -40, 96}) * setrotate(0.7, Axis::Z);
+    const auto frames = [&](bool model) {
+        std::vector<OpeningFrame> framed;
+        for (const bool turned : {false, true}) {
+            framed.push_back({.size = Hole,
+                              .placement = placement,
+                              .planZ = 12,
+                              .open2d = 60,
+                              .open3d = 30,
+                              .showMarker = turned,
+                              .hingeFlipped = turned,
+                              .mirrored = turned,
+                              .model = model});
+        }
+        return framed;
+    };
+    const auto compare = [&](const auto& generate, const auto& style) {
+        const std::vector<OpeningFrame> whole = frames(true), plan = frames(false);
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            const Pieces planAlone = generate(style, plan[i]);
+            EXPECT_EQ(PlanPieces(planAlone), PlanPieces(generate(style, whole[i])));
+            EXPECT_EQ(PlanPieces(planAlone).size(), planAlone.size()) << "the model was left out";
+        }
+    };
+    for (int type = 0; type <= static_cast<int>(DoorType::Overhead); ++type) {
+        SCOPED_TRACE(type);
+        TDoorStyleRec door = Door(DoorType(type));
+        compare(GenerateDoor, door);
+        door.swing.shape = SwingShape::Line;
+        door.jambs.inside = false;
+        door.casing.jamb = door.trim.head = {true, 24, 96, 16};
+        compare(GenerateDoor, door);
+    }
+    for (int type = 0; type <= static_cast<int>(WindowType::Sliding); ++type) {
+        SCOPED_TRACE(type);
+        TWindowStyleRec window = Window(WindowType(type));
+        compare(GenerateWindow, window);
+        window.quantity = 2;
+        window.sash.inPlan = true;
+        window.muntins.on = true;
+        window.glass.thickness = 8;
+        compare(GenerateWindow, window);
+    }
 }
 
 TEST(DoorGenerator, MovesTheLeavesOfEachType) {

@@ -103,6 +103,7 @@ private:
     }
 
     void BuildStops(const Emitter& leafOut) const {
+        if (!leafOut.Models()) return;
         const Emitter out = leafOut.In(style_.stop.look);
         const auto& [x, leafY, z] = Leaf(zone_.x);
         const Interval y = Interval::Starting(leafY.to, style_.stop.width);
@@ -115,6 +116,7 @@ private:
     }
 
     void BuildLeaf(const Emitter& out, const Cuboid& leaf) const {
+        if (!out.Models()) return;
         if (!style_.symbol3d.on) return out.EmitBoxSlab(leaf);
         out.Moved(settran(leaf.Corner())).EmitSymbol(style_.symbol3d.name);
     }
@@ -125,7 +127,7 @@ private:
 
     void BuildKnobs(const Emitter& leafOut, double x, Interval faces, Hand hand) const {
         const DoorKnob& knob = style_.knob;
-        if (!knob.on) return;
+        if (!knob.on || !leafOut.Models()) return;
         const auto build = [&](const Emitter& side) {
             const Emitter out = side.Moved(setrotate(HalfPi, Axis::X) * settran({x, faces.from, knob.height}));
             if (!knob.symbol.on) return out.EmitCylinder(knob.diameter / 2, knob.extension);
@@ -136,9 +138,11 @@ private:
     }
 
     void BuildSwingLeaf(const Emitter& out, const Cuboid& leaf) const {
-        const Emitter model = out.Moved(Turn(leaf, frame_.open3d));
-        BuildLeaf(model, leaf);
-        BuildKnobs(model, leaf.x.to - style_.knob.offset, leaf.y, Hand::AsDrawn);
+        if (out.Models()) {
+            const Emitter model = out.Moved(Turn(leaf, frame_.open3d));
+            BuildLeaf(model, leaf);
+            BuildKnobs(model, leaf.x.to - style_.knob.offset, leaf.y, Hand::AsDrawn);
+        }
         DrawLeaf(out.Moved(Turn(leaf, frame_.open2d)), leaf);
         if (style_.swing.on && frame_.open2d != 0 && LeavesInPlan()) DrawSwing(out.In(SwingLook()), leaf);
     }
@@ -157,9 +161,11 @@ private:
             const double reach = span.Length() * std::cos(angle) + 2 * Thickness() * std::sin(angle);
             return out.Moved(Turn(leaf, degreesOpen) * MirrorAcrossOpening(Interval::Starting(span.from, reach)));
         };
-        BuildLeaf(out.Moved(Turn(leaf, frame_.open3d)), leaf);
-        BuildLeaf(follower(frame_.open3d), leaf);
-        BuildKnobs(follower(frame_.open3d), span.from + style_.knob.offset, leaf.y, Hand::Reversed);
+        if (out.Models()) {
+            BuildLeaf(out.Moved(Turn(leaf, frame_.open3d)), leaf);
+            BuildLeaf(follower(frame_.open3d), leaf);
+            BuildKnobs(follower(frame_.open3d), span.from + style_.knob.offset, leaf.y, Hand::Reversed);
+        }
         DrawLeaf(out.Moved(Turn(leaf, frame_.open2d)), leaf);
         DrawLeaf(follower(frame_.open2d), leaf);
     }
@@ -167,9 +173,11 @@ private:
     void BuildBypassDoor(const Emitter& out) const {
         const Cuboid leaf = Leaf({zone_.x.from, zone_.x.Middle() + Thickness()});
         const double travel = zone_.x.to - leaf.x.to;
-        const Emitter model = out.Moved(Slide(travel, frame_.open3d));
-        BuildLeaf(model, leaf);
-        BuildKnobs(model, leaf.x.from + style_.knob.offset, leaf.y, Hand::Reversed);
+        if (out.Models()) {
+            const Emitter model = out.Moved(Slide(travel, frame_.open3d));
+            BuildLeaf(model, leaf);
+            BuildKnobs(model, leaf.x.from + style_.knob.offset, leaf.y, Hand::Reversed);
+        }
         DrawLeaf(out.Moved(Slide(travel, frame_.open2d)), leaf);
 
         const Emitter fixed = OtherHand(out).Moved(settran({.y = Thickness()}));
@@ -179,9 +187,11 @@ private:
 
     void BuildPocketDoor(const Emitter& out) const {
         const Cuboid leaf{zone_.x, PocketTrack(Offset()), zone_.z};
-        const Emitter model = out.Moved(Slide(leaf.x.Length(), frame_.open3d));
-        BuildLeaf(OtherHand(model), leaf);
-        BuildKnobs(model, leaf.x.from + style_.knob.offset, leaf.y, Hand::Reversed);
+        if (out.Models()) {
+            const Emitter model = out.Moved(Slide(leaf.x.Length(), frame_.open3d));
+            BuildLeaf(OtherHand(model), leaf);
+            BuildKnobs(model, leaf.x.from + style_.knob.offset, leaf.y, Hand::Reversed);
+        }
         DrawLeaf(out.Moved(Slide(leaf.x.Length(), frame_.open2d)), leaf);
 
         const Interval x = Interval::Starting(zone_.x.to, frame_.size.x + PocketOverrun);

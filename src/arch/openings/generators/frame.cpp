@@ -29,13 +29,13 @@ Interval FrameBuilder::EndJamb() const {
 
 void FrameBuilder::BuildJamb(Interval x, Interval y, double bottom) const {
     const Emitter out = out_.In(style_.jambs.look);
-    out.EmitBox({x, y, {bottom, LeafZone().z.to}});
+    if (out.Models()) out.EmitBox({x, y, {bottom, LeafZone().z.to}});
     if (style_.jambs.inPlan && !style_.symbol2d.on) out.EmitOutline(x, y);
 }
 
 void FrameBuilder::BuildHeader() const {
     const OpeningHeader& header = style_.header;
-    if (!header.on) return;
+    if (!header.on || !out_.Models()) return;
     out_.In(header.look)
         .EmitBox({Width().Inset(-style_.jambs.Protrusion()), ZoneOf(header.on, header.zone),
                   Interval::Starting(size_.z, -header.thickness)});
@@ -65,7 +65,8 @@ std::vector<Point> FrameBuilder::SillOutline() const {
 }
 
 void FrameBuilder::BuildSill() const {
-    if (style_.sill.on) out_.In(style_.sill.look).EmitSlab(SillOutline(), {.z = style_.sill.thickness});
+    if (style_.sill.on && out_.Models())
+        out_.In(style_.sill.look).EmitSlab(SillOutline(), {.z = style_.sill.thickness});
 }
 
 void FrameBuilder::DrawSill() const {
@@ -76,6 +77,7 @@ void FrameBuilder::BuildCasing() const { BuildSurround(style_.casing, Face::Outs
 void FrameBuilder::BuildTrim() const { BuildSurround(style_.trim, Face::Inside); }
 
 void FrameBuilder::BuildSurround(const Surround& boards, Face face) const {
+    if (!out_.Models()) return;
     const bool outside = face == Face::Outside;
     const auto build = [&](const Board& board, Interval x, Interval z) {
         const Interval y = outside ? Interval::Starting(size_.y, board.thickness) : Interval{0, -board.thickness};

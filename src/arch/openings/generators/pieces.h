@@ -102,6 +102,8 @@ public:
     [[nodiscard]] Emitter MovedIf(bool condition, const Matrix& motion) const {
         return condition ? Moved(motion) : *this;
     }
+    // Whether the pieces of the model are emitted: a builder spares itself placing what would be left out.
+    bool Models() const { return model_; }
 
     void EmitMarker(Point at, bool visible) const;
 

@@ -57,6 +57,7 @@ void BuildMuntins(const TWindowStyleRec& style, const Emitter& out, Cuboid openi
 }  // namespace
 
 void BuildSash(const TWindowStyleRec& style, const Emitter& out, const Cuboid& sash, PaneCounts panes) {
+    if (!out.Models()) return;
     if (style.symbol3d.on) {
         const Matrix aboutFace = setrot_about({sash.x.Middle(), sash.y.Middle()}, Axis::Z, Pi);
         return out.In(style.sash.look).Moved(settran(sash.Corner()) * aboutFace).EmitSymbol(style.symbol3d.name);

@@ -59,7 +59,7 @@ private:
     }
 
     void BuildClosedInPlan(const Emitter& out, const Cuboid& sash, const Matrix& motion) const {
-        BuildSash(style_, out.Moved(motion), sash, style_.panes);
+        if (out.Models()) BuildSash(style_, out.Moved(motion), sash, style_.panes);
         DrawSash(style_, out, sash);
     }
 

@@ -20,14 +20,16 @@ TSmartEntityObjectList::~TSmartEntityObjectList() {
 }
 
 TZKEntityObj* TSmartEntityObjectList::ObjectOf(lgl_addr entity) const {
-    const auto found = objects_.find(entity);
-    return found == objects_.end() ? nullptr : found->second.get();
+    const std::unique_ptr<TZKEntityObj>* found = objects_.Find(entity);
+    return found ? found->get() : nullptr;
 }
 
 std::vector<Handle<TZKEntityObj>> TSmartEntityObjectList::Objects() const {
     std::vector<std::pair<lgl_addr, TZKEntityObj*>> byAddress;
     byAddress.reserve(objects_.size());
-    for (const auto& [entity, object] : objects_) byAddress.emplace_back(entity, object.get());
+    objects_.ForEach([&](lgl_addr entity, const std::unique_ptr<TZKEntityObj>& object) {
+        byAddress.emplace_back(entity, object.get());
+    });
     std::ranges::sort(byAddress, {}, &std::pair<lgl_addr, TZKEntityObj*>::first);
     std::vector<Handle<TZKEntityObj>> objects;
     objects.reserve(byAddress.size());
@@ -42,16 +44,16 @@ TZKEntityObj* TSmartEntityObjectList::Add(lgl_addr entity, std::unique_ptr<TZKEn
     }
     Remove(entity);
     if (shown3d_.erase(entity) > 0) object->Show3d();
-    return (objects_[entity] = std::move(object)).get();
+    return (*objects_.At(entity) = std::move(object)).get();
 }
 
 // The object leaves the index before it is destroyed, since its destructor may look for its neighbours there.
-void TSmartEntityObjectList::Remove(lgl_addr entity) { objects_.extract(entity); }
+void TSmartEntityObjectList::Remove(lgl_addr entity) { objects_.Extract(entity); }
 
 std::unique_ptr<TZKEntityObj> TSmartEntityObjectList::Withdraw(lgl_addr entity) {
-    auto found = objects_.extract(entity);
-    if (found.empty()) return nullptr;
-    std::unique_ptr<TZKEntityObj> object = std::move(found.mapped());
+    std::optional<std::unique_ptr<TZKEntityObj>> found = objects_.Extract(entity);
+    if (!found) return nullptr;
+    std::unique_ptr<TZKEntityObj> object = std::move(*found);
     object->Withdraw();
     return object;
 }
@@ -60,7 +62,7 @@ void TSmartEntityObjectList::Return(lgl_addr entity, std::unique_ptr<TZKEntityOb
     if (!entity || !object) return;
     Remove(entity);
     object->Return(entity);
-    objects_[entity] = std::move(object);
+    *objects_.At(entity) = std::move(object);
 }
 
 // Taken off the screen before a change, an object that can follow a move keeps what it generated until it sees what
@@ -72,12 +74,14 @@ void TSmartEntityObjectList::InvalidateEntity(lgl_addr entity) {
 // In the order of their addresses, so that the scratch drawing is emptied the same way whatever the index's order.
 void TSmartEntityObjectList::Invalidate() {
     ++generation_;
-    for (const auto& [entity, object] : objects_) {
+    objects_.ForEach([&](lgl_addr entity, const std::unique_ptr<TZKEntityObj>& object) {
         if (object->Shows3d()) shown3d_.insert(entity);
-    }
+    });
     std::vector<std::pair<lgl_addr, std::unique_ptr<TZKEntityObj>>> dropped;
     dropped.reserve(objects_.size());
-    for (auto& [entity, object] : std::exchange(objects_, {})) dropped.emplace_back(entity, std::move(object));
+    std::exchange(objects_, {}).ForEach([&](lgl_addr entity, std::unique_ptr<TZKEntityObj>& object) {
+        dropped.emplace_back(entity, std::move(object));
+    });
     std::ranges::sort(dropped, {}, &std::pair<lgl_addr, std::unique_ptr<TZKEntityObj>>::first);
     for (const auto& [entity, object] : dropped) object->ClearGeometry(Clearing::AllObjects);
 }

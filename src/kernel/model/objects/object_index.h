@@ -3,12 +3,12 @@
 
 #include <exception>
 #include <memory>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "base/scoped.h"
 #include "kernel/model/objects/entity_object.h"
+#include "kernel/records/address_table.h"
 #include "kernel/records/drawing.h"
 
 namespace zk {
@@ -63,7 +63,7 @@ private:
 
     Drawing& drawing_;
     std::unique_ptr<Drawing> scratch_;
-    std::unordered_map<lgl_addr, std::unique_ptr<TZKEntityObj>> objects_;
+    AddressTable<std::unique_ptr<TZKEntityObj>> objects_;
     std::unordered_set<lgl_addr> shown3d_;  // the entities of those that Invalidate dropped, until they are made again
     bool suspended_ = false;
     std::uint64_t generation_ = 0;

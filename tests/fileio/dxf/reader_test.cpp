@@ -4,9 +4,11 @@
 
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <numbers>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "fileio/dxf/dxf_files.h"
 #include "fileio/dxf/reader_groups.h"
@@ -469,6 +471,24 @@ TEST(DxfStreamReader, HandsOnManyEntitiesInTheirOrderWithTheirProgress) {
     EXPECT_EQ(waitedForStyle, 100);  // those after the multiline, which waits for its style
     EXPECT_LE(fraction, 1.0);
     EXPECT_EQ(reader.File().skipped.at("WIPEOUT"), 1);
+}
+
+// A taker that falls far behind holds the reading thread back until it has caught up, and misses nothing.
+TEST(DxfStreamReader, HandsOnEveryEntityWhenTheTakerFallsFarBehind) {
+    constexpr int Count = 20000;  // far more than the reading thread may read ahead
+    std::string bytes = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < Count; ++i) bytes += "0\nPOINT\n10\n" + std::to_string(i) + "\n20\n0\n";
+    bytes += "0\nENDSEC\n0\nEOF\n";
+    DxfStreamReader reader(bytes);
+    ASSERT_TRUE(reader.ReadDefinitions());
+    std::vector<double> points;
+    ASSERT_TRUE(reader.ReadEntities([&](const DxfInEntity& entity) {
+        // Long enough for the reading thread to fill all the room that it has.
+        if (points.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        points.push_back(std::get<DxfInPoint>(entity.shape).position.x);
+    }));
+    ASSERT_EQ(points.size(), static_cast<std::size_t>(Count));
+    for (std::size_t i = 0; i < points.size(); ++i) ASSERT_EQ(points[i], static_cast<double>(i));
 }
 
 // What the taker throws reaches the reader's caller, and the reading stops with it.

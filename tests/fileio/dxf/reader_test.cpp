@@ -340,6 +340,23 @@ TEST(DxfGroupReader, ReadsGroupCodesOfAnyLength) {
     }
 }
 
+// Text values as long as a word and longer, with bytes of every kind, end where their line does.
+TEST(DxfGroupReader, ReadsTextValuesOfAnyLength) {
+    const std::string letters = "Layer \xE9\x8A\x0B\x09|name-1234567890";
+    for (std::size_t length = 0; length <= letters.size(); ++length) {
+        const std::string value = letters.substr(0, length);
+        for (const DxfGroupEnding& ending : DxfGroupEndings) {
+            if (value.empty() && ending.rest.empty()) continue;  // a value that is missing
+            const std::string bytes = "8" + std::string(ending.lineBreak) + value + std::string(ending.rest);
+            DxfGroupReader groups(bytes);
+            const auto group = groups.Next();
+            ASSERT_TRUE(group && *group) << value;
+            EXPECT_EQ((*group)->text, value);
+            ExpectSecondGroup(groups, ending);
+        }
+    }
+}
+
 TEST(DxfReader, NamesTheLineOfAMalformedFile) {
     const struct {
         std::string bytes;

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "base/settings/ini_file.h"
+#include "base/settings/paths.h"
 #include "driver/driver.h"
 #include "fileio/dxf/dxf_files.h"
 #include "fileio/import/colour_map.h"
+#include "fileio/import/import_settings.h"
 
 namespace zk::test {
 namespace {
@@ -32,6 +36,30 @@ TEST(DxfImport, OpensAFileWithTheChosenSettingsAsADrawingOfItsOwn) {
     EXPECT_EQ(app.Title().substr(0, 9), "walls.qaf");
     EXPECT_TRUE(HasLineTo(app.Entities(), {20 * Mm, 10 * Mm, 0}));  // the file is in millimetres
     EXPECT_THAT(app.MessageLine(), HasSubstr("complete"));
+}
+
+// A safe write replaces a file, so a file that keeps its inode was not written: an import whose dialog changes no
+// setting writes neither the settings file nor the dialog's place again.
+TEST(DxfImport, WritesNoSettingsThatItLeavesAsTheyWere) {
+    Driver app({.newDrawing = false});
+    const auto inode = [](const FilePath& name) {
+        struct stat status {};
+        return ::stat(name.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    const auto openAs = [&](std::string_view name) {
+        const FilePath file = app.PathOf(name);
+        std::filesystem::copy_file(DxfTestFolder() / "all_r2018.dxf", file);
+        app.InDialog([](OpenDialog& dialog) { dialog.Ok(); });
+        app.Open(file);
+    };
+    openAs("first.dxf");
+    const auto settings = inode(ImportSettingsPath()), placements = inode(GetDialogsGuiFileName());
+    ASSERT_NE(settings, 0u);
+    ASSERT_NE(placements, 0u);
+    openAs("second.dxf");
+    EXPECT_EQ(inode(ImportSettingsPath()), settings);
+    EXPECT_EQ(inode(GetDialogsGuiFileName()), placements);
+    EXPECT_THAT(app.Title(), HasSubstr("second"));
 }
 
 TEST(DxfImport, LeavesNoDrawingWhenTheDialogIsCancelledOrTheFileIsDamaged) {

@@ -18,7 +18,11 @@ TZKIniFile StoredPlacements() { return TZKIniFile::Load(GetDialogsGuiFileName())
 void EditPlacements(FunctionRef<void(TZKIniFile&)> edit) {
     const FilePath name = GetDialogsGuiFileName();
     auto ini = TZKIniFile::Load(name);
+    const std::string before = ini ? ini->Text() : std::string();
     if (ini) edit(*ini);
+    // A dialog that closes where it opened changes nothing, and writing and syncing the file again would cost more
+    // than all else that closing it does.
+    if (ini && ini->Text() == before) return;
     const Result<> saved = ini ? ini->Save(name) : ini.error();
     if (!saved) wrterr(GetMsg(msg::PlacementNotSaved) + saved.error().text);
 }

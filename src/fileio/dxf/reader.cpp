@@ -53,11 +53,11 @@ public:
         double fraction = 0;  // of the bytes that were read when the batch was put
     };
 
-    // The reading side. It waits while the taking side is far behind, unless that has asked it to stop: what was put is
-    // taken all the same.
+    // The reading side. Once the taking side is far behind, it waits until that has caught up half the way, unless that
+    // has asked it to stop: what was put is taken all the same.
     void Put(Batch batch) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return ready_.size() < MostAhead || stop_; });
+        if (ready_.size() >= MostAhead) changed_.wait(lock, [&] { return ready_.size() <= ResumeAhead || stop_; });
         ready_.push_back(std::move(batch));
         changed_.notify_all();
     }
@@ -83,7 +83,9 @@ public:
         if (ready_.empty()) return std::nullopt;
         Batch batch = std::move(ready_.front());
         ready_.pop_front();
-        changed_.notify_all();
+        // Only a reading side that waits for room is woken, and only once: waking it for every batch taken would cost
+        // both threads a switch for each.
+        if (ready_.size() == ResumeAhead) changed_.notify_all();
         return batch;
     }
     void GiveBack(std::vector<DxfInEntity> entities) {
@@ -104,6 +106,7 @@ private:
     // The taking side is the slower by far, so the reading side is seldom behind; but on a busy machine it may wait a
     // while for a processor, and the taking side has enough for that long before it waits too: a few megabytes.
     static constexpr std::size_t MostAhead = 32;
+    static constexpr std::size_t ResumeAhead = MostAhead / 2;
 
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -94,6 +94,15 @@ int DigitRun(const char* at) {
     return nonDigits ? std::countr_zero(nonDigits) / 8 : static_cast<int>(WordBytes);
 }
 
+// Where the first "\n" of the eight bytes from `at` lies, or null when there is none: most values are short, and their
+// ends are found so at less cost than by a call of memchr. Of the bits that flag bytes as zero, only those above the
+// first that is can be wrong, since only a zero byte makes the subtraction borrow.
+const char* LineBreakInWord(const char* at) {
+    const std::uint64_t values = WordAt(at) ^ EachByte('\n');
+    const std::uint64_t breaks = (values - EachByte(1)) & ~values & EachByte(0x80);
+    return breaks ? at + std::countr_zero(breaks) / 8 : nullptr;
+}
+
 // The number that the first `count` bytes from `at` write, all digits, 1 to 8 of them.
 std::uint32_t DigitsValue(const char* at, int count) {
     // The digits go to the top of the word, behind leading zeros, and are then paired up by multiplication: two digits
@@ -237,7 +246,8 @@ std::string_view DxfGroupReader::ReadLine() {
     if (position_ >= bytes_.size()) return {};
     const char* start = bytes_.data() + position_;
     const std::size_t left = bytes_.size() - position_;
-    const auto* end = static_cast<const char*>(std::memchr(start, '\n', left));
+    const char* end = left >= WordBytes ? LineBreakInWord(start) : nullptr;
+    if (!end) end = static_cast<const char*>(std::memchr(start, '\n', left));
     std::size_t length = end ? static_cast<std::size_t>(end - start) : left;
     position_ += end ? length + 1 : length;
     ++line_;

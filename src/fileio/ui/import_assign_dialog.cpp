@@ -19,6 +19,7 @@
 #include "fileio/export/messages.h"
 #include "fileio/import/assignments.h"
 #include "fileio/import/colour_map.h"
+#include "fileio/import/import_settings.h"
 #include "fileio/import/messages.h"
 #include "fileio/ui/prompts.h"
 #include "kernel/model/colors/drawing_palette.h"
@@ -252,7 +253,7 @@ private:
         auto settings = TZKIniFile::Load(file);
         if (!settings) return wrterr(settings.error().text);
         SaveAssignments(model_, *settings, drawing_);
-        if (auto saved = settings->Save(file); !saved) wrterr(saved.error().text);
+        if (auto saved = SaveImportSettings(*settings, file); !saved) wrterr(saved.error().text);
     }
 
     void SaveAs() {

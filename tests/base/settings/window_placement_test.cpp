@@ -1,8 +1,10 @@
 #include "base/settings/window_placement.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "base/scoped.h"
+#include "base/settings/paths.h"
 #include "base/settings/preferences.h"
 #include "support/fresh_profile.h"
 
@@ -46,6 +48,23 @@ TEST_F(WindowPlacement, IsNeitherSavedNorUsedWhileDialogsAreCentred) {
     WriteFormOption(form.name, "Sorted", true);
     EXPECT_TRUE(ReadFormOption(form.name, "Sorted", false));
     EXPECT_EQ(RestoreFormPlacement(form, WithSize::Yes, desktop).bounds, (WindowRect{40, 50, 200, 100}));
+}
+
+// A safe write replaces the file, so a file that keeps its inode was not written.
+TEST_F(WindowPlacement, IsWrittenOnlyWhenItChanges) {
+    const auto inode = [] {
+        struct stat status {};
+        return ::stat(GetDialogsGuiFileName().c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    SaveFormPlacement(form.name, {{40, 50, 200, 100}}, WithSize::Yes);
+    const auto first = inode();
+    ASSERT_NE(first, 0u);
+    SaveFormPlacement(form.name, {{40, 50, 200, 100}}, WithSize::Yes);
+    EXPECT_EQ(inode(), first);
+
+    SaveFormPlacement(form.name, {{60, 50, 200, 100}}, WithSize::Yes);
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(RestoreFormPlacement(form, WithSize::Yes, desktop).bounds, (WindowRect{60, 50, 200, 100}));
 }
 
 TEST_F(WindowPlacement, OnlyTheCoordinateThatIsOffTheDesktopIsCorrected) {

@@ -4,9 +4,11 @@
 
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <numbers>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "fileio/dxf/dxf_files.h"
 #include "fileio/dxf/reader_groups.h"
@@ -338,6 +340,23 @@ TEST(DxfGroupReader, ReadsGroupCodesOfAnyLength) {
     }
 }
 
+// Text values as long as a word and longer, with bytes of every kind, end where their line does.
+TEST(DxfGroupReader, ReadsTextValuesOfAnyLength) {
+    const std::string letters = "Layer \xE9\x8A\x0B\x09|name-1234567890";
+    for (std::size_t length = 0; length <= letters.size(); ++length) {
+        const std::string value = letters.substr(0, length);
+        for (const DxfGroupEnding& ending : DxfGroupEndings) {
+            if (value.empty() && ending.rest.empty()) continue;  // a value that is missing
+            const std::string bytes = "8" + std::string(ending.lineBreak) + value + std::string(ending.rest);
+            DxfGroupReader groups(bytes);
+            const auto group = groups.Next();
+            ASSERT_TRUE(group && *group) << value;
+            EXPECT_EQ((*group)->text, value);
+            ExpectSecondGroup(groups, ending);
+        }
+    }
+}
+
 TEST(DxfReader, NamesTheLineOfAMalformedFile) {
     const struct {
         std::string bytes;
@@ -469,6 +488,24 @@ TEST(DxfStreamReader, HandsOnManyEntitiesInTheirOrderWithTheirProgress) {
     EXPECT_EQ(waitedForStyle, 100);  // those after the multiline, which waits for its style
     EXPECT_LE(fraction, 1.0);
     EXPECT_EQ(reader.File().skipped.at("WIPEOUT"), 1);
+}
+
+// A taker that falls far behind holds the reading thread back until it has caught up, and misses nothing.
+TEST(DxfStreamReader, HandsOnEveryEntityWhenTheTakerFallsFarBehind) {
+    constexpr int Count = 20000;  // far more than the reading thread may read ahead
+    std::string bytes = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < Count; ++i) bytes += "0\nPOINT\n10\n" + std::to_string(i) + "\n20\n0\n";
+    bytes += "0\nENDSEC\n0\nEOF\n";
+    DxfStreamReader reader(bytes);
+    ASSERT_TRUE(reader.ReadDefinitions());
+    std::vector<double> points;
+    ASSERT_TRUE(reader.ReadEntities([&](const DxfInEntity& entity) {
+        // Long enough for the reading thread to fill all the room that it has.
+        if (points.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        points.push_back(std::get<DxfInPoint>(entity.shape).position.x);
+    }));
+    ASSERT_EQ(points.size(), static_cast<std::size_t>(Count));
+    for (std::size_t i = 0; i < points.size(); ++i) ASSERT_EQ(points[i], static_cast<double>(i));
 }
 
 // What the taker throws reaches the reader's caller, and the reading stops with it.

@@ -8,11 +8,15 @@
 
 #include "kernel/store/chain_range.h"
 #include "kernel/store/chains.h"
+#include "kernel/store/streamable.h"
 
 namespace zk {
 namespace {
 
-bool SameData(auto&& some, auto&& others) { return std::ranges::equal(some, others, {}, &Block::data, &Block::data); }
+// A word at a time: the element-wise compare of the arrays goes byte by byte.
+bool SameData(auto&& some, auto&& others) {
+    return std::ranges::equal(some, others, [](const Block& a, const Block& b) { return SameBytes(a.data, b.data); });
+}
 
 // The room that the journal has given back, in classes of a block's size, for what comes next of the same class.
 class KeptRoom : Pinned {

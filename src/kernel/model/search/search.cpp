@@ -677,7 +677,15 @@ const TEntityRec* LineRunWalk::Entity() {
     } else {
         next_ = walk.Next(current_);
     }
-    if (next_ && mode_.scan != Scan::Set) PrefetchSuccessor(drawing_->Store(), next_);
+    if (next_ && inRuns_) {
+        // The next entity is most often a line that a page's copy holds, whose blocks the run will not read: to read
+        // its link here, for the entity after it, would be to wait for memory that is not needed.
+        const BlockRun run(drawing_->Store());
+        run.PrefetchCopy(next_, PrefetchedCopyBytes);
+        if (const Block* head = run.InMemory(next_)) PrefetchHead(head, next_);
+    } else if (next_ && mode_.scan != Scan::Set) {
+        PrefetchSuccessor(drawing_->Store(), next_);
+    }
     return &current_;
 }
 

@@ -377,6 +377,35 @@ TEST_F(OnScreen, ARegenerationListsAndPaintsLinesAsDrawingEachOneDoes) {
     }
 }
 
+// The lines of layers filled by turns each link to another page. The first regenerate reads them from their blocks, the
+// second from the copies beside their pages, and those after it also ask ahead for where the last one found the next
+// lines: every one paints and lists the same.
+TEST_F(OnScreen, RegeneratesOfLayersFilledByTurnsPaintWhatTheFirstPainted) {
+    const std::array layers{test::AddLayer(), test::AddLayer(), test::AddLayer()};
+    std::mt19937 random(3);
+    const auto anywhere = [&] { return Point{random() % 1000 / 10.0, random() % 1000 / 10.0}; };
+    for (int i = 0; i < 600; ++i) {
+        TEntityRec ent = InitEntity(i % 9 == 0 ? EntityKind::Circle : EntityKind::Line);
+        ent.colour = 1 + i % 5;
+        if (ent.kind == EntityKind::Circle) {
+            ent.arc.centre = anywhere();
+            ent.arc.radius = 3;
+        } else {
+            ent.line = {anywhere(), anywhere()};
+        }
+        ASSERT_TRUE(AddEntityToLayer(ent, Vars().style, layers[static_cast<std::size_t>(i) % layers.size()]));
+    }
+    RedrawAll(drawing);
+    const Image first = screen.Frame();
+    const std::vector<std::string> listed = Listed(list);
+    ASSERT_THAT(listed, testing::SizeIs(600));
+    for (int regenerate = 1; regenerate < 4; ++regenerate) {
+        RedrawAll(drawing);
+        EXPECT_TRUE(screen.Frame() == first) << regenerate;
+        EXPECT_EQ(Listed(list), listed) << regenerate;
+    }
+}
+
 // Runs of lines longer than one that waits is let grow, broken by a dashed line, a highlighted one and a circle.
 TEST_F(OnScreen, EntitiesDrawnWhileAddingShowAsEachDrawnOnItsOwn) {
     const std::vector<Segment> segments = {

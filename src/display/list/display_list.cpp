@@ -209,14 +209,28 @@ std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
     std::uint32_t slotCount = firstSlot;
     auto plainCount = static_cast<std::uint32_t>(plainLines_.size());
     auto pages = std::ssize(slotOfBlock_);
-    for (const LineInPlace& line : lines) {
+    // The lines of a plan's layers filled by turns lie in pages far apart, and the entry of nearly each is a miss: the
+    // entries of the lines a little ahead are asked for while this one is taken. Those of a stack, which follow each
+    // other in a page, come without being asked for.
+    constexpr std::size_t EntriesAhead = 8;
+    const auto entryOf = [&](lgl_addr address) -> std::uint32_t& {
+        return slotOfBlock_[static_cast<std::size_t>(address.page)]
+                           [static_cast<std::uint32_t>(address.offset) / BlockSize];
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i + EntriesAhead < lines.size()) {
+            const lgl_addr ahead = lines[i + EntriesAhead].addr;
+            if (ahead.page != lines[i + EntriesAhead - 1].addr.page && ahead.page < pages)
+                __builtin_prefetch(&entryOf(ahead));
+        }
+        const LineInPlace& line = lines[i];
         const auto [from, to] = line.line;
         if (!isFinite(from) || !isFinite(to)) break;
         if (pages <= line.addr.page) {
             AddPagesUpTo(line.addr.page);
             pages = std::ssize(slotOfBlock_);
         }
-        std::uint32_t& slot = slotOfBlock_[line.addr.page][static_cast<std::uint32_t>(line.addr.offset) / BlockSize];
+        std::uint32_t& slot = entryOf(line.addr);
         if (slot < slotCount && slotAddresses_[slot] == line.addr) break;  // as Owns
         slot = slotCount++;
         slots_.push_back(plainCount++ | PlainMark);

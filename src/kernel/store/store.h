@@ -317,6 +317,11 @@ public:
 
     // The copy kept beside the page that Allocated has just given a block of, while it is good; else null.
     PageCopy* KeptCopy() const { return store_.CopyIsGood(*page_) ? page_->copy.get() : nullptr; }
+    // The copy kept beside a page, good or not; null where it has none. It stays where it is until another is kept in
+    // its place or the page goes.
+    const PageCopy* CopyBeside(int page) const {
+        return page >= 0 && page < store_.PageCount() ? store_.pages_[page].copy.get() : nullptr;
+    }
     // Asks the processor early for what KeptCopy will look at in the page of an address, and for the copy's first
     // bytes, without entering, loading or marking the page.
     void PrefetchCopy(lgl_addr address, int bytes) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <utility>
 
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/groups.h"
@@ -330,20 +331,26 @@ struct KeptLinesCopy final : PageCopy {
     // read, and none is set up before.
     KeptLinesCopy() noexcept {}
 
-    int first = 0;
-    int count = 0;
-    bool closed = false;
-    lgl_addr linkOut;
-    lgl_addr layer;
-    union {
-        std::array<LineInPlace, MostLines> lines;  // the first `count`
-    };
     // Held apart, so that a walk of a stack reads copies that lie close together.
     struct Loose {
+        // Where a walk last found what it looks at of a loose line: the first bytes of its page's copy and the
+        // copy's pointer to its loose lines, the entry that places it, and the line.
+        struct Line;
+        struct Place {
+            const KeptLinesCopy* copy = nullptr;
+            const std::unique_ptr<Loose>* loose = nullptr;
+            const std::uint8_t* entry = nullptr;
+            const Line* line = nullptr;
+        };
+        // The lines of layers filled by turns each link to another page, and a walk that looked for each line only once
+        // the one before it had come would wait for memory at every step. So each line keeps the place of the line that
+        // the walk took a few lines after it, whose memory is asked for while the lines between are taken. It is only
+        // ever asked for, never read, so it may point anywhere once that copy has gone.
         struct Line {
             LineInPlace line;
             lgl_addr linkOut;
             lgl_addr layer;
+            mutable Place ahead;
         };
         Loose() noexcept {}
 
@@ -352,6 +359,15 @@ struct KeptLinesCopy final : PageCopy {
         union {
             std::array<Line, MostLines> lines;  // the first `count`
         };
+    };
+
+    int first = 0;
+    int count = 0;
+    bool closed = false;
+    lgl_addr linkOut;
+    lgl_addr layer;
+    union {
+        std::array<LineInPlace, MostLines> lines;  // the first `count`
     };
     std::unique_ptr<Loose> loose;
 
@@ -455,6 +471,40 @@ void KeepInCopy(BlockRun& run, lgl_addr at, const LineBlockPointers& blocks, lgl
     kept->AddLoose(line, link, layer);
 }
 
+}  // namespace
+
+// The places of the loose lines that a walk took last, each of which learns that of the line taken so many after it.
+// Lines read otherwise in between are left out: what a walk takes comes in the same order the next time.
+struct LooseLineTrail {
+    static constexpr std::size_t Ahead = 4;  // loose lines
+
+    struct Taken {
+        int page = 0;
+        const KeptLinesCopy* copy = nullptr;
+        const KeptLinesCopy::Loose* loose = nullptr;
+        int index = 0;
+    };
+
+    // What the walk drew in between may have changed the store, and a later read kept a new copy in place of one
+    // taken: a line learns only while its copy is still kept.
+    void Take(const BlockRun& run, const Taken& taken, const KeptLinesCopy::Loose::Place& place) {
+        const std::size_t slot = count % Ahead;
+        if (count >= Ahead) {
+            const Taken& before = trail[slot];
+            if (run.CopyBeside(before.page) == before.copy && before.copy->loose.get() == before.loose &&
+                before.index < before.loose->count)
+                before.loose->lines[static_cast<std::size_t>(before.index)].ahead = place;
+        }
+        trail[slot] = taken;
+        ++count;
+    }
+
+    std::array<Taken, Ahead> trail{};
+    std::size_t count = 0;
+};
+
+namespace {
+
 struct CopiedLines {
     std::span<const LineInPlace> lines;  // where the copy holds them
     bool closed = false;                 // the last of them was read, which links elsewhere
@@ -467,11 +517,20 @@ struct CopiedLines {
 // The loose line at `at`, whose head Allocated has just given, where the copy holds it and the walk takes it; the walk
 // stays on it, to follow its link. Out of line, so that the read of a stack stays as tight as it was without it.
 [[gnu::noinline]] CopiedLines ReadLooseLine(const BlockRun& run, Walk& walk, lgl_addr& at, std::size_t room,
-                                            const KeptLinesCopy& copy) {
+                                            const KeptLinesCopy& copy, LooseLineTrail& trail) {
     const int head = at.offset / BlockSize;
     if (!copy.HoldsLoose(head) || room == 0 || walk.StepsLeft() <= 0 || at == walk.LastToFollow()) return {};
     const KeptLinesCopy::Loose::Line& kept = copy.loose->lines[static_cast<std::size_t>(copy.loose->at[head] - 1)];
     run.PrefetchCopy(kept.linkOut, PrefetchedCopyBytes);
+    if (const KeptLinesCopy::Loose::Place& ahead = kept.ahead; ahead.line) {
+        __builtin_prefetch(ahead.copy);
+        __builtin_prefetch(ahead.loose);
+        __builtin_prefetch(ahead.entry);
+        __builtin_prefetch(ahead.line);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead.line) + sizeof kept - 1);
+    }
+    trail.Take(run, {.page = at.page, .copy = &copy, .loose = copy.loose.get(), .index = copy.loose->at[head] - 1},
+               {.copy = &copy, .loose = &copy.loose, .entry = &copy.loose->at[head], .line = &kept});
     at = walk.FollowMany(at, 0);
     return {.lines = std::span(&kept.line, 1), .closed = true, .link = kept.linkOut, .layer = kept.layer};
 }
@@ -480,10 +539,10 @@ struct CopiedLines {
 // at most `room`, as ReadStackedLines would read them from their blocks. The walk goes on to the line after them, or
 // where they end with the copy's last line, which links elsewhere, stays on that, to follow its link. None where the
 // copy does not hold the line at `at`, or that is the last that the walk follows.
-CopiedLines ReadCopiedLines(const BlockRun& run, Walk& walk, lgl_addr& at, std::size_t room) {
+CopiedLines ReadCopiedLines(const BlockRun& run, Walk& walk, lgl_addr& at, std::size_t room, LooseLineTrail& trail) {
     const auto* const copy = static_cast<const KeptLinesCopy*>(run.KeptCopy());
     if (!copy) return {};
-    if (!copy->Stacks(at.offset / BlockSize)) return ReadLooseLine(run, walk, at, room, *copy);
+    if (!copy->Stacks(at.offset / BlockSize)) return ReadLooseLine(run, walk, at, room, *copy, trail);
     const int block = at.offset / BlockSize - copy->first;
     // The next page's copy is asked for while this one is read.
     if (copy->closed) run.PrefetchCopy(copy->linkOut, PrefetchedCopyBytes);
@@ -527,9 +586,12 @@ LineRunWalk::LineRunWalk(TModeRec mode)
     : mode_(std::move(mode)),
       drawing_(&*mode_.drawing),
       next_(ent_first(mode_)),
-      inRuns_(Walk(mode_, *drawing_).TakesEveryLink()) {
+      inRuns_(Walk(mode_, *drawing_).TakesEveryLink()),
+      looseTrail_(std::make_unique<LooseLineTrail>()) {
     lines_.resize(RunLength);
 }
+
+LineRunWalk::~LineRunWalk() = default;
 
 std::span<const LineInPlace> LineRunWalk::Lines() {
     std::size_t count = 0;
@@ -543,7 +605,7 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
     std::span<const LineInPlace> inPlace;
     while (head && count < RunLength && inPlace.empty()) {
         lgl_addr link, layer;
-        if (const CopiedLines copied = ReadCopiedLines(run, walk, next_, RunLength - count)) {
+        if (const CopiedLines copied = ReadCopiedLines(run, walk, next_, RunLength - count, *looseTrail_)) {
             if (count == 0 && copied.lines.size() >= StackInPlace) {
                 inPlace = copied.lines;
             } else {
@@ -615,7 +677,15 @@ const TEntityRec* LineRunWalk::Entity() {
     } else {
         next_ = walk.Next(current_);
     }
-    if (next_ && mode_.scan != Scan::Set) PrefetchSuccessor(drawing_->Store(), next_);
+    if (next_ && inRuns_) {
+        // The next entity is most often a line that a page's copy holds, whose blocks the run will not read: to read
+        // its link here, for the entity after it, would be to wait for memory that is not needed.
+        const BlockRun run(drawing_->Store());
+        run.PrefetchCopy(next_, PrefetchedCopyBytes);
+        if (const Block* head = run.InMemory(next_)) PrefetchHead(head, next_);
+    } else if (next_ && mode_.scan != Scan::Set) {
+        PrefetchSuccessor(drawing_->Store(), next_);
+    }
     return &current_;
 }
 

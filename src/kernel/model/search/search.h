@@ -9,6 +9,7 @@
 #pragma once
 
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <ranges>
 #include <vector>
@@ -83,9 +84,14 @@ private:
 //
 // A mode that looks at more than the layers' chains (kinds, sets, areas, filters) gets no runs, only whole records.
 // The body may change the drawing only where an EntitiesToLookAt loop may.
+struct LooseLineTrail;
+
 class LineRunWalk {
 public:
     explicit LineRunWalk(TModeRec mode);
+    ~LineRunWalk();
+    LineRunWalk(const LineRunWalk&) = delete;
+    LineRunWalk& operator=(const LineRunWalk&) = delete;
 
     // The lines from here on, up to the first entity that is anything else and at most a run's length; none when the
     // next entity is no line. Good until the next call, or until the drawing changes: they may be read where the walk
@@ -103,6 +109,8 @@ private:
     bool inRuns_;
     // The walk stands on an entity that only Entity reads: a run ended there, and the caller's next call finds no line.
     bool atWholeRead_ = false;
+    // What the walk learns, as it goes, of where the lines that its pages' copies hold lie.
+    std::unique_ptr<LooseLineTrail> looseTrail_;
 };
 
 inline EntityRange Entities(TModeRec mode) { return EntityRange(std::move(mode)); }

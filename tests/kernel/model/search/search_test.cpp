@@ -428,6 +428,43 @@ TEST_F(SearchTest, AWalkInRunsReadsLinesOfLayersFilledByTurnsAsAWholeWalkDoes) {
     EXPECT_EQ(inRuns(), whole());
 }
 
+// Each loose line of a copy learns where the walk found the lines after it, to ask for them early the next time. A
+// body that changes a page while the walk goes on makes the walk keep a new copy of it in place of the one whose lines
+// are still learning; the walk must meet what a whole walk meets, and write into no copy that has gone (which the
+// sanitizer sees).
+TEST_F(SearchTest, AWalkInRunsThatChangesAPageOnTheWayMeetsWhatAWholeWalkMeets) {
+    const std::array layers{AddLayer(), AddLayer(), AddLayer()};
+    for (int number = 0; number < 240; ++number) {
+        const lgl_addr layer = layers[number % layers.size()];
+        AddLine(number, layer);
+        // A circle now and then ends a run, so that the body runs while the walk goes on through the layer.
+        if (number % 7 != 0) continue;
+        TEntityRec circle = InitEntity(EntityKind::Circle);
+        circle.arc.radius = 1;
+        ASSERT_TRUE(AddEntityToLayer(circle, drawing->Vars().style, layer));
+    }
+    mode = mode_init();
+    mode_lyr(mode, Scan::AllLayers);
+    const auto inRuns = [&](std::optional<std::size_t> changeAt) {
+        std::vector<lgl_addr> met;
+        LineRunWalk walk(mode);
+        for (;;) {
+            for (const LineInPlace& line : walk.Lines()) {
+                if (met.size() == changeAt) stored::Colour.Set(Store(), line.addr, line.colour + 1);
+                met.push_back(line.addr);
+            }
+            const TEntityRec* ent = walk.Entity();
+            if (!ent) return met;
+            met.push_back(ent->addr);
+        }
+    };
+    std::vector<lgl_addr> whole;
+    for (const TEntityRec& ent : Entities(mode)) whole.push_back(ent.addr);
+    for (int walk = 0; walk < 3; ++walk) ASSERT_EQ(inRuns(std::nullopt), whole) << walk;
+    for (const std::size_t changeAt : {5U, 6U, 50U, 81U, 200U, 230U}) EXPECT_EQ(inRuns(changeAt), whole) << changeAt;
+    EXPECT_EQ(inRuns(std::nullopt), whole);
+}
+
 // A walk keeps a copy of the lines that it has read beside their pages, and a later walk reads that instead: whatever
 // changes a page after the first walk, the next must meet what a whole walk meets and read each line as it now is.
 TEST_F(SearchTest, AWalkInRunsSeesEveryChangeSinceTheLastWalk) {

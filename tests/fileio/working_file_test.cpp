@@ -91,6 +91,45 @@ TEST(ExpandFile, ChecksTheStreamsChecksumWhereItHasOne) {
     }
 }
 
+// zlib's own stream of the plain bytes, checksum and all, at no compression, taken in and given out a chunk at a time
+// as the save does, so that its blocks end where the save's must.
+std::string ZlibStoredStream(std::string_view plain) {
+    constexpr std::size_t Chunk = 256 * 1024;
+    z_stream z{};
+    EXPECT_EQ(deflateInit(&z, Z_NO_COMPRESSION), Z_OK);
+    std::string stream, out(Chunk, '\0');
+    for (std::size_t at = 0;;) {
+        if (z.avail_in == 0) {
+            const std::string_view piece = plain.substr(std::min(at, plain.size()), Chunk);
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+            z.avail_in = static_cast<uInt>(piece.size());
+            at += piece.size();
+            if (piece.empty()) at = plain.size() + 1;
+        }
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = Chunk;
+        const int status = deflate(&z, at > plain.size() ? Z_FINISH : Z_NO_FLUSH);
+        stream.append(out, 0, Chunk - z.avail_out);
+        if (status == Z_STREAM_END) break;
+        EXPECT_EQ(status, Z_OK);
+    }
+    deflateEnd(&z);
+    return stream;
+}
+
+// The save writes the stream's header and checksum itself: byte for byte what zlib would have written, whether the
+// plain file ends within a block, on a block's end, or on a chunk's.
+TEST(CompressFile, WritesTheSameStreamAsZlibWithItsOwnChecksum) {
+    const TempDir folder;
+    for (const std::size_t size : {1, 65535, 65536, 262144, 262145, 3 * 262144 + 17}) {
+        SCOPED_TRACE(size);
+        std::string plain(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) plain[i] = static_cast<char>(i * 7 + i / 251);
+        const std::string packed = Compressed(folder, plain, size);
+        EXPECT_TRUE(packed.substr(255) == ZlibStoredStream(plain));
+    }
+}
+
 // A drawing file whose zlib stream is built block by block, for the shapes that our own save never writes.
 class BuiltStream {
 public:

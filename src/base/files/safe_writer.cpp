@@ -57,6 +57,8 @@ SafeWriter::~SafeWriter() {
 }
 
 void SafeWriter::Write(std::span<const std::byte> bytes) {
+    // A piece as large as the buffer would fill it anyway, so it goes to the file without the copy.
+    if (pending_.empty() && bytes.size() >= ChunkSize) return WriteOut(bytes);
     pending_.insert(pending_.end(), bytes.begin(), bytes.end());
     if (pending_.size() >= ChunkSize) Flush();
 }
@@ -96,9 +98,13 @@ Result<> SafeWriter::Commit() {
 }
 
 void SafeWriter::Flush() {
-    if (!failure_) Note(temporary_.value().WriteAt(flushed_, pending_));
-    flushed_ += pending_.size();
+    WriteOut(pending_);
     pending_.clear();
+}
+
+void SafeWriter::WriteOut(std::span<const std::byte> bytes) {
+    if (!failure_) Note(temporary_.value().WriteAt(flushed_, bytes));
+    flushed_ += bytes.size();
 }
 
 // The user knows the file by the target's name, not by the temporary one.

@@ -32,6 +32,7 @@ public:
 
 private:
     void Flush();
+    void WriteOut(std::span<const std::byte> bytes);  // after what is pending
     void Note(const Result<>& step);
 
     FilePath target_;

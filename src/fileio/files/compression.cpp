@@ -8,6 +8,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "fileio/files/adler32.h"
 #include "fileio/messages.h"
@@ -33,6 +34,9 @@ constexpr int Deflate = 8;
 constexpr int LargestWindowCode = 7;
 constexpr int PresetDictionary = 0x20;
 constexpr int HeaderCheckDivisor = 31;
+// What deflateInit takes, and the two bytes that it then begins the stream with: a window of 32 KB, no compression.
+constexpr int DefaultMemoryLevel = 8;
+constexpr std::array<std::byte, StreamHeaderSize> StoredStreamHeader{std::byte{0x78}, std::byte{0x01}};
 
 std::string Header(std::uint64_t size, FileKind kind) {
     const int version = kind == FileKind::Drawing11 ? 11 : kind == FileKind::Drawing12 ? 12 : 13;
@@ -79,15 +83,16 @@ public:
     z_stream* Stream() { return &stream_; }
     bool Drained() const { return drained_; }
 
-    Result<> Refill() {
-        if (stream_.avail_in > 0) return {};
+    // What has just been read; nothing while the stream still has input.
+    Result<std::span<const std::byte>> Refill() {
+        if (stream_.avail_in > 0) return std::span<const std::byte>();
         const auto count = source_.ReadUpTo(offset_, input_);
         if (!count) return count.error();
         offset_ += *count;
         drained_ = *count == 0;
         stream_.next_in = reinterpret_cast<Bytef*>(input_.data());
         stream_.avail_in = static_cast<uInt>(*count);
-        return {};
+        return std::span<const std::byte>(input_).first(*count);
     }
 
     struct Output {
@@ -96,7 +101,9 @@ public:
     };
 
     // Into the pump's own buffer, or straight into the given one.
-    Output Run(int (*step)(z_stream*, int), int flush) { return Run(step, flush, output_); }
+    Output Run(int (*step)(z_stream*, int), int flush, std::size_t held = 0) {
+        return Run(step, flush, std::span(output_).subspan(held));
+    }
     Output Run(int (*step)(z_stream*, int), int flush, std::span<std::byte> output) {
         const auto room = static_cast<uInt>(std::min<std::size_t>(output.size(), std::numeric_limits<uInt>::max()));
         stream_.next_out = reinterpret_cast<Bytef*>(output.data());
@@ -192,15 +199,30 @@ Result<> CompressFile(const File& plain, FileKind kind, SafeWriter& target) {
     if (!size) return size.error();
     target.Write(Header(*size, kind));
 
+    // The stream's header and checksum are written here, and the data between them deflated raw, because zlib's own
+    // checksum costs several times what the rest of the copying does. The header takes its room in the first output,
+    // as zlib's does, so that every block ends where zlib would have ended it.
     Pump pump(plain, 0);
-    if (deflateInit(pump.Stream(), Z_NO_COMPRESSION) != Z_OK) return Error{GetMsg(msg::CompressionNotStarted)};
+    if (deflateInit2(pump.Stream(), Z_NO_COMPRESSION, Z_DEFLATED, -MAX_WBITS, DefaultMemoryLevel, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
+        return Error{GetMsg(msg::CompressionNotStarted)};
     const Finally end([&] { deflateEnd(pump.Stream()); });
+    target.Write(StoredStreamHeader);
+    std::size_t held = StreamHeaderSize;
+    std::uint32_t plainChecksum = Adler32({});
     for (;;) {
-        if (auto read = pump.Refill(); !read) return read;
-        const auto [status, bytes] = pump.Run(deflate, pump.Drained() ? Z_FINISH : Z_NO_FLUSH);
+        const auto read = pump.Refill();
+        if (!read) return read.error();
+        plainChecksum = Adler32(*read, plainChecksum);
+        const auto [status, bytes] = pump.Run(deflate, pump.Drained() ? Z_FINISH : Z_NO_FLUSH, std::exchange(held, 0));
         target.Write(bytes);
-        if (status == Z_STREAM_END) return {};
+        if (status == Z_STREAM_END) break;
     }
+    std::array<std::byte, ChecksumSize> checksum{};
+    for (std::size_t i = 0; i < ChecksumSize; ++i)
+        checksum[i] = static_cast<std::byte>(plainChecksum >> (8 * (ChecksumSize - 1 - i)));
+    target.Write(checksum);
+    return {};
 }
 
 template <class Bytes>

@@ -106,6 +106,23 @@ TEST(SafeWriter, LeavesTheOldFileOrTheNewWhicheverCallFails) {
     EXPECT_GE(failures, 7);  // two opens, then at least a read, a write, the sync, the close and the rename
 }
 
+// A piece as large as the writer's buffer goes to the file at once when nothing waits before it, else through the
+// buffer: either way the file holds the pieces in the order they came.
+TEST(SafeWriter, KeepsTheOrderOfPiecesThatPassItsBufferOrNot) {
+    const test::TempDir dir;
+    constexpr std::size_t Buffer = 256 * 1024;
+    std::string expected;
+    SafeWriter writer(dir / "plan");
+    char fill = 'a';
+    for (const std::size_t size : {Buffer, std::size_t{7}, Buffer + 3, Buffer - 10, Buffer * 2, std::size_t{1}}) {
+        const std::string piece(size, fill++);
+        writer.Write(piece);
+        expected += piece;
+    }
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_TRUE(dir.Read("plan") == expected);
+}
+
 TEST(SafeWriter, KeepsLinksAndPermissionsAndNeedsACommit) {
     const test::TempDir dir;
     const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;

@@ -172,7 +172,7 @@ bool EdgeNetwork::MoveTogether(std::span<TZKArch* const> movers, const std::unor
     const auto moves = [&](const TZKArch* arch) { return moving.contains(arch); };
     for (TZKArch* mover : movers) {
         Box extents;
-        for (const TArchEdge* edge : EdgesOf(*mover)) {
+        for (const TArchEdge* edge : ListedOf(*mover)) {
             if (!MovesExactly(edge->line.from, by) || !MovesExactly(edge->line.to, by)) return false;
             if (!std::ranges::all_of(edge->links, [&](const TArchEdge* link) { return moves(link->owner); })) {
                 return false;
@@ -189,7 +189,7 @@ bool EdgeNetwork::MoveTogether(std::span<TZKArch* const> movers, const std::unor
 
     Touch();
     for (TZKArch* mover : movers) {
-        for (TArchEdge* edge : EdgesOf(*mover)) {
+        for (TArchEdge* edge : ListedOf(*mover)) {
             Note(*edge);
             edge->line = {edge->line.from + by, edge->line.to + by};
         }
@@ -205,6 +205,12 @@ TArchEdgeList EdgeNetwork::EdgesOf(const TZKArch& owner) {
     SettleLeaving();
     const TArchEdgeList* list = lists_.Find(&owner);
     return list ? *list : TArchEdgeList();
+}
+
+const TArchEdgeList& EdgeNetwork::ListedOf(const TZKArch& owner) const {
+    static const TArchEdgeList none;
+    const TArchEdgeList* list = lists_.Find(&owner);
+    return list ? *list : none;
 }
 
 const std::vector<TZKArch*>& EdgeNetwork::Joinable(TZKArch& owner, const Segment& line, Found wanted) {

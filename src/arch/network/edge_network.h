@@ -118,6 +118,8 @@ private:
     void ForgetList(const TZKArch& owner);
     // Made where there is none.
     TArchEdgeList& ListOf(const TZKArch& owner);
+    // As EdgesOf gives them, without settling first or copying: for what an entry point does once it has settled.
+    const TArchEdgeList& ListedOf(const TZKArch& owner) const;
     // Parts it from every edge that it is linked with.
     void UnlinkAll(TArchEdge& edge);
     // The edges made from now on are new to the segment being inserted.

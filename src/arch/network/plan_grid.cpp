@@ -76,6 +76,23 @@ void PlanGrid::Occupy(TZKArch& arch, Cells cells) {
     for (const Cell cell : cells) OccupyCell(arch, held, cell);
 }
 
+void PlanGrid::Reoccupy(TZKArch& arch, std::span<const Box> boxes) {
+    if (const Cells* held = cells_.Find(&arch); held && !boxes.empty()) {
+        Cells wanted;
+        wanted.reserve(held->size());
+        const auto want = [&](Cell cell) {
+            if (const auto place = std::ranges::lower_bound(wanted, cell); place == wanted.end() || *place != cell)
+                wanted.insert(place, cell);
+        };
+        for (const Box& box : boxes) {
+            if (!ForEachCellOf(ReachOf(box), want)) want(Everywhere);
+        }
+        if (wanted == *held) return;
+    }
+    Vacate(arch);
+    for (const Box& box : boxes) Occupy(arch, box);
+}
+
 void PlanGrid::OccupyCell(TZKArch& arch, Cells& held, Cell cell) {
     const auto place = std::ranges::lower_bound(held, cell);
     if (place != held.end() && *place == cell) return;

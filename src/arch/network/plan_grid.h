@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "arch/network/stable_table.h"
@@ -30,6 +31,9 @@ public:
     // Returns the places that it held, which Occupy can give back to it as they were.
     Cells Vacate(TZKArch& arch);
     void Occupy(TZKArch& arch, Cells cells);
+    // Holds the object where Occupy would for each of the boxes, in place of where it was. Near then finds the same as
+    // after Vacate and an Occupy for each box; where the cells are those that it holds already, nothing moves.
+    void Reoccupy(TZKArch& arch, std::span<const Box> boxes);
     bool Occupies(TZKArch& arch) const { return cells_.Find(&arch) != nullptr; }
 
     // All that occupy part of the box and perhaps some more, in the order of their addresses.

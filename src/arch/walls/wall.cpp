@@ -117,12 +117,14 @@ void TZKWalls::RebuildEdges() {
 // Found in the grid where RebuildEdges would put it, and marked as a join marks it.
 void TZKWalls::EdgesMoved() {
     TZKArch::EdgesMoved();
-    PlanGrid& grid = Network().grid;
-    grid.Vacate(*this);
-    for (const EdgeShape& edge : BuildEdgesFromPoints()) {
-        grid.Occupy(*this, EdgeNetwork::JoinSurroundings(edge.line));
-        grid.Occupy(*this, BoxOf(edge.line).Inflated(WallStyle().TotalWidth()));
+    const std::vector<EdgeShape> edges = BuildEdgesFromPoints();
+    std::vector<Box> places;
+    places.reserve(2 * edges.size());
+    for (const EdgeShape& edge : edges) {
+        places.push_back(EdgeNetwork::JoinSurroundings(edge.line));
+        places.push_back(BoxOf(edge.line).Inflated(WallStyle().TotalWidth()));
     }
+    Network().grid.Reoccupy(*this, places);
     MarkEdgesChanged();
 }
 

@@ -7,6 +7,9 @@
 
 namespace zk {
 
+// Doubles the room, as the vector would grow by itself.
+void StreamWriter::MakeRoom(std::size_t more) { bytes_.resize(std::max(2 * bytes_.size(), used_ + more)); }
+
 void StreamWriter::WriteBlock(std::span<const std::byte> bytes) {
     Write(static_cast<std::int32_t>(bytes.size()));
     Append(bytes);

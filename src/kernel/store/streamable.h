@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/scoped.h"
@@ -23,18 +24,30 @@ inline bool SameBytes(std::span<const std::byte> a, std::span<const std::byte> b
 class StreamWriter {
 public:
     // Room for the parameters of most objects, which would otherwise move several times as they grow.
-    StreamWriter() { bytes_.reserve(UsualRoom); }
+    StreamWriter() : bytes_(UsualRoom) {}
 
-    void Append(std::span<const std::byte> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
+    // Copied into room that is there already: inserting a range would take the vector's general path, some sixty
+    // instructions for the few bytes that most calls add.
+    void Append(std::span<const std::byte> bytes) {
+        if (bytes.size() > bytes_.size() - used_) MakeRoom(bytes.size());
+        if (!bytes.empty()) std::memcpy(bytes_.data() + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
     void Write(const Storable auto& value) { Append(BytesOf(value)); }
     // A 32-bit length, then the bytes.
     void WriteBlock(std::span<const std::byte> bytes);
 
-    Bytes Finish() { return std::move(bytes_); }
+    Bytes Finish() {
+        bytes_.resize(std::exchange(used_, 0));
+        return std::move(bytes_);
+    }
 
 private:
     static constexpr std::size_t UsualRoom = 512;
-    Bytes bytes_;
+    void MakeRoom(std::size_t more);
+
+    Bytes bytes_;           // the first `used_` are written
+    std::size_t used_ = 0;  // the rest is room
 };
 
 // Take and Read raise DbError::CountOutOfRange where the stream ends too soon.

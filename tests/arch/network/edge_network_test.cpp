@@ -195,6 +195,40 @@ TEST(PlanGrid, NumbersTheCellsOfAPlaceAsRoundingDownWould) {
     }
 }
 
+// Reoccupying leaves a grid as vacating and occupying each box anew would: the same cells held, and the same found
+// near every place, whether the object stays in its cells, moves within them or out of them, grows too large for
+// cells, or has no box left.
+TEST_F(Network, ReoccupiesAsVacatingAndOccupyingAnewWould) {
+    TZKArch& moving = Wall({0, 0}, {100, 0});
+    TZKArch& staying = Wall({0, 100}, {100, 100});
+    const Box start{{-100, -100, 0}, {5000, 100, 0}};
+    const Box huge{{-1e9, -1e9, 0}, {1e9, 1e9, 0}};
+    const std::vector<std::vector<Box>> moves{
+        {start},
+        {start, {{10, 10, 0}, {200, 200, 0}}},
+        {{{-50, -50, 0}, {5050, 150, 0}}},
+        {{{8000, 8000, 0}, {9000, 9000, 0}}, {{-5000, 0, 0}, {-4000, 10, 0}}},
+        {huge},
+        {},
+    };
+    const std::vector<Box> probes{
+        start, huge, {{-5000, -5000, 0}, {-4097, -4097, 0}}, {{8500, 8500, 0}, {8600, 8600, 0}}};
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        PlanGrid reoccupied, anew;
+        for (PlanGrid* grid : {&reoccupied, &anew}) {
+            grid->Occupy(moving, start);
+            grid->Occupy(staying, start);
+        }
+        reoccupied.Reoccupy(moving, moves[i]);
+        anew.Vacate(moving);
+        for (const Box& box : moves[i]) anew.Occupy(moving, box);
+        for (const Box& probe : probes) EXPECT_EQ(reoccupied.Near(probe), anew.Near(probe)) << i;
+        EXPECT_EQ(reoccupied.Occupies(moving), anew.Occupies(moving)) << i;
+        EXPECT_EQ(reoccupied.Vacate(moving), anew.Vacate(moving)) << i;
+        EXPECT_EQ(reoccupied.Vacate(staying), anew.Vacate(staying)) << i;
+    }
+}
+
 TEST_F(Network, SplitsAndLinksTwoWallsThatCross) {
     TZKArch& first = Wall({0, 0}, {1000, 0});
     TZKArch& second = Wall({500, -500}, {500, 500});

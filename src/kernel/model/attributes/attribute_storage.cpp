@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <unordered_set>
 
 #include "base/text/code_page.h"
@@ -93,6 +94,32 @@ void LayoutTextBlocks(auto& io, AttribKind kind, std::uint8_t textLength, ShortS
     }
 }
 
+// What LayoutTextBlocks reads over an empty text, read without staging the whole of it twice: a search for a font
+// reads one for every text and dimension.
+ShortString<255> ReadFreshText(BlockReader& reader, AttribKind kind, std::uint8_t textLength) {
+    // The length byte, then the characters.
+    std::array<std::array<char, BlockDataSize>, BlockCountFor(sizeof(ShortString<255>))> blocks;
+    std::size_t read = 0;
+    for (auto& block : std::span(blocks).first(TextBlockCount(textLength))) {
+        reader.NextBlock();
+        if (!reader.Complete()) break;
+        reader.At(8, block);
+        ++read;
+    }
+    if (read == 0) return {};
+    const std::string_view bytes(reinterpret_cast<const char*>(std::as_bytes(std::span(blocks)).data()),
+                                 read * BlockDataSize);
+    const std::size_t limit = kind == AttribKind::Text ? MaxAttribText : textLength;
+    const std::size_t length =
+        std::min({static_cast<std::size_t>(static_cast<std::uint8_t>(bytes[0])), limit, ShortString<255>::Capacity});
+    const std::string_view chars = bytes.substr(1, length);
+    if (chars.size() == length) return chars;
+    // A length beyond the blocks that were read runs on in zeros.
+    std::string padded(chars);
+    padded.resize(length, '\0');
+    return std::string_view(padded);
+}
+
 void LayoutText(auto& io, TAttribRec& attribute) {
     LayoutTextBlocks(io, attribute.kind, attribute.textLength, attribute.text);
 }
@@ -173,9 +200,7 @@ std::optional<ShortString<255>> DbFindAttribText(Drawing& drawing, lgl_addr firs
         LayoutHead(reader, head);
         if (EqualNoCase(head.name, wanted)) {
             if (!IsTextKind(head.kind)) return std::nullopt;
-            ShortString<255> text;
-            LayoutTextBlocks(reader, head.kind, head.textLength, text);
-            return text;
+            return ReadFreshText(reader, head.kind, head.textLength);
         }
         at = head.next;
     }

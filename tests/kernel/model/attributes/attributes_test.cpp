@@ -90,12 +90,26 @@ TEST_F(AttributesTest, StoresItsHeadAndItsValueWhereOtherReadersExpectThem) {
 // Found by its head alone, as a search of whole records finds it.
 TEST_F(AttributesTest, ATextIsFoundByNameAsTheWholeRecordWouldBe) {
     ChainEnds chain;
+    // Texts that fill their last block, or leave one character of it, or spill one into another.
     for (TAttribRec attribute : {IntegerAttrib("number", 7), TextAttrib("Font", "ROMAN"), TextAttrib("font", "ITALIC"),
                                  TextAttrib("note", std::string(100, 'n')), TextAttrib("empty", ""),
-                                 OfKind(AttribKind::LongText, TextAttrib("long", std::string(200, 'l')))}) {
+                                 TextAttrib("full", std::string(55, 'f')), TextAttrib("short", std::string(54, 's')),
+                                 TextAttrib("over", std::string(56, 'o')), TextAttrib("most", std::string(80, 'm')),
+                                 OfKind(AttribKind::LongText, TextAttrib("long", std::string(200, 'l'))),
+                                 OfKind(AttribKind::LongText, TextAttrib("longest", std::string(255, 'L'))),
+                                 OfKind(AttribKind::LongText, TextAttrib("cut", std::string(120, 'c'))),
+                                 TextAttrib("overstated", std::string(30, 'v'))}) {
         EXPECT_TRUE(StoreAttribAfter(*drawing, chain, chain.last, attribute));
     }
-    for (const std::string_view name : {"FONT", "font  ", "note", "empty", "long", "number", "missing", ""}) {
+    // Damage: one text's chain breaks off after its first block, and another's length byte claims more than its
+    // blocks hold. Either runs on in zeros.
+    const auto textBlock = [&](std::string_view name) {
+        return Store().GetBlockPtr(AtrFindInChain({*drawing, chain.first}, name)->addr)->next;
+    };
+    Store().GetBlockPtr(textBlock("cut"), ForWriting)->next = {};
+    Store().GetBlockPtr(textBlock("overstated"), ForWriting)->Put(8, std::uint8_t{70});
+    for (const std::string_view name : {"FONT", "font  ", "note", "empty", "full", "short", "over", "most", "long",
+                                        "longest", "cut", "overstated", "number", "missing", ""}) {
         SCOPED_TRACE(name);
         const std::optional<TAttribRec> whole = AtrFindInChain({*drawing, chain.first}, name);
         const std::optional<ShortString<255>> text = DbFindAttribText(*drawing, chain.first, name);
@@ -106,6 +120,8 @@ TEST_F(AttributesTest, ATextIsFoundByNameAsTheWholeRecordWouldBe) {
     }
     EXPECT_EQ(DbFindAttribText(*drawing, chain.first, "font").value().view(), "ROMAN");
     EXPECT_EQ(DbFindAttribText(*drawing, chain.first, "note").value().size(), MaxAttribText);
+    EXPECT_EQ(DbFindAttribText(*drawing, chain.first, "cut").value().view(),
+              std::string(55, 'c') + std::string(65, '\0'));
 }
 
 TEST_F(AttributesTest, StaleRecordsCannotBreakTheChain) {

@@ -209,9 +209,9 @@ std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
     std::uint32_t slotCount = firstSlot;
     auto plainCount = static_cast<std::uint32_t>(plainLines_.size());
     auto pages = std::ssize(slotOfBlock_);
-    // The lines of a plan's layers filled by turns lie in pages far apart, and the entry of nearly each is a miss: the
-    // entries of the lines a little ahead are asked for while this one is taken. Those of a stack, which follow each
-    // other in a page, come without being asked for.
+    // The lines of a plan's layers filled by turns lie in pages far apart, and the entry of nearly each is a miss; even
+    // those of a stack, which follow each other in a page, were waited on, the rows that a run fills having pushed
+    // them out. So the entry of the line a little ahead is asked for while this one is taken.
     constexpr std::size_t EntriesAhead = 8;
     const auto entryOf = [&](lgl_addr address) -> std::uint32_t& {
         return slotOfBlock_[static_cast<std::size_t>(address.page)]
@@ -220,8 +220,7 @@ std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i + EntriesAhead < lines.size()) {
             const lgl_addr ahead = lines[i + EntriesAhead].addr;
-            if (ahead.page != lines[i + EntriesAhead - 1].addr.page && ahead.page < pages)
-                __builtin_prefetch(&entryOf(ahead));
+            if (ahead.page < pages) __builtin_prefetch(&entryOf(ahead));
         }
         const LineInPlace& line = lines[i];
         const auto [from, to] = line.line;

@@ -8,6 +8,7 @@
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/objects/object_index.h"
+#include "kernel/model/storage/entity_layout.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/store/blob.h"
@@ -330,9 +331,12 @@ bool TZKEntityObj::MarkWaitsFor(const TZKEntityObj& cause) {
     return true;
 }
 
+// The style lies in the entity's head: its part, its matrix and its object are not read.
 TEntityStyleRec TZKEntityObj::GetStyle() const {
-    const auto ent = entity_ ? DbGetEntity(Owner(), entity_, ObjectLoad::None) : std::nullopt;
-    TEntityStyleRec style = ent ? GetEntityStyle(*ent) : Owner().Vars().style;
+    TEntityRec head;
+    head.drawing = Owner();
+    const bool read = entity_ && ReadEntityHeadBlocks(Owner().Store(), entity_, head);
+    TEntityStyleRec style = read ? GetEntityStyle(head) : Owner().Vars().style;
     style.objectPart = Representation::Both;
     return style;
 }

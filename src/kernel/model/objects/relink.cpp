@@ -28,12 +28,13 @@ std::vector<lgl_addr> ObjectEntitiesFrom(Drawing& drawing, lgl_addr first) {
 void Relink(Drawing& drawing, std::span<const lgl_addr> objects, Stamp stamp) {
     const Override relinking(ObjectIndex(drawing).relinking, true);
     const TimeStampUpdate update(UpdateKind::Fixed, stamp);
+    // Each read blanks the record before it fills it, so that one serves them all.
+    TEntityRec ent;
     for (const lgl_addr address : objects) {
-        std::optional<TEntityRec> ent = DbGetEntity(drawing, address, ObjectLoad::Reload);
-        TZKEntityObj* object = ent ? ObjectOf(*ent) : nullptr;
+        TZKEntityObj* object = DbGetEntity(drawing, address, ent, ObjectLoad::Reload) ? ObjectOf(ent) : nullptr;
         if (!object) continue;
-        if (object->HeaderOutdated()) object->ResetHeader(*ent);
-        object->RegenerateFrom(*ent);
+        if (object->HeaderOutdated()) object->ResetHeader(ent);
+        object->RegenerateFrom(ent);
     }
 }
 

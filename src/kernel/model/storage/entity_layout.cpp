@@ -118,15 +118,18 @@ void Blank(TEntityRec& ent) {
     std::memcpy(&ent, blank.data(), std::span(blank).size_bytes());
 }
 
-// Gives a record that was just read what the file does not hold.
-void Complete(TEntityRec& ent) {
+// Gives a head that was just read what the file does not hold.
+void CompleteHead(TEntityRec& ent) {
     if (!(ent.penFactor >= SmallestPenFactor)) ent.penFactor = DefaultPenFactor;
+    if (ent.kind == EntityKind::Line && ent.tag == 0) ent.tag = TwoLineWallTag;
+}
+
+// The same for a whole record.
+void Complete(TEntityRec& ent) {
+    CompleteHead(ent);
 
     using enum EntityKind;
     switch (ent.kind) {
-    case Line:
-        if (ent.tag == 0) ent.tag = TwoLineWallTag;
-        break;
     case Circle: ent.arc.endAngle = TwoPi; [[fallthrough]];
     case Arc: ent.arc.centre.z = ent.arc.baseZ; break;
     case Bezier: ent.curve.order = CurvePart().order; [[fallthrough]];
@@ -211,6 +214,13 @@ int EntBlockCount(const TEntityRec& ent) {
 bool ReadEntityBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent) {
     BlockReader reader(store, address);
     return ReadWhole(reader, ent);
+}
+
+bool ReadEntityHeadBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent) {
+    BlockReader reader(store, address);
+    LayoutHead(reader, ent);
+    CompleteHead(ent);
+    return reader.Complete() && IsValidKind(ent.kind);
 }
 
 bool ReadLineBlocksOver(TDrawingStore& store, lgl_addr address, TEntityRec& ent) {

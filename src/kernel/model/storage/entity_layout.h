@@ -16,6 +16,10 @@ inline constexpr int EntityHeadBlocks = 4;
 // Fills a record but for its address and drawing. False when the chain holds no whole entity.
 bool ReadEntityBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent);
 
+// Only what every kind keeps in its head blocks, such as its style and its layer, over the record: its part stays as
+// it was. False when the chain holds no whole head of a valid kind.
+bool ReadEntityHeadBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent);
+
 // The same for a line, into a record that holds what a read of a line left in it: only what a line stores is read.
 // False when the entity is no line, with the record as it was, and when its chain is cut short.
 bool ReadLineBlocksOver(TDrawingStore& store, lgl_addr address, TEntityRec& ent);

@@ -69,6 +69,24 @@ TEST_F(ObjectEntity, IsRelinkedAndUpgradedWhenTheDrawingOpens) {
     EXPECT_EQ(ReadObjectHeader(Store(), wall.object.header).version, 1);
 }
 
+TEST_F(ObjectEntity, TakesItsStyleFromItsEntityForBothParts) {
+    TEntityRec wall = AddSample(drawing, Wall);
+    wall.colour = 5;
+    wall.overshoot = 4;
+    wall.penFactor = 0;
+    wall.objectPart = Representation::OnlyPlan;
+    ASSERT_TRUE(ent_update(wall));
+
+    for (const bool global : {false, true}) {
+        Vars().display.useGlobalOvershoot = global;
+        Vars().display.globalOvershoot = 9;
+        TEntityStyleRec expected = GetEntityStyle(*ent_get(wall.addr));
+        expected.objectPart = Representation::Both;
+        EXPECT_EQ(ObjectOf(wall)->GetStyle(), expected) << global;
+    }
+    EXPECT_EQ(ObjectOf(wall)->GetStyle().penFactor, DefaultPenFactor);
+}
+
 TEST_F(ObjectEntity, OfAKindWithoutAClassKeepsItsData) {
     lgl_addr address;
     Bytes before;

@@ -28,6 +28,8 @@ struct Stretch {
     Bytes bytes;
 };
 
+using PartBytes = std::array<std::byte, TEntityRec::PartSize>;
+
 constexpr lgl_addr A{1, 64}, B{2, 128}, C{3, 192}, D{4, 256};
 constexpr Point P{1, 2, 3}, Q{4, 5, 6}, R{7, 8, 9};
 
@@ -55,6 +57,17 @@ protected:
         TEntityRec ent;
         EXPECT_TRUE(ReadEntityBlocks(store, address, ent));
         return ent;
+    }
+
+    // The head read alone over a record that holds another part, which stays, and then given `part`.
+    TEntityRec HeadAloneWith(lgl_addr address, const PartBytes& part) {
+        TEntityRec head;
+        head.line = {R, Q};
+        const PartBytes before = head.part;
+        EXPECT_TRUE(ReadEntityHeadBlocks(store, address, head));
+        EXPECT_EQ(head.part, before);
+        head.part = part;
+        return head;
     }
 
     Drawing drawing;
@@ -315,7 +328,9 @@ TEST_F(EntityLayout, EveryKindHasItsPlacesInTheFileAndReadsBack) {
 
             Write(ent);
             ExpectStored(ent, sample.stored);
-            EXPECT_EQ(Read(ent.addr).part, ent.part);
+            const TEntityRec whole = Read(ent.addr);
+            EXPECT_EQ(whole.part, ent.part);
+            EXPECT_EQ(Pack(HeadAloneWith(ent.addr, whole.part)), Pack(whole));
         }
     }
 }
@@ -354,6 +369,22 @@ TEST_F(EntityLayout, TheHeadHasItsPlacesInTheFileAndReadsBack) {
     read.addr = ent.addr;
     read.next = read.prev = {};
     EXPECT_EQ(Pack(read), Pack(ent));
+    EXPECT_EQ(Pack(HeadAloneWith(ent.addr, read.part)), Pack(Read(ent.addr)));
+}
+
+TEST_F(EntityLayout, WhatIsNoWholeHeadIsNotRead) {
+    TEntityRec ent;
+    ent.kind = Dimension;
+    TEntityRec read;
+    for (int kept = 1; kept < EntityHeadBlocks; ++kept) {
+        Write(ent);
+        ASSERT_TRUE(ResizeBlockChain(store, ent.addr, kept));
+        EXPECT_FALSE(ReadEntityHeadBlocks(store, ent.addr, read)) << kept;
+    }
+    Write(ent);
+    BlockOf(ent, 1).Put(32, u8{29});
+    EXPECT_FALSE(ReadEntityHeadBlocks(store, ent.addr, read));
+    EXPECT_FALSE(ReadEntityHeadBlocks(store, {}, read));
 }
 
 TEST_F(EntityLayout, OlderAndOddValuesReadInTheirPresentForm) {
@@ -363,6 +394,8 @@ TEST_F(EntityLayout, OlderAndOddValuesReadInTheirPresentForm) {
     Write(ent);
     EXPECT_EQ(Read(ent.addr).tag, TwoLineWallTag);
     EXPECT_EQ(Read(ent.addr).penFactor, 8);
+    EXPECT_EQ(HeadAloneWith(ent.addr, {}).tag, TwoLineWallTag);
+    EXPECT_EQ(HeadAloneWith(ent.addr, {}).penFactor, 8);
 
     ent.kind = Object;
     Write(ent);

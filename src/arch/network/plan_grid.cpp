@@ -78,7 +78,8 @@ void PlanGrid::Occupy(TZKArch& arch, Cells cells) {
 
 void PlanGrid::Reoccupy(TZKArch& arch, std::span<const Box> boxes) {
     if (const Cells* held = cells_.Find(&arch); held && !boxes.empty()) {
-        Cells wanted;
+        Cells& wanted = wanted_;
+        wanted.clear();
         wanted.reserve(held->size());
         const auto want = [&](Cell cell) {
             if (const auto place = std::ranges::lower_bound(wanted, cell); place == wanted.end() || *place != cell)

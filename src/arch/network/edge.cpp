@@ -40,10 +40,12 @@ double EdgeShape::AngleFrom(End end) const { return WrapAngle(angle(EndOf(line, 
 std::vector<TZKArch*> TArchEdge::OpeningsOnEdge() const {
     std::vector<TZKArch*> openings;
     for (const TArchEdge* link : links) {
-        if (!link->owner->IsWall() && link->HasBothEnds(line)) openings.push_back(link->owner);
+        if (IsOpeningEdge(*link)) openings.push_back(link->owner);
     }
     return openings;
 }
+
+bool TArchEdge::IsOpeningEdge(const TArchEdge& link) const { return !link.owner->IsWall() && link.HasBothEnds(line); }
 
 TZKArch* TArchEdge::OpeningAt(End end) const {
     for (const TArchEdge* link : links) {

@@ -127,6 +127,8 @@ struct TArchEdge : EdgeShape {
 
     // The openings that have an edge exactly like this one.
     std::vector<TZKArch*> OpeningsOnEdge() const;
+    // Whether the edge linked with it is one of an opening of OpeningsOnEdge.
+    bool IsOpeningEdge(const TArchEdge& link) const;
     // An opening with an edge that ends here; null when there is none.
     TZKArch* OpeningAt(End end) const;
 };

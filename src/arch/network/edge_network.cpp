@@ -144,6 +144,7 @@ void EdgeNetwork::JoinPostponed() {
 void EdgeNetwork::FollowPostponedMoves(std::span<const Handle<TZKEntityObj>> postponed) {
     std::vector<TZKArch*> movers;
     std::unordered_set<const TZKArch*> moving;
+    moving.reserve(postponed.size());
     std::optional<Point> by;
     bool together = true;
     for (const Handle<TZKEntityObj>& object : postponed) {
@@ -170,6 +171,7 @@ void EdgeNetwork::FollowPostponedMoves(std::span<const Handle<TZKEntityObj>> pos
 bool EdgeNetwork::MoveTogether(std::span<TZKArch* const> movers, const std::unordered_set<const TZKArch*>& moving,
                                Point by) {
     const auto moves = [&](const TZKArch* arch) { return moving.contains(arch); };
+    std::vector<TZKArch*> near;
     for (TZKArch* mover : movers) {
         Box extents;
         for (const TArchEdge* edge : ListedOf(*mover)) {
@@ -181,7 +183,8 @@ bool EdgeNetwork::MoveTogether(std::span<TZKArch* const> movers, const std::unor
         }
         // Nothing else that it could join may lie where it now stands, nor an opening that waits for a wall, which
         // would be fitted as each of them joins, while the others are not yet there.
-        for (TZKArch* other : grid.Near(extents.Inflated(2 * JoinTolerance))) {
+        grid.Near(PlanGrid::ReachOf(extents.Inflated(2 * JoinTolerance)), near);
+        for (TZKArch* other : near) {
             if (moves(other)) continue;
             if (mover->CanJoin(*other) || (!other->IsWall() && !other->IsAssociated())) return false;
         }
@@ -201,10 +204,11 @@ bool EdgeNetwork::MoveTogether(std::span<TZKArch* const> movers, const std::unor
     return true;
 }
 
-TArchEdgeList EdgeNetwork::EdgesOf(const TZKArch& owner) {
+TArchEdgeList EdgeNetwork::EdgesOf(const TZKArch& owner) { return EdgesInPlaceOf(owner); }
+
+const TArchEdgeList& EdgeNetwork::EdgesInPlaceOf(const TZKArch& owner) {
     SettleLeaving();
-    const TArchEdgeList* list = lists_.Find(&owner);
-    return list ? *list : TArchEdgeList();
+    return ListedOf(owner);
 }
 
 const TArchEdgeList& EdgeNetwork::ListedOf(const TZKArch& owner) const {

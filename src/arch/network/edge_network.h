@@ -33,6 +33,8 @@ public:
 
     // In order along the object.
     TArchEdgeList EdgesOf(const TZKArch& owner);
+    // The same without a copy, for a look that ends before anything changes the network.
+    const TArchEdgeList& EdgesInPlaceOf(const TZKArch& owner);
 
     // Appends to the owner's edges, in as many pieces as it takes. The wall edges under an opening's become covered.
     void InsertSegment(TZKArch& owner, const EdgeShape& shape);

@@ -77,20 +77,27 @@ void PlanGrid::Occupy(TZKArch& arch, Cells cells) {
 }
 
 void PlanGrid::Reoccupy(TZKArch& arch, std::span<const Box> boxes) {
-    if (const Cells* held = cells_.Find(&arch); held && !boxes.empty()) {
-        Cells wanted;
-        wanted.reserve(held->size());
-        const auto want = [&](Cell cell) {
-            if (const auto place = std::ranges::lower_bound(wanted, cell); place == wanted.end() || *place != cell)
-                wanted.insert(place, cell);
-        };
-        for (const Box& box : boxes) {
-            if (!ForEachCellOf(ReachOf(box), want)) want(Everywhere);
-        }
-        if (wanted == *held) return;
+    const Cells* held = cells_.Find(&arch);
+    if (!held || boxes.empty()) {
+        Vacate(arch);
+        for (const Box& box : boxes) Occupy(arch, box);
+        return;
     }
-    Vacate(arch);
-    for (const Box& box : boxes) Occupy(arch, box);
+    Cells& wanted = wanted_;
+    wanted.clear();
+    wanted.reserve(held->size());
+    const auto want = [&](Cell cell) {
+        if (const auto place = std::ranges::lower_bound(wanted, cell); place == wanted.end() || *place != cell)
+            wanted.insert(place, cell);
+    };
+    for (const Box& box : boxes) {
+        if (!ForEachCellOf(ReachOf(box), want)) want(Everywhere);
+    }
+    if (wanted == *held) return;
+    // The cells that an Occupy for each box would take, in the room of those that it held.
+    Cells cells = Vacate(arch);
+    cells.assign(wanted.begin(), wanted.end());
+    Occupy(arch, std::move(cells));
 }
 
 void PlanGrid::OccupyCell(TZKArch& arch, Cells& held, Cell cell) {

@@ -49,6 +49,8 @@ private:
     StableTable<TZKArch*, Cells> cells_;
     // What Near gathers, each with its address, which keeps its room from one search to the next.
     mutable std::vector<std::pair<std::uint64_t, TZKArch*>> found_;
+    // The cells that Reoccupy works out, in the room of the last.
+    Cells wanted_;
 };
 
 }  // namespace zk

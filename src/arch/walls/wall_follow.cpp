@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "arch/network/edge_network.h"
 #include "arch/walls/wall.h"
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/model/polylines/polyline.h"
@@ -111,7 +112,11 @@ bool MovePolyline(TEntityRec& ent, Point by) {
 
 }  // namespace
 
-WallSurroundings SurroundingsOf(TZKWalls& wall) { return SurroundingsOf(wall, wall.Edges()); }
+WallSurroundings SurroundingsOf(TZKWalls& wall) {
+    EdgeNetwork& network = wall.Network();
+    network.JoinPostponed();
+    return SurroundingsOf(wall, network.EdgesInPlaceOf(wall));
+}
 
 WallSurroundings SurroundingsOf(TZKWalls& wall, const TArchEdgeList& edges) {
     WallSurroundings seen;
@@ -135,7 +140,9 @@ WallSurroundings SurroundingsOf(TZKWalls& wall, const TArchEdgeList& edges) {
         std::sort(seen.links.begin() + firstLink, seen.links.end(),
                   [](const auto& a, const auto& b) { return LinkOrder(a) < LinkOrder(b); });
         const auto firstOpening = std::ssize(seen.openings);
-        for (const TZKArch* opening : edge->OpeningsOnEdge()) seen.openings.push_back(opening);
+        for (const TArchEdge* link : edge->links) {
+            if (edge->IsOpeningEdge(*link)) seen.openings.push_back(link->owner);
+        }
         std::sort(seen.openings.begin() + firstOpening, seen.openings.end());
         seen.edges.push_back({.shape = *edge,
                               .covered = edge->covered,

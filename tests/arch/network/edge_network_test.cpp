@@ -197,7 +197,7 @@ TEST(PlanGrid, NumbersTheCellsOfAPlaceAsRoundingDownWould) {
 
 // Reoccupying leaves a grid as vacating and occupying each box anew would: the same cells held, and the same found
 // near every place, whether the object stays in its cells, moves within them or out of them, grows too large for
-// cells, or has no box left.
+// cells, or has no box left; and once more from there, to the next.
 TEST_F(Network, ReoccupiesAsVacatingAndOccupyingAnewWould) {
     TZKArch& moving = Wall({0, 0}, {100, 0});
     TZKArch& staying = Wall({0, 100}, {100, 100});
@@ -219,10 +219,12 @@ TEST_F(Network, ReoccupiesAsVacatingAndOccupyingAnewWould) {
             grid->Occupy(moving, start);
             grid->Occupy(staying, start);
         }
-        reoccupied.Reoccupy(moving, moves[i]);
-        anew.Vacate(moving);
-        for (const Box& box : moves[i]) anew.Occupy(moving, box);
-        for (const Box& probe : probes) EXPECT_EQ(reoccupied.Near(probe), anew.Near(probe)) << i;
+        for (const std::vector<Box>& boxes : {moves[i], moves[(i + 1) % moves.size()]}) {
+            reoccupied.Reoccupy(moving, boxes);
+            anew.Vacate(moving);
+            for (const Box& box : boxes) anew.Occupy(moving, box);
+            for (const Box& probe : probes) EXPECT_EQ(reoccupied.Near(probe), anew.Near(probe)) << i;
+        }
         EXPECT_EQ(reoccupied.Occupies(moving), anew.Occupies(moving)) << i;
         EXPECT_EQ(reoccupied.Vacate(moving), anew.Vacate(moving)) << i;
         EXPECT_EQ(reoccupied.Vacate(staying), anew.Vacate(staying)) << i;

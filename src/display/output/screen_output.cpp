@@ -286,8 +286,11 @@ bool ScreenOutput::ShowKept(lgl_addr entity, std::uint64_t key) {
     return shown.has_value();
 }
 
+// Most of what an undo brings back is not listed, and there is nothing to take off.
 void ScreenOutput::Forget(lgl_addr entity) {
-    if (const std::optional<ListedEntity> listed = list_.Find(entity)) damage_.Grow(listed->extents);
+    const std::optional<ListedEntity> listed = list_.Find(entity);
+    if (!listed) return;
+    damage_.Grow(listed->extents);
     list_.Remove(entity);
 }
 

@@ -16,7 +16,6 @@
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/views/view.h"
 #include "kernel/records/hooks.h"
-#include "kernel/store/entity_fields.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -74,11 +73,10 @@ std::optional<std::uint64_t> EraseListedAt(Drawing& drawing, lgl_addr entity) {
         return std::nullopt;
     }
     const ScopedDrawing current(drawing);
-    const std::optional<std::uint64_t> kept = screen->Output().EraseListed(entity);
-    if (kept && IsObjectEntityKind(stored::Kind.Get(drawing.Store(), entity))) {
-        ObjectIndex(drawing).InvalidateEntity(entity);
-    }
-    return kept;
+    const std::optional<ScreenOutput::ListedErase> erased = screen->Output().EraseListedEntity(entity);
+    if (!erased) return std::nullopt;
+    if (IsObjectEntityKind(erased->kind)) ObjectIndex(drawing).InvalidateEntity(entity);
+    return erased->key;
 }
 
 void DrawEntRec(DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) {

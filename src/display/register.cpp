@@ -75,8 +75,9 @@ void DrawOrEraseLayer(const TLayerRec& layer) {
 
 // A changed entity stays listed as it was drawn, so that it can still be erased; but bare extents would go stale.
 void OnEntityChanged(Drawing& drawing, lgl_addr entity, EntityChange change) {
-    if (!IsOnShow(drawing) || (change == EntityChange::Changed && !DisplayListOf(drawing).KeepsOnlyExtents())) return;
-    ScreenOf(drawing).Output().Forget(entity);
+    Screen* screen = drawing.Find<Screen>();
+    if (!screen || (change == EntityChange::Changed && !DisplayListOf(drawing).KeepsOnlyExtents())) return;
+    screen->Output().Forget(entity);
 }
 
 void OnViewChanged(Drawing& drawing) {

@@ -262,6 +262,11 @@ bool ScreenOutput::IsOutOfView(lgl_addr entity) const {
 }
 
 std::optional<std::uint64_t> ScreenOutput::EraseListed(lgl_addr entity) {
+    const std::optional<ListedErase> erased = EraseListedEntity(entity);
+    return erased ? std::optional(erased->key) : std::nullopt;
+}
+
+std::optional<ScreenOutput::ListedErase> ScreenOutput::EraseListedEntity(lgl_addr entity) {
     const std::optional<ListedEntity> listed = list_.IsFull() ? list_.Find(entity) : std::nullopt;
     if (!listed) return std::nullopt;
     if (leavesErasedToRepair) {
@@ -271,7 +276,8 @@ std::optional<std::uint64_t> ScreenOutput::EraseListed(lgl_addr entity) {
     }
     damage_.Grow(listed->extents);
     // Kept, so that an undo can show it again rather than draw it anew.
-    return list_.Hide(entity);
+    const std::optional<std::uint64_t> key = list_.Hide(entity);
+    return key ? std::optional(ListedErase{*key, listed->kind}) : std::nullopt;
 }
 
 bool ScreenOutput::ShowKept(lgl_addr entity, std::uint64_t key) {
@@ -280,8 +286,11 @@ bool ScreenOutput::ShowKept(lgl_addr entity, std::uint64_t key) {
     return shown.has_value();
 }
 
+// Most of what an undo brings back is not listed, and there is nothing to take off.
 void ScreenOutput::Forget(lgl_addr entity) {
-    if (const std::optional<ListedEntity> listed = list_.Find(entity)) damage_.Grow(listed->extents);
+    const std::optional<ListedEntity> listed = list_.Find(entity);
+    if (!listed) return;
+    damage_.Grow(listed->extents);
     list_.Remove(entity);
 }
 

@@ -26,6 +26,12 @@ public:
     bool SettlesForTextBox(int colour) override;
     bool IsOutOfView(lgl_addr entity) const override;
     std::optional<std::uint64_t> EraseListed(lgl_addr entity) override;
+    // As EraseListed, with the kind of the entity as the list holds it, which spares reading its record.
+    struct ListedErase {
+        std::uint64_t key;
+        EntityKind kind;
+    };
+    std::optional<ListedErase> EraseListedEntity(lgl_addr entity);
     // While on, EraseListed paints nothing over what it takes off the list, and leaves its pixels to a repair, which
     // then owes them (see TakeOwedPixels).
     bool leavesErasedToRepair = false;

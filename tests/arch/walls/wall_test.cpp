@@ -11,6 +11,7 @@
 #include "arch/walls/wall_entities.h"
 #include "arch/walls/wall_shape.h"
 #include "display/dispatch/draw_ent.h"
+#include "display/draw_entity.h"
 #include "display/list/display_list.h"
 #include "display/output/picture_sink.h"
 #include "display/output/screen_output.h"
@@ -467,6 +468,25 @@ TEST_F(WallExtents, WallsThatAnUndoBringsBackAreListedAgain) {
         RebuildChangedArches(*drawing);
         EXPECT_THAT(listed(), ElementsAre(true, true));
     }
+}
+
+// Taken off the screen by the list alone, a wall leaves what it generated out of date, as drawing it in erase mode
+// would; a line, which has nothing generated, goes too. What is not listed is left to be drawn.
+TEST_F(WallExtents, AnEraseFromTheListRetiresWhatAWallGenerated) {
+    ShowWholePlan();
+    const auto wall = AddWall(*drawing, {.points = {{100, 100}, {1000, 100}}});
+    ASSERT_TRUE(wall);
+    TEntityRec line = InitEntity(EntityKind::Line);
+    line.line = {{100, 500}, {1000, 500}};
+    ASSERT_TRUE(AddEntityToLayer(line, drawing->Vars().style, drawing->Vars().layers.current));
+    RedrawAll(*drawing);
+    TZKEntityObj& object = *ObjectIndex(*drawing).ObjectOf(wall->addr);
+    ASSERT_TRUE(object.HasCurrentGeometry(BuiltParts::Plan));
+
+    EXPECT_TRUE(EraseListedAt(*drawing, wall->addr));
+    EXPECT_FALSE(object.HasCurrentGeometry(BuiltParts::Plan));
+    EXPECT_TRUE(EraseListedAt(*drawing, line.addr));
+    EXPECT_FALSE(EraseListedAt(*drawing, line.addr)) << "no longer listed";
 }
 
 // What the screen's list holds of an object and each part within it, and where.

@@ -247,6 +247,42 @@ TEST_F(JournalTest, KeepsEntitiesAddedInBulkAsOneRecordUntilAnotherNeedsThem) {
     EXPECT_TRUE(IsSound(*drawing));
 }
 
+// A bulk record makes the records of its entities only when it is first undone: the history says the same before and
+// after, and undo and redo give back what was there, a polyline's vertices too.
+TEST_F(JournalTest, NamesAndGivesBackEntitiesAddedInBulkAlikeBeforeAndAfterTheirFirstUndo) {
+    const int before = Journal().Count();
+    const std::size_t emptyStore = drawing->Store().BlocksUsed();
+    {
+        const BulkAdding bulk(*drawing);
+        AddLine(1);
+    }
+    Stop();
+    {
+        const BulkAdding bulk(*drawing);
+        AddPolyline({{0, 0}, {100, 0}, {100, 100}});
+        AddLine(2);
+        AddLine(3);
+    }
+    Stop();
+    const std::vector<std::string> named = History(before);
+    EXPECT_THAT(named, Contains(StartsWith("Add Entity  (Line at address: ")));
+    EXPECT_THAT(named, Contains(StartsWith("Add 3 Entities, from (Polyline at address: ")));
+    const std::size_t added = drawing->Store().BlocksUsed();
+    const std::vector<int> lines = Lines();
+
+    Journal().Undo();
+    EXPECT_THAT(Lines(), ElementsAre(1));
+    Journal().Undo();
+    EXPECT_THAT(Lines(), IsEmpty());
+    EXPECT_EQ(drawing->Store().BlocksUsed(), emptyStore);
+    Journal().Redo();
+    Journal().Redo();
+    EXPECT_EQ(Lines(), lines);
+    EXPECT_EQ(drawing->Store().BlocksUsed(), added);
+    EXPECT_EQ(History(before), named);
+    EXPECT_TRUE(IsSound(*drawing));
+}
+
 // Lines with attributes, and a polyline with a void, on two layers, and a line on a locked layer.
 class ErasureTest : public JournalTest {
 protected:

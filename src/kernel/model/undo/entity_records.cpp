@@ -108,11 +108,22 @@ protected:
             ChainImage image = ImageOf(replay.store, ent.addr, role);
             Look(replay, ent.addr, image);
             snapshot_.Keep(replay, ent.addr, std::move(image), ShapeOf(role, kind_), std::move(attributes));
-        } else if (const ChainEnds* vertices = VertexChainOf(ent)) {
-            replay.firstLast.NoteWritten(subject_, *vertices);
+        } else {
+            NoteAdded(replay, subject_, ent);
         }
     }
 
+    // The record of an addition that was noted with NoteAdded when the entity came.
+    TZKUndoRecAddDelShape(TrackedAddress subject, Role role, EntityKind kind)
+        : TZKUndoRecAddDel(subject, Edit::Add), role_(role), kind_(kind) {}
+
+public:
+    // What the journal learns of an entity when it comes, whether its record is made then or later.
+    static void NoteAdded(Replay& replay, TrackedAddress subject, const TEntityRec& ent) {
+        if (const ChainEnds* vertices = VertexChainOf(ent)) replay.firstLast.NoteWritten(subject, *vertices);
+    }
+
+protected:
     void TakeOut(Replay& replay, lgl_addr address, ChainEnds& chain) {
         ChainImage image = ImageOf(replay.store, address, role_);
         Look(replay, address, image);
@@ -159,6 +170,10 @@ public:
             attributeSubjects_.push_back(attribute.subject);
         }
     }
+
+    // The record of an addition whose entity the journal noted when it came.
+    TZKUndoRecAddDelEnt(TrackedAddress subject, EntityKind kind, std::uint32_t sets)
+        : TZKUndoRecAddDelShape(subject, Role::Entity, kind), sets_(sets) {}
 
     std::string Label() const { return EntityLabel(kind_, subject_); }
     bool DeletesEntity() const override { return edit_ == Edit::Delete; }
@@ -349,13 +364,16 @@ private:
 class TZKUndoBuf::TZKUndoRecAddEnts final : public TZKUndoRecBase {
 public:
     void Add(Replay& replay, const TEntityRec& ent) {
-        added_.emplace_back(replay, Edit::Add, ent);
+        const TrackedAddress subject = replay.Track(ent.addr);
+        TZKUndoRecAddDelShape::NoteAdded(replay, subject, ent);
+        coming_.push_back({subject, ent.kind, ent.selectionBits});
         last_ = ent.addr;
     }
     // The entity added last, for as long as the record is being made.
     lgl_addr Last() const { return last_; }
 
     void Apply(Replay& replay, Direction direction) override {
+        MakeRecords();
         const LayerHold hold(replay.drawing);
         if (direction == Direction::Undo) {
             for (auto each = added_.rbegin(); each != added_.rend(); ++each) each->Apply(replay, direction);
@@ -365,13 +383,28 @@ public:
     }
 
     std::string Describe() const override {
-        if (added_.size() == 1) return added_.front().Describe();
-        return fmt::format("Add {} Entities, from{} to{}", added_.size(), added_.front().Label(),
-                           added_.back().Label());
+        const auto label = [](const Coming& entity) { return EntityLabel(entity.kind, entity.subject); };
+        if (coming_.size() == 1) return "Add Entity " + label(coming_.front());
+        return fmt::format("Add {} Entities, from{} to{}", coming_.size(), label(coming_.front()),
+                           label(coming_.back()));
     }
 
 private:
-    std::deque<TZKUndoRecAddDelEnt> added_;  // in the order in which they came
+    // What the record of each entity needs until it is first undone, in a small part of its room: an import of tens
+    // of thousands of entities that nobody undoes holds no more than this.
+    struct Coming {
+        TrackedAddress subject;
+        EntityKind kind;
+        std::uint32_t sets;
+    };
+
+    void MakeRecords() {
+        if (!added_.empty()) return;
+        for (const Coming& entity : coming_) added_.emplace_back(entity.subject, entity.kind, entity.sets);
+    }
+
+    std::deque<Coming> coming_;              // in the order in which they came, which names the record
+    std::deque<TZKUndoRecAddDelEnt> added_;  // their records, from the first undo on
     lgl_addr last_;
 };
 

@@ -65,21 +65,22 @@ std::vector<EntityHead> Walk(Drawing& drawing) {
     while (!open.empty()) {
         for (std::size_t i = 0; i < open.size();) {
             Strand& strand = *open[i];
-            if (!store.IsAllocated(strand.at)) {
+            // The fields lie in the first block, which is fetched once; the pointer lasts until the next fetch.
+            const Block* const block = store.GetAllocatedBlockPtr(strand.at);
+            if (!block) {
                 open[i] = open.back();
                 open.pop_back();
                 continue;
             }
             strand.guard.Visit(strand.at);
-            // The fields lie in the first block, which is fetched once; the pointer lasts until the next fetch.
-            const Block& head = *store.GetBlockPtr(strand.at);
+            const Block& head = *block;
             strand.heads.push_back({.addr = strand.at,
                                     .layer = strand.layer,
                                     .kind = head.Get<EntityKind>(stored::Kind.position),
                                     .selectionBits = head.Get<std::uint32_t>(stored::SelectionBits.position),
                                     .flags = head.Get<std::uint32_t>(EntityMark::Flags.position)});
             strand.at = head.Get<lgl_addr>(stored::Next.position);
-            if (store.IsAllocated(strand.at)) __builtin_prefetch(store.GetBlockPtr(strand.at));
+            if (const Block* next = store.GetAllocatedBlockPtr(strand.at)) __builtin_prefetch(next);
             ++i;
         }
     }

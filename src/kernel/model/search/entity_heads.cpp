@@ -39,14 +39,15 @@ SharedEntityHeads::Seen SharedEntityHeads::StateOf(const TDrawingStore& store) {
             .layers = store.heads.layers};
 }
 
-std::vector<EntityHead> EntityHeads(Drawing& drawing) {
-    if (!sharing) return Walk(drawing);
+EntityHeadList EntityHeads(Drawing& drawing) {
+    if (!sharing) return EntityHeadList(std::make_shared<const std::vector<EntityHead>>(Walk(drawing)));
     const SharedEntityHeads::Seen now = SharedEntityHeads::StateOf(drawing.Store());
     if (sharing->seen_ != now) {
-        sharing->heads_ = Walk(drawing);  // a walk that raises leaves what was seen unchanged
+        // A walk that raises leaves what was seen unchanged.
+        sharing->heads_ = std::make_shared<const std::vector<EntityHead>>(Walk(drawing));
         sharing->seen_ = now;
     }
-    return sharing->heads_;
+    return EntityHeadList(sharing->heads_);
 }
 
 namespace {

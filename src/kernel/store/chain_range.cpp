@@ -1,7 +1,6 @@
 #include "kernel/store/chain_range.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "kernel/store/db_error.h"
 #include "kernel/store/store.h"
@@ -14,7 +13,8 @@ void ChainGuard::Visit(lgl_addr address) {
     const bool cameRound = steps_ > 0 && address == landmark_ && store_->BlocksFreed() == freedAtLandmark_;
     const auto longestWalk = static_cast<std::uint64_t>(std::max(store_->PageCount(), MaxStorePages)) * BlocksPerPage;
     if (cameRound || ++steps_ > longestWalk) RaiseDbError(DbError::ChainLoops);
-    if (std::has_single_bit(steps_)) {
+    // At a power of two; std::has_single_bit would call the library's bit count on every step, on this target.
+    if ((steps_ & (steps_ - 1)) == 0) {
         landmark_ = address;
         freedAtLandmark_ = store_->BlocksFreed();
     }

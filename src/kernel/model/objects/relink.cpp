@@ -46,7 +46,7 @@ void RelinkSmartEntitiesInChain(Drawing& drawing, lgl_addr first, Stamp stamp) {
 
 // Layer by layer, as if each chain were relinked in turn, but found in one walk of the whole drawing.
 void RelinkDrawingSmartEntities(Drawing& drawing) {
-    const std::vector<EntityHead> heads = EntityHeads(drawing);
+    const EntityHeadList heads = EntityHeads(drawing);
     std::vector<lgl_addr> objects;
     for (auto head = heads.begin(); head != heads.end(); ++head) {
         if (IsObjectEntityKind(head->kind)) objects.push_back(head->addr);

@@ -39,14 +39,15 @@ SharedEntityHeads::Seen SharedEntityHeads::StateOf(const TDrawingStore& store) {
             .layers = store.heads.layers};
 }
 
-std::vector<EntityHead> EntityHeads(Drawing& drawing) {
-    if (!sharing) return Walk(drawing);
+EntityHeadList EntityHeads(Drawing& drawing) {
+    if (!sharing) return EntityHeadList(std::make_shared<const std::vector<EntityHead>>(Walk(drawing)));
     const SharedEntityHeads::Seen now = SharedEntityHeads::StateOf(drawing.Store());
     if (sharing->seen_ != now) {
-        sharing->heads_ = Walk(drawing);  // a walk that raises leaves what was seen unchanged
+        // A walk that raises leaves what was seen unchanged.
+        sharing->heads_ = std::make_shared<const std::vector<EntityHead>>(Walk(drawing));
         sharing->seen_ = now;
     }
-    return sharing->heads_;
+    return EntityHeadList(sharing->heads_);
 }
 
 namespace {
@@ -65,21 +66,22 @@ std::vector<EntityHead> Walk(Drawing& drawing) {
     while (!open.empty()) {
         for (std::size_t i = 0; i < open.size();) {
             Strand& strand = *open[i];
-            if (!store.IsAllocated(strand.at)) {
+            // The fields lie in the first block, which is fetched once; the pointer lasts until the next fetch.
+            const Block* const block = store.GetAllocatedBlockPtr(strand.at);
+            if (!block) {
                 open[i] = open.back();
                 open.pop_back();
                 continue;
             }
             strand.guard.Visit(strand.at);
-            // The fields lie in the first block, which is fetched once; the pointer lasts until the next fetch.
-            const Block& head = *store.GetBlockPtr(strand.at);
+            const Block& head = *block;
             strand.heads.push_back({.addr = strand.at,
                                     .layer = strand.layer,
                                     .kind = head.Get<EntityKind>(stored::Kind.position),
                                     .selectionBits = head.Get<std::uint32_t>(stored::SelectionBits.position),
                                     .flags = head.Get<std::uint32_t>(EntityMark::Flags.position)});
             strand.at = head.Get<lgl_addr>(stored::Next.position);
-            if (store.IsAllocated(strand.at)) __builtin_prefetch(store.GetBlockPtr(strand.at));
+            if (const Block* next = store.GetAllocatedBlockPtr(strand.at)) __builtin_prefetch(next);
             ++i;
         }
     }

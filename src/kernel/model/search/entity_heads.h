@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/scoped.h"
@@ -20,9 +21,23 @@ struct EntityHead {
     std::uint32_t flags;  // the entity's flag word, as stored::EntityMark reads it
 };
 
+// The heads that one walk found. Copies share them, and they stay as they were found whatever happens to the store.
+class EntityHeadList {
+public:
+    explicit EntityHeadList(std::shared_ptr<const std::vector<EntityHead>> heads) : heads_(std::move(heads)) {}
+
+    auto begin() const { return heads_->begin(); }
+    auto end() const { return heads_->end(); }
+    std::size_t size() const { return heads_->size(); }
+    const EntityHead& operator[](std::size_t index) const { return (*heads_)[index]; }
+
+private:
+    std::shared_ptr<const std::vector<EntityHead>> heads_;
+};
+
 // The entities of all layers, layer by layer in the order of their chains, as Entities(drawing) meets them. A chain
 // ends at the first link to a block that is not in use; one that runs in a circle raises DbError::ChainLoops.
-std::vector<EntityHead> EntityHeads(Drawing& drawing);
+EntityHeadList EntityHeads(Drawing& drawing);
 
 // While one lives, EntityHeads on this thread hands out again what it last found in a store for as long as that store
 // has not changed at all, so that the checks of an open share a walk. Only one list is kept, and only for the scope; an
@@ -33,7 +48,7 @@ public:
     ~SharedEntityHeads();
 
 private:
-    friend std::vector<EntityHead> EntityHeads(Drawing& drawing);
+    friend EntityHeadList EntityHeads(Drawing& drawing);
 
     struct Seen {
         std::uint64_t store = 0;  // its serial; none is 0
@@ -46,7 +61,7 @@ private:
     static Seen StateOf(const TDrawingStore& store);
 
     Seen seen_;
-    std::vector<EntityHead> heads_;
+    std::shared_ptr<const std::vector<EntityHead>> heads_;
 };
 
 }  // namespace zk

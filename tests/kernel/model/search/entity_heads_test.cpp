@@ -36,7 +36,7 @@ TEST_F(EntityHeadsTest, MeetWhatAWalkOfTheWholeDrawingMeetsInItsOrder) {
     ssAdd(SelectionSet{3}, hall);
 
     const std::vector<TEntityRec> walked = Entities(*drawing).ToVector();
-    const std::vector<EntityHead> heads = EntityHeads(drawing);
+    const EntityHeadList heads = EntityHeads(drawing);
     ASSERT_EQ(heads.size(), walked.size());
     for (std::size_t i = 0; i < heads.size(); ++i) {
         EXPECT_EQ(heads[i].addr, walked[i].addr);
@@ -50,7 +50,8 @@ TEST_F(EntityHeadsTest, MeetWhatAWalkOfTheWholeDrawingMeetsInItsOrder) {
     EXPECT_EQ(text->selectionBits, 1U << 3);
 }
 
-// What a scope hands out again must still be what a walk would find, whatever changed in between.
+// What a scope hands out again must still be what a walk would find, whatever changed in between, while a list
+// handed out before the change stays as it was found.
 TEST_F(EntityHeadsTest, ASharedListFollowsEveryChange) {
     const SharedEntityHeads sharing;
     TEntityRec door = AddLine(0, few);
@@ -66,10 +67,16 @@ TEST_F(EntityHeadsTest, ASharedListFollowsEveryChange) {
     };
     for (const auto& [change, make] : changes) {
         SCOPED_TRACE(change);
-        EntityHeads(drawing);
+        const EntityHeadList before = EntityHeads(drawing);
+        const std::vector<EntityHead> found(before.begin(), before.end());
         make();
+        ASSERT_EQ(before.size(), found.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(before[i].addr, found[i].addr);
+            EXPECT_EQ(before[i].selectionBits, found[i].selectionBits);
+        }
         const std::vector<TEntityRec> walked = Entities(*drawing).ToVector();
-        const std::vector<EntityHead> heads = EntityHeads(drawing);
+        const EntityHeadList heads = EntityHeads(drawing);
         ASSERT_EQ(heads.size(), walked.size());
         for (std::size_t i = 0; i < heads.size(); ++i) {
             EXPECT_EQ(heads[i].addr, walked[i].addr);

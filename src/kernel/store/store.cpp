@@ -127,7 +127,7 @@ bool TDrawingStore::ReadPageTable() {
 }
 
 void TDrawingStore::FlushDirtyPages() {
-    for (PageFrame& frame : ring_) {
+    for (PageFrame& frame : ring_.Frames()) {
         if (!WriteBack(frame)) RaiseDbError(DbError::FlushFailed);
     }
     ring_.ForgetReferences();

@@ -1,5 +1,6 @@
 #include "kernel/store/frame_ring.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 
@@ -11,7 +12,9 @@ namespace zk {
 // that has not been used.
 PageFrame& FrameRing::GetFreeFrame() {
     if (frames_.size() < capacity_) {
-        PageFrame& frame = frames_.emplace_back();
+        if (leftInRun_ == 0) MakeRun();
+        --leftInRun_;
+        PageFrame& frame = *frames_.emplace_back(nextInRun_++);
         frame.place_ = frames_.size() - 1;
         uses_.emplace_back();
         if (frame.place_ % WordBits == 0) clean_.push_back(0);
@@ -24,9 +27,17 @@ PageFrame& FrameRing::GetFreeFrame() {
     if (!best && referenced_ < frames_.size()) best = &FirstUnused();
     // Else every frame has been used, and a clean one costs less than a dirty one.
     if (!best) best = FirstClean(2);
-    if (!best) best = &frames_[head_];
+    if (!best) best = frames_[head_];
     head_ = head_ + 1 == frames_.size() ? 0 : head_ + 1;
     return *best;
+}
+
+void FrameRing::MakeRun() {
+    const std::size_t length =
+        std::min({std::max<std::size_t>(frames_.size(), 1), LongestRun, capacity_ - frames_.size()});
+    runs_.push_back(std::make_unique<PageFrame[]>(length));
+    nextInRun_ = runs_.back().get();
+    leftInRun_ = length;
 }
 
 PageFrame* FrameRing::FirstClean(int cost) {
@@ -42,7 +53,7 @@ PageFrame* FrameRing::FirstCleanIn(std::size_t from, std::size_t to, int cost) {
         for (; bits != 0; bits &= bits - 1) {
             const std::size_t place = word * WordBits + static_cast<std::size_t>(std::countr_zero(bits));
             if (place >= to) return nullptr;
-            if (ReuseCost(frames_[place]) <= cost) return &frames_[place];
+            if (ReuseCost(*frames_[place]) <= cost) return frames_[place];
         }
     }
     return nullptr;
@@ -50,10 +61,10 @@ PageFrame* FrameRing::FirstCleanIn(std::size_t from, std::size_t to, int cost) {
 
 PageFrame& FrameRing::FirstUnused() {
     for (std::size_t step = 0, place = head_; step < frames_.size(); ++step) {
-        if (uses_[place].lastUse != now_) return frames_[place];
+        if (uses_[place].lastUse != now_) return *frames_[place];
         place = place + 1 == frames_.size() ? 0 : place + 1;
     }
-    return frames_[head_];
+    return *frames_[head_];
 }
 
 // Losing a page that is in use is worse than having to write one back.

@@ -3,8 +3,9 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "kernel/store/block.h"
@@ -80,8 +81,9 @@ public:
     void BeginDerived() { ++derivedDepth_; }
     void EndDerived() { --derivedDepth_; }
 
-    auto begin() { return frames_.begin(); }
-    auto end() { return frames_.end(); }
+    auto Frames() {
+        return std::views::transform(frames_, [](PageFrame* frame) -> PageFrame& { return *frame; });
+    }
 
 private:
     using Word = std::uint64_t;
@@ -103,7 +105,16 @@ private:
         std::uint64_t lastUse = 0;
     };
 
-    std::deque<PageFrame> frames_;  // a deque, because frames never move
+    // A new frame is the first of a run made at once when the last is used up: each run as long as all before it, up
+    // to a bound and to the ring's size. So a store of one page has one frame, and a large one takes few allocations
+    // however many frames it grows to. Frames never move.
+    static constexpr std::size_t LongestRun = 64;
+    void MakeRun();
+
+    std::vector<std::unique_ptr<PageFrame[]>> runs_;
+    std::vector<PageFrame*> frames_;  // by place: those handed out
+    PageFrame* nextInRun_ = nullptr;
+    std::size_t leftInRun_ = 0;
     std::vector<FrameUse> uses_;
     std::vector<Word> clean_;  // a bit for each frame, set while it is clean
     std::size_t capacity_;

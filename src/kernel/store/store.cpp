@@ -50,14 +50,6 @@ void ForEachRunInOnePage(std::span<Address> blocks, const auto& visit) {
     }
 }
 
-void Include(std::set<int>& set, int member, bool included) {
-    if (included) {
-        set.insert(member);
-    } else {
-        set.erase(member);
-    }
-}
-
 }  // namespace
 
 void* CopyPlaces::Take(std::size_t bytes) {
@@ -127,7 +119,7 @@ bool TDrawingStore::ReadPageTable() {
 }
 
 void TDrawingStore::FlushDirtyPages() {
-    for (PageFrame& frame : ring_) {
+    for (PageFrame& frame : ring_.Frames()) {
         if (!WriteBack(frame)) RaiseDbError(DbError::FlushFailed);
     }
     ring_.ForgetReferences();
@@ -139,8 +131,8 @@ void TDrawingStore::CloseDrawingStore(Closing how) {
     if (how == Closing::Delete) file_->Delete();
     file_.reset();
     pages_.clear();
-    withRoom_.clear();
-    residentWithRoom_.clear();
+    withRoom_.Clear();
+    residentWithRoom_.Clear();
     ring_ = FrameRing(0);
     copyPlaces_.Clear();
     blocksUsed_ = 0;
@@ -297,8 +289,8 @@ void TDrawingStore::GiveBackEmptyPages() {
             page.frame->page.reset();
         }
         DropCopy(page);
-        withRoom_.erase(number);
-        residentWithRoom_.erase(number);
+        withRoom_.Include(number, false);
+        residentWithRoom_.Include(number, false);
         --blocksUsed_;
         pages_.pop_back();
     }
@@ -343,13 +335,13 @@ void TDrawingStore::NoteBlocksChanged(int page, int count, bool hadRoom) {
 
 void TDrawingStore::NoteRoom(int page) {
     const bool hasRoom = pages_[page].blocks.LowestFree().has_value();
-    Include(withRoom_, page, hasRoom);
-    Include(residentWithRoom_, page, hasRoom && pages_[page].frame);
+    withRoom_.Include(page, hasRoom);
+    residentWithRoom_.Include(page, hasRoom && pages_[page].frame);
 }
 
 std::optional<int> TDrawingStore::PageWithRoom() {
-    if (!residentWithRoom_.empty()) return *residentWithRoom_.begin();
-    if (!withRoom_.empty()) return *withRoom_.begin();
+    if (const auto page = residentWithRoom_.Lowest()) return page;
+    if (const auto page = withRoom_.Lowest()) return page;
     return AddPage();
 }
 

@@ -18,6 +18,7 @@
 #include "kernel/store/chain_heads.h"
 #include "kernel/store/frame_ring.h"
 #include "kernel/store/page_file.h"
+#include "kernel/store/page_set.h"
 
 namespace zk {
 
@@ -260,8 +261,8 @@ private:
     FrameRing ring_;
     CopyPlaces copyPlaces_;  // before the pages, whose copies give their places back as they go
     std::vector<Page> pages_;
-    std::set<int> withRoom_;
-    std::set<int> residentWithRoom_;
+    PageSet withRoom_;
+    PageSet residentWithRoom_;
     int blocksUsed_ = 0;
     std::uint64_t blocksFreed_ = 0;
     std::uint64_t allocationsRefused_ = 0;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -69,6 +70,31 @@ TEST(FrameRing, ChoosesTheFirstFrameFromTheHeadThatCostsLeast) {
                 if (frames[any]->page) ring.MarkDirty(*frames[any]);
             }
         }
+    }
+}
+
+// Frames are made in runs; each frame handed out while the ring grows is its own, keeps its place, and holds a whole
+// image, in a ring shorter than one run, one of several runs, and one that ends within a run.
+TEST(FrameRing, HandsOutFramesOfTheirOwnWhileItGrows) {
+    for (const std::size_t size : {1, 3, 25, 200}) {
+        FrameRing ring(size);
+        std::vector<PageFrame*> frames;
+        for (std::size_t place = 0; place < size; ++place) {
+            PageFrame& frame = ring.GetFreeFrame();
+            EXPECT_EQ(frame.Place(), place);
+            frame.image.fill(Block{.next = {static_cast<int>(place), BlockSize}});
+            frames.push_back(&frame);
+        }
+        for (std::size_t place = 0; place < size; ++place) {
+            EXPECT_TRUE(std::ranges::all_of(
+                frames[place]->image, [&](const Block& block) { return block.next.page == static_cast<int>(place); }))
+                << place << " of " << size;
+        }
+        std::vector<PageFrame*> walked;
+        for (PageFrame& frame : ring.Frames()) walked.push_back(&frame);
+        EXPECT_EQ(walked, frames);
+        // Once full, the ring reuses its own frames.
+        EXPECT_NE(std::ranges::find(frames, &ring.GetFreeFrame()), frames.end());
     }
 }
 

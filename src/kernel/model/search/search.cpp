@@ -375,6 +375,12 @@ struct KeptLinesCopy final : PageCopy {
     bool HasRoom() const { return count + (loose ? loose->count : 0) < MostLines; }
     bool HoldsLoose(int block) const { return loose && loose->at[block] != 0; }
     bool Stacks(int block) const { return block >= first && block < End() && (block - first) % LineBlocks == 0; }
+    // The stack's lines lie one above the other from its first, so the place of one is found from its address: that
+    // of the line with its head at `address` in `page`, the copy's, or -1 where the stack holds none there.
+    int StackPlace(lgl_addr address, int page) const {
+        if (address.page != page || address.offset % BlockSize != 0 || !Stacks(address.offset / BlockSize)) return -1;
+        return (address.offset / BlockSize - first) / LineBlocks;
+    }
     void AddLoose(const LineInPlace& line, lgl_addr linkOut, lgl_addr layer) {
         if (!loose) loose = std::make_unique<Loose>();
         loose->at[line.addr.offset / BlockSize] = static_cast<std::uint8_t>(loose->count + 1);
@@ -429,7 +435,9 @@ std::size_t ReadStackedLines(BlockRun& run, Walk& walk, lgl_addr& at, const Bloc
             !IsLine(image + above))
             break;
         ReadLine(std::bit_cast<lgl_addr>(here), StackedBlocks{top}, lines[count++]);
-        if (copy && copy->HasRoom() && !copy->HoldsLoose(block)) copy->lines[copy->count++] = lines[count - 1];
+        // A line the copy cannot take ends what it takes, or those after it would be held in its place.
+        if (copy && copy->End() == block && copy->HasRoom() && !copy->HoldsLoose(block))
+            copy->lines[copy->count++] = lines[count - 1];
         PrefetchLinesAbove(run, image + above, std::bit_cast<lgl_addr>(next));
         block = above;
         here = next;
@@ -550,8 +558,10 @@ CopiedLines ReadCopiedLines(const BlockRun& run, Walk& walk, lgl_addr& at, std::
     const std::size_t most = std::min<std::size_t>(room, static_cast<std::size_t>(std::max(walk.StepsLeft(), 0L)));
     const lgl_addr last = walk.LastToFollow();
     const int from = block / LineBlocks;
-    int to = from;
-    while (to < copy->count && static_cast<std::size_t>(to - from) < most && copy->lines[to].addr != last) ++to;
+    // The last line that the walk follows is found from its address, not by looking at each line's: that look waited
+    // on the memory of every line.
+    int to = from + static_cast<int>(std::min(most, static_cast<std::size_t>(copy->count - from)));
+    if (const int stop = copy->StackPlace(last, at.page); stop >= from && stop < to) to = stop;
     const auto count = static_cast<std::size_t>(to - from);
     if (count == 0) return {};
     const std::span<const LineInPlace> lines = std::span(copy->lines).subspan(static_cast<std::size_t>(from), count);

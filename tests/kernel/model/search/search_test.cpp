@@ -391,6 +391,40 @@ TEST_F(SearchTest, AWalkInRunsReadsAStackOfLinesAsAWholeWalkDoes) {
     }
 }
 
+// A walk after the first reads a stack from the copies kept beside its pages, and where the layer now ends within a
+// copy it ends there, whichever line of the copy that is.
+TEST_F(SearchTest, AWalkInRunsReadingAStackFromItsCopiesEndsWithTheLayer) {
+    const lgl_addr layer = AddLayer();
+    std::vector<TEntityRec> stack;
+    for (int number = 0; number < 80; ++number) stack.push_back(AddLine(number, layer));
+    const auto inRuns = [&] {
+        std::vector<lgl_addr> met;
+        LineRunWalk walk(mode);
+        for (;;) {
+            for (const LineInPlace& line : walk.Lines()) met.push_back(line.addr);
+            const TEntityRec* ent = walk.Entity();
+            if (!ent) return met;
+            met.push_back(ent->addr);
+        }
+    };
+    mode = mode_init();
+    mode_1lyr(mode, layer);
+    ASSERT_EQ(inRuns().size(), stack.size());  // the copies are kept
+    for (const int end : {0, 1, 17, 39, 40, 41, 63, 78, 79}) {
+        TLayerRec shortened = GetLayerChecked(CurrentDrawing(), layer);
+        shortened.entities.last = stack[static_cast<std::size_t>(end)].addr;
+        lyr_put(shortened);
+        mode = mode_init();
+        mode_1lyr(mode, layer);
+        mode_stp(mode);
+        std::vector<lgl_addr> expected;
+        for (const TEntityRec& ent : Entities(mode)) expected.push_back(ent.addr);
+        ASSERT_EQ(expected.size(), static_cast<std::size_t>(end) + 1) << end;
+        EXPECT_EQ(inRuns(), expected) << end;
+        EXPECT_EQ(inRuns(), expected) << end;
+    }
+}
+
 // Lines of layers filled by turns lie apart in their pages, and a walk keeps each beside its page on its own: the walks
 // after the first read them from there, and see a change made since.
 TEST_F(SearchTest, AWalkInRunsReadsLinesOfLayersFilledByTurnsAsAWholeWalkDoes) {

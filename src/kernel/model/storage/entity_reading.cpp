@@ -11,18 +11,23 @@
 namespace zk {
 namespace {
 
-Matrix RepairedMatrix(const TEntityRec& ent) {
+// Nothing when the matrix is sound. A cell that mat_fixbad replaces was never the identity's 0 or 1, so what it gives
+// always differs from the record's matrix; only the ellipse's repair may leave it as it was.
+std::optional<Matrix> RepairedMatrix(const TEntityRec& ent) {
     const auto correction = MatrixCorrection{Prefs().matrixCorrection};
-    const Matrix plausible = mat_fixbad(ent.matrix, correction).value_or(ent.matrix);
-    return ent.kind == EntityKind::Ellipse ? mat_fixdiag(plausible, correction) : plausible;
+    std::optional<Matrix> repaired = mat_fixbad(ent.matrix, correction);
+    if (ent.kind != EntityKind::Ellipse) return repaired;
+    const Matrix diagonal = mat_fixdiag(repaired.value_or(ent.matrix), correction);
+    if (diagonal == ent.matrix) return std::nullopt;
+    return diagonal;
 }
 
 bool RepairRecordMatrix(TEntityRec& ent) {
     using enum EntityKind;
     if (IsOneOf(ent.kind, Line, Line3d, Bezier, BSpline, Marker, Dimension) || ent.matrix == Matrix{}) return false;
-    const Matrix repaired = RepairedMatrix(ent);
-    if (repaired == ent.matrix) return false;
-    ent.matrix = repaired;
+    const std::optional<Matrix> repaired = RepairedMatrix(ent);
+    if (!repaired) return false;
+    ent.matrix = *repaired;
     return true;
 }
 

@@ -346,6 +346,7 @@ TEST_F(Storage, AReadRepairsAStoredMatrixAsThePlainRepairsWould) {
         withCell(0, 0, 0),
         withCell(1, 1, 0),
         withCell(0, 1, -0.0),
+        withCell(3, 2, -0.0),
         withCell(0, 0, std::nan("")),
         withCell(2, 1, std::numeric_limits<double>::infinity()),
         withCell(1, 2, 1e-200),
@@ -361,7 +362,9 @@ TEST_F(Storage, AReadRepairsAStoredMatrixAsThePlainRepairsWould) {
             TEntityRec stored;
             ASSERT_TRUE(ReadEntityBlocks(Store(), ent.addr, stored));
             const Matrix plausible = mat_fixbad(stored.matrix, correction).value_or(stored.matrix);
-            const Matrix expected = kind == Ellipse ? mat_fixdiag(plausible, correction) : plausible;
+            const Matrix repaired = kind == Ellipse ? mat_fixdiag(plausible, correction) : plausible;
+            // A matrix that equals its repair keeps its own bits, a -0 among them.
+            const Matrix expected = repaired == stored.matrix ? stored.matrix : repaired;
 
             const TEntityRec read = Get(ent.addr);
             EXPECT_EQ(std::memcmp(&read.matrix, &expected, sizeof(Matrix)), 0);

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "base/settings/preferences.h"
 #include "geometry/space/matrix_repair.h"
 #include "kernel/model/storage/entity_hooks.h"
@@ -11,18 +13,30 @@
 namespace zk {
 namespace {
 
-Matrix RepairedMatrix(const TEntityRec& ent) {
+// Nothing when the matrix is sound. A cell that mat_fixbad replaces was never the identity's 0 or 1, so what it gives
+// always differs from the record's matrix; only the ellipse's repair may leave it as it was.
+std::optional<Matrix> RepairedMatrix(const TEntityRec& ent) {
     const auto correction = MatrixCorrection{Prefs().matrixCorrection};
-    const Matrix plausible = mat_fixbad(ent.matrix, correction).value_or(ent.matrix);
-    return ent.kind == EntityKind::Ellipse ? mat_fixdiag(plausible, correction) : plausible;
+    std::optional<Matrix> repaired = mat_fixbad(ent.matrix, correction);
+    if (ent.kind != EntityKind::Ellipse) return repaired;
+    const Matrix diagonal = mat_fixdiag(repaired.value_or(ent.matrix), correction);
+    if (diagonal == ent.matrix) return std::nullopt;
+    return diagonal;
+}
+
+// Most records hold the identity, and byte for byte it is told in a few wide compares where the cells' own compare
+// takes one for each; a matrix that only equals it, with a -0 cell, is sound and goes the long way.
+bool IsIdentityBits(const Matrix& m) {
+    static constexpr Matrix identity;
+    return std::memcmp(&m, &identity, sizeof(Matrix)) == 0;
 }
 
 bool RepairRecordMatrix(TEntityRec& ent) {
     using enum EntityKind;
-    if (IsOneOf(ent.kind, Line, Line3d, Bezier, BSpline, Marker, Dimension) || ent.matrix == Matrix{}) return false;
-    const Matrix repaired = RepairedMatrix(ent);
-    if (repaired == ent.matrix) return false;
-    ent.matrix = repaired;
+    if (IsOneOf(ent.kind, Line, Line3d, Bezier, BSpline, Marker, Dimension) || IsIdentityBits(ent.matrix)) return false;
+    const std::optional<Matrix> repaired = RepairedMatrix(ent);
+    if (!repaired) return false;
+    ent.matrix = *repaired;
     return true;
 }
 

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
+#include "geometry/space/matrix_repair.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/objects/class_registry.h"
 #include "kernel/model/storage/entity_layout.h"
@@ -318,4 +323,56 @@ TEST_F(Storage, ADamagedMatrixIsRepairedInTheStoreOnlyWhereThatIsAllowed) {
 }
 
 }  // namespace
+// The repair that a read makes of a stored matrix: the implausible cells go, and an ellipse also loses its translation
+// and any collapsed axis. The store is written only when that changed anything.
+TEST_F(Storage, AReadRepairsAStoredMatrixAsThePlainRepairsWould) {
+    const auto correction = MatrixCorrection::On;
+    const auto withCell = [](int row, int column, double value) {
+        Matrix m;
+        m.cell[row][column] = value;
+        return m;
+    };
+    Matrix turned;
+    turned.cell[0][0] = turned.cell[1][1] = 0;
+    turned.cell[0][1] = 1;
+    turned.cell[1][0] = -1;
+    Matrix scaledAndMoved = withCell(3, 0, 4);
+    scaledAndMoved.cell[0][0] = 2.5;
+    scaledAndMoved.cell[3][1] = -7;
+    const std::vector<Matrix> matrices{
+        Matrix{},
+        turned,
+        scaledAndMoved,
+        withCell(0, 0, 0),
+        withCell(1, 1, 0),
+        withCell(0, 1, -0.0),
+        withCell(3, 2, -0.0),
+        withCell(0, 0, std::nan("")),
+        withCell(2, 1, std::numeric_limits<double>::infinity()),
+        withCell(1, 2, 1e-200),
+        withCell(3, 2, 1e200),
+        withCell(2, 0, std::numeric_limits<double>::denorm_min()),
+    };
+    for (const EntityKind kind : {Cone, Ellipse, SymbolRef, Polygon, EntityKind::Circle}) {
+        TEntityRec ent = Added(New(kind));
+        for (std::size_t i = 0; i < matrices.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", matrix " << i);
+            ent.matrix = matrices[i];
+            WriteEntityBlocks(Store(), ent);
+            TEntityRec stored;
+            ASSERT_TRUE(ReadEntityBlocks(Store(), ent.addr, stored));
+            const Matrix plausible = mat_fixbad(stored.matrix, correction).value_or(stored.matrix);
+            const Matrix repaired = kind == Ellipse ? mat_fixdiag(plausible, correction) : plausible;
+            // A matrix that equals its repair keeps its own bits, a -0 among them.
+            const Matrix expected = repaired == stored.matrix ? stored.matrix : repaired;
+
+            const TEntityRec read = Get(ent.addr);
+            EXPECT_EQ(std::memcmp(&read.matrix, &expected, sizeof(Matrix)), 0);
+            TEntityRec rewritten;
+            ASSERT_TRUE(ReadEntityBlocks(Store(), ent.addr, rewritten));
+            EXPECT_EQ(std::memcmp(&rewritten.matrix, &expected, sizeof(Matrix)), 0);
+        }
+    }
+}
+
 }  // namespace zk

@@ -10,6 +10,7 @@
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/pipe/draw_mode.h"
+#include "kernel/model/storage/entity_layout.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/switches.h"
@@ -18,10 +19,22 @@
 namespace zk {
 namespace {
 
+// An object's change reads of its entity only the address, the layer and the style, which lie in the head; an object
+// not yet in the index is loaded from the whole record.
 void RegenerateObject(Drawing& drawing, lgl_addr entity) {
-    if (!IsObjectEntityKind(stored::Kind.Get(drawing.Store(), entity))) return;
-    const std::optional<TEntityRec> ent = DbGetEntity(drawing, entity);
-    if (TZKEntityObj* object = ent ? ObjectOf(*ent) : nullptr) object->RegenerateFrom(*ent);
+    TDrawingStore& store = drawing.Store();
+    if (!IsObjectEntityKind(stored::Kind.Get(store, entity))) return;
+    TZKEntityObj* known = ObjectIndex(drawing).ObjectOf(entity);
+    if (!known) {
+        const std::optional<TEntityRec> ent = DbGetEntity(drawing, entity);
+        if (TZKEntityObj* object = ent ? ObjectOf(*ent) : nullptr) object->RegenerateFrom(*ent);
+        return;
+    }
+    TEntityRec head;
+    if (known->IsWithdrawn() || !ReadEntityHeadBlocks(store, entity, head)) return;
+    head.addr = entity;
+    head.drawing = drawing;
+    known->RegenerateFrom(head);
 }
 
 // A layer is marked changed where it is held, as a walk of the journal holds them, or else where it is stored.

@@ -425,6 +425,60 @@ TEST_F(SearchTest, AWalkInRunsReadingAStackFromItsCopiesEndsWithTheLayer) {
     }
 }
 
+// A walk that stops after its first run leaves the copy of the page where it stopped open, to be taken on from there. A
+// line further up that a walk of that line alone then keeps as a loose one ends what a later read of the stack adds to
+// the copy, or the lines above it would be held in its place, and the walks after would read each in the place of the
+// one below.
+TEST_F(SearchTest, AStackTakenOnInAnOpenCopyEndsItsCopyAtALineTheCopyHoldsLoose) {
+    lgl_addr layer;
+    std::vector<TEntityRec> stack;
+    const auto walkLayer = [&](const TEntityRec& first, const TEntityRec& last) {
+        TLayerRec walked = GetLayerChecked(CurrentDrawing(), layer);
+        walked.entities.first = first.addr;
+        walked.entities.last = last.addr;
+        lyr_put(walked);
+        mode = mode_init();
+        mode_1lyr(mode, layer);
+        mode_stp(mode);
+    };
+    const auto inRuns = [&] {
+        std::vector<lgl_addr> met;
+        LineRunWalk walk(mode);
+        for (;;) {
+            for (const LineInPlace& line : walk.Lines()) met.push_back(line.addr);
+            const TEntityRec* ent = walk.Entity();
+            if (!ent) return met;
+            met.push_back(ent->addr);
+        }
+    };
+
+    // The first run begins some pages up the stack, so that the walks of the whole layer below take the copy on within
+    // a run of theirs, and ends a few lines below the top of its last page: a stack laid a line higher each time, until
+    // one does.
+    const lgl_addr below = AddLayer();
+    std::size_t stopped = 0;
+    for (int number = 0; stopped == 0; ++number) {
+        ASSERT_LT(number, 30);
+        AddLine(number, below);
+        layer = AddLayer();
+        stack.clear();
+        for (int line = 0; line < 1000; ++line) stack.push_back(AddLine(line, layer));
+        walkLayer(stack[200], stack.back());
+        const std::size_t end = 200 + LineRunWalk(mode).Lines().size();
+        ASSERT_LT(end + 3, stack.size());
+        if (stack[end + 3].addr.page == stack[end].addr.page) stopped = end;
+    }
+    const TEntityRec& loose = stack[stopped + 3];
+    walkLayer(loose, loose);
+    ASSERT_THAT(inRuns(), ElementsAre(loose.addr));
+
+    walkLayer(stack.front(), stack.back());
+    std::vector<lgl_addr> expected;
+    for (const TEntityRec& ent : stack) expected.push_back(ent.addr);
+    EXPECT_EQ(inRuns(), expected);  // takes the copy on
+    EXPECT_EQ(inRuns(), expected);  // reads from it
+}
+
 // Lines of layers filled by turns lie apart in their pages, and a walk keeps each beside its page on its own: the walks
 // after the first read them from there, and see a change made since.
 TEST_F(SearchTest, AWalkInRunsReadsLinesOfLayersFilledByTurnsAsAWholeWalkDoes) {

@@ -31,6 +31,11 @@ public:
     // Passes over an edge that is not finite.
     void AddHatchEdge(Point from, Point to);
     void AddLoop(std::span<const Point> corners);
+    // Empty again, keeping the room that its edges took.
+    void Clear() {
+        edges_.clear();
+        loop_ = 0;
+    }
 
     const std::vector<Edge>& Edges() const { return edges_; }
     int LoopCount() const { return loop_ + 1; }

@@ -62,6 +62,7 @@ struct PlacedHatchLine {
     };
 
     double angle = 0;
+    Point direction{1, 0};     // along `angle`, a unit vector that runs exactly along an axis when it nearly does
     Point origin;              // where the dashes of one line begin
     Point offset;              // from there to where those of the next line begin
     std::vector<Dash> dashes;  // none for a continuous line

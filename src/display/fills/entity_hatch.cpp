@@ -12,18 +12,26 @@ namespace zk {
 namespace {
 
 // Kept on each thread from one hatch to the next.
-thread_local HatchWork keptWork;
+thread_local std::optional<HatchWork> keptWork;
 thread_local bool keptWorkInUse = false;
+
+// Edges of a boundary that the kept work may keep room for: what one large hatch grew it to is let go after it.
+constexpr std::size_t MostKeptEdges = 4096;
 
 // The kept work, or work of its own for a hatch that is drawn while another is laid, from a line that the other hands
 // on.
 class WorkPlace : Pinned {
 public:
+    ~WorkPlace() {
+        if (kept_ && work_.boundary.Edges().capacity() > MostKeptEdges) keptWork.reset();
+    }
+
     HatchWork& Work() { return work_; }
 
 private:
+    const bool kept_ = !keptWorkInUse;
     std::optional<HatchWork> own_;
-    HatchWork& work_ = keptWorkInUse ? own_.emplace() : keptWork;
+    HatchWork& work_ = kept_ ? (keptWork ? *keptWork : keptWork.emplace()) : own_.emplace();
     Override<bool> inUse_{keptWorkInUse, true};
 };
 

@@ -1,6 +1,7 @@
 #include "display/fills/outline_paths.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "display/dispatch/drawer.h"
 #include "geometry/space/matrix_analysis.h"
@@ -14,16 +15,22 @@ namespace {
 // Room for the chords of a curve as the screen shows most, so that its path does not grow point by point.
 constexpr std::size_t DrawnRoom = 64;
 
-// For a drawer whose segments follow on from each other.
+// For a drawer whose segments follow on from each other: each is handed on from where the last one ended.
 class PathSink final : public PipeSink {
 public:
+    explicit PathSink(SegmentSink emit) : emit_(emit) {}
+
     void AddSegment(DrawPipe&, Point from, Point to, const Matrix& xform, const PenStyle&, DrawMode,
                     Drawing&) override {
-        if (path.empty()) path.push_back(xform_pnt(from, xform));
-        path.push_back(xform_pnt(to, xform));
+        if (!last_) last_ = xform_pnt(from, xform);
+        const Point next = xform_pnt(to, xform);
+        emit_(*last_, next);
+        last_ = next;
     }
 
-    std::vector<Point> path;
+private:
+    SegmentSink emit_;
+    std::optional<Point> last_;
 };
 
 }  // namespace
@@ -42,23 +49,38 @@ std::vector<Point> OutlinePaths::Of(TEntityRec ent) {
     if (IsPolygonKind(ent.kind)) return {ent.polygon.Vertices().begin(), ent.polygon.Vertices().end()};
     if (IsCurveKind(ent.kind)) return CurvePath(pipe_, ent);
     if (ent.kind == EntityKind::Polyline) return OfPolyline(ent);
+    if (!LaidAtBase(ent)) return {};
 
-    if (IsArcKind(ent.kind)) {
-        ent.arc.heightZ = ent.arc.baseZ;
-    } else if (ent.kind == EntityKind::Ellipse) {
-        ent.ellipse.heightZ = ent.ellipse.baseZ;
-    } else {
-        return {};
-    }
-    return Drawn(ent);
+    std::vector<Point> path;
+    path.reserve(DrawnRoom);
+    Drawn(ent, [&](Point from, Point to) {
+        if (path.empty()) path.push_back(from);
+        path.push_back(to);
+    });
+    return path;
 }
 
-std::vector<Point> OutlinePaths::Drawn(const TEntityRec& ent) {
-    PathSink sink;
-    sink.path.reserve(DrawnRoom);
+void OutlinePaths::Trace(TEntityRec ent, SegmentSink emit) {
+    // Most hatched entities are circles, whose chords need no path to be held in.
+    if (LaidAtBase(ent)) return Drawn(ent, emit);
+    const std::vector<Point> path = Of(ent);
+    for (std::size_t i = 1; i < path.size(); ++i) emit(path[i - 1], path[i]);
+}
+
+bool OutlinePaths::LaidAtBase(TEntityRec& ent) {
+    if (IsArcKind(ent.kind)) {
+        ent.arc.heightZ = ent.arc.baseZ;
+        return true;
+    }
+    if (ent.kind != EntityKind::Ellipse) return false;
+    ent.ellipse.heightZ = ent.ellipse.baseZ;
+    return true;
+}
+
+void OutlinePaths::Drawn(const TEntityRec& ent, SegmentSink emit) {
+    PathSink sink(emit);
     const Matrix identity;
     DrawerOf(ent.kind)({pipe_, DrawMode::Unlisted, identity, sink}, ent);
-    return std::move(sink.path);
 }
 
 std::vector<Point> OutlinePaths::OfPolyline(const TEntityRec& polyline) {

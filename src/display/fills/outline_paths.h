@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "geometry/regions/hatching.h"
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/records/entity.h"
 
@@ -16,9 +17,13 @@ public:
     // Of an arc, circle, ellipse, curve, polygon or slab at its base; of a polyline in its own coordinates. Voids are
     // left out.
     std::vector<Point> Of(TEntityRec ent);
+    // The same path as the segments from each of its points to the next.
+    void Trace(TEntityRec ent, SegmentSink emit);
 
 private:
-    std::vector<Point> Drawn(const TEntityRec& ent);
+    // Lays an arc, circle or ellipse at its base; false for any other kind.
+    static bool LaidAtBase(TEntityRec& ent);
+    void Drawn(const TEntityRec& ent, SegmentSink emit);
     std::vector<Point> OfPolyline(const TEntityRec& polyline);
 
     DrawPipe pipe_;

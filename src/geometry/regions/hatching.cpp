@@ -56,7 +56,7 @@ public:
     HatchSweep(const HatchBoundary& boundary, const PlacedHatchLine& family, IslandRule rule, SegmentSink emit,
                FunctionRef<bool()> goOn, HatchSweepRoom& room)
         : family_(family),
-          direction_(Direction(family.angle)),
+          direction_(family.direction),
           rule_(rule),
           emit_(emit),
           goOn_(goOn),
@@ -188,7 +188,8 @@ PlacedHatchLine TransformPatternLine(const THatchLineRec& line, const HatchPlace
     PlacedHatchLine placed;
     placed.angle = turn + line.angle;
     placed.origin = placement.origin + Turned(line.origin * scale, Direction(turn));
-    placed.offset = Turned(line.offset * scale, Direction(placed.angle));
+    placed.direction = Direction(placed.angle);
+    placed.offset = Turned(line.offset * scale, placed.direction);
     for (int i = 0; i < std::min<int>(line.dashCount, THatchLineRec::MaxDashes); ++i) {
         placed.dashes.push_back({std::abs(line.dashLengths[i]) * scale, line.penDown[i] != 0});
     }

@@ -31,6 +31,11 @@ public:
     // Passes over an edge that is not finite.
     void AddHatchEdge(Point from, Point to);
     void AddLoop(std::span<const Point> corners);
+    // Empty again, keeping the room that its edges took.
+    void Clear() {
+        edges_.clear();
+        loop_ = 0;
+    }
 
     const std::vector<Edge>& Edges() const { return edges_; }
     int LoopCount() const { return loop_ + 1; }
@@ -57,6 +62,7 @@ struct PlacedHatchLine {
     };
 
     double angle = 0;
+    Point direction{1, 0};     // along `angle`, a unit vector that runs exactly along an axis when it nearly does
     Point origin;              // where the dashes of one line begin
     Point offset;              // from there to where those of the next line begin
     std::vector<Dash> dashes;  // none for a continuous line

@@ -1,6 +1,7 @@
 #include "base/text/lines.h"
 #include "display/dispatch/draw_ent.h"
 #include "display/fills/areas.h"
+#include "display/fills/outline_paths.h"
 #include "display/output/canvas_output.h"
 #include "display/output/picture_sink.h"
 #include "geometry/space/transforms.h"
@@ -143,6 +144,31 @@ TEST_F(Fills, HatchesStayInsideAndFollowThePipeScaleUnlessTheyKeepTheirOwn) {
     pipe.hatchScale = {2, 2, 2};
     EXPECT_EQ(rowsDrawn(0), 3);
     EXPECT_EQ(rowsDrawn(HatchFollowsScale), 7);
+}
+
+// A hatch meets its boundary only while the traced segments are the very chords of the outline's path.
+TEST_F(Fills, AnOutlineIsTracedAlongThePointsOfItsPath) {
+    TEntityRec ellipse = InitEntity(EntityKind::Ellipse);
+    ellipse.ellipse = {.centre = {50, 50}, .radii = {40, 15}, .rotation = 0.3, .baseZ = 2, .heightZ = 9};
+    TEntityRec tilted = Square(10, 90);
+    tilted.polygon.vertices[2].z = 5;
+    TEntityRec halfDisc = ChainFigure({{{-40, 0}, -1}, {{40, 0}}});
+    halfDisc.polyline.closed = true;
+    const std::vector<TEntityRec> outlines{ArcFigure({{50, 50}, 35}, {0, TwoPi}, 4),
+                                           ArcFigure({{20, 30}, 12.5}, {0.2, 2.9}), ellipse, tilted, Added(halfDisc)};
+
+    OutlinePaths paths(pipe, setscale({1.5, 1.5, 1}) * settran({3, -7}));
+    for (const TEntityRec& outline : outlines) {
+        const std::vector<Point> path = paths.Of(outline);
+        std::vector<Point> traced;
+        paths.Trace(outline, [&](Point from, Point to) {
+            if (traced.empty()) traced.push_back(from);
+            EXPECT_EQ(from, traced.back());
+            traced.push_back(to);
+        });
+        EXPECT_GT(path.size(), 3u);
+        EXPECT_EQ(traced, path) << static_cast<int>(outline.kind);
+    }
 }
 
 }  // namespace

@@ -15,10 +15,18 @@ struct End {
     Point measured;
     Point foot;
     double inwards;  // along the dimension line
+    Point heading;   // the unit vector of `inwards`, found once for all that the end places
     double gap;      // before the extension line
     bool hasLine;    // its half of the dimension line, and its terminator
     bool hasExtension;
+
+    // On the dimension line, where pnt_polar would place it.
+    Point Along(double distance) const { return foot + Point{distance * heading.x, distance * heading.y}; }
 };
+
+End MakeEnd(Point measured, Point foot, double inwards, double gap, bool hasLine, bool hasExtension) {
+    return {measured, foot, inwards, sincos(1, inwards), gap, hasLine, hasExtension};
+}
 
 class Draughtsman {
 public:
@@ -26,30 +34,33 @@ public:
         : frame_(frame),
           dim_(frame.dim),
           layout_(layout),
-          ends_{
-              End{frame.AtBase(dim_.pt1), frame.line.from, frame.lineAngle, dim_.dmexo2, !dim_.dmnoline1, !dim_.dimse1},
-              End{frame.AtBase(dim_.pt2), frame.line.to, frame.lineAngle + Pi, dim_.dmexo1, !dim_.dmnoline2,
-                  !dim_.dimse2}} {}
+          ends_{MakeEnd(frame.AtBase(dim_.pt1), frame.line.from, frame.lineAngle, dim_.dmexo2, !dim_.dmnoline1,
+                        !dim_.dimse1),
+                MakeEnd(frame.AtBase(dim_.pt2), frame.line.to, frame.lineAngle + Pi, dim_.dmexo1, !dim_.dmnoline2,
+                        !dim_.dimse2)},
+          outwards_(sincos(1, frame.extensionAngle)) {}
 
     void DrawDimensionLine(double textGap) {
         const bool filled = frame_.HasFilled(Terminator::Arrow) || frame_.HasFilled(Terminator::Dot);
         const double inset = filled ? frame_.TerminatorLength() : 0;
-        const auto at = [](const End& end, double distance) { return pnt_polar(end.foot, end.inwards, distance); };
 
         const bool whole = textGap == 0 && ends_[0].hasLine && ends_[1].hasLine;
-        if (whole) layout_.lines.push_back({at(ends_[0], inset), at(ends_[1], inset)});
+        if (whole) layout_.lines.push_back({ends_[0].Along(inset), ends_[1].Along(inset)});
 
         const double reach = (frame_.length - textGap) / 2;
         for (const End& end : ends_) {
             if (!end.hasLine) continue;
-            if (!whole && reach > inset) layout_.lines.push_back({at(end, inset), at(end, reach)});
-            if (dim_.dmovr != 0) layout_.lines.push_back({end.foot, at(end, -dim_.dmovr)});
+            if (!whole && reach > inset) layout_.lines.push_back({end.Along(inset), end.Along(reach)});
+            if (dim_.dmovr != 0) layout_.lines.push_back({end.foot, end.Along(-dim_.dmovr)});
         }
     }
 
     void DrawEnds() {
+        const Point tickHalf = dim_.dimtic == Terminator::Tick
+                                   ? sincos(frame_.TerminatorRadius() * std::numbers::sqrt2, frame_.lineAngle + Pi / 4)
+                                   : Point{};
         for (const End& end : ends_) {
-            if (end.hasLine && frame_.HasTerminators()) DrawTerminator(end);
+            if (end.hasLine && frame_.HasTerminators()) DrawTerminator(end, tickHalf);
             if (end.hasExtension) DrawExtension(end);
         }
     }
@@ -69,15 +80,12 @@ public:
     }
 
 private:
-    void DrawTerminator(const End& end) {
-        const double radius = frame_.TerminatorRadius();
+    // A tick is the same at both ends, from one half of it to the other.
+    void DrawTerminator(const End& end, Point tickHalf) {
         switch (dim_.dimtic) {
         case Terminator::Arrow: DrawArrow(end.foot, end.inwards); break;
-        case Terminator::Dot: layout_.dots.push_back({end.foot, radius}); break;
-        case Terminator::Tick:
-            const Point half = sincos(radius * std::numbers::sqrt2, frame_.lineAngle + Pi / 4);
-            layout_.ticks.push_back({end.foot - half, end.foot + half});
-            break;
+        case Terminator::Dot: layout_.dots.push_back({end.foot, frame_.TerminatorRadius()}); break;
+        case Terminator::Tick: layout_.ticks.push_back({end.foot - tickHalf, end.foot + tickHalf}); break;
         }
     }
 
@@ -93,18 +101,17 @@ private:
 
     // To the DIN standard it is only a mark across the end of the dimension line. It leaves a filled dot free.
     void DrawExtension(const End& end) {
-        const Point outwards = sincos(1, frame_.extensionAngle);
-        const Point from = dim_.dinstd ? end.foot - outwards * dim_.dmexe : end.measured + outwards * end.gap;
-        const Point to = end.foot + outwards * dim_.dmexe;
+        const Point from = dim_.dinstd ? end.foot - outwards_ * dim_.dmexe : end.measured + outwards_ * end.gap;
+        const Point to = end.foot + outwards_ * dim_.dmexe;
         if (!end.hasLine || !frame_.HasFilled(Terminator::Dot)) {
             layout_.lines.push_back({from, to});
             return;
         }
         for (const Point tip : {from, to}) {
-            const double reach = vec_dot(tip - end.foot, outwards);
+            const double reach = vec_dot(tip - end.foot, outwards_);
             const double radius = frame_.TerminatorRadius();
             if (std::abs(reach) > radius)
-                layout_.lines.push_back({end.foot + outwards * std::copysign(radius, reach), tip});
+                layout_.lines.push_back({end.foot + outwards_ * std::copysign(radius, reach), tip});
         }
     }
 
@@ -112,16 +119,17 @@ private:
     const DimensionPart& dim_;
     DimensionLayout& layout_;
     const std::array<End, 2> ends_;
+    const Point outwards_;  // the unit vector of the extension lines
 };
 
 }  // namespace
 
 DimensionLayout LayOutDimension(const DimensionPart& dim, const DimensionUnits& units, const Matrix& readableUnder) {
     const DimensionFrame frame(dim);
-    const ValueText text = LetterDimensionValue(dim, frame.length, units);
+    ValueText text = LetterDimensionValue(dim, frame.length, units);
     const LabelPlace place = PlaceDimText(frame, text);
 
-    DimensionLayout layout{.labels = text.labels,
+    DimensionLayout layout{.labels = std::move(text.labels),
                            .fontSlot = text.fontSlot,
                            .textAngle = place.angle,
                            .line = frame.line,

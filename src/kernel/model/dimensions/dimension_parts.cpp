@@ -61,11 +61,13 @@ private:
             if (room && room->part.ent.kind == kind) return *room;
             if (!room && !free) free = &room;
         }
-        TEntityRec blank = DbInitEntity(*dimension_.drawing, kind);
+        Room& room = free->emplace(Room{.part = {DbInitEntity(*dimension_.drawing, kind)}});
+        TEntityRec& blank = room.part.ent;
         SetEntityStyle(style_, blank);
         blank.layer = dimension_.layer;
         blank.matrix = dimension_.matrix;
-        return free->emplace(Room{{blank}, blank.weight});
+        room.blankWeight = blank.weight;
+        return room;
     }
 
     // With the weight of its blank unless it has its own.

@@ -29,8 +29,9 @@ public:
         if (frame_.HasLeader()) return AtLeaderEnd();
         if (dim_.dmtxtfix) return {frame_.AtBase(dim_.txtpt), dim_.dmtang};
         if (dim_.dimtad && CrossesLine()) return {BesideLine(), angle_};
-        if (!Fits()) return PlaceLinearDimensionText();
-        if (!dim_.dimtad) return {.start = Centred(), .angle = angle_, .lineGap = LineCovered() + text_.spaceWidth};
+        const double covered = LineCovered();
+        if (!Fits(covered)) return PlaceLinearDimensionText();
+        if (!dim_.dimtad) return {.start = Centred(), .angle = angle_, .lineGap = covered + text_.spaceWidth};
         return {.start = pnt_polar(Centred(), angle_ + HalfPi, Lift()), .angle = angle_, .aboveLine = true};
     }
 
@@ -46,9 +47,10 @@ private:
         return std::min(text_.width / along, 3 * height_ * std::abs(std::cos(dim_.dmslnt)) / across);
     }
 
-    bool Fits() const {
+    // `covered` is the LineCovered() of the text.
+    bool Fits(double covered) const {
         if (Prefs().doNotRotateDimensionText && dim_.dmexe < dim_.txtoff) return true;
-        return LineCovered() + frame_.TerminatorLength() < frame_.length;
+        return covered + frame_.TerminatorLength() < frame_.length;
     }
 
     Point Centred() const {

@@ -32,14 +32,13 @@ HatchEnd PollUser() {
 
 // `mayGoOn` answers Complete for as long as nothing is in the way.
 HatchEnd LayPattern(const HatchBoundary& boundary, std::span<const THatchLineRec> lines, const HatchRun& run,
-                    SegmentSink emit, FunctionRef<HatchEnd()> mayGoOn) {
+                    SegmentSink emit, FunctionRef<HatchEnd()> mayGoOn, HatchSweepRoom& room) {
     HatchPlacement placement = run.placement;
     placement.origin += FudgeFactor();
 
     HatchEnd end = HatchEnd::Complete;
     const auto goOn = [&] { return (end = mayGoOn()) == HatchEnd::Complete; };
     const auto emitAtZ = [&](Point from, Point to) { emit(AtZ(from, run.z), AtZ(to, run.z)); };
-    HatchSweepRoom room;
     for (const THatchLineRec& line : lines) {
         if (!GenerateHatchLines(boundary, TransformPatternLine(line, placement), run.islandRule, emitAtZ, goOn, room))
             break;
@@ -106,8 +105,9 @@ HatchEnd HatchPlainly(const TModeRec& mode, const HatchRequest& request, std::sp
         DrawOnScreen(line, request.redraw);
     };
     const HatchRun run{request.placement, IslandRuleOf(request.style), request.z};
-    const HatchEnd end =
-        LayPattern(boundary, lines, run, addLine, [&] { return refused ? HatchEnd::Refused : PollUser(); });
+    HatchSweepRoom room;
+    const HatchEnd end = LayPattern(
+        boundary, lines, run, addLine, [&] { return refused ? HatchEnd::Refused : PollUser(); }, room);
     return refused ? HatchEnd::Refused : end;
 }
 
@@ -164,21 +164,34 @@ void CollectHatchEdges(const TEntityRec& ent, OutlineTracer trace, HatchBoundary
 
 HatchEnd HatchWithinBoundary(const HatchBoundary& boundary, std::span<const THatchLineRec> lines, const HatchRun& run,
                              SegmentSink emit) {
+    HatchSweepRoom room;
+    return HatchWithinBoundary(boundary, lines, run, emit, room);
+}
+
+HatchEnd HatchWithinBoundary(const HatchBoundary& boundary, std::span<const THatchLineRec> lines, const HatchRun& run,
+                             SegmentSink emit, HatchSweepRoom& room) {
     long steps = 0;
-    const HatchEnd end = LayPattern(boundary, lines, run, emit, [&] {
-        return run.mostSteps && ++steps > *run.mostSteps ? HatchEnd::TooDense : PollUser();
-    });
+    const HatchEnd end = LayPattern(
+        boundary, lines, run, emit,
+        [&] { return run.mostSteps && ++steps > *run.mostSteps ? HatchEnd::TooDense : PollUser(); }, room);
     if (end == HatchEnd::TooDense) wrterri(msg::HatchTooDense);
     return end;
 }
 
 HatchEnd TraceEntityHatch(const TEntityRec& ent, const THatchDefRec& hatch, double z, std::optional<long> mostSteps,
                           OutlineTracer trace, SegmentSink emit) {
+    HatchWork work;
+    return TraceEntityHatch(ent, hatch, z, mostSteps, trace, emit, work);
+}
+
+HatchEnd TraceEntityHatch(const TEntityRec& ent, const THatchDefRec& hatch, double z, std::optional<long> mostSteps,
+                          OutlineTracer trace, SegmentSink emit, HatchWork& work) {
     const PatternLines lines = FindHatchPatternLines(*ent.drawing, hatch.pattern);
     if (!lines) return HatchEnd::Complete;
-    HatchBoundary boundary;
-    CollectHatchEdges(ent, trace, boundary);
-    return HatchWithinBoundary(boundary, *lines, {hatch.Placement(), hatch.islandRule, z, mostSteps}, emit);
+    work.boundary.Clear();
+    CollectHatchEdges(ent, trace, work.boundary);
+    return HatchWithinBoundary(work.boundary, *lines, {hatch.Placement(), hatch.islandRule, z, mostSteps}, emit,
+                               work.room);
 }
 
 IslandRule IslandRuleOf(int style) {

@@ -49,10 +49,21 @@ struct HatchRun {
 // The user can always interrupt this. Previews call it with a box for a boundary.
 HatchEnd HatchWithinBoundary(const HatchBoundary& boundary, std::span<const THatchLineRec> lines, const HatchRun& run,
                              SegmentSink emit);
+HatchEnd HatchWithinBoundary(const HatchBoundary& boundary, std::span<const THatchLineRec> lines, const HatchRun& run,
+                             SegmentSink emit, HatchSweepRoom& room);
+
+// What hatching an entity works in. Kept from one hatch to the next, it spares each of a drawing's many small hatches
+// the making of its own; what it holds between them means nothing.
+struct HatchWork {
+    HatchBoundary boundary;
+    HatchSweepRoom room;
+};
 
 // The segments of an entity's associative hatch; none when its drawing lacks the pattern.
 HatchEnd TraceEntityHatch(const TEntityRec& ent, const THatchDefRec& hatch, double z, std::optional<long> mostSteps,
                           OutlineTracer trace, SegmentSink emit);
+HatchEnd TraceEntityHatch(const TEntityRec& ent, const THatchDefRec& hatch, double z, std::optional<long> mostSteps,
+                          OutlineTracer trace, SegmentSink emit, HatchWork& work);
 
 // A style number is the island rule, plus 10 for an associative hatch. Macros may pass any number.
 IslandRule IslandRuleOf(int style);

@@ -187,6 +187,30 @@ TEST_F(HatchesTest, AnAssociativeHatchIsTracedFromItsBoundaryWithinALimit) {
     EXPECT_THAT(GetErrLineText(), testing::HasSubstr("too dense"));
 }
 
+// Work kept from a hatch of more loops and more lines leaves nothing in the next.
+TEST_F(HatchesTest, AHatchIsTheSameInWorkKeptFromAnother) {
+    const lgl_addr yard = AddFloorWithYard().addr;
+    const lgl_addr plain = AddPolygon({{500, 0}, {900, 0}, {900, 250}}).addr;
+    ASSERT_EQ(HatchAll(11), HatchEnd::Complete);
+    const auto traced = [&](lgl_addr address, HatchWork& work) {
+        const TEntityRec ent = *ent_get(address);
+        std::vector<Segment> segments;
+        const HatchEnd end = TraceEntityHatch(
+            ent, GetHatchDefinition(ent).value(), 0, 100, NoCurves,
+            [&](Point from, Point to) {
+                segments.push_back({from, to});
+            },
+            work);
+        EXPECT_EQ(end, HatchEnd::Complete);
+        return segments;
+    };
+    HatchWork fresh, kept;
+    const std::vector<Segment> alone = traced(plain, fresh);
+    ASSERT_THAT(alone, SizeIs(2));
+    EXPECT_THAT(traced(yard, kept), SizeIs(3));
+    EXPECT_EQ(traced(plain, kept), alone);
+}
+
 // The lines that were read for one hatch serve the next only while the drawing holds the same pattern.
 TEST_F(HatchesTest, AHatchIsTracedWithThePatternAsItIsNow) {
     const lgl_addr address = AddFloorWithYard().addr;

@@ -565,11 +565,14 @@ CopiedLines ReadCopiedLines(const BlockRun& run, Walk& walk, lgl_addr& at, std::
     const auto count = static_cast<std::size_t>(to - from);
     if (count == 0) return {};
     const std::span<const LineInPlace> lines = std::span(copy->lines).subspan(static_cast<std::size_t>(from), count);
+    // The stack's lines lie one above the other, so where the walk goes on is worked out rather than read: the read
+    // of the last line waited on its memory before the first was drawn.
+    const auto placeOf = [&](int line) { return lgl_addr{at.page, (copy->first + line * LineBlocks) * BlockSize}; };
     if (to < copy->count || !copy->closed) {
-        at = walk.FollowMany({at.page, (copy->first + to * LineBlocks) * BlockSize}, static_cast<long>(count));
+        at = walk.FollowMany(placeOf(to), static_cast<long>(count));
         return {.lines = lines};
     }
-    at = walk.FollowMany(copy->lines[to - 1].addr, static_cast<long>(count) - 1);
+    at = walk.FollowMany(placeOf(to - 1), static_cast<long>(count) - 1);
     return {.lines = lines, .closed = true, .link = copy->linkOut, .layer = copy->layer};
 }
 

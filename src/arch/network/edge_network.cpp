@@ -333,7 +333,14 @@ void EdgeNetwork::ForgetList(const TZKArch& owner) {
     lists_.Remove(&owner);
 }
 
-TArchEdgeList& EdgeNetwork::ListOf(const TZKArch& owner) { return lists_.Obtain(&owner); }
+// An owner's edge is most often split by an opening in it or a wall that meets it: room for a few, taken at once,
+// rather than grown at each split.
+TArchEdgeList& EdgeNetwork::ListOf(const TZKArch& owner) {
+    constexpr std::size_t UsualEdges = 4;
+    TArchEdgeList& list = lists_.Obtain(&owner);
+    if (list.capacity() == 0) list.reserve(UsualEdges);
+    return list;
+}
 
 // The caller gives it its place in the owner's list.
 TArchEdge& EdgeNetwork::AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, std::span<TZKArch* const> joinable) {

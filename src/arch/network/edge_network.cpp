@@ -96,14 +96,27 @@ bool EdgeNetwork::ObjectSet::Insert(const TZKArch* object) {
         }
     }
     const std::size_t mask = slots_.size() - 1;
-    // Objects lie apart by more than their alignment, which the multiplication spreads over the high bits.
-    std::size_t at =
-        static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(object) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    std::size_t at = HomeOf(object);
     while (slots_[at] && slots_[at] != object) at = (at + 1) & mask;
     if (slots_[at]) return false;
     slots_[at] = object;
     ++count_;
     return true;
+}
+
+bool EdgeNetwork::ObjectSet::Contains(const TZKArch* object) const {
+    if (slots_.empty()) return false;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = HomeOf(object); slots_[at]; at = (at + 1) & mask) {
+        if (slots_[at] == object) return true;
+    }
+    return false;
+}
+
+// Objects lie apart by more than their alignment, which the multiplication spreads over the high bits.
+std::size_t EdgeNetwork::ObjectSet::HomeOf(const TZKArch* object) const {
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(object) * 0x9E3779B97F4A7C15ull) >> 32) &
+           (slots_.size() - 1);
 }
 
 void EdgeNetwork::ObjectSet::Clear() {
@@ -143,8 +156,7 @@ void EdgeNetwork::JoinPostponed() {
 // by it, wherever the ends of the edges lie on the grid of MovesExactly. So they move together or not at all.
 void EdgeNetwork::FollowPostponedMoves(std::span<const Handle<TZKEntityObj>> postponed) {
     std::vector<TZKArch*> movers;
-    std::unordered_set<const TZKArch*> moving;
-    moving.reserve(postponed.size());
+    ObjectSet moving;
     std::optional<Point> by;
     bool together = true;
     for (const Handle<TZKEntityObj>& object : postponed) {
@@ -158,7 +170,7 @@ void EdgeNetwork::FollowPostponedMoves(std::span<const Handle<TZKEntityObj>> pos
         }
         together = together && (!by || *move == *by);
         by = *move;
-        if (moving.insert(arch).second) movers.push_back(arch);
+        if (moving.Insert(arch)) movers.push_back(arch);
     }
     if (movers.empty() || (together && MoveTogether(movers, moving, *by))) return;
     for (TZKArch* mover : movers) {
@@ -168,9 +180,8 @@ void EdgeNetwork::FollowPostponedMoves(std::span<const Handle<TZKEntityObj>> pos
     }
 }
 
-bool EdgeNetwork::MoveTogether(std::span<TZKArch* const> movers, const std::unordered_set<const TZKArch*>& moving,
-                               Point by) {
-    const auto moves = [&](const TZKArch* arch) { return moving.contains(arch); };
+bool EdgeNetwork::MoveTogether(std::span<TZKArch* const> movers, const ObjectSet& moving, Point by) {
+    const auto moves = [&](const TZKArch* arch) { return moving.Contains(arch); };
     std::vector<TZKArch*> near;
     for (TZKArch* mover : movers) {
         Box extents;
@@ -333,7 +344,14 @@ void EdgeNetwork::ForgetList(const TZKArch& owner) {
     lists_.Remove(&owner);
 }
 
-TArchEdgeList& EdgeNetwork::ListOf(const TZKArch& owner) { return lists_.Obtain(&owner); }
+// An owner's edge is most often split by an opening in it or a wall that meets it: room for a few, taken at once,
+// rather than grown at each split.
+TArchEdgeList& EdgeNetwork::ListOf(const TZKArch& owner) {
+    constexpr std::size_t UsualEdges = 4;
+    TArchEdgeList& list = lists_.Obtain(&owner);
+    if (list.capacity() == 0) list.reserve(UsualEdges);
+    return list;
+}
 
 // The caller gives it its place in the owner's list.
 TArchEdge& EdgeNetwork::AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, std::span<TZKArch* const> joinable) {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <set>
 #include <span>
-#include <unordered_set>
 
 #include "arch/network/edge.h"
 #include "arch/network/plan_grid.h"
@@ -131,10 +130,26 @@ private:
     // Stays as it is until the segment is in.
     const std::vector<TZKArch*>& Joinable(TZKArch& owner, const Segment& line, Found wanted = Found::Exactly);
 
+    // The objects that a going or a move concerns, held without a node for each.
+    class ObjectSet {
+    public:
+        // False where it was in already.
+        bool Insert(const TZKArch* object);
+        bool Contains(const TZKArch* object) const;
+        // Keeps the room, which the next going most often needs as much of.
+        void Clear();
+
+    private:
+        std::size_t HomeOf(const TZKArch* object) const;
+
+        std::vector<const TZKArch*> slots_;  // a power of two of them, at most half taken
+        std::size_t count_ = 0;
+    };
+
     // Moves the edges of the postponed walls that kept theirs as they moved, where a join of each would give them
     // just so; otherwise takes them out, to join afresh.
     void FollowPostponedMoves(std::span<const Handle<TZKEntityObj>> postponed);
-    bool MoveTogether(std::span<TZKArch* const> movers, const std::unordered_set<const TZKArch*>& moving, Point by);
+    bool MoveTogether(std::span<TZKArch* const> movers, const ObjectSet& moving, Point by);
 
     void Insert(TZKArch& owner, const EdgeShape& shape);
     // What became of the shape told against one edge. The edge may be gone unless they are apart; split where an end
@@ -173,18 +188,6 @@ private:
     bool joining_ = false;
     TZKArch* cause_ = nullptr;
     KeptEdges* keeping_ = nullptr;
-    // The few hundred objects that a going concerns, held without a node for each.
-    class ObjectSet {
-    public:
-        // False where it was in already.
-        bool Insert(const TZKArch* object);
-        // Keeps the room, which the next going most often needs as much of.
-        void Clear();
-
-    private:
-        std::vector<const TZKArch*> slots_;  // a power of two of them, at most half taken
-        std::size_t count_ = 0;
-    };
     // What the objects that go under the present hold have changed so far, which they share. One going follows
     // another in the room of the last.
     struct Leaving {

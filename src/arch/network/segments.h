@@ -25,6 +25,8 @@ inline bool SameDirection(Point u, Point v) {
     const double across = vec_cross(u, v).z;
     const double along = u.x * v.x + u.y * v.y;
     if (along < 0) return false;
+    // Square to each other, as the walls of a plan along its axes meet: the angle is a right one.
+    if (along == 0 && across != 0) return false;
     if (SmallestAlong <= along && along <= LargestAlong) {
         if (std::abs(across) <= ArchTolerance / 2 * along) return true;
         if (std::abs(across) >= 2 * ArchTolerance * along) return false;

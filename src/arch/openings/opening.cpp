@@ -233,37 +233,45 @@ WallLines OpeningCutLines(TZKArchOpening& opening, TZKWalls& wall, int segment) 
     return CutLinesAlong(opening, wall, WallSegments(wall).at(static_cast<std::size_t>(segment)));
 }
 
-bool TZKArchOpening::LiesWithin(const TZKWalls& wall) const {
-    const Segment span = Span();
-    const TArchEdgeList edges = wall.Edges();
+namespace {
+
+bool SpanLiesWithin(const Segment& span, const TArchEdgeList& edges) {
     const auto onWall = [&](Point p) {
         return std::ranges::any_of(edges, [p](const TArchEdge* edge) { return OnEdge(edge->line, p); });
     };
     return onWall(span.from) && onWall(span.to);
 }
 
+}  // namespace
+
+bool TZKArchOpening::LiesWithin(const TZKWalls& wall) const { return SpanLiesWithin(Span(), wall.Edges()); }
+
 bool TZKArchOpening::FindHostWallEdge(bool process, Search search) {
     Drawing& drawing = Owner();
+    EdgeNetwork& network = Network();
     const Segment span = Span();
     const ForceJoin force = search == Search::Anywhere ? ForceJoin::Yes : ForceJoin::No;
+    // The search of the walls near it has joined those that waited, and nothing changes the network until the opening
+    // goes in, once the look is over: each wall's edges are read where they lie.
     for (TZKWalls* wall : WallsNear(drawing, span, JoinTolerance)) {
         if (!wall->Layer() || (search == Search::Anywhere && !OnForcedLayer(drawing, *wall))) continue;
         if (!CanJoin(*wall, force)) continue;
+        const TArchEdgeList& edges = network.EdgesInPlaceOf(*wall);
         // One that reached past the wall's end would open the corner there and stand half in the air.
-        if (!LiesWithin(*wall)) continue;
-        for (const TArchEdge* edge : wall->Edges()) {
-            if (!OnEdge(edge->line, span.from) && !OnEdge(edge->line, span.to)) continue;
-            if (!process) return true;
-            if (WallStamp() != wall->WallStamp()) {
-                SetWallStamp(wall->WallStamp());
-                WriteBackLater();
-            }
-            const Segment onWall{perp_foot(span.from, edge->line.from, edge->line.to),
-                                 perp_foot(span.to, edge->line.from, edge->line.to)};
-            Network().InsertSegment(*this, {onWall});
-            SetAssociated(true);
-            return true;
+        if (!SpanLiesWithin(span, edges)) continue;
+        const auto host = std::ranges::find_if(
+            edges, [&](const TArchEdge* edge) { return OnEdge(edge->line, span.from) || OnEdge(edge->line, span.to); });
+        if (host == edges.end()) continue;
+        if (!process) return true;
+        if (WallStamp() != wall->WallStamp()) {
+            SetWallStamp(wall->WallStamp());
+            WriteBackLater();
         }
+        const Segment& line = (*host)->line;
+        const Segment onWall{perp_foot(span.from, line.from, line.to), perp_foot(span.to, line.from, line.to)};
+        network.InsertSegment(*this, {onWall});
+        SetAssociated(true);
+        return true;
     }
     return false;
 }

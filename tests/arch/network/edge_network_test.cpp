@@ -138,7 +138,15 @@ TEST(SameDirection, AgreesWithTheAngleBetweenTheDirections) {
                                                   {{1e-200, 0}, {1e-200, 1e-210}},
                                                   {{5e-324, 0}, {5e-324, 5e-324}},
                                                   {{1e300, 0}, {1e300, 1e293}},
-                                                  {{1e300, 1e300}, {1e300, -1e300}}};
+                                                  {{1e300, 1e300}, {1e300, -1e300}},
+                                                  // Square to each other to the bit, either way round, and from a
+                                                  // negative zero.
+                                                  {{4608, 0}, {0, 4608}},
+                                                  {{0, 4608}, {-4608, 0}},
+                                                  {{-0.0, 1}, {1, -0.0}},
+                                                  {{-0.0, 0}, {1, -1}},
+                                                  {{1, 0}, {0, inf}},
+                                                  {{0, 1}, {nan, 0}}};
     for (const double length : {1e-160, 1e-150, 1e-3, 1.0, 4096.0, 1e150, 1e160}) {
         for (const double angle : {0.0, t / 4, t / 2 * (1 - 1e-12), t / 2, t / 2 * (1 + 1e-12), t * (1 - 1e-9), t,
                                    t * (1 + 1e-9), 2 * t * (1 - 1e-12), 2 * t, 2 * t * (1 + 1e-12), 3 * t, 0.1,

@@ -40,10 +40,10 @@ Emitter Emitter::Moved(const Matrix& motion) const {
 
 template <class Shape>
 void Emitter::Emit(Shape shape, Representation part) const {
-    Piece& piece = pieces_->emplace_back();
-    piece.shape.emplace<Shape>(std::move(shape));
-    piece.look = look_;
-    piece.look.objectPart = part;
+    TEntityStyleRec look = look_;
+    look.objectPart = part;
+    // Formed whole where it goes: a piece that the list made blank would first be cleared and then formed again.
+    pieces_->emplace_back(std::move(shape), look);
 }
 
 std::vector<Point> Emitter::Placed(std::span<const Point> points) const {

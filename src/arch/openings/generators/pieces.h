@@ -47,6 +47,11 @@ struct Symbol {
 struct Piece {
     using Shape = std::variant<piece::Marker, piece::PlanLine, piece::PlanArc, piece::Line3d, piece::Block,
                                piece::Polygon, piece::Slab, piece::Cylinder, piece::Symbol>;
+
+    // One of the shapes, in the look given.
+    template <class Kind>
+    Piece(Kind kind, const TEntityStyleRec& look) : shape(std::in_place_type<Kind>, std::move(kind)), look(look) {}
+
     Shape shape;
     TEntityStyleRec look;  // its `objectPart` says whether the plan or the model shows the piece
 };
@@ -129,7 +134,7 @@ public:
     void EmitSymbol(std::string_view name) const;
 
 private:
-    // Made in place in the list: a shape is moved no more.
+    // Appends the shape with the emitter's look, shown in the part given.
     template <class Shape>
     void Emit(Shape shape, Representation part) const;
     Point InPlan(Point p) const { return AtZ(xform_pnt(p, matrix_), planZ_); }

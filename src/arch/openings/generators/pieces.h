@@ -104,8 +104,13 @@ public:
     [[nodiscard]] Emitter In(const TEntityStyleRec& look) const;
     // The motion comes before all that this emitter applies.
     [[nodiscard]] Emitter Moved(const Matrix& motion) const;
-    [[nodiscard]] Emitter MovedIf(bool condition, const Matrix& motion) const {
-        return condition ? Moved(motion) : *this;
+    // Mirrored as MirrorAcrossOpening or MirrorAcrossWall would have it, where the condition holds; the mirror is made
+    // only then.
+    [[nodiscard]] Emitter MirroredAcrossOpeningIf(bool condition, Interval x) const {
+        return condition ? Moved(MirrorAcrossOpening(x)) : *this;
+    }
+    [[nodiscard]] Emitter MirroredAcrossWallIf(bool condition, Interval y) const {
+        return condition ? Moved(MirrorAcrossWall(y)) : *this;
     }
     // Whether the pieces of the model are emitted: a builder spares itself placing what would be left out.
     bool Models() const { return model_; }

@@ -56,9 +56,9 @@ void Emitter::EmitMarker(Point at, bool visible) const {
     Emit(piece::Marker{xform_pnt(at, matrix_), visible}, Representation::Both);
 }
 
-void Emitter::EmitLine(Point from, Point to) const {
-    Emit(piece::PlanLine{{InPlan(from), InPlan(to)}}, Representation::OnlyPlan);
-}
+void Emitter::EmitLine(Point from, Point to) const { EmitPlanLine(InPlan(from), InPlan(to)); }
+
+void Emitter::EmitPlanLine(Point from, Point to) const { Emit(piece::PlanLine{{from, to}}, Representation::OnlyPlan); }
 
 void Emitter::EmitArc(Point centre, Point from, double angle) const {
     const Point hub = InPlan(centre);
@@ -68,8 +68,17 @@ void Emitter::EmitArc(Point centre, Point from, double angle) const {
     Emit(piece::PlanArc{{{hub, distance2(hub, tip)}, {start, start + std::abs(turn)}}}, Representation::OnlyPlan);
 }
 
+// Each corner is placed once, though two sides end there.
 void Emitter::EmitOutline(std::span<const Point> corners) const {
-    for (std::size_t i = 0; i < corners.size(); ++i) EmitLine(corners[i], corners[(i + 1) % corners.size()]);
+    if (corners.empty()) return;
+    const Point first = InPlan(corners.front());
+    Point from = first;
+    for (const Point corner : corners.subspan(1)) {
+        const Point to = InPlan(corner);
+        EmitPlanLine(from, to);
+        from = to;
+    }
+    EmitPlanLine(from, first);
 }
 
 void Emitter::EmitOutline(Interval x, Interval y) const {

@@ -143,6 +143,8 @@ private:
     template <class Shape>
     void Emit(Shape shape, Representation part) const;
     Point InPlan(Point p) const { return AtZ(xform_pnt(p, matrix_), planZ_); }
+    // Of points already in the plan.
+    void EmitPlanLine(Point from, Point to) const;
     std::vector<Point> Placed(std::span<const Point> points) const;
 
     Pieces* pieces_;

@@ -19,6 +19,7 @@ std::vector<Interval> Divide(Interval whole, int count, double gap) {
     count = std::max(count, 1);
     const double length = (whole.Length() - (count - 1) * gap) / count;
     std::vector<Interval> parts;
+    parts.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) parts.push_back(Interval::Starting(whole.from + i * (length + gap), length));
     return parts;
 }
@@ -48,6 +49,7 @@ void Emitter::Emit(Shape shape, Representation part) const {
 
 std::vector<Point> Emitter::Placed(std::span<const Point> points) const {
     std::vector<Point> placed;
+    placed.reserve(points.size());
     for (const Point p : points) placed.push_back(xform_pnt(p, matrix_));
     return placed;
 }

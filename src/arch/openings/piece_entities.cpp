@@ -1,6 +1,7 @@
 #include "arch/openings/piece_entities.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/polylines/voids.h"
@@ -91,6 +92,12 @@ private:
     TEntityStyleRec look_;
 };
 
+// Neighbours are mostly emitted in the very look of the piece before, which their bytes tell at once: the fields are
+// compared only where the bytes differ.
+bool SameLook(const TEntityStyleRec& a, const TEntityStyleRec& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0 || a == b;
+}
+
 // The kind of entity that a piece of a line makes; none for any other piece.
 std::optional<EntityKind> LineKindOf(const Piece::Shape& shape) {
     if (std::holds_alternative<piece::PlanLine>(shape)) return EntityKind::Line;
@@ -165,7 +172,8 @@ void AddPieces(TZKEntityObj& object, const Pieces& pieces) {
         do {
             run.push_back(LineOf(pieces[end].shape));
             ++end;
-        } while (end < pieces.size() && LineKindOf(pieces[end].shape) == kind && pieces[end].look == first.look);
+        } while (end < pieces.size() && LineKindOf(pieces[end].shape) == kind &&
+                 SameLook(pieces[end].look, first.look));
         object.AddGeometryLines(*kind, run, first.look);
         start = end;
     }

@@ -1,6 +1,8 @@
 #include "arch/openings/opening_body.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 #include "arch/openings/door.h"
 #include "arch/openings/generators/frame.h"
@@ -19,11 +21,14 @@ std::uint8_t AsSwitch(int open) { return static_cast<std::uint8_t>(std::clamp(op
 
 }  // namespace
 
+// The class of the style is final, so the type alone tells, and much sooner than a search of the bases would.
 template <class KindTable>
 template <class Read>
 auto TZKOpeningBody<KindTable>::WithStyle(const Read& read) {
-    if (const auto* style = dynamic_cast<typename KindTable::StyleObject*>(GetStyleObject()))
-        return read(style->record);
+    using StyleObject = typename KindTable::StyleObject;
+    static_assert(std::is_final_v<StyleObject>);
+    if (const TStyleStringListObject* style = GetStyleObject(); style && typeid(*style) == typeid(StyleObject))
+        return read(static_cast<const StyleObject*>(style)->record);
     return read(KindTable::Defaults(Owner()));
 }
 

@@ -1,6 +1,8 @@
 #include "arch/openings/piece_entities.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/polylines/voids.h"
@@ -91,6 +93,21 @@ private:
     TEntityStyleRec look_;
 };
 
+// Neighbours are mostly emitted in the very look of the piece before, which their bytes tell at once: the fields are
+// compared only where the bytes differ.
+bool SameLook(const TEntityStyleRec& a, const TEntityStyleRec& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0 || a == b;
+}
+
+// Whether the piece goes on the run of lines that `first` begins.
+bool ContinuesRun(const Piece& piece, const Piece& first) {
+    return piece.shape.index() == first.shape.index() && SameLook(piece.look, first.look);
+}
+
+// A run of lines is added in batches that the stack holds, which most runs of a door or window fit in: the heap would
+// cost more than the run. A longer run goes on as a run of its own, which adds what the whole would.
+constexpr std::size_t LinesABatch = 16;
+
 // The kind of entity that a piece of a line makes; none for any other piece.
 std::optional<EntityKind> LineKindOf(const Piece::Shape& shape) {
     if (std::holds_alternative<piece::PlanLine>(shape)) return EntityKind::Line;
@@ -146,8 +163,7 @@ void AddPieces(TZKEntityObj& object, const Pieces& pieces) {
     object.Geometry().Expect(pieces.size());
     const bool boxLeftOut = object.MeasuresLeftOut() && !object.Geometry().textureOrigin;
     Box leftOut;
-    std::vector<Segment> run;
-    run.reserve(pieces.size());
+    std::array<Segment, LinesABatch> batch;
     for (std::size_t start = 0; start < pieces.size();) {
         const Piece& first = pieces[start];
         if (boxLeftOut && first.look.objectPart == Representation::Only3d && GrowByPoints(leftOut, first.shape)) {
@@ -160,14 +176,11 @@ void AddPieces(TZKEntityObj& object, const Pieces& pieces) {
             ++start;
             continue;
         }
-        run.clear();
-        std::size_t end = start;
+        std::size_t count = 0;
         do {
-            run.push_back(LineOf(pieces[end].shape));
-            ++end;
-        } while (end < pieces.size() && LineKindOf(pieces[end].shape) == kind && pieces[end].look == first.look);
-        object.AddGeometryLines(*kind, run, first.look);
-        start = end;
+            batch[count++] = LineOf(pieces[start++].shape);
+        } while (count < batch.size() && start < pieces.size() && ContinuesRun(pieces[start], first));
+        object.AddGeometryLines(*kind, std::span(batch).first(count), first.look);
     }
     if (!leftOut.IsEmpty()) object.LeftOutBox(leftOut);
 }

@@ -143,6 +143,22 @@ TEST(OpeningGenerators, BuildThePlanAloneAsThePlanOfTheWhole) {
     }
 }
 
+// Each corner is placed once for the two sides that end there: the sides must be the lines between the corners, as
+// placed one line at a time, to the bit.
+TEST(OpeningGenerators, OutlineTheSidesAsLinesBetweenTheCorners) {
+    const Point corners[] = {{0.1, 0.2}, {1000.3, -0.7}, {999.9, 200.05, 7}, {-0.3, 201}, {-40.125, 100}};
+    const Matrix placement = setscale({-1, 1, 1}) * setrotate(2.3, Axis::Z) * settran({-300.7, 41.3, 96});
+    for (std::size_t count = 0; count <= std::size(corners); ++count) {
+        SCOPED_TRACE(count);
+        const std::span<const Point> outline(corners, count);
+        Pieces sides, lines;
+        Emitter(sides, placement, 12).EmitOutline(outline);
+        for (std::size_t i = 0; i < count; ++i)
+            Emitter(lines, placement, 12).EmitLine(outline[i], outline[(i + 1) % count]);
+        EXPECT_EQ(PlanPieces(sides), PlanPieces(lines));
+    }
+}
+
 TEST(DoorGenerator, MovesTheLeavesOfEachType) {
     struct Case {
         DoorType type;

@@ -43,7 +43,7 @@ public:
         if (style_.sill.on) parts_.DrawSill();
         if (style_.jambs.on) BuildJambs();
         if (!style_.leaf.on) return;
-        BuildLeaves(out_.MovedIf(frame_.mirrored, MirrorAcrossWall(zone_.y)));
+        BuildLeaves(out_.MirroredAcrossWallIf(frame_.mirrored, zone_.y));
         if (style_.symbol2d.on) DrawSymbol();
     }
 
@@ -56,7 +56,7 @@ private:
     Interval FirstHalf() const { return {zone_.x.from, zone_.x.Middle()}; }
     Interval PocketTrack(double offset) const { return Interval::Around(zone_.y.Middle() + offset, Thickness()); }
     Emitter OtherHand(const Emitter& out, bool other = true) const {
-        return out.MovedIf(other, MirrorAcrossOpening(zone_.x));
+        return out.MirroredAcrossOpeningIf(other, zone_.x);
     }
 
     TEntityStyleRec SwingLook() const {
@@ -80,7 +80,7 @@ private:
     }
 
     void DrawSymbol() const {
-        out_.MovedIf(frame_.hingeFlipped, MirrorAcrossOpening(parts_.Width()))
+        out_.MirroredAcrossOpeningIf(frame_.hingeFlipped, parts_.Width())
             .Moved(MirrorAcrossWall(parts_.Depth()))
             .EmitPlanSymbol(style_.symbol2d.name);
     }
@@ -131,7 +131,7 @@ private:
         const auto build = [&](const Emitter& side) {
             const Emitter out = side.Moved(setrotate(HalfPi, Axis::X) * settran({x, faces.from, knob.height}));
             if (!knob.symbol.on) return out.EmitCylinder(knob.diameter / 2, knob.extension);
-            out.MovedIf(hand == Hand::Reversed, MirrorAcrossOpening({})).EmitSymbol(knob.symbol.name);
+            out.MirroredAcrossOpeningIf(hand == Hand::Reversed, {}).EmitSymbol(knob.symbol.name);
         };
         if (knob.outside) build(leafOut.In(knob.look));
         if (knob.inside) build(leafOut.In(knob.look).Moved(MirrorAcrossWall(faces)));

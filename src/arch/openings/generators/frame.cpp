@@ -41,22 +41,20 @@ void FrameBuilder::BuildHeader() const {
                   Interval::Starting(size_.z, -header.thickness)});
 }
 
-// Anticlockwise, with a lip on each face that reaches past the boards there.
-std::vector<Point> FrameBuilder::SillOutline() const {
+FrameBuilder::Outline FrameBuilder::SillOutline() const {
     const OpeningSill& sill = style_.sill;
     const Interval body = Width().Inset(-style_.jambs.Protrusion());
-    constexpr std::size_t MostCornersOfAFace = 6;
-    std::vector<Point> outline;
-    outline.reserve(2 * MostCornersOfAFace);
+    Outline outline;
 
     const auto addFace = [&](Interval along, double y, double lip, const Board& board) {
         const double allowance = board.on ? board.width - (style_.jambs.on ? style_.jambs.thickness : 0) : 0;
         const Interval horns = along.Inset(-std::copysign(1, along.Length()) * (sill.extensionSide + allowance));
-        outline.push_back({along.from, y});
+        outline.Add({along.from, y});
         if (lip != 0) {
-            outline.insert(outline.end(), {{horns.from, y}, {horns.from, y + lip}, {horns.to, y + lip}, {horns.to, y}});
+            for (const Point corner : {Point{horns.from, y}, {horns.from, y + lip}, {horns.to, y + lip}, {horns.to, y}})
+                outline.Add(corner);
         }
-        outline.push_back({along.to, y});
+        outline.Add({along.to, y});
     };
     const auto lipOf = [](double extension) { return extension > LeastLip ? extension : 0; };
     addFace(body, 0, -lipOf(sill.extensionIn), style_.trim.jamb);
@@ -66,11 +64,11 @@ std::vector<Point> FrameBuilder::SillOutline() const {
 
 void FrameBuilder::BuildSill() const {
     if (style_.sill.on && out_.Models())
-        out_.In(style_.sill.look).EmitSlab(SillOutline(), {.z = style_.sill.thickness});
+        out_.In(style_.sill.look).EmitSlab(SillOutline().Corners(), {.z = style_.sill.thickness});
 }
 
 void FrameBuilder::DrawSill() const {
-    if (style_.sill.inPlan && !style_.symbol2d.on) out_.In(style_.sill.look).EmitOutline(SillOutline());
+    if (style_.sill.inPlan && !style_.symbol2d.on) out_.In(style_.sill.look).EmitOutline(SillOutline().Corners());
 }
 
 void FrameBuilder::BuildCasing() const { BuildSurround(style_.casing, Face::Outside); }

@@ -1,6 +1,9 @@
 // The fixed parts that doors and windows share: jambs, header, sill, casing and trim.
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "arch/openings/generators/pieces.h"
 #include "arch/openings/styles/opening_parts.h"
 
@@ -47,7 +50,16 @@ private:
     enum class Face { Inside, Outside };
 
     Interval ZoneOf(bool on, const WallZone& zone) const;
-    std::vector<Point> SillOutline() const;
+    // Anticlockwise, with a lip on each face that reaches past the boards there.
+    struct Outline {
+        static constexpr std::size_t MostCornersOfAFace = 6;
+        std::array<Point, 2 * MostCornersOfAFace> corners;
+        std::size_t count = 0;
+
+        void Add(Point corner) { corners.at(count++) = corner; }
+        std::span<const Point> Corners() const { return std::span(corners).first(count); }
+    };
+    Outline SillOutline() const;
     void BuildSurround(const Surround& boards, Face face) const;
 
     const OpeningStyleRec& style_;

@@ -19,6 +19,7 @@ std::vector<Interval> Divide(Interval whole, int count, double gap) {
     count = std::max(count, 1);
     const double length = (whole.Length() - (count - 1) * gap) / count;
     std::vector<Interval> parts;
+    parts.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) parts.push_back(Interval::Starting(whole.from + i * (length + gap), length));
     return parts;
 }
@@ -40,14 +41,15 @@ Emitter Emitter::Moved(const Matrix& motion) const {
 
 template <class Shape>
 void Emitter::Emit(Shape shape, Representation part) const {
-    Piece& piece = pieces_->emplace_back();
-    piece.shape.emplace<Shape>(std::move(shape));
-    piece.look = look_;
-    piece.look.objectPart = part;
+    TEntityStyleRec look = look_;
+    look.objectPart = part;
+    // Formed whole where it goes: a piece that the list made blank would first be cleared and then formed again.
+    pieces_->emplace_back(std::move(shape), look);
 }
 
 std::vector<Point> Emitter::Placed(std::span<const Point> points) const {
     std::vector<Point> placed;
+    placed.reserve(points.size());
     for (const Point p : points) placed.push_back(xform_pnt(p, matrix_));
     return placed;
 }
@@ -56,9 +58,9 @@ void Emitter::EmitMarker(Point at, bool visible) const {
     Emit(piece::Marker{xform_pnt(at, matrix_), visible}, Representation::Both);
 }
 
-void Emitter::EmitLine(Point from, Point to) const {
-    Emit(piece::PlanLine{{InPlan(from), InPlan(to)}}, Representation::OnlyPlan);
-}
+void Emitter::EmitLine(Point from, Point to) const { EmitPlanLine(InPlan(from), InPlan(to)); }
+
+void Emitter::EmitPlanLine(Point from, Point to) const { Emit(piece::PlanLine{{from, to}}, Representation::OnlyPlan); }
 
 void Emitter::EmitArc(Point centre, Point from, double angle) const {
     const Point hub = InPlan(centre);
@@ -68,8 +70,17 @@ void Emitter::EmitArc(Point centre, Point from, double angle) const {
     Emit(piece::PlanArc{{{hub, distance2(hub, tip)}, {start, start + std::abs(turn)}}}, Representation::OnlyPlan);
 }
 
+// Each corner is placed once, though two sides end there.
 void Emitter::EmitOutline(std::span<const Point> corners) const {
-    for (std::size_t i = 0; i < corners.size(); ++i) EmitLine(corners[i], corners[(i + 1) % corners.size()]);
+    if (corners.empty()) return;
+    const Point first = InPlan(corners.front());
+    Point from = first;
+    for (const Point corner : corners.subspan(1)) {
+        const Point to = InPlan(corner);
+        EmitPlanLine(from, to);
+        from = to;
+    }
+    EmitPlanLine(from, first);
 }
 
 void Emitter::EmitOutline(Interval x, Interval y) const {

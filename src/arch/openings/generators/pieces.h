@@ -47,6 +47,11 @@ struct Symbol {
 struct Piece {
     using Shape = std::variant<piece::Marker, piece::PlanLine, piece::PlanArc, piece::Line3d, piece::Block,
                                piece::Polygon, piece::Slab, piece::Cylinder, piece::Symbol>;
+
+    // One of the shapes, in the look given.
+    template <class Kind>
+    Piece(Kind kind, const TEntityStyleRec& look) : shape(std::in_place_type<Kind>, std::move(kind)), look(look) {}
+
     Shape shape;
     TEntityStyleRec look;  // its `objectPart` says whether the plan or the model shows the piece
 };
@@ -99,8 +104,13 @@ public:
     [[nodiscard]] Emitter In(const TEntityStyleRec& look) const;
     // The motion comes before all that this emitter applies.
     [[nodiscard]] Emitter Moved(const Matrix& motion) const;
-    [[nodiscard]] Emitter MovedIf(bool condition, const Matrix& motion) const {
-        return condition ? Moved(motion) : *this;
+    // Mirrored as MirrorAcrossOpening or MirrorAcrossWall would have it, where the condition holds; the mirror is made
+    // only then.
+    [[nodiscard]] Emitter MirroredAcrossOpeningIf(bool condition, Interval x) const {
+        return condition ? Moved(MirrorAcrossOpening(x)) : *this;
+    }
+    [[nodiscard]] Emitter MirroredAcrossWallIf(bool condition, Interval y) const {
+        return condition ? Moved(MirrorAcrossWall(y)) : *this;
     }
     // Whether the pieces of the model are emitted: a builder spares itself placing what would be left out.
     bool Models() const { return model_; }
@@ -129,10 +139,12 @@ public:
     void EmitSymbol(std::string_view name) const;
 
 private:
-    // Made in place in the list: a shape is moved no more.
+    // Appends the shape with the emitter's look, shown in the part given.
     template <class Shape>
     void Emit(Shape shape, Representation part) const;
     Point InPlan(Point p) const { return AtZ(xform_pnt(p, matrix_), planZ_); }
+    // Of points already in the plan.
+    void EmitPlanLine(Point from, Point to) const;
     std::vector<Point> Placed(std::span<const Point> points) const;
 
     Pieces* pieces_;

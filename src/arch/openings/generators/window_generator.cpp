@@ -42,7 +42,7 @@ private:
     Interval FarTrack() const { return sash_.y.Shifted(style_.sash.thickness); }
 
     // Hinged sashes are built as if they opened to the outside.
-    Emitter Hinged() const { return out_.MovedIf(style_.sash.opensIn, MirrorAcrossWall(sash_.y)); }
+    Emitter Hinged() const { return out_.MirroredAcrossWallIf(style_.sash.opensIn, sash_.y); }
 
     void BuildSashes() const {
         switch (style_.type) {
@@ -54,7 +54,7 @@ private:
         case WindowType::Hopper: return BuildTilting(sash_.z.from, -OpeningAngle(frame_.open3d));
         case WindowType::DoubleHung: return BuildVerticalSlider();
         case WindowType::Sliding:
-            return BuildHorizontalSlider(out_.MovedIf(style_.sash.reversed, MirrorAcrossOpening(unit_.x)));
+            return BuildHorizontalSlider(out_.MirroredAcrossOpeningIf(style_.sash.reversed, unit_.x));
         }
     }
 

@@ -64,6 +64,10 @@ bool ShowKept(Drawing& drawing, lgl_addr entity, std::uint64_t key) {
     return true;
 }
 
+void ForgetKept(Drawing& drawing, std::uint64_t key) {
+    if (ZKDispList* list = drawing.Find<ZKDispList>()) list->ForgetHiding(key);
+}
+
 std::optional<std::uint64_t> EraseListedAt(Drawing& drawing, lgl_addr entity) {
     Screen* screen = drawing.Find<Screen>();
     // Where another target stands in for the screen, or a plot under way may have set a text to its scale, which only
@@ -159,7 +163,10 @@ void RefreshArchObjects(Drawing& drawing) {
     mode_lyr(search, Scan::LayersOn);
     mode_enttype(search, EntityKind::Wall, EntityKind::Door, EntityKind::Window);
     for (const TEntityRec& ent : Entities(search)) {
-        if (PictureOf(pipe).EraseListed(ent.addr)) ObjectIndex(drawing).InvalidateEntity(ent.addr);
+        if (const std::optional<std::uint64_t> kept = PictureOf(pipe).EraseListed(ent.addr)) {
+            ForgetKept(drawing, *kept);  // drawn anew at once, and unrecorded
+            ObjectIndex(drawing).InvalidateEntity(ent.addr);
+        }
         DrawEntRec(pipe, ent, DrawMode::Draw);
     }
     wrterr("");

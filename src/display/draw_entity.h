@@ -25,6 +25,8 @@ void ent_draw_dl_marked(const TEntityRec& ent, DrawMode mode, Listing listing = 
 // as undo knows; false when the list no longer keeps it, and it must be drawn.
 std::uint64_t KeptWhenErased(const TEntityRec& ent);
 bool ShowKept(Drawing& drawing, lgl_addr entity, std::uint64_t key);
+// The list lets go of what it kept under the key, which nothing will ask for again.
+void ForgetKept(Drawing& drawing, std::uint64_t key);
 // Erases an entity that the display list holds, as a listed erase would, from its address alone; nothing where its
 // record must be read, as for a view that mirrors the screen, or where the list does not hold it.
 std::optional<std::uint64_t> EraseListedAt(Drawing& drawing, lgl_addr entity);

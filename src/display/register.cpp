@@ -97,6 +97,7 @@ void RegisterDisplay() {
     Hooks().eraseTogether = EraseTogether;
     Hooks().keptWhenErased = KeptWhenErased;
     Hooks().showKept = ShowKept;
+    Hooks().forgetKept = ForgetKept;
     Hooks().eraseListed = EraseListedAt;
     Hooks().paintEntity = PaintEntity;
     Hooks().drawLayer = DrawOrEraseLayer;

@@ -184,6 +184,36 @@ TEST_F(OnScreen, AnUndoneEraseShowsWhatTheListKeptOfIt) {
     EXPECT_EQ(list.Store().items.size(), changed);
 }
 
+// A change made again after its undo takes the place of the one undone, whose records let the list go of what it kept
+// for their redo: however often that is done, the list keeps no more than the journal can ask for, and each undo
+// shows again what the change took off rather than drawing it anew.
+TEST_F(OnScreen, WhatNoRedoCanAskForIsLetGo) {
+    std::vector<lgl_addr> lines;
+    for (int i = 0; i < 12; ++i) lines.push_back(AddLine({5.0 + 7 * i, 5}, {90.0 - 6 * i, 95}).addr);
+    drawing->Journal().PlaceStopPoint();
+    RepairPicture(drawing);
+    const Image before = screen.Frame();
+
+    std::size_t hidings = 0;
+    for (int round = 0; round < 20; ++round) {
+        for (const lgl_addr line : lines) {
+            TEntityRec moved = DbGetEntity(CurrentDrawing(), line).value();
+            ent_draw_dl(moved, DrawMode::Erase);
+            moved.line.from.x += 3;
+            ASSERT_TRUE(ent_update(moved));
+            ent_draw_dl(moved, DrawMode::Draw);
+        }
+        drawing->Journal().PlaceStopPoint();
+        RepairPicture(drawing);
+        const std::size_t items = list.Store().items.size();
+        drawing->Journal().Undo();
+        ASSERT_TRUE(screen.Frame() == before) << "round " << round;
+        ASSERT_EQ(list.Store().items.size(), items) << "shown, not drawn again, round " << round;
+        if (round == 0) hidings = list.HiddenCount();
+        ASSERT_EQ(list.HiddenCount(), hidings) << "round " << round;
+    }
+}
+
 // Entities erased together are painted over once, as the erase ends, and the picture is then what a fresh draw of what
 // stays gives; where the list no longer answers for the window when the repair comes, the whole view is drawn anew.
 TEST_F(OnScreen, AnEraseOfManyLeavesThePictureOfWhatStays) {

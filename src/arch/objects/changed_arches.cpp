@@ -25,7 +25,11 @@ void RebuildChangedArches(Drawing& drawing) {
         // One that the step drew again after its last change shows its present geometry already.
         const TZKArch* arch = ent ? ArchOf(*ent) : nullptr;
         if (arch && arch->GetRebuildState() == RebuildState::Drawn) continue;
-        if (!PictureOf(pipe).EraseListed(address)) continue;
+        const std::optional<std::uint64_t> kept = PictureOf(pipe).EraseListed(address);
+        if (!kept) continue;
+        // Drawn anew at once and unrecorded, so nothing asks for what the list kept of how it looked: kept, it would
+        // crowd out from the list what an undo is to show again.
+        ForgetKept(drawing, *kept);
         if (ent) DrawEntRec(pipe, *ent, DrawMode::Draw);
     }
     RepairPicture(drawing);

@@ -296,6 +296,14 @@ std::optional<ListedEntity> ZKDispList::Show(lgl_addr address, std::uint64_t key
     return shown;
 }
 
+void ZKDispList::ForgetHiding(std::uint64_t key) {
+    const auto hidden = FindHidden(key);
+    if (hidden == hidden_.end()) return;
+    hidden->held = Empty;
+    --hiddenCount_;
+    DropShownHidings();
+}
+
 // The keys rise by whole numbers, so a key lies no further into the row than it is from the first key, and just there
 // unless a hiding before it has been let go.
 std::vector<ZKDispList::Hidden>::iterator ZKDispList::FindHidden(std::uint64_t key) {

@@ -123,6 +123,8 @@ public:
     // Puts back what the hiding of that key took off, in its own slot; nothing when that hiding is no longer kept, or
     // the slot holds another drawing of the entity.
     std::optional<ListedEntity> Show(lgl_addr address, std::uint64_t key);
+    // Lets go of what the hiding of that key took off, as of one shown again: nobody will ask for it.
+    void ForgetHiding(std::uint64_t key);
     std::size_t HiddenCount() const { return hiddenCount_; }
     std::optional<ListedEntity> Find(lgl_addr address) const;
     bool HasSlot(lgl_addr address) const { return SlotOf(address) != Empty; }

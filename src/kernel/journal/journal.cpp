@@ -75,7 +75,11 @@ public:
     bool Empty() const { return parts_.empty(); }
     const TZKUndoRecBase& Last() const { return *parts_.back(); }
     void Add(Record record) { parts_.push_back(std::move(record)); }
-    void DropLast() { parts_.pop_back(); }
+    Record TakeLast() {
+        Record last = std::move(parts_.back());
+        parts_.pop_back();
+        return last;
+    }
     // The one part, which stands for the whole; nothing when there are more.
     Record TakeSinglePart() { return parts_.size() == 1 ? std::move(parts_.front()) : nullptr; }
 
@@ -92,6 +96,12 @@ public:
                 for (const Record& part : parts_) apply(*part);
             }
         });
+    }
+
+    void Leave(Replay& replay) override {
+        for (const Record& part : parts_) {
+            if (part) part->Leave(replay);
+        }
     }
 
     std::string Describe() const override {
@@ -130,7 +140,12 @@ void TZKUndoBuf::AddRecord(Record record) {
     if (openBulk_ && !record->MayPrecedeAdditions()) CloseBulk();
     if (eraseLevel_ > 0 && !record->RedrawsAll()) return JoinErasure(std::move(record));
     CloseErasure();
-    if (JoinsList(*record)) Append(std::move(record));
+    if (JoinsList(*record)) return Append(std::move(record));
+    Dismiss(std::move(record));
+}
+
+void TZKUndoBuf::Dismiss(Record record) {
+    if (record) record->Leave(*replay_);
 }
 
 // Judged against the last record of the list, which it may cancel or take the place of; a record that is to be
@@ -215,12 +230,12 @@ void TZKUndoBuf::Append(Record record) {
 void TZKUndoBuf::JoinErasure(Record record) {
     if (openErasure_ && !openErasure_->Empty()) {
         const Verdict verdict = record->Accept(openErasure_->Last());
-        if (verdict == Verdict::Cancel) openErasure_->DropLast();
-        if (verdict == Verdict::Append) openErasure_->Add(std::move(record));
-        return;
+        if (verdict == Verdict::Cancel) Dismiss(openErasure_->TakeLast());
+        if (verdict == Verdict::Append) return openErasure_->Add(std::move(record));
+        return Dismiss(std::move(record));
     }
     if (!openErasure_) {
-        if (!JoinsList(*record)) return;
+        if (!JoinsList(*record)) return Dismiss(std::move(record));
         openErasure_ = std::make_unique<TZKUndoRecErasure>();
     }
     openErasure_->Add(std::move(record));
@@ -251,6 +266,7 @@ void TZKUndoBuf::CloseBulk() {
 }
 
 void TZKUndoBuf::DropLast() {
+    Dismiss(std::move(records_.back().record));
     records_.pop_back();
     replay_->ForgetRecordsFrom(Count());
     if (stops_.back() == Count()) stops_.pop_back();
@@ -274,8 +290,9 @@ const TAddressChanges& TZKUndoBuf::AddressChanges() const { return replay_->addr
 
 void TZKUndoBuf::Clear() {
     openBulk_.reset();
-    openErasure_.reset();
+    Dismiss(std::move(openErasure_));
     erasedAttributes_.reset();
+    for (Entry& entry : records_) Dismiss(std::move(entry.record));
     records_.clear();
     stops_.clear();
     current_ = 0;

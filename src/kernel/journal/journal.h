@@ -254,6 +254,8 @@ private:
     void RecordAddDelVoid(Edit edit, Role role, const TEntityRec& hole, lgl_addr master);
     bool RecordChange(const TEntityRec& ent, Role role, bool headOnly);
     void AddRecord(Record record);
+    // A record that leaves the list, or is not taken into it.
+    void Dismiss(Record record);
     void Append(Record record);
     // The record of the entities added in bulk so far, which joins the list when a record that may depend on them
     // comes, or when the step or the bulk ends.

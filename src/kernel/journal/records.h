@@ -28,6 +28,8 @@ public:
     virtual Verdict Accept(const TZKUndoRecBase& /*current*/) const { return Verdict::Append; }
     // What it cannot find in the store any more, it leaves alone.
     virtual void Apply(Replay& /*replay*/, Direction /*direction*/) {}
+    // It leaves the journal, or never joins it: what it had kept outside the journal for a walk may go.
+    virtual void Leave(Replay& /*replay*/) {}
     // Its line in the history.
     virtual std::string Describe() const = 0;
 

@@ -43,6 +43,9 @@ struct KernelHooks {
     std::function<std::uint64_t(const TEntityRec&)> keptWhenErased;
     // Showing needs only the entity's address: its record is read only for views that draw it afresh.
     std::function<bool(Drawing&, lgl_addr entity, std::uint64_t key)> showKept;
+    // Nothing will ask for what the list keeps under the key any more: the record that held the key has left the
+    // journal. Otherwise the list keeps it until it lets go of its oldest, which may be those that an undo asks for.
+    std::function<void(Drawing&, std::uint64_t key)> forgetKept;
     // Takes an entity that the display list holds off the screen, as drawEntity would erase it, knowing only its
     // address; gives the key of what the list kept, or nothing where the record must be read and drawEntity asked.
     std::function<std::optional<std::uint64_t>(Drawing&, lgl_addr entity)> eraseListed;

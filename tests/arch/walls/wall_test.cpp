@@ -184,6 +184,16 @@ protected:
         return AddEntityToLayer(*drawing, ent, drawing->Vars().style, drawing->Vars().layers.current);
     }
 
+    // Four walls around a room, shown whole, with nothing to undo.
+    void ShowRing() {
+        ShowWholePlan();
+        for (const Segment& side : {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}},
+                                    Segment{{2000, 1500}, {100, 1500}}, Segment{{100, 1500}, {100, 100}}})
+            ASSERT_TRUE(AddWall(*drawing, {.points = {side.from, side.to}}));
+        RedrawAll(*drawing);
+        drawing->Journal().PlaceStopPoint();
+    }
+
     // The picture once the program waits again.
     std::vector<Pixel> Shown() {
         RebuildChangedArches(*drawing);
@@ -216,12 +226,7 @@ TEST_F(WallExtents, FollowTheCornersAndTheMovesOfTheWall) {
 // Drawn in plan, walls leave out their 3D and work out only its box, which goes along with them when they follow a
 // move: the box that each then keeps is the one that a build where it stands measures, to the last bit.
 TEST_F(WallExtents, TakeTheBoxOfTheir3dAlongWhenTheyFollowAMove) {
-    ShowWholePlan();
-    for (const Segment& side : {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}},
-                                Segment{{2000, 1500}, {100, 1500}}, Segment{{100, 1500}, {100, 100}}})
-        ASSERT_TRUE(AddWall(*drawing, {.points = {side.from, side.to}}));
-    RedrawAll(*drawing);
-    drawing->Journal().PlaceStopPoint();
+    ASSERT_NO_FATAL_FAILURE(ShowRing());
     for (int move = 0; move < 3; ++move) {
         std::vector<int> builds;
         for (const TEntityRec& ent : Entities(mode_init(*drawing))) builds.push_back(ObjectOf(ent)->BuildCount());
@@ -238,6 +243,26 @@ TEST_F(WallExtents, TakeTheBoxOfTheir3dAlongWhenTheyFollowAMove) {
             wall.Geometry().extents.reset();
             EXPECT_EQ(ent_extent(ent), followed) << move;
         }
+    }
+}
+
+// A wall that the step draws again for its neighbours' sake leaves nothing in the display list: moved and moved back
+// again and again, a ring keeps no more than the redo of its last undo can ask for, and each undo shows it as it was.
+TEST_F(WallExtents, LeaveNothingKeptWhenDrawnAgainForTheirNeighbours) {
+    ASSERT_NO_FATAL_FAILURE(ShowRing());
+    const std::vector<Pixel> before = Shown();
+    const ZKDispList& list = DisplayListOf(*drawing);
+    ASSERT_TRUE(list.IsFull());
+
+    std::size_t hidings = 0;
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_EQ(TransformSelection(mode_init(*drawing), Translation({512, 64})), 4);
+        drawing->Journal().PlaceStopPoint();
+        ASSERT_NE(Shown(), before);
+        drawing->Journal().Undo();
+        EXPECT_EQ(Shown(), before) << round;
+        if (round == 0) hidings = list.HiddenCount();
+        EXPECT_EQ(list.HiddenCount(), hidings) << round;
     }
 }
 

@@ -69,6 +69,10 @@ public:
         if (mode == Black && KeptWhenErased(*ent) != keptBefore) kept_ = KeptWhenErased(*ent);
     }
 
+    void Leave(Replay& replay) override {
+        if (kept_ && Hooks().forgetKept) Hooks().forgetKept(replay.drawing, std::exchange(kept_, 0));
+    }
+
     std::string Describe() const override {
         return fmt::format("Draw in {} {} {}to Display List", mode_ == White ? "White" : "Black",
                            EntityLabel(kind_, subject_), toDisplayList_ ? "" : "NOT ");

@@ -74,8 +74,13 @@ void PutCounted(TLayerRec& layer, int entities) {
 }
 
 // The links that an entity that comes back to the layer is to have: unrecorded changes may have taken a neighbour to
-// another layer.
+// another layer. A previous neighbour that is still on it settles the place, whatever became of the next: so it is for
+// most entities of an erase, since those that went in a row each left the same one before them.
 stored::Links PlaceOnLayer(Replay& replay, const TLayerRec& layer, Neighbours place) {
+    if (const lgl_addr previous = replay.Find(place.previous);
+        previous && stored::Layer.Get(replay.store, previous) == layer.addr) {
+        return LinksAfter(replay.store, layer.entities, previous);
+    }
     const auto isElsewhere = [&](TrackedAddress neighbour) {
         const lgl_addr address = replay.Find(neighbour);
         return address && stored::Layer.Get(replay.store, address) != layer.addr;

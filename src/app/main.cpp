@@ -35,9 +35,8 @@ int Run(char* programName, const std::vector<FilePath>& files) {
         return EXIT_FAILURE;
     }
     if (*role == SingleInstance::Role::Later) return EXIT_SUCCESS;
-    if (!RunStartupChecks()) return EXIT_FAILURE;
+    if (!RunStartupChecks(RegisterAll)) return EXIT_FAILURE;
 
-    RegisterAll();
     AbandonDrawingsOnTermination([] { QApplication::exit(EXIT_SUCCESS); });
     TfVastel window;
     window.show();

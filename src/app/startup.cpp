@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 #include "app/messages.h"
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
@@ -107,8 +109,10 @@ Result<> ConvertOldHatchPatterns() {
     return {};
 }
 
-// Each relies on those before it.
-constexpr Result<> (*StartupSteps[])() = {
+using StartupStep = Result<> (*)();
+
+// Each relies on those before it. None needs the installed fonts, which a helper reads meanwhile.
+constexpr StartupStep StartupSteps[] = {
     [] { return FillProfile(); },
     LoadSettings,
     FindSupportFolders,
@@ -116,21 +120,27 @@ constexpr Result<> (*StartupSteps[])() = {
     FindSupportFiles,
     LoadLabels,
     FindPalette,
-    LoadDefaultFont,
     ConvertOldLineTypes,
     ConvertOldHatchPatterns,
 };
 
-}  // namespace
-
-bool RunStartupChecks() {
-    for (const auto step : StartupSteps) {
+bool RunSteps(std::span<const StartupStep> steps) {
+    for (const StartupStep step : steps) {
         if (const Result<> done = step(); !done) {
             ReportStartupFailure(done.error());
             return false;
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool RunStartupChecks(const std::function<void()>& beforeFonts) {
+    if (!RunSteps(StartupSteps)) return false;
+    if (beforeFonts) beforeFonts();
+    const StartupStep last[] = {LoadDefaultFont};
+    return RunSteps(last);
 }
 
 void ReportStartupFailure(const Error& error) {

@@ -134,5 +134,22 @@ TEST_F(Startup, EndsWhenNoFontCanBeRead) {
     EXPECT_THAT(boxes_.Texts(), ElementsAre("RomanS does not exist."));
 }
 
+// The start registers the commands there while the installed fonts are still being read.
+TEST_F(Startup, RunsWhatNeedsNoFontOnceTheOtherChecksPassAndBeforeTheFonts) {
+    int runs = 0;
+    const auto run = [&] { ++runs; };
+    EXPECT_TRUE(RunStartupChecks(run));
+    EXPECT_EQ(runs, 1);
+
+    for (const FileInfo& font : ListFolder(profile_ / "Fonts")) profile_.Write(font.name.string(), "damaged");
+    EXPECT_FALSE(RunStartupChecks(run));
+    EXPECT_EQ(runs, 2) << "before the fonts are checked";
+
+    Write_Ini_String("PaletteFile", "RGBFile", "Lost.rgb");
+    EXPECT_FALSE(RunStartupChecks(run));
+    EXPECT_EQ(runs, 2) << "not once another check has failed";
+    EXPECT_THAT(boxes_.Texts(), ElementsAre("RomanS does not exist.", testing::HasSubstr("Lost.rgb does not exist.")));
+}
+
 }  // namespace
 }  // namespace zk

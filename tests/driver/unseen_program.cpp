@@ -89,8 +89,7 @@ UnseenProgram::UnseenProgram(std::string_view settings, const FilePath& profile)
     });
 
     if (!settings.empty()) LayOverProgramIni(settings);
-    if (!RunStartupChecks()) throw std::runtime_error(boxes.back());
-    RegisterAll();
+    if (!RunStartupChecks(RegisterAll)) throw std::runtime_error(boxes.back());
     failureReported_ =
         FailureReported().Listen([this](const std::exception& failure) { failures.push_back(failure.what()); });
     window_ = std::make_unique<TfVastel>();

@@ -67,12 +67,17 @@ public:
         finished_ = true;
         changed_.notify_all();
     }
-    // An empty batch whose room an earlier one made.
+    // An empty batch whose room an earlier one made. Its entities are let go here, by the reading side, which has time
+    // to spare, rather than by the taking side as it gives the batch back.
     std::vector<DxfInEntity> Spare() {
-        const std::scoped_lock lock(mutex_);
-        if (spare_.empty()) return {};
-        std::vector<DxfInEntity> entities = std::move(spare_.back());
-        spare_.pop_back();
+        std::vector<DxfInEntity> entities;
+        {
+            const std::scoped_lock lock(mutex_);
+            if (spare_.empty()) return {};
+            entities = std::move(spare_.back());
+            spare_.pop_back();
+        }
+        entities.clear();
         return entities;
     }
 
@@ -89,7 +94,6 @@ public:
         return batch;
     }
     void GiveBack(std::vector<DxfInEntity> entities) {
-        entities.clear();
         const std::scoped_lock lock(mutex_);
         spare_.push_back(std::move(entities));
     }

@@ -242,7 +242,8 @@ Result<std::optional<DxfGroup>> DxfGroupReader::Next() {
     return binary_ ? NextBinary() : NextAscii();
 }
 
-std::string_view DxfGroupReader::ReadLine() {
+// Inlined into the reading of each group, like that reading itself.
+[[gnu::always_inline]] inline std::string_view DxfGroupReader::ReadLine() {
     if (position_ >= bytes_.size()) return {};
     const char* start = bytes_.data() + position_;
     const std::size_t left = bytes_.size() - position_;
@@ -265,7 +266,8 @@ Result<std::optional<DxfGroup>> DxfGroupReader::NextAscii() {
     return *std::exchange(damage_, std::nullopt);
 }
 
-DxfGroupReader::Got DxfGroupReader::ReadAscii(DxfGroup& group) {
+// Inlined into the loops that read groups one after another, where a call for each would cost a tenth of its reading.
+[[gnu::always_inline]] inline DxfGroupReader::Got DxfGroupReader::ReadAscii(DxfGroup& group) {
     const auto damaged = [&](int line, Msg what) {
         damage_ = DxfError(line, GetMsg(what));
         return Got::Damage;
@@ -304,7 +306,11 @@ inline bool DxfGroupReader::ReadPlainCode(DxfGroup& group) {
     const int digits = DigitRun(at);
     const int lineBreak = LineBreakAt(at + digits);
     if (digits == 0 || digits == static_cast<int>(WordBytes) || lineBreak == 0) return false;
-    group.code = static_cast<int>(DigitsValue(at, digits));
+    // Nearly every code has one or two digits, whose value is had at less cost than by the general sum.
+    const int first = at[0] - '0';
+    group.code = digits == 1   ? first
+                 : digits == 2 ? first * 10 + (at[1] - '0')
+                               : static_cast<int>(DigitsValue(at, digits));
     position_ += static_cast<std::size_t>(digits + lineBreak);
     group.line = ++line_;
     return true;

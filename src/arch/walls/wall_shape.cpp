@@ -55,11 +55,16 @@ class Shaper {
 public:
     Shaper(std::size_t lineCount, std::size_t pieceCount, const WallSection& section)
         : section_(section), lineCount_(lineCount) {
+        // The leaves are set in place: their rows of voids are still empty.
         if (lineCount == 2) {
-            leaves_[0] = {FirstFace, SecondFace};
+            leaves_[0].face = FirstFace;
+            leaves_[0].inner = SecondFace;
             leafCount_ = 1;
         } else {
-            leaves_ = {Leaf{FirstFace, FirstInnerLine}, Leaf{SecondFace, FirstInnerLine}};
+            leaves_[0].face = FirstFace;
+            leaves_[0].inner = FirstInnerLine;
+            leaves_[1].face = SecondFace;
+            leaves_[1].inner = FirstInnerLine;
             leafCount_ = 2;
         }
         // A line of each position along each piece, and the caps at the two ends; openings' sides seldom add more.

@@ -61,10 +61,11 @@ std::vector<WallPiece> PiecesOf(TZKWalls& wall, const TArchEdgeList& edges) {
     OpeningCuts cuts;
     for (const TArchEdge* edge : edges) {
         const std::vector<TZKArch*> openings = edge->OpeningsOnEdge();
-        WallPiece piece{*edge, CleanedLines(*edge), !openings.empty(), GapAt(*edge, End::Start, cuts),
+        const CleanedEdge cleaned = CleanEdge(*edge);
+        WallPiece piece{*edge, cleaned.lines, !openings.empty(), GapAt(*edge, End::Start, cuts),
                         GapAt(*edge, End::Finish, cuts)};
-        piece.startCovered = EndsAgainstStraightWall(*edge, End::Start);
-        piece.finishCovered = EndsAgainstStraightWall(*edge, End::Finish);
+        piece.startCovered = cleaned.startCovered;
+        piece.finishCovered = cleaned.finishCovered;
         for (TZKArch* opening : openings) {
             const std::optional<OpeningCut>& cut = cuts.Of(*opening);
             if (cut && cuts.Place(*opening)) piece.openings.push_back(OpeningOn(wall, edge->line, *cut));

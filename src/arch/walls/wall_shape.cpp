@@ -89,7 +89,7 @@ public:
             std::vector<Point> outline = OutlineOf(leaf, start, finish);
             if (outline.size() < 3) continue;
             if (!section_.model) {
-                for (const double z : {section_.top, section_.bottom}) Measure(outline, z);
+                Measure(outline, section_.top, section_.bottom);
                 continue;
             }
             const std::size_t look = LookOf(leaf, section_.capLine);
@@ -166,7 +166,7 @@ private:
     // Jambs, head and sill. Where the cut reaches the wall's top or bottom, that has a hole instead.
     void AddOpeningJambs(Leaf& leaf, const Segment& a, const Segment& b, const OpeningCut& cut) {
         if (!section_.model) {
-            for (const double z : {cut.bottom, cut.top}) Measure({{a.from, a.to, b.to, b.from}}, z);
+            Measure({{a.from, a.to, b.to, b.from}}, cut.bottom, cut.top);
             return;
         }
         const std::size_t look = LookOf(leaf, section_.openingLine);
@@ -217,14 +217,20 @@ private:
         for (const Point corner : face.corners) shape_.model.Grow(corner);
     }
 
-    // Without the model, only its box: the corners of a face as they stand, in the order of Upright, which is what the
-    // walk of the faces would meet.
+    // Without the model, only its box, as growing it by the corners of the faces in the order that the walk of the
+    // faces would meet them gives it, to the bit. A coordinate that the box has met before leaves it as it is, even a
+    // 0 of the other sign, so each coordinate is met once, in the order of its first place among the corners. Here
+    // the corners are those of Upright: the start at the bottom and the top, then the finish at the top and the bottom.
     void MeasureUpright(const Segment& line, double bottom, double top) {
-        for (const Point corner : UprightCorners(line, bottom, top)) shape_.model.Grow(corner);
+        shape_.model.Grow(AtZ(line.from, bottom));
+        shape_.model.Grow(AtZ(line.to, top));
     }
 
-    void Measure(std::span<const Point> corners, double z) {
-        for (const Point corner : corners) shape_.model.Grow(AtZ(corner, z));
+    // The corners at one height, and then the same at the other.
+    void Measure(std::span<const Point> corners, double first, double second) {
+        if (corners.empty()) return;
+        for (const Point corner : corners) shape_.model.Grow(AtZ(corner, first));
+        shape_.model.Grow(AtZ(corners.front(), second));
     }
 
     // Appends the path of a position's panels, without the points that coincide with the one before.

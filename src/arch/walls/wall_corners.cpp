@@ -60,9 +60,10 @@ TZKNeighbour NeighboursAt(const TArchEdge& edge, End end) {
 
     const Point vertex = EndOf(edge.line, end);
     const double direction = edge.DirectionFrom(end);
+    // The links at the other end are passed over first, by the cheapest test.
     for (const TArchEdge* link : edge.links) {
-        if (link->covered || !link->owner->IsWall() || link->Length() <= JoinTolerance) continue;
-        if (!link->HasEndpoint(vertex) || link->HasBothEnds(edge.line)) continue;
+        if (!link->HasEndpoint(vertex) || link->covered || !link->owner->IsWall()) continue;
+        if (link->Length() <= JoinTolerance || link->HasBothEnds(edge.line)) continue;
         const End at = link->EndAt(vertex);
         const double turn = WrapAngle(link->DirectionFrom(at) - direction);
         ++found.count;
@@ -287,7 +288,10 @@ const Corner& CornerAt(const TArchEdge& edge, EdgeCorners& corners, End end) {
     return *corner;
 }
 
-const Corner& CornerAt(const TArchEdge& edge, End end) { return CornerAt(edge, CornersOf(edge), end); }
+// One wall runs straight on past the end, and nothing else meets it there.
+bool CoversEnd(const TZKNeighbour& around) {
+    return around.count == 2 && std::abs(around.rightTurn - around.leftTurn - Pi) < NarrowSector;
+}
 
 // What a face goes on to meet when its mate is buried, as on a short chord beside a tee.
 std::optional<Mate> MateBeyond(const Mate& mate) {
@@ -310,11 +314,12 @@ Point EndOfFace(const Corner& corner, std::size_t face, const Segment& line) {
 
 }  // namespace
 
-WallLines CleanedLines(const TArchEdge& edge) {
+CleanedEdge CleanEdge(const TArchEdge& edge) {
     EdgeCorners& corners = CornersOf(edge);
     const Corner& start = CornerAt(edge, corners, End::Start);
     const Corner& finish = CornerAt(edge, corners, End::Finish);
-    WallLines lines = start.Along();
+    CleanedEdge cleaned{start.Along(), CoversEnd(start.Neighbours()), CoversEnd(finish.Neighbours())};
+    WallLines& lines = cleaned.lines;
     for (std::size_t position = 0; position < lines.size(); ++position) {
         Segment line{start.At(position), finish.At(position)};
         if (position < FirstInnerLine && !IsBuried(line, edge)) {
@@ -322,14 +327,9 @@ WallLines CleanedLines(const TArchEdge& edge) {
         }
         lines[position] = IsBuried(line, edge) ? Segment{line.from, line.from} : line;
     }
-    return lines;
+    return cleaned;
 }
 
-// Its corner is worked out by then, for the lines that the wall draws along it.
-bool EndsAgainstStraightWall(const TArchEdge& edge, End end) {
-    const TZKNeighbour& around = CornerAt(edge, end).Neighbours();
-    if (around.count != 2) return false;
-    return std::abs(around.rightTurn - around.leftTurn - Pi) < NarrowSector;
-}
+WallLines CleanedLines(const TArchEdge& edge) { return CleanEdge(edge).lines; }
 
 }  // namespace zk

@@ -6,11 +6,16 @@
 
 namespace zk {
 
-// The lines along an edge of a wall, cleaned at both ends. One that lies wholly inside a junction has no length.
-WallLines CleanedLines(const TArchEdge& edge);
+// The lines along an edge of a wall, cleaned at both ends, and whether each end meets one wall that runs straight on
+// past it, as at a tee, and nothing else, so that the body of that wall covers the end.
+struct CleanedEdge {
+    WallLines lines;  // one that lies wholly inside a junction has no length
+    bool startCovered = false;
+    bool finishCovered = false;
+};
+CleanedEdge CleanEdge(const TArchEdge& edge);
 
-// Whether the end meets one wall that runs straight on past it, as at a tee, and nothing else, so that the body of that
-// wall covers the end.
-bool EndsAgainstStraightWall(const TArchEdge& edge, End end);
+// Its lines alone.
+WallLines CleanedLines(const TArchEdge& edge);
 
 }  // namespace zk

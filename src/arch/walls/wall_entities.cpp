@@ -1,6 +1,7 @@
 #include "arch/walls/wall_entities.h"
 
 #include <random>
+#include <ranges>
 
 #include "arch/walls/wall.h"
 #include "arch/walls/wall_corners.h"
@@ -60,10 +61,11 @@ std::vector<WallPiece> PiecesOf(TZKWalls& wall, const TArchEdgeList& edges) {
     OpeningCuts cuts;
     for (const TArchEdge* edge : edges) {
         const std::vector<TZKArch*> openings = edge->OpeningsOnEdge();
-        WallPiece piece{*edge, CleanedLines(*edge), !openings.empty(), GapAt(*edge, End::Start, cuts),
+        const CleanedEdge cleaned = CleanEdge(*edge);
+        WallPiece piece{*edge, cleaned.lines, !openings.empty(), GapAt(*edge, End::Start, cuts),
                         GapAt(*edge, End::Finish, cuts)};
-        piece.startCovered = EndsAgainstStraightWall(*edge, End::Start);
-        piece.finishCovered = EndsAgainstStraightWall(*edge, End::Finish);
+        piece.startCovered = cleaned.startCovered;
+        piece.finishCovered = cleaned.finishCovered;
         for (TZKArch* opening : openings) {
             const std::optional<OpeningCut>& cut = cuts.Of(*opening);
             if (cut && cuts.Place(*opening)) piece.openings.push_back(OpeningOn(wall, edge->line, *cut));
@@ -74,11 +76,13 @@ std::vector<WallPiece> PiecesOf(TZKWalls& wall, const TArchEdgeList& edges) {
 }
 
 // Where an edge starts within its segment, its start is marked only where something begins there: the chords that
-// draw a curved segment meet where nothing does, and a mark at each would dot the curve.
+// draw a curved segment meet where nothing does, and a mark at each would dot the curve. Most edges start at their
+// point, which tells so without reading the point's data.
 bool MarksItsStart(const TZKWalls& wall, const TArchEdge& edge, const TArchEdge* before) {
     const TZDRKPointList& points = wall.Points();
-    const bool curved = edge.number >= 0 && edge.number < points.Count() && points.GetPointData(edge.number).bulge != 0;
-    if (!curved || Coincide(edge.line.from, points.GetPoint(edge.number))) return true;
+    if (edge.number < 0 || edge.number >= points.Count() || Coincide(edge.line.from, points.GetPoint(edge.number)))
+        return true;
+    if (points.GetPointData(edge.number).bulge == 0) return true;
     return edge.OpeningAt(End::Start) || (before && before->OpeningAt(End::Finish));
 }
 
@@ -90,10 +94,7 @@ double NumberOffset(double firstSegment) {
 class WallWriter {
 public:
     explicit WallWriter(TZKWalls& wall)
-        : wall_(wall),
-          store_(wall.Geometry().Store()),
-          ownStyle_(wall.GetStyle()),
-          vertices_(wall.Points().ToVector()) {
+        : wall_(wall), store_(wall.Geometry().Store()), ownStyle_(wall.GetStyle()), vertices_(wall.Points()) {
         const TWallStyleObj& style = wall.WallStyle();
         const std::size_t count = style.NLines();
         looks_.reserve(count);
@@ -153,9 +154,11 @@ public:
 
     void AddVertexMarker(Point point) {
         const WallVars& vars = wall_.Owner().Vars().walls;
-        const auto vertex = std::ranges::find_if(vertices_, [&](Point p) { return Coincide(p, point); });
-        const bool isVertex = vertex != vertices_.end();
-        if (isVertex && !vars.hideVertexNumbers && !vars.plainVertexMarks) AddVertexNumber(vertex - vertices_.begin());
+        const auto indexes = std::views::iota(0, vertices_.Count());
+        const auto vertex =
+            std::ranges::find_if(indexes, [&](int index) { return Coincide(vertices_.GetPoint(index), point); });
+        const bool isVertex = vertex != indexes.end();
+        if (isVertex && !vars.hideVertexNumbers && !vars.plainVertexMarks) AddVertexNumber(*vertex);
 
         const MarkStyle style = vars.plainVertexMarks ? PlainMark
                                 : isVertex            ? MarkStyle::LargeCross
@@ -177,13 +180,14 @@ private:
         DbPolyvertAddAll(store_, outlineVertices_, polyline.polyline.vertices);
     }
 
-    void AddVertexNumber(std::size_t index) {
-        const Point vertex = AtZ(vertices_[index], wall_.GetBaseZ());
-        const double towards = angle(vertex, vertices_[index == 0 ? 1 : index - 1]);
+    void AddVertexNumber(int index) {
+        const Point vertex = AtZ(vertices_.GetPoint(index), wall_.GetBaseZ());
+        const double towards = angle(vertex, vertices_.GetPoint(index == 0 ? 1 : index - 1));
 
         TEntityRec ent = DbInitEntity(store_, EntityKind::Text);
         TextPart& text = ent.text;
-        text.position = text.second = pnt_polar(vertex, towards, NumberOffset(distance2(vertices_[0], vertices_[1])));
+        text.position = text.second =
+            pnt_polar(vertex, towards, NumberOffset(distance2(vertices_.GetPoint(0), vertices_.GetPoint(1))));
         text.baseZ = text.heightZ = vertex.z;
         text.size = NumberHeight;
         text.content.string = std::to_string(index + 1);
@@ -197,7 +201,7 @@ private:
     TZKWalls& wall_;
     Drawing& store_;
     TEntityStyleRec ownStyle_;
-    std::vector<Point> vertices_;
+    const TZDRKPointList& vertices_;             // the wall's own, which a build leaves as they are
     std::vector<TEntityStyleRec> looks_;         // by position
     std::vector<TPolyvertRec> outlineVertices_;  // of the outline or void being added, kept for the room
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <ranges>
 
 namespace zk {
 namespace {
@@ -19,7 +20,12 @@ struct Leaf {
 struct Panel {
     Segment line;
     std::size_t position;
-    std::vector<OpeningCut> cuts = {};  // with their spans on this line
+};
+
+// The cut of an opening through a panel, with its span on the panel's line.
+struct PanelCut {
+    std::size_t panel;  // in the shaper's row of panels
+    OpeningCut cut;
 };
 
 bool HasLength(const Segment& line) { return !Coincide(line.from, line.to); }
@@ -55,15 +61,21 @@ class Shaper {
 public:
     Shaper(std::size_t lineCount, std::size_t pieceCount, const WallSection& section)
         : section_(section), lineCount_(lineCount) {
+        // The leaves are set in place: their rows of voids are still empty.
         if (lineCount == 2) {
-            leaves_[0] = {FirstFace, SecondFace};
+            leaves_[0].face = FirstFace;
+            leaves_[0].inner = SecondFace;
             leafCount_ = 1;
         } else {
-            leaves_ = {Leaf{FirstFace, FirstInnerLine}, Leaf{SecondFace, FirstInnerLine}};
+            leaves_[0].face = FirstFace;
+            leaves_[0].inner = FirstInnerLine;
+            leaves_[1].face = SecondFace;
+            leaves_[1].inner = FirstInnerLine;
             leafCount_ = 2;
         }
         // A line of each position along each piece, and the caps at the two ends; openings' sides seldom add more.
         shape_.plan.reserve(pieceCount * lineCount + 2 * leafCount_);
+        panels_.reserve(pieceCount * lineCount);
     }
 
     void Add(const WallPiece& piece) {
@@ -76,15 +88,17 @@ public:
 
     // An end that is missing lies inside the body of another wall, and is left to it.
     WallShape Finish(std::optional<Point> start, std::optional<Point> finish) {
-        for (const std::vector<Panel>& run : std::span(runs_).first(lineCount_)) {
-            for (const Panel& panel : run) AddPanel(panel);
+        for (std::size_t position = 0; position < lineCount_; ++position) {
+            for (std::size_t panel = 0; panel < panels_.size(); ++panel) {
+                if (panels_[panel].position == position) AddPanel(panel);
+            }
         }
         // The last that is asked of the shaper: each leaf hands over what it holds.
         for (Leaf& leaf : Leaves()) {
             std::vector<Point> outline = OutlineOf(leaf, start, finish);
             if (outline.size() < 3) continue;
             if (!section_.model) {
-                for (const double z : {section_.top, section_.bottom}) Measure(outline, z);
+                Measure(outline, section_.top, section_.bottom);
                 continue;
             }
             const std::size_t look = LookOf(leaf, section_.capLine);
@@ -128,12 +142,13 @@ private:
         if (!HasLength(line)) return;
         if (!piece.covered) AddFaceLine(Shortened(line, piece.startGap, piece.finishGap), position);
 
-        std::vector<Panel>& run = runs_[position];
-        Segment* last = run.empty() ? nullptr : &run.back().line;
+        std::optional<std::size_t>& lastPanel = lastPanel_[position];
+        Segment* last = lastPanel ? &panels_[*lastPanel].line : nullptr;
         if (last && Coincide(last->to, line.from) && SameDirection(last->to - last->from, line.to - line.from)) {
             last->to = line.to;
         } else {
-            run.push_back({line, position});
+            lastPanel = panels_.size();
+            panels_.push_back({line, position});
         }
     }
 
@@ -146,7 +161,7 @@ private:
         WallLines wide;
         for (std::size_t position = 0; position < lineCount_; ++position) {
             cut.span = wide.emplace_back(Shortened(opening.lines[position], -beyond, -beyond));
-            if (!runs_[position].empty()) runs_[position].back().cuts.push_back(cut);
+            if (const std::optional<std::size_t>& panel = lastPanel_[position]) cuts_.push_back({*panel, cut});
         }
 
         const WallLines& inPlan = cut.jambCutEnd > 0 ? wide : opening.lines;
@@ -161,7 +176,7 @@ private:
     // Jambs, head and sill. Where the cut reaches the wall's top or bottom, that has a hole instead.
     void AddOpeningJambs(Leaf& leaf, const Segment& a, const Segment& b, const OpeningCut& cut) {
         if (!section_.model) {
-            for (const double z : {cut.bottom, cut.top}) Measure({{a.from, a.to, b.to, b.from}}, z);
+            Measure({{a.from, a.to, b.to, b.from}}, cut.bottom, cut.top);
             return;
         }
         const std::size_t look = LookOf(leaf, section_.openingLine);
@@ -188,19 +203,22 @@ private:
         }
     }
 
-    void AddPanel(const Panel& panel) {
+    void AddPanel(std::size_t index) {
+        const Panel& panel = panels_[index];
         const auto spanOf = [&](const OpeningCut& cut) {
             return Segment{NearestOn(panel.line, cut.span.from), NearestOn(panel.line, cut.span.to)};
         };
+        auto cuts = cuts_ | std::views::filter([index](const PanelCut& made) { return made.panel == index; }) |
+                    std::views::transform(&PanelCut::cut);
         if (!section_.model) {
             MeasureUpright(panel.line, section_.bottom, section_.top);
-            for (const OpeningCut& cut : panel.cuts) {
+            for (const OpeningCut& cut : cuts) {
                 if (const Segment span = spanOf(cut); HasLength(span)) MeasureUpright(span, cut.bottom, cut.top);
             }
             return;
         }
         WallFace face{Upright(panel.line, section_.bottom, section_.top), panel.position};
-        for (const OpeningCut& cut : panel.cuts) {
+        for (const OpeningCut& cut : cuts) {
             if (const Segment span = spanOf(cut); HasLength(span))
                 face.voids.push_back(Upright(span, cut.bottom, cut.top));
         }
@@ -212,20 +230,31 @@ private:
         for (const Point corner : face.corners) shape_.model.Grow(corner);
     }
 
-    // Without the model, only its box: the corners of a face as they stand, in the order of Upright, which is what the
-    // walk of the faces would meet.
+    // Without the model, only its box, as growing it by the corners of the faces in the order that the walk of the
+    // faces would meet them gives it, to the bit. A coordinate that the box has met before leaves it as it is, even a
+    // 0 of the other sign, so each coordinate is met once, in the order of its first place among the corners. Here
+    // the corners are those of Upright: the start at the bottom and the top, then the finish at the top and the bottom.
     void MeasureUpright(const Segment& line, double bottom, double top) {
-        for (const Point corner : UprightCorners(line, bottom, top)) shape_.model.Grow(corner);
+        shape_.model.Grow(AtZ(line.from, bottom));
+        shape_.model.Grow(AtZ(line.to, top));
     }
 
-    void Measure(std::span<const Point> corners, double z) {
-        for (const Point corner : corners) shape_.model.Grow(AtZ(corner, z));
+    // The corners at one height, and then the same at the other.
+    void Measure(std::span<const Point> corners, double first, double second) {
+        if (corners.empty()) return;
+        for (const Point corner : corners) shape_.model.Grow(AtZ(corner, first));
+        shape_.model.Grow(AtZ(corners.front(), second));
+    }
+
+    // The panels of one position, in order along the wall.
+    auto RunOf(std::size_t position) const {
+        return panels_ | std::views::filter([position](const Panel& panel) { return panel.position == position; });
     }
 
     // Appends the path of a position's panels, without the points that coincide with the one before.
     void AppendPathOf(std::size_t position, std::vector<Point>& path) const {
         const auto first = std::ssize(path);
-        for (const Panel& panel : runs_[position]) path.insert(path.end(), {panel.line.from, panel.line.to});
+        for (const Panel& panel : RunOf(position)) path.insert(path.end(), {panel.line.from, panel.line.to});
         path.erase(std::unique(path.begin() + first, path.end(), Coincide), path.end());
     }
 
@@ -233,7 +262,7 @@ private:
     // inner path goes in after the face's and is then turned round.
     std::vector<Point> OutlineOf(const Leaf& leaf, std::optional<Point> start, std::optional<Point> finish) const {
         std::vector<Point> outline;
-        outline.reserve(2 * (runs_[leaf.face].size() + runs_[leaf.inner].size()) + 2);
+        outline.reserve(2 * (std::ranges::distance(RunOf(leaf.face)) + std::ranges::distance(RunOf(leaf.inner))) + 2);
         AppendPathOf(leaf.face, outline);
         const auto innerFrom = std::ssize(outline);
         AppendPathOf(leaf.inner, outline);
@@ -249,7 +278,10 @@ private:
     WallSection section_;
     // Room for the most that a style has, taken in place.
     std::size_t lineCount_;
-    std::array<std::vector<Panel>, WallLines::MostLines> runs_;  // by position
+    // The runs of every position in one row, so that a wall takes room for them once.
+    std::vector<Panel> panels_;
+    std::array<std::optional<std::size_t>, WallLines::MostLines> lastPanel_;  // by position, in panels_
+    std::vector<PanelCut> cuts_;                                              // in the order made
     std::array<Leaf, 2> leaves_;
     std::size_t leafCount_ = 0;
     std::array<std::optional<std::size_t>, WallLines::MostLines> lastFaceLine_;  // by position, in shape_.plan

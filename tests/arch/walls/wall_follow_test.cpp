@@ -13,7 +13,9 @@
 #include "arch/openings/door.h"
 #include "arch/openings/window.h"
 #include "arch/register.h"
+#include "arch/styles/wall_style.h"
 #include "arch/walls/new_wall.h"
+#include "arch/walls/wall_entities.h"
 #include "display/regenerate.h"
 #include "display/register.h"
 #include "display/screen.h"
@@ -30,6 +32,7 @@
 #include "kernel/model/polylines/polyline.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/styles/style_lists.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
@@ -399,6 +402,39 @@ TEST_F(WallFollow, KeepsTheBoxOfWhatItMovedOrBuilt) {
     EXPECT_EQ(TransformSelection(mode_init(*drawing), Translation({100.3, -7.1})), 8);
     Step();
     expectKeptBoxesAsWalked("a move off the grid");
+}
+
+// A build for the plan measures the faces that it leaves out without forming them: their box is that of every corner
+// of the panels and outlines that a build of the model forms, and of their voids.
+TEST_F(WallFollow, MeasuresWhatItLeavesOutAsTheBoxOfTheFacesThatItWouldForm) {
+    AddPlan();
+    TStyleStringList& styles = Styles(*drawing).List(EntityKind::Wall);
+    for (auto [name, lines] : {std::pair{std::string("Three"), 3}, std::pair{std::string("Four"), 4}})
+        dynamic_cast<TWallStyleObj&>(styles.GetOrAddStyle(name)).SetNLines(lines);
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{2500, 100}, {3000, 900}, {3600, 900}}, .style = "Four"}));
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{3000, 900}, {3000, 2000}}, .style = "Three"}));
+    RebuildChangedArches(*drawing);
+    int walls = 0;
+    for (const TEntityRec& ent : Entities(mode_init(*drawing))) {
+        TZKWalls* wall = WallOf(ent);
+        if (!wall) continue;
+        ++walls;
+        Box faces;
+        const auto grow = [&](const WallFace& face) {
+            for (const Point corner : face.corners) faces.Grow(corner);
+            for (const std::vector<Point>& hole : face.voids) {
+                for (const Point corner : hole) faces.Grow(corner);
+            }
+        };
+        const WallShape model = ShapeOfWall(*wall, true);
+        std::ranges::for_each(model.panels, grow);
+        std::ranges::for_each(model.outlines, grow);
+        const Box measured = ShapeOfWall(*wall, false).model;
+        ASSERT_FALSE(faces.IsEmpty());
+        EXPECT_EQ(measured.min, faces.min) << walls;
+        EXPECT_EQ(measured.max, faces.max) << walls;
+    }
+    EXPECT_EQ(walls, 8);
 }
 
 }  // namespace

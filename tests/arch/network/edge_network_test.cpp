@@ -247,6 +247,42 @@ TEST_F(Network, SplitsAndLinksTwoWallsThatCross) {
     EXPECT_EQ(LinksAt(first, {500, 0}), 4U);  // each of its two edges with both of the other's
 }
 
+// Placements join within the tolerance cell by cell, whatever their bits: a -0 is a 0, and a cell that is no number
+// matches nothing, not even its own bits.
+TEST_F(Network, JoinsWallsWhosePlacementsMatchInEveryCell) {
+    TZKArch& first = Wall({0, 0}, {1000, 0});
+    TZKArch& second = Wall({500, -500}, {500, 500});
+    const auto with = [](int row, int column, double value) {
+        Matrix matrix;
+        matrix.cell[row][column] = value;
+        return matrix;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        Matrix a, b;
+        bool join;
+    } cases[] = {
+        {{}, {}, true},
+        {with(0, 1, -0.0), {}, true},
+        {with(3, 0, 120), with(3, 0, 120), true},
+        {with(3, 0, 120), with(3, 0, 120 + 1e-7), true},
+        {with(3, 0, 120), with(3, 0, 120 + 1e-5), false},
+        {with(3, 0, 120), {}, false},
+        {with(2, 2, nan), with(2, 2, nan), false},
+        {with(3, 1, infinity), with(3, 1, infinity), false},
+        {with(0, 0, nan), {}, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        first.SetPlacement(cases[i].a);
+        second.SetPlacement(cases[i].b);
+        EXPECT_EQ(first.CanJoin(second), cases[i].join) << i;
+        EXPECT_EQ(second.CanJoin(first), cases[i].join) << i;
+    }
+    first.ResetMatrix();
+    second.ResetMatrix();
+}
+
 TEST_F(Network, SplitsAWallThatAnotherStopsJustShortOfWithoutLinkingThem) {
     TZKArch& through = Wall({0, 0}, {1000, 0});
     TZKArch& shortOne = Wall({500, 500}, {500, 0.5});

@@ -1,6 +1,7 @@
 #include "kernel/model/objects/point_list.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "geometry/plan/distance.h"
@@ -26,7 +27,8 @@ StoredPointData Encoded(const TWallPointDataObject& data) { return StoredPointDa
 void StoredPointData::Assign(std::span<const std::byte> bytes) {
     size_ = static_cast<std::uint32_t>(bytes.size());
     if (bytes.size() <= Within) {
-        std::ranges::copy(bytes, within_.begin());
+        // std::byte is no integer, so a copy of them goes byte by byte; every point of a wall comes here as it loads.
+        if (!bytes.empty()) std::memcpy(within_.data(), bytes.data(), bytes.size());
         beside_.clear();
     } else {
         beside_.assign(bytes.begin(), bytes.end());

@@ -1,7 +1,6 @@
 #include "arch/objects/arch_object.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "arch/network/edge_network.h"
 #include "arch/walls/wall.h"
@@ -48,8 +47,7 @@ bool KindsFit(TZKArch& a, TZKArch& b, ForceJoin force) {
 // identity's very bits match in every cell within any tolerance, which one compare of their bytes tells. Any other
 // pair, a -0 against a 0 or a NaN among them, is compared cell by cell.
 bool SamePlacement(const Matrix& a, const Matrix& b) {
-    constexpr Matrix Identity;
-    if (std::memcmp(&a, &Identity, sizeof(Matrix)) == 0 && std::memcmp(&b, &Identity, sizeof(Matrix)) == 0) return true;
+    if (IsIdentityBits(a) && IsIdentityBits(b)) return true;
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
             if (!NearlyEqual(ArchTolerance, a.cell[row][column], b.cell[row][column])) return false;

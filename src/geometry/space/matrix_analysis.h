@@ -1,11 +1,20 @@
 // What a matrix does: whether it tilts or mirrors, how much it scales, how far it turns.
 #pragma once
 
+#include <cstring>
+
 #include "geometry/matrix.h"
 
 namespace zk {
 
 inline bool mat_isident(const Matrix& m) { return m == Matrix{}; }
+
+// Whether m holds the identity's very bits. Most records and objects do, and that is told in a few wide compares where
+// mat_isident takes one for each cell; a matrix that only equals it, with a -0 cell, is not.
+inline bool IsIdentityBits(const Matrix& m) {
+    static constexpr Matrix identity;
+    return std::memcmp(&m, &identity, sizeof(Matrix)) == 0;
+}
 
 // Whether m does nothing but translate.
 bool mat_istrans(const Matrix& m);

@@ -1,6 +1,5 @@
-#include <cstring>
-
 #include "base/settings/preferences.h"
+#include "geometry/space/matrix_analysis.h"
 #include "geometry/space/matrix_repair.h"
 #include "kernel/model/storage/entity_hooks.h"
 #include "kernel/model/storage/entity_layout.h"
@@ -24,15 +23,9 @@ std::optional<Matrix> RepairedMatrix(const TEntityRec& ent) {
     return diagonal;
 }
 
-// Most records hold the identity, and byte for byte it is told in a few wide compares where the cells' own compare
-// takes one for each; a matrix that only equals it, with a -0 cell, is sound and goes the long way.
-bool IsIdentityBits(const Matrix& m) {
-    static constexpr Matrix identity;
-    return std::memcmp(&m, &identity, sizeof(Matrix)) == 0;
-}
-
 bool RepairRecordMatrix(TEntityRec& ent) {
     using enum EntityKind;
+    // A matrix that only equals the identity, with a -0 cell, is sound and goes the long way.
     if (IsOneOf(ent.kind, Line, Line3d, Bezier, BSpline, Marker, Dimension) || IsIdentityBits(ent.matrix)) return false;
     const std::optional<Matrix> repaired = RepairedMatrix(ent);
     if (!repaired) return false;

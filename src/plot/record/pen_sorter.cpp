@@ -58,6 +58,7 @@ std::vector<PlotCommand> PenSorter::TakeCommands(std::vector<PlotCommand> before
     std::size_t count = before.size();
     for (const auto& [pass, commands] : passes_) count += commands.size();
     before.reserve(count);
+    lastLines_ = {};
     for (auto& [pass, commands] : std::exchange(passes_, {})) std::ranges::move(commands, std::back_inserter(before));
     return before;
 }
@@ -140,19 +141,32 @@ std::optional<int> PenSorter::FillPassOf(const TEntityRec& ent) const {
     return options_.fillOrder == FillPlotOrder::Last ? std::optional(FillsLastPass) : std::nullopt;
 }
 
-std::vector<PlotCommand>& PenSorter::PassOf(const Ink& ink) {
-    return passes_[open_.back().fillPass.value_or(ink.pass)];
-}
+std::vector<PlotCommand>& PenSorter::PassOf(const Ink& ink) { return passes_[PassNumberOf(ink)]; }
 
+// The same pattern is the same pen: the patterns are kept once each.
 PlotLines& PenSorter::LinesOf(const Ink& ink, int width, const LinePattern* pattern) {
+    const LastLines asked{
+        .passNumber = PassNumberOf(ink), .layer = layer_, .colour = ink.line, .width = width, .pattern = pattern};
+    const LastLines& last = lastLines_;
+    if (last.pass && last.pass->size() == last.index + 1 && last.passNumber == asked.passNumber &&
+        last.layer == asked.layer && last.colour == asked.colour && last.width == asked.width &&
+        last.pattern == asked.pattern) {
+        return std::get<PlotLines>(last.pass->back().mark);
+    }
+
     PagePen pen{ink.line, width};
     if (pattern) pen = {ink.line, width, pattern->cap, pattern->dashes};
-
-    std::vector<PlotCommand>& pass = PassOf(ink);
+    std::vector<PlotCommand>& pass = passes_[asked.passNumber];
+    lastLines_ = asked;
+    lastLines_.pass = &pass;
     if (!pass.empty() && pass.back().layer == layer_ && pass.back().clip.empty()) {
-        if (auto* last = std::get_if<PlotLines>(&pass.back().mark); last && last->pen == pen) return *last;
+        if (auto* lines = std::get_if<PlotLines>(&pass.back().mark); lines && lines->pen == pen) {
+            lastLines_.index = pass.size() - 1;
+            return *lines;
+        }
     }
     pass.push_back({PlotLines{std::move(pen)}, layer_});
+    lastLines_.index = pass.size() - 1;
     return std::get<PlotLines>(pass.back().mark);
 }
 

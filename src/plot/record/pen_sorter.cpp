@@ -17,6 +17,10 @@ namespace {
 constexpr int FillsFirstPass = NonPrintingPen - 1;
 constexpr int FillsLastPass = TrueColourPass + 1;
 
+// Of new lines: about what a text's letters take.
+constexpr std::size_t FirstRoomForPoints = 128;
+constexpr std::size_t FirstRoomForPolylines = 32;
+
 bool IsFilled(const TEntityRec& ent) { return !ent.attributes.empty() && (EntHasImage(ent) || EntHasArrows(ent)); }
 
 bool StartsWithHatch(const DrawPipe& pipe, const TEntityRec& ent) {
@@ -165,7 +169,11 @@ PlotLines& PenSorter::LinesOf(const Ink& ink, int width, const LinePattern* patt
             return *lines;
         }
     }
-    pass.push_back({PlotLines{std::move(pen)}, layer_});
+    // Most lines are the letters of one text, which room grown a step at a time would take a dozen steps to hold.
+    PlotLines lines{std::move(pen)};
+    lines.points.reserve(FirstRoomForPoints);
+    lines.starts.reserve(FirstRoomForPolylines);
+    pass.push_back({std::move(lines), layer_});
     lastLines_.index = pass.size() - 1;
     return std::get<PlotLines>(pass.back().mark);
 }

@@ -258,6 +258,30 @@ TEST(PdfReals, AreTheirRoundedThousandthsWithoutIdleZeros) {
     }
 }
 
+// Worked out in whole thousandths where the resolution allows, and in a double elsewhere, to the same digits.
+TEST(PdfReals, OfDotsAreThoseOfTheirLengthInPoints) {
+    std::vector<int> lengths{0,         1,        -1, 5, -5, 999, 1000, 8333, -8334, 1'000'000'000, -1'000'000'000,
+                             INT32_MAX, INT32_MIN};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> acrossSheets(-200'000, 200'000);
+    std::uniform_int_distribution<int> anywhere(INT32_MIN, INT32_MAX);
+    for (int i = 0; i < 5'000; ++i) {
+        lengths.push_back(acrossSheets(random));
+        lengths.push_back(anywhere(random));
+    }
+    for (const int dpi : {1, 7, 72, 96, 150, 203, 300, 360, 600, 720, 1200, 2400, 4800}) {
+        const PdfDotScale scale(dpi);
+        for (const int dots : lengths) {
+            std::array<char, LongestPdfReal> ours;
+            std::array<char, LongestPdfReal> inDouble;
+            const std::string_view written(ours.data(), scale.Write(ours.data(), dots));
+            const std::string_view expected(inDouble.data(),
+                                            WritePdfReal(inDouble.data(), dots * (PointsPerInch / dpi)));
+            ASSERT_EQ(written, expected) << dots << " dots at " << dpi << " dpi";
+        }
+    }
+}
+
 TEST_F(Pdf, ColoursAreWrittenToTwoSignificantDigits) {
     const RecordedPlot plot{
         72, {0, 0, 40, 40}, {}, {"A"}, {{PlotLines{{{255, 127, 127}, 4}, {{0, 10}, {40, 10}}, {0}}}}};

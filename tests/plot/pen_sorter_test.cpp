@@ -52,6 +52,32 @@ TEST(PenSorter, TakesARunOfStrokesAsItTakesThemOneByOne) {
     }
 }
 
+// Strokes of a pen go on with the last lines of that pen while those are the last mark of their pass and of the same
+// layer: the outline of an area, of the same pen, takes the strokes after it, and another layer starts lines of its
+// own.
+TEST(PenSorter, GoesOnWithTheLastLinesOfAPenOnlyWhileNothingElseCameAfterThem) {
+    const Inks inks(PenTable{}, 600);
+    PenSorter sorter(inks, {.mapping = DeviceMapping::Between(Box{{0, 0}, {100, 100}}, {0, 0, 1000, 1000})});
+    sorter.AddStroke({.from = {10, 10}, .to = {20, 10}});
+    Tgpc_polygon square;
+    const Point corners[] = {{50, 50}, {60, 50}, {60, 60}, {50, 60}};
+    square.AddContour(corners);
+    sorter.AddArea({.region = square, .outline = Rgb{}}, DrawMode::Draw);
+    sorter.AddStroke({.from = {30, 30}, .to = {40, 30}});
+    sorter.AnnounceLayer(1);
+    sorter.AddStroke({.from = {40, 30}, .to = {40, 40}});
+
+    const std::vector<PlotCommand> commands = sorter.TakeCommands();
+    ASSERT_THAT(commands, SizeIs(4));
+    EXPECT_EQ(std::get<PlotLines>(commands[0].mark).points, (std::vector<DevicePoint>{{100, 100}, {200, 100}}));
+    ASSERT_TRUE(std::holds_alternative<PlotFill>(commands[1].mark));
+    const auto& outlineThenStroke = std::get<PlotLines>(commands[2].mark);
+    EXPECT_THAT(outlineThenStroke.starts, ElementsAre(0, 5));
+    EXPECT_THAT(outlineThenStroke.points, Contains(DevicePoint{300, 300}));
+    EXPECT_EQ(commands[3].layer, 1);
+    EXPECT_EQ(std::get<PlotLines>(commands[3].mark).points, (std::vector<DevicePoint>{{400, 300}, {400, 400}}));
+}
+
 class DashedPlot : public PlotTest {};
 
 // The two faces of a curved wall come a chord of each in turn: each face goes on with its dashes from its last chord,

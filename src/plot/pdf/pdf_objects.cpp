@@ -160,16 +160,13 @@ constexpr auto DigitsBelowAThousand = [] {
     return table;
 }();
 
-}  // namespace
-
 // In whole numbers, because a large plan has millions of these; a sheet's are below a thousand points, whose digits a
 // table gives.
-char* WritePdfReal(char* out, double value) {
+char* WriteThousandths(char* out, bool negative, std::uint64_t thousandths) {
     constexpr unsigned Parts = 1000;
-    const auto thousandths = static_cast<unsigned long long>(RoundedHalfUp(std::abs(value) * Parts));
-    if (value < 0 && thousandths != 0) *out++ = '-';
+    if (negative && thousandths != 0) *out++ = '-';
 
-    unsigned long long whole = thousandths / Parts;
+    std::uint64_t whole = thousandths / Parts;
     if (whole < Parts) {
         const DigitsOfAThousandth& digits = DigitsBelowAThousand[whole];
         std::memcpy(out, digits.whole.data(), digits.whole.size());
@@ -177,7 +174,7 @@ char* WritePdfReal(char* out, double value) {
     } else {
         // The digits of the whole part are counted, then written from the last, in place.
         int digitCount = 1;
-        for (unsigned long long rest = whole; rest >= 10; rest /= 10) ++digitCount;
+        for (std::uint64_t rest = whole; rest >= 10; rest /= 10) ++digitCount;
         out += digitCount;
         for (char* digit = out; digit != out - digitCount; whole /= 10) *--digit = static_cast<char>('0' + whole % 10);
     }
@@ -189,10 +186,29 @@ char* WritePdfReal(char* out, double value) {
     return out;
 }
 
+}  // namespace
+
+char* WritePdfReal(char* out, double value) {
+    return WriteThousandths(out, value < 0, static_cast<std::uint64_t>(RoundedHalfUp(std::abs(value) * 1000)));
+}
+
 void AppendPdfReal(std::string& out, double value) {
     std::array<char, LongestPdfReal> written;
     const char* end = WritePdfReal(written.data(), value);
     out.append(written.data(), static_cast<std::size_t>(end - written.data()));
+}
+
+PdfDotScale::PdfDotScale(int dpi) : pointsPerDot_(PointsPerInch / dpi) {
+    constexpr int ThousandthsPerInch = 72'000;
+    if (dpi > 0 && ThousandthsPerInch % dpi == 0) thousandthsPerDot_ = ThousandthsPerInch / dpi;
+}
+
+// The product of a dot's length and the largest count of dots, 2^31, is below 2^48 thousandths, where the three
+// roundings of the double product move it by less than a tenth of one: it rounds to the whole product.
+char* PdfDotScale::Write(char* out, int dots) const {
+    if (thousandthsPerDot_ == 0) return WritePdfReal(out, dots * pointsPerDot_);
+    const auto magnitude = static_cast<std::uint64_t>(std::abs(static_cast<std::int64_t>(dots)));
+    return WriteThousandths(out, dots < 0, magnitude * thousandthsPerDot_);
 }
 
 void AppendPdfColourPart(std::string& out, double part) {

@@ -1,6 +1,7 @@
 // The numbered objects of a PDF file, and the table that finds them.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <future>
 #include <string>
@@ -11,6 +12,8 @@
 namespace zk {
 
 using PdfObject = std::size_t;
+
+inline constexpr double PointsPerInch = 72;
 
 class PdfObjects {
 public:
@@ -62,5 +65,20 @@ inline constexpr std::size_t LongestPdfReal = 26;  // a sign, the 20 digits of t
 char* WritePdfReal(char* out, double value);
 // A colour component from 0 to 1, to two significant digits, followed by a blank.
 void AppendPdfColourPart(std::string& out, double part);
+
+// Lengths in a printer's dots, written in points: what WritePdfReal writes for dots * 72 / dpi. Where a dot is a whole
+// number of thousandths of a point, as at every usual resolution, that is worked out in whole numbers, which the
+// rounding of the product always comes to.
+class PdfDotScale {
+public:
+    explicit PdfDotScale(int dpi);
+
+    double PointsPerDot() const { return pointsPerDot_; }
+    char* Write(char* out, int dots) const;
+
+private:
+    double pointsPerDot_;
+    std::uint64_t thousandthsPerDot_ = 0;  // none where a dot is no whole number of them
+};
 
 }  // namespace zk

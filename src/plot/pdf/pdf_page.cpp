@@ -38,7 +38,7 @@ void PdfPage::UsePen(const PagePen& pen) {
         text_ += '[';
         WriteLengths(pen.dashes);
         text_ += "] ";
-        AppendPdfReal(text_, pen.dashStart * pointsPerDot_);
+        AppendPdfReal(text_, pen.dashStart * dots_.PointsPerDot());
         text_ += "d\n";
     }
     if (changes(&PagePen::colour)) WriteColour(pen.colour, "RG\n");
@@ -105,7 +105,7 @@ void PdfPage::AddSearchableText(const PageText& text) {
     text_ += "BT\n3 Tr\n";
     text_ += PdfTextFontName;
     text_ += " 1 Tf\n";
-    for (const double dots : {alongX, alongY}) AppendPdfReal(text_, dots * pointsPerDot_);
+    for (const double dots : {alongX, alongY}) AppendPdfReal(text_, dots * dots_.PointsPerDot());
     WriteLengths(
         {text.topStart.x - text.baseStart.x, text.topStart.y - text.baseStart.y, text.baseStart.x, text.baseStart.y});
     text_ += "Tm\n" + PdfContentString(text.text) + " Tj\nET\n";
@@ -120,7 +120,11 @@ PdfPageParts PdfPage::Finish() {
 }
 
 void PdfPage::WriteLengths(std::span<const int> dots) {
-    for (const int length : dots) AppendPdfReal(text_, length * pointsPerDot_);
+    std::array<char, LongestPdfReal> written;
+    for (const int length : dots) {
+        const char* end = dots_.Write(written.data(), length);
+        text_.append(written.data(), static_cast<std::size_t>(end - written.data()));
+    }
 }
 
 void PdfPage::WriteColour(Rgb colour, std::string_view op) {
@@ -128,15 +132,22 @@ void PdfPage::WriteColour(Rgb colour, std::string_view op) {
     text_ += op;
 }
 
-// A point a line, made whole before it is appended: a large plan has millions.
+// A point a line, made whole a few dozen points at a time before they are appended: a large plan has millions.
 void PdfPage::WritePath(std::span<const DevicePoint> points) {
-    std::array<char, 2 * LongestPdfReal + 2> line;
-    for (const DevicePoint& p : points) {
-        char* end = WritePdfReal(WritePdfReal(line.data(), p.x * pointsPerDot_), p.y * pointsPerDot_);
-        *end++ = &p == points.data() ? 'm' : 'l';
-        *end++ = '\n';
+    constexpr std::size_t PointsPerAppend = 64;
+    std::array<char, PointsPerAppend*(2 * LongestPdfReal + 2)> lines;
+    char operation = 'm';
+    while (!points.empty()) {
+        const std::span<const DevicePoint> some = points.first(std::min(points.size(), PointsPerAppend));
+        points = points.subspan(some.size());
+        char* end = lines.data();
+        for (const DevicePoint& p : some) {
+            end = dots_.Write(dots_.Write(end, p.x), p.y);
+            *end++ = std::exchange(operation, 'l');
+            *end++ = '\n';
+        }
         // By its length: a pair of pointers would take the general way of replacing a range, at many times the cost.
-        text_.append(line.data(), static_cast<std::size_t>(end - line.data()));
+        text_.append(lines.data(), static_cast<std::size_t>(end - lines.data()));
     }
 }
 

@@ -8,8 +8,6 @@
 
 namespace zk {
 
-inline constexpr double PointsPerInch = 72;
-
 // Whether a viewer can switch the drawing's layers, or the details of a sheet, on and off.
 enum class PdfLayering { None, ByLayer, ByDetail };
 
@@ -32,8 +30,7 @@ struct PdfPageParts {
 
 class PdfPage final : public PagePainter {
 public:
-    PdfPage(PdfObjects& file, int dpi, PdfLayering layering)
-        : file_(file), pointsPerDot_(PointsPerInch / dpi), layering_(layering) {}
+    PdfPage(PdfObjects& file, int dpi, PdfLayering layering) : file_(file), dots_(dpi), layering_(layering) {}
 
     void UsePen(const PagePen& pen) override;
     void DrawPolyline(std::span<const DevicePoint> points) override;
@@ -62,7 +59,7 @@ private:
     void SplitIfLong();
 
     PdfObjects& file_;
-    double pointsPerDot_;
+    PdfDotScale dots_;
     PdfLayering layering_;
     PdfPageParts parts_;
     std::string text_ = "1 j\n";  // round joins

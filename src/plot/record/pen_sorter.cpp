@@ -17,6 +17,10 @@ namespace {
 constexpr int FillsFirstPass = NonPrintingPen - 1;
 constexpr int FillsLastPass = TrueColourPass + 1;
 
+// Of new lines: about what a text's letters take.
+constexpr std::size_t FirstRoomForPoints = 128;
+constexpr std::size_t FirstRoomForPolylines = 32;
+
 bool IsFilled(const TEntityRec& ent) { return !ent.attributes.empty() && (EntHasImage(ent) || EntHasArrows(ent)); }
 
 bool StartsWithHatch(const DrawPipe& pipe, const TEntityRec& ent) {
@@ -58,6 +62,7 @@ std::vector<PlotCommand> PenSorter::TakeCommands(std::vector<PlotCommand> before
     std::size_t count = before.size();
     for (const auto& [pass, commands] : passes_) count += commands.size();
     before.reserve(count);
+    lastLines_ = {};
     for (auto& [pass, commands] : std::exchange(passes_, {})) std::ranges::move(commands, std::back_inserter(before));
     return before;
 }
@@ -140,19 +145,36 @@ std::optional<int> PenSorter::FillPassOf(const TEntityRec& ent) const {
     return options_.fillOrder == FillPlotOrder::Last ? std::optional(FillsLastPass) : std::nullopt;
 }
 
-std::vector<PlotCommand>& PenSorter::PassOf(const Ink& ink) {
-    return passes_[open_.back().fillPass.value_or(ink.pass)];
-}
+std::vector<PlotCommand>& PenSorter::PassOf(const Ink& ink) { return passes_[PassNumberOf(ink)]; }
 
+// The same pattern is the same pen: the patterns are kept once each.
 PlotLines& PenSorter::LinesOf(const Ink& ink, int width, const LinePattern* pattern) {
+    const LastLines asked{
+        .passNumber = PassNumberOf(ink), .layer = layer_, .colour = ink.line, .width = width, .pattern = pattern};
+    const LastLines& last = lastLines_;
+    if (last.pass && last.pass->size() == last.index + 1 && last.passNumber == asked.passNumber &&
+        last.layer == asked.layer && last.colour == asked.colour && last.width == asked.width &&
+        last.pattern == asked.pattern) {
+        return std::get<PlotLines>(last.pass->back().mark);
+    }
+
     PagePen pen{ink.line, width};
     if (pattern) pen = {ink.line, width, pattern->cap, pattern->dashes};
-
-    std::vector<PlotCommand>& pass = PassOf(ink);
+    std::vector<PlotCommand>& pass = passes_[asked.passNumber];
+    lastLines_ = asked;
+    lastLines_.pass = &pass;
     if (!pass.empty() && pass.back().layer == layer_ && pass.back().clip.empty()) {
-        if (auto* last = std::get_if<PlotLines>(&pass.back().mark); last && last->pen == pen) return *last;
+        if (auto* lines = std::get_if<PlotLines>(&pass.back().mark); lines && lines->pen == pen) {
+            lastLines_.index = pass.size() - 1;
+            return *lines;
+        }
     }
-    pass.push_back({PlotLines{std::move(pen)}, layer_});
+    // Most lines are the letters of one text, which room grown a step at a time would take a dozen steps to hold.
+    PlotLines lines{std::move(pen)};
+    lines.points.reserve(FirstRoomForPoints);
+    lines.starts.reserve(FirstRoomForPolylines);
+    pass.push_back({std::move(lines), layer_});
+    lastLines_.index = pass.size() - 1;
     return std::get<PlotLines>(pass.back().mark);
 }
 

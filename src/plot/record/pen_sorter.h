@@ -52,7 +52,20 @@ private:
         std::optional<int> fillPass;  // in place of its pens, when it is filled or a part of what is
     };
 
+    // The lines that LinesOf gave last, and what it was asked for them: a run of strokes that asks for the same, while
+    // those lines are still the last mark of their pass, goes on with them as that would, without looking again.
+    struct LastLines {
+        std::vector<PlotCommand>* pass = nullptr;  // none after the passes are taken
+        std::size_t index = 0;
+        int passNumber = 0;
+        int layer = 0;
+        Rgb colour;
+        int width = 0;
+        const LinePattern* pattern = nullptr;
+    };
+
     std::optional<int> FillPassOf(const TEntityRec& ent) const;
+    int PassNumberOf(const Ink& ink) const { return open_.back().fillPass.value_or(ink.pass); }
     std::vector<PlotCommand>& PassOf(const Ink& ink);
     PlotLines& LinesOf(const Ink& ink, int width, const LinePattern* pattern);
     void PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to);
@@ -68,6 +81,7 @@ private:
     bool startsAfresh_ = false;  // a pattern does not run on from the entity before
     DashCarry dashes_;           // of the entity, along the lines that it is plotted into
     const PlotLines* dashedInto_ = nullptr;
+    LastLines lastLines_;
 };
 
 }  // namespace zk

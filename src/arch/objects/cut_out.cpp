@@ -12,6 +12,10 @@ TZKCutOut::TZKCutOut(const ObjectOrigin& origin) : TZKArchOpening(origin) {
     Record().bySill = 1;
 }
 
+std::array<Point, 3> TZKCutOut::FrameCorners(const WallLines& lines) const {
+    return {lines[FirstFace].from, lines[FirstFace].to, lines[SecondFace].from};
+}
+
 void TZKCutOut::BuildGeometry() {
     if (Points().Count() < 2) return;
     const double bottom = Points().GetPoint(0).z, top = bottom + GetHeight();
@@ -21,20 +25,16 @@ void TZKCutOut::BuildGeometry() {
         AddGeometryEntity(line, GetStyle());
     };
 
-    Point a, b, c;
+    std::array<Point, 3> corners;
     if (const std::optional<WallLines> lines = HostCutLines()) {
-        a = (*lines)[FirstFace].from;
-        b = (*lines)[FirstFace].to;
-        c = (*lines)[SecondFace].from;
-        const std::array corners{a, b, c};
+        corners = FrameCorners(*lines);
         SetPoints(FrameStart, corners);
     } else if (Points().Count() == PointsInWall) {
-        a = Points().GetPoint(FrameStart);
-        b = Points().GetPoint(FrameEnd);
-        c = Points().GetPoint(FrameDepth);
+        corners = {Points().GetPoint(FrameStart), Points().GetPoint(FrameEnd), Points().GetPoint(FrameDepth)};
     } else {
         return add(Points().GetPoint(0), Points().GetPoint(1));
     }
+    const auto [a, b, c] = corners;
     const Point across = c - a;
     for (const auto& [from, to] : {std::pair{a, a + across},
                                    {b, b + across},

@@ -14,6 +14,9 @@ public:
     bool HasFixedWidth() override { return false; }
     double GetFixedWidth() override { return 0; }
 
+    // Both ends on the first face and the start on the second.
+    std::array<Point, 3> FrameCorners(const WallLines& lines) const override;
+
 private:
     // A rectangle across the wall with both its diagonals, from the bottom up to the top.
     void BuildGeometry() override;

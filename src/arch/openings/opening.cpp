@@ -199,9 +199,7 @@ bool TZKArchOpening::PlaceSecondPoint(Point& point) {
         Points().Add(point);
 
         const WallLines lines = OpeningCutLines(*this, *wall, static_cast<int>(index));
-        Points().Add(lines[SecondFace].from);
-        Points().Add(lines[SecondFace].to);
-        Points().Add(lines[FirstFace].from);
+        for (const Point corner : FrameCorners(lines)) Points().Add(corner);
         Points().SetPointListZ(first.z);
 
         const double width = wall->WallStyle().TotalWidth();
@@ -329,6 +327,11 @@ std::optional<WallLines> TZKArchOpening::HostCutLines() {
     return std::nullopt;
 }
 
+// Both ends on the second face and, beside the second of them, the end on the first.
+std::array<Point, 3> TZKArchOpening::FrameCorners(const WallLines& lines) const {
+    return {lines[SecondFace].from, lines[SecondFace].to, lines[FirstFace].to};
+}
+
 void TZKArchOpening::SetPoints(int from, std::span<const Point> points) {
     bool changed = false;
     for (const Point point : points) {
@@ -412,7 +415,7 @@ void TZKArchOpening::BuildInFrame() {
     if (Record().inWall) {
         if (const std::optional<WallLines> lines = HostCutLines()) {
             if (const TZKWalls* wall = FindHostWall()) baseZ = wall->GetBaseZ();
-            const std::array frame{(*lines)[SecondFace].from, (*lines)[SecondFace].to, (*lines)[FirstFace].to};
+            const std::array frame = FrameCorners(*lines);
             if (BuildFrame(frame[0], frame[1], frame[2], baseZ, true)) return SetPoints(FrameStart, frame);
         }
     }

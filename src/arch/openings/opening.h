@@ -1,6 +1,7 @@
 // The base of doors, windows and cut-outs: an opening placed by two points along a wall, which it cuts and follows.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <utility>
@@ -84,6 +85,9 @@ public:
     // Turns it end for end.
     void Reverse();
 
+    // The corners of its frame that it keeps from FrameStart on, taken from the wall's lines over the span. The
+    // placement stores the same corners that every build in the wall does, so that a build finds nothing to write back.
+    virtual std::array<Point, 3> FrameCorners(const WallLines& lines) const;
     // A frame from two points on one face of the wall and one on the other. False when they give none.
     virtual bool BuildFrame(Point /*a*/, Point /*b*/, Point /*c*/, double /*baseZ*/, bool /*generate*/) {
         return false;

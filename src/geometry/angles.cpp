@@ -54,13 +54,20 @@ Sweep fixangs(Sweep sweep) {
 
 Sweep chkangs(Sweep sweep) { return std::abs(sweep.start - sweep.end) < Fuzz ? Sweep{0, TwoPi} : sweep; }
 
-bool betweenang(double a, Sweep sweep) {
-    if (!std::isfinite(a) || !std::isfinite(sweep.start) || !std::isfinite(sweep.end)) return false;
-    const double start = angnormalize(sweep.start);
-    const double end = angnormalize(sweep.end);
-    if (std::abs(start - end) < 2 * Fuzz) return true;
-    const auto fromStartOn = [start](double direction) { return direction < start ? direction + TwoPi : direction; };
-    return fromStartOn(angnormalize(a)) <= fromStartOn(end);
+bool betweenang(double a, Sweep sweep) { return SweepDirections(sweep).Holds(a); }
+
+SweepDirections::SweepDirections(Sweep sweep) : finite_(std::isfinite(sweep.start) && std::isfinite(sweep.end)) {
+    if (!finite_) return;
+    start_ = angnormalize(sweep.start);
+    end_ = angnormalize(sweep.end);
+    whole_ = std::abs(start_ - end_) < 2 * Fuzz;
+}
+
+bool SweepDirections::Holds(double a) const {
+    if (!std::isfinite(a) || !finite_) return false;
+    if (whole_) return true;
+    const auto fromStartOn = [this](double direction) { return direction < start_ ? direction + TwoPi : direction; };
+    return fromStartOn(angnormalize(a)) <= fromStartOn(end_);
 }
 
 bool ang_upsidedown(double a) {

@@ -58,6 +58,18 @@ inline Point pnt_polar(Point p, double direction, double distance) { return p + 
 // Whether a direction lies on an arc, its ends included. Never true of an angle that is not finite.
 bool betweenang(double a, Sweep sweep);
 
+// The same for many directions on one arc, whose ends are brought into a turn once rather than for each.
+class SweepDirections {
+public:
+    explicit SweepDirections(Sweep sweep);
+    bool Holds(double a) const;
+
+private:
+    bool finite_;
+    bool whole_ = false;  // its ends meet
+    double start_ = 0, end_ = 0;
+};
+
 // Whether text at this angle would read upside down: beyond 91 degrees, up to 271.
 bool ang_upsidedown(double a);
 

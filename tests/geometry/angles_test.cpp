@@ -62,6 +62,26 @@ TEST(Angles, SweepsRunForwardsAndEqualAnglesAreAFullCircle) {
     EXPECT_FALSE(betweenang(Pi, {3 * HalfPi, HalfPi}));
 }
 
+// One arc asked of many directions answers each as the arc alone would, whatever its ends.
+TEST(Angles, OneSweepAnswersEachDirectionAsItsOwnTest) {
+    const Sweep sweeps[] = {{1, 1},      {3 * HalfPi, HalfPi}, {-HalfPi, TwoPi}, {0, Pi},
+                            {TwoPi, -1}, {5 * Pi, 1e-300},     {INFINITY, 1},    {0, NAN}};
+    for (const Sweep sweep : sweeps) {
+        const SweepDirections onArc(sweep);
+        for (const double a :
+             {0.0, -0.0, HalfPi, Pi, 3 * HalfPi, TwoPi, -1.0, 7.0, 1e-300, double{INFINITY}, double{NAN}}) {
+            SCOPED_TRACE(testing::Message() << sweep.start << " to " << sweep.end << " at " << a);
+            const bool finite = std::isfinite(a) && std::isfinite(sweep.start) && std::isfinite(sweep.end);
+            const double start = angnormalize(sweep.start), end = angnormalize(sweep.end);
+            const auto fromStart = [&](double d) { return d < start ? d + TwoPi : d; };
+            const bool expected =
+                finite && (std::abs(start - end) < 2 * Fuzz || fromStart(angnormalize(a)) <= fromStart(end));
+            EXPECT_EQ(onArc.Holds(a), expected);
+            EXPECT_EQ(betweenang(a, sweep), expected);
+        }
+    }
+}
+
 TEST(Angles, TextTurnsOverOneDegreePastTheVertical) {
     EXPECT_FALSE(ang_upsidedown(HalfPi + 0.017453292));
     EXPECT_TRUE(ang_upsidedown(radians(91.1)));

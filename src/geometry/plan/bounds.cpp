@@ -25,18 +25,20 @@ Box box_xform(const Box& box, const Matrix& matrix) {
 Box arc_box(const Arc& arc) {
     const auto pointAt = [&](double direction) { return pnt_polar(arc.circle.centre, direction, arc.circle.radius); };
     Box box = Box::Around({pointAt(arc.sweep.start), pointAt(arc.sweep.end)});
+    const SweepDirections onArc(arc.sweep);
     for (const double direction : {0.0, HalfPi, Pi, Pi + HalfPi}) {
-        if (betweenang(direction, arc.sweep)) box.Grow(pointAt(direction));
+        if (onArc.Holds(direction)) box.Grow(pointAt(direction));
     }
     return box;
 }
 
 std::vector<double> ExtremeDirections(Sweep sweep, const Matrix& matrix) {
     std::vector<double> directions;
+    const SweepDirections onArc(sweep);
     for (int axis = 0; axis < 3; ++axis) {
         const double farthest = std::atan2(matrix.cell[1][axis], matrix.cell[0][axis]);
         for (const double direction : {farthest, farthest + Pi}) {
-            if (betweenang(direction, sweep)) directions.push_back(direction);
+            if (onArc.Holds(direction)) directions.push_back(direction);
         }
     }
     return directions;

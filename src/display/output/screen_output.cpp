@@ -198,9 +198,10 @@ std::uint32_t ScreenOutput::PaintSlots(std::uint32_t first, std::uint32_t end, P
     for (std::uint32_t painted = 0; slot < end && painted < items;) {
         // What DLEntityReplay would do for plain lines that lie in the safe area, without the weighing.
         if (!detail.boxesForSpeed) {
+            // Most slots of a plan of walls and openings hold no plain line, and have no run to set up for.
             const std::span<const PlainLine> run =
                 list_.PlainRunFrom(slot, slot + std::min(end - slot, items - painted));
-            const auto dealt = static_cast<std::uint32_t>(PaintPlainRun(run, painter, area));
+            const auto dealt = run.empty() ? 0 : static_cast<std::uint32_t>(PaintPlainRun(run, painter, area));
             slot += dealt;
             painted += dealt;
             if (dealt != 0) continue;

@@ -56,8 +56,15 @@ TEST_F(Painting, DashesBeginAfreshAfterARestart) {
 // A mark that nothing clips goes to the pen side by side, past the clipping that a line takes: its pixels are those of
 // its sides drawn as lines, thin, wide or dashed, copied or in XOR, where the corners that two sides share cancel.
 TEST_F(Painting, DrawsAMarkAsItsSidesDrawnAsLines) {
-    const MarkStyle styles[] = {MarkStyle::Square, MarkStyle::Cross,       MarkStyle::Diamond,
-                                MarkStyle::Dot,    MarkStyle::LargeSquare, MarkStyle::Star};
+    const MarkStyle styles[] = {MarkStyle::Square,       MarkStyle::Cross,       MarkStyle::Diamond,
+                                MarkStyle::Dot,          MarkStyle::LargeSquare, MarkStyle::Star,
+                                MarkStyle::LargeDiamond, MarkStyle::LargeCross};
+    // A thin solid pen takes a mark's sides in one go, held in a row of this many.
+    for (const MarkStyle style : styles) {
+        std::size_t sides = 0;
+        BuildMarkShape(style, {}, 1, [&](Segment) { ++sides; });
+        EXPECT_LE(sides, MostMarkSides) << static_cast<int>(style);
+    }
     for (const RasterOp op : {RasterOp::Copy, RasterOp::Xor}) {
         for (const int width : {1, 3}) {
             for (const LinePattern* pattern :
@@ -70,7 +77,7 @@ TEST_F(Painting, DrawsAMarkAsItsSidesDrawnAsLines) {
                 for (Painter* each : {&painter, &bySides}) each->UsePen(DrawMode::Draw, 3, width, pattern);
                 for (int i = 0; const MarkStyle style : styles) {
                     // One in the open, and one over the canvas's edge, which cuts its sides.
-                    for (const Point at : {Point{15.0 + 14 * i, 40.3}, Point{15.0 + 14 * i, Side - 1.6}}) {
+                    for (const Point at : {Point{15.0 + 11 * i, 40.3}, Point{15.0 + 11 * i, Side - 1.6}}) {
                         painter.DrawMark(style, at);
                         BuildMarkShape(style, at, 1, [&](Segment side) { bySides.DrawSegment(side); });
                     }

@@ -100,6 +100,7 @@ public:
             pipe.Stopped())
             return false;
         const std::optional<ScaleRange> scales = ScalesOf(part, walk);
+        if (part.kind == Marker && scales) return ListMarker(pipe, part, *scales, walk.matrix);
         if (part.kind == Marker) {
             return Put(pipe, part, scales, [&] {
                 if (!pipe.pointsOn) return;
@@ -132,6 +133,19 @@ public:
     }
 
 private:
+    // A marker goes to the list as the one mark that the pipe would record, or as none, without the pipe's way out.
+    bool ListMarker(DrawPipe& pipe, const TEntityRec& part, ScaleRange scales, const Matrix& matrix) const {
+        std::optional<PlacedMark> mark;
+        if (pipe.pointsOn) {
+            const PenStyle pen = pipe_penstyle(pipe, part);
+            if (const auto at = pipe_markpoint(pipe, part.marker.position, matrix, pen))
+                mark = PlacedMark{*at, part.marker.style, pen.colour};
+        }
+        if (!screen_->ListSolidPart(pipe, part, scales, mark ? &*mark : nullptr)) return false;
+        CountForBreak(pipe, breakEvery_);
+        return true;
+    }
+
     // What draw_ent would do otherwise for a line or a marker within the object, or what their drawers would.
     static bool Applies(const DrawContext& context) {
         const DrawPipe& pipe = context.pipe;

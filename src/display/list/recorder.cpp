@@ -37,7 +37,7 @@ void Recorder::End() {
     Innermost().extents.Grow(entity.extents);
 }
 
-DLEntity& Recorder::AddPart(const TEntityRec& ent, int width, const Stroke* stroke) {
+DLEntity& Recorder::AddPartWith(const TEntityRec& ent, const auto& fill) {
     const auto index = static_cast<std::uint32_t>(store_.entities.size());
     const std::size_t standIn = store_.items.size();
     store_.items.push_back({.type = DLItem::Type::Entity, .first = index});
@@ -47,12 +47,24 @@ DLEntity& Recorder::AddPart(const TEntityRec& ent, int width, const Stroke* stro
     part.kind = ent.kind;
     part.firstItem = static_cast<std::uint32_t>(store_.items.size());
     if (!GeneratesItsParts(store_.entities.front().kind)) part.addr = ent.addr;
-    if (stroke) Add(*stroke, DLItem::Type::Outline, width, part.extents);
+    fill(part.extents);
     part.itemCount = static_cast<std::uint32_t>(store_.items.size()) - part.firstItem;
     store_.items[standIn].count = part.itemCount;
     runIsOpen_ = false;
     Innermost().extents.Grow(part.extents);
     return part;
+}
+
+DLEntity& Recorder::AddPart(const TEntityRec& ent, int width, const Stroke* stroke) {
+    return AddPartWith(ent, [&](PlanBox& extents) {
+        if (stroke) Add(*stroke, DLItem::Type::Outline, width, extents);
+    });
+}
+
+DLEntity& Recorder::AddMarkPart(const TEntityRec& ent, const PlacedMark* mark) {
+    return AddPartWith(ent, [&](PlanBox& extents) {
+        if (mark) AddMark(*mark, extents);
+    });
 }
 
 bool Recorder::ContinuesLastRun(const DLItem& run, Point from) {
@@ -95,14 +107,19 @@ void Recorder::AddStrokes(std::span<const Stroke> strokes) {
     held = extents;
 }
 
-void Recorder::AddMark(Point at, MarkStyle style, int colour) {
-    if (!IsFinite(at)) return;
+void Recorder::AddMark(Point at, MarkStyle style, int colour) { AddMark({at, style, colour}, Innermost().extents); }
+
+void Recorder::AddMark(const PlacedMark& mark, PlanBox& extents) {
+    if (!IsFinite(mark.at)) return;
     const auto stored =
-        static_cast<std::uint8_t>(std::min<std::uint32_t>(static_cast<std::uint32_t>(style), UINT8_MAX));
-    store_.items.push_back(
-        {.type = DLItem::Type::Mark, .mark = stored, .colour = colour, .first = store_.vertices.Count(), .count = 1});
-    store_.vertices.Add(at);
-    Innermost().extents.Grow(PlanBox::At(at));
+        static_cast<std::uint8_t>(std::min<std::uint32_t>(static_cast<std::uint32_t>(mark.style), UINT8_MAX));
+    store_.items.push_back({.type = DLItem::Type::Mark,
+                            .mark = stored,
+                            .colour = mark.colour,
+                            .first = store_.vertices.Count(),
+                            .count = 1});
+    store_.vertices.Add(mark.at);
+    extents.Grow(PlanBox::At(mark.at));
     runIsOpen_ = false;
 }
 

@@ -5,6 +5,13 @@
 
 namespace zk {
 
+// A mark where the view shows it.
+struct PlacedMark {
+    Point at;
+    MarkStyle style;
+    int colour;
+};
+
 class Recorder {
 public:
     // How the outermost entity is being drawn.
@@ -20,6 +27,8 @@ public:
 
     // As Begin, AddStroke of the stroke, if any, and End, for an entity within the open one.
     DLEntity& AddPart(const TEntityRec& ent, int width, const Stroke* stroke);
+    // As Begin, AddMark of the mark, if any, and End, for an entity within the open one.
+    DLEntity& AddMarkPart(const TEntityRec& ent, const PlacedMark* mark);
 
     // These need an open entity. A stroke that starts where the last one ended continues its run.
     void AddStroke(const Stroke& stroke, DLItem::Type type = DLItem::Type::Outline);
@@ -40,7 +49,10 @@ private:
         int width;
     };
 
+    // Adds an entity within the open one, whose items `fill` adds, given the entity's extents.
+    DLEntity& AddPartWith(const TEntityRec& ent, const auto& fill);
     bool ContinuesLastRun(const DLItem& run, Point from);
+    void AddMark(const PlacedMark& mark, PlanBox& extents);
     // Grows `extents`, those of the innermost entity, which the caller keeps for a run of strokes.
     void Add(const Stroke& stroke, DLItem::Type type, int leastWidth, PlanBox& extents);
 

@@ -1,6 +1,8 @@
 // The small figures that mark points. They have the same size in pixels at every scale.
 #pragma once
 
+#include <cstddef>
+
 #include "geometry/shapes.h"
 #include "kernel/records/plan_parts.h"
 
@@ -8,6 +10,8 @@ namespace zk {
 
 // No mark reaches farther from its point, in pixels.
 inline constexpr int MaxMarkRadius = 6;
+// No mark has more sides.
+inline constexpr std::size_t MostMarkSides = 4;
 
 // Calls take(Segment) for each side. A style that is not known has no sides. In the header, so that the sides of the
 // many marks that a picture draws reach the pen without a call apiece.

@@ -1,5 +1,7 @@
 #include "display/output/painter.h"
 
+#include <array>
+
 #include "display/output/mark_shapes.h"
 #include "geometry/plan/clip.h"
 #include "kernel/model/colors/palette.h"
@@ -52,14 +54,22 @@ void Painter::DrawSegment(Segment segment) {
 }
 
 // A mark that lies within the safe area, as nearly every one does, needs no clipping: each of its sides goes straight
-// to the pen, as a line there does.
+// to the pen, as a line there does, and with a thin solid pen all of them go to the canvas in one call.
 void Painter::DrawMark(MarkStyle style, Point at) {
     const MarkStyle shown = style_.marksAsDots ? MarkStyle::Dot : style;
     const double pixel = mapping_.PixelSize();
-    if (safeArea_.Contains(PlanBox::At(at).Inflated(MaxMarkRadius * pixel))) {
+    if (!safeArea_.Contains(PlanBox::At(at).Inflated(MaxMarkRadius * pixel))) {
+        return BuildMarkShape(shown, at, pixel, [this](Segment side) { DrawSegment(side); });
+    }
+    if (!thinAndSolid_) {
         return BuildMarkShape(shown, at, pixel, [this](Segment side) { DrawSafeSegment(side.from, side.to); });
     }
-    BuildMarkShape(shown, at, pixel, [this](Segment side) { DrawSegment(side); });
+    std::array<ThinLine, MostMarkSides> sides;
+    std::size_t count = 0;
+    BuildMarkShape(shown, at, pixel, [&](Segment side) {
+        sides[count++] = {mapping_.PixelAt(side.from), mapping_.PixelAt(side.to)};
+    });
+    canvas_.DrawThinLines(std::span(sides).first(count), pen_.colour, pen_.op);
 }
 
 void Painter::ContinueClipped(Segment segment) {

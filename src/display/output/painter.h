@@ -1,6 +1,7 @@
 // Puts lines, marks and areas, given in the coordinates of a view, on a canvas.
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -48,6 +49,7 @@ public:
     template <class Real>
     void DrawSafeRun(std::span<const Vertex<Real>> run) {
         if (run.size() == 2) return DrawLine(mapping_.PixelAt(run[0]), mapping_.PixelAt(run[1]));
+        if (thinAndSolid_ && pen_.op == RasterOp::Copy) return DrawThinCopiedRun(run);
         for (const Point p : run) Continue(p);
         FinishRun();
     }
@@ -78,6 +80,26 @@ private:
     };
 
     void ChangePen(const PenChoice& choice);
+    // With a thin solid pen that copies, a polyline inks what its segments, each with both of its ends, ink: the
+    // vertex that two share is inked twice alike. So they go to the canvas as thin lines, a few dozen at a time.
+    template <class Real>
+    void DrawThinCopiedRun(std::span<const Vertex<Real>> run) {
+        constexpr std::size_t AtOnce = 64;
+        std::array<ThinLine, AtOnce> lines;
+        std::size_t count = 0;
+        DevicePoint from = run.empty() ? DevicePoint{} : mapping_.PixelAt(run.front());
+        if (run.size() == 1) lines[count++] = {from, from};
+        for (std::size_t i = 1; i < run.size(); ++i) {
+            const DevicePoint to = mapping_.PixelAt(run[i]);
+            lines[count++] = {from, to};
+            from = to;
+            if (count == AtOnce) {
+                canvas_.DrawThinLines(lines, pen_.colour, pen_.op);
+                count = 0;
+            }
+        }
+        if (count != 0) canvas_.DrawThinLines(std::span(lines).first(count), pen_.colour, pen_.op);
+    }
     void Continue(Point p) {
         const DevicePoint pixel = mapping_.PixelAt(p);
         if (run_.empty() || run_.back() != pixel) run_.push_back(pixel);

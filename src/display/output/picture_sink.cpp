@@ -388,9 +388,13 @@ void pipe_drawseg(DrawPipe& pipe, Point from, Point to, const Matrix& xform, con
 }
 
 void pipe_drawmark(DrawPipe& pipe, Point at, MarkStyle style, const Matrix& xform, const PenStyle& pen, DrawMode mode) {
-    if (!pipe.PassesColour(pen.colour)) return;
-    if (const auto seen = pipe_xformpnt(pipe, at, xform))
-        pipe_outmark(pipe, OnSheet(pipe, *seen), style, mode, pen.colour);
+    if (const auto seen = pipe_markpoint(pipe, at, xform, pen)) pipe_outmark(pipe, *seen, style, mode, pen.colour);
+}
+
+std::optional<Point> pipe_markpoint(const DrawPipe& pipe, Point at, const Matrix& xform, const PenStyle& pen) {
+    if (!pipe.PassesColour(pen.colour)) return std::nullopt;
+    const std::optional<Point> seen = pipe_xformpnt(pipe, at, xform);
+    return seen ? std::optional(OnSheet(pipe, *seen)) : std::nullopt;
 }
 
 PipeSink& StyledSink() {

@@ -23,6 +23,8 @@ StyledStroke pipe_styledstroke(DrawPipe& pipe, Point from, Point to, const Matri
 void pipe_drawseg(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode mode);
 
 void pipe_drawmark(DrawPipe& pipe, Point at, MarkStyle style, const Matrix& xform, const PenStyle& pen, DrawMode mode);
+// Where pipe_drawmark puts the mark of a point; nothing where it puts none.
+std::optional<Point> pipe_markpoint(const DrawPipe& pipe, Point at, const Matrix& xform, const PenStyle& pen);
 
 // The most periods of a pattern that one line shows, around the middle of the window; beyond them it is solid.
 int MostDashPeriods(const DrawPipe& pipe);

@@ -16,6 +16,11 @@ namespace {
 constexpr std::uint32_t BatchSize = 1024;  // entities, or items of one
 constexpr std::size_t LongRun = 64;        // plain lines, painted as they are listed
 
+void SetScales(DLEntity& entity, ScaleRange scales) {
+    entity.minScale = static_cast<std::uint8_t>(scales.minimum);
+    entity.maxScale = static_cast<std::uint8_t>(scales.maximum);
+}
+
 }  // namespace
 
 ScreenOutput::ScreenOutput(Drawing& drawing, Screen& screen, Canvas& picture, Canvas& marks)
@@ -59,8 +64,12 @@ void ScreenOutput::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, Draw
     if (listed && recorder_.mode == DrawMode::Erase) Forget(ent.addr);
 }
 
+bool ScreenOutput::KeepsSolidPart(const DrawPipe& pipe, const TEntityRec& part) const {
+    return KeepsEntity() && pipe.nestDepth != 0 && !HasPattern(pipe, part);
+}
+
 bool ScreenOutput::BeginSolidPart(const DrawPipe& pipe, const TEntityRec& part, std::optional<ScaleRange> scales) {
-    if (!KeepsEntity() || pipe.nestDepth == 0 || HasPattern(pipe, part)) return false;
+    if (!KeepsSolidPart(pipe, part)) return false;
     recorder_.Begin(part, LineWidthOf(pipe, part));
     scales ? NoteScaleLimits(*scales) : NoteScaleLimits(part);
     return true;
@@ -68,10 +77,15 @@ bool ScreenOutput::BeginSolidPart(const DrawPipe& pipe, const TEntityRec& part, 
 
 bool ScreenOutput::ListSolidPart(const DrawPipe& pipe, const TEntityRec& part, ScaleRange scales,
                                  const Stroke* stroke) {
-    if (!KeepsEntity() || pipe.nestDepth == 0 || HasPattern(pipe, part)) return false;
-    DLEntity& listed = recorder_.AddPart(part, LineWidthOf(pipe, part), stroke);
-    listed.minScale = static_cast<std::uint8_t>(scales.minimum);
-    listed.maxScale = static_cast<std::uint8_t>(scales.maximum);
+    if (!KeepsSolidPart(pipe, part)) return false;
+    SetScales(recorder_.AddPart(part, LineWidthOf(pipe, part), stroke), scales);
+    return true;
+}
+
+bool ScreenOutput::ListSolidPart(const DrawPipe& pipe, const TEntityRec& part, ScaleRange scales,
+                                 const PlacedMark* mark) {
+    if (!KeepsSolidPart(pipe, part)) return false;
+    SetScales(recorder_.AddMarkPart(part, mark), scales);
     return true;
 }
 
@@ -81,10 +95,7 @@ void ScreenOutput::NoteScaleLimits(const TEntityRec& ent) {
     NoteScaleLimits(lastLayerScales_->scales);
 }
 
-void ScreenOutput::NoteScaleLimits(ScaleRange scales) {
-    recorder_.Innermost().minScale = static_cast<std::uint8_t>(scales.minimum);
-    recorder_.Innermost().maxScale = static_cast<std::uint8_t>(scales.maximum);
-}
+void ScreenOutput::NoteScaleLimits(ScaleRange scales) { SetScales(recorder_.Innermost(), scales); }
 
 void ScreenOutput::AddTextBox(const DrawPipe& pipe, const std::array<Point, 4>& corners, const Matrix& matrix) {
     if (!KeepsEntity()) return;
@@ -198,9 +209,10 @@ std::uint32_t ScreenOutput::PaintSlots(std::uint32_t first, std::uint32_t end, P
     for (std::uint32_t painted = 0; slot < end && painted < items;) {
         // What DLEntityReplay would do for plain lines that lie in the safe area, without the weighing.
         if (!detail.boxesForSpeed) {
+            // Most slots of a plan of walls and openings hold no plain line, and have no run to set up for.
             const std::span<const PlainLine> run =
                 list_.PlainRunFrom(slot, slot + std::min(end - slot, items - painted));
-            const auto dealt = static_cast<std::uint32_t>(PaintPlainRun(run, painter, area));
+            const auto dealt = run.empty() ? 0 : static_cast<std::uint32_t>(PaintPlainRun(run, painter, area));
             slot += dealt;
             painted += dealt;
             if (dealt != 0) continue;

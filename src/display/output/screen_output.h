@@ -55,6 +55,8 @@ public:
     bool BeginSolidPart(const DrawPipe& pipe, const TEntityRec& part, std::optional<ScaleRange> scales = {});
     // Lists a part that is drawn as the stroke, or as none, as BeginSolidPart, the stroke and EndEntity would.
     bool ListSolidPart(const DrawPipe& pipe, const TEntityRec& part, ScaleRange scales, const Stroke* stroke);
+    // The same for a part that is drawn as the mark, or as none.
+    bool ListSolidPart(const DrawPipe& pipe, const TEntityRec& part, ScaleRange scales, const PlacedMark* mark);
 
     // Takes an entity off the list, and leaves its pixels to the next repair.
     void Forget(lgl_addr entity);
@@ -95,6 +97,8 @@ private:
     PlanBox VisibleArea() const { return WithOverhang(PlanBox::Of(Mapping().window)); }
     bool IsReadable(float textHeight) const;
     void NoteScaleLimits(const TEntityRec& ent);
+    // Whether a part of the entity being drawn goes to the list as BeginSolidPart and ListSolidPart take it.
+    bool KeepsSolidPart(const DrawPipe& pipe, const TEntityRec& part) const;
     void NoteScaleLimits(ScaleRange scales);
 
     Drawing& drawing_;

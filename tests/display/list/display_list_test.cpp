@@ -83,6 +83,72 @@ TEST(Recorder, GoesOnWithARunOnlyFromItsEndInItsPen) {
     }
 }
 
+// A part that is listed in one step is recorded as its Begin, its one stroke or mark and its End would record it: its
+// extents, its address as its outermost entity keeps those of its parts, and a run of the outermost entity that it
+// breaks.
+TEST(Recorder, ListsAPartInOneStepAsItsBeginItsStrokeOrMarkAndItsEnd) {
+    const Stroke stroke{{1, 2}, {3, 4}, DrawMode::Draw, 2, 5};
+    const PlacedMark mark{{6, 7}, MarkStyle::Diamond, 3};
+    const PlacedMark lost{{std::numeric_limits<double>::quiet_NaN(), 7}, MarkStyle::Cross, 3};
+    const struct {
+        const char* part;
+        const Stroke* stroke;
+        const PlacedMark* mark;
+    } cases[] = {{"a stroke", &stroke, nullptr},
+                 {"no stroke", nullptr, nullptr},
+                 {"a mark", nullptr, &mark},
+                 {"a mark at no point", nullptr, &lost}};
+    const auto record = [](EntityKind outer, const auto& listPart) {
+        Recorder recorder;
+        TEntityRec ent, part;
+        ent.kind = outer;
+        ent.addr = {.page = 1, .offset = BlockSize};
+        part.kind = EntityKind::Line;
+        part.addr = {.page = 1, .offset = 2 * BlockSize};
+        recorder.Begin(ent, 1);
+        recorder.AddStroke({{0, 0}, {10, 0}});
+        listPart(recorder, part);
+        recorder.AddStroke({{10, 0}, {10, 10}});
+        recorder.End();
+        return recorder;
+    };
+    const auto expectSame = [](const ItemStore& inOneStep, const ItemStore& inSteps, const std::string& what) {
+        ASSERT_EQ(inOneStep.entities.size(), inSteps.entities.size()) << what;
+        for (std::size_t i = 0; i < inSteps.entities.size(); ++i) {
+            const DLEntity &a = inOneStep.entities[i], &b = inSteps.entities[i];
+            EXPECT_EQ(a.extents.ToBox(), b.extents.ToBox()) << what << ", entity " << i;
+            EXPECT_TRUE(a.addr == b.addr && a.kind == b.kind && a.firstItem == b.firstItem &&
+                        a.itemCount == b.itemCount && a.pattern == b.pattern)
+                << what << ", entity " << i;
+        }
+        ASSERT_EQ(inOneStep.items.size(), inSteps.items.size()) << what;
+        for (std::size_t i = 0; i < inSteps.items.size(); ++i) {
+            const DLItem &a = inOneStep.items[i], &b = inSteps.items[i];
+            EXPECT_TRUE(a.type == b.type && a.mark == b.mark && a.width == b.width && a.colour == b.colour &&
+                        a.first == b.first && a.count == b.count)
+                << what << ", item " << i;
+        }
+        ASSERT_EQ(inOneStep.vertices.Count(), inSteps.vertices.Count()) << what;
+        for (std::uint32_t i = 0; i < inSteps.vertices.Count(); ++i)
+            EXPECT_EQ(inOneStep.vertices[i], inSteps.vertices[i]) << what << ", vertex " << i;
+    };
+    for (const EntityKind outer : {EntityKind::SymbolRef, EntityKind::Dimension}) {
+        for (const auto& [what, partStroke, partMark] : cases) {
+            Recorder inOneStep = record(outer, [&](Recorder& recorder, const TEntityRec& part) {
+                partMark ? recorder.AddMarkPart(part, partMark) : recorder.AddPart(part, 3, partStroke);
+            });
+            Recorder inSteps = record(outer, [&](Recorder& recorder, const TEntityRec& part) {
+                recorder.Begin(part, 3);
+                if (partStroke) recorder.AddStroke(*partStroke);
+                if (partMark) recorder.AddMark(partMark->at, partMark->style, partMark->colour);
+                recorder.End();
+            });
+            expectSame(inOneStep.Store(), inSteps.Store(),
+                       std::string(what) + (outer == EntityKind::Dimension ? " within a dimension" : ""));
+        }
+    }
+}
+
 TEST(DisplayList, ShowsAHiddenEntityOnlyForItsKeyAndKeepsFewHidings) {
     ZKDispList list;
     const auto at = [](int block) { return lgl_addr{.page = 1, .offset = (1 + block) * BlockSize}; };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "display/output/mark_shapes.h"
 #include "platform/canvas/image_canvas.h"
@@ -56,8 +58,15 @@ TEST_F(Painting, DashesBeginAfreshAfterARestart) {
 // A mark that nothing clips goes to the pen side by side, past the clipping that a line takes: its pixels are those of
 // its sides drawn as lines, thin, wide or dashed, copied or in XOR, where the corners that two sides share cancel.
 TEST_F(Painting, DrawsAMarkAsItsSidesDrawnAsLines) {
-    const MarkStyle styles[] = {MarkStyle::Square, MarkStyle::Cross,       MarkStyle::Diamond,
-                                MarkStyle::Dot,    MarkStyle::LargeSquare, MarkStyle::Star};
+    const MarkStyle styles[] = {MarkStyle::Square,       MarkStyle::Cross,       MarkStyle::Diamond,
+                                MarkStyle::Dot,          MarkStyle::LargeSquare, MarkStyle::Star,
+                                MarkStyle::LargeDiamond, MarkStyle::LargeCross};
+    // A thin solid pen takes a mark's sides in one go, held in a row of this many.
+    for (const MarkStyle style : styles) {
+        std::size_t sides = 0;
+        BuildMarkShape(style, {}, 1, [&](Segment) { ++sides; });
+        EXPECT_LE(sides, MostMarkSides) << static_cast<int>(style);
+    }
     for (const RasterOp op : {RasterOp::Copy, RasterOp::Xor}) {
         for (const int width : {1, 3}) {
             for (const LinePattern* pattern :
@@ -70,7 +79,7 @@ TEST_F(Painting, DrawsAMarkAsItsSidesDrawnAsLines) {
                 for (Painter* each : {&painter, &bySides}) each->UsePen(DrawMode::Draw, 3, width, pattern);
                 for (int i = 0; const MarkStyle style : styles) {
                     // One in the open, and one over the canvas's edge, which cuts its sides.
-                    for (const Point at : {Point{15.0 + 14 * i, 40.3}, Point{15.0 + 14 * i, Side - 1.6}}) {
+                    for (const Point at : {Point{15.0 + 11 * i, 40.3}, Point{15.0 + 11 * i, Side - 1.6}}) {
                         painter.DrawMark(style, at);
                         BuildMarkShape(style, at, 1, [&](Segment side) { bySides.DrawSegment(side); });
                     }
@@ -81,6 +90,38 @@ TEST_F(Painting, DrawsAMarkAsItsSidesDrawnAsLines) {
                 EXPECT_GT(Ink(), 0);
             }
         }
+    }
+}
+
+// A run that lies in the safe area goes to the canvas without the clipping that any run takes, and a thin solid pen
+// that copies hands it over as lines: its pixels are those of the run drawn the general way, whatever its shape, and
+// where the canvas's own edge cuts it.
+TEST_F(Painting, DrawsARunInTheSafeAreaAsAnyRun) {
+    std::vector<std::vector<Vertex<double>>> runs = {
+        {{10, 10}, {30, 12}, {31, 40}, {10, 10}},                      // closed
+        {{50, 50}, {50.2, 50.1}, {50.3, 50.4}, {60, 58}},              // its first vertices on one pixel
+        {{70, 20}},                                                    // one vertex
+        {{5, 80}, {5, 80}, {5, 80}},                                   // all on one pixel
+        {{90, 90}, {120, 95}, {95, 130}, {-10, 99}},                   // beyond the canvas's edge
+        {{20, 60}, {21, 61}, {22, 63}, {26, 64}, {27, 70}, {40, 71}},  // short steps
+    };
+    std::vector<Vertex<double>>& longer = runs.emplace_back();  // than the canvas takes at once
+    for (int i = 0; i <= 150; ++i) longer.push_back({50 + 40 * std::cos(i / 10.0), 50 + 40 * std::sin(i / 10.0)});
+    const DeviceMapping mapping = DeviceMapping::Between({{0, 0}, {Side, Side}}, {0, 0, Side, Side});
+    for (const RasterOp op : {RasterOp::Copy, RasterOp::Xor}) {
+        ImageCanvas general{Side, Side, Background};
+        Painter generally{general, mapping, {.background = Background, .op = op}};
+        canvas.Reset(Side, Side, Background);
+        painter.Reset(mapping, {.background = Background, .op = op});
+        for (int colour = 1; const std::vector<Vertex<double>>& run : runs) {
+            for (Painter* each : {&painter, &generally}) each->UsePen(DrawMode::Draw, colour, 1);
+            painter.DrawSafeRun<double>(run);
+            // A run of one vertex is a dot, as a line without length is.
+            run.size() == 1 ? generally.DrawSegment({run[0], run[0]}) : generally.DrawRun<double>(run);
+            ++colour;
+        }
+        EXPECT_TRUE(std::ranges::equal(canvas.Pixels(), general.Pixels())) << "op " << static_cast<int>(op);
+        EXPECT_GT(Ink(), 0);
     }
 }
 

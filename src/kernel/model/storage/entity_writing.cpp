@@ -221,7 +221,11 @@ bool AddWhole(EntityHome& home, TEntityRec& ent, int count, const TEntityStyleRe
         page[block.offset / BlockSize] = image[i];
     }
     if (!options.link) return true;
-    if (ent.prev) {
+    // The entity before is mostly the one added just before, whose head lies in the page at hand.
+    static_assert(stored::Next.block == 0);
+    if (ent.prev.page == pageNumber && store.IsValidAddr(ent.prev)) {
+        page[ent.prev.offset / BlockSize].Put(stored::Next.position, ent.addr);
+    } else if (ent.prev) {
         stored::Next.Set(store, ent.prev, ent.addr);
     } else {
         home.entities.first = ent.addr;

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
@@ -112,6 +114,24 @@ TEST_F(Storage, AddingAppendsAndAStaleRecordCannotBreakTheChain) {
     EXPECT_EQ(chain[1].colour, 9);
     EXPECT_EQ(chain[1].group, GroupWords{});
     EXPECT_EQ(chain[1].selectionBits, 0);
+}
+
+// Each added line is linked from the one before, whether that lies in the page of the new one or in an earlier page.
+TEST_F(Storage, LinesAddedAcrossPagesFormOneChainBothWays) {
+    std::vector<lgl_addr> added;
+    for (int i = 0; i < 3 * BlocksPerPage; ++i) added.push_back(Added(New(Line)).addr);
+    ASSERT_GT(added.back().page, added.front().page + 1);
+
+    std::vector<lgl_addr> forwards, backwards;
+    for (const TEntityRec& ent : EntityChain(drawing, layer.entities.first)) {
+        if (forwards.size() > added.size()) break;
+        forwards.push_back(ent.addr);
+    }
+    for (lgl_addr at = layer.entities.last; at && backwards.size() <= added.size(); at = stored::Prev.Get(Store(), at))
+        backwards.push_back(at);
+    std::ranges::reverse(backwards);
+    EXPECT_EQ(forwards, added);
+    EXPECT_EQ(backwards, added);
 }
 
 // A line, an arc or a marker is stored in the blocks that DbFormEntity lays out for it, with its links to its

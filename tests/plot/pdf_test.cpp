@@ -279,6 +279,15 @@ TEST(PdfReals, OfDotsAreThoseOfTheirLengthInPoints) {
                                             WritePdfReal(inDouble.data(), dots * (PointsPerInch / dpi)));
             ASSERT_EQ(written, expected) << dots << " dots at " << dpi << " dpi";
         }
+        // A point is its two lengths, one after the other.
+        for (std::size_t i = 1; i < lengths.size(); ++i) {
+            std::array<char, 2 * LongestPdfReal> ours;
+            std::array<char, 2 * LongestPdfReal> oneByOne;
+            const std::string_view written(ours.data(), scale.WritePoint(ours.data(), lengths[i - 1], lengths[i]));
+            const std::string_view expected(oneByOne.data(),
+                                            scale.Write(scale.Write(oneByOne.data(), lengths[i - 1]), lengths[i]));
+            ASSERT_EQ(written, expected) << lengths[i - 1] << ' ' << lengths[i] << " dots at " << dpi << " dpi";
+        }
     }
 }
 

@@ -78,6 +78,40 @@ TEST(PenSorter, GoesOnWithTheLastLinesOfAPenOnlyWhileNothingElseCameAfterThem) {
     EXPECT_EQ(std::get<PlotLines>(commands[3].mark).points, (std::vector<DevicePoint>{{400, 300}, {400, 400}}));
 }
 
+// A solid chain goes on from the pen's last point, a stroke of no length there adds nothing, and one that ends there is
+// turned round only where the joining says so.
+TEST(PenSorter, JoinsAChainOfStrokesAsItsJoiningSays) {
+    const std::vector<Stroke> strokes{
+        {.from = {10, 10}, .to = {20, 10}},
+        {.from = {20, 10}, .to = {20, 20}},
+        {.from = {20, 20}, .to = {20, 20}},
+        {.from = {30, 30}, .to = {20, 20}},
+    };
+    struct Case {
+        Joining joining;
+        std::vector<DevicePoint> points;
+        std::vector<std::uint32_t> starts;
+    };
+    const Case cases[] = {
+        {Joining::Never,
+         {{100, 100}, {200, 100}, {200, 100}, {200, 200}, {200, 200}, {200, 200}, {300, 300}, {200, 200}},
+         {0, 2, 4, 6}},
+        {Joining::AsGiven, {{100, 100}, {200, 100}, {200, 200}, {300, 300}, {200, 200}}, {0, 3}},
+        {Joining::FromNearerEnd, {{100, 100}, {200, 100}, {200, 200}, {300, 300}}, {0}},
+    };
+    const Inks inks(PenTable{}, 600);
+    for (const Case& c : cases) {
+        PenSorter sorter(inks, {.mapping = DeviceMapping::Between(Box{{0, 0}, {100, 100}}, {0, 0, 1000, 1000}),
+                                .joining = c.joining});
+        sorter.AddStrokes(strokes);
+        const std::vector<PlotCommand> commands = sorter.TakeCommands();
+        ASSERT_THAT(commands, SizeIs(1));
+        const auto& lines = std::get<PlotLines>(commands[0].mark);
+        EXPECT_EQ(lines.points, c.points) << static_cast<int>(c.joining);
+        EXPECT_EQ(lines.starts, c.starts) << static_cast<int>(c.joining);
+    }
+}
+
 class DashedPlot : public PlotTest {};
 
 // The two faces of a curved wall come a chord of each in turn: each face goes on with its dashes from its last chord,

@@ -162,7 +162,7 @@ constexpr auto DigitsBelowAThousand = [] {
 
 // In whole numbers, because a large plan has millions of these; a sheet's are below a thousand points, whose digits a
 // table gives.
-char* WriteThousandths(char* out, bool negative, std::uint64_t thousandths) {
+inline char* WriteThousandths(char* out, bool negative, std::uint64_t thousandths) {
     constexpr unsigned Parts = 1000;
     if (negative && thousandths != 0) *out++ = '-';
 
@@ -205,10 +205,19 @@ PdfDotScale::PdfDotScale(int dpi) : pointsPerDot_(PointsPerInch / dpi) {
 
 // The product of a dot's length and the largest count of dots, 2^31, is below 2^48 thousandths, where the three
 // roundings of the double product move it by less than a tenth of one: it rounds to the whole product.
-char* PdfDotScale::Write(char* out, int dots) const {
-    if (thousandthsPerDot_ == 0) return WritePdfReal(out, dots * pointsPerDot_);
+inline char* PdfDotScale::WriteWhole(char* out, int dots) const {
     const auto magnitude = static_cast<std::uint64_t>(std::abs(static_cast<std::int64_t>(dots)));
     return WriteThousandths(out, dots < 0, magnitude * thousandthsPerDot_);
+}
+
+char* PdfDotScale::Write(char* out, int dots) const {
+    return thousandthsPerDot_ == 0 ? WritePdfReal(out, dots * pointsPerDot_) : WriteWhole(out, dots);
+}
+
+// In one call, since a plan's paths have millions of points.
+char* PdfDotScale::WritePoint(char* out, int x, int y) const {
+    if (thousandthsPerDot_ == 0) return WritePdfReal(WritePdfReal(out, x * pointsPerDot_), y * pointsPerDot_);
+    return WriteWhole(WriteWhole(out, x), y);
 }
 
 void AppendPdfColourPart(std::string& out, double part) {

@@ -75,8 +75,11 @@ public:
 
     double PointsPerDot() const { return pointsPerDot_; }
     char* Write(char* out, int dots) const;
+    char* WritePoint(char* out, int x, int y) const;
 
 private:
+    char* WriteWhole(char* out, int dots) const;
+
     double pointsPerDot_;
     std::uint64_t thousandthsPerDot_ = 0;  // none where a dot is no whole number of them
 };

@@ -142,7 +142,7 @@ void PdfPage::WritePath(std::span<const DevicePoint> points) {
         points = points.subspan(some.size());
         char* end = lines.data();
         for (const DevicePoint& p : some) {
-            end = dots_.Write(dots_.Write(end, p.x), p.y);
+            end = dots_.WritePoint(end, p.x, p.y);
             *end++ = std::exchange(operation, 'l');
             *end++ = '\n';
         }

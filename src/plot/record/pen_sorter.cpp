@@ -83,6 +83,16 @@ void PenSorter::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMod
     open_.push_back(entity);
 }
 
+// What the general way comes to for a solid line that goes on from the pen's last point, as most strokes of a plot do.
+inline void PenSorter::PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to) {
+    if (dashedInto_ == &lines && !startsAfresh_ && options_.joining != Joining::Never && lines.pen.dashes.empty() &&
+        !lines.points.empty() && lines.points.back() == from) {
+        if (from != to) lines.points.push_back(to);
+        return;
+    }
+    StartOrJoinLine(lines, from, to);
+}
+
 void PenSorter::AddStroke(const Stroke& stroke) { AddStrokes(std::span(&stroke, 1)); }
 
 // The strokes of one colour and width in a row share their ink and their lines.
@@ -102,6 +112,8 @@ void PenSorter::AddStrokes(std::span<const Stroke> strokes) {
         const int weight = ink.pass == TrueColourPass ? 1 : std::max(first.width, entity.hatching ? 1 : entity.width);
         PlotLines* lines = nullptr;
         const Box& window = options_.mapping.window;
+        // Most strokes start where the one before ended, whose pixel is that of their start.
+        std::optional<std::pair<Point, DevicePoint>> lastEnd;
         for (const Stroke& stroke : run) {
             // Most strokes of a plot lie wholly on the sheet, which is what clipping them would find first.
             const bool whole = window.ContainsInPlan(stroke.from) && window.ContainsInPlan(stroke.to);
@@ -109,7 +121,10 @@ void PenSorter::AddStrokes(std::span<const Stroke> strokes) {
                 whole ? Segment{stroke.from, stroke.to} : clip({stroke.from, stroke.to}, window);
             if (!inside) continue;
             if (!lines) lines = &LinesOf(ink, ink.width + weight - 1, entity.hatching ? nullptr : entity.pattern);
-            PlotLineTo(*lines, options_.mapping.PixelAt(inside->from), options_.mapping.PixelAt(inside->to));
+            const DevicePoint from =
+                lastEnd && lastEnd->first == inside->from ? lastEnd->second : options_.mapping.PixelAt(inside->from);
+            lastEnd.emplace(inside->to, options_.mapping.PixelAt(inside->to));
+            PlotLineTo(*lines, from, lastEnd->second);
         }
     }
 }
@@ -179,7 +194,7 @@ PlotLines& PenSorter::LinesOf(const Ink& ink, int width, const LinePattern* patt
 }
 
 // A dashed line that starts where one of the entity's last few ended goes on with its dashes, as on the screen.
-void PenSorter::PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to) {
+void PenSorter::StartOrJoinLine(PlotLines& lines, DevicePoint from, DevicePoint to) {
     const bool dashed = !lines.pen.dashes.empty();
     if (std::exchange(dashedInto_, &lines) != &lines) dashes_.Restart();
     if (!std::exchange(startsAfresh_, false) && options_.joining != Joining::Never && !lines.points.empty()) {

@@ -69,6 +69,7 @@ private:
     std::vector<PlotCommand>& PassOf(const Ink& ink);
     PlotLines& LinesOf(const Ink& ink, int width, const LinePattern* pattern);
     void PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to);
+    void StartOrJoinLine(PlotLines& lines, DevicePoint from, DevicePoint to);
     void AddFill(const FilledArea& area, std::vector<DeviceContour> contours);
     void AddOutlinedShape(const FilledArea& area, const std::vector<DeviceContour>& contours);
 

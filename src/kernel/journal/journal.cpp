@@ -179,6 +179,10 @@ bool TZKUndoBuf::RecordChangeEnt(const TEntityRec& ent) { return JournalRecordMa
 
 bool TZKUndoBuf::RecordChangeEntHdr(const TEntityRec& ent) { return JournalRecordMakers().changeEntHdr(*this, ent); }
 
+void TZKUndoBuf::RecordChangeSets(lgl_addr entity, std::uint32_t sets) {
+    JournalRecordMakers().changeSets(*this, entity, sets);
+}
+
 void TZKUndoBuf::RecordChangeEntLayer(const TEntityRec& ent, lgl_addr oldLayer, lgl_addr newLayer,
                                       lgl_addr oldPrevious) {
     JournalRecordMakers().changeEntLayer(*this, ent, oldLayer, newLayer, oldPrevious);

@@ -59,6 +59,7 @@ struct RecordMakers {
     // True, as though the record differed from what is stored, when no record is made.
     bool (*changeEnt)(TZKUndoBuf&, const TEntityRec&) = [](TZKUndoBuf&, const TEntityRec&) { return true; };
     bool (*changeEntHdr)(TZKUndoBuf&, const TEntityRec&) = [](TZKUndoBuf&, const TEntityRec&) { return true; };
+    void (*changeSets)(TZKUndoBuf&, lgl_addr, std::uint32_t) = [](TZKUndoBuf&, lgl_addr, std::uint32_t) {};
     void (*changeEntLayer)(TZKUndoBuf&, const TEntityRec&, lgl_addr, lgl_addr,
                            lgl_addr) = [](TZKUndoBuf&, const TEntityRec&, lgl_addr, lgl_addr, lgl_addr) {};
     void (*linkEnts)(TZKUndoBuf&, const TEntityRec&, const TEntityRec&) = [](TZKUndoBuf&, const TEntityRec&,
@@ -170,6 +171,8 @@ public:
     // False when the record is known to equal what is stored.
     bool RecordChangeEnt(const TEntityRec& ent);
     bool RecordChangeEntHdr(const TEntityRec& ent);
+    // The stored entity's selection sets become `sets`, and nothing else of it changes.
+    void RecordChangeSets(lgl_addr entity, std::uint32_t sets);
     bool RecordChangePlineVoid(const TEntityRec& hole);
 
     void RecordAddVoid(const TEntityRec& hole, lgl_addr master);
@@ -233,6 +236,7 @@ private:
     void MakeDelEnt(const TEntityRec& ent);
     bool MakeChangeEnt(const TEntityRec& ent);
     bool MakeChangeEntHdr(const TEntityRec& ent);
+    void MakeChangeSets(lgl_addr entity, std::uint32_t sets);
     void MakeChangeEntLayer(const TEntityRec& ent, lgl_addr oldLayer, lgl_addr newLayer, lgl_addr oldPrevious);
     void MakeLinkEnts(const TEntityRec& anchor, const TEntityRec& moved);
     void MakeEntStopLink(lgl_addr entity, bool groupEnd);

@@ -53,6 +53,15 @@ public:
         return mode_.found = Seek({Successor(entity, link), layer}, {});
     }
 
+    // From an entity that has not been read whole, of which only the head is read, and the block with its layer only
+    // where the walk leaves the layer: most of the entities that a walk takes are read no further.
+    lgl_addr NextFromStore(lgl_addr entity) {
+        if (entity != mode_.found) mode_.steps = 0;
+        const lgl_addr link = mode_.scan == Scan::Set ? lgl_addr{} : stored::Next.Get(store_, entity);
+        const lgl_addr successor = Successor(entity, link);
+        return mode_.found = Seek({successor, LayerWhereChainEnds(entity, successor)}, {});
+    }
+
     // Whether every entity of the layers' chains is taken as it comes, so that going on from one with a link to another
     // reads nothing from the store.
     bool TakesEveryLink() const {
@@ -110,8 +119,17 @@ private:
 
             const Verdict verdict = at.entity != start && Overruns(at.entity) ? Verdict::End : Judge(at.entity);
             if (verdict != Verdict::PassOver) return verdict == Verdict::Take ? at.entity : lgl_addr{};
-            at.entity = Successor(at.entity, stored::Next.Get(store_, at.entity));
+            const lgl_addr successor = Successor(at.entity, stored::Next.Get(store_, at.entity));
+            if (!at.layer) at.layer = LayerWhereChainEnds(at.entity, successor);
+            at.entity = successor;
         }
+    }
+
+    // The layer of an entity whose successor is given, where the walk goes on to the next layer after it: a place in
+    // a chain needs its layer only then, and it is the same for every entity of the chain.
+    lgl_addr LayerWhereChainEnds(lgl_addr entity, lgl_addr successor) const {
+        const bool walksLayers = mode_.scan == Scan::LayersOn || mode_.scan == Scan::AllLayers;
+        return walksLayers && !successor ? stored::Layer.Get(store_, entity) : lgl_addr{};
     }
 
     lgl_addr Successor(lgl_addr entity, lgl_addr link) {
@@ -705,7 +723,6 @@ const TEntityRec* LineRunWalk::Entity() {
 std::vector<lgl_addr> EntityRange::Addresses() const {
     TModeRec mode = mode_;
     Drawing& drawing = *mode.drawing;
-    TDrawingStore& store = drawing.Store();
     // Nothing changes the view while the walk lasts, so one judge of the window serves it.
     const std::unique_ptr<WindowJudge> judge =
         mode.window ? SearchFloorHooks().judgeWindow(drawing, *mode.window, mode.crossing) : nullptr;
@@ -719,7 +736,8 @@ std::vector<lgl_addr> EntityRange::Addresses() const {
     for (lgl_addr at = walk.First(); at;) {
         if (!judgedWhole && !(readOver_ ? DbGetEntityOver(drawing, at, ent) : DbGetEntity(drawing, at, ent))) break;
         addresses.push_back(at);
-        at = walk.Next(at, stored::Next.Get(store, at), stored::Layer.Get(store, at));
+        // Nothing changes while the walk lasts, so a record read of this entity holds its links as the store does.
+        at = ent.addr == at ? walk.Next(ent) : walk.NextFromStore(at);
     }
     return addresses;
 }

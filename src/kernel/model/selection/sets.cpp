@@ -31,12 +31,7 @@ bool IsStoredMember(SelectionSet set, TEntityRec& ent) {
 void StoreBits(SelectionSet set, TEntityRec& ent, std::uint32_t bits) {
     Drawing& drawing = *ent.drawing;
     TZKUndoBuf& journal = drawing.Journal();
-    if (journal.IsRecording() && journal.IsSetTracked(set)) {
-        if (std::optional<TEntityRec> changed = DbGetEntity(drawing, ent.addr)) {
-            changed->selectionBits = bits;
-            journal.RecordChangeEntHdr(*changed);
-        }
-    }
+    if (journal.IsRecording() && journal.IsSetTracked(set)) journal.RecordChangeSets(ent.addr, bits);
     ent.selectionBits = bits;
     stored::SelectionBits.Set(drawing.Store(), ent.addr, bits);
 }

@@ -231,6 +231,18 @@ bool TZKUndoBuf::MakeChangeEntHdr(const TEntityRec& ent) {
     return JoinsBulk(ent.addr) || RecordChange(ent, Role::Entity, true);
 }
 
+// What a change of the head alone makes where only the sets differ, without reading or encoding the record whole:
+// a selection changes many entities, and nothing else of them.
+void TZKUndoBuf::MakeChangeSets(lgl_addr entity, std::uint32_t sets) {
+    if (JoinsBulk(entity) || !IsRecording()) return;
+    TEntityRec head;
+    head.drawing = drawing_;
+    if (!ReadEntityHeadBlocks(drawing_.Store(), entity, head)) return;
+    const TrackedAddress subject = replay_->Track(entity);
+    if (MaskTracked(head.selectionBits ^ sets) == 0) return;
+    AddRecord(std::make_unique<TZKUndoRecChangeSets>(subject, head.kind, head.selectionBits, sets));
+}
+
 bool TZKUndoBuf::RecordChangePlineVoid(const TEntityRec& hole) { return RecordChange(hole, Role::PolylineVoid, false); }
 
 }  // namespace zk

@@ -102,6 +102,9 @@ void ConnectJournalRecords() {
     makers.delEnt = [](TZKUndoBuf& journal, const TEntityRec& ent) { journal.MakeDelEnt(ent); };
     makers.changeEnt = [](TZKUndoBuf& journal, const TEntityRec& ent) { return journal.MakeChangeEnt(ent); };
     makers.changeEntHdr = [](TZKUndoBuf& journal, const TEntityRec& ent) { return journal.MakeChangeEntHdr(ent); };
+    makers.changeSets = [](TZKUndoBuf& journal, lgl_addr entity, std::uint32_t sets) {
+        journal.MakeChangeSets(entity, sets);
+    };
     makers.changeEntLayer = [](TZKUndoBuf& journal, const TEntityRec& ent, lgl_addr oldLayer, lgl_addr newLayer,
                                lgl_addr oldPrevious) {
         journal.MakeChangeEntLayer(ent, oldLayer, newLayer, oldPrevious);

@@ -126,6 +126,30 @@ TEST_F(SearchTest, FiltersNarrowTheWalk) {
     EXPECT_THAT(Found(), ElementsAre(4));
 }
 
+// A search by window takes most entities without reading them whole, and reads a layer's link to the next only where
+// a chain ends: at one that it takes, whole or not, or at one that it passes over.
+TEST_F(SearchTest, ASearchByWindowGoesOnFromEachLayersEndAsAWalkOfRecordsDoes) {
+    AddLine(20);                              // passed over, before the current layer's last
+    const TEntityRec hall = AddText("Hall");  // read whole, and taken, at the end of its chain
+    TEntityRec passed = AddLine(21, off);     // passed over at the end of its chain
+    mode_box_pt(mode, {-50, -50}, {150, 15});
+
+    const std::vector<lgl_addr> expected{lines[0].addr, lines[1].addr, hall.addr,
+                                         lines[2].addr, lines[3].addr, lines[4].addr};
+    EXPECT_EQ(Entities(mode).Addresses(), expected);
+    std::vector<lgl_addr> walked;
+    for (const TEntityRec& ent : Entities(mode)) walked.push_back(ent.addr);
+    EXPECT_EQ(walked, expected);
+
+    mode_lyr(mode, Scan::LayersOn);
+    EXPECT_EQ(Entities(mode).Addresses(),
+              (std::vector{lines[0].addr, lines[1].addr, hall.addr, lines[3].addr, lines[4].addr}));
+    ssAdd(SelectionSet{1}, passed);
+    for (const int line : {4, 0}) ssAdd(SelectionSet{1}, lines[line]);
+    mode_ss(mode, SelectionSet{1});
+    EXPECT_EQ(Entities(mode).Addresses(), (std::vector{lines[4].addr, lines[0].addr}));
+}
+
 // A walk that only looks reads a line after a line by its own blocks: it must hand out what a whole read gives.
 TEST_F(SearchTest, AWalkThatOnlyLooksGivesWhatAWholeReadGives) {
     AddText("between");

@@ -98,6 +98,32 @@ TEST_F(SetsTest, UndoRestoresOnlyTrackedSets) {
     EXPECT_THAT(SsMembers(drawing, Set), ElementsAre(line.addr));
 }
 
+// A set's change is recorded from the store alone: what a record holds unwritten stays out of it, and an entity that is
+// erased from a tracked set comes back into it.
+TEST_F(SetsTest, UndoOfASetChangeKeepsToWhatIsStored) {
+    TEntityRec line = AddLines(1)[0];
+    const int colour = line.colour;
+    drawing->Journal().PlaceStopPoint();
+    line.colour = colour + 1;  // never written
+    ssAdd(Set, line);
+    drawing->Journal().PlaceStopPoint();
+    const auto stored = [&] { return DbGetEntityOrFail(drawing, line.addr); };
+    drawing->Journal().Undo();
+    EXPECT_TRUE(ssLength(Set) == 0 && !ssMember(Set, stored()) && stored().colour == colour);
+    drawing->Journal().Redo();
+    EXPECT_TRUE(ssMember(Set, stored()) && stored().colour == colour);
+
+    TEntityRec erased = stored();
+    ent_del(erased);
+    drawing->Journal().PlaceStopPoint();
+    EXPECT_EQ(ssLength(Set), 0);
+    drawing->Journal().Undo();
+    EXPECT_THAT(SsMembers(drawing, Set), ElementsAre(line.addr));
+    EXPECT_TRUE(ssMember(Set, stored()));
+    drawing->Journal().Redo();
+    EXPECT_EQ(ssLength(Set), 0);
+}
+
 TEST_F(SetsTest, HighlightingErasesOneLookAndDrawsTheOther) {
     std::vector<std::string> painted;
     const Override paint(Hooks().paintEntity, [&](const TEntityRec&, Painting how) {

@@ -35,7 +35,11 @@ public:
     void Reset(int width, int height, Rgb colour) {
         width_ = width;
         height_ = height;
-        pixels_.assign(static_cast<std::size_t>(width) * height, ToPixel(colour));
+        // Row by row from one row filled pixel by pixel: a block copies in far fewer moves than a fill pixel by pixel.
+        const std::vector<Pixel> row(static_cast<std::size_t>(width), ToPixel(colour));
+        pixels_.clear();
+        pixels_.reserve(row.size() * height);
+        for (int y = 0; y < height; ++y) pixels_.insert(pixels_.end(), row.begin(), row.end());
     }
 
     int Width() const { return width_; }

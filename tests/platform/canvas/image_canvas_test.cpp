@@ -51,6 +51,8 @@ TEST(ImageCanvas, AResetPictureIsBlankAtEverySize) {
     EXPECT_THAT(Rows(canvas), ElementsAre("...", "...", "..."));
     canvas.DrawPolyline(DeviceContour{{0, 2}, {3, 2}}, {Red});
     EXPECT_THAT(Rows(canvas), ElementsAre("###", "...", "..."));
+    canvas.Reset(5, 4, Blue);
+    EXPECT_EQ(canvas.Picture(), Image(5, 4, Blue));
 }
 
 TEST(ImageCanvas, ClippingNeverMovesAPixel) {

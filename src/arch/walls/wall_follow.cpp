@@ -136,13 +136,15 @@ WallSurroundings SurroundingsOf(TZKWalls& wall, const TArchEdgeList& edges) {
     seen.links.reserve(links);
     for (const TArchEdge* edge : edges) {
         const auto firstLink = std::ssize(seen.links);
-        for (const TArchEdge* link : edge->links) seen.links.push_back({link->owner, link->line, link->covered});
-        std::sort(seen.links.begin() + firstLink, seen.links.end(),
-                  [](const auto& a, const auto& b) { return LinkOrder(a) < LinkOrder(b); });
         const auto firstOpening = std::ssize(seen.openings);
         for (const TArchEdge* link : edge->links) {
+            seen.links.push_back({link->owner, link->line, link->covered});
             if (edge->IsOpeningEdge(*link)) seen.openings.push_back(link->owner);
         }
+        const auto byOrder = [](const auto& a, const auto& b) { return LinkOrder(a) < LinkOrder(b); };
+        // The network lists them in this order for about half the edges, and a sort would move each of them anyway.
+        if (!std::is_sorted(seen.links.begin() + firstLink, seen.links.end(), byOrder))
+            std::sort(seen.links.begin() + firstLink, seen.links.end(), byOrder);
         std::sort(seen.openings.begin() + firstOpening, seen.openings.end());
         seen.edges.push_back({.shape = *edge,
                               .covered = edge->covered,
@@ -151,14 +153,14 @@ WallSurroundings SurroundingsOf(TZKWalls& wall, const TArchEdgeList& edges) {
     }
 
     // Every other object that owns a link or lies on an edge, once each and in the order of their addresses: the
-    // network may list them in another order once they have joined again.
-    seen.members.reserve(seen.links.size() + seen.openings.size() + 1);
+    // network may list them in another order once they have joined again. An opening on an edge owns one of its links,
+    // and an edge's links of one owner lie together.
+    seen.members.reserve(seen.links.size() + 1);
     seen.members.push_back({wall, &wall, wall.Changes()});
-    const auto meet = [&](const TZKArch* other) {
-        if (other != &wall) seen.members.push_back({*other, other, other->Changes()});
-    };
-    for (const WallSurroundings::Link& link : seen.links) meet(link.owner);
-    for (const TZKArch* opening : seen.openings) meet(opening);
+    for (const WallSurroundings::Link& link : seen.links) {
+        if (link.owner != &wall && link.owner != seen.members.back().arch)
+            seen.members.push_back({*link.owner, link.owner, link.owner->Changes()});
+    }
     const auto byAddress = [](const auto& a, const auto& b) { return a.arch < b.arch; };
     const auto sameObject = [](const auto& a, const auto& b) { return a.arch == b.arch; };
     std::sort(seen.members.begin() + 1, seen.members.end(), byAddress);

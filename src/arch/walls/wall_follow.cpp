@@ -31,15 +31,15 @@ bool SameEdge(const WallSurroundings::Edge& before, const WallSurroundings::Edge
     const EdgeShape& was = before.shape;
     const EdgeShape& is = now.shape;
     return Moved(was.line, by) == is.line && SameEnd(was.start, is.start) && SameEnd(was.finish, is.finish) &&
-           was.number == is.number && before.covered == now.covered && before.links == now.links &&
-           before.openings == now.openings;
+           was.number == is.number && before.covered == now.covered && before.links == now.links;
 }
 
 // In the order of LinkOrder, which moving them all by one vector keeps.
 bool SameLinks(const std::vector<WallSurroundings::Link>& before, const std::vector<WallSurroundings::Link>& now,
                Point by) {
     return std::ranges::equal(before, now, [by](const WallSurroundings::Link& was, const WallSurroundings::Link& is) {
-        return was.owner == is.owner && Moved(was.line, by) == is.line && was.covered == is.covered;
+        return was.owner == is.owner && Moved(was.line, by) == is.line && was.covered == is.covered &&
+               was.opening == is.opening;
     });
 }
 
@@ -136,29 +136,23 @@ WallSurroundings SurroundingsOf(TZKWalls& wall, const TArchEdgeList& edges) {
     seen.links.reserve(links);
     for (const TArchEdge* edge : edges) {
         const auto firstLink = std::ssize(seen.links);
-        for (const TArchEdge* link : edge->links) seen.links.push_back({link->owner, link->line, link->covered});
-        std::sort(seen.links.begin() + firstLink, seen.links.end(),
-                  [](const auto& a, const auto& b) { return LinkOrder(a) < LinkOrder(b); });
-        const auto firstOpening = std::ssize(seen.openings);
-        for (const TArchEdge* link : edge->links) {
-            if (edge->IsOpeningEdge(*link)) seen.openings.push_back(link->owner);
-        }
-        std::sort(seen.openings.begin() + firstOpening, seen.openings.end());
-        seen.edges.push_back({.shape = *edge,
-                              .covered = edge->covered,
-                              .links = edge->links.size(),
-                              .openings = seen.openings.size() - static_cast<std::size_t>(firstOpening)});
+        for (const TArchEdge* link : edge->links)
+            seen.links.push_back({link->owner, link->line, link->covered, edge->IsOpeningEdge(*link)});
+        const auto byOrder = [](const auto& a, const auto& b) { return LinkOrder(a) < LinkOrder(b); };
+        // The network lists them in this order for about half the edges, and a sort would move each of them anyway.
+        if (!std::is_sorted(seen.links.begin() + firstLink, seen.links.end(), byOrder))
+            std::sort(seen.links.begin() + firstLink, seen.links.end(), byOrder);
+        seen.edges.push_back({.shape = *edge, .covered = edge->covered, .links = edge->links.size()});
     }
 
     // Every other object that owns a link or lies on an edge, once each and in the order of their addresses: the
-    // network may list them in another order once they have joined again.
-    seen.members.reserve(seen.links.size() + seen.openings.size() + 1);
+    // network may list them in another order once they have joined again. An edge's links of one owner lie together.
+    seen.members.reserve(seen.links.size() + 1);
     seen.members.push_back({wall, &wall, wall.Changes()});
-    const auto meet = [&](const TZKArch* other) {
-        if (other != &wall) seen.members.push_back({*other, other, other->Changes()});
-    };
-    for (const WallSurroundings::Link& link : seen.links) meet(link.owner);
-    for (const TZKArch* opening : seen.openings) meet(opening);
+    for (const WallSurroundings::Link& link : seen.links) {
+        if (link.owner != &wall && link.owner != seen.members.back().arch)
+            seen.members.push_back({*link.owner, link.owner, link.owner->Changes()});
+    }
     const auto byAddress = [](const auto& a, const auto& b) { return a.arch < b.arch; };
     const auto sameObject = [](const auto& a, const auto& b) { return a.arch == b.arch; };
     std::sort(seen.members.begin() + 1, seen.members.end(), byAddress);
@@ -176,7 +170,6 @@ std::optional<Point> CommonMove(const WallSurroundings& now, const WallSurroundi
     for (std::size_t i = 0; i < now.edges.size(); ++i) {
         if (!SameEdge(built.edges[i], now.edges[i], *by)) return std::nullopt;
     }
-    if (now.openings != built.openings) return std::nullopt;
     const bool sameLook = now.style == built.style && SameStyleLines(now, built) && now.capsIn == built.capsIn &&
                           now.openingsIn == built.openingsIn && now.vertexNumbers == built.vertexNumbers &&
                           now.plainVertexMarks == built.plainVertexMarks;

@@ -22,12 +22,12 @@ struct WallSurroundings {
         const TZKArch* owner;
         Segment line;
         bool covered;
+        bool opening;  // an opening with both ends on the edge that it links to
     };
     struct Edge {
         EdgeShape shape;
         bool covered;
-        std::size_t links;     // how many of `links` are its own, after those of the edges before it
-        std::size_t openings;  // and of `openings`
+        std::size_t links;  // how many of `links` are its own, after those of the edges before it
     };
     struct Member {
         Handle<TZKEntityObj> object;
@@ -36,9 +36,8 @@ struct WallSurroundings {
     };
 
     std::vector<Edge> edges;
-    std::vector<Link> links;               // of each edge in turn, each edge's in a fixed order
-    std::vector<const TZKArch*> openings;  // on each edge in turn, each edge's in a fixed order
-    std::vector<Member> members;           // the wall first, then the others in a fixed order
+    std::vector<Link> links;      // of each edge in turn, each edge's in a fixed order
+    std::vector<Member> members;  // the wall first, then the others in a fixed order
     const TWallStyleObj* style = nullptr;
     std::array<WallStyleLine, TWallStyleObj::MostLines> styleLines{};
     int lineCount = 0;

@@ -52,6 +52,47 @@ TEST(PenSorter, TakesARunOfStrokesAsItTakesThemOneByOne) {
     }
 }
 
+// An entity's strokes of its own colour take the ink that it was given, and those of another colour their own: either
+// way as if the strokes came with no entity about them.
+class EntityPlot : public PlotTest {};
+
+TEST_F(EntityPlot, GivesItsStrokesTheInksOfTheirOwnColours) {
+    const std::vector<Stroke> strokes{
+        {.from = {10, 10}, .to = {20, 10}, .colour = 2},
+        {.from = {20, 10}, .to = {20, 20}, .colour = 1},
+        {.from = {20, 20}, .to = {30, 20}, .colour = 2},
+    };
+    TEntityRec ent = LineFigure({0, 0}, {1, 0});
+    ent.colour = 2;
+    const DrawPipe pipe;
+    const std::vector<PlotCommand> bare = Sorted(strokes, true);
+    ASSERT_THAT(bare, SizeIs(2));
+    for (const bool atOnce : {false, true}) {
+        PenTable table;
+        table.pens[1].width = 2.54;
+        table.penOfColour[2 - 1] = 2;
+        const Inks inks(table, 600);
+        PenSorter sorter(inks, {.mapping = DeviceMapping::Between(Box{{0, 0}, {100, 100}}, {0, 0, 1000, 1000})});
+        sorter.BeginEntity(pipe, ent, DrawMode::Draw, Listing::Listed);
+        if (atOnce) {
+            sorter.AddStrokes(strokes);
+        } else {
+            for (const Stroke& stroke : strokes) sorter.AddStroke(stroke);
+        }
+        sorter.EndEntity();
+        const std::vector<PlotCommand> inEntity = sorter.TakeCommands();
+        ASSERT_EQ(inEntity.size(), bare.size()) << atOnce;
+        for (std::size_t i = 0; i < bare.size(); ++i) {
+            const auto& one = std::get<PlotLines>(bare[i].mark);
+            const auto& other = std::get<PlotLines>(inEntity[i].mark);
+            EXPECT_EQ(other.pen, one.pen) << atOnce << i;
+            EXPECT_EQ(other.points, one.points) << atOnce << i;
+            EXPECT_EQ(other.starts, one.starts) << atOnce << i;
+        }
+    }
+    EXPECT_NE(std::get<PlotLines>(bare[0].mark).pen, std::get<PlotLines>(bare[1].mark).pen);
+}
+
 // Strokes of a pen go on with the last lines of that pen while those are the last mark of their pass and of the same
 // layer: the outline of an area, of the same pen, takes the strokes after it, and another layer starts lines of its
 // own.

@@ -69,6 +69,7 @@ std::vector<PlotCommand> PenSorter::TakeCommands(std::vector<PlotCommand> before
 
 void PenSorter::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMode, Listing) {
     OpenEntity entity{.kind = ent.kind,
+                      .colour = ent.colour,
                       .ink = inks_.Of(ent.colour),
                       .hatching = StartsWithHatch(pipe, ent),
                       .fillPass = FillPassOf(ent)};
@@ -106,7 +107,8 @@ void PenSorter::AddStrokes(std::span<const Stroke> strokes) {
         const std::span<const Stroke> run(strokes.begin(), alike);
         strokes = std::span(alike, strokes.end());
 
-        const Ink ink = inks_.Of(first.colour);
+        // Most strokes are in their entity's own colour, whose ink it has looked up already.
+        const Ink ink = first.colour == entity.colour ? entity.ink : inks_.Of(first.colour);
         if (!ink.Shows()) continue;
         // The line of a true colour is a hairline, whatever its weight.
         const int weight = ink.pass == TrueColourPass ? 1 : std::max(first.width, entity.hatching ? 1 : entity.width);

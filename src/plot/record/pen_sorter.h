@@ -45,6 +45,7 @@ public:
 private:
     struct OpenEntity {
         EntityKind kind{};
+        std::optional<int> colour;  // whose ink `ink` is; none for the drawing
         Ink ink;
         int width = 1;  // of its weight, which the strokes of its arcs do not carry
         const LinePattern* pattern = nullptr;

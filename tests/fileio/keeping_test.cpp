@@ -3,6 +3,7 @@
 
 #include "arch/register.h"
 #include "arch/walls/new_wall.h"
+#include "base/clock.h"
 #include "base/files/file_system.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
@@ -177,8 +178,10 @@ TEST_F(Keeping, EverythingComesBackAndASecondSaveChangesNothing) {
         // Every other one under a name as long as a folder takes, less room for a backup's numbers.
         const bool longName = static_cast<int>(units) % 2 == 0;
         const FilePath name = folder / (longName ? std::string(240, 'w') + ".qaf" : "平面図 Résidence — plan.qaf");
+        const PackedTime begun = GetTimeStamp();
         Drawing& made = Fill(name, units);
         ASSERT_TRUE(SaveDrawing(made)) << recorder.Texts().back();
+        const std::int64_t minutesTurned = TimeDiff(GetTimeStamp(), begun);
         const std::string saved = Dump(made, folder);
         const TDrawingVars vars = made.Vars();
         ReleaseDrawing(made, CloseMode::Discard);
@@ -186,7 +189,16 @@ TEST_F(Keeping, EverythingComesBackAndASecondSaveChangesNothing) {
         Drawing* opened = OpenDrawingFile(name);
         ASSERT_TRUE(opened);
         EXPECT_THAT(Differences(saved, Dump(*opened, folder)), IsEmpty());
-        EXPECT_TRUE(Stored(opened->Vars()) == Stored(vars));
+        // The save adds the minutes of this session's editing, counted as the clock's minutes turn: as many as turned
+        // while the drawing was made and saved, which is none unless a minute ended meanwhile.
+        TDrawingVars reopened = Stored(opened->Vars());
+        for (const auto& [kept, before] : {std::pair{&reopened.project.totalMinutes, vars.project.totalMinutes},
+                                           std::pair{&reopened.project.periodMinutes, vars.project.periodMinutes}}) {
+            EXPECT_GE(*kept - before, 0);
+            EXPECT_LE(*kept - before, minutesTurned);
+            *kept = before;
+        }
+        EXPECT_TRUE(reopened == Stored(vars));
         ASSERT_TRUE(SaveDrawing(*opened, SaveOccasion::Working));
         EXPECT_THAT(Differences(saved, Dump(*opened, folder)), IsEmpty());
         ReleaseDrawing(*opened, CloseMode::Discard);

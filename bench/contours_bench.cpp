@@ -64,7 +64,7 @@ void ContoursPerTriangle(benchmark::State& state) {
         SmallTerrain, LargeTerrain);
 }
 
-BENCHMARK(ContoursPerTriangle)->Apply(WholeDrawings);
+BENCHMARK(ContoursPerTriangle)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

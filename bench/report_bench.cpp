@@ -115,7 +115,7 @@ void MemoPerLayer(benchmark::State& state) {
 
 BENCHMARK(ReportPerSymbol)->Apply(ManyPairsOfDrawings);
 BENCHMARK(ReportWindowPerSymbol)->Apply(WholeDrawings);
-BENCHMARK(MemoPerLayer)->Apply(WholeDrawings);
+BENCHMARK(MemoPerLayer)->Apply(ManyPairsOfDrawings);
 
 }  // namespace
 }  // namespace zk::bench

@@ -306,15 +306,18 @@ void TZKArchOpening::UnassociateIfAssociable() {
     if (IsAssociated() && IsAssociable()) SetAssociated(false);
 }
 
+bool TZKArchOpening::StandsIn(TZKWalls& wall) {
+    return wall.WallStamp() == WallStamp() && wall.NearestEdge(Points().GetPoint(0), EdgeSearch::Near);
+}
+
 TZKWalls* TZKArchOpening::FindHostWall() {
-    const Point first = Points().GetPoint(0);
     for (TZKWalls* wall : WallsNear(Owner(), Span(), JoinTolerance)) {
-        if (wall->WallStamp() == WallStamp() && wall->NearestEdge(first, EdgeSearch::Near)) return wall;
+        if (StandsIn(*wall)) return wall;
     }
     return nullptr;
 }
 
-std::optional<WallLines> TZKArchOpening::HostCutLines() {
+std::optional<TZKArchOpening::LinkedWall> TZKArchOpening::LinkedHost() {
     const TArchEdgeList edges = Edges();
     if (edges.empty()) return std::nullopt;
     for (const TArchEdge* link : edges.front()->links) {
@@ -322,9 +325,14 @@ std::optional<WallLines> TZKArchOpening::HostCutLines() {
         if (!wall) continue;
         const std::vector<Segment> segments = WallSegments(*wall);
         const auto segment = NearestSegment(segments, link->line.from + (link->line.to - link->line.from) / 2);
-        if (segment) return CutLinesAlong(*this, *wall, segments[*segment]);
+        if (segment) return LinkedWall{*wall, CutLinesAlong(*this, *wall, segments[*segment])};
     }
     return std::nullopt;
+}
+
+std::optional<WallLines> TZKArchOpening::HostCutLines() {
+    const std::optional<LinkedWall> host = LinkedHost();
+    return host ? std::optional(host->lines) : std::nullopt;
 }
 
 // Both ends on the second face and, beside the second of them, the end on the first.
@@ -413,9 +421,11 @@ void TZKArchOpening::BuildInFrame() {
     if (Points().Count() < 2) return;
     double baseZ = Owner().Vars().z.base;
     if (Record().inWall) {
-        if (const std::optional<WallLines> lines = HostCutLines()) {
-            if (const TZKWalls* wall = FindHostWall()) baseZ = wall->GetBaseZ();
-            const std::array frame = FrameCorners(*lines);
+        if (const std::optional<LinkedWall> host = LinkedHost()) {
+            // The wall that its edge is linked with is the one that the search by stamp and place would find, unless
+            // another wall has the same stamp.
+            if (const TZKWalls* wall = StandsIn(host->wall) ? &host->wall : FindHostWall()) baseZ = wall->GetBaseZ();
+            const std::array frame = FrameCorners(host->lines);
             if (BuildFrame(frame[0], frame[1], frame[2], baseZ, true)) return SetPoints(FrameStart, frame);
         }
     }

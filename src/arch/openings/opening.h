@@ -75,6 +75,8 @@ public:
 
     // The wall that it stands in, by its stamp and place.
     TZKWalls* FindHostWall();
+    // Whether it stands in the wall, as FindHostWall tells it: by the stamp, and beside one of its segments.
+    bool StandsIn(TZKWalls& wall);
     // Both ends of its span lie on the wall's reference line: one that reaches past the wall's end is not fitted.
     bool LiesWithin(const TZKWalls& wall) const;
     // The host wall's lines over the span, running the way the span does.
@@ -109,6 +111,13 @@ protected:
     std::optional<double> SpanWidth();
 
 private:
+    // The wall that the first of its edges is linked with, and that wall's lines over the span.
+    struct LinkedWall {
+        TZKWalls& wall;
+        WallLines lines;
+    };
+    std::optional<LinkedWall> LinkedHost();
+
     enum class Search : bool { ByStamp, Anywhere };
     bool FindHostWallEdge(bool process, Search search);
     void PlaceFirstPoint(Point& point, double height);

@@ -269,24 +269,32 @@ TEST(PdfReals, OfDotsAreThoseOfTheirLengthInPoints) {
         lengths.push_back(acrossSheets(random));
         lengths.push_back(anywhere(random));
     }
+    // Each resolution with no texts kept, and with those across a sheet kept, which the lengths come back to.
     for (const int dpi : {1, 7, 72, 96, 150, 203, 300, 360, 600, 720, 1200, 2400, 4800}) {
-        const PdfDotScale scale(dpi);
-        for (const int dots : lengths) {
-            std::array<char, LongestPdfReal> ours;
-            std::array<char, LongestPdfReal> inDouble;
-            const std::string_view written(ours.data(), scale.Write(ours.data(), dots));
-            const std::string_view expected(inDouble.data(),
-                                            WritePdfReal(inDouble.data(), dots * (PointsPerInch / dpi)));
-            ASSERT_EQ(written, expected) << dots << " dots at " << dpi << " dpi";
-        }
-        // A point is its two lengths, one after the other.
-        for (std::size_t i = 1; i < lengths.size(); ++i) {
-            std::array<char, 2 * LongestPdfReal> ours;
-            std::array<char, 2 * LongestPdfReal> oneByOne;
-            const std::string_view written(ours.data(), scale.WritePoint(ours.data(), lengths[i - 1], lengths[i]));
-            const std::string_view expected(oneByOne.data(),
-                                            scale.Write(scale.Write(oneByOne.data(), lengths[i - 1]), lengths[i]));
-            ASSERT_EQ(written, expected) << lengths[i - 1] << ' ' << lengths[i] << " dots at " << dpi << " dpi";
+        for (const int mostKept : {0, 100'000}) {
+            PdfDotScale scale(dpi, mostKept);
+            for (const int dots : lengths) {
+                std::array<char, LongestPdfReal> inDouble;
+                const std::string_view expected(inDouble.data(),
+                                                WritePdfReal(inDouble.data(), dots * (PointsPerInch / dpi)));
+                // The second time, what was kept the first.
+                for (const int time : {1, 2}) {
+                    std::array<char, LongestPdfReal> ours;
+                    const std::string_view written(ours.data(), scale.Write(ours.data(), dots));
+                    ASSERT_EQ(written, expected)
+                        << dots << " dots at " << dpi << " dpi, " << mostKept << " kept, time " << time;
+                }
+            }
+            // A point is its two lengths, one after the other.
+            for (std::size_t i = 1; i < lengths.size(); ++i) {
+                std::array<char, 2 * LongestPdfReal> ours;
+                std::array<char, 2 * LongestPdfReal> oneByOne;
+                const std::string_view written(ours.data(), scale.WritePoint(ours.data(), lengths[i - 1], lengths[i]));
+                const std::string_view expected(oneByOne.data(),
+                                                scale.Write(scale.Write(oneByOne.data(), lengths[i - 1]), lengths[i]));
+                ASSERT_EQ(written, expected)
+                    << lengths[i - 1] << ' ' << lengths[i] << " dots at " << dpi << " dpi, " << mostKept << " kept";
+            }
         }
     }
 }

@@ -47,17 +47,9 @@ Point OnSheet(const DrawPipe& pipe, Point p) {
     return pipe.UsesPlotTransform() && !pipe.view.clip.on ? xform_2d(p, pipe.view.plot.matrix) : p;
 }
 
-inline std::optional<Segment> Project(const DrawPipe& pipe, Segment segment, const Matrix& xform, const PenStyle& pen) {
-    if (!pipe.PassesColour(pen.colour)) return std::nullopt;
-    const bool plainPlan = pipe.view.IsPlan() && !pipe.view.clip.on && pipe.xformDepth == 0;
-    std::optional<Segment> seen = plainPlan ? segment : pipe_clipline(pipe, segment, xform);
-    if (seen && pipe.UsesPlotTransform()) seen = {OnSheet(pipe, seen->from), OnSheet(pipe, seen->to)};
-    return seen;
-}
-
 // Where the points of a run go while nothing can clip them: through the entity's matrix, unless the plain plan needs
-// none, and onto the sheet for a plot. The same steps, in the same order, as `Project` takes for each of them, decided
-// once for the run.
+// none, and onto the sheet for a plot. The same steps, in the same order, as the clipping takes for each of them when
+// it has nothing to clip, decided once for the run.
 class RunPlacing {
 public:
     static std::optional<RunPlacing> Of(const DrawPipe& pipe, const Matrix& xform) {
@@ -138,6 +130,17 @@ private:
     const Matrix* entity_;
     const Matrix* sheet_;
 };
+
+// A segment where the view, or a plot's sheet, shows it. Most segments have nothing that could clip them, and are
+// placed without the clipping's calls for each end.
+std::optional<Segment> Project(const DrawPipe& pipe, Segment segment, const Matrix& xform, const PenStyle& pen) {
+    if (!pipe.PassesColour(pen.colour)) return std::nullopt;
+    if (const std::optional<RunPlacing> placing = RunPlacing::Of(pipe, xform))
+        return Segment{placing->Place(segment.from), placing->Place(segment.to)};
+    std::optional<Segment> seen = pipe_clipline(pipe, segment, xform);
+    if (seen && pipe.UsesPlotTransform()) seen = {OnSheet(pipe, seen->from), OnSheet(pipe, seen->to)};
+    return seen;
+}
 
 void Overshoot(const DrawPipe& pipe, const PenStyle& pen, Segment& segment) {
     double by = pipe.fixedExtendOn ? pipe.fixedExtend : pen.overshoot;
@@ -366,14 +369,7 @@ void pipe_drawstyled(DrawPipe& pipe, Point from, Point to, const Matrix& xform, 
 StyledStroke pipe_styledstroke(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen,
                                DrawMode mode) {
     using enum StyledStroke::Outcome;
-    // Nothing can clip a segment that RunPlacing places, which takes the steps that Project would take.
-    const std::optional<RunPlacing> placing = RunPlacing::Of(pipe, xform);
-    std::optional<Segment> segment;
-    if (!placing) {
-        segment = Project(pipe, {from, to}, xform, pen);
-    } else if (pipe.PassesColour(pen.colour)) {
-        segment = {placing->Place(from), placing->Place(to)};
-    }
+    std::optional<Segment> segment = Project(pipe, {from, to}, xform, pen);
     if (!segment || !pipe.output) return {};
     if (pipe.endExtendOn) Overshoot(pipe, pen, *segment);
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/clock.h"
 #include "base/version.h"
 #include "geometry/scalar.h"
@@ -63,7 +65,7 @@ Result<> WriteGroupedPDFFile(const FilePath& name, const RecordedPlot& plot, Pdf
     file.Write(pages, fmt::format("<< /Type /Pages /Count 1 /Kids [ {} ] >>", PdfRef(page)));
     const PdfObject opening = file.Add(fmt::format("<< /S /GoTo /D [ {} /Fit ] >>", PdfRef(page)));
 
-    PdfPage painter(file, plot.dpi, layering);
+    PdfPage painter(file, plot.dpi, layering, std::max(plot.sheet.right, plot.sheet.top));
     plot.Replay(painter);
     const PdfPageParts parts = painter.Finish();
 

@@ -198,9 +198,14 @@ void AppendPdfReal(std::string& out, double value) {
     out.append(written.data(), static_cast<std::size_t>(end - written.data()));
 }
 
-PdfDotScale::PdfDotScale(int dpi) : pointsPerDot_(PointsPerInch / dpi) {
+// With seven digits at most in the whole part of what is kept, at one dot to the inch.
+constexpr int MostKeptDots = 65'535;
+
+PdfDotScale::PdfDotScale(int dpi, int mostKept) : pointsPerDot_(PointsPerInch / dpi) {
     constexpr int ThousandthsPerInch = 72'000;
     if (dpi > 0 && ThousandthsPerInch % dpi == 0) thousandthsPerDot_ = ThousandthsPerInch / dpi;
+    if (thousandthsPerDot_ != 0 && mostKept > 0)
+        kept_.resize(static_cast<std::size_t>(std::min(mostKept, MostKeptDots)) + 1);
 }
 
 // The product of a dot's length and the largest count of dots, 2^31, is below 2^48 thousandths, where the three
@@ -210,14 +215,33 @@ inline char* PdfDotScale::WriteWhole(char* out, int dots) const {
     return WriteThousandths(out, dots < 0, magnitude * thousandthsPerDot_);
 }
 
-char* PdfDotScale::Write(char* out, int dots) const {
-    return thousandthsPerDot_ == 0 ? WritePdfReal(out, dots * pointsPerDot_) : WriteWhole(out, dots);
+// Apart from WriteKept, which stays short enough to be inlined where every point is written.
+char* PdfDotScale::WriteUnkept(char* out, int dots) const { return WriteWhole(out, dots); }
+
+const PdfDotScale::KeptText& PdfDotScale::Keep(int dots) {
+    KeptText& kept = kept_[static_cast<std::size_t>(dots)];
+    kept.length = static_cast<std::uint8_t>(WriteWhole(kept.text.data(), dots) - kept.text.data());
+    return kept;
+}
+
+// All of a kept text is copied, which is shorter than the room that every length is given.
+inline char* PdfDotScale::WriteKept(char* out, int dots) {
+    static_assert(sizeof(KeptText::text) <= LongestPdfReal);
+    if (dots < 0 || static_cast<std::size_t>(dots) >= kept_.size()) return WriteUnkept(out, dots);
+    const KeptText& seen = kept_[static_cast<std::size_t>(dots)];
+    const KeptText& kept = seen.length != 0 ? seen : Keep(dots);
+    std::memcpy(out, kept.text.data(), kept.text.size());
+    return out + kept.length;
+}
+
+char* PdfDotScale::Write(char* out, int dots) {
+    return thousandthsPerDot_ == 0 ? WritePdfReal(out, dots * pointsPerDot_) : WriteKept(out, dots);
 }
 
 // In one call, since a plan's paths have millions of points.
-char* PdfDotScale::WritePoint(char* out, int x, int y) const {
+char* PdfDotScale::WritePoint(char* out, int x, int y) {
     if (thousandthsPerDot_ == 0) return WritePdfReal(WritePdfReal(out, x * pointsPerDot_), y * pointsPerDot_);
-    return WriteWhole(WriteWhole(out, x), y);
+    return WriteKept(WriteKept(out, x), y);
 }
 
 void AppendPdfColourPart(std::string& out, double part) {

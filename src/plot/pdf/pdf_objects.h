@@ -1,6 +1,7 @@
 // The numbered objects of a PDF file, and the table that finds them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <future>
@@ -68,20 +69,32 @@ void AppendPdfColourPart(std::string& out, double part);
 
 // Lengths in a printer's dots, written in points: what WritePdfReal writes for dots * 72 / dpi. Where a dot is a whole
 // number of thousandths of a point, as at every usual resolution, that is worked out in whole numbers, which the
-// rounding of the product always comes to.
+// rounding of the product always comes to. The text of a length from 0 to `mostKept` dots, as those across a sheet, is
+// kept once it is written: a plan's paths come back to the same few thousand lengths a million times.
 class PdfDotScale {
 public:
-    explicit PdfDotScale(int dpi);
+    explicit PdfDotScale(int dpi, int mostKept = 0);
 
     double PointsPerDot() const { return pointsPerDot_; }
-    char* Write(char* out, int dots) const;
-    char* WritePoint(char* out, int x, int y) const;
+    char* Write(char* out, int dots);
+    char* WritePoint(char* out, int x, int y);
 
 private:
+    // Room for the text of the most dots that are kept, at the coarsest resolution: seven digits, a point, three
+    // decimals and a blank.
+    struct KeptText {
+        std::array<char, 15> text;
+        std::uint8_t length = 0;  // none until it is written
+    };
+
     char* WriteWhole(char* out, int dots) const;
+    char* WriteUnkept(char* out, int dots) const;
+    const KeptText& Keep(int dots);
+    char* WriteKept(char* out, int dots);
 
     double pointsPerDot_;
     std::uint64_t thousandthsPerDot_ = 0;  // none where a dot is no whole number of them
+    std::vector<KeptText> kept_;           // of each length from 0 dots
 };
 
 }  // namespace zk

@@ -30,7 +30,9 @@ struct PdfPageParts {
 
 class PdfPage final : public PagePainter {
 public:
-    PdfPage(PdfObjects& file, int dpi, PdfLayering layering) : file_(file), dots_(dpi), layering_(layering) {}
+    // Most marks lie within `mostDots` of the sheet's corner.
+    PdfPage(PdfObjects& file, int dpi, PdfLayering layering, int mostDots = 0)
+        : file_(file), dots_(dpi, mostDots), layering_(layering) {}
 
     void UsePen(const PagePen& pen) override;
     void DrawPolyline(std::span<const DevicePoint> points) override;

@@ -94,6 +94,19 @@ inline void PenSorter::PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoin
     StartOrJoinLine(lines, from, to);
 }
 
+// Most runs of strokes go on with the lines of the run before, which is worth knowing without a call.
+inline PlotLines& PenSorter::LinesOf(const Ink& ink, int width, const LinePattern* pattern) {
+    const LastLines asked{
+        .passNumber = PassNumberOf(ink), .layer = layer_, .colour = ink.line, .width = width, .pattern = pattern};
+    const LastLines& last = lastLines_;
+    if (last.pass && last.pass->size() == last.index + 1 && last.passNumber == asked.passNumber &&
+        last.layer == asked.layer && last.colour == asked.colour && last.width == asked.width &&
+        last.pattern == asked.pattern) {
+        return std::get<PlotLines>(last.pass->back().mark);
+    }
+    return OtherLines(ink, asked);
+}
+
 void PenSorter::AddStroke(const Stroke& stroke) { AddStrokes(std::span(&stroke, 1)); }
 
 // The strokes of one colour and width in a row share their ink and their lines.
@@ -165,16 +178,9 @@ std::optional<int> PenSorter::FillPassOf(const TEntityRec& ent) const {
 std::vector<PlotCommand>& PenSorter::PassOf(const Ink& ink) { return passes_[PassNumberOf(ink)]; }
 
 // The same pattern is the same pen: the patterns are kept once each.
-PlotLines& PenSorter::LinesOf(const Ink& ink, int width, const LinePattern* pattern) {
-    const LastLines asked{
-        .passNumber = PassNumberOf(ink), .layer = layer_, .colour = ink.line, .width = width, .pattern = pattern};
-    const LastLines& last = lastLines_;
-    if (last.pass && last.pass->size() == last.index + 1 && last.passNumber == asked.passNumber &&
-        last.layer == asked.layer && last.colour == asked.colour && last.width == asked.width &&
-        last.pattern == asked.pattern) {
-        return std::get<PlotLines>(last.pass->back().mark);
-    }
-
+PlotLines& PenSorter::OtherLines(const Ink& ink, const LastLines& asked) {
+    const int width = asked.width;
+    const LinePattern* pattern = asked.pattern;
     PagePen pen{ink.line, width};
     if (pattern) pen = {ink.line, width, pattern->cap, pattern->dashes};
     std::vector<PlotCommand>& pass = passes_[asked.passNumber];

@@ -69,6 +69,7 @@ private:
     int PassNumberOf(const Ink& ink) const { return open_.back().fillPass.value_or(ink.pass); }
     std::vector<PlotCommand>& PassOf(const Ink& ink);
     PlotLines& LinesOf(const Ink& ink, int width, const LinePattern* pattern);
+    PlotLines& OtherLines(const Ink& ink, const LastLines& asked);
     void PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to);
     void StartOrJoinLine(PlotLines& lines, DevicePoint from, DevicePoint to);
     void AddFill(const FilledArea& area, std::vector<DeviceContour> contours);

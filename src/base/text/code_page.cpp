@@ -129,7 +129,11 @@ std::weak_ordering CompareNoCase(std::string_view a, std::string_view b) {
                                                   [](char x, char y) { return UpperCode(x) <=> UpperCode(y); });
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) { return a.size() == b.size() && CompareNoCase(a, b) == 0; }
+// Most names are compared with one written in the same case, which a compare of their bytes settles.
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           (a == b || std::ranges::equal(a, b, [](char x, char y) { return UpperCode(x) == UpperCode(y); }));
+}
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return EqualNoCase(text.substr(0, prefix.size()), prefix);

@@ -13,6 +13,8 @@
 #include "kernel/model/pipe/draw_mode.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/storage/font_attributes.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/xrefs/address_spaces.h"
 #include "kernel/records/hooks.h"
@@ -37,14 +39,18 @@ void KeepForRecall(TEntityRec& ent, lgl_addr& markedLayer) {
 }
 
 // Takes the entity off the screen, as drawing it in erase mode would, and journals that as the drawing would. Most
-// are taken off by the display list from their addresses alone, without the walk of a drawing; the rest are drawn.
-void TakeOffScreen(const TEntityRec& ent) {
+// are taken off by the display list from their addresses alone, without the walk of a drawing; the rest are drawn,
+// with the font that a record read only to be deleted leaves out.
+void TakeOffScreen(TEntityRec& ent) {
     // The display list takes its strokes away; what an object generated goes with it to the journal.
     const GeometrySpared spared(ObjectOf(ent));
     Drawing& drawing = *ent.drawing;
     const std::optional<std::uint64_t> kept =
         Hooks().eraseListed ? Hooks().eraseListed(drawing, ent.addr) : std::nullopt;
-    if (!kept) return Hooks().drawEntity(ent, static_cast<int>(DrawMode::Erase), true);
+    if (!kept) {
+        if (HasFont(ent.kind)) ReadEntityFontAttribs(ent);
+        return Hooks().drawEntity(ent, static_cast<int>(DrawMode::Erase), true);
+    }
     if (drawing.Journal().IsRecording())
         drawing.Journal().RecordDrawEnt(ent, static_cast<int>(DrawMode::Erase), true, *kept);
 }
@@ -75,10 +81,15 @@ int EraseModeEntities(const TModeRec& mode, EraseOptions options) {
         };
         // The mode judges the drawing as it stands, as a selection does, before erasing one entity changes its
         // neighbours: a wall whose neighbour went would be built again only to be tested.
-        // One record is read over for each, as a read leaves nothing of the entity before.
+        // One record is read over for each, as a read leaves nothing of the entity before. One that goes for good is
+        // read without its font, which only drawing or writing it would need.
         TEntityRec ent;
+        const auto read = [&](lgl_addr address) {
+            return options.keepForRecall ? DbGetEntity(drawing, address, ent)
+                                         : DbGetEntityToDelete(drawing, address, ent);
+        };
         for (const lgl_addr address : Entities(mode).Addresses()) {
-            if (!DbGetEntity(drawing, address, ent)) continue;
+            if (!read(address)) continue;
             if (!unlocked(ent.layer)) continue;
             if (options.fromScreen && Hooks().drawEntity) TakeOffScreen(ent);
             if (++count == 1) kindName = GetEntTypeName(ent);

@@ -39,10 +39,12 @@ void RepairMatrix(Drawing& drawing, TEntityRec& ent) {
     if (!drawing.Store().IsReadOnly() && !drawing.Get<RepairSuspension>().on) WriteEntityHead(drawing.Store(), ent);
 }
 
+enum class Font : bool { FromBlocks, Completed };
+
 // Adds what the entity keeps outside its own chain.
-void ReadDependents(Drawing& drawing, TEntityRec& ent, ObjectLoad load) {
+void ReadDependents(Drawing& drawing, TEntityRec& ent, ObjectLoad load, Font font) {
     if (HasFont(ent.kind)) {
-        ReadEntityFontAttribs(ent);
+        if (font == Font::Completed) ReadEntityFontAttribs(ent);
     } else if (ent.kind == EntityKind::SymbolRef) {
         ent.symbolRef.name = ReadNameChain(drawing.Store(), ent.symbolRef.nameChain);
     } else if (ent.kind == EntityKind::XRef) {
@@ -52,15 +54,23 @@ void ReadDependents(Drawing& drawing, TEntityRec& ent, ObjectLoad load) {
     }
 }
 
-}  // namespace
-
-bool DbGetEntity(Drawing& drawing, lgl_addr address, TEntityRec& ent, ObjectLoad load) {
+bool ReadEntity(Drawing& drawing, lgl_addr address, TEntityRec& ent, ObjectLoad load, Font font) {
     if (!ReadEntityBlocks(drawing.Store(), address, ent)) return false;
     ent.addr = address;
     ent.drawing = drawing;
     RepairMatrix(drawing, ent);
-    ReadDependents(drawing, ent, load);
+    ReadDependents(drawing, ent, load, font);
     return true;
+}
+
+}  // namespace
+
+bool DbGetEntity(Drawing& drawing, lgl_addr address, TEntityRec& ent, ObjectLoad load) {
+    return ReadEntity(drawing, address, ent, load, Font::Completed);
+}
+
+bool DbGetEntityToDelete(Drawing& drawing, lgl_addr address, TEntityRec& ent) {
+    return ReadEntity(drawing, address, ent, ObjectLoad::Cached, Font::FromBlocks);
 }
 
 bool DbGetEntityOver(Drawing& drawing, lgl_addr address, TEntityRec& ent) {

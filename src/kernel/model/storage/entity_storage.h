@@ -27,6 +27,9 @@ enum class ObjectLoad {
 std::optional<TEntityRec> DbGetEntity(Drawing& drawing, lgl_addr address, ObjectLoad load = ObjectLoad::Cached);
 [[nodiscard]] bool DbGetEntity(Drawing& drawing, lgl_addr address, TEntityRec& ent,
                                ObjectLoad load = ObjectLoad::Cached);
+// The same for a record that is read to be deleted, and not drawn or written: the font of a text or dimension, which
+// its attributes complete, is left as its blocks give it (see ReadEntityFontAttribs).
+[[nodiscard]] bool DbGetEntityToDelete(Drawing& drawing, lgl_addr address, TEntityRec& ent);
 // The same into a record that holds the entity read before, unchanged since: a line after a line is read by what a
 // line stores alone, which is most of the cost of a walk through many lines.
 [[nodiscard]] bool DbGetEntityOver(Drawing& drawing, lgl_addr address, TEntityRec& ent);

@@ -40,6 +40,10 @@ inline constexpr Msg PictureModuleNotLoaded{
     "saved until it is installed again. Other kinds can still be saved. The reason: "};
 // Then what the picture library said.
 inline constexpr Msg PictureNotEncoded{20241, "The picture could not be written, and was not saved: "};
+inline constexpr Msg SvgModuleNotLoaded{
+    20242,
+    "Zandrik could not load its SVG module, so SVG pictures cannot be written until it is installed again. Other "
+    "kinds can still be saved. The reason: "};
 
 inline constexpr Msg RunningButSilent{9520, "Zandrik is already running, but does not answer. End it and try again."};
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/desktop.h"
+#include "platform/images/svg_pictures.h"
 #include "platform/printing/spooler_module.h"
 #include "platform/web/web_module.h"
 #include "support/temp_dir.h"
@@ -13,8 +14,9 @@ namespace {
 using testing::HasSubstr;
 
 TEST(ModuleEntry, FindsTheEntryOfEachModuleBuiltBesideTheProgram) {
-    for (const auto& [module, entry] : {std::pair{std::string_view("zandrik-web.so"), ZkFetchWebTextEntryName},
-                                        std::pair{PrintModuleName, ZkDesktopSpoolerEntryName}}) {
+    for (const auto& [module, entry] :
+         {std::pair{std::string_view("zandrik-web.so"), ZkFetchWebTextEntryName},
+          std::pair{PrintModuleName, ZkDesktopSpoolerEntryName}, std::pair{SvgModuleName, ZkDrawSvgPictureName}}) {
         const Result<void*> found = ModuleEntry(module, entry);
         ASSERT_TRUE(found) << module << ": " << found.error().text;
         EXPECT_EQ(*found, *ModuleEntry(module, entry)) << "loaded once";

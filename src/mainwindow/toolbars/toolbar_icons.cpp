@@ -7,7 +7,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QToolBar>
 #include <QToolButton>
 #include <map>
@@ -25,6 +24,7 @@
 #include "mainwindow/toolbars/deferred_icon.h"
 #include "mainwindow/toolbars/icon_pack.h"
 #include "platform/desktop.h"
+#include "platform/images/svg_pictures.h"
 
 namespace zk {
 namespace {
@@ -92,12 +92,10 @@ QImage LoadBuiltIn(const std::string& name, std::string_view suffix) {
     static const FilePath folder = BuiltInIconFolder();
     const FilePath file = folder / (lower + ".svg");
     if (!FileExists(file)) return {};
-    QSvgRenderer drawing(NativeName(file));
-    if (!drawing.isValid()) return {};
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    drawing.render(&painter);
+    if (!DrawSvgFile(NativeName(file), painter)) return {};
     return image;
 }
 

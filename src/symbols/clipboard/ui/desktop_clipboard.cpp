@@ -1,15 +1,14 @@
 // The desktop's clipboard: the program's own mark, the texts, and the selection as an SVG and a PNG picture.
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgGenerator>
 
 #include "base/text/messages.h"
 #include "platform/desktop.h"
+#include "platform/images/svg_pictures.h"
 #include "symbols/clipboard/clipboard_copy.h"
 #include "symbols/clipboard/desktop_picture.h"
 #include "symbols/clipboard/emf_reader.h"
@@ -53,19 +52,13 @@ void Paint(QPainter& painter, const ClipPicture& picture, double scale) {
     }
 }
 
-QByteArray Svg(const ClipPicture& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    const QSize size(picture.width, picture.height);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(2540);  // a hundredth of a millimetre a unit
-    QPainter painter(&svg);
-    Paint(painter, picture, 1);
-    painter.end();
-    return bytes;
+// Nothing where the picture cannot be drawn, which leaves the clip its other forms.
+std::optional<std::string> Svg(const ClipPicture& picture) {
+    constexpr int HundredthsOfAMillimetrePerInch = 2540;
+    const auto svg = DrawSvgPicture(
+        {.width = picture.width, .height = picture.height, .unitsPerInch = HundredthsOfAMillimetrePerInch},
+        [&](QPainter& painter) { Paint(painter, picture, 1); });
+    return svg ? *svg : std::nullopt;
 }
 
 QImage Png(const ClipPicture& picture) {
@@ -96,7 +89,8 @@ void PutOnDesktopClipboard(const DesktopClip& clip) {
         const std::vector<std::byte>& emf = clip.picture->metafile;
         data->setData(QStringLiteral("image/emf"),
                       QByteArray(reinterpret_cast<const char*>(emf.data()), static_cast<qsizetype>(emf.size())));
-        data->setData(QStringLiteral("image/svg+xml"), Svg(*clip.picture));
+        if (const auto svg = Svg(*clip.picture))
+            data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(*svg));
         if (clip.picture->bitmap) data->setImageData(Png(*clip.picture));
     }
     QApplication::clipboard()->setMimeData(data);

@@ -114,7 +114,8 @@ void TZKWalls::RebuildEdges() {
     }
 }
 
-// Found in the grid where RebuildEdges would put it, and marked as a join marks it.
+// Found in the grid where RebuildEdges would put it, and marked as a join marks it, but for the screen: all that it
+// meets moved with it, and what moved it draws it again, as an undo shows again what the screen kept of it.
 void TZKWalls::EdgesMoved() {
     TZKArch::EdgesMoved();
     const std::vector<EdgeShape> edges = BuildEdgesFromPoints();
@@ -125,7 +126,7 @@ void TZKWalls::EdgesMoved() {
         places.push_back(BoxOf(edge.line).Inflated(WallStyle().TotalWidth()));
     }
     Network().grid.Reoccupy(*this, places);
-    MarkEdgesChanged();
+    MarkEdgesChanged(OnScreen::RedrawnByItsChange);
 }
 
 void TZKWalls::BuildGeometry() {

@@ -155,10 +155,12 @@ bool TZKWalls::FollowRetired() {
         leftOut && !leftOut->IsEmpty() && !(MovesExactly(leftOut->min, *by) && MovesExactly(leftOut->max, *by)))
         geometry.leftOut.reset();
     if (!box && !FollowMeasuresAll()) return false;
-    // Each is read over the one before, which stays as it was stored.
+    // Each is read over the one before as it was written, which is what a read of that one gives, and a move changes
+    // the points alone: a line or a marker that shares its head with the one before reads and writes its part alone.
     TEntityRec ent;
     for (std::size_t index = 0; index < geometry.Count(); ++index) {
-        if (!geometry.Read(index, ent) || !MoveWallEntity(ent, *by) || !geometry.Write(index, ent)) return false;
+        const bool read = index == 0 ? geometry.Read(index, ent) : geometry.ReadAfter(index - 1, index, ent);
+        if (!read || !MoveWallEntity(ent, *by) || !geometry.WritePart(index, ent)) return false;
         if (!box) FollowedEntity(ent);
     }
     if (box) FollowedWithin(*box);

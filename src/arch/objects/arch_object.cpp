@@ -189,15 +189,16 @@ std::vector<std::pair<TZKArch*, bool>> TZKArch::DetachEdges() {
     return loosened;
 }
 
-void TZKArch::MarkEdgesChanged() {
+void TZKArch::MarkEdgesChanged(OnScreen onScreen) {
     if (const TZKArch* cause = network_->CauseOfMarks(); cause && MarkWaitsFor(*cause)) return;
-    MarkNow();
+    MarkNow(onScreen);
 }
 
 void TZKArch::FinishJoins() { IsWithdrawn() ? network_->FinishLeaving() : network_->JoinPostponed(); }
 
-void TZKArch::MarkNow() {
-    if (layer_ && GetRebuildState() != RebuildState::NeverDrawn) network_->outdatedOnScreen.insert(EntityAddr());
+void TZKArch::MarkNow(OnScreen onScreen) {
+    const bool listed = layer_ && GetRebuildState() != RebuildState::NeverDrawn;
+    if (listed && onScreen == OnScreen::Outdated) network_->outdatedOnScreen.insert(EntityAddr());
     RetireGeometry(Clearing::Stale);
 }
 

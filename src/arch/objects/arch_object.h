@@ -91,9 +91,12 @@ public:
     // returned, each with whether it was held.
     std::vector<std::pair<TZKArch*, bool>> DetachEdges();
     // Its entities are generated anew when next needed, and drawn again by RebuildChangedArches; under a
-    // GeometryHold, once it ends, when the object that the change came from went or came back under it.
-    void MarkEdgesChanged();
-    void ApplyWaitingMark() override { MarkNow(); }
+    // GeometryHold, once it ends, when the object that the change came from went or came back under it. One that
+    // moved with everything that it meets looks as it did, moved, and is drawn again by what moved it: the screen
+    // need not list it.
+    enum class OnScreen : bool { Outdated, RedrawnByItsChange };
+    void MarkEdgesChanged(OnScreen onScreen = OnScreen::Outdated);
+    void ApplyWaitingMark() override { MarkNow(OnScreen::Outdated); }
     void FinishJoins() override;
 
     // Its changes, told apart as a wall that follows a move needs them: moves of all its points together by one vector,
@@ -131,7 +134,7 @@ protected:
     void GeometryStale() override;
 
 private:
-    void MarkNow();
+    void MarkNow(OnScreen onScreen);
     // The move that the change was, if it was one.
     std::optional<Point> CountChange(const TEntityRec& ent);
     // The stored parameters with the points left out.

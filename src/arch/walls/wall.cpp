@@ -114,7 +114,8 @@ void TZKWalls::RebuildEdges() {
     }
 }
 
-// Found in the grid where RebuildEdges would put it, and marked as a join marks it.
+// Found in the grid where RebuildEdges would put it, and marked as a join marks it, but for the screen: all that it
+// meets moved with it, and what moved it draws it again, as an undo shows again what the screen kept of it.
 void TZKWalls::EdgesMoved() {
     TZKArch::EdgesMoved();
     const std::vector<EdgeShape> edges = BuildEdgesFromPoints();
@@ -125,7 +126,7 @@ void TZKWalls::EdgesMoved() {
         places.push_back(BoxOf(edge.line).Inflated(WallStyle().TotalWidth()));
     }
     Network().grid.Reoccupy(*this, places);
-    MarkEdgesChanged();
+    MarkEdgesChanged(OnScreen::RedrawnByItsChange);
 }
 
 void TZKWalls::BuildGeometry() {
@@ -154,10 +155,12 @@ bool TZKWalls::FollowRetired() {
         leftOut && !leftOut->IsEmpty() && !(MovesExactly(leftOut->min, *by) && MovesExactly(leftOut->max, *by)))
         geometry.leftOut.reset();
     if (!box && !FollowMeasuresAll()) return false;
-    // Each is read over the one before, which stays as it was stored.
+    // Each is read over the one before as it was written, which is what a read of that one gives, and a move changes
+    // the points alone: a line or a marker that shares its head with the one before reads and writes its part alone.
     TEntityRec ent;
     for (std::size_t index = 0; index < geometry.Count(); ++index) {
-        if (!geometry.Read(index, ent) || !MoveWallEntity(ent, *by) || !geometry.Write(index, ent)) return false;
+        const bool read = index == 0 ? geometry.Read(index, ent) : geometry.ReadAfter(index - 1, index, ent);
+        if (!read || !MoveWallEntity(ent, *by) || !geometry.WritePart(index, ent)) return false;
         if (!box) FollowedEntity(ent);
     }
     if (box) FollowedWithin(*box);

@@ -266,6 +266,37 @@ TEST_F(WallExtents, LeaveNothingKeptWhenDrawnAgainForTheirNeighbours) {
     }
 }
 
+// Walls that moved with all that they meet, in corners and tees, are shown by the undo and the redo of the move as a
+// full redraw shows them there, and not drawn again for their neighbours' sake.
+TEST_F(WallExtents, ShowAsARedrawDoesAfterTheUndoAndRedoOfAMove) {
+    ShowWholePlan();
+    for (const Segment& side :
+         {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}}, Segment{{2000, 1500}, {100, 1500}},
+          Segment{{100, 1500}, {100, 100}}, Segment{{1000, 100}, {1000, 1500}}})
+        ASSERT_TRUE(AddWall(*drawing, {.points = {side.from, side.to}}));
+    RedrawAll(*drawing);
+    drawing->Journal().PlaceStopPoint();
+    const auto redrawn = [&] {
+        RedrawAll(*drawing);
+        return Shown();
+    };
+    const std::vector<Pixel> before = Shown();
+    ASSERT_EQ(TransformSelection(mode_init(*drawing), Translation({512, 64})), 5);
+    drawing->Journal().PlaceStopPoint();
+    const std::vector<Pixel> moved = Shown();
+    ASSERT_NE(moved, before);
+
+    const std::set<lgl_addr>& outdated = EdgeNetwork::Of(*drawing)->outdatedOnScreen;
+    drawing->Journal().Undo();
+    EXPECT_THAT(outdated, IsEmpty());
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(redrawn(), before);
+    drawing->Journal().Redo();
+    EXPECT_THAT(outdated, IsEmpty());
+    EXPECT_EQ(Shown(), moved);
+    EXPECT_EQ(redrawn(), moved);
+}
+
 // The corners of a wall's edges are worked out once while the network stands, and again when a neighbour moves: the
 // lines then are those that a network seen for the first time gives.
 TEST_F(WallExtents, CornersFollowANeighbourThatMoves) {

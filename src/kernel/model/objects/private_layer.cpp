@@ -13,6 +13,7 @@
 #include "kernel/model/storage/formed_entity.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/model/storage/validity.h"
 #include "kernel/store/streamable.h"
 
 namespace zk {
@@ -333,6 +334,17 @@ bool PrivateLayer::Write(std::size_t index, TEntityRec& ent) {
     kept.headShared = false;
     kept.head = NoSharedHead;
     blocks_.insert(blocks_.end(), formed.begin(), formed.end());
+    return true;
+}
+
+bool PrivateLayer::WritePart(std::size_t index, TEntityRec& ent) {
+    const Kept& kept = kept_.at(index);
+    if (kept.stored || !IsStorable(ent)) return Write(index, ent);
+    // As in ReadAfter, the part is the last of its blocks.
+    if (!WritePartOver(ent, std::span<Block>(blocks_).subspan(kept.first + kept.count - 1, 1)))
+        return Write(index, ent);
+    extents.reset();
+    like_.reset();
     return true;
 }
 

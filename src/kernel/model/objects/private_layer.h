@@ -96,6 +96,9 @@ public:
     // Writes a record that Read gave back where it was read from, without a journal record. False where the store
     // refuses it, or a kept one would no longer fit its blocks.
     bool Write(std::size_t index, TEntityRec& ent);
+    // The same for a record whose head is as the read gave it, as where only the points of a line or a marker have
+    // moved: one of those kept here has its part written alone.
+    bool WritePart(std::size_t index, TEntityRec& ent);
 
     // Given to every entity that is added for the model alone.
     std::optional<Point> textureOrigin;

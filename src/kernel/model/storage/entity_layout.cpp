@@ -322,6 +322,23 @@ bool ReadPartOver(std::span<const Block> part, TEntityRec& ent) {
     return reader.Complete();
 }
 
+bool WritePartOver(const TEntityRec& ent, std::span<Block> part) {
+    const EntityKind kind = ent.kind;
+    if (!IsOneOf(kind, EntityKind::Line, EntityKind::Line3d, EntityKind::Marker) || part.size() != 1) return false;
+    part.front() = Block{};
+    ImageWriter writer(part);
+    LinePart line = ent.line;
+    MarkerPart marker = ent.marker;
+    if (kind == EntityKind::Line) {
+        LayoutLine(writer, line);
+    } else if (kind == EntityKind::Line3d) {
+        LayoutLine3d(writer, line);
+    } else {
+        Layout(writer, marker);
+    }
+    return true;
+}
+
 void WriteEntityBlocks(TDrawingStore& store, TEntityRec& ent) {
     BlockWriter writer(store, ent.addr);
     LayoutHead(writer, ent);

@@ -49,6 +49,9 @@ void WritePartsLike(std::vector<Block>& blocks, std::size_t like, std::span<cons
 // the part, the block that follows the head, is read, and the record is then what ReadEntityImageOver would make it of
 // that head and part. False, with the record as it was, for any other kind.
 bool ReadPartOver(std::span<const Block> part, TEntityRec& ent);
+// Its inverse: over the block that follows the head of a line, a 3D line or a marker, the part of the record as
+// WriteEntityImage lays it out. False, with the block as it was, for any other kind.
+bool WritePartOver(const TEntityRec& ent, std::span<Block> part);
 
 // Neither writes the links to the neighbours or the group-end mark, of which a record may hold a stale copy.
 void WriteEntityBlocks(TDrawingStore& store, TEntityRec& ent);

@@ -321,5 +321,66 @@ TEST_F(KeptGeometry, WritingOneOfARunLeavesTheOthersAsTheyWere) {
     }
 }
 
+// Lines, 3D lines and markers whose points move, written with their parts alone, as a wall that follows a move writes
+// them, read byte for byte as those written whole read, each by itself and each after the one before.
+TEST_F(KeptGeometry, WritingThePartAloneReadsAsWritingItWhole) {
+    const auto build = [](SampleObject& object) {
+        const std::array<Segment, 3> lines{Segment{{0, 0, 0}, {10, 0, 0}}, Segment{{10, 0, 0}, {10, 10, 1}},
+                                           Segment{{10, 10, 1}, {0, 10, 2}}};
+        ASSERT_TRUE(object.AddGeometryLines(Line, lines, MakeStyle2DOnly(Look)));
+        ASSERT_TRUE(object.AddGeometryLines(Line3d, lines, MakeStyle2DOnly(Look)));
+        for (const Segment& line : lines) {
+            const MarkerPart marker{.position = line.from, .second = line.to, .style = MarkStyle::LargeCross};
+            ASSERT_TRUE(object.AddGeometryMarker(marker, MakeStyle2DOnly(Look)));
+        }
+    };
+    const TEntityRec whole = AddSample(drawing, Wall), alone = AddSample(drawing, Wall);
+    for (const TEntityRec& wall : {whole, alone}) {
+        SampleOf(wall).build = build;
+        WalkGeometry({.owner = wall, .pipe = pipe, .in3d = false, .everyPart = true},
+                     [](TEntityRec&, const TWalkContext&) {});
+    }
+    PrivateLayer& writtenWhole = SampleOf(whole).Geometry();
+    PrivateLayer& writtenAlone = SampleOf(alone).Geometry();
+    ASSERT_EQ(writtenWhole.Count(), std::size_t{9});
+    ASSERT_EQ(writtenAlone.Count(), std::size_t{9});
+
+    const auto move = [](TEntityRec& ent) {
+        constexpr Point By{0.5, -3, 2};
+        if (ent.kind == Marker) {
+            ent.marker.position = ent.marker.position + By;
+            ent.marker.second = ent.marker.second + By;
+        } else {
+            ent.line = {ent.line.from + By, ent.line.to + By};
+        }
+    };
+    for (std::size_t index = 0; index < writtenWhole.Count(); ++index) {
+        TEntityRec ent;
+        ASSERT_TRUE(writtenWhole.Read(index, ent));
+        move(ent);
+        ASSERT_TRUE(writtenWhole.Write(index, ent));
+        ASSERT_TRUE(writtenAlone.Read(index, ent));
+        move(ent);
+        ASSERT_TRUE(writtenAlone.WritePart(index, ent));
+    }
+    // Each object's entities lie on a layer of its own.
+    const auto bytes = [](TEntityRec ent) {
+        ent.layer = {};
+        return WithoutPlace(ent);
+    };
+    for (std::size_t index = 0; index < writtenWhole.Count(); ++index) {
+        SCOPED_TRACE(index);
+        TEntityRec expected, read;
+        ASSERT_TRUE(writtenWhole.Read(index, expected));
+        ASSERT_TRUE(writtenAlone.Read(index, read));
+        EXPECT_EQ(bytes(read), bytes(expected));
+        if (index == 0) continue;
+        TEntityRec after;
+        ASSERT_TRUE(writtenAlone.Read(index - 1, after));
+        ASSERT_TRUE(writtenAlone.ReadAfter(index - 1, index, after));
+        EXPECT_EQ(bytes(after), bytes(expected));
+    }
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -9,8 +9,10 @@
 #include <deque>
 #include <exception>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <numbers>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -744,14 +746,29 @@ Result<DxfReadResult> ReadDxf(std::string_view bytes, const DxfReadOptions& opti
 
 namespace {
 
-Result<std::string> ReadBytes(const FilePath& name) {
+// The bytes of a file, in room that is not filled before the file is read into it: a file of megabytes would be
+// written twice, once with zeros.
+class FileBytes {
+public:
+    explicit FileBytes(std::size_t size) : bytes_(std::make_unique_for_overwrite<char[]>(size)), size_(size) {}
+    explicit FileBytes(std::string_view bytes) : FileBytes(bytes.size()) { std::ranges::copy(bytes, bytes_.get()); }
+
+    std::string_view View() const { return {bytes_.get(), size_}; }
+    std::span<std::byte> Room() { return std::as_writable_bytes(std::span(bytes_.get(), size_)); }
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_;
+};
+
+Result<FileBytes> ReadBytes(const FilePath& name) {
     auto file = File::Open(name);
     if (!file) return file.error();
     auto size = file->Size();
     if (!size) return size.error();
     if (*size > LargestFile) return Error{GetMsg(msg::DxfTooLarge)};
-    std::string bytes(*size, '\0');
-    if (auto read = file->ReadAt(0, std::as_writable_bytes(std::span(bytes))); !read) return read.error();
+    FileBytes bytes(*size);
+    if (auto read = file->ReadAt(0, bytes.Room()); !read) return read.error();
     return bytes;
 }
 
@@ -760,15 +777,15 @@ Result<std::string> ReadBytes(const FilePath& name) {
 Result<DxfReadResult> ReadDxfFile(const FilePath& name, const DxfReadOptions& options) {
     auto bytes = ReadBytes(name);
     if (!bytes) return bytes.error();
-    return ReadDxf(*bytes, options);
+    return ReadDxf(bytes->View(), options);
 }
 
 // The bytes come first, so that the reader that points into them is made after them and goes before them.
 struct DxfStreamReader::Impl {
-    Impl(std::string fileBytes, DxfReadOptions readOptions)
-        : bytes(std::move(fileBytes)), options(std::move(readOptions)), reader(bytes, options) {}
+    Impl(FileBytes fileBytes, DxfReadOptions readOptions)
+        : bytes(std::move(fileBytes)), options(std::move(readOptions)), reader(bytes.View(), options) {}
 
-    const std::string bytes;
+    const FileBytes bytes;
     const DxfReadOptions options;
     Reader reader;
 };
@@ -776,17 +793,18 @@ struct DxfStreamReader::Impl {
 Result<DxfStreamReader> DxfStreamReader::Open(const FilePath& name, DxfReadOptions options) {
     auto bytes = ReadBytes(name);
     if (!bytes) return bytes.error();
-    return DxfStreamReader(std::move(*bytes), std::move(options));
+    return DxfStreamReader(std::make_unique<Impl>(std::move(*bytes), std::move(options)));
 }
 
-DxfStreamReader::DxfStreamReader(std::string bytes, DxfReadOptions options)
-    : impl_(std::make_unique<Impl>(std::move(bytes), std::move(options))) {}
+DxfStreamReader::DxfStreamReader(std::string_view bytes, DxfReadOptions options)
+    : impl_(std::make_unique<Impl>(FileBytes(bytes), std::move(options))) {}
+DxfStreamReader::DxfStreamReader(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 DxfStreamReader::~DxfStreamReader() = default;
 DxfStreamReader::DxfStreamReader(DxfStreamReader&&) noexcept = default;
 DxfStreamReader& DxfStreamReader::operator=(DxfStreamReader&&) noexcept = default;
 
 Result<> DxfStreamReader::ReadDefinitions() {
-    if (impl_->bytes.size() > LargestFile) return Error{GetMsg(msg::DxfTooLarge)};
+    if (impl_->bytes.View().size() > LargestFile) return Error{GetMsg(msg::DxfTooLarge)};
     return impl_->reader.ReadDefinitions();
 }
 const DxfInFile& DxfStreamReader::File() const { return impl_->reader.File(); }

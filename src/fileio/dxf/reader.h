@@ -33,7 +33,8 @@ public:
 
     // Reads the file's bytes; an Error when it cannot be read.
     static Result<DxfStreamReader> Open(const FilePath& name, DxfReadOptions options = {});
-    explicit DxfStreamReader(std::string bytes, DxfReadOptions options = {});
+    // Reads a copy of the bytes.
+    explicit DxfStreamReader(std::string_view bytes, DxfReadOptions options = {});
     ~DxfStreamReader();
     DxfStreamReader(DxfStreamReader&&) noexcept;
     DxfStreamReader& operator=(DxfStreamReader&&) noexcept;
@@ -54,6 +55,7 @@ public:
 
 private:
     struct Impl;
+    explicit DxfStreamReader(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
 

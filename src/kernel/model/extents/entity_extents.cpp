@@ -125,17 +125,30 @@ Box ObjectExtents(const TEntityRec& ent) {
     return box;
 }
 
+// The box of a line, a circle or a marker, which its record holds; nothing for the kinds that are measured. Inlined
+// where an import widens a layer by each of its entities, most of which are lines.
+[[gnu::always_inline]] inline std::optional<Box> HeldExtents(const TEntityRec& ent) {
+    using enum EntityKind;
+    if (ent.kind == Line || ent.kind == Line3d) {
+        // Grown as Box::Around grows it, point by point, but in registers: a list of the points goes through memory.
+        Box box;
+        box.Grow(ent.line.from);
+        box.Grow(ent.line.to);
+        return box;
+    }
+    if (ent.kind == Circle) return CircleExtents(ent.arc);
+    if (ent.kind == Marker) return Box{ent.marker.position - MarkerReach, ent.marker.position + MarkerReach};
+    return std::nullopt;
+}
+
 // Of every kind but the references.
 Box kind_extents(const TEntityRec& ent) {
+    if (const std::optional<Box> held = HeldExtents(ent)) return *held;
     using enum EntityKind;
     switch (ent.kind) {
-    case Line:
-    case Line3d: return Box::Around({ent.line.from, ent.line.to});
-    case Circle: return CircleExtents(ent.arc);
     case Arc: return ArcExtents(ent.arc, {ent.arc.startAngle, ent.arc.endAngle});
     case Bezier:
     case BSpline: return BetweenZ(Box::Around(ent.curve.Points()), ent.curve.baseZ, ent.curve.heightZ);
-    case Marker: return {ent.marker.position - MarkerReach, ent.marker.position + MarkerReach};
     case Dimension: return DimensionExtents(ent);
     case Contour: return ContourExtents(ent);
     case Text:
@@ -230,6 +243,14 @@ std::optional<Box> KeptExtentsOf(TZKEntityObj& object) {
 }
 
 Box DimensionPointsBox(const TEntityRec& dimension) { return PointsBox(dimension.dim, dimlin_points(dimension.dim)); }
+
+void AddEntityToCorners(const TEntityRec& ent, Point& minPnt, Point& maxPnt, Extents how) {
+    const std::optional<Box> held = HeldExtents(ent);
+    // As ent_extent gives it: an empty box is none.
+    Box box = held && !held->IsEmpty() ? *held : held ? Box{} : ent_extent(ent).value_or(Box{});
+    if (how == Extents::Widen) box.Grow(Box{minPnt, maxPnt});
+    SetStoredCorners(minPnt, maxPnt, box);
+}
 
 std::optional<Box> ent_extent(const TEntityRec& ent, ExtentsMode mode) {
     // Without the view's clip cube and without references, nothing but the entity itself is measured.

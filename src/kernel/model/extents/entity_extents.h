@@ -37,20 +37,25 @@ Box StoredExtents(const Record& record) {
     return {record.minPnt, record.maxPnt};
 }
 
+inline void SetStoredCorners(Point& minPnt, Point& maxPnt, const Box& box) {
+    constexpr Point Far{3.4e38, 3.4e38, 3.4e38};
+    minPnt = box.IsEmpty() ? Far : box.min;
+    maxPnt = box.IsEmpty() ? -Far : box.max;
+}
+
 template <class Record>
 void SetStoredExtents(Record& record, const Box& box) {
-    constexpr Point Far{3.4e38, 3.4e38, 3.4e38};
-    record.minPnt = box.IsEmpty() ? Far : box.min;
-    record.maxPnt = box.IsEmpty() ? -Far : box.max;
+    SetStoredCorners(record.minPnt, record.maxPnt, box);
 }
 
 enum class Extents : bool { Widen, Start };
 
+// The stored corners of a layer or a symbol, widened by the entity's plain extents or, to start them, set to those.
+void AddEntityToCorners(const TEntityRec& ent, Point& minPnt, Point& maxPnt, Extents how);
+
 template <class Record>
 void AddEntityToExtents(const TEntityRec& ent, Record& record, Extents how = Extents::Widen) {
-    Box box = ent_extent(ent).value_or(Box{});
-    if (how == Extents::Widen) box.Grow(StoredExtents(record));
-    SetStoredExtents(record, box);
+    AddEntityToCorners(ent, record.minPnt, record.maxPnt, how);
 }
 
 }  // namespace zk

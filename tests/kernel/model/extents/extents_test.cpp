@@ -1,6 +1,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 
 #include "base/scoped.h"
 #include "base/settings/preferences.h"
@@ -258,6 +259,33 @@ TEST_F(ExtentsTest, OfAnXRefToItsOwnDrawingHoldWhatItShows) {
     EXPECT_THAT(points, testing::ElementsAre(Point{100, 0}, Point{110, 5}));
     EXPECT_TRUE(ent_extent(xref, ExtentsMode::Display).value().Contains(Box::Around(points)));
     EXPECT_FALSE(ent_extent(xref, ExtentsMode::WithoutXRefs));
+}
+
+// The corners that a layer keeps are widened by an entity as by its measured box, to the bit: also by a line with no
+// number for a coordinate, whose box is none.
+TEST_F(ExtentsTest, OfLayersWidenByEachEntityAsByItsMeasuredBoxToTheBit) {
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    std::vector<TEntityRec> entities = EveryKind();
+    entities.push_back(LineFigure({none, 1000}, {none, 1003}));
+    entities.push_back(LineFigure({none, 1, 2}, {4, none, 5}));
+    entities.push_back(Made(EntityKind::Marker, [](auto& e) { e.marker.position = {-3, 8, 1}; }));
+    const auto bits = [](Point p) {
+        return std::array{std::bit_cast<std::uint64_t>(p.x), std::bit_cast<std::uint64_t>(p.y),
+                          std::bit_cast<std::uint64_t>(p.z)};
+    };
+    TLayerRec widened = GetLayerChecked(drawing, CurrentLayerRec(drawing).addr);
+    TLayerRec measured = widened;
+    for (const Extents how : {Extents::Start, Extents::Widen, Extents::Widen}) {
+        for (const TEntityRec& ent : entities) {
+            SCOPED_TRACE(static_cast<int>(ent.kind));
+            AddEntityToExtents(ent, widened, how);
+            Box box = ent_extent(ent).value_or(Box{});
+            if (how == Extents::Widen) box.Grow(StoredExtents(measured));
+            SetStoredExtents(measured, box);
+            EXPECT_EQ(bits(widened.minPnt), bits(measured.minPnt));
+            EXPECT_EQ(bits(widened.maxPnt), bits(measured.maxPnt));
+        }
+    }
 }
 
 TEST_F(ExtentsTest, OfLayersGrowWithAnAdditionAndFitAgainAfterAChangeOrAnUndo) {

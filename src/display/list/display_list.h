@@ -128,13 +128,6 @@ public:
     std::size_t HiddenCount() const { return hiddenCount_; }
     std::optional<ListedEntity> Find(lgl_addr address) const;
     bool HasSlot(lgl_addr address) const { return SlotOf(address) != Empty; }
-    // Asks the processor early for what HasSlot and Put will look up of the address. The entries of entities drawn
-    // the general way lie in pages far apart, and were waited on as each was put.
-    void PrefetchSlotOf(lgl_addr address) const {
-        const auto page = static_cast<std::size_t>(address.page);
-        const auto block = static_cast<std::size_t>(address.offset) / BlockSize;
-        if (page < slotOfBlock_.size() && block < BlocksPerPage) __builtin_prefetch(&slotOfBlock_[page][block]);
-    }
 
     const ItemStore& Store() const { return store_; }
     std::uint32_t SlotCount() const { return static_cast<std::uint32_t>(slots_.size()); }

@@ -60,7 +60,6 @@ void ScreenOutput::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, Draw
     const bool listed = listing == Listing::Listed && !list_.suspended && ent.drawing == Handle<Drawing>(drawing_) &&
                         drawing_.Store().IsAllocated(ent.addr);
     recorder_.kept = listed && recorder_.mode == DrawMode::Draw;
-    if (recorder_.kept) list_.PrefetchSlotOf(ent.addr);
     if (listed && recorder_.mode == DrawMode::Erase) Forget(ent.addr);
 }
 

@@ -547,7 +547,6 @@ struct CopiedLines {
     const int head = at.offset / BlockSize;
     if (!copy.HoldsLoose(head) || room == 0 || walk.StepsLeft() <= 0 || at == walk.LastToFollow()) return {};
     const KeptLinesCopy::Loose::Line& kept = copy.loose->lines[static_cast<std::size_t>(copy.loose->at[head] - 1)];
-    run.PrefetchCopy(kept.linkOut, PrefetchedCopyBytes);
     if (const KeptLinesCopy::Loose::Place& ahead = kept.ahead; ahead.line) {
         __builtin_prefetch(ahead.copy);
         __builtin_prefetch(ahead.loose);
@@ -682,7 +681,6 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
         head = walk.EndsHere(next_, link) ? nullptr : run.Allocated(link);
         if (head) {
             next_ = walk.Follow(link);
-            PrefetchHead(head, next_);
             continue;
         }
         // The walk goes on to the next layer, whose record it reads, or ends.

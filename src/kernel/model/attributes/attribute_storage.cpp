@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "base/text/code_page.h"
 #include "base/text/lines.h"
@@ -142,13 +143,35 @@ void LayoutValue(auto& io, TAttribRec& attribute) {
 
 bool HasDisplay(const TAttribRec& attribute) { return attribute.visible || attribute.placed; }
 
-void Layout(auto& io, TAttribRec& attribute) {
-    LayoutHead(io, attribute);
+// What follows the head.
+void LayoutRest(auto& io, TAttribRec& attribute) {
     LayoutValue(io, attribute);
     if (HasDisplay(attribute)) {
         io.NextBlock();
         io.At(8, attribute.display);
     }
+}
+
+void Layout(auto& io, TAttribRec& attribute) {
+    LayoutHead(io, attribute);
+    LayoutRest(io, attribute);
+}
+
+// Along the chain from `first`, each attribute read into a `Head` only as far as its head block, up to the first that
+// passes `named`; `rest` reads on from there and gives the answer.
+template <class Head, class Answer>
+std::optional<Answer> FindByHead(TDrawingStore& store, lgl_addr first, const auto& named, const auto& rest) {
+    ChainGuard guard(store);
+    for (lgl_addr at = first; at;) {
+        guard.Visit(at);
+        if (!store.IsAllocated(at)) return std::nullopt;
+        BlockReader reader(store, at);
+        Head head;
+        LayoutHead(reader, head);
+        if (named(std::as_const(head))) return rest(at, reader, head);
+        at = head.next;
+    }
+    return std::nullopt;
 }
 
 void BringIntoStoredForm(TAttribRec& attribute) {
@@ -188,23 +211,27 @@ std::optional<TAttribRec> DbGetAttrib(Drawing& drawing, lgl_addr address) {
     return attribute;
 }
 
+std::optional<TAttribRec> DbFindAttrib(Drawing& drawing, lgl_addr first,
+                                       FunctionRef<bool(std::string_view name)> named) {
+    return FindByHead<TAttribRec, TAttribRec>(
+        drawing.Store(), first, [&](const TAttribRec& head) { return named(head.name); },
+        [&](lgl_addr at, BlockReader& reader, TAttribRec& attribute) {
+            attribute.addr = at;
+            attribute.drawing = drawing;
+            LayoutRest(reader, attribute);
+            if (!reader.Complete()) attribute.visible = attribute.placed = false;
+            return std::optional(attribute);
+        });
+}
+
 std::optional<ShortString<255>> DbFindAttribText(Drawing& drawing, lgl_addr first, std::string_view name) {
-    TDrawingStore& store = drawing.Store();
     const std::string_view wanted = TrimRight(name);
-    ChainGuard guard(store);
-    for (lgl_addr at = first; at;) {
-        guard.Visit(at);
-        if (!store.IsAllocated(at)) return std::nullopt;
-        BlockReader reader(store, at);
-        AttribHead head;
-        LayoutHead(reader, head);
-        if (EqualNoCase(head.name, wanted)) {
+    return FindByHead<AttribHead, ShortString<255>>(
+        drawing.Store(), first, [&](const AttribHead& head) { return EqualNoCase(head.name, wanted); },
+        [](lgl_addr, BlockReader& reader, const AttribHead& head) -> std::optional<ShortString<255>> {
             if (!IsTextKind(head.kind)) return std::nullopt;
             return ReadFreshText(reader, head.kind, head.textLength);
-        }
-        at = head.next;
-    }
-    return std::nullopt;
+        });
 }
 
 bool AtrWrite(TAttribRec& attribute) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/function_ref.h"
 #include "kernel/records/attribute.h"
 #include "kernel/records/drawing.h"
 
@@ -14,6 +15,11 @@ int AtrBlockCount(const TAttribRec& attribute);
 
 // Nothing when the address leads to no block in use.
 std::optional<TAttribRec> DbGetAttrib(Drawing& drawing, lgl_addr address);
+
+// The first attribute of the chain from `first` whose name passes the test, as DbGetAttrib would give it: the others
+// are read only as far as the block that holds their name. The walk ends where a walk of DbGetAttrib's records would.
+std::optional<TAttribRec> DbFindAttrib(Drawing& drawing, lgl_addr first,
+                                       FunctionRef<bool(std::string_view name)> named);
 
 // The text of the first attribute of the chain from `first` that has this name in any case, where that holds a text:
 // what DbGetAttrib would give of it, read without the rest of the record. Each reading of a text or a dimension looks

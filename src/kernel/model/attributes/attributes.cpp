@@ -96,7 +96,9 @@ ChainRange<TAttribRec> Attributes(AttribChain owner) {
 }
 
 std::optional<TAttribRec> AtrFindInChain(AttribChain owner, std::string_view name) {
-    return Attributes(owner).Find([&](const TAttribRec& attribute) { return IsNamed(attribute, name); });
+    if (!owner.first) return std::nullopt;
+    const std::string_view wanted = TrimRight(name);
+    return DbFindAttrib(owner.drawing, owner.first, [&](std::string_view named) { return EqualNoCase(named, wanted); });
 }
 
 bool AddAtrToChain(AttribOwner owner, TAttribRec& attribute) {

@@ -6,6 +6,7 @@
 
 #include "base/text/code_page.h"
 #include "geometry/space/plane.h"
+#include "kernel/model/attributes/attribute_storage.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/search/search.h"
@@ -95,19 +96,25 @@ bool EntCanHoldImage(const TEntityRec& ent) {
 
 std::optional<TAttribRec> FindFillAttribute(const TEntityRec& ent) { return FindFillAttribute(AttribChain(ent)); }
 
-// In one pass over the chain: of each name the first, and of the names the one that wins.
+// Of each name the first, and of the names the one that wins: each search after the first goes on behind the last one
+// found, for a name that would beat it.
 std::optional<TAttribRec> FindFillAttribute(const AttribChain& owner) {
     constexpr std::array winning{FillAttrib, ProportionalImageAttrib, StretchedImageAttrib};
+    const auto rankOf = [&](std::string_view name, std::size_t below) {
+        return static_cast<std::size_t>(
+            std::ranges::find_if(winning.begin(), winning.begin() + below,
+                                 [&](std::string_view each) { return EqualNoCase(name, each); }) -
+            winning.begin());
+    };
     std::optional<TAttribRec> found;
     std::size_t rank = winning.size();
-    for (const TAttribRec& attribute : Attributes(owner)) {
-        const auto named = std::ranges::find_if(winning.begin(), winning.begin() + rank, [&](std::string_view name) {
-            return EqualNoCase(attribute.name, name);
-        });
-        if (named == winning.begin() + rank) continue;
-        found = attribute;
-        rank = named - winning.begin();
-        if (rank == 0) break;
+    for (lgl_addr from = owner.first; from && rank > 0;) {
+        const std::optional<TAttribRec> better =
+            DbFindAttrib(owner.drawing, from, [&](std::string_view name) { return rankOf(name, rank) < rank; });
+        if (!better) break;
+        rank = rankOf(better->name, rank);
+        from = better->next;
+        found = better;
     }
     return found;
 }

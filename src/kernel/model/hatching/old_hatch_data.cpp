@@ -88,10 +88,19 @@ std::optional<THatchLineRec> DecodeOldLine(const TAttribRec& attribute) {
     return line;
 }
 
+// Hatches of the present form are the most, and carry no attribute of the old definition: so the attributes are
+// looked at before the entity is read whole, where the record is long enough to hold their place.
+bool MayHoldOldDefinition(Drawing& drawing, lgl_addr address, std::string_view definitionName) {
+    TDrawingStore& store = drawing.Store();
+    if (!store.IsAllocated(address) || !store.IsAllocated(store.GetBlockPtr(address)->next)) return true;
+    return AtrFindInChain(drawing, stored::Attributes.Get(store, address).first, definitionName).has_value();
+}
+
 void UpgradeEntity(Drawing& drawing, lgl_addr address) {
+    const std::string definitionName = GetMsg(msg::OldHatchDefinitionAttrib);
+    if (!MayHoldOldDefinition(drawing, address, definitionName)) return;
     std::optional<TEntityRec> ent = DbGetEntity(drawing, address);
     if (!ent || !ent->hatched) return;
-    const std::string definitionName = GetMsg(msg::OldHatchDefinitionAttrib);
     const std::string lineName = GetMsg(msg::OldHatchLineAttrib);
     const std::optional<TAttribRec> old = AtrFindInChain(*ent, definitionName);
     // An entity that cannot be written back keeps its old attributes, which the stored record heads.

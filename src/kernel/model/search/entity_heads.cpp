@@ -20,6 +20,14 @@ struct Strand {
 
 thread_local SharedEntityHeads* sharing = nullptr;
 
+// Where the head that `next` names lies, to be fetched ahead: most follow the one just read in its page, and are found
+// from its place there without a look-up; one elsewhere is looked up, which loads its page.
+const Block* PlaceOfNext(TDrawingStore& store, const Block& read, lgl_addr at, lgl_addr next) {
+    const bool inPage =
+        next.page == at.page && next.offset > 0 && next.offset < PageSize && next.offset % BlockSize == 0;
+    return inPage ? &read + (next.offset - at.offset) / BlockSize : store.GetAllocatedBlockPtr(next);
+}
+
 std::vector<EntityHead> Walk(Drawing& drawing);
 
 }  // namespace
@@ -80,8 +88,9 @@ std::vector<EntityHead> Walk(Drawing& drawing) {
                                     .kind = head.Get<EntityKind>(stored::Kind.position),
                                     .selectionBits = head.Get<std::uint32_t>(stored::SelectionBits.position),
                                     .flags = head.Get<std::uint32_t>(EntityMark::Flags.position)});
-            strand.at = head.Get<lgl_addr>(stored::Next.position);
-            if (const Block* next = store.GetAllocatedBlockPtr(strand.at)) __builtin_prefetch(next);
+            const lgl_addr next = head.Get<lgl_addr>(stored::Next.position);
+            if (const Block* ahead = PlaceOfNext(store, head, strand.at, next)) __builtin_prefetch(ahead);
+            strand.at = next;
             ++i;
         }
     }

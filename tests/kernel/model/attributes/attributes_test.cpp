@@ -3,7 +3,9 @@
 #include <fstream>
 
 #include "base/files/file_system.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
+#include "base/text/strings.h"
 #include "kernel/model/articles/articles.h"
 #include "kernel/model/attributes/attribute_text.h"
 #include "kernel/model/entities/entities.h"
@@ -122,6 +124,42 @@ TEST_F(AttributesTest, ATextIsFoundByNameAsTheWholeRecordWouldBe) {
     EXPECT_EQ(DbFindAttribText(*drawing, chain.first, "note").value().size(), MaxAttribText);
     EXPECT_EQ(DbFindAttribText(*drawing, chain.first, "cut").value().view(),
               std::string(55, 'c') + std::string(65, '\0'));
+}
+
+// Found by the heads alone, as a walk of whole records finds it: the first of the name in any case, up to where the
+// chain leads to a block that is not in use, and a chain in a circle is refused.
+TEST_F(AttributesTest, AnAttributeIsFoundByNameAsAWalkOfWholeRecordsFindsIt) {
+    ChainEnds chain;
+    for (TAttribRec attribute :
+         {IntegerAttrib("number", 7), TextAttrib("Font", "ROMAN"), TextAttrib("font", "ITALIC"),
+          RealAttrib("after", 2.5), TextAttrib("spaced  ", "x"),
+          OfKind(AttribKind::LongText, TextAttrib("long", std::string(200, 'l'))), IntegerAttrib("beyond", 1)}) {
+        EXPECT_TRUE(StoreAttribAfter(*drawing, chain, chain.last, attribute));
+    }
+    const auto findsAsWholeRecords = [&](std::string_view name) {
+        SCOPED_TRACE(name);
+        const auto whole = Attributes({*drawing, chain.first}).Find([&](const TAttribRec& attribute) {
+            return EqualNoCase(attribute.name, TrimRight(name));
+        });
+        const std::optional<TAttribRec> found = AtrFindInChain({*drawing, chain.first}, name);
+        ASSERT_EQ(found.has_value(), whole.has_value());
+        if (!found) return;
+        EXPECT_EQ(found->addr, whole->addr);
+        EXPECT_EQ(atr_2str(*found, {}), atr_2str(*whole, {}));
+    };
+    const auto names = {"FONT", "font  ", "number", "spaced", "long", "beyond", "missing", ""};
+    for (const std::string_view name : names) findsAsWholeRecords(name);
+    EXPECT_EQ(AtrFindInChain({*drawing, chain.first}, "FONT")->text.view(), "ROMAN");
+
+    const lgl_addr after = AtrFindInChain({*drawing, chain.first}, "after")->addr;
+    Store().FreeBlock(after);
+    for (const std::string_view name : names) findsAsWholeRecords(name);
+    EXPECT_FALSE(AtrFindInChain({*drawing, chain.first}, "long"));
+
+    const lgl_addr font = AtrFindInChain({*drawing, chain.first}, "font")->addr;
+    Store().GetBlockPtr(font, ForWriting)->Put(8, chain.first);
+    EXPECT_THAT([&] { AtrFindInChain({*drawing, chain.first}, "missing"); }, RaisesDbError(DbError::ChainLoops));
+    EXPECT_EQ(AtrFindInChain({*drawing, chain.first}, "font")->addr, font);
 }
 
 TEST_F(AttributesTest, StaleRecordsCannotBreakTheChain) {

@@ -117,5 +117,37 @@ TEST_F(OldHatchData, AnOldHatchBecomesADefinitionAndAPatternOnALockedLayer) {
     EXPECT_EQ(lines[1].dashLengths[0], 2);
 }
 
+// Only an entity whose attributes hold an old definition is read whole and written back, wherever in its chain that
+// stands; a hatch of the present form keeps every byte.
+TEST_F(OldHatchData, OnlyEntitiesWithAnOldDefinitionAreRewritten) {
+    TEntityRec present = AddPolygon({{0, 0}, {100, 0}, {100, 100}});
+    present.hatched = true;
+    ASSERT_TRUE(AddAtrToChain(present, IntegerAttrib("note", 1)));
+    ASSERT_TRUE(StoreHatchDefinition(present, DecodeOldHatchDefinition(LongDefinition().Bytes()), 0));
+    ASSERT_TRUE(ent_update(present));
+    TEntityRec old = AddPolygon({{0, 0}, {50, 0}, {50, 50}});
+    old.hatched = true;
+    ASSERT_TRUE(AddAtrToChain(old, IntegerAttrib("note", 2)));
+    ASSERT_TRUE(PutAtrBytes(old, "hatchdef", ShortDefinition().Bytes()));
+    ASSERT_TRUE(ent_update(old));
+    const auto blocksOf = [&](lgl_addr address) {
+        std::vector<std::string> blocks;
+        for (lgl_addr at = address; Store().IsAllocated(at); at = Store().GetBlockPtr(at)->next) {
+            const auto* bytes = reinterpret_cast<const char*>(Store().GetBlockPtr(at));
+            blocks.emplace_back(bytes, sizeof(Block));
+        }
+        return blocks;
+    };
+    const std::vector<std::string> presentBefore = blocksOf(present.addr);
+
+    UpgradeHatchDefinitions(drawing);
+
+    EXPECT_EQ(blocksOf(present.addr), presentBefore);
+    const TEntityRec upgraded = ent_get(old.addr).value();
+    EXPECT_FALSE(AtrFindInChain(upgraded, "HATCHDEF"));
+    EXPECT_EQ(GetHatchDefinition(upgraded).value().scale, 48);
+    EXPECT_EQ(AtrFindInChain(upgraded, "note").value().integer, 2);
+}
+
 }  // namespace
 }  // namespace zk::test

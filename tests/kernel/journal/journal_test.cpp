@@ -3,8 +3,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <span>
+
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
+#include "base/version.h"
 #include "kernel/journal/address_changes.h"
 #include "kernel/journal/journal_fixture.h"
 #include "kernel/journal/messages.h"
@@ -358,6 +362,20 @@ TEST_F(ErasureTest, TakesBackAnEraseKeptForRecallAsOneStep) {
     EXPECT_TRUE(IsSound(*drawing));
 }
 
+// The saved bytes, less the text of the time that a save stamps on the drawing's release: to the second, it may turn
+// between two saves of the same drawing.
+std::vector<std::byte> SavedAtNoTime(TestDrawing& drawing) {
+    std::vector<std::byte> image = drawing.Save();
+    const std::optional<TAttribRec> stamp =
+        AtrFindInChain(*drawing, drawing->Store().heads.systemAttributes.first, ProgramVersion());
+    if (!stamp || stamp->text.view().empty()) return image;
+    const auto text = std::as_bytes(std::span(stamp->text.view()));
+    for (auto at = image.begin(); (at = std::search(at, image.end(), text.begin(), text.end())) != image.end();) {
+        at = std::fill_n(at, text.size(), std::byte{});
+    }
+    return image;
+}
+
 // The attributes that an erased entity owned go and come back with it, in their order and their blocks, so that the
 // saved drawing is the same after each walk; attributes whose owner stays keep records of their own.
 TEST_F(ErasureTest, BringsBackTheAttributesOfWhatItErasedAsTheyWere) {
@@ -371,7 +389,7 @@ TEST_F(ErasureTest, BringsBackTheAttributesOfWhatItErasedAsTheyWere) {
     EXPECT_TRUE(ent_update(kept));
     TEntityRec noted = *DbGetEntity(*drawing, DbGetLayer(*drawing, second)->entities.first);
     Stop();
-    const std::vector<std::byte> before = drawing.Save();
+    const std::vector<std::byte> before = SavedAtNoTime(drawing);
     {
         const BulkErasing erasing(*drawing);
         ent_del(text);
@@ -380,15 +398,15 @@ TEST_F(ErasureTest, BringsBackTheAttributesOfWhatItErasedAsTheyWere) {
         ent_del(noted);
     }
     Stop();
-    const std::vector<std::byte> erased = drawing.Save();
+    const std::vector<std::byte> erased = SavedAtNoTime(drawing);
 
     for (int round = 0; round < 2; ++round) {
         Journal().Undo();
         EXPECT_TRUE(IsSound(*drawing));
-        EXPECT_TRUE(drawing.Save() == before) << "undo, round " << round;
+        EXPECT_TRUE(SavedAtNoTime(drawing) == before) << "undo, round " << round;
         Journal().Redo();
         EXPECT_TRUE(IsSound(*drawing));
-        EXPECT_TRUE(drawing.Save() == erased) << "redo, round " << round;
+        EXPECT_TRUE(SavedAtNoTime(drawing) == erased) << "redo, round " << round;
     }
     Journal().Undo();
     std::vector<std::string> names;

@@ -325,14 +325,19 @@ void EdgeNetwork::Destroy(TArchEdge& edge) {
     Forget(edge);
 }
 
-// One that takes the room of one that went keeps only the room of its links.
+// One that takes the room of one that went keeps only the room of its links. Each field is set in place, without a
+// new edge to copy from, since an open makes one for every wall and every piece of a split.
 TArchEdge& EdgeNetwork::Fresh(EdgeId id) {
     TArchEdge& edge = edges_.Obtain(id);
-    EdgeLinks links = std::move(edge.links);
-    links.clear();
-    edge = {};
+    static_cast<EdgeShape&>(edge) = {};
     edge.id = id;
-    edge.links = std::move(links);
+    edge.owner = nullptr;
+    edge.links.clear();
+    edge.covered = false;
+    edge.madeInPass = 0;
+    edge.notedIn = 0;
+    edge.directions = {};
+    edge.memo = {};
     return edge;
 }
 

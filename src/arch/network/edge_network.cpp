@@ -182,6 +182,10 @@ void EdgeNetwork::FollowPostponedMoves(std::span<const Handle<TZKEntityObj>> pos
 
 bool EdgeNetwork::MoveTogether(std::span<TZKArch* const> movers, const ObjectSet& moving, Point by) {
     const auto moves = [&](const TZKArch* arch) { return moving.Contains(arch); };
+    // Where every object that the grid holds moves, as all of a plan does, none of those that a search of it finds
+    // stays behind, and the search is not made.
+    const auto heldByGrid = [&](TZKArch* mover) { return grid.Occupies(*mover); };
+    const bool everythingMoves = static_cast<std::size_t>(std::ranges::count_if(movers, heldByGrid)) == grid.Count();
     std::vector<TZKArch*> near;
     for (TZKArch* mover : movers) {
         Box extents;
@@ -192,6 +196,7 @@ bool EdgeNetwork::MoveTogether(std::span<TZKArch* const> movers, const ObjectSet
             }
             extents.Grow(Box::Around({edge->line.from + by, edge->line.to + by}));
         }
+        if (everythingMoves) continue;
         // Nothing else that it could join may lie where it now stands, nor an opening that waits for a wall, which
         // would be fitted as each of them joins, while the others are not yet there.
         grid.Near(PlanGrid::ReachOf(extents.Inflated(2 * JoinTolerance)), near);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <utility>
 
 #include "arch/objects/arch_object.h"
@@ -87,14 +88,7 @@ bool Matches(const TArchEdge& edge, const KeptEdges::Edge& kept, const std::vect
 }  // namespace
 
 bool EdgeNetwork::ObjectSet::Insert(const TZKArch* object) {
-    if (2 * (count_ + 1) > slots_.size()) {
-        std::vector<const TZKArch*> held =
-            std::exchange(slots_, std::vector<const TZKArch*>(std::max<std::size_t>(64, 2 * slots_.size())));
-        count_ = 0;
-        for (const TZKArch* each : held) {
-            if (each) Insert(each);
-        }
-    }
+    if (2 * (count_ + 1) > slots_.size()) Rehash(std::max<std::size_t>(64, 2 * slots_.size()));
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = HomeOf(object);
     while (slots_[at] && slots_[at] != object) at = (at + 1) & mask;
@@ -102,6 +96,19 @@ bool EdgeNetwork::ObjectSet::Insert(const TZKArch* object) {
     slots_[at] = object;
     ++count_;
     return true;
+}
+
+void EdgeNetwork::ObjectSet::Reserve(std::size_t count) {
+    if (2 * count <= slots_.size()) return;
+    Rehash(std::max<std::size_t>(64, std::bit_ceil(2 * count)));
+}
+
+void EdgeNetwork::ObjectSet::Rehash(std::size_t slots) {
+    std::vector<const TZKArch*> held = std::exchange(slots_, std::vector<const TZKArch*>(slots));
+    count_ = 0;
+    for (const TZKArch* each : held) {
+        if (each) Insert(each);
+    }
 }
 
 bool EdgeNetwork::ObjectSet::Contains(const TZKArch* object) const {
@@ -157,6 +164,8 @@ void EdgeNetwork::JoinPostponed() {
 void EdgeNetwork::FollowPostponedMoves(std::span<const Handle<TZKEntityObj>> postponed) {
     std::vector<TZKArch*> movers;
     ObjectSet moving;
+    // A move of a whole plan postpones thousands of walls.
+    moving.Reserve(postponed.size());
     std::optional<Point> by;
     bool together = true;
     for (const Handle<TZKEntityObj>& object : postponed) {

@@ -111,7 +111,8 @@ private:
     std::vector<TArchEdge*> more_;  // all of them while there are more than fit in place
 };
 
-// Edges belong to the network, which splits and merges them: keep an id, not a pointer, across a change.
+// Edges belong to the network, which splits and merges them: keep an id, not a pointer, across a change. The network
+// sets each field of one that it makes in the room of one that went, so a field added here is set there too.
 struct TArchEdge : EdgeShape {
     EdgeId id{};
     TZKArch* owner = nullptr;

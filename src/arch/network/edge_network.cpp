@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <utility>
 
 #include "arch/objects/arch_object.h"
@@ -87,14 +88,7 @@ bool Matches(const TArchEdge& edge, const KeptEdges::Edge& kept, const std::vect
 }  // namespace
 
 bool EdgeNetwork::ObjectSet::Insert(const TZKArch* object) {
-    if (2 * (count_ + 1) > slots_.size()) {
-        std::vector<const TZKArch*> held =
-            std::exchange(slots_, std::vector<const TZKArch*>(std::max<std::size_t>(64, 2 * slots_.size())));
-        count_ = 0;
-        for (const TZKArch* each : held) {
-            if (each) Insert(each);
-        }
-    }
+    if (2 * (count_ + 1) > slots_.size()) Rehash(std::max<std::size_t>(64, 2 * slots_.size()));
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = HomeOf(object);
     while (slots_[at] && slots_[at] != object) at = (at + 1) & mask;
@@ -102,6 +96,19 @@ bool EdgeNetwork::ObjectSet::Insert(const TZKArch* object) {
     slots_[at] = object;
     ++count_;
     return true;
+}
+
+void EdgeNetwork::ObjectSet::Reserve(std::size_t count) {
+    if (2 * count <= slots_.size()) return;
+    Rehash(std::max<std::size_t>(64, std::bit_ceil(2 * count)));
+}
+
+void EdgeNetwork::ObjectSet::Rehash(std::size_t slots) {
+    std::vector<const TZKArch*> held = std::exchange(slots_, std::vector<const TZKArch*>(slots));
+    count_ = 0;
+    for (const TZKArch* each : held) {
+        if (each) Insert(each);
+    }
 }
 
 bool EdgeNetwork::ObjectSet::Contains(const TZKArch* object) const {
@@ -157,6 +164,8 @@ void EdgeNetwork::JoinPostponed() {
 void EdgeNetwork::FollowPostponedMoves(std::span<const Handle<TZKEntityObj>> postponed) {
     std::vector<TZKArch*> movers;
     ObjectSet moving;
+    // A move of a whole plan postpones thousands of walls.
+    moving.Reserve(postponed.size());
     std::optional<Point> by;
     bool together = true;
     for (const Handle<TZKEntityObj>& object : postponed) {
@@ -182,6 +191,10 @@ void EdgeNetwork::FollowPostponedMoves(std::span<const Handle<TZKEntityObj>> pos
 
 bool EdgeNetwork::MoveTogether(std::span<TZKArch* const> movers, const ObjectSet& moving, Point by) {
     const auto moves = [&](const TZKArch* arch) { return moving.Contains(arch); };
+    // Where every object that the grid holds moves, as all of a plan does, none of those that a search of it finds
+    // stays behind, and the search is not made.
+    const auto heldByGrid = [&](TZKArch* mover) { return grid.Occupies(*mover); };
+    const bool everythingMoves = static_cast<std::size_t>(std::ranges::count_if(movers, heldByGrid)) == grid.Count();
     std::vector<TZKArch*> near;
     for (TZKArch* mover : movers) {
         Box extents;
@@ -192,6 +205,7 @@ bool EdgeNetwork::MoveTogether(std::span<TZKArch* const> movers, const ObjectSet
             }
             extents.Grow(Box::Around({edge->line.from + by, edge->line.to + by}));
         }
+        if (everythingMoves) continue;
         // Nothing else that it could join may lie where it now stands, nor an opening that waits for a wall, which
         // would be fitted as each of them joins, while the others are not yet there.
         grid.Near(PlanGrid::ReachOf(extents.Inflated(2 * JoinTolerance)), near);
@@ -325,14 +339,19 @@ void EdgeNetwork::Destroy(TArchEdge& edge) {
     Forget(edge);
 }
 
-// One that takes the room of one that went keeps only the room of its links.
+// One that takes the room of one that went keeps only the room of its links. Each field is set in place, without a
+// new edge to copy from, since an open makes one for every wall and every piece of a split.
 TArchEdge& EdgeNetwork::Fresh(EdgeId id) {
     TArchEdge& edge = edges_.Obtain(id);
-    EdgeLinks links = std::move(edge.links);
-    links.clear();
-    edge = {};
+    static_cast<EdgeShape&>(edge) = {};
     edge.id = id;
-    edge.links = std::move(links);
+    edge.owner = nullptr;
+    edge.links.clear();
+    edge.covered = false;
+    edge.madeInPass = 0;
+    edge.notedIn = 0;
+    edge.directions = {};
+    edge.memo = {};
     return edge;
 }
 

@@ -135,12 +135,15 @@ private:
     public:
         // False where it was in already.
         bool Insert(const TZKArch* object);
+        // Room for as many more as there are in all, taken at once.
+        void Reserve(std::size_t count);
         bool Contains(const TZKArch* object) const;
         // Keeps the room, which the next going most often needs as much of.
         void Clear();
 
     private:
         std::size_t HomeOf(const TZKArch* object) const;
+        void Rehash(std::size_t slots);
 
         std::vector<const TZKArch*> slots_;  // a power of two of them, at most half taken
         std::size_t count_ = 0;

@@ -35,6 +35,8 @@ public:
     // after Vacate and an Occupy for each box; where the cells are those that it holds already, nothing moves.
     void Reoccupy(TZKArch& arch, std::span<const Box> boxes);
     bool Occupies(TZKArch& arch) const { return cells_.Find(&arch) != nullptr; }
+    // Of the objects that it holds: Near finds none but these.
+    std::size_t Count() const { return cells_.Count(); }
 
     // All that occupy part of the box and perhaps some more, in the order of their addresses.
     std::vector<TZKArch*> Near(const Box& box) const { return Near(ReachOf(box)); }

@@ -46,6 +46,7 @@ public:
         ++count_;
         return entry->value;
     }
+    std::size_t Count() const { return count_; }
     // Hands each key with its value to `visit`, in no order that means anything.
     template <class Visit>
     void ForEach(const Visit& visit) const {

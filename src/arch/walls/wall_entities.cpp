@@ -97,11 +97,11 @@ public:
         : wall_(wall), store_(wall.Geometry().Store()), ownStyle_(wall.GetStyle()), vertices_(wall.Points()) {
         const TWallStyleObj& style = wall.WallStyle();
         const std::size_t count = style.NLines();
-        looks_.reserve(count);
         for (std::size_t position = 0; position < count; ++position) {
             const WallStyleLine& line = style.LineAt(StyleLineAt(position, count));
-            looks_.push_back(line.inherit ? ownStyle_ : line.look);
-            looks_.back().tag = TagsByLineCount[count - TWallStyleObj::FewestLines];
+            TEntityStyleRec& look = looks_.at(position);
+            look = line.inherit ? ownStyle_ : line.look;
+            look.tag = TagsByLineCount[count - TWallStyleObj::FewestLines];
         }
     }
 
@@ -201,9 +201,9 @@ private:
     TZKWalls& wall_;
     Drawing& store_;
     TEntityStyleRec ownStyle_;
-    const TZDRKPointList& vertices_;             // the wall's own, which a build leaves as they are
-    std::vector<TEntityStyleRec> looks_;         // by position
-    std::vector<TPolyvertRec> outlineVertices_;  // of the outline or void being added, kept for the room
+    const TZDRKPointList& vertices_;                           // the wall's own, which a build leaves as they are
+    std::array<TEntityStyleRec, WallLines::MostLines> looks_;  // by position
+    std::vector<TPolyvertRec> outlineVertices_;                // of the outline or void being added, kept for the room
 };
 
 }  // namespace

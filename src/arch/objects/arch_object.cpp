@@ -89,6 +89,19 @@ void AddChords(const EdgeShape& segment, double bulge, std::vector<EdgeShape>& e
 
 bool Tilts(const OcsPlacement& parts) { return ClassifyExtrusion(parts.normal) == ExtrusionClass::General; }
 
+// Whether the matrix only translates, with the identity's axes to the bit: its extrusion is then the plan's own, as
+// working out its placement would find, and a move of a selection, which is the most frequent transform, need not work
+// that out.
+bool OnlyTranslates(const Matrix& matrix) {
+    constexpr Matrix identity;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            if (!(matrix.cell[row][column] == identity.cell[row][column])) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // Every point has moved by the same vector, as a translation moves it and on the grid of MovesExactly, and nothing else
@@ -261,17 +274,18 @@ void TZKArch::Changed(const TEntityRec& ent) {
     }
 }
 
-Bytes TZKArch::ParametersBesidePoints() {
-    TZDRKPointList& points = Points();
-    const std::vector<Point> kept = points.ToVector();
-    for (int i = 0; i < points.Count(); ++i) points.SetPoint(i, {});
+Bytes TZKArch::ParametersBesidePoints(std::span<const Point> points) {
+    TZDRKPointList& list = Points();
+    for (int i = 0; i < list.Count(); ++i) list.SetPoint(i, {});
     Bytes rest = SaveToStream();
-    for (int i = 0; i < points.Count(); ++i) points.SetPoint(i, kept[i]);
+    for (int i = 0; i < list.Count(); ++i) list.SetPoint(i, points[i]);
     return rest;
 }
 
 TZKArch::Written TZKArch::WrittenOf(const TEntityRec& ent) {
-    return {Points().ToVector(), ParametersBesidePoints(), GetEntityStyle(ent), ent.layer};
+    std::vector<Point> points = Points().ToVector();
+    Bytes rest = ParametersBesidePoints(points);
+    return {std::move(points), std::move(rest), GetEntityStyle(ent), ent.layer};
 }
 
 // Back from the journal, it holds the parameters with which it left, since nothing reaches an object while the journal
@@ -337,7 +351,8 @@ void TZKArch::Transform(const Matrix& matrix) {
         if (const auto ent = EntityAddr() ? DbGetEntity(Owner(), EntityAddr(), ObjectLoad::None) : std::nullopt)
             written_ = WrittenOf(*ent);
     }
-    if (mat_isident(Placement()) && !Tilts(MatrixToOcs(matrix))) return Points().Transform(matrix);
+    if (mat_isident(Placement()) && (OnlyTranslates(matrix) || !Tilts(MatrixToOcs(matrix))))
+        return Points().Transform(matrix);
 
     const Matrix combined = Placement() * matrix;
     const OcsPlacement parts = MatrixToOcs(combined);

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -137,8 +138,8 @@ private:
     void MarkNow(OnScreen onScreen);
     // The move that the change was, if it was one.
     std::optional<Point> CountChange(const TEntityRec& ent);
-    // The stored parameters with the points left out.
-    Bytes ParametersBesidePoints();
+    // The stored parameters with the points left out; the points are those that the list holds, put back after.
+    Bytes ParametersBesidePoints(std::span<const Point> points);
 
     // What the last change left, to tell a move from any other change.
     struct Written {

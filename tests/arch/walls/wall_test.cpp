@@ -21,6 +21,7 @@
 #include "engine/selection/copy_batch.h"
 #include "engine/selection/editing.h"
 #include "engine/support/command_test.h"
+#include "geometry/space/matrix_analysis.h"
 #include "geometry/space/transforms.h"
 #include "kernel/derived/transforms/transforms.h"
 #include "kernel/journal/journal.h"
@@ -137,6 +138,29 @@ TEST_F(MirroredWall, BendsEachOfItsCurvesTheOtherWay) {
     ASSERT_EQ(mirrored.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_THAT(mirrored[i], IsSegment(expected[i].from, expected[i].to, 1e-6)) << i;
+    }
+}
+
+// Moved or turned in plan, a wall keeps no placement; tilted, it carries the tilt in its placement. Its points stand
+// where the matrix takes them either way.
+TEST_F(MirroredWall, KeepsAPlacementOnlyForATilt) {
+    const struct {
+        Matrix matrix;
+        bool tilts;
+    } cases[] = {
+        {settran({24, -12.5, 3}), false},
+        {setrotate(0.5, Axis::Z) * settran({10, 0, 0}), false},
+        {setrotate(HalfPi, Axis::X) * settran({10, 0, 0}), true},
+    };
+    for (const auto& [matrix, tilts] : cases) {
+        const auto wall = NewWall(*drawing, {.points = {{0, 0}, {200, 0}, {200, 300}}});
+        const std::vector<Point> before = wall->Points().ToVector();
+        wall->Transform(matrix);
+        EXPECT_EQ(!mat_isident(wall->Placement()), tilts);
+        ASSERT_EQ(wall->Points().Count(), std::ssize(before));
+        for (int i = 0; i < wall->Points().Count(); ++i) {
+            EXPECT_THAT(wall->ToWorld(wall->Points().GetPoint(i)), IsPoint(xform_pnt(before[i], matrix), 1e-9)) << i;
+        }
     }
 }
 

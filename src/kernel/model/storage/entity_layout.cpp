@@ -190,19 +190,31 @@ bool ReadWhole(auto& reader, TEntityRec& ent) {
     return reader.Complete() && IsValidKind(ent.kind);
 }
 
-// Over a record that holds what a read of a line left in it.
-bool ReadLineOver(auto& reader, TEntityRec& ent) {
+bool IsRound(EntityKind kind) { return kind == EntityKind::Arc || kind == EntityKind::Circle; }
+
+// Over a record that holds what a read of the same shape left in it: of a line where the blocks hold a line, of an arc
+// or a circle where they hold either. What the blocks do not hold stays as that read left it, as a blank record has it,
+// but for the start that an arc gives and a circle does not store.
+bool ReadShapeOver(auto& reader, TEntityRec& ent, EntityKind kind) {
     static const TEntityRec blank;
     ent.exportOwner = blank.exportOwner;
     ent.scratch = blank.scratch;
     ent.faceRole = blank.faceRole;
     ent.openOutline = blank.openOutline;
     ent.unused = blank.unused;
+    // Complete gives a circle its end.
+    if (kind == EntityKind::Circle) ent.arc.startAngle = 0;
     LayoutHead(reader, ent);
-    LayoutLine(reader, ent.line);
+    if (kind == EntityKind::Line) {
+        LayoutLine(reader, ent.line);
+    } else {
+        LayoutPart(reader, ent);
+    }
     Complete(ent);
     return reader.Complete();
 }
+
+bool ReadLineOver(auto& reader, TEntityRec& ent) { return ReadShapeOver(reader, ent, EntityKind::Line); }
 
 }  // namespace
 
@@ -223,12 +235,15 @@ bool ReadEntityHeadBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& en
     return reader.Complete() && IsValidKind(ent.kind);
 }
 
-bool ReadLineBlocksOver(TDrawingStore& store, lgl_addr address, TEntityRec& ent) {
+bool ReadEntityBlocksOver(TDrawingStore& store, lgl_addr address, TEntityRec& ent) {
+    if (ent.kind != EntityKind::Line && !IsRound(ent.kind)) return ReadEntityBlocks(store, address, ent);
     BlockRun run(store);
     const Block* head = run.Allocated(address);
-    if (!head || head->Get<EntityKind>(stored::Kind.position) != EntityKind::Line) return false;
     BlockReader reader(run, address);
-    return ReadLineOver(reader, ent);
+    if (!head) return ReadWhole(reader, ent);
+    const auto kind = head->Get<EntityKind>(stored::Kind.position);
+    const bool sameShape = kind == EntityKind::Line ? ent.kind == EntityKind::Line : IsRound(kind) && IsRound(ent.kind);
+    return sameShape ? ReadShapeOver(reader, ent, kind) : ReadWhole(reader, ent);
 }
 
 void WriteEntityImage(TEntityRec& ent, std::vector<Block>& onto) {

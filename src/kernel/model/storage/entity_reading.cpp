@@ -54,8 +54,13 @@ void ReadDependents(Drawing& drawing, TEntityRec& ent, ObjectLoad load, Font fon
     }
 }
 
-bool ReadEntity(Drawing& drawing, lgl_addr address, TEntityRec& ent, ObjectLoad load, Font font) {
-    if (!ReadEntityBlocks(drawing.Store(), address, ent)) return false;
+enum class Reading : bool { Whole, Over };
+
+bool ReadEntity(Drawing& drawing, lgl_addr address, TEntityRec& ent, ObjectLoad load, Font font,
+                Reading reading = Reading::Whole) {
+    const bool read = reading == Reading::Over ? ReadEntityBlocksOver(drawing.Store(), address, ent)
+                                               : ReadEntityBlocks(drawing.Store(), address, ent);
+    if (!read) return false;
     ent.addr = address;
     ent.drawing = drawing;
     RepairMatrix(drawing, ent);
@@ -74,12 +79,7 @@ bool DbGetEntityToDelete(Drawing& drawing, lgl_addr address, TEntityRec& ent) {
 }
 
 bool DbGetEntityOver(Drawing& drawing, lgl_addr address, TEntityRec& ent) {
-    // A line has neither a matrix to repair nor anything outside its chain.
-    if (ent.kind != EntityKind::Line || !ReadLineBlocksOver(drawing.Store(), address, ent))
-        return DbGetEntity(drawing, address, ent);
-    ent.addr = address;
-    ent.drawing = drawing;
-    return true;
+    return ReadEntity(drawing, address, ent, ObjectLoad::Cached, Font::Completed, Reading::Over);
 }
 
 std::optional<TEntityRec> DbGetEntity(Drawing& drawing, lgl_addr address, ObjectLoad load) {

@@ -1,4 +1,5 @@
 #include "kernel/model/search/search.h"
+#include "geometry/space/transforms.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
@@ -7,6 +8,7 @@
 #include "kernel/model/selection/sets.h"
 #include "kernel/store/entity_fields.h"
 #include "kernel/support/db_error_matcher.h"
+#include "kernel/support/figures.h"
 #include "kernel/support/sketch.h"
 #include "kernel/support/test_drawing.h"
 #include "support/geometry_matchers.h"
@@ -150,7 +152,8 @@ TEST_F(SearchTest, ASearchByWindowGoesOnFromEachLayersEndAsAWalkOfRecordsDoes) {
     EXPECT_EQ(Entities(mode).Addresses(), (std::vector{lines[4].addr, lines[0].addr}));
 }
 
-// A walk that only looks reads a line after a line by its own blocks: it must hand out what a whole read gives.
+// A walk that only looks reads a line after a line, and an arc or a circle after either, by its own blocks: it must
+// hand out what a whole read gives.
 TEST_F(SearchTest, AWalkThatOnlyLooksGivesWhatAWholeReadGives) {
     AddText("between");
     AddLine(5);
@@ -165,10 +168,20 @@ TEST_F(SearchTest, AWalkThatOnlyLooksGivesWhatAWholeReadGives) {
     TEntityRec untagged = AddLine(8);
     untagged.tag = 0;  // read as a wall's line
     ASSERT_TRUE(ent_update(untagged));
+    Added(ArcFigure({{1, 2, 3}, 4}, {0.5, 2}, 7));
+    Added(ArcFigure({{5, 6}, 7}, {0, TwoPi}));
+    TEntityRec turned = ArcFigure({{8, 9}, 1}, {1, 3});
+    turned.matrix = setrotate(0.25, Axis::Z);
+    turned.colour = 12;
+    Added(turned);
+    Added(ArcFigure({{2, 2}, 2}, {0, TwoPi}, 4));
+    AddLine(9);
+    Added(ArcFigure({{3, 3}, 3}, {2, 6}));
+    Added(ArcFigure({{4, 4}, 1}, {1, 2}));
     const auto same = [](const TEntityRec& a, const TEntityRec& b) {
         return a.addr == b.addr && a.kind == b.kind && a.next == b.next && a.layer == b.layer && a.colour == b.colour &&
                a.tag == b.tag && a.weight == b.weight && a.penFactor == b.penFactor && a.drawing == b.drawing &&
-               a.part == b.part;
+               a.matrix == b.matrix && a.part == b.part;
     };
     const std::vector<TEntityRec> whole = Entities(mode).ToVector();
     std::size_t i = 0;
@@ -178,7 +191,7 @@ TEST_F(SearchTest, AWalkThatOnlyLooksGivesWhatAWholeReadGives) {
         ++i;
     }
     EXPECT_EQ(i, whole.size());
-    EXPECT_EQ(whole.size(), 11);
+    EXPECT_EQ(whole.size(), 18);
 }
 
 TEST_F(SearchTest, AChainThatRunsInACircleIsReported) {

@@ -1,9 +1,11 @@
 #include "geometry/terrain/contour_slicing.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <deque>
-#include <ranges>
+#include <numeric>
+#include <utility>
 
 #include "geometry/plan/distance.h"
 
@@ -29,10 +31,30 @@ std::int64_t Cell(double value, double size) { return std::llround(std::floor(va
 
 }  // namespace
 
-std::size_t ContourLevels::KeyHash::operator()(const Key& key) const {
-    std::size_t hash = 0;
-    for (const std::int64_t part : key) hash = hash * 1000003 ^ std::hash<std::int64_t>{}(part);
-    return hash;
+std::optional<int> ContourLevels::SegmentIndex::FindOrAdd(const Key& key, int segment) {
+    if (2 * (held_ + 1) > slots_.size()) Grow();
+    Slot& slot = SlotOf(key);
+    if (slot.segment >= 0) return slot.segment;
+    slot = {key, segment};
+    ++held_;
+    return std::nullopt;
+}
+
+ContourLevels::SegmentIndex::Slot& ContourLevels::SegmentIndex::SlotOf(const Key& key) {
+    std::uint64_t hash = 0;
+    for (const std::int64_t part : key) hash = (hash ^ static_cast<std::uint64_t>(part)) * 0x9E3779B97F4A7C15;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash >> shift_;; at = (at + 1) & mask) {
+        if (slots_[at].segment < 0 || slots_[at].key == key) return slots_[at];
+    }
+}
+
+void ContourLevels::SegmentIndex::Grow() {
+    std::vector<Slot> held = std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(2 * slots_.size(), 16)));
+    shift_ = 64 - std::countr_zero(slots_.size());
+    for (const Slot& slot : held) {
+        if (slot.segment >= 0) SlotOf(slot.key) = slot;
+    }
 }
 
 double LevelAtOrBelow(double height, double base, double increment) {
@@ -95,46 +117,59 @@ void ContourLevels::AddSegment(Point a, Point b) {
     const Point low = swap ? b : a;
     const Point high = swap ? a : b;
     const Key key{Cell(low.x, KeyCell), Cell(low.y, KeyCell), Cell(high.x, KeyCell), Cell(high.y, KeyCell)};
-    auto& seen = seen_[found];
-    for (auto [at, end] = seen.equal_range(key); at != end; ++at) {
-        const auto& held = level.segments[at->second];
+    if (const auto first = seen_[found].FindOrAdd(key, static_cast<int>(level.segments.size()))) {
+        const auto& held = level.segments[*first];
         if ((Coincide(held[0], a) && Coincide(held[1], b)) || (Coincide(held[0], b) && Coincide(held[1], a))) return;
     }
-    seen.emplace(key, static_cast<int>(level.segments.size()));
     level.segments.push_back({a, b});
 }
 
-// The ends of the segments lie in a grid of the join tolerance, so that each end meets only its neighbours. They are
-// kept in one sorted row rather than a table of lists, which would take a block of memory for each cell.
+// The ends of the segments lie in a grid of the join tolerance, so that each end meets only its neighbours. The cells
+// are hashed into buckets, and the ends are kept in one row, bucket after bucket: a cell's ends are found in one short
+// run, without a block of memory for each cell, and without a sort or a search that a larger terrain would make longer.
 std::vector<ContourLine> ChainContours(const ContourLevel& level) {
     const auto& segments = level.segments;
     const int count = static_cast<int>(segments.size());
     std::vector<bool> used(count, false);
-    using CellKey = std::pair<std::int64_t, std::int64_t>;  // by x, then y
+    using CellKey = std::pair<std::int64_t, std::int64_t>;  // of x, and of y
     struct CellEnd {
         CellKey cell;
         int end;  // segment * 2 + end
     };
-    std::vector<CellEnd> ends;
-    ends.reserve(2 * static_cast<std::size_t>(count));
-    for (int s = 0; s < count; ++s) {
-        for (int e = 0; e < 2; ++e)
-            ends.push_back({{Cell(segments[s][e].x, JoinTolerance), Cell(segments[s][e].y, JoinTolerance)}, s * 2 + e});
+    const auto cellOf = [](Point p) { return CellKey{Cell(p.x, JoinTolerance), Cell(p.y, JoinTolerance)}; };
+    // Ends that meet lie in one cell, mostly two to a cell: a bucket for every segment keeps the runs short.
+    const std::size_t buckets = std::bit_ceil(static_cast<std::size_t>(count) + 1);
+    const auto bucketOf = [mask = buckets - 1](const CellKey& cell) {
+        const auto x = static_cast<std::uint64_t>(cell.first), y = static_cast<std::uint64_t>(cell.second);
+        return static_cast<std::size_t>(((x * 0x9E3779B97F4A7C15) ^ (y * 0xC2B2AE3D27D4EB4F)) >> 32) & mask;
+    };
+    const int endCount = 2 * count;
+    // Each bucket's count of ends, summed into where it ends; the ends then go in from the last, so that each bucket
+    // holds its ends in the order of their number and `bucketStart` comes to say where each bucket starts.
+    std::vector<std::uint32_t> bucketStart(buckets + 1, 0);
+    for (int e = 0; e < endCount; ++e) ++bucketStart[bucketOf(cellOf(segments[e / 2][e % 2]))];
+    std::partial_sum(bucketStart.begin(), bucketStart.end(), bucketStart.begin());
+    std::vector<CellEnd> byBucket(endCount);
+    for (int e = endCount - 1; e >= 0; --e) {
+        const CellKey cell = cellOf(segments[e / 2][e % 2]);
+        byBucket[--bucketStart[bucketOf(cell)]] = {cell, e};
     }
-    std::ranges::sort(ends, {}, [](const CellEnd& at) { return std::pair(at.cell, at.end); });
-    // The highest numbered free segment with an end that joins the point, and which of its ends that is. The three
-    // cells of a column of the neighbourhood lie together in the row, each with its ends in the order of their number.
+    // The highest numbered free segment with an end that joins the point, and which of its ends that is. The cells of
+    // the neighbourhood are searched column by column, from the lowest; a segment with both ends near the point gives
+    // the end that comes first in that order.
     const auto joining = [&](Point p) -> std::pair<int, int> {
-        const std::int64_t cx = Cell(p.x, JoinTolerance);
-        const std::int64_t cy = Cell(p.y, JoinTolerance);
+        const auto [cx, cy] = cellOf(p);
         std::pair<int, int> best{-1, 0};
         for (std::int64_t dx = -1; dx <= 1; ++dx) {
-            const auto first = std::ranges::lower_bound(ends, CellKey{cx + dx, cy - 1}, {}, &CellEnd::cell);
-            const auto last = std::ranges::upper_bound(first, ends.end(), CellKey{cx + dx, cy + 1}, {}, &CellEnd::cell);
-            for (const CellEnd& at : std::ranges::subrange(first, last)) {
-                const int s = at.end / 2;
-                if (used[s] || s <= best.first || !Joins(segments[s][at.end % 2], p)) continue;
-                best = {s, at.end % 2};
+            for (std::int64_t dy = -1; dy <= 1; ++dy) {
+                const CellKey cell{cx + dx, cy + dy};
+                const std::size_t bucket = bucketOf(cell);
+                for (std::uint32_t i = bucketStart[bucket]; i < bucketStart[bucket + 1]; ++i) {
+                    const CellEnd& at = byBucket[i];
+                    const int s = at.end / 2;
+                    if (at.cell != cell || used[s] || s <= best.first || !Joins(segments[s][at.end % 2], p)) continue;
+                    best = {s, at.end % 2};
+                }
             }
         }
         return best;

@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "geometry/point.h"
@@ -28,13 +28,30 @@ public:
     const std::vector<ContourLevel>& Levels() const { return levels_; }
 
 private:
-    using Key = std::array<std::int64_t, 4>;
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
+    using Key = std::array<std::int64_t, 4>;  // the cells of a segment's ends, the lower first
+
+    // A level's segments by where they lie: the number of the first segment with each key, in one table of slots
+    // that doubles when half full, probed from the slot that the key hashes to.
+    class SegmentIndex {
+    public:
+        // The segment that holds the key already, or none after the key was given to `segment`.
+        std::optional<int> FindOrAdd(const Key& key, int segment);
+
+    private:
+        struct Slot {
+            Key key;
+            int segment = -1;  // none: the slot is free
+        };
+        Slot& SlotOf(const Key& key);
+        void Grow();
+
+        std::vector<Slot> slots_;
+        int shift_ = 64;  // the bits of a hash that are dropped to give a slot
+        std::size_t held_ = 0;
     };
 
     std::vector<ContourLevel> levels_;
-    std::vector<std::unordered_map<Key, int, KeyHash>> seen_;  // for each level, its segments by where they lie
+    std::vector<SegmentIndex> seen_;  // for each level
     int lastLevel_ = -1;
 };
 

@@ -140,14 +140,18 @@ void TDrawingStore::CloseDrawingStore(Closing how) {
     heads = {};
 }
 
-std::vector<std::byte> TDrawingStore::Image() {
-    std::vector<std::byte> bytes;
-    bytes.reserve(pages_.size() * PageSize);
+void TDrawingStore::WriteImage(FunctionRef<void(std::span<const std::byte>)> write) {
     for (int page = 0; page < PageCount(); ++page) {
         PageImage& image = FrameAt({page, 0}).image;
         StampPageHeader(image, page, pages_[page].blocks);
-        bytes.insert(bytes.end(), BytesOf(image).begin(), BytesOf(image).end());
+        write(BytesOf(image));
     }
+}
+
+std::vector<std::byte> TDrawingStore::Image() {
+    std::vector<std::byte> bytes;
+    bytes.reserve(pages_.size() * PageSize);
+    WriteImage([&bytes](std::span<const std::byte> page) { bytes.insert(bytes.end(), page.begin(), page.end()); });
     return bytes;
 }
 

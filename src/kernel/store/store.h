@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/function_ref.h"
 #include "base/result.h"
 #include "base/scoped.h"
 #include "kernel/store/block.h"
@@ -104,8 +105,9 @@ public:
     void FlushDirtyPages();
     // A store whose flush fails stays open.
     void CloseDrawingStore(Closing how);
-    // The whole file, as a flush would leave it.
-    std::vector<std::byte> Image();
+    // The whole file, as a flush would leave it, handed over a page at a time: a writer need not hold all of it.
+    void WriteImage(FunctionRef<void(std::span<const std::byte>)> write);
+    std::vector<std::byte> Image();  // all at once
 
     // Whether the address could be a block's; it need not lie in the file.
     bool IsValidAddr(lgl_addr address) const {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <deque>
 #include <random>
+#include <set>
 
 #include "geometry/terrain/contour_slicing.h"
 #include "geometry/terrain/triangulation.h"
@@ -89,6 +92,26 @@ TEST(ContourSlicing, CutsATriangleAtEveryLevelBetweenItsLowestAndHighestCorner) 
     EXPECT_FALSE(levels.SliceTriangle(std::vector<Point>{{0, 0}, {1, 1}}, 0, 1));
 }
 
+TEST(ContourSlicing, KeepsEachEdgeOfAFlatTerrainOnceWhicheverTriangleGaveItFirst) {
+    // Squares of two triangles on one level: every edge inside is given by both triangles beside it, the diagonals
+    // the other way round.
+    constexpr int Side = 20;
+    ContourLevels levels;
+    const auto at = [](int i, int j) { return Point{i * 10.0, j * 10.0, 3}; };
+    for (int i = 0; i < Side; ++i) {
+        for (int j = 0; j < Side; ++j) {
+            levels.SliceTriangle(std::vector<Point>{at(i, j), at(i + 1, j), at(i + 1, j + 1)}, 0, 1);
+            levels.SliceTriangle(std::vector<Point>{at(i + 1, j + 1), at(i, j + 1), at(i, j)}, 0, 1);
+        }
+    }
+    ASSERT_THAT(levels.Levels(), SizeIs(1));
+    const auto& segments = levels.Levels()[0].segments;
+    EXPECT_THAT(segments, SizeIs(2 * Side * (Side + 1) + Side * Side));
+    std::set<std::pair<std::pair<double, double>, std::pair<double, double>>> edges;
+    for (const auto& [a, b] : segments) edges.insert(std::minmax(std::pair(a.x, a.y), std::pair(b.x, b.y)));
+    EXPECT_EQ(edges.size(), segments.size());
+}
+
 TEST(ContourSlicing, ChainsTheSegmentsOfALevelIntoLinesAndClosesRings) {
     // A pyramid of four triangles, cut at half its height, and a ridge cut into an open line.
     ContourLevels levels;
@@ -123,6 +146,71 @@ TEST(ContourSlicing, JoinsEndsAcrossTheEdgesOfItsGridAndTakesTheHighestNumberedS
     EXPECT_EQ(lines[1].points, (std::vector<Point>{{1, 1, 1}, {1, 0.05, 1}, {2, 0, 1}}));
     EXPECT_EQ(lines[2].points, (std::vector<Point>{{0.95, 0, 1}, {0, 0, 1}}));
     for (const ContourLine& line : lines) EXPECT_FALSE(line.closed);
+}
+
+// What the chaining must come to: each line begun from the highest numbered segment left, and grown at its front, or
+// else at its back, by the highest numbered free segment with an end within 0.1 of it in x, y and distance.
+std::vector<ContourLine> ChainBySearchingEverySegment(const ContourLevel& level) {
+    const auto& segments = level.segments;
+    std::vector<bool> used(segments.size(), false);
+    const auto joining = [&](Point p) -> std::pair<int, int> {
+        for (int s = static_cast<int>(segments.size()) - 1; s >= 0; --s) {
+            for (int end = 0; end < 2 && !used[s]; ++end) {
+                const Point q = segments[s][end];
+                const double dx = q.x - p.x, dy = q.y - p.y;
+                if (std::abs(dx) <= 0.1 && std::abs(dy) <= 0.1 && dx * dx + dy * dy <= 0.01) return {s, end};
+            }
+        }
+        return {-1, 0};
+    };
+    std::vector<ContourLine> lines;
+    for (int last = static_cast<int>(segments.size()) - 1; last >= 0; --last) {
+        if (used[last]) continue;
+        used[last] = true;
+        std::deque<Point> chain{segments[last][0], segments[last][1]};
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (const bool front : {true, false}) {
+                const auto [s, end] = joining(front ? chain.front() : chain.back());
+                if (s < 0) continue;
+                used[s] = true;
+                front ? chain.push_front(segments[s][1 - end]) : chain.push_back(segments[s][1 - end]);
+                joined = true;
+                break;
+            }
+        }
+        ContourLine line;
+        const Point a = chain.front(), b = chain.back();
+        if (std::abs(a.x - b.x) <= 0.1 && std::abs(a.y - b.y) <= 0.1 &&
+            (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) <= 0.01) {
+            chain.pop_back();
+            line.closed = true;
+        }
+        line.points.assign(chain.rbegin(), chain.rend());
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+TEST(ContourSlicing, ChainsAManySegmentedLevelAsASearchOfEverySegmentWould) {
+    // Segments longer than the join tolerance strewn over a few tenths, so that most ends have neighbours in the cells
+    // around them, on both sides of zero.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> across(-1.5, 1.5), length(0.21, 0.3), turn(0, 6.283);
+    ContourLevel level{1, {}};
+    for (int i = 0; i < 1500; ++i) {
+        const Point a{across(random), across(random), 1};
+        const double l = length(random), t = turn(random);
+        level.segments.push_back({a, Point{a.x + l * std::cos(t), a.y + l * std::sin(t), 1}});
+    }
+    const std::vector<ContourLine> lines = ChainContours(level);
+    const std::vector<ContourLine> expected = ChainBySearchingEverySegment(level);
+    ASSERT_EQ(lines.size(), expected.size());
+    EXPECT_LT(lines.size(), level.segments.size() / 2);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].points, expected[i].points) << "line " << i;
+        EXPECT_EQ(lines[i].closed, expected[i].closed) << "line " << i;
+    }
 }
 
 TEST(ContourSlicing, FindsTheHighestLevelNotAboveAHeight) {

@@ -17,7 +17,7 @@ std::optional<lgl_addr> StoreFileTables(Drawing& file) {
 WriteOutcome SaveWithHeader(TDrawingStore& store, std::span<const std::byte> header, const FilePath& name) {
     std::ranges::copy(header, &store.HeaderPage(ForWriting)[FileHeaderOffset]);
     SafeWriter writer(name);
-    writer.Write(store.Image());
+    store.WriteImage([&writer](std::span<const std::byte> page) { writer.Write(page); });
     if (writer.Commit()) return WriteOutcome::Written;
     wrterr(GetMsg(msg::CannotCreateFile) + name.native());
     return WriteOutcome::CannotCreate;

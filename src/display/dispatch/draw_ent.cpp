@@ -277,9 +277,9 @@ void draw_ent(const DrawContext& context, const TEntityRec& ent, Listing listing
 }
 
 void DrawEntityAttribs(const DrawContext& context, Drawing& drawing, lgl_addr firstAttribute) {
-    for (const TAttribRec& attribute : Attributes(drawing, firstAttribute)) {
+    ForEachVisibleAttrib(drawing, firstAttribute, [&](const TAttribRec& attribute) {
         if (const auto text = AttribToTextEntity(drawing, attribute)) draw_ent(context, *text);
-    }
+    });
 }
 
 TopLevelRun::TopLevelRun(DrawPipe& pipe, DrawMode mode, Listing listing)

@@ -234,6 +234,25 @@ std::optional<ShortString<255>> DbFindAttribText(Drawing& drawing, lgl_addr firs
         });
 }
 
+void ForEachVisibleAttrib(Drawing& drawing, lgl_addr first, FunctionRef<void(const TAttribRec&)> visit) {
+    TDrawingStore& store = drawing.Store();
+    ChainGuard guard(store);
+    for (lgl_addr at = first; at;) {
+        guard.Visit(at);
+        if (!store.IsAllocated(at)) return;
+        BlockReader reader(store, at);
+        AttribHead head;
+        LayoutHead(reader, head);
+        // A record whose blocks break off is not shown, though its head says it is.
+        if (head.visible) {
+            if (const std::optional<TAttribRec> attribute = DbGetAttrib(drawing, at); attribute->visible) {
+                visit(*attribute);
+            }
+        }
+        at = head.next;
+    }
+}
+
 bool AtrWrite(TAttribRec& attribute) {
     TDrawingStore& store = attribute.drawing->Store();
     if (!store.IsAllocated(attribute.addr)) return false;

@@ -26,6 +26,10 @@ std::optional<TAttribRec> DbFindAttrib(Drawing& drawing, lgl_addr first,
 // for its font so.
 std::optional<ShortString<255>> DbFindAttribText(Drawing& drawing, lgl_addr first, std::string_view name);
 
+// The attributes of the chain from `first` that are shown, each read whole, in the order and up to the end of a walk of
+// DbGetAttrib; the heads alone of the others are read.
+void ForEachVisibleAttrib(Drawing& drawing, lgl_addr first, FunctionRef<void(const TAttribRec&)> visit);
+
 // Writes the record over the stored attribute, which stays where it is in its chain whatever links the record holds.
 // False, with the attribute as it was, when it cannot grow.
 bool AtrWrite(TAttribRec& attribute);

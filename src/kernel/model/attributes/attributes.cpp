@@ -39,6 +39,11 @@ bool TryToCopy(const TAttribRec& attribute, AttribOwner target, SameName sameNam
     }
 }
 
+// None for an attribute that holds no text.
+std::span<const std::byte> BytesHeld(const TAttribRec& attribute) {
+    return std::as_bytes(std::span(IsTextKind(attribute.kind) ? attribute.text.view() : ""));
+}
+
 }  // namespace
 
 AttribChain::AttribChain(Drawing& system) : AttribChain(system, system.Store().heads.systemAttributes.first) {}
@@ -164,14 +169,17 @@ bool PutAtrBytes(AttribOwner owner, std::string_view name, std::span<const std::
 std::optional<std::vector<std::byte>> GetAtrBytes(AttribChain owner, std::string_view name) {
     const std::optional<TAttribRec> attribute = AtrFindInChain(owner, AttribName(name));
     if (!attribute) return std::nullopt;
-    const auto bytes = std::as_bytes(std::span(IsTextKind(attribute->kind) ? attribute->text.view() : ""));
+    const std::span<const std::byte> bytes = BytesHeld(*attribute);
     return std::vector(bytes.begin(), bytes.end());
 }
 
+// Copied straight from the record, without the vector: every hatch that is drawn reads its definition so.
 bool GetAtrBytes(AttribChain owner, std::string_view name, std::span<std::byte> buffer) {
-    const auto bytes = GetAtrBytes(owner, name);
-    if (bytes) std::copy_n(bytes->begin(), std::min(bytes->size(), buffer.size()), buffer.begin());
-    return bytes.has_value();
+    const std::optional<TAttribRec> attribute = AtrFindInChain(owner, AttribName(name));
+    if (!attribute) return false;
+    const std::span<const std::byte> bytes = BytesHeld(*attribute);
+    std::copy_n(bytes.begin(), std::min(bytes.size(), buffer.size()), buffer.begin());
+    return true;
 }
 
 }  // namespace zk

@@ -59,6 +59,8 @@ public:
         const Point tickHalf = dim_.dimtic == Terminator::Tick
                                    ? sincos(frame_.TerminatorRadius() * std::numbers::sqrt2, frame_.lineAngle + Pi / 4)
                                    : Point{};
+        // Room for a tick at each end at once, rather than room for one and then again for two.
+        if (dim_.dimtic == Terminator::Tick) layout_.ticks.reserve(ends_.size());
         for (const End& end : ends_) {
             if (end.hasLine && frame_.HasTerminators()) DrawTerminator(end, tickHalf);
             if (end.hasExtension) DrawExtension(end);

@@ -50,9 +50,12 @@ private:
         return role == DimensionRole::Text ? dim_.dimtxtclr : dim_.dimticclr;
     }
 
+    // The blank is formed where it stays: a record is too large to be formed elsewhere and copied for each dimension.
     struct Room {
+        Room(Drawing& drawing, EntityKind kind) : part{DbInitEntity(drawing, kind)} {}
+
         GeneratedPart part;
-        std::uint8_t blankWeight;
+        std::uint8_t blankWeight = 0;
     };
 
     Room& RoomFor(EntityKind kind) {
@@ -61,7 +64,7 @@ private:
             if (room && room->part.ent.kind == kind) return *room;
             if (!room && !free) free = &room;
         }
-        Room& room = free->emplace(Room{.part = {DbInitEntity(*dimension_.drawing, kind)}});
+        Room& room = free->emplace(*dimension_.drawing, kind);
         TEntityRec& blank = room.part.ent;
         SetEntityStyle(style_, blank);
         blank.layer = dimension_.layer;

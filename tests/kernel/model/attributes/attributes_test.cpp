@@ -162,6 +162,35 @@ TEST_F(AttributesTest, AnAttributeIsFoundByNameAsAWalkOfWholeRecordsFindsIt) {
     EXPECT_EQ(AtrFindInChain({*drawing, chain.first}, "font")->addr, font);
 }
 
+// The reference reads every record whole.
+TEST_F(AttributesTest, TheVisibleAttributesAreThoseThatAWalkOfWholeRecordsShows) {
+    ChainEnds chain;
+    for (const auto& [name, visible] :
+         {std::pair{"a", true}, {"hidden", false}, {"broken", true}, {"b", true}, {"c", true}, {"beyond", true}}) {
+        TAttribRec attribute = TextAttrib(name, std::string(60, 'x'));
+        attribute.visible = visible;
+        attribute.display = {{1, 2, 3}, 4, 5, 6, 7};
+        EXPECT_TRUE(StoreAttribAfter(*drawing, chain, chain.last, attribute));
+    }
+    const auto addressOf = [&](std::string_view name) { return AtrFindInChain({*drawing, chain.first}, name)->addr; };
+    // One record breaks off after its head, and the chain runs into a block that is not in use after "c".
+    Store().GetBlockPtr(addressOf("broken"), ForWriting)->next = {};
+    Store().GetBlockPtr(addressOf("c"), ForWriting)->Put(8, lgl_addr{Store().PageCount() + 1, 0});
+
+    std::vector<std::string> whole;
+    for (const TAttribRec& attribute : Attributes({*drawing, chain.first})) {
+        if (attribute.visible) whole.push_back(attribute.name.str() + "=" + attribute.text.str());
+    }
+    std::vector<std::string> visible;
+    ForEachVisibleAttrib(*drawing, chain.first, [&](const TAttribRec& attribute) {
+        EXPECT_EQ(attribute.display, (AttribDisplay{{1, 2, 3}, 4, 5, 6, 7}));
+        visible.push_back(attribute.name.str() + "=" + attribute.text.str());
+    });
+    EXPECT_EQ(visible, whole);
+    EXPECT_THAT(visible,
+                ElementsAre("a=" + std::string(60, 'x'), "b=" + std::string(60, 'x'), "c=" + std::string(60, 'x')));
+}
+
 TEST_F(AttributesTest, StaleRecordsCannotBreakTheChain) {
     TAttribRec first = Add(TextAttrib("a", "short"));
     const TAttribRec second = Add(IntegerAttrib("b", 2));

@@ -141,7 +141,8 @@ public:
 
 private:
     using Groups = std::vector<DxfGroup>;
-    using Into = std::function<void(DxfInEntity&&)>;
+    // Told that an entity has just been read into the back of the list, from which it may take it again.
+    using Read = std::function<void()>;
 
     // The next group; at the end of the file an Error, since a section is open.
     Result<DxfGroup> Need() {
@@ -180,8 +181,11 @@ private:
     Result<> SkipSection();
     // Reads entities until a code 0 with one of the names that end the list, which is left to be read. What waits to be
     // handed on is handed on before it returns, whatever it returns.
-    Result<> ReadEntities(const Into& into, std::initializer_list<std::string_view> ends);
-    Result<> ReadEntityList(const Into& into, std::initializer_list<std::string_view> ends);
+    Result<> ReadEntities(std::vector<DxfInEntity>& into, const Read& read,
+                          std::initializer_list<std::string_view> ends);
+    // Each entity is made where it is kept, at the back of `into`, rather than made apart and moved there.
+    Result<> ReadEntityList(std::vector<DxfInEntity>& into, const Read& read,
+                            std::initializer_list<std::string_view> ends);
     Result<> ReadFollowers(DxfInEntity& entity);
     // The entities of the section, read on a thread of their own while this one hands them on, up to the first that
     // must wait; from there on as ReadEntities reads them.
@@ -191,6 +195,11 @@ private:
     void ResolveClips(std::vector<DxfInEntity>& entities);
     // Hands on an entity of model or paper space, or keeps it, and all after it, until the file is read.
     void Deliver(DxfInEntity&& entity);
+    // The same for the entity just read into the back of the batch.
+    void DeliverRead();
+    Result<> ReadAndDeliverEntities() {
+        return ReadEntities(batch_, [this] { DeliverRead(); }, {"ENDSEC"});
+    }
     bool MustWait(const DxfInEntity& entity) const;
     void HandOnBatch();
     void DeliverWaiting();
@@ -274,7 +283,7 @@ Result<> Reader::ReadSections(bool stopAtEntities) {
                 atEntities_ = true;
                 return {};
             }
-            read = ReadEntities([this](DxfInEntity&& entity) { Deliver(std::move(entity)); }, {"ENDSEC"});
+            read = ReadAndDeliverEntities();
         } else if (name == "OBJECTS") {
             read = ReadObjects();
         } else {
@@ -329,6 +338,17 @@ void Reader::Deliver(DxfInEntity&& entity) {
     if (batch_.size() == BatchSize) HandOnBatch();
 }
 
+void Reader::DeliverRead() {
+    waiting_ = waiting_ || MustWait(batch_.back());
+    if (waiting_) {
+        DxfInEntity entity = std::move(batch_.back());
+        batch_.pop_back();
+        Deliver(std::move(entity));
+        return;
+    }
+    if (batch_.size() == BatchSize) HandOnBatch();
+}
+
 void Reader::HandOnBatch() {
     for (const DxfInEntity& entity : batch_) {
         (*take_)(entity);
@@ -358,7 +378,7 @@ Result<> Reader::ReadEntitiesAhead() {
         reading = std::thread([this] { ReadAhead(); });
     } catch (const std::system_error&) {
         ahead_ = nullptr;  // without a thread to spare, the entities are read here
-        return ReadEntities([this](DxfInEntity&& entity) { Deliver(std::move(entity)); }, {"ENDSEC"});
+        return ReadAndDeliverEntities();
     }
     const Finally joined([&] {
         ahead.pipeline.Stop();
@@ -385,7 +405,7 @@ Result<> Reader::ReadEntitiesAhead() {
     if (!ahead.waiting) return {};
     Deliver(std::move(*ahead.waiting));
     if (result_.stopped) return {};
-    return ReadEntities([this](DxfInEntity&& entity) { Deliver(std::move(entity)); }, {"ENDSEC"});
+    return ReadAndDeliverEntities();
 }
 
 // On the thread that reads ahead.
@@ -400,18 +420,17 @@ void Reader::ReadAhead() {
         batch = {ahead.pipeline.Spare()};
         batchSize = AheadBatchSize;
     };
+    const auto read = [&] {
+        if (MustWait(batch.entities.back())) {
+            ahead.waiting = std::move(batch.entities.back());
+            batch.entities.pop_back();
+            ahead.handedOver = true;
+            return;
+        }
+        if (batch.entities.size() == batchSize) put();
+    };
     try {
-        ahead.read = ReadEntityList(
-            [&](DxfInEntity&& entity) {
-                if (MustWait(entity)) {
-                    ahead.waiting = std::move(entity);
-                    ahead.handedOver = true;
-                    return;
-                }
-                batch.entities.push_back(std::move(entity));
-                if (batch.entities.size() == batchSize) put();
-            },
-            {"ENDSEC"});
+        ahead.read = ReadEntityList(batch.entities, read, {"ENDSEC"});
         if (!batch.entities.empty()) put();
     } catch (...) {
         ahead.thrown = std::current_exception();
@@ -596,12 +615,12 @@ Result<> Reader::ReadBlocks() {
             default: break;
             }
         }
-        const auto into = [&](DxfInEntity&& entity) {
+        const auto read = [&] {
             // A symbol is made of a block when an insert first meets it, which may be before its clips are read.
-            waiting_ = waiting_ || NeedsLaterSection(entity);
-            block.entities.push_back(std::move(entity));
+            waiting_ = waiting_ || NeedsLaterSection(block.entities.back());
         };
-        if (auto read = ReadEntities(into, {"ENDBLK", "ENDSEC"}); !read) return read.error();
+        if (auto entities = ReadEntities(block.entities, read, {"ENDBLK", "ENDSEC"}); !entities)
+            return entities.error();
         if (result_.stopped) return {};
         auto end = Need();
         if (!end) return end.error();
@@ -660,13 +679,24 @@ void Reader::ResolveClips(std::vector<DxfInEntity>& entities) {
     }
 }
 
-Result<> Reader::ReadEntities(const Into& into, std::initializer_list<std::string_view> ends) {
-    Result<> read = ReadEntityList(into, ends);
+Result<> Reader::ReadEntities(std::vector<DxfInEntity>& into, const Read& read,
+                              std::initializer_list<std::string_view> ends) {
+    Result<> entities = ReadEntityList(into, read, ends);
     if (take_) HandOnBatch();
-    return read;
+    return entities;
 }
 
-Result<> Reader::ReadEntityList(const Into& into, std::initializer_list<std::string_view> ends) {
+// What an entity is made of, converted to it where the entity is placed: the place's emplace_back makes it there, with
+// its common part read straight into it.
+struct EntityToRead {
+    DxfGroups body;
+    const DxfTextDecoder& decoder;
+    DxfInShape& shape;
+    operator DxfInEntity() const { return DxfInEntity{ReadCommon(body, decoder), std::move(shape)}; }
+};
+
+Result<> Reader::ReadEntityList(std::vector<DxfInEntity>& into, const Read& read,
+                                std::initializer_list<std::string_view> ends) {
     for (;;) {
         if (!KeepGoing()) return {};
         auto head = Need();
@@ -685,11 +715,14 @@ Result<> Reader::ReadEntityList(const Into& into, std::initializer_list<std::str
                 ++(ahead_ ? ahead_->skipped : result_.file.skipped)[std::string(head->text)];
             continue;
         }
-        DxfInEntity entity{ReadCommon(**body, decoder_), std::move(*shape)};
+        DxfInEntity& entity = into.emplace_back(EntityToRead{**body, decoder_, *shape});
         entity.common.line = head->line;
         if (auto* insert = std::get_if<DxfInInsert>(&entity.shape)) insert->dictionary = ExtensionDictionary(**body);
-        if (auto followers = ReadFollowers(entity); !followers) return followers.error();
-        into(std::move(entity));
+        if (auto followers = ReadFollowers(entity); !followers) {
+            into.pop_back();  // as it was before the entity
+            return followers.error();
+        }
+        read();
     }
 }
 

@@ -447,20 +447,38 @@ TEST(DxfStreamReader, HandsOnEachEntityAsItIsReadUnlessItNeedsALaterSection) {
                 ElementsAre(Handed{Line, false, 0}, Handed{MLine, false, 1}, Handed{Line, false, 1}));
 }
 
-// Damage ends the reading, but every entity before it has been handed on.
+// Damage ends the reading, but every entity before it has been handed on, and none that it cut short: neither one whose
+// own groups it lies in, nor a polyline whose vertices it lies in.
 TEST(DxfStreamReader, HandsOnWhatCameBeforeTheDamage) {
+    struct Damage {
+        std::string tail;
+        std::string_view where;
+    };
+    const Damage damages[] = {
+        {"0\nPOINT\n10\nten\n", "line 608: a value is not a number"},
+        {"0\nPOLYLINE\n10\n0\n20\n0\n0\nVERTEX\n10\nten\n", "line 614: a value is not a number"},
+    };
     std::string bytes = "0\nSECTION\n2\nENTITIES\n";
     for (int i = 0; i < 100; ++i) bytes += "0\nPOINT\n10\n" + std::to_string(i) + "\n20\n0\n";
-    DxfStreamReader reader(bytes + "0\nPOINT\n10\nten\n");
-    ASSERT_TRUE(reader.ReadDefinitions());
-    std::vector<double> handed;
-    const Result<> read = reader.ReadEntities(
-        [&](const DxfInEntity& entity) { handed.push_back(std::get<DxfInPoint>(entity.shape).position.x); });
-    ASSERT_FALSE(read);
-    EXPECT_THAT(read.error().text, HasSubstr("line 608: a value is not a number"));
-    ASSERT_EQ(handed.size(), 100u);
-    EXPECT_EQ(handed.back(), 99);
-    EXPECT_EQ(reader.Entities(), 100);
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.where);
+        DxfStreamReader reader(bytes + damage.tail);
+        ASSERT_TRUE(reader.ReadDefinitions());
+        std::vector<double> handed;
+        int others = 0;
+        const Result<> read = reader.ReadEntities([&](const DxfInEntity& entity) {
+            if (const auto* point = std::get_if<DxfInPoint>(&entity.shape))
+                handed.push_back(point->position.x);
+            else
+                ++others;
+        });
+        ASSERT_FALSE(read);
+        EXPECT_THAT(read.error().text, HasSubstr(damage.where));
+        ASSERT_EQ(handed.size(), 100u);
+        EXPECT_EQ(handed.back(), 99);
+        EXPECT_EQ(others, 0);
+        EXPECT_EQ(reader.Entities(), 100);
+    }
 }
 
 // However many entities a file holds, they pass in its order, and the reader says how far it has come as it goes.

@@ -4,6 +4,7 @@
 
 #include "arch/network/edge_network.h"
 #include "arch/walls/wall_entities.h"
+#include "base/scoped.h"
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/model/extents/deferred_extents.h"
 #include "kernel/model/views/view.h"
@@ -137,15 +138,18 @@ void TZKWalls::BuildGeometry() {
         edges = Edges();
     }
     AddWallEntities(*this, edges);
+    if (builtAmong_) LetGo(*std::exchange(builtAmong_, std::nullopt));
     builtAmong_ = SurroundingsOf(*this, edges);
 }
 
 // What it generated is moved where it stands only when a rebuild would give the same: the texture origin that the 3D
 // entities carry stays where it was.
 bool TZKWalls::FollowRetired() {
-    const std::optional<WallSurroundings> built = std::exchange(builtAmong_, std::nullopt);
+    std::optional<WallSurroundings> built = std::exchange(builtAmong_, std::nullopt);
+    if (!built) return false;
+    const Finally letGo([&built] { LetGo(std::move(*built)); });
     PrivateLayer& geometry = Geometry();
-    if (!built || geometry.Count() == 0 || geometry.textureOrigin) return false;
+    if (geometry.Count() == 0 || geometry.textureOrigin) return false;
     WallSurroundings now = SurroundingsOf(*this);
     const std::optional<Point> by = CommonMove(now, *built);
     if (!by) return false;

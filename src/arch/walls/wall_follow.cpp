@@ -110,6 +110,13 @@ bool MovePolyline(TEntityRec& ent, Point by) {
     return MovedExactly(ent.polyline.baseZ, by.z) & MovedExactly(ent.polyline.heightZ, by.z);
 }
 
+// The lists of the surroundings that were last let go of, for the next to fill: a move follows thousands of walls, and
+// each follow lets go of those it was built among. A call within a call finds none, and takes its own.
+WallSurroundings& Spare() {
+    thread_local WallSurroundings spare;
+    return spare;
+}
+
 }  // namespace
 
 WallSurroundings SurroundingsOf(TZKWalls& wall) {
@@ -120,6 +127,12 @@ WallSurroundings SurroundingsOf(TZKWalls& wall) {
 
 WallSurroundings SurroundingsOf(TZKWalls& wall, const TArchEdgeList& edges) {
     WallSurroundings seen;
+    seen.edges = std::move(Spare().edges);
+    seen.links = std::move(Spare().links);
+    seen.members = std::move(Spare().members);
+    seen.edges.clear();
+    seen.links.clear();
+    seen.members.clear();
     const TWallStyleObj& style = wall.WallStyle();
     seen.style = &style;
     seen.lineCount = std::min(style.NLines(), TWallStyleObj::MostLines);
@@ -158,6 +171,13 @@ WallSurroundings SurroundingsOf(TZKWalls& wall, const TArchEdgeList& edges) {
     std::sort(seen.members.begin() + 1, seen.members.end(), byAddress);
     seen.members.erase(std::unique(seen.members.begin() + 1, seen.members.end(), sameObject), seen.members.end());
     return seen;
+}
+
+void LetGo(WallSurroundings&& surroundings) {
+    WallSurroundings& spare = Spare();
+    spare.edges = std::move(surroundings.edges);
+    spare.links = std::move(surroundings.links);
+    spare.members = std::move(surroundings.members);
 }
 
 std::optional<Point> CommonMove(const WallSurroundings& now, const WallSurroundings& built) {

@@ -50,6 +50,8 @@ struct WallSurroundings {
 // As the wall stands in the network now; the second is given the edges that the network lists for it.
 WallSurroundings SurroundingsOf(TZKWalls& wall);
 WallSurroundings SurroundingsOf(TZKWalls& wall, const TArchEdgeList& edges);
+// Surroundings no longer wanted: the next SurroundingsOf fills their lists again.
+void LetGo(WallSurroundings&& surroundings);
 
 // The vector by which the wall and every other member has moved once since it was built among them, with nothing else
 // changed, so that it now stands among them moved by it; nothing otherwise.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <ranges>
 
@@ -30,8 +31,21 @@ struct PanelCut {
 
 bool HasLength(const Segment& line) { return !Coincide(line.from, line.to); }
 
-// Negative amounts lengthen it.
+// Whether projecting each end by no distance towards the other gives it back to the bit: the projection adds a zero
+// to each coordinate, which turns a -0.0 into +0.0 unless the line runs on into the negatives from it, and a
+// coordinate whose difference to the other end's is not finite into NaN.
+bool ProjectsOntoItself(const Segment& line) {
+    const auto keeps = [](double from, double to) {
+        return std::isfinite(to - from) && !(from == 0 && std::signbit(from)) && !(to == 0 && std::signbit(to));
+    };
+    const auto& [from, to] = line;
+    return keeps(from.x, to.x) && keeps(from.y, to.y) && keeps(from.z, to.z);
+}
+
+// Negative amounts lengthen it. Most lines have no gap at either end, and come back as they are where that is what
+// the projection gives.
 Segment Shortened(const Segment& line, double atStart, double atFinish) {
+    if (atStart == 0 && atFinish == 0 && ProjectsOntoItself(line)) return line;
     const double length = distance2(line.from, line.to);
     atStart = std::min(atStart, length);
     atFinish = std::min(atFinish, length - atStart);

@@ -1,6 +1,9 @@
 // The faces of a wall around its openings, and a wall turned over.
 #include <fmt/format.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "arch/network/edge_network.h"
 #include "arch/objects/arch_object.h"
 #include "arch/openings/door.h"
@@ -112,6 +115,23 @@ TEST(WallShape, OutlinesGoRoundTheFacesThroughTheEndsTheyMiss) {
         EXPECT_EQ(shape.outlines[0].corners[0].z, 100);
         EXPECT_EQ(shape.outlines[1].corners[0].z, 0);
     }
+}
+
+// With no gap at the ends a plan line keeps its ends as the projection by no distance gives them: a -0.0 stays so
+// only where the line runs on into the negatives from it.
+TEST(WallShape, PlanLinesWithoutGapsKeepTheSignsOfTheirZeros) {
+    const WallPiece piece{.edge = {{{0, 0}, {0, 100}}},
+                          .lines = {{{-0.0, 0}, {-0.0, 100}}, {{-0.0, -0.0}, {-100, 50}}}};
+    const WallShape shape = ShapeWall({&piece, 1}, {.bottom = 0, .top = 100, .model = false});
+    ASSERT_EQ(shape.plan.size(), 2u);
+    const struct {
+        double value, expected;
+    } cases[] = {
+        {shape.plan[0].line.from.x, 0.0}, {shape.plan[0].line.to.x, 0.0},    {shape.plan[1].line.from.x, -0.0},
+        {shape.plan[1].line.from.y, 0.0}, {shape.plan[1].line.to.x, -100.0},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << expected;
 }
 
 class MirroredWall : public CommandTest {

@@ -568,14 +568,19 @@ void EdgeNetwork::MergeCollinearEdges(TZKArch& wall) {
     MergeNow(wall);
 }
 
+// A merge takes the second edge out of the wall's list, which stays where it is, and the next comes to its place.
 void EdgeNetwork::MergeNow(TZKArch& wall) {
+    TArchEdgeList* const list = lists_.Find(&wall);
+    if (!list) return;
     TArchEdge* current = nullptr;
-    for (TArchEdge* edge : EdgesOf(wall)) {
+    for (std::size_t place = 0; place < list->size();) {
+        TArchEdge* const edge = (*list)[place];
         if (edge->covered && edge->OpeningsOnEdge().empty()) SetCovered(*edge, false);
         if (current && SplitForNothing(*current, *edge)) {
             Merge(*current, *edge);
         } else {
             current = edge;
+            ++place;
         }
     }
 }
@@ -695,7 +700,7 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
                                 opening->WallStamp() == loose.host;
         if (!stillLoose) return false;
     }
-    // Each as it is found, which stays where it is while others come and go.
+    // Each as it is found, which stays where it is while others come and go, and then as it is put back.
     std::vector<TArchEdge*> found;
     found.reserve(kept.edges.size());
     for (const KeptEdges::EdgeChange& change : kept.edges) {
@@ -718,9 +723,11 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
         const KeptEdges::EdgeChange& change = kept.edges[i];
         if (!change.before) {
             if (found[i]) Forget(*found[i]);
+            found[i] = nullptr;
             continue;
         }
         TArchEdge& edge = found[i] ? *found[i] : Fresh(change.id);
+        found[i] = &edge;
         static_cast<EdgeShape&>(edge) = change.before->shape;
         edge.id = change.id;
         edge.owner = change.before->owner;
@@ -729,9 +736,10 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
         edge.links.clear();
     }
     // Every edge that a restored one was linked with is restored too, or was never touched and still is.
-    for (const KeptEdges::EdgeChange& change : kept.edges) {
+    for (std::size_t i = 0; i < kept.edges.size(); ++i) {
+        const KeptEdges::EdgeChange& change = kept.edges[i];
         if (!change.before) continue;
-        TArchEdge& edge = edges_.At(change.id);
+        TArchEdge& edge = *found[i];
         const auto links = std::span(kept.links).subspan(change.before->firstLink, change.before->linkCount);
         for (const EdgeId link : links) edge.links.push_back(&edges_.At(link));
     }

@@ -94,12 +94,18 @@ bool TZKEntityObj::SaveToEntity(TEntityRec& ent) {
     TDrawingStore& store = ent.drawing->Store();
 
     // The data chain belongs to the entity, so a copy without a header gets one of its own.
-    const lgl_addr oldData = ReadObjectHeader(store, ent.object.header).data;
+    ObjectHeader present;
+    const std::size_t presentBytes = ReadBlobInto(store, ent.object.header, WritableBytesOf(present));
     ObjectHeader stored = header_;
-    stored.data = oldData;
+    stored.data = present.data;
     if (!WriteBlobChain(store, stored.data, SerializeData())) return false;
+    // A move of many objects leaves most headers as they were, and writing one anew costs about as much as its data.
+    if (presentBytes == sizeof(ObjectHeader) && GetBlobLength(store, ent.object.header) == sizeof(ObjectHeader) &&
+        SameBytes(BytesOf(present), BytesOf(stored))) {
+        return true;
+    }
     if (WriteBlobChain(store, ent.object.header, BytesOf(stored))) return true;
-    if (!oldData) FreeBlockChain(store, stored.data);
+    if (!present.data) FreeBlockChain(store, stored.data);
     return false;
 }
 

@@ -1,6 +1,10 @@
 // The record of an entity or a void that was written anew.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "kernel/journal/entity_state.h"
 #include "kernel/journal/journal.h"
 #include "kernel/journal/records.h"
@@ -10,6 +14,7 @@
 #include "kernel/model/storage/entity_layout.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/store/chains.h"
+#include "kernel/store/streamable.h"
 
 namespace zk {
 namespace {
@@ -141,15 +146,58 @@ std::optional<TEntityRec> StoredVersion(Drawing& drawing, lgl_addr address, Role
     return role == Role::PolygonVoid ? void_load(drawing, address) : plvoid_load(drawing, address);
 }
 
-// The blocks that a record would be written as.
-ChainImage Encode(Drawing& scratch, TEntityRec ent, Role role) {
+// A record written as it would be stored, in a chain of the journal's scratch store.
+struct EncodedChain {
+    lgl_addr head;
+    int blocks = 0;
+};
+
+// The two sides of a comparison are written in two chains that are kept from one comparison to the next: a change of
+// many entities compares as many records, mostly of a few lengths, and taking, copying out and giving back their blocks
+// each time cost more than writing them.
+struct ComparedChains {
+    EncodedChain before;
+    EncodedChain after;
+};
+
+void Encode(Drawing& scratch, EncodedChain& chain, TEntityRec ent, Role role) {
     TDrawingStore& store = scratch.Store();
+    if (const int count = role == Role::Entity ? EntBlockCount(ent) : 1; count != chain.blocks) {
+        if (chain.head) FreeBlockChain(store, chain.head);
+        chain = {};  // should the store be full
+        chain = {.head = AllocBlockChain(store, count).value(), .blocks = count};
+    } else {
+        // As freshly taken blocks are, so that what the last record left where this one writes nothing does not count.
+        for (BlockCursor cursor(store, chain.head); cursor.AtValidBlock();) cursor.Write().data = {};
+    }
     ent.drawing = scratch;
-    ent.addr = AllocBlockChain(store, role == Role::Entity ? EntBlockCount(ent) : 1).value();
-    role == Role::Entity ? WriteEntityBlocks(store, ent) : void(void_write(ent));
-    ChainImage image(store, ent.addr);
-    image.Free(store);
-    return image;
+    ent.addr = chain.head;
+    if (role == Role::Entity) {
+        WriteEntityBlocks(store, ent);
+    } else if (void_write(ent)) {
+        chain.blocks = ChainLength(store, chain.head);  // a void sizes its chain itself
+    }
+}
+
+struct Sameness {
+    bool head;
+    bool body;
+};
+
+// The head of a record is its first so many blocks, and its body the rest.
+Sameness CompareBlocks(TDrawingStore& store, const EncodedChain& one, const EncodedChain& other, int headBlocks) {
+    const auto headOf = [headBlocks](const EncodedChain& chain) { return std::min(chain.blocks, headBlocks); };
+    Sameness same{.head = headOf(one) == headOf(other),
+                  .body = one.blocks - headOf(one) == other.blocks - headOf(other)};
+    BlockCursor ones(store, one.head);
+    BlockCursor others(store, other.head);
+    for (int block = 0; block < std::min(one.blocks, other.blocks); ++block) {
+        // A copy, since reading the other block may load its page over this one's.
+        const std::array<std::byte, BlockDataSize> data = ones.Read().data;
+        bool& alike = block < headBlocks ? same.head : same.body;
+        alike = SameBytes(data, others.Read().data) && alike;
+    }
+    return same;
 }
 
 // The name that does not fit into the entity's own blocks.
@@ -178,13 +226,15 @@ Difference Compare(Replay& replay, TEntityRec stored, const TEntityRec& ent, Rol
         if (ent.kind == EntityKind::XRef) stored.xref.space = ent.xref.space;
     }
 
-    const ChainImage before = Encode(replay.Scratch(), stored, role);
-    const ChainImage after = Encode(replay.Scratch(), ent, role);
-    const int headBlocks = ShapeOf(role, ent.kind).headBlocks;
+    Drawing& scratch = replay.Scratch();
+    ComparedChains& chains = scratch.Get<ComparedChains>();
+    Encode(scratch, chains.before, stored, role);
+    Encode(scratch, chains.after, ent, role);
+    const Sameness same =
+        CompareBlocks(scratch.Store(), chains.before, chains.after, ShapeOf(role, ent.kind).headBlocks);
     return {.sets = role == Role::Entity && replay.drawing.Journal().MaskTracked(changedSets) != 0,
-            .header = !before.SameHead(after, headBlocks),
-            .geometry = stored.kind != ent.kind || !before.SameBody(after, headBlocks) ||
-                        LongNameOf(stored) != LongNameOf(ent)};
+            .header = !same.head,
+            .geometry = stored.kind != ent.kind || !same.body || LongNameOf(stored) != LongNameOf(ent)};
 }
 
 }  // namespace

@@ -69,6 +69,34 @@ TEST_F(ObjectEntity, IsRelinkedAndUpgradedWhenTheDrawingOpens) {
     EXPECT_EQ(ReadObjectHeader(Store(), wall.object.header).version, 1);
 }
 
+// A header that reads alike but is stored otherwise, longer or with its kind in the older count, is written whole.
+TEST_F(ObjectEntity, WritesItsHeaderWholeOverOneStoredOtherwise) {
+    TEntityRec wall = AddSample(drawing, Wall);
+    ObjectOf(wall)->Transform(settran({0, 5}));
+    ASSERT_TRUE(ent_update(wall));
+    const Bytes whole = ReadBlob(Store(), wall.object.header);
+    ASSERT_EQ(whole.size(), sizeof(ObjectHeader));
+
+    Bytes longer = whole;
+    longer.resize(whole.size() + 20, std::byte{7});
+    ObjectHeader olderKind = ReadObjectHeader(Store(), wall.object.header);
+    olderKind.kind = static_cast<std::uint16_t>(Wall) - static_cast<std::uint16_t>(Object);
+    ObjectHeader moved = olderKind;
+    moved.kind = static_cast<std::uint16_t>(Wall);
+    moved.matrix = settran({3, 0});
+    const Bytes asOlderKind(BytesOf(olderKind).begin(), BytesOf(olderKind).end());
+    const Bytes asMoved(BytesOf(moved).begin(), BytesOf(moved).end());
+
+    for (const Bytes& stored : {whole, longer, asOlderKind, asMoved}) {
+        ASSERT_TRUE(WriteBlobChain(Store(), wall.object.header, stored));
+        Restyle(wall, "Stone");
+        EXPECT_EQ(ReadBlob(Store(), wall.object.header), whole);
+        EXPECT_EQ(StyleAt(wall.addr, ObjectLoad::Reload), "Stone");
+        Restyle(wall, "Brick");
+    }
+    EXPECT_TRUE(IsSound(drawing));
+}
+
 TEST_F(ObjectEntity, TakesItsStyleFromItsEntityForBothParts) {
     TEntityRec wall = AddSample(drawing, Wall);
     wall.colour = 5;

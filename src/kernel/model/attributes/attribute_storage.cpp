@@ -56,11 +56,26 @@ struct AttribHead {
     std::int32_t colour = 0;
 };
 
+constexpr std::size_t VisiblePosition = 25;
+
+// Of the head block, what a walk along the shown attributes needs of one that is hidden.
+struct ShownHead {
+    lgl_addr next;
+    bool visible = false;
+};
+
+void LayoutHead(BlockReader& reader, ShownHead& head) {
+    reader.NextBlock();
+    reader.At(8, head.next);
+    reader.At(VisiblePosition, LowBit(head.visible));
+}
+
 // Of a TAttribRec or an AttribHead.
 void LayoutHead(auto& io, auto& attribute) {
     io.NextBlock();
     if constexpr (Reads<decltype(io)>) io.At(8, attribute.next, attribute.prev);
-    io.At(24, Byte(attribute.kind), LowBit(attribute.visible));
+    io.At(24, Byte(attribute.kind));
+    io.At(VisiblePosition, LowBit(attribute.visible));
     if (attribute.visible) {
         io.At(26, Byte(attribute.colour));
     } else {
@@ -241,7 +256,7 @@ void ForEachVisibleAttrib(Drawing& drawing, lgl_addr first, FunctionRef<void(con
         guard.Visit(at);
         if (!store.IsAllocated(at)) return;
         BlockReader reader(store, at);
-        AttribHead head;
+        ShownHead head;
         LayoutHead(reader, head);
         // A record whose blocks break off is not shown, though its head says it is.
         if (head.visible) {

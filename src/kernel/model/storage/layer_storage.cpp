@@ -1,5 +1,6 @@
 #include "kernel/model/storage/layer_storage.h"
 
+#include <array>
 #include <cstring>
 #include <unordered_map>
 #include <utility>
@@ -87,11 +88,37 @@ struct HeldLayers {
     int holds = 0;
     std::unordered_map<lgl_addr, TLayerRec> layers;  // which stay in place however many come
     TLayerRec* last = nullptr;  // the layer asked for last, since work on many entities mostly stays on one
+    // Held layers by a few bits of their address, since an import or an edit of a plan often goes round a few layers in
+    // turn, where the map would be searched for each entity. A layer whose place another took is found in the map.
+    std::array<TLayerRec*, 16> recent{};
+
+    static std::size_t PlaceOf(lgl_addr address) {
+        // The addresses of layers differ in a few middle bits, which the multiplication spreads to the top ones.
+        return std::hash<lgl_addr>{}(address)*0x9E3779B97F4A7C15U >> 60;
+    }
 
     TLayerRec* Find(lgl_addr address) {
         if (last && last->addr == address) return last;
+        TLayerRec*& place = recent[PlaceOf(address)];
+        if (place && place->addr == address) return last = place;
         const auto found = layers.find(address);
-        return found == layers.end() ? nullptr : (last = &found->second);
+        return found == layers.end() ? nullptr : (place = last = &found->second);
+    }
+
+    TLayerRec* Keep(lgl_addr address, const TLayerRec& layer) {
+        return recent[PlaceOf(address)] = last = &layers.insert_or_assign(address, layer).first->second;
+    }
+
+    void Forget(lgl_addr address) {
+        if (last && last->addr == address) last = nullptr;
+        TLayerRec*& place = recent[PlaceOf(address)];
+        if (place && place->addr == address) place = nullptr;
+        layers.erase(address);
+    }
+
+    void ForgetAll() {
+        last = nullptr;
+        recent.fill(nullptr);
     }
 };
 
@@ -155,7 +182,7 @@ TLayerRec* HeldLayer(Drawing& drawing, lgl_addr address) {
     if (TLayerRec* layer = held->Find(address)) return layer;
     const std::optional<TLayerRec> layer = ReadLayer(drawing, address);
     if (!layer) return nullptr;
-    return held->last = &held->layers.emplace(address, *layer).first->second;
+    return held->Keep(address, *layer);
 }
 
 bool LayersHeld(Drawing& drawing) { return Holding(drawing) != nullptr; }
@@ -172,7 +199,7 @@ void DbPutLayerNoUndo(const TLayerRec& layer) {
         if (record) {
             if (record != &layer) *record = layer;
         } else {
-            held->last = &held->layers.insert_or_assign(layer.addr, layer).first->second;
+            held->Keep(layer.addr, layer);
         }
     } else {
         Write(layer);
@@ -201,15 +228,12 @@ LayerHold::LayerHold(Drawing& drawing) : drawing_(drawing) { ++drawing.Get<HeldL
 LayerHold::~LayerHold() {
     HeldLayers& held = drawing_.Get<HeldLayers>();
     if (--held.holds > 0) return;
-    held.last = nullptr;
+    held.ForgetAll();
     for (const auto& [address, layer] : std::exchange(held.layers, {})) Write(layer);
 }
 
 void ForgetHeldLayer(Drawing& drawing, lgl_addr address) {
-    if (HeldLayers* held = Holding(drawing)) {
-        if (held->last && held->last->addr == address) held->last = nullptr;
-        held->layers.erase(address);
-    }
+    if (HeldLayers* held = Holding(drawing)) held->Forget(address);
 }
 
 }  // namespace zk

@@ -156,6 +156,29 @@ TEST_F(LayerTests, AHeldLayerThatIsRemovedIsNotWrittenBack) {
     EXPECT_EQ(stored->line.to, (Point{100, 1}));
 }
 
+// Work that goes round more layers than are kept at hand, and a layer removed and its blocks taken by another, each
+// count what was added to it.
+TEST_F(LayerTests, HeldLayersTakenInTurnEachKeepTheirOwnCount) {
+    std::vector<lgl_addr> layers;
+    for (int count = 0; count < 20; ++count) layers.push_back(AddLayer());
+    lgl_addr added;
+    {
+        const LayerHold hold(*drawing);
+        for (int round = 0; round < 3; ++round) {
+            for (const lgl_addr layer : layers) AddLine(round, layer);
+        }
+        ASSERT_TRUE(lyr_remove(layers[19]));
+        added = AddLayer();
+        AddLine(4, added);
+        AddLine(5, layers[18]);
+    }
+    ASSERT_EQ(added, layers[19]);
+    Reopen();
+    for (const lgl_addr layer : std::span(layers).first(18)) EXPECT_EQ(GetLayerChecked(*drawing, layer).entCount, 3);
+    EXPECT_EQ(GetLayerChecked(*drawing, layers[18]).entCount, 4);
+    EXPECT_EQ(GetLayerChecked(*drawing, added).entCount, 1);
+}
+
 TEST_F(LayerTests, ALockedLayerOrOneOutsideTheChainIsNotRemoved) {
     const lgl_addr locked = AddLayer();
     AddLine(0, locked);

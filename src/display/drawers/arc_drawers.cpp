@@ -97,10 +97,11 @@ private:
 
     // Each arc has its chords worked out as they are drawn, so that none takes room on the heap.
     void DrawChords(Sweep piece, double z) const {
+        const Point centre = AtZ(arc_.centre, z);
         std::optional<Point> from;
         ForEachStepDirection(piece, step_, [&](double direction) {
             if (from && stylus_.pipe.Stopped()) return;
-            const Point to = At(direction, z);
+            const Point to = pnt_polar(centre, direction, arc_.radius);
             if (from) stylus_.Line(*from, to);
             from = to;
         });

@@ -103,14 +103,6 @@ std::vector<double> StepDirections(Sweep sweep, double step) {
     return directions;
 }
 
-void ForEachStepDirection(Sweep sweep, double step, FunctionRef<void(double)> visit) {
-    constexpr double Sliver = 1e-9;  // of a step: too little for a chord of its own
-    const auto [start, end] = sweep;
-    visit(start);
-    for (int i = 1; i + Sliver < (end - start) / step; ++i) visit(start + i * step);
-    visit(end);
-}
-
 std::vector<Point> BezierPoints(std::span<const Point> controls, int chords) {
     return BSplinePoints(controls, static_cast<int>(controls.size()), chords);
 }

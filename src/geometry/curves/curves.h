@@ -15,8 +15,16 @@ namespace zk {
 std::vector<double> ChordDirections(Sweep sweep, int divisions);
 // The same for a positive step, and a sweep whose end is not before its start.
 std::vector<double> StepDirections(Sweep sweep, double step);
-// Those directions one by one, in order, without a row of them.
-void ForEachStepDirection(Sweep sweep, double step, FunctionRef<void(double)> visit);
+// Those directions one by one, in order, without a row of them. A template, so that each arc drawn takes its chords
+// without a call for each.
+template <typename Visit>
+void ForEachStepDirection(Sweep sweep, double step, Visit&& visit) {
+    constexpr double Sliver = 1e-9;  // of a step: too little for a chord of its own
+    const auto [start, end] = sweep;
+    visit(start);
+    for (int i = 1; i + Sliver < (end - start) / step; ++i) visit(start + i * step);
+    visit(end);
+}
 
 // Both run from the first control point to the last in so many chords. Fewer than three points are given back as
 // they are. The knots of the B-spline are uniform, and its order is at most the number of points.

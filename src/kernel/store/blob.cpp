@@ -13,13 +13,17 @@ using Total = std::int32_t;  // the length of the bytes and of this prefix
 }  // namespace
 
 bool WriteBlobChain(TDrawingStore& store, lgl_addr& head, std::span<const std::byte> bytes) {
-    std::vector<std::byte> stored(sizeof(Total) + bytes.size());
-    const auto total = static_cast<Total>(stored.size());
-    std::ranges::copy(bytes, std::ranges::copy(BytesOf(total), stored.begin()).out);
-
+    const auto total = static_cast<Total>(sizeof(Total) + bytes.size());
     if (!store.IsAllocated(head)) head = {};
-    if (!ResizeBlockChain(store, head, BlockCountFor(stored.size()))) return false;
-    WriteChainData(store, head, stored);
+    if (!ResizeBlockChain(store, head, BlockCountFor(total))) return false;
+
+    // The length shares the first block with the start of the bytes, so they go in without being joined first.
+    BlockCursor cursor(store, head);
+    Block& first = cursor.Write();
+    first.Put(offsetof(Block, data), total);
+    const std::size_t firstPart = std::min(bytes.size(), BlockDataSize - sizeof(Total));
+    std::copy_n(bytes.begin(), firstPart, first.data.begin() + sizeof(Total));
+    WriteChainData(store, cursor.Address(), bytes.subspan(firstPart));
     return true;
 }
 

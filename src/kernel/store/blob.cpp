@@ -45,6 +45,12 @@ std::vector<std::byte> ReadBlob(TDrawingStore& store, lgl_addr head) {
     return ReadChainBytes(store, head, sizeof(Total), end);
 }
 
+bool BlobHolds(TDrawingStore& store, lgl_addr head, std::span<const std::byte> bytes) {
+    if (!store.IsAllocated(head)) return bytes.empty();
+    const auto total = store.GetBlockPtr(head)->Get<Total>(offsetof(Block, data));
+    return ChainBytesAre(store, head, sizeof(Total), std::max<Total>(total, sizeof(Total)), bytes);
+}
+
 std::string ReadBlobText(TDrawingStore& store, lgl_addr head) {
     const std::vector<std::byte> bytes = ReadBlob(store, head);
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};

@@ -148,6 +148,18 @@ std::size_t ReadChainBytesInto(TDrawingStore& store, lgl_addr head, std::size_t 
     return filled;
 }
 
+bool ChainBytesAre(TDrawingStore& store, lgl_addr head, std::size_t from, std::size_t to,
+                   std::span<const std::byte> bytes) {
+    std::size_t taken = 0;
+    bool same = true;
+    TakeChainBytes(store, head, from, to, [&](std::span<const std::byte> part) {
+        same =
+            same && taken + part.size() <= bytes.size() && std::ranges::equal(part, bytes.subspan(taken, part.size()));
+        taken += part.size();
+    });
+    return same && taken == bytes.size();
+}
+
 void ReadChainData(TDrawingStore& store, lgl_addr head, std::span<std::byte> bytes) {
     for (BlockCursor cursor(store, head); !bytes.empty();) {
         const std::size_t part = std::min<std::size_t>(bytes.size(), BlockDataSize);

@@ -13,13 +13,17 @@ using Total = std::int32_t;  // the length of the bytes and of this prefix
 }  // namespace
 
 bool WriteBlobChain(TDrawingStore& store, lgl_addr& head, std::span<const std::byte> bytes) {
-    std::vector<std::byte> stored(sizeof(Total) + bytes.size());
-    const auto total = static_cast<Total>(stored.size());
-    std::ranges::copy(bytes, std::ranges::copy(BytesOf(total), stored.begin()).out);
-
+    const auto total = static_cast<Total>(sizeof(Total) + bytes.size());
     if (!store.IsAllocated(head)) head = {};
-    if (!ResizeBlockChain(store, head, BlockCountFor(stored.size()))) return false;
-    WriteChainData(store, head, stored);
+    if (!ResizeBlockChain(store, head, BlockCountFor(total))) return false;
+
+    // The length shares the first block with the start of the bytes, so they go in without being joined first.
+    BlockCursor cursor(store, head);
+    Block& first = cursor.Write();
+    first.Put(offsetof(Block, data), total);
+    const std::size_t firstPart = std::min(bytes.size(), BlockDataSize - sizeof(Total));
+    std::copy_n(bytes.begin(), firstPart, first.data.begin() + sizeof(Total));
+    WriteChainData(store, cursor.Address(), bytes.subspan(firstPart));
     return true;
 }
 
@@ -39,6 +43,12 @@ std::vector<std::byte> ReadBlob(TDrawingStore& store, lgl_addr head) {
     const auto total = store.GetBlockPtr(head)->Get<Total>(offsetof(Block, data));
     const std::size_t end = std::max<Total>(total, sizeof(Total));
     return ReadChainBytes(store, head, sizeof(Total), end);
+}
+
+bool BlobHolds(TDrawingStore& store, lgl_addr head, std::span<const std::byte> bytes) {
+    if (!store.IsAllocated(head)) return bytes.empty();
+    const auto total = store.GetBlockPtr(head)->Get<Total>(offsetof(Block, data));
+    return ChainBytesAre(store, head, sizeof(Total), std::max<Total>(total, sizeof(Total)), bytes);
 }
 
 std::string ReadBlobText(TDrawingStore& store, lgl_addr head) {

@@ -19,6 +19,8 @@ namespace zk {
 std::size_t GetBlobLength(TDrawingStore& store, lgl_addr head);
 std::vector<std::byte> ReadBlob(TDrawingStore& store, lgl_addr head);
 std::string ReadBlobText(TDrawingStore& store, lgl_addr head);
+// Whether ReadBlob would give just `bytes`.
+bool BlobHolds(TDrawingStore& store, lgl_addr head, std::span<const std::byte> bytes);
 // Fills the start of the buffer, and returns how many bytes it got.
 std::size_t ReadBlobInto(TDrawingStore& store, lgl_addr head, std::span<std::byte> buffer);
 

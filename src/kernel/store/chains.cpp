@@ -81,18 +81,23 @@ std::optional<lgl_addr> AllocBlockChain(TDrawingStore& store, int count, lgl_add
 }
 
 bool ResizeBlockChain(TDrawingStore& store, lgl_addr& head, int count) {
-    const std::vector<lgl_addr> blocks = ChainBlocks(store, head);
-    const auto linkAfter = [&](std::size_t kept, lgl_addr rest) {
-        (kept == 0 ? head : store.GetBlockPtr(blocks[kept - 1], ForWriting)->next) = rest;
+    int length = 0;
+    lgl_addr lastKept;  // the block whose link ends what stays; nil where that link is `head`
+    ForEachBlock(store, head, [&](lgl_addr block) {
+        if (length++ < count) lastKept = block;
+    });
+    const auto linkAfterKept = [&](lgl_addr rest) {
+        (lastKept ? store.GetBlockPtr(lastKept, ForWriting)->next : head) = rest;
     };
 
-    if (const int missing = count - static_cast<int>(blocks.size()); missing > 0) {
+    if (const int missing = count - length; missing > 0) {
         const std::optional<lgl_addr> more = AllocBlockChain(store, missing);
         if (!more) return false;
-        linkAfter(blocks.size(), *more);
+        linkAfterKept(*more);
     } else if (missing < 0) {
-        linkAfter(count, {});
-        FreeBlockChain(store, blocks.at(count));
+        const lgl_addr cut = lastKept ? store.GetBlockPtr(lastKept)->next : head;
+        linkAfterKept({});
+        FreeBlockChain(store, cut);
     }
     return true;
 }
@@ -141,6 +146,18 @@ std::size_t ReadChainBytesInto(TDrawingStore& store, lgl_addr head, std::size_t 
         filled += part.size();
     });
     return filled;
+}
+
+bool ChainBytesAre(TDrawingStore& store, lgl_addr head, std::size_t from, std::size_t to,
+                   std::span<const std::byte> bytes) {
+    std::size_t taken = 0;
+    bool same = true;
+    TakeChainBytes(store, head, from, to, [&](std::span<const std::byte> part) {
+        same =
+            same && taken + part.size() <= bytes.size() && std::ranges::equal(part, bytes.subspan(taken, part.size()));
+        taken += part.size();
+    });
+    return same && taken == bytes.size();
 }
 
 void ReadChainData(TDrawingStore& store, lgl_addr head, std::span<std::byte> bytes) {

@@ -64,6 +64,9 @@ private:
 std::vector<std::byte> ReadChainBytes(TDrawingStore& store, lgl_addr head, std::size_t from, std::size_t to);
 // The same into `into`, from `from` on: returns how many bytes it got.
 std::size_t ReadChainBytesInto(TDrawingStore& store, lgl_addr head, std::size_t from, std::span<std::byte> into);
+// Whether ReadChainBytes would give just `bytes`, in the same walk and without a copy.
+bool ChainBytesAre(TDrawingStore& store, lgl_addr head, std::size_t from, std::size_t to,
+                   std::span<const std::byte> bytes);
 
 // Bytes without a prefix, 56 to a block. The chain must be long enough.
 void ReadChainData(TDrawingStore& store, lgl_addr head, std::span<std::byte> bytes);

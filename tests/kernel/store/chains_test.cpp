@@ -73,6 +73,32 @@ TEST_F(Chains, ABlobIsNoLongerThanItsChainWhateverItClaims) {
     }
 }
 
+// Whatever a blob claims and holds, it holds just the bytes that reading it gives.
+TEST_F(Chains, ABlobHoldsJustWhatReadingItGives) {
+    lgl_addr head;
+    EXPECT_TRUE(BlobHolds(store, head, {}));
+    std::string text(110, ' ');
+    std::iota(text.begin(), text.end(), 'a');
+    ASSERT_TRUE(WriteBlobChain(store, head, text));
+    const auto bytes = std::as_bytes(std::span(text));
+    EXPECT_TRUE(BlobHolds(store, head, bytes));
+    for (const std::size_t length : {0, 51, 52, 53, 109, 111}) {
+        std::vector<std::byte> other(bytes.begin(), bytes.begin() + std::min(length, bytes.size()));
+        other.resize(length);
+        EXPECT_FALSE(BlobHolds(store, head, other)) << length;
+    }
+    for (const std::size_t changed : {0, 51, 52, 109}) {
+        std::vector<std::byte> other(bytes.begin(), bytes.end());
+        other[changed] ^= std::byte{1};
+        EXPECT_FALSE(BlobHolds(store, head, other)) << changed;
+    }
+    // It claims more than its two blocks hold.
+    store.GetBlockPtr(head, ForWriting)->Put(8, INT_MAX);
+    ASSERT_TRUE(ResizeBlockChain(store, head, 2));
+    EXPECT_TRUE(BlobHolds(store, head, ReadBlob(store, head)));
+    EXPECT_FALSE(BlobHolds(store, head, bytes));
+}
+
 // Across pages, in runs, and last taken first in the chain.
 TEST_F(Chains, AChainTakesTheBlocksThatOneAtATimeWouldHave) {
     constexpr int Count = 2 * BlocksPerPage + 5;

@@ -142,10 +142,11 @@ bool TZKEntityObj::IsStoredIn(const TEntityRec& ent) const {
     // As a blank object of the stored kind would read it.
     const ObjectHeader blank{.version = DefaultHeaderVersion(ent.kind), .kind = static_cast<std::uint16_t>(ent.kind)};
     ObjectHeader stored = ReadObjectHeader(store, ent.object.header, blank);
-    const Bytes data = ReadBlob(store, std::exchange(stored.data, {}));
+    // The data is looked at first, so that a broken chain is found whatever the header holds.
+    const bool sameData = BlobHolds(store, std::exchange(stored.data, {}), SerializeData());
     ObjectHeader own = header_;
     own.data = {};
-    return SameBytes(BytesOf(stored), BytesOf(own)) && SameBytes(data, SerializeData());
+    return sameData && SameBytes(BytesOf(stored), BytesOf(own));
 }
 
 bool TZKEntityObj::Assign(const TZKEntityObj& other) {

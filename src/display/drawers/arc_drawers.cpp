@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/scoped.h"
 #include "base/settings/preferences.h"
 #include "display/drawers/pipe_copy.h"
 #include "display/drawers/simple_drawers.h"
@@ -69,6 +70,27 @@ double PlanScale(const Matrix& matrix) {
 
 bool HasHeight(const ArcPart& arc) { return std::abs(arc.heightZ - arc.baseZ) > Fuzz; }
 
+// Kept on each thread from one arc to the next, up to the chords of a large circle on the screen.
+thread_local ChordEnds keptChordEnds;
+thread_local bool keptChordEndsInUse = false;
+constexpr std::size_t MostKeptChordEnds = 1024;
+
+// The kept ends, or ends of its own for an arc that is drawn while another is.
+class ChordEndsPlace : Pinned {
+public:
+    ~ChordEndsPlace() {
+        if (kept_ && keptChordEnds.Kept() > MostKeptChordEnds) keptChordEnds = {};
+    }
+
+    ChordEnds& Ends() { return ends_; }
+
+private:
+    const bool kept_ = !keptChordEndsInUse;
+    std::optional<ChordEnds> own_;
+    ChordEnds& ends_ = kept_ ? keptChordEnds : own_.emplace();
+    Override<bool> inUse_{keptChordEndsInUse, true};
+};
+
 // An arc in plan, drawn piece by piece.
 class ArcTracer {
 public:
@@ -95,16 +117,16 @@ public:
 private:
     Point At(double direction, double z) const { return pnt_polar(AtZ(arc_.centre, z), direction, arc_.radius); }
 
-    // Each arc has its chords worked out as they are drawn, so that none takes room on the heap.
     void DrawChords(Sweep piece, double z) const {
         const Point centre = AtZ(arc_.centre, z);
+        ChordEndsPlace place;
         std::optional<Point> from;
-        ForEachStepDirection(piece, step_, [&](double direction) {
+        for (const Point unit : place.Ends().UnitsOf(piece, step_)) {
             if (from && stylus_.pipe.Stopped()) return;
-            const Point to = pnt_polar(centre, direction, arc_.radius);
+            const Point to = ChordEnds::End(centre, arc_.radius, unit);
             if (from) stylus_.Line(*from, to);
             from = to;
-        });
+        }
     }
 
     Stylus stylus_;

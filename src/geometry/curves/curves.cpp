@@ -93,6 +93,15 @@ EndTangents contour_tangents(std::span<const Span> spans, std::size_t i, const C
 
 }  // namespace
 
+std::span<const Point> ChordEnds::UnitsOf(Sweep sweep, double step) {
+    if (!units_.empty() && sweep == sweep_ && step == step_) return units_;
+    units_.clear();
+    ForEachStepDirection(sweep, step, [&](double direction) { units_.push_back(sincos(1, direction)); });
+    sweep_ = sweep;
+    step_ = step;
+    return units_;
+}
+
 std::vector<double> ChordDirections(Sweep sweep, int divisions) {
     return StepDirections(fixangs(sweep), TwoPi / Usable(divisions));
 }

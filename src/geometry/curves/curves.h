@@ -26,6 +26,25 @@ void ForEachStepDirection(Sweep sweep, double step, Visit&& visit) {
     visit(end);
 }
 
+// The ends of an arc's chords, from the unit vectors of their directions. Those of the last sweep and step are kept for
+// the next arc that is cut the same way: most arcs of a plan come in runs of one size, and a hatched circle is traced
+// for its hatch as well as drawn. Each end is exactly where pnt_polar would place it.
+class ChordEnds {
+public:
+    // The unit vectors of ForEachStepDirection's directions, good until the next call.
+    std::span<const Point> UnitsOf(Sweep sweep, double step);
+    std::size_t Kept() const { return units_.size(); }
+
+    static Point End(Point centre, double radius, Point unit) {
+        return centre + Point{radius * unit.x, radius * unit.y};
+    }
+
+private:
+    Sweep sweep_;
+    double step_ = 0;
+    std::vector<Point> units_;
+};
+
 // Both run from the first control point to the last in so many chords. Fewer than three points are given back as
 // they are. The knots of the B-spline are uniform, and its order is at most the number of points.
 std::vector<Point> BezierPoints(std::span<const Point> controls, int chords);

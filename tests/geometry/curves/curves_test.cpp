@@ -1,5 +1,8 @@
 #include "geometry/curves/curves.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 #include "geometry/angles.h"
@@ -17,6 +20,42 @@ TEST(Curves, CutASweepWithoutSliversAndSurviveAnyCount) {
     EXPECT_THAT(ChordDirections({0, TwoPi}, 49), SizeIs(50));
     EXPECT_THAT(ChordDirections({0, 1}, -5), SizeIs(2));
     EXPECT_LT(ChordDirections({0, 1e300}, std::numeric_limits<int>::max()).size(), 20'000u);
+}
+
+using PointBits = std::array<std::uint64_t, 3>;
+PointBits Bits(Point p) { return std::bit_cast<PointBits>(p); }
+
+// Arcs of one sweep and step in a row take the ends that the first was cut into, and must land exactly where their
+// own directions would put them.
+TEST(Curves, ChordEndsLieExactlyWhereTheirDirectionsPutThem) {
+    struct Arc {
+        Point centre;
+        double radius;
+        Sweep sweep;
+        double step;
+    };
+    const Arc arcs[] = {
+        {{0, 0}, 100, {0, TwoPi}, 0.07},
+        {{1234.567, -89.01, 3}, 100, {0, TwoPi}, 0.07},  // the same cut, elsewhere
+        {{-5e6, 7e5}, 0.3, {0, TwoPi}, 0.07},            // and at another size
+        {{10, 20}, 100, {0.5, 2}, 0.07},                 // another sweep
+        {{10, 20}, 100, {0.5, 2}, 0.3},                  // another step
+        {{-3, 4}, 100, {0, TwoPi}, 0.07},                // the first cut again
+    };
+    ChordEnds ends;
+    for (const Arc& arc : arcs) {
+        Points expected;
+        ForEachStepDirection(arc.sweep, arc.step, [&](double direction) {
+            expected.push_back(pnt_polar(arc.centre, direction, arc.radius));
+        });
+        Points drawn;
+        for (const Point unit : ends.UnitsOf(arc.sweep, arc.step))
+            drawn.push_back(ChordEnds::End(arc.centre, arc.radius, unit));
+        ASSERT_EQ(drawn.size(), expected.size());
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(Bits(drawn[i]), Bits(expected[i])) << "arc of radius " << arc.radius << ", end " << i;
+        }
+    }
 }
 
 TEST(Curves, FollowTheirControlPoints) {

@@ -74,6 +74,15 @@ FontTable& Table() {
     return table.Get();
 }
 
+FontHeights AtLeastOne(const FontHeights& heights) {
+    return {std::max(heights.cellHeight, 1), std::max(heights.spaceWidth, 1)};
+}
+
+const VectorFont* FontOrDefault(const FontTable& table, const TLoadedFontRec& entry) {
+    const VectorFont* own = entry.font.get();
+    return own ? own : table[DefaultFontSlot].font.get();
+}
+
 std::vector<TrueTypeFamily> trueTypeFamilies;
 std::string defaultTrueTypeFamily;
 
@@ -138,19 +147,13 @@ FoundFont FontIndexByNameLoaded(std::string_view name, FontKind kind) {
     return {slot, Table()[slot].IsLoaded()};
 }
 
-FontHeights GetFontHeights(int slot) {
-    const FontHeights heights = Table()[slot].heights;
-    return {std::max(heights.cellHeight, 1), std::max(heights.spaceWidth, 1)};
-}
+FontHeights GetFontHeights(int slot) { return AtLeastOne(Table()[slot].heights); }
 
 FontKind FontKindOf(int slot) { return Table()[slot].kind; }
 
 std::string GetFontName(int slot) { return Table()[slot].name; }
 
-const VectorFont* GetVectorFontData(int slot) {
-    const VectorFont* own = Table()[slot].font.get();
-    return own ? own : Table()[DefaultFontSlot].font.get();
-}
+const VectorFont* GetVectorFontData(int slot) { return FontOrDefault(Table(), Table()[slot]); }
 
 const Glyph& VectorGlyph(int slot, char code) {
     static const Glyph blank;
@@ -159,8 +162,17 @@ const Glyph& VectorGlyph(int slot, char code) {
 }
 
 int VectorTextWidth(int slot, std::string_view text) {
-    const VectorFont* font = GetVectorFontData(slot);
-    return font && FontKindOf(slot) != FontKind::TrueType ? font->TextWidth(text) : 0;
+    const std::optional<VectorTextExtent> extent = MeasureVectorText(slot, text);
+    return extent ? extent->width : 0;
+}
+
+std::optional<VectorTextExtent> MeasureVectorText(int slot, std::string_view text) {
+    FontTable& table = Table();
+    const TLoadedFontRec& entry = table[slot];
+    if (entry.kind == FontKind::TrueType) return std::nullopt;
+    const VectorFont* font = FontOrDefault(table, entry);
+    return VectorTextExtent{.width = font ? font->TextWidth(text) : 0,
+                            .cellHeight = AtLeastOne(entry.heights).cellHeight};
 }
 
 bool CheckDefaultFont() {

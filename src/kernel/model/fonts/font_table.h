@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,14 @@ const VectorFont* GetVectorFontData(int slot);
 const Glyph& VectorGlyph(int slot, char code);
 // In font units; 0 for a TrueType font.
 int VectorTextWidth(int slot, std::string_view text);
+
+// In font units: the text's width as VectorTextWidth gives it, and the cell height as GetFontHeights does.
+struct VectorTextExtent {
+    int width = 0;
+    int cellHeight = 1;
+};
+// Both from one look at the table, since every text that is drawn is measured. None for a TrueType font.
+std::optional<VectorTextExtent> MeasureVectorText(int slot, std::string_view text);
 
 // Starts the table afresh with the font of the settings in the default slot. If that cannot be read, the first font of
 // the font folder that can takes its place, in the settings too. False when there is none.

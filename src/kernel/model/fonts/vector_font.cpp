@@ -20,14 +20,21 @@ const Glyph& VectorFont::GlyphOf(char code) const {
     const auto number = static_cast<std::uint8_t>(code);
     std::optional<Glyph>& glyph = glyphs_[number];
     // Shape 0 is the font information, not a drawing.
-    if (!glyph) glyph = number == 0 ? Glyph{} : RunShape(data_.shapes, number);
+    if (!glyph) {
+        glyph = number == 0 ? Glyph{} : RunShape(data_.shapes, number);
+        roundedAdvances_[number] = Saturated<std::int16_t>(std::nearbyint(glyph->advance.x));
+    }
     return *glyph;
 }
 
 int VectorFont::TextWidth(std::string_view text) const {
-    double width = 0;
-    for (const char code : text) width += Saturated<std::int16_t>(std::nearbyint(GlyphOf(code).advance.x));
-    return Saturated<int>(width);
+    std::int64_t width = 0;
+    for (const char code : text) {
+        const auto number = static_cast<std::uint8_t>(code);
+        if (!glyphs_[number]) GlyphOf(code);
+        width += roundedAdvances_[number];
+    }
+    return Saturated<int>(static_cast<double>(width));
 }
 
 }  // namespace zk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -24,6 +25,8 @@ public:
 private:
     TShxFontData data_;
     mutable std::array<std::optional<Glyph>, 256> glyphs_;
+    // Each traced glyph's advance as a width counts it, so that measuring a text only adds them up.
+    mutable std::array<std::int16_t, 256> roundedAdvances_{};
 };
 
 }  // namespace zk

@@ -41,10 +41,9 @@ bool FitTextBetweenPoints(TextPart& text, double width) {
 
 double txt_strwidth(std::string_view text, int fontSlot, double spacing, double aspect, double size) {
     if (aspect == 0) aspect = 1;
-    if (FontKindOf(fontSlot) == FontKind::TrueType) {
-        return TTFStringWidth(GetFontName(fontSlot), text, spacing, aspect, size);
-    }
-    return VectorTextWidth(fontSlot, text) * size / GetFontHeights(fontSlot).cellHeight / aspect;
+    const std::optional<VectorTextExtent> vector = MeasureVectorText(fontSlot, text);
+    if (!vector) return TTFStringWidth(GetFontName(fontSlot), text, spacing, aspect, size);
+    return vector->width * size / vector->cellHeight / aspect;
 }
 
 Point text_anchor(TTextFlags flags, double width, double height) {

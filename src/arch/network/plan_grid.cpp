@@ -59,15 +59,31 @@ PlanGrid::Reach PlanGrid::ReachOf(const Box& box) {
     return {CellNumber(box.min.x), CellNumber(box.max.x), CellNumber(box.min.y), CellNumber(box.max.y)};
 }
 
-void PlanGrid::Occupy(TZKArch& arch, const Box& box) {
+PlanGrid::Cells& PlanGrid::Hold(TZKArch& arch) {
+    const std::size_t before = cells_.Count();
     Cells& held = cells_.Obtain(&arch);
+    if (cells_.Count() > before && !arch.IsAssociated()) ++unassociated_;
+    return held;
+}
+
+void PlanGrid::AssociationChanged(TZKArch& arch) {
+    if (!cells_.Find(&arch)) return;
+    if (arch.IsAssociated()) {
+        --unassociated_;
+    } else {
+        ++unassociated_;
+    }
+}
+
+void PlanGrid::Occupy(TZKArch& arch, const Box& box) {
+    Cells& held = Hold(arch);
     const auto occupy = [&](Cell cell) { OccupyCell(arch, held, cell); };
     if (!ForEachCellOf(ReachOf(box), occupy)) occupy(Everywhere);
 }
 
 void PlanGrid::Occupy(TZKArch& arch, Cells cells) {
     if (cells.empty()) return;
-    Cells& held = cells_.Obtain(&arch);
+    Cells& held = Hold(arch);
     if (held.empty()) {
         for (const Cell cell : cells) occupants_.Obtain(cell).push_back(&arch);
         held = std::move(cells);
@@ -120,6 +136,7 @@ PlanGrid::Cells PlanGrid::Vacate(TZKArch& arch) {
     if (!held) return {};
     Cells cells = std::move(*held);
     cells_.Remove(&arch);
+    if (!arch.IsAssociated()) --unassociated_;
     for (const Cell cell : cells) std::erase(occupants_.At(cell), &arch);
     return cells;
 }

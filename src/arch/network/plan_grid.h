@@ -37,6 +37,11 @@ public:
     bool Occupies(TZKArch& arch) const { return cells_.Find(&arch) != nullptr; }
     // Of the objects that it holds: Near finds none but these.
     std::size_t Count() const { return cells_.Count(); }
+    // Whether any object that it holds is not associated, as an opening that waits for a wall: where none is, a wall
+    // that comes need not look for one to fit.
+    bool HoldsUnassociated() const { return unassociated_ > 0; }
+    // Called by an object whose association has just changed, held or not.
+    void AssociationChanged(TZKArch& arch);
 
     // All that occupy part of the box and perhaps some more, in the order of their addresses.
     std::vector<TZKArch*> Near(const Box& box) const { return Near(ReachOf(box)); }
@@ -46,9 +51,12 @@ public:
 
 private:
     void OccupyCell(TZKArch& arch, Cells& held, Cell cell);
+    // The cells that it holds of the object: none where it held none, and then it holds the object from now on.
+    Cells& Hold(TZKArch& arch);
 
     StableTable<Cell, std::vector<TZKArch*>> occupants_;
     StableTable<TZKArch*, Cells> cells_;
+    std::size_t unassociated_ = 0;  // of the objects in `cells_`
     // What Near gathers, each with its address, which keeps its room from one search to the next.
     mutable std::vector<std::pair<std::uint64_t, TZKArch*>> found_;
     // The cells that Reoccupy works out, in the room of the last.

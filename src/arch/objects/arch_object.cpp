@@ -196,10 +196,17 @@ std::vector<std::pair<TZKArch*, bool>> TZKArch::DetachEdges() {
             network_->MergeCollinearEdges(*other);
         } else {
             network_->RemoveEdges(*other);
-            loosened.emplace_back(other, std::exchange(other->associated_, false));
+            loosened.emplace_back(other, other->IsAssociated());
+            other->SetAssociated(false);
         }
     }
     return loosened;
+}
+
+void TZKArch::SetAssociated(bool associated) {
+    if (associated == associated_) return;
+    associated_ = associated;
+    network_->grid.AssociationChanged(*this);
 }
 
 void TZKArch::MarkEdgesChanged(OnScreen onScreen) {
@@ -255,7 +262,7 @@ void TZKArch::Changed(const TEntityRec& ent) {
     network_->Touch();
     const EdgeNetwork::Cause cause(*network_, *this);
     edgesInPlace_ = std::exchange(edgesBack_, false) && RegeneratingReturned();
-    if (!edgesInPlace_) associated_ = true;
+    if (!edgesInPlace_) SetAssociated(true);
     const std::optional<Point> moved = CountChange(ent);
     // A straight wall that only moves while the joins wait keeps its edges, for the network to move them with it.
     const bool keepForMove =

@@ -69,7 +69,8 @@ public:
     virtual std::optional<OpeningCut> Cut() { return std::nullopt; }
     // Of an opening: it needs no fitting. Changed sets this, and losing the host wall clears it.
     bool IsAssociated() const { return associated_; }
-    void SetAssociated(bool associated) { associated_ = associated; }
+    // The grid counts those that it holds which are not, so that every change of it goes through here.
+    void SetAssociated(bool associated);
     // Called for an opening that is not associated, when a wall has appeared near it.
     virtual void RefitIntoWalls() {}
     // Of a wall whose joining was postponed: puts its edges into the network as a change would have.

@@ -110,6 +110,7 @@ void TZKWalls::RebuildEdges() {
         Network().grid.Occupy(*this, BoxOf(edge.line).Inflated(WallStyle().TotalWidth()));
         extents.Grow(BoxOf(edge.line));
     }
+    if (!Network().grid.HoldsUnassociated()) return;
     for (TZKArch* other : Network().grid.Near(extents.Inflated(JoinTolerance))) {
         if (!other->IsAssociated()) other->RefitIntoWalls();
     }

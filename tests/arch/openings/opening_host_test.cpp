@@ -83,5 +83,33 @@ TEST_F(OpeningHost, DoorsStandAtTheBaseOfTheirWallAndAtTheDrawingsWithoutOne) {
     }
 }
 
+// Loose once their wall has gone, they wait for the next one: a wall drawn under them takes them in, and one drawn
+// elsewhere leaves them loose.
+TEST_F(OpeningHost, DoorsLeftByTheirWallAreTakenInByTheNextWallDrawnUnderThem) {
+    const TEntityRec door = Add<TZKDoor>(EntityKind::Door, 400, 600);
+    const TEntityRec otherDoor = Add<TZKDoor>(EntityKind::Door, 2000, 2200);
+    ASSERT_TRUE(ent_del(*wall_));
+    RebuildChangedArches(*drawing);
+    const auto associated = [&](const TEntityRec& opening) {
+        const std::optional<TEntityRec> ent = ent_get(opening.addr);
+        const TZKArch* object = ent ? ArchOf(*ent) : nullptr;
+        return object && object->IsAssociated();
+    };
+    ASSERT_FALSE(associated(door));
+
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{100, 4000, WallBase}, {4000, 4000, WallBase}}, .height = 3200}));
+    RebuildChangedArches(*drawing);
+    EXPECT_FALSE(associated(door));
+    EXPECT_FALSE(associated(otherDoor));
+
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{100, 100, WallBase}, {4000, 100, WallBase}}, .height = 3200}));
+    RebuildChangedArches(*drawing);
+    for (const TEntityRec& opening : {door, otherDoor}) {
+        EXPECT_TRUE(associated(opening));
+        EXPECT_THAT(PlanLineHeights(opening),
+                    testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(WallBase)));
+    }
+}
+
 }  // namespace
 }  // namespace zk::test

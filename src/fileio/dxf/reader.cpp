@@ -128,9 +128,18 @@ class Reader {
 public:
     Reader(std::string_view bytes, const DxfReadOptions& options)
         : groups_(bytes), options_(options), decoder_("", "") {}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    // A thread that reads ahead for entities that were never asked for is stopped.
+    ~Reader() { EndReadingAhead(); }
 
-    // Sections up to the first of the entities, whose section name is then read.
-    Result<> ReadDefinitions() { return ReadSections(true); }
+    // Sections up to the first of the entities, whose section name is then read. The entities are then read ahead on
+    // a thread of their own while the caller prepares to take them.
+    Result<> ReadDefinitions() {
+        Result<> read = ReadSections(true);
+        if (read && atEntities_) StartReadingAhead();
+        return read;
+    }
     // The rest, each entity of model and paper space handed to `take`.
     Result<> ReadRest(const DxfStreamReader::Take& take);
 
@@ -190,6 +199,10 @@ private:
     // The entities of the section, read on a thread of their own while this one hands them on, up to the first that
     // must wait; from there on as ReadEntities reads them.
     Result<> ReadEntitiesAhead();
+    // Starts the thread that reads ahead, unless no thread can be had; then the entities are read on this one.
+    void StartReadingAhead();
+    // Stops that thread, if it runs, and waits for it.
+    void EndReadingAhead();
     void ReadAhead();
     void ReadTableEntry(std::string_view table, const Groups& body);
     void ResolveClips(std::vector<DxfInEntity>& entities);
@@ -228,6 +241,8 @@ private:
         bool handedOver = false;
         std::map<std::string, int> skipped;
     };
+    std::unique_ptr<Ahead> aheadKept_;
+    std::thread reading_;
     // Both threads look at this for each entity, and neither writes it meanwhile: it shares its cache line with
     // nothing that either writes as it goes, which would take the line from the other thread each time.
     alignas(CacheLine) Ahead* ahead_ = nullptr;
@@ -370,21 +385,31 @@ void Reader::DeliverWaiting() {
     }
 }
 
-Result<> Reader::ReadEntitiesAhead() {
-    Ahead ahead;
-    ahead_ = &ahead;
-    std::thread reading;
+void Reader::StartReadingAhead() {
+    aheadKept_ = std::make_unique<Ahead>();
+    ahead_ = aheadKept_.get();
     try {
-        reading = std::thread([this] { ReadAhead(); });
+        reading_ = std::thread([this] { ReadAhead(); });
     } catch (const std::system_error&) {
-        ahead_ = nullptr;  // without a thread to spare, the entities are read here
-        return ReadAndDeliverEntities();
-    }
-    const Finally joined([&] {
-        ahead.pipeline.Stop();
-        if (reading.joinable()) reading.join();
         ahead_ = nullptr;
-    });
+        aheadKept_.reset();
+    }
+}
+
+void Reader::EndReadingAhead() {
+    if (!ahead_) return;
+    ahead_->pipeline.Stop();
+    if (reading_.joinable()) reading_.join();
+    ahead_ = nullptr;
+    aheadKept_.reset();
+}
+
+Result<> Reader::ReadEntitiesAhead() {
+    if (!ahead_) StartReadingAhead();
+    // Without a thread to spare, the entities are read here.
+    if (!ahead_) return ReadAndDeliverEntities();
+    Ahead& ahead = *ahead_;
+    const Finally joined([&] { EndReadingAhead(); });
     while (std::optional<EntityPipeline::Batch> batch = ahead.pipeline.Take()) {
         handedFraction_ = batch->fraction;
         for (const DxfInEntity& entity : batch->entities) {
@@ -397,13 +422,14 @@ Result<> Reader::ReadEntitiesAhead() {
             ahead.pipeline.Stop();
         }
     }
-    reading.join();
-    ahead_ = nullptr;
+    reading_.join();
     for (const auto& [name, count] : ahead.skipped) result_.file.skipped[name] += count;
     if (ahead.thrown) std::rethrow_exception(ahead.thrown);
     if (!ahead.read) return ahead.read.error();
     if (!ahead.waiting) return {};
-    Deliver(std::move(*ahead.waiting));
+    DxfInEntity waiting = std::move(*ahead.waiting);
+    EndReadingAhead();
+    Deliver(std::move(waiting));
     if (result_.stopped) return {};
     return ReadAndDeliverEntities();
 }
@@ -419,6 +445,8 @@ void Reader::ReadAhead() {
         ahead.pipeline.Put(std::move(batch));
         batch = {ahead.pipeline.Spare()};
         batchSize = AheadBatchSize;
+        // Made whole at once: grown an entity at a time, it would move those it holds again and again.
+        batch.entities.reserve(batchSize);
     };
     const auto read = [&] {
         if (MustWait(batch.entities.back())) {

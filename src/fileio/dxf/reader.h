@@ -39,7 +39,8 @@ public:
     DxfStreamReader(DxfStreamReader&&) noexcept;
     DxfStreamReader& operator=(DxfStreamReader&&) noexcept;
 
-    // Everything up to the entities. A malformed file gives an Error that names its line.
+    // Everything up to the entities. A malformed file gives an Error that names its line. From there on, the entities
+    // are read ahead on a thread of their own until ReadEntities takes them or the reader goes.
     Result<> ReadDefinitions();
     // What was read so far; its list of entities holds only those that had to wait for the end of the file.
     const DxfInFile& File() const;
@@ -47,7 +48,8 @@ public:
     // The rest of the file, each entity handed to `take` in the order of the file. An entity that needs what only a
     // later section gives (the clip of an insert, the style of a multiline, a block that is still to come) waits with
     // all that follows it until the file is read. The entities of the first section of them are read on a thread of
-    // their own, a few dozen ahead of `take`; `take` and keepGoing are called on the caller's thread all the same.
+    // their own, some thousands ahead of `take` at most; `take` and keepGoing are called on the caller's thread all the
+    // same.
     Result<> ReadEntities(const Take& take);
     bool Stopped() const;     // by keepGoing: what came before was taken
     int Entities() const;     // handed to `take` so far

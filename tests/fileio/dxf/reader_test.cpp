@@ -508,22 +508,35 @@ TEST(DxfStreamReader, HandsOnManyEntitiesInTheirOrderWithTheirProgress) {
     EXPECT_EQ(reader.File().skipped.at("WIPEOUT"), 1);
 }
 
-// A taker that falls far behind holds the reading thread back until it has caught up, and misses nothing.
+// A taker that falls far behind, at its first entity or before it begins to take them, holds the reading thread back
+// until it has caught up, and misses nothing; a reader that is let go before its entities were taken stops reading
+// them.
 TEST(DxfStreamReader, HandsOnEveryEntityWhenTheTakerFallsFarBehind) {
     constexpr int Count = 20000;  // far more than the reading thread may read ahead
     std::string bytes = "0\nSECTION\n2\nENTITIES\n";
     for (int i = 0; i < Count; ++i) bytes += "0\nPOINT\n10\n" + std::to_string(i) + "\n20\n0\n";
     bytes += "0\nENDSEC\n0\nEOF\n";
-    DxfStreamReader reader(bytes);
-    ASSERT_TRUE(reader.ReadDefinitions());
-    std::vector<double> points;
-    ASSERT_TRUE(reader.ReadEntities([&](const DxfInEntity& entity) {
-        // Long enough for the reading thread to fill all the room that it has.
-        if (points.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        points.push_back(std::get<DxfInPoint>(entity.shape).position.x);
-    }));
-    ASSERT_EQ(points.size(), static_cast<std::size_t>(Count));
-    for (std::size_t i = 0; i < points.size(); ++i) ASSERT_EQ(points[i], static_cast<double>(i));
+    // Long enough for the reading thread to fill all the room that it has.
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); };
+    for (const bool beforeTaking : {false, true}) {
+        SCOPED_TRACE(beforeTaking ? "before taking" : "at the first entity");
+        DxfStreamReader reader(bytes);
+        ASSERT_TRUE(reader.ReadDefinitions());
+        if (beforeTaking) pause();
+        std::vector<double> points;
+        ASSERT_TRUE(reader.ReadEntities([&](const DxfInEntity& entity) {
+            if (points.empty() && !beforeTaking) pause();
+            points.push_back(std::get<DxfInPoint>(entity.shape).position.x);
+        }));
+        ASSERT_EQ(points.size(), static_cast<std::size_t>(Count));
+        for (std::size_t i = 0; i < points.size(); ++i) ASSERT_EQ(points[i], static_cast<double>(i));
+        EXPECT_EQ(reader.Entities(), Count);
+    }
+    for (const bool paused : {false, true}) {
+        DxfStreamReader reader(bytes);
+        ASSERT_TRUE(reader.ReadDefinitions());
+        if (paused) pause();
+    }
 }
 
 // What the taker throws reaches the reader's caller, and the reading stops with it.

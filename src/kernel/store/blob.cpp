@@ -58,10 +58,15 @@ std::string ReadBlobText(TDrawingStore& store, lgl_addr head) {
 
 // An object's header, which every read of the object reads, goes straight into its buffer, in one walk of the chain.
 std::size_t ReadBlobInto(TDrawingStore& store, lgl_addr head, std::span<std::byte> buffer) {
+    return ReadBlobInto(store, head, 0, buffer);
+}
+
+std::size_t ReadBlobInto(TDrawingStore& store, lgl_addr head, std::size_t from, std::span<std::byte> buffer) {
     if (!store.IsAllocated(head)) return 0;
     const auto total = store.GetBlockPtr(head)->Get<Total>(offsetof(Block, data));
     const std::size_t length = std::max<Total>(total, sizeof(Total)) - sizeof(Total);
-    return ReadChainBytesInto(store, head, sizeof(Total), buffer.first(std::min(buffer.size(), length)));
+    if (from >= length) return 0;
+    return ReadChainBytesInto(store, head, sizeof(Total) + from, buffer.first(std::min(buffer.size(), length - from)));
 }
 
 std::optional<lgl_addr> CopyBlob(TDrawingStore& source, lgl_addr head, TDrawingStore& target) {

@@ -23,6 +23,8 @@ std::string ReadBlobText(TDrawingStore& store, lgl_addr head);
 bool BlobHolds(TDrawingStore& store, lgl_addr head, std::span<const std::byte> bytes);
 // Fills the start of the buffer, and returns how many bytes it got.
 std::size_t ReadBlobInto(TDrawingStore& store, lgl_addr head, std::span<std::byte> buffer);
+// The same from byte `from` of the blob on.
+std::size_t ReadBlobInto(TDrawingStore& store, lgl_addr head, std::size_t from, std::span<std::byte> buffer);
 
 // The head of a new blob in `target`: nil when there is none to copy, nothing when `target` is full.
 [[nodiscard]] std::optional<lgl_addr> CopyBlob(TDrawingStore& source, lgl_addr head, TDrawingStore& target);

@@ -1,5 +1,7 @@
 #include "kernel/store/object_header.h"
 
+#include <cstddef>
+
 #include "kernel/store/blob.h"
 
 namespace zk {
@@ -16,6 +18,12 @@ ObjectHeader ReadObjectHeader(TDrawingStore& store, lgl_addr blob, ObjectHeader 
     ReadBlobInto(store, blob, WritableBytesOf(header));
     header.kind = static_cast<std::uint16_t>(FullObjectKind(header.kind));
     return header;
+}
+
+lgl_addr ReadObjectDataLink(TDrawingStore& store, lgl_addr blob) {
+    lgl_addr data;
+    ReadBlobInto(store, blob, offsetof(ObjectHeader, data), WritableBytesOf(data));
+    return data;
 }
 
 }  // namespace zk

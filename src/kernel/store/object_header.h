@@ -35,5 +35,8 @@ constexpr int FullObjectKind(int stored) {
 
 // What the blob lacks, or all when there is none, is taken from `defaults`.
 ObjectHeader ReadObjectHeader(TDrawingStore& store, lgl_addr blob, ObjectHeader defaults = {});
+// The link to the blob of the parameters that ReadObjectHeader gives, read without the rest of the header: all that
+// freeing an object's chains needs of it.
+lgl_addr ReadObjectDataLink(TDrawingStore& store, lgl_addr blob);
 
 }  // namespace zk

@@ -9,6 +9,7 @@
 #include "kernel/store/blob.h"
 #include "kernel/store/chain_range.h"
 #include "kernel/store/messages.h"
+#include "kernel/store/object_header.h"
 #include "kernel/support/db_error_matcher.h"
 #include "support/box_recorder.h"
 
@@ -142,10 +143,35 @@ TEST_F(Chains, ABlobIsReadIntoABufferAsFarAsBothGo) {
             const std::string read(reinterpret_cast<const char*>(buffer.data()), room);
             EXPECT_EQ(read, text.substr(0, count) + std::string(room - count, '#'));
         }
+        for (const std::size_t from : {0, 5, 52, 139, 140, 400}) {
+            SCOPED_TRACE(testing::Message() << length << " from " << from);
+            std::vector<std::byte> buffer(60, std::byte{'#'});
+            const std::size_t count = from < length ? std::min<std::size_t>(length - from, 60) : 0;
+            EXPECT_EQ(ReadBlobInto(store, head, from, buffer), count);
+            const std::string read(reinterpret_cast<const char*>(buffer.data()), buffer.size());
+            EXPECT_EQ(read, text.substr(std::min(from, length), count) + std::string(60 - count, '#'));
+        }
     }
     store.GetBlockPtr(head, ForWriting)->Put(8, 100'000);  // it claims more than its chain holds
     std::vector<std::byte> buffer(1000);
     EXPECT_EQ(ReadBlobInto(store, head, buffer), 6 * BlockDataSize - 4);
+    EXPECT_EQ(ReadBlobInto(store, head, 6 * BlockDataSize - 10, buffer), 6u);
+}
+
+// However much of it the blob holds: a header cut short within its link gives what it holds of the link.
+TEST_F(Chains, AnObjectsDataLinkIsReadAsTheWholeHeaderGivesIt) {
+    ObjectHeader header{.version = 2, .kind = 3, .matrix = {}, .data = {12, 448}};
+    const auto bytes = std::as_bytes(std::span(&header, 1));
+    for (const std::size_t length : {0, 100, 132, 135, 140, 160}) {
+        SCOPED_TRACE(length);
+        std::vector<std::byte> stored(bytes.begin(), bytes.begin() + std::min(length, bytes.size()));
+        stored.resize(length, std::byte{0x5A});
+        lgl_addr head;
+        ASSERT_TRUE(WriteBlobChain(store, head, stored));
+        EXPECT_EQ(ReadObjectDataLink(store, head), ReadObjectHeader(store, head).data);
+        FreeBlockChain(store, head);
+    }
+    EXPECT_EQ(ReadObjectDataLink(store, {}), lgl_addr{});
 }
 
 TEST_F(Chains, AMatrixLiesTranslationFirst) {

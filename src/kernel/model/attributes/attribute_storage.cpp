@@ -204,6 +204,18 @@ void WriteBlocks(TDrawingStore& store, TAttribRec& attribute) {
     attribute.prev = PreviousRecord(store, attribute.addr);
 }
 
+// The attribute at the address, as far as `read` reads it from its blocks; nothing where the address leads to no block
+// in use.
+std::optional<TAttribRec> ReadAttrib(Drawing& drawing, lgl_addr address, const auto& read) {
+    if (!drawing.Store().IsAllocated(address)) return std::nullopt;
+    TAttribRec attribute;
+    attribute.addr = address;
+    attribute.drawing = drawing;
+    BlockReader reader(drawing.Store(), address);
+    read(reader, attribute);
+    return attribute;
+}
+
 }  // namespace
 
 int AtrBlockCount(const TAttribRec& attribute) {
@@ -216,14 +228,15 @@ int AtrBlockCount(const TAttribRec& attribute) {
 }
 
 std::optional<TAttribRec> DbGetAttrib(Drawing& drawing, lgl_addr address) {
-    if (!drawing.Store().IsAllocated(address)) return std::nullopt;
-    TAttribRec attribute;
-    attribute.addr = address;
-    attribute.drawing = drawing;
-    BlockReader reader(drawing.Store(), address);
-    Layout(reader, attribute);
-    if (!reader.Complete()) attribute.visible = attribute.placed = false;
-    return attribute;
+    return ReadAttrib(drawing, address, [](BlockReader& reader, TAttribRec& attribute) {
+        Layout(reader, attribute);
+        if (!reader.Complete()) attribute.visible = attribute.placed = false;
+    });
+}
+
+std::optional<TAttribRec> DbGetAttribHead(Drawing& drawing, lgl_addr address) {
+    return ReadAttrib(drawing, address,
+                      [](BlockReader& reader, TAttribRec& attribute) { LayoutHead(reader, attribute); });
 }
 
 std::optional<TAttribRec> DbFindAttrib(Drawing& drawing, lgl_addr first,

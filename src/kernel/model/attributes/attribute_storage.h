@@ -15,6 +15,9 @@ int AtrBlockCount(const TAttribRec& attribute);
 
 // Nothing when the address leads to no block in use.
 std::optional<TAttribRec> DbGetAttrib(Drawing& drawing, lgl_addr address);
+// The same, read only as far as its head block: its kind, name, flags and links, with the value and the display left
+// as a new record has them. Deleting an attribute needs no more, as the journal keeps the blocks themselves.
+std::optional<TAttribRec> DbGetAttribHead(Drawing& drawing, lgl_addr address);
 
 // The first attribute of the chain from `first` whose name passes the test, as DbGetAttrib would give it: the others
 // are read only as far as the block that holds their name. The walk ends where a walk of DbGetAttrib's records would.

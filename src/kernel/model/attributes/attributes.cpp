@@ -145,8 +145,11 @@ bool DelAtrsNamed(AttribOwner owner, std::string_view name) {
     return deleted;
 }
 
+// Each is read only as far as its head, which is all that deleting it takes: an erase of thousands of texts goes
+// through their font's attributes so.
 void DelAtrChain(AttribOwner owner) {
-    for (const TAttribRec& attribute : Attributes(owner)) DelAtrFromChain(owner, attribute);
+    const ChainRange<TAttribRec> heads(owner.drawing, owner.chain.first, DbGetAttribHead, &TAttribRec::next);
+    for (const TAttribRec& attribute : heads) DelAtrFromChain(owner, attribute);
 }
 
 bool CopyAtrChain(AttribChain source, AttribOwner target, SameName sameName) {

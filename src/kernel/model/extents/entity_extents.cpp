@@ -83,19 +83,6 @@ Box PointsBox(const DimensionPart& dim, const DimensionPoints& at) {
     return Box::Around({at.first, at.second, at.firstFoot, at.secondFoot, dim.txtpt});
 }
 
-// The box of its points, widened by its text.
-Box DimensionExtents(const TEntityRec& ent) {
-    const DimensionPart& dim = ent.dim;
-    const DimensionPoints at = dimlin_points(dim);
-    const double direction = DimensionLineAngle(dim.dmangmode, at.secondFoot, at.firstFoot, dim.dmang);
-    const double size = ShownSize(*ent.drawing, {}, ent, dim.dmtxtsz);
-    const double width = DimensionTextWidth(ent, distance2(at.firstFoot, at.secondFoot), size);
-    Box box = PointsBox(dim, at);
-    box.Grow(pnt_polar(dim.txtpt, direction, width));
-    box.Grow(pnt_polar(dim.txtpt, direction + HalfPi, size));
-    return BetweenZ(box, dim.disbase, dim.dishite);
-}
-
 // An object keeps the box of what it generated until that changes.
 Box ObjectExtents(const TEntityRec& ent) {
     TZKEntityObj* object = ObjectOf(ent);
@@ -149,7 +136,7 @@ Box kind_extents(const TEntityRec& ent) {
     case Arc: return ArcExtents(ent.arc, {ent.arc.startAngle, ent.arc.endAngle});
     case Bezier:
     case BSpline: return BetweenZ(Box::Around(ent.curve.Points()), ent.curve.baseZ, ent.curve.heightZ);
-    case Dimension: return DimensionExtents(ent);
+    case Dimension: return DimensionExtents(ent, dimlin_points(ent.dim));
     case Contour: return ContourExtents(ent);
     case Text:
     case AttribText: return TextExtents(ent);
@@ -242,7 +229,19 @@ std::optional<Box> KeptExtentsOf(TZKEntityObj& object) {
     return kept->box;
 }
 
-Box DimensionPointsBox(const TEntityRec& dimension) { return PointsBox(dimension.dim, dimlin_points(dimension.dim)); }
+Box DimensionPointsBox(const TEntityRec& dimension, const DimensionPoints& at) { return PointsBox(dimension.dim, at); }
+
+// The box of its points, widened by its text.
+Box DimensionExtents(const TEntityRec& ent, const DimensionPoints& at) {
+    const DimensionPart& dim = ent.dim;
+    const double direction = DimensionLineAngle(dim.dmangmode, at.secondFoot, at.firstFoot, dim.dmang);
+    const double size = ShownSize(*ent.drawing, {}, ent, dim.dmtxtsz);
+    const double width = DimensionTextWidth(ent, distance2(at.firstFoot, at.secondFoot), size);
+    Box box = PointsBox(dim, at);
+    box.Grow(pnt_polar(dim.txtpt, direction, width));
+    box.Grow(pnt_polar(dim.txtpt, direction + HalfPi, size));
+    return BetweenZ(box, dim.disbase, dim.dishite);
+}
 
 void AddEntityToCorners(const TEntityRec& ent, Point& minPnt, Point& maxPnt, Extents how) {
     const std::optional<Box> held = HeldExtents(ent);

@@ -9,6 +9,7 @@
 namespace zk {
 
 class TZKEntityObj;
+struct DimensionPoints;
 
 // In all but the first, the view's clip cube limits the box. Macros see the numbers.
 enum class ExtentsMode {
@@ -22,8 +23,10 @@ enum class ExtentsMode {
 std::optional<Box> ent_extent(const TEntityRec& ent, ExtentsMode mode = ExtentsMode::Plain);
 
 // The box of a dimension's points, which its plain extents widen by its text: whatever lies outside it in plan lies
-// outside them, which tells it without laying out the text.
-Box DimensionPointsBox(const TEntityRec& dimension);
+// outside them, which tells it without laying out the text. `at` is what dimlin_points gives of the dimension.
+Box DimensionPointsBox(const TEntityRec& dimension, const DimensionPoints& at);
+// Its plain extents, as ent_extent gives them, from the same points.
+Box DimensionExtents(const TEntityRec& dimension, const DimensionPoints& at);
 
 // The box that an object keeps of what it generated, while that still stands and is not laid out afresh for each use;
 // nothing for any other entity, and nothing where it would have to be measured.

@@ -157,7 +157,13 @@ std::optional<bool> InBoxUnwalked(const DrawPipe& pipe, const TEntityRec& ent, c
     const auto holds = [&](const Box& box) { return pnt_in_box(box.min, window) && pnt_in_box(box.max, window); };
     const bool plain = pipe.view.IsPlan() && !pipe.view.clip.on;
     if ((ent_kind_clippable(ent.kind) && plain) || ClipsItselfInPlan(pipe, ent)) {
-        if (ent.kind == EntityKind::Dimension && !holds(DimensionPointsBox(ent))) return false;
+        if (ent.kind == EntityKind::Dimension) {
+            // Its points are worked out once for both boxes.
+            const DimensionPoints at = dimlin_points(ent.dim);
+            if (!holds(DimensionPointsBox(ent, at))) return false;
+            const Box box = DimensionExtents(ent, at);
+            return !box.IsEmpty() && holds(box);
+        }
         const std::optional<Box> box = ent_extent(ent);
         return box && holds(*box);
     }

@@ -61,8 +61,8 @@ bool StoreObjectOfEntity(TEntityRec& ent) {
 
 void FreeObjectChains(TEntityRec& ent) {
     TDrawingStore& store = ent.drawing->Store();
-    ObjectHeader header = ReadObjectHeader(store, ent.object.header);
-    FreeChainChecked(store, header.data);
+    lgl_addr data = ReadObjectDataLink(store, ent.object.header);
+    FreeChainChecked(store, data);
     FreeChainChecked(store, ent.object.header);
 }
 

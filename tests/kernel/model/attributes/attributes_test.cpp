@@ -191,6 +191,46 @@ TEST_F(AttributesTest, TheVisibleAttributesAreThoseThatAWalkOfWholeRecordsShows)
                 ElementsAre("a=" + std::string(60, 'x'), "b=" + std::string(60, 'x'), "c=" + std::string(60, 'x')));
 }
 
+// What deleting an attribute reads of it: its head as the whole record gives it, and a walk along the same chain.
+TEST_F(AttributesTest, TheHeadReadsAsTheWholeRecordGivesIt) {
+    ChainEnds chain;
+    TAttribRec article = atr_init(AttribKind::Article, "article");
+    article.article = {"12345678", "ABCDEF", 200, 7, "A description of thirty chars."};
+    TAttribRec shown = TextAttrib("shown", std::string(60, 's'));
+    shown.visible = shown.flag = true;
+    shown.colour = 130;
+    TAttribRec placed = PointAttrib("placed", {1, 2, 3});
+    placed.placed = true;
+    for (TAttribRec attribute : {IntegerAttrib("twelve chars", -42), RealAttrib("real", 12.5), article, shown, placed,
+                                 OfKind(AttribKind::LongText, TextAttrib("long", std::string(255, 'c'))),
+                                 TextAttrib("broken", std::string(100, 'b')), TextAttrib("last", "")}) {
+        EXPECT_TRUE(StoreAttribAfter(*drawing, chain, chain.last, attribute));
+    }
+    // One record breaks off after its head.
+    Store().GetBlockPtr(AtrFindInChain({*drawing, chain.first}, "broken")->addr, ForWriting)->next = {};
+
+    std::vector<lgl_addr> walked;
+    for (const TAttribRec& head : ChainRange<TAttribRec>(*drawing, chain.first, DbGetAttribHead, &TAttribRec::next)) {
+        SCOPED_TRACE(head.name.str());
+        const TAttribRec whole = DbGetAttrib(*drawing, head.addr).value();
+        EXPECT_EQ(head.kind, whole.kind);
+        EXPECT_EQ(head.name, whole.name);
+        EXPECT_EQ(head.next, whole.next);
+        EXPECT_EQ(head.prev, whole.prev);
+        EXPECT_EQ(head.flag, whole.flag);
+        EXPECT_EQ(head.textLength, whole.textLength);
+        if (whole.visible || whole.placed) {
+            EXPECT_TRUE(head.visible == whole.visible && head.placed == whole.placed);
+        }
+        walked.push_back(head.addr);
+    }
+    std::vector<lgl_addr> whole;
+    for (const TAttribRec& attribute : Attributes({*drawing, chain.first})) whole.push_back(attribute.addr);
+    EXPECT_EQ(walked, whole);
+    EXPECT_EQ(walked.size(), 8u);
+    EXPECT_FALSE(DbGetAttribHead(*drawing, {Store().PageCount() + 1, 0}));
+}
+
 TEST_F(AttributesTest, StaleRecordsCannotBreakTheChain) {
     TAttribRec first = Add(TextAttrib("a", "short"));
     const TAttribRec second = Add(IntegerAttrib("b", 2));

@@ -51,7 +51,8 @@ private:
 
     // Adds an entity within the open one, whose items `fill` adds, given the entity's extents.
     DLEntity& AddPartWith(const TEntityRec& ent, const auto& fill);
-    bool ContinuesLastRun(const DLItem& run, Point from);
+    // Whether a stroke from the point in this pen goes on with the open run.
+    bool ContinuesLastRun(DLItem::Type type, int width, int colour, Point from) const;
     void AddMark(const PlacedMark& mark, PlanBox& extents);
     // Grows `extents`, those of the innermost entity, which the caller keeps for a run of strokes.
     void Add(const Stroke& stroke, DLItem::Type type, int leastWidth, PlanBox& extents);

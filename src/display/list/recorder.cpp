@@ -43,6 +43,35 @@ void Recorder::End() {
     Innermost().extents.Grow(entity.extents);
 }
 
+bool Recorder::ContinuesLastRun(DLItem::Type type, int width, int colour, Point from) const {
+    if (!runIsOpen_) return false;
+    const DLItem& last = store_.items.back();
+    return last.type == type && last.colour == colour && last.width == width && from.x == runEnd_.x &&
+           from.y == runEnd_.y;
+}
+
+inline void Recorder::Add(const Stroke& stroke, DLItem::Type type, int leastWidth, PlanBox& extents) {
+    const Point from = stroke.from;
+    const Point to = stroke.to;
+    if (!AreFinite(from, to)) return;
+    const int width = std::min(std::max(stroke.width, leastWidth), MaxPenWidth);
+    if (ContinuesLastRun(type, width, stroke.colour, from)) {
+        ++store_.items.back().count;
+    } else {
+        store_.items.push_back({.type = type,
+                                .width = static_cast<std::uint16_t>(width),
+                                .colour = stroke.colour,
+                                .first = store_.vertices.Count(),
+                                .count = 2});
+        store_.vertices.Add(from);
+        extents.Grow(PlanBox::At(from));
+    }
+    store_.vertices.Add(to);
+    extents.Grow(PlanBox::At(to));
+    runEnd_ = to;
+    runIsOpen_ = true;
+}
+
 DLEntity& Recorder::AddPartWith(const TEntityRec& ent, const auto& fill) {
     const auto index = static_cast<std::uint32_t>(store_.entities.size());
     const std::size_t standIn = store_.items.size();
@@ -71,35 +100,6 @@ DLEntity& Recorder::AddMarkPart(const TEntityRec& ent, const PlacedMark* mark) {
     return AddPartWith(ent, [&](PlanBox& extents) {
         if (mark) AddMark(*mark, extents);
     });
-}
-
-bool Recorder::ContinuesLastRun(DLItem::Type type, int width, int colour, Point from) const {
-    if (!runIsOpen_) return false;
-    const DLItem& last = store_.items.back();
-    return last.type == type && last.colour == colour && last.width == width && from.x == runEnd_.x &&
-           from.y == runEnd_.y;
-}
-
-void Recorder::Add(const Stroke& stroke, DLItem::Type type, int leastWidth, PlanBox& extents) {
-    const Point from = stroke.from;
-    const Point to = stroke.to;
-    if (!AreFinite(from, to)) return;
-    const int width = std::min(std::max(stroke.width, leastWidth), MaxPenWidth);
-    if (ContinuesLastRun(type, width, stroke.colour, from)) {
-        ++store_.items.back().count;
-    } else {
-        store_.items.push_back({.type = type,
-                                .width = static_cast<std::uint16_t>(width),
-                                .colour = stroke.colour,
-                                .first = store_.vertices.Count(),
-                                .count = 2});
-        store_.vertices.Add(from);
-        extents.Grow(PlanBox::At(from));
-    }
-    store_.vertices.Add(to);
-    extents.Grow(PlanBox::At(to));
-    runEnd_ = to;
-    runIsOpen_ = true;
 }
 
 void Recorder::AddStroke(const Stroke& stroke, DLItem::Type type) {

@@ -8,6 +8,12 @@ namespace {
 
 bool IsFinite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
+// The same for both ends of a stroke, in one test, since every stroke is asked: infinity less itself is a NaN, as is a
+// NaN less anything, and the sum carries it to the comparison, which fails.
+bool AreFinite(Point from, Point to) {
+    return (from.x - from.x) + (from.y - from.y) + (to.x - to.x) + (to.y - to.y) == 0;
+}
+
 bool GeneratesItsParts(EntityKind kind) { return kind == EntityKind::Dimension || IsObjectEntityKind(kind); }
 
 }  // namespace
@@ -35,6 +41,35 @@ void Recorder::End() {
     if (!IsOpen()) return;
     store_.items[entity.firstItem - 1].count = entity.itemCount;
     Innermost().extents.Grow(entity.extents);
+}
+
+bool Recorder::ContinuesLastRun(DLItem::Type type, int width, int colour, Point from) const {
+    if (!runIsOpen_) return false;
+    const DLItem& last = store_.items.back();
+    return last.type == type && last.colour == colour && last.width == width && from.x == runEnd_.x &&
+           from.y == runEnd_.y;
+}
+
+inline void Recorder::Add(const Stroke& stroke, DLItem::Type type, int leastWidth, PlanBox& extents) {
+    const Point from = stroke.from;
+    const Point to = stroke.to;
+    if (!AreFinite(from, to)) return;
+    const int width = std::min(std::max(stroke.width, leastWidth), MaxPenWidth);
+    if (ContinuesLastRun(type, width, stroke.colour, from)) {
+        ++store_.items.back().count;
+    } else {
+        store_.items.push_back({.type = type,
+                                .width = static_cast<std::uint16_t>(width),
+                                .colour = stroke.colour,
+                                .first = store_.vertices.Count(),
+                                .count = 2});
+        store_.vertices.Add(from);
+        extents.Grow(PlanBox::At(from));
+    }
+    store_.vertices.Add(to);
+    extents.Grow(PlanBox::At(to));
+    runEnd_ = to;
+    runIsOpen_ = true;
 }
 
 DLEntity& Recorder::AddPartWith(const TEntityRec& ent, const auto& fill) {
@@ -65,33 +100,6 @@ DLEntity& Recorder::AddMarkPart(const TEntityRec& ent, const PlacedMark* mark) {
     return AddPartWith(ent, [&](PlanBox& extents) {
         if (mark) AddMark(*mark, extents);
     });
-}
-
-bool Recorder::ContinuesLastRun(const DLItem& run, Point from) {
-    if (!runIsOpen_) return false;
-    const DLItem& last = store_.items.back();
-    return last.type == run.type && last.colour == run.colour && last.width == run.width && from.x == runEnd_.x &&
-           from.y == runEnd_.y;
-}
-
-void Recorder::Add(const Stroke& stroke, DLItem::Type type, int leastWidth, PlanBox& extents) {
-    if (!IsFinite(stroke.from) || !IsFinite(stroke.to)) return;
-    const int width = std::min(std::max(stroke.width, leastWidth), MaxPenWidth);
-    const DLItem run{.type = type,
-                     .width = static_cast<std::uint16_t>(width),
-                     .colour = stroke.colour,
-                     .first = store_.vertices.Count(),
-                     .count = 1};
-    if (!ContinuesLastRun(run, stroke.from)) {
-        store_.items.push_back(run);
-        store_.vertices.Add(stroke.from);
-        extents.Grow(PlanBox::At(stroke.from));
-    }
-    ++store_.items.back().count;
-    store_.vertices.Add(stroke.to);
-    extents.Grow(PlanBox::At(stroke.to));
-    runEnd_ = stroke.to;
-    runIsOpen_ = true;
 }
 
 void Recorder::AddStroke(const Stroke& stroke, DLItem::Type type) {

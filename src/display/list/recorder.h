@@ -51,10 +51,12 @@ private:
 
     // Adds an entity within the open one, whose items `fill` adds, given the entity's extents.
     DLEntity& AddPartWith(const TEntityRec& ent, const auto& fill);
-    bool ContinuesLastRun(const DLItem& run, Point from);
+    // Whether a stroke from the point in this pen goes on with the open run.
+    bool ContinuesLastRun(DLItem::Type type, int width, int colour, Point from) const;
     void AddMark(const PlacedMark& mark, PlanBox& extents);
-    // Grows `extents`, those of the innermost entity, which the caller keeps for a run of strokes.
-    void Add(const Stroke& stroke, DLItem::Type type, int leastWidth, PlanBox& extents);
+    // Grows `extents`, those of the innermost entity, which the caller keeps for a run of strokes. Inline, since each
+    // part of an object comes this way, and a call would cost a good share of what the adding does.
+    [[gnu::always_inline]] void Add(const Stroke& stroke, DLItem::Type type, int leastWidth, PlanBox& extents);
 
     ItemStore store_;
     std::vector<Level> levels_;

@@ -15,16 +15,6 @@ constexpr double UnitsPerInch = 32;
 
 }  // namespace
 
-int LineWidthOf(const DrawPipe& pipe, const TEntityRec& ent) {
-    using enum EntityKind;
-    if (!pipe.lineWeightsOn || ent.weight <= 1 || IsOneOf(ent.kind, Marker, Dimension, SymbolRef, XRef)) return 1;
-    return pipe.plotOutput ? PlotPenWidth(pipe, ent.weight) : ent.weight;
-}
-
-bool HasPattern(const DrawPipe& pipe, const TEntityRec& ent) {
-    return pipe.highlightStyle || (pipe.lineTypesOn && ent.penStyle != SolidWinLineType);
-}
-
 bool CanvasOutput::OutputSegment(const Stroke& stroke) {
     const DrawMode mode = WithoutSolidArcs(stroke.mode);
     Painter& painter = PainterFor(mode);

@@ -6,13 +6,24 @@
 
 #include "display/list/recorder.h"
 #include "display/output/painter.h"
+#include "display/output/picture_sink.h"
+#include "kernel/model/linetypes/line_desc.h"
+#include "kernel/records/entity.h"
 
 namespace zk {
 
-// The least width of the entity's strokes, in the pixels of the output.
-int LineWidthOf(const DrawPipe& pipe, const TEntityRec& ent);
+// The least width of the entity's strokes, in the pixels of the output. Inline, as the next, since every part of an
+// object that is listed asks both.
+inline int LineWidthOf(const DrawPipe& pipe, const TEntityRec& ent) {
+    using enum EntityKind;
+    if (!pipe.lineWeightsOn || ent.weight <= 1 || IsOneOf(ent.kind, Marker, Dimension, SymbolRef, XRef)) return 1;
+    return pipe.plotOutput ? PlotPenWidth(pipe, ent.weight) : ent.weight;
+}
+
 // Whether its pen draws with a pattern of dashes.
-bool HasPattern(const DrawPipe& pipe, const TEntityRec& ent);
+inline bool HasPattern(const DrawPipe& pipe, const TEntityRec& ent) {
+    return pipe.highlightStyle || (pipe.lineTypesOn && ent.penStyle != SolidWinLineType);
+}
 
 // An entity is gathered first and painted when it ends, so that its pen's dashes run on around corners.
 class CanvasOutput : public PictureOutput {

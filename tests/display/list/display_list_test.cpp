@@ -83,6 +83,29 @@ TEST(Recorder, GoesOnWithARunOnlyFromItsEndInItsPen) {
     }
 }
 
+// A stroke with an end at no finite point is left out, whichever coordinate it is, while the largest and smallest
+// numbers are ends like any other.
+TEST(Recorder, KeepsAStrokeOnlyWithFiniteEnds) {
+    constexpr double Infinite = std::numeric_limits<double>::infinity(),
+                     None = std::numeric_limits<double>::quiet_NaN();
+    constexpr double Largest = std::numeric_limits<double>::max(), Least = std::numeric_limits<double>::denorm_min();
+    for (const double odd : {Infinite, -Infinite, None, Largest, -Largest, Least}) {
+        const bool finite = std::isfinite(odd);
+        for (int coordinate = 0; coordinate < 4; ++coordinate) {
+            double ends[4] = {1, 2, 3, 4};
+            ends[coordinate] = odd;
+            Recorder recorder;
+            recorder.Begin(TEntityRec{}, 1);
+            recorder.AddStroke({{10, 10}, {20, 20}});
+            recorder.AddStroke({{ends[0], ends[1]}, {ends[2], ends[3]}});
+            recorder.End();
+            const ItemStore& store = recorder.Store();
+            EXPECT_EQ(store.items.size(), finite ? 2U : 1U) << odd << " " << coordinate;
+            EXPECT_EQ(store.vertices.Count(), finite ? 4U : 2U) << odd << " " << coordinate;
+        }
+    }
+}
+
 // A part that is listed in one step is recorded as its Begin, its one stroke or mark and its End would record it: its
 // extents, its address as its outermost entity keeps those of its parts, and a run of the outermost entity that it
 // breaks.

@@ -190,11 +190,19 @@ bool ReadWhole(auto& reader, TEntityRec& ent) {
     return reader.Complete() && IsValidKind(ent.kind);
 }
 
-bool IsRound(EntityKind kind) { return kind == EntityKind::Arc || kind == EntityKind::Circle; }
+// The bytes of the part of a kind whose records are read over one another's (ReadShapeOver), or 0 for any other kind:
+// lines, 3D lines, markers, circles and arcs, most of what objects generate.
+std::size_t ShapePartBytes(EntityKind kind) {
+    using enum EntityKind;
+    if (IsOneOf(kind, Line, Line3d)) return sizeof(LinePart);
+    if (kind == Marker) return sizeof(MarkerPart);
+    if (IsOneOf(kind, Circle, Arc)) return sizeof(ArcPart);
+    return 0;
+}
 
-// Over a record that holds what a read of the same shape left in it: of a line where the blocks hold a line, of an arc
-// or a circle where they hold either. What the blocks do not hold stays as that read left it, as a blank record has it,
-// but for the start that an arc gives and a circle does not store.
+// Over a record that holds what a read of one of those kinds left in it, where the blocks hold one of them too. What
+// the blocks do not hold stays as that read left it, as a blank record has it: the part that a read of another kind
+// laid out is cleared first, a few words where blanking the record would copy all of it.
 bool ReadShapeOver(auto& reader, TEntityRec& ent, EntityKind kind) {
     static const TEntityRec blank;
     ent.exportOwner = blank.exportOwner;
@@ -202,8 +210,8 @@ bool ReadShapeOver(auto& reader, TEntityRec& ent, EntityKind kind) {
     ent.faceRole = blank.faceRole;
     ent.openOutline = blank.openOutline;
     ent.unused = blank.unused;
-    // Complete gives a circle its end.
-    if (kind == EntityKind::Circle) ent.arc.startAngle = 0;
+    // One of the same kind lays out the same fields, as a circle leaves its start as the blank has it.
+    if (kind != ent.kind) std::memset(ent.part.data(), 0, ShapePartBytes(ent.kind));
     LayoutHead(reader, ent);
     if (kind == EntityKind::Line) {
         LayoutLine(reader, ent.line);
@@ -213,8 +221,6 @@ bool ReadShapeOver(auto& reader, TEntityRec& ent, EntityKind kind) {
     Complete(ent);
     return reader.Complete();
 }
-
-bool ReadLineOver(auto& reader, TEntityRec& ent) { return ReadShapeOver(reader, ent, EntityKind::Line); }
 
 }  // namespace
 
@@ -236,14 +242,13 @@ bool ReadEntityHeadBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& en
 }
 
 bool ReadEntityBlocksOver(TDrawingStore& store, lgl_addr address, TEntityRec& ent) {
-    if (ent.kind != EntityKind::Line && !IsRound(ent.kind)) return ReadEntityBlocks(store, address, ent);
+    if (ShapePartBytes(ent.kind) == 0) return ReadEntityBlocks(store, address, ent);
     BlockRun run(store);
     const Block* head = run.Allocated(address);
     BlockReader reader(run, address);
     if (!head) return ReadWhole(reader, ent);
     const auto kind = head->Get<EntityKind>(stored::Kind.position);
-    const bool sameShape = kind == EntityKind::Line ? ent.kind == EntityKind::Line : IsRound(kind) && IsRound(ent.kind);
-    return sameShape ? ReadShapeOver(reader, ent, kind) : ReadWhole(reader, ent);
+    return ShapePartBytes(kind) != 0 ? ReadShapeOver(reader, ent, kind) : ReadWhole(reader, ent);
 }
 
 void WriteEntityImage(TEntityRec& ent, std::vector<Block>& onto) {
@@ -317,8 +322,9 @@ void WritePartLike(std::vector<Block>& blocks, std::size_t like, MarkerPart mark
 
 bool ReadEntityImageOver(std::span<const Block> image, TEntityRec& ent) {
     ImageReader reader(image);
-    const bool line = image.front().Get<EntityKind>(stored::Kind.position) == EntityKind::Line;
-    return line && ent.kind == EntityKind::Line ? ReadLineOver(reader, ent) : ReadWhole(reader, ent);
+    const auto kind = image.front().Get<EntityKind>(stored::Kind.position);
+    const bool shapes = ShapePartBytes(kind) != 0 && ShapePartBytes(ent.kind) != 0;
+    return shapes ? ReadShapeOver(reader, ent, kind) : ReadWhole(reader, ent);
 }
 
 // The record holds what a read of the same head left in it, with a blank where ReadWhole blanks it, and with all of the

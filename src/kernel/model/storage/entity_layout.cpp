@@ -200,9 +200,13 @@ std::size_t ShapePartBytes(EntityKind kind) {
     return 0;
 }
 
-// Over a record that holds what a read of one of those kinds left in it, where the blocks hold one of them too. What
-// the blocks do not hold stays as that read left it, as a blank record has it: the part that a read of another kind
-// laid out is cleared first, a few words where blanking the record would copy all of it.
+// Whether the record is one that a read of those kinds left, or the blank record of no kind that a reader begins with,
+// which has laid out no part.
+bool HoldsShape(const TEntityRec& ent) { return ent.kind == EntityKind::None || ShapePartBytes(ent.kind) != 0; }
+
+// Over a record that HoldsShape, where the blocks hold one of those kinds. What the blocks do not hold stays as that
+// read left it, as a blank record has it: the part that a read of another kind laid out is cleared first, a few words
+// where blanking the record would copy all of it.
 bool ReadShapeOver(auto& reader, TEntityRec& ent, EntityKind kind) {
     static const TEntityRec blank;
     ent.exportOwner = blank.exportOwner;
@@ -242,7 +246,7 @@ bool ReadEntityHeadBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& en
 }
 
 bool ReadEntityBlocksOver(TDrawingStore& store, lgl_addr address, TEntityRec& ent) {
-    if (ShapePartBytes(ent.kind) == 0) return ReadEntityBlocks(store, address, ent);
+    if (!HoldsShape(ent)) return ReadEntityBlocks(store, address, ent);
     BlockRun run(store);
     const Block* head = run.Allocated(address);
     BlockReader reader(run, address);
@@ -323,8 +327,7 @@ void WritePartLike(std::vector<Block>& blocks, std::size_t like, MarkerPart mark
 bool ReadEntityImageOver(std::span<const Block> image, TEntityRec& ent) {
     ImageReader reader(image);
     const auto kind = image.front().Get<EntityKind>(stored::Kind.position);
-    const bool shapes = ShapePartBytes(kind) != 0 && ShapePartBytes(ent.kind) != 0;
-    return shapes ? ReadShapeOver(reader, ent, kind) : ReadWhole(reader, ent);
+    return ShapePartBytes(kind) != 0 && HoldsShape(ent) ? ReadShapeOver(reader, ent, kind) : ReadWhole(reader, ent);
 }
 
 // The record holds what a read of the same head left in it, with a blank where ReadWhole blanks it, and with all of the

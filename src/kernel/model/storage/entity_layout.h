@@ -20,8 +20,8 @@ bool ReadEntityBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent);
 // it was. False when the chain holds no whole head of a valid kind.
 bool ReadEntityHeadBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent);
 
-// The same over a record that holds what a read left in it, which the caller has left as it was: of a line, 3D line,
-// marker, circle or arc after any of those, only what the entity stores is read.
+// The same over a record that holds what a read left in it, which the caller has left as it was, or a blank one: of a
+// line, 3D line, marker, circle or arc after any of those, or first, only what the entity stores is read.
 bool ReadEntityBlocksOver(TDrawingStore& store, lgl_addr address, TEntityRec& ent);
 
 // The same in blocks that lie in memory, for a kind that keeps all of itself in its own blocks (KeepsAllInItsBlocks):

@@ -338,8 +338,8 @@ TEST_F(EntityLayout, EveryKindHasItsPlacesInTheFileAndReadsBack) {
 }
 
 // A read over the record of another, of every kind after every kind, from the store and from an image, gives to the bit
-// what a read of the entity alone gives: lines, markers, circles and arcs are read over each other by their blocks
-// alone.
+// what a read of the entity alone gives, as a read over a blank record does: lines, markers, circles and arcs are read
+// over each other, and first, by their blocks alone.
 TEST_F(EntityLayout, ARecordReadOverAnotherIsWhatAReadOfItAloneGives) {
     std::vector<TEntityRec> written;
     for (const auto& samples : {PlanSamples(), SolidSamples(), OtherSamples()}) {
@@ -365,6 +365,9 @@ TEST_F(EntityLayout, ARecordReadOverAnotherIsWhatAReadOfItAloneGives) {
             TEntityRec over = Read(before.addr);
             ASSERT_TRUE(ReadEntityBlocksOver(store, after.addr, over));
             EXPECT_EQ(Pack(over), alone);
+            TEntityRec blank;
+            ASSERT_TRUE(ReadEntityBlocksOver(store, after.addr, blank));
+            EXPECT_EQ(Pack(blank), alone);
 
             if (!KeepsAllInItsBlocks(before.kind) || !KeepsAllInItsBlocks(after.kind)) continue;
             TEntityRec formedAlone;

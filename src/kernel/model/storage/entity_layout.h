@@ -21,7 +21,7 @@ bool ReadEntityBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent);
 bool ReadEntityHeadBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent);
 
 // The same over a record that holds what a read left in it, which the caller has left as it was, or a blank one: of a
-// line, 3D line, marker, circle or arc after any of those, or first, only what the entity stores is read.
+// line, 3D line, marker, circle, arc or object after any of those, or first, only what the entity stores is read.
 bool ReadEntityBlocksOver(TDrawingStore& store, lgl_addr address, TEntityRec& ent);
 
 // The same in blocks that lie in memory, for a kind that keeps all of itself in its own blocks (KeepsAllInItsBlocks):

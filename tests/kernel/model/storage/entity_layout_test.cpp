@@ -338,8 +338,8 @@ TEST_F(EntityLayout, EveryKindHasItsPlacesInTheFileAndReadsBack) {
 }
 
 // A read over the record of another, of every kind after every kind, from the store and from an image, gives to the bit
-// what a read of the entity alone gives, as a read over a blank record does: lines, markers, circles and arcs are read
-// over each other, and first, by their blocks alone.
+// what a read of the entity alone gives, as a read over a blank record does: lines, markers, circles, arcs and objects
+// are read over each other, and first, by their blocks alone.
 TEST_F(EntityLayout, ARecordReadOverAnotherIsWhatAReadOfItAloneGives) {
     std::vector<TEntityRec> written;
     for (const auto& samples : {PlanSamples(), SolidSamples(), OtherSamples()}) {
@@ -363,6 +363,8 @@ TEST_F(EntityLayout, ARecordReadOverAnotherIsWhatAReadOfItAloneGives) {
                          << static_cast<int>(before.kind) << " then " << static_cast<int>(after.kind));
             const Bytes alone = Pack(Read(after.addr));
             TEntityRec over = Read(before.addr);
+            // An object's part holds what its blocks do not, as the instance that a read gives it besides them.
+            if (IsObjectEntityKind(over.kind)) over.object.reserved = 7;
             ASSERT_TRUE(ReadEntityBlocksOver(store, after.addr, over));
             EXPECT_EQ(Pack(over), alone);
             TEntityRec blank;

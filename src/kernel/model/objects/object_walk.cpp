@@ -88,9 +88,9 @@ public:
     // The action gets a copy, which is its to change.
     void Take(const TEntityRec& read) {
         if (!IsTaken(read)) return;
-        handed_ = read;
-        Inherit(handed_);
-        handed_.kind == EntityKind::SymbolRef ? ExpandSymbolReference(handed_) : Hand(handed_);
+        TEntityRec& handed = handed_.emplace(read);
+        Inherit(handed);
+        handed.kind == EntityKind::SymbolRef ? ExpandSymbolReference(handed) : Hand(handed);
     }
 
 private:
@@ -225,7 +225,8 @@ private:
     Override<bool> clip_;
     TEntityRec read_;
     Held held_;
-    TEntityRec handed_;
+    // Made at the first Take: a walk that only lends its reads, as drawing does, never needs it.
+    std::optional<TEntityRec> handed_;
 };
 
 // What some text objects generate depends on the scale, or on the matrix that they are drawn under.

@@ -28,10 +28,10 @@ std::vector<lgl_addr> ObjectEntitiesFrom(Drawing& drawing, lgl_addr first) {
 void Relink(Drawing& drawing, std::span<const lgl_addr> objects, Stamp stamp) {
     const Override relinking(ObjectIndex(drawing).relinking, true);
     const TimeStampUpdate update(UpdateKind::Fixed, stamp);
-    // Each read blanks the record before it fills it, so that one serves them all.
+    // Each is read over the one before, which clears what the object's part held, so that one record serves them all.
     TEntityRec ent;
     for (const lgl_addr address : objects) {
-        TZKEntityObj* object = DbGetEntity(drawing, address, ent, ObjectLoad::Reload) ? ObjectOf(ent) : nullptr;
+        TZKEntityObj* object = DbGetEntityOver(drawing, address, ent, ObjectLoad::Reload) ? ObjectOf(ent) : nullptr;
         if (!object) continue;
         if (object->HeaderOutdated()) object->ResetHeader(ent);
         object->RegenerateFrom(ent);

@@ -190,20 +190,34 @@ bool ReadWhole(auto& reader, TEntityRec& ent) {
     return reader.Complete() && IsValidKind(ent.kind);
 }
 
-bool IsRound(EntityKind kind) { return kind == EntityKind::Arc || kind == EntityKind::Circle; }
+// The bytes of the part of a kind whose records are read over one another's (ReadSmallPartOver), or 0 for any other
+// kind: lines, 3D lines, markers, circles and arcs, most of what objects generate, and the objects themselves, whose
+// parts each take a block.
+std::size_t SmallPartBytes(EntityKind kind) {
+    using enum EntityKind;
+    if (IsOneOf(kind, Line, Line3d)) return sizeof(LinePart);
+    if (kind == Marker) return sizeof(MarkerPart);
+    if (IsOneOf(kind, Circle, Arc)) return sizeof(ArcPart);
+    if (IsObjectEntityKind(kind)) return sizeof(ObjectPart);
+    return 0;
+}
 
-// Over a record that holds what a read of the same shape left in it: of a line where the blocks hold a line, of an arc
-// or a circle where they hold either. What the blocks do not hold stays as that read left it, as a blank record has it,
-// but for the start that an arc gives and a circle does not store.
-bool ReadShapeOver(auto& reader, TEntityRec& ent, EntityKind kind) {
+// Whether the record is one that a read of those kinds left, or the blank record of no kind that a reader begins with,
+// which has laid out no part.
+bool HoldsSmallPart(const TEntityRec& ent) { return ent.kind == EntityKind::None || SmallPartBytes(ent.kind) != 0; }
+
+// Over a record that HoldsSmallPart, where the blocks hold one of those kinds. What the blocks do not hold stays as
+// that read left it, as a blank record has it: the part that a read of another kind laid out is cleared first, a few
+// words where blanking the record would copy all of it, and so is an object's, which also holds what is never stored.
+bool ReadSmallPartOver(auto& reader, TEntityRec& ent, EntityKind kind) {
     static const TEntityRec blank;
     ent.exportOwner = blank.exportOwner;
     ent.scratch = blank.scratch;
     ent.faceRole = blank.faceRole;
     ent.openOutline = blank.openOutline;
     ent.unused = blank.unused;
-    // Complete gives a circle its end.
-    if (kind == EntityKind::Circle) ent.arc.startAngle = 0;
+    // One of the same kind lays out the same fields, as a circle leaves its start as the blank has it.
+    if (kind != ent.kind || IsObjectEntityKind(ent.kind)) std::memset(ent.part.data(), 0, SmallPartBytes(ent.kind));
     LayoutHead(reader, ent);
     if (kind == EntityKind::Line) {
         LayoutLine(reader, ent.line);
@@ -211,10 +225,9 @@ bool ReadShapeOver(auto& reader, TEntityRec& ent, EntityKind kind) {
         LayoutPart(reader, ent);
     }
     Complete(ent);
-    return reader.Complete();
+    // An object's part may name a kind of its own.
+    return reader.Complete() && IsValidKind(ent.kind);
 }
-
-bool ReadLineOver(auto& reader, TEntityRec& ent) { return ReadShapeOver(reader, ent, EntityKind::Line); }
 
 }  // namespace
 
@@ -236,14 +249,13 @@ bool ReadEntityHeadBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& en
 }
 
 bool ReadEntityBlocksOver(TDrawingStore& store, lgl_addr address, TEntityRec& ent) {
-    if (ent.kind != EntityKind::Line && !IsRound(ent.kind)) return ReadEntityBlocks(store, address, ent);
+    if (!HoldsSmallPart(ent)) return ReadEntityBlocks(store, address, ent);
     BlockRun run(store);
     const Block* head = run.Allocated(address);
     BlockReader reader(run, address);
     if (!head) return ReadWhole(reader, ent);
     const auto kind = head->Get<EntityKind>(stored::Kind.position);
-    const bool sameShape = kind == EntityKind::Line ? ent.kind == EntityKind::Line : IsRound(kind) && IsRound(ent.kind);
-    return sameShape ? ReadShapeOver(reader, ent, kind) : ReadWhole(reader, ent);
+    return SmallPartBytes(kind) != 0 ? ReadSmallPartOver(reader, ent, kind) : ReadWhole(reader, ent);
 }
 
 void WriteEntityImage(TEntityRec& ent, std::vector<Block>& onto) {
@@ -317,8 +329,9 @@ void WritePartLike(std::vector<Block>& blocks, std::size_t like, MarkerPart mark
 
 bool ReadEntityImageOver(std::span<const Block> image, TEntityRec& ent) {
     ImageReader reader(image);
-    const bool line = image.front().Get<EntityKind>(stored::Kind.position) == EntityKind::Line;
-    return line && ent.kind == EntityKind::Line ? ReadLineOver(reader, ent) : ReadWhole(reader, ent);
+    const auto kind = image.front().Get<EntityKind>(stored::Kind.position);
+    const bool small = SmallPartBytes(kind) != 0 && HoldsSmallPart(ent);
+    return small ? ReadSmallPartOver(reader, ent, kind) : ReadWhole(reader, ent);
 }
 
 // The record holds what a read of the same head left in it, with a blank where ReadWhole blanks it, and with all of the

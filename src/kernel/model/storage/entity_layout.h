@@ -20,13 +20,13 @@ bool ReadEntityBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent);
 // it was. False when the chain holds no whole head of a valid kind.
 bool ReadEntityHeadBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent);
 
-// The same over a record that holds what a read left in it, which the caller has left as it was: of a line after a
-// line, and of an arc or a circle after either, only what the entity stores is read.
+// The same over a record that holds what a read left in it, which the caller has left as it was, or a blank one: of a
+// line, 3D line, marker, circle, arc or object after any of those, or first, only what the entity stores is read.
 bool ReadEntityBlocksOver(TDrawingStore& store, lgl_addr address, TEntityRec& ent);
 
 // The same in blocks that lie in memory, for a kind that keeps all of itself in its own blocks (KeepsAllInItsBlocks):
 // the writer appends the record's blocks, in which its links to neighbours are none, and the reader takes the record
-// from them over what it holds, as ReadEntityBlocksOver does when both are lines.
+// from them over what it holds, as ReadEntityBlocksOver does.
 void WriteEntityImage(TEntityRec& ent, std::vector<Block>& onto);
 // Over blocks that hold as many as the record takes (EntBlockCount), which it leaves as WriteEntityImage would make
 // them.

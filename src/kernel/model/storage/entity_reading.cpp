@@ -78,8 +78,8 @@ bool DbGetEntityToDelete(Drawing& drawing, lgl_addr address, TEntityRec& ent) {
     return ReadEntity(drawing, address, ent, ObjectLoad::Cached, Font::FromBlocks);
 }
 
-bool DbGetEntityOver(Drawing& drawing, lgl_addr address, TEntityRec& ent) {
-    return ReadEntity(drawing, address, ent, ObjectLoad::Cached, Font::Completed, Reading::Over);
+bool DbGetEntityOver(Drawing& drawing, lgl_addr address, TEntityRec& ent, ObjectLoad load) {
+    return ReadEntity(drawing, address, ent, load, Font::Completed, Reading::Over);
 }
 
 std::optional<TEntityRec> DbGetEntity(Drawing& drawing, lgl_addr address, ObjectLoad load) {

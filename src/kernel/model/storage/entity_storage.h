@@ -31,8 +31,9 @@ std::optional<TEntityRec> DbGetEntity(Drawing& drawing, lgl_addr address, Object
 // its attributes complete, is left as its blocks give it (see ReadEntityFontAttribs).
 [[nodiscard]] bool DbGetEntityToDelete(Drawing& drawing, lgl_addr address, TEntityRec& ent);
 // The same into a record that holds the entity read before, unchanged since: a line after a line is read by what a
-// line stores alone, which is most of the cost of a walk through many lines.
-[[nodiscard]] bool DbGetEntityOver(Drawing& drawing, lgl_addr address, TEntityRec& ent);
+// line stores alone, which is most of the cost of a walk through many lines, and an object after an object likewise.
+[[nodiscard]] bool DbGetEntityOver(Drawing& drawing, lgl_addr address, TEntityRec& ent,
+                                   ObjectLoad load = ObjectLoad::Cached);
 
 // The entities of a layer or a symbol, from `first` on.
 ChainRange<TEntityRec> EntityChain(Drawing& drawing, lgl_addr first);

@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "geometry/space/transforms.h"
 #include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/storage/formed_entity.h"
 #include "kernel/store/chains.h"
 #include "kernel/support/db_error_matcher.h"
 
@@ -331,6 +333,51 @@ TEST_F(EntityLayout, EveryKindHasItsPlacesInTheFileAndReadsBack) {
             const TEntityRec whole = Read(ent.addr);
             EXPECT_EQ(whole.part, ent.part);
             EXPECT_EQ(Pack(HeadAloneWith(ent.addr, whole.part)), Pack(whole));
+        }
+    }
+}
+
+// A read over the record of another, of every kind after every kind, from the store and from an image, gives to the bit
+// what a read of the entity alone gives, as a read over a blank record does: lines, markers, circles, arcs and objects
+// are read over each other, and first, by their blocks alone.
+TEST_F(EntityLayout, ARecordReadOverAnotherIsWhatAReadOfItAloneGives) {
+    std::vector<TEntityRec> written;
+    for (const auto& samples : {PlanSamples(), SolidSamples(), OtherSamples()}) {
+        for (const Sample& sample : samples) {
+            TEntityRec& ent = written.emplace_back();
+            ent.kind = sample.kind;
+            sample.fill(ent);
+            ent.colour = static_cast<std::int32_t>(written.size());
+            ent.matrix = settran({1, 2, static_cast<double>(written.size())});
+            Write(ent);
+        }
+    }
+    const auto image = [](TEntityRec ent) {
+        std::vector<zk::Block> blocks;
+        WriteEntityImage(ent, blocks);
+        return blocks;
+    };
+    for (const TEntityRec& before : written) {
+        for (const TEntityRec& after : written) {
+            SCOPED_TRACE(testing::Message()
+                         << static_cast<int>(before.kind) << " then " << static_cast<int>(after.kind));
+            const Bytes alone = Pack(Read(after.addr));
+            TEntityRec over = Read(before.addr);
+            // An object's part holds what its blocks do not, as the instance that a read gives it besides them.
+            if (IsObjectEntityKind(over.kind)) over.object.reserved = 7;
+            ASSERT_TRUE(ReadEntityBlocksOver(store, after.addr, over));
+            EXPECT_EQ(Pack(over), alone);
+            TEntityRec blank;
+            ASSERT_TRUE(ReadEntityBlocksOver(store, after.addr, blank));
+            EXPECT_EQ(Pack(blank), alone);
+
+            if (!KeepsAllInItsBlocks(before.kind) || !KeepsAllInItsBlocks(after.kind)) continue;
+            TEntityRec formedAlone;
+            ASSERT_TRUE(ReadEntityImageOver(image(after), formedAlone));
+            TEntityRec formed;
+            ASSERT_TRUE(ReadEntityImageOver(image(before), formed));
+            ASSERT_TRUE(ReadEntityImageOver(image(after), formed));
+            EXPECT_EQ(Pack(formed), Pack(formedAlone));
         }
     }
 }

@@ -84,8 +84,25 @@ Result<> Document::FlushDrawing() {
     // A view that cannot be stored is no reason to leave the work unsaved.
     std::ignore = SurviveDamage([&] { StoreViewKindParams(Content()); });
     Result<> flushed = UpdateDrawingFile(Content());
+    // Whoever reads the working file after a flush needs the whole of it.
+    if (flushed && !copy_.firstWrite.Finish()) flushed = RewriteWorkingFile();
     if (matchedSaved) savedChanges_ = Content().Store().ContentChanges();
     return flushed;
+}
+
+Result<> Document::RewriteWorkingFile() {
+    File& file = copy_.file->Content();
+    bool written = true;
+    std::uint64_t offset = 0;
+    const bool read = SurviveDamage([&] {
+        Content().Store().WriteImage([&](std::span<const std::byte> page) {
+            written = written && file.WriteAt(offset, page);
+            offset += page.size();
+        });
+    });
+    if (!read || !written) return Error{GetMsg(msg::CannotMakeWorkingCopy)};
+    copy_.firstWrite = {};
+    return {};
 }
 
 void Document::Log(std::string_view line) {
@@ -136,6 +153,7 @@ void Document::Release(CloseMode mode) {
         autosaves_.Delete();
     }
     log_.reset();
+    std::ignore = copy_.firstWrite.Finish();  // whether it failed or not, the file is given up
     copy_.file.reset();
     lock_.reset();
 }

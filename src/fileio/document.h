@@ -11,6 +11,7 @@
 #include "fileio/documents.h"
 #include "fileio/files/autosaves.h"
 #include "fileio/files/held_file.h"
+#include "fileio/files/working_file.h"
 #include "kernel/records/drawing.h"
 
 namespace zk {
@@ -20,6 +21,7 @@ struct TDrawingVars;
 // A drawing whose store lies in a working file.
 struct WorkingCopy {
     HeldFile::Owner file;
+    FirstWrite firstWrite;  // to the file, which outlives it
     std::unique_ptr<Drawing> drawing;
     bool readFromItsFile = false;  // rather than from a template, a backup or an autosave, or begun anew
 };
@@ -89,6 +91,8 @@ private:
     std::unique_ptr<const TDrawingVars> savedVars_;            // none while the file holds another drawing than this
 
     bool MatchesSaved() const;
+    // When the first content did not reach the working file, the store writes the whole of it there.
+    Result<> RewriteWorkingFile();
 };
 
 // The log lies beside the working file.

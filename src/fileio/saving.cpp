@@ -218,7 +218,8 @@ Outcome SaveAndReopen(Document& document, const FilePath& name, SaveOccasion occ
     const Outcome outcome = WriteUnderName(document, name, occasion);
     if (outcome != Outcome::Saved || occasion == SaveOccasion::Closing) return outcome;
 
-    auto copy = LoadForEditing(name, name);
+    // The old document goes, so the new one must have a whole working copy before that.
+    auto copy = LoadForEditing(name, name, FillCheck::AtLoad);
     if (!copy) return Outcome::Declined;
     if (Drawing* successor = ShowDocument(*std::move(copy), *std::move(lock)))
         RenameSideFiles(document, DocumentOf(*successor));

@@ -4,14 +4,19 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <atomic>
 #include <random>
 
+#include "base/files/file_system.h"
 #include "base/files/profile.h"
+#include "base/files/system_calls.h"
 #include "base/settings/paths.h"
 #include "base/text/lines.h"
 #include "display/regenerate.h"
 #include "display/screen.h"
 #include "fileio/desk.h"
+#include "fileio/document.h"
+#include "fileio/documents.h"
 #include "fileio/load/damage.h"
 #include "fileio/register.h"
 #include "kernel/support/sample_drawing.h"
@@ -103,6 +108,52 @@ TEST_P(Failures, OfAnAutosave) {
             EXPECT_THAT(GetErrLineText(), Explains("plan.qaf"));
         }
     });
+}
+
+// Fails, once, the write that fills a working file with a drawing: the only one of more than a page from its start.
+class FailingFill final : SystemCalls, Pinned {
+public:
+    bool Struck() const { return struck_; }
+
+private:
+    ssize_t Write(int file, std::span<const std::byte> bytes, off_t offset) override {
+        if (offset == 0 && bytes.size() > PageSize && !struck_.exchange(true)) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return next_.Write(file, bytes, offset);
+    }
+
+    std::atomic<bool> struck_ = false;
+    SystemCalls& next_ = *active;
+    Override<SystemCalls*> installed_{active, this};
+};
+
+using WorkingFiles = Desk;
+
+// The drawing opens while its working file is filled, and is read from what it was filled with until that is there.
+TEST_F(WorkingFiles, AFillThatFailedIsMendedByTheFirstFlush) {
+    Drawing& saved = Start(plan, 3);
+    AddOneOfEverything(saved);
+    ASSERT_TRUE(SaveDrawing(saved));
+    const int count = Count(&saved);
+    ReleaseDrawing(saved, CloseMode::Discard);
+    {
+        const FailingFill failing;
+        Drawing* drawing = OpenDrawingFile(plan);
+        ASSERT_NE(drawing, nullptr) << LastBox();
+        EXPECT_EQ(Count(drawing), count);
+        ASSERT_TRUE(DocumentOf(*drawing).FlushDrawing());
+        EXPECT_TRUE(failing.Struck());
+    }
+    Document& document = DocumentOf(CurrentDrawing());
+    EXPECT_EQ(CountIn(document.WorkingFile().Name()), count);
+    const std::vector<std::byte> image = CurrentDrawing().Store().Image();
+    EXPECT_TRUE(*ReadFile(document.WorkingFile().Name()) ==
+                std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
+    Draw(CurrentDrawing());
+    EXPECT_TRUE(SaveDrawing(CurrentDrawing())) << LastBox();
+    EXPECT_EQ(CountIn(plan), count + 1);
 }
 
 using Crashes = Desk;

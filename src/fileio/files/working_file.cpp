@@ -101,24 +101,26 @@ Result<> Replace(SafeWriter& writer, const FilePath& target, const FilePath& bac
     return writer.Commit();
 }
 
-// A page is read from the content that the file was filled with, for as long as somebody keeps that, unless the page
-// has been written since.
+// A page is read from the content that the file was filled with, unless the page has been written since: while the
+// fill is being written, for good if the fill failed, and for as long as somebody else keeps the content.
 class FilledStoreFile final : public PageFile {
 public:
-    FilledStoreFile(std::unique_ptr<PageFile> file, std::weak_ptr<const ExpandedBytes> content,
-                    std::shared_future<bool> filling)
-        : file_(std::move(file)), content_(std::move(content)), filling_(std::move(filling)) {}
+    FilledStoreFile(std::unique_ptr<PageFile> file, const FilledContent& content, std::shared_future<bool> filling)
+        : file_(std::move(file)),
+          kept_(filling.valid() ? content : nullptr),
+          content_(content),
+          filling_(std::move(filling)) {}
 
     // What the file will hold once the fill is written, for the fill went to a new, empty file.
     std::uint64_t Size() const override {
-        if (const auto content = content_.lock(); content && Filling()) return content->size();
+        if (const auto content = Content(); content && Filling()) return content->size();
         AwaitFill();
         return file_->Size();
     }
     bool IsReadOnly() const override { return file_->IsReadOnly(); }
 
     bool ReadPageBytes(int page, std::span<std::byte> bytes) const override {
-        const auto content = content_.lock();
+        const auto content = Content();
         const auto start = static_cast<std::size_t>(page) * PageSize;
         if (!content || page < 0 || start + bytes.size() > content->size() || written_.contains(page)) {
             AwaitFill();
@@ -130,7 +132,7 @@ public:
 
     bool WritePageBytes(int page, std::span<const std::byte> bytes) override {
         AwaitFill();  // else the fill could write the old content over the page
-        if (!content_.expired()) written_.insert(page);
+        if (Content()) written_.insert(page);
         return file_->WritePageBytes(page, bytes);
     }
 
@@ -138,7 +140,7 @@ public:
     bool Truncate(int pages) override {
         AwaitFill();
         if (!file_->Truncate(pages)) return false;
-        if (const auto content = content_.lock()) {
+        if (const auto content = Content()) {
             for (int page = pages; static_cast<std::size_t>(page) * PageSize < content->size(); ++page)
                 written_.insert(page);
         }
@@ -154,12 +156,17 @@ private:
     bool Filling() const {
         return filling_.valid() && filling_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     }
+    FilledContent Content() const {
+        if (kept_ && !Filling() && filling_.get()) kept_.reset();  // the file holds it now
+        return kept_ ? kept_ : content_.lock();
+    }
     // Whether the fill succeeded is for whoever started it to say.
     void AwaitFill() const {
         if (filling_.valid()) filling_.wait();
     }
 
     std::unique_ptr<PageFile> file_;
+    mutable FilledContent kept_;  // until the fill has reached the file
     std::weak_ptr<const ExpandedBytes> content_;
     std::shared_future<bool> filling_;
     std::set<int> written_;  // whether the write succeeded or not, the file now decides
@@ -212,8 +219,12 @@ Result<WorkingFill> StartFillingWorkingFile(const FilePath& source, File& workin
     auto expanded = ExpandFile<ExpandedBytes>(*file);
     if (!expanded) return Error{fmt::format("{}{}", GetMsg(msg::CannotExpand), static_cast<int>(expanded.error()))};
     auto content = std::make_shared<const ExpandedBytes>(*std::move(expanded));
-    auto written =
-        std::async(std::launch::async, [content, &working] { return static_cast<bool>(working.WriteAt(0, *content)); });
+    // The content is let go as soon as it is written: the store's file keeps it for as long as it is needed.
+    auto written = std::async(std::launch::async, [written = content, &working]() mutable {
+        const bool whole = static_cast<bool>(working.WriteAt(0, *written));
+        written.reset();
+        return whole;
+    });
     return WorkingFill(std::move(content), written.share());
 }
 

@@ -43,9 +43,35 @@ private:
 // compressed has been copied whole when this returns.
 Result<WorkingFill> StartFillingWorkingFile(const FilePath& source, File& working);
 
-// The store's view of a working file that has just been filled, or is being filled. While the content is kept, a page
-// that has not been written since is read from it, so that opening a drawing need not read back what it has just
-// written; anything else that the file is asked waits until the fill has been written.
+// The write of a working file's first content, which goes on while its drawing opens and is first shown. Letting it
+// go waits for the write, for the file must outlive it.
+class FirstWrite {
+public:
+    FirstWrite() = default;
+    explicit FirstWrite(std::shared_future<bool> written) : written_(std::move(written)) {}
+    FirstWrite(FirstWrite&&) = default;
+    FirstWrite& operator=(FirstWrite&& other) noexcept {
+        Wait();
+        written_ = std::move(other.written_);
+        return *this;
+    }
+    ~FirstWrite() { Wait(); }
+
+    // Waits for the write: whether the whole content reached the file.
+    [[nodiscard]] bool Finish() const { return !written_.valid() || written_.get(); }
+
+private:
+    void Wait() const {
+        if (written_.valid()) written_.wait();
+    }
+
+    std::shared_future<bool> written_;
+};
+
+// The store's view of a working file that has just been filled, or is being filled. While the fill is being written,
+// for good if it failed, and while somebody else keeps the content, a page that has not been written since is read from
+// the content, so that opening a drawing need neither wait for the fill nor read back what it has just written;
+// anything else that the file is asked waits until the fill has been written.
 std::unique_ptr<PageFile> OpenWorkingStoreFile(const FilePath& name, const FilledContent& content,
                                                std::shared_future<bool> written = {});
 

@@ -16,10 +16,11 @@
 namespace zk {
 namespace {
 
-Result<WorkingCopy> Pair(HeldFile::Owner file, Result<std::unique_ptr<Drawing>> drawing, const FilePath& name) {
+Result<WorkingCopy> Pair(HeldFile::Owner file, Result<std::unique_ptr<Drawing>> drawing, const FilePath& name,
+                         FirstWrite firstWrite = {}) {
     if (!drawing) return drawing.error();
     (*drawing)->SetPath(name);
-    return WorkingCopy{std::move(file), *std::move(drawing)};
+    return WorkingCopy{.file = std::move(file), .firstWrite = std::move(firstWrite), .drawing = *std::move(drawing)};
 }
 
 }  // namespace
@@ -34,8 +35,13 @@ Result<WorkingCopy> LoadDrawingIntoStore(const FilePath& source, const FilePath&
     auto pages = OpenWorkingStoreFile((*file)->Name(), fill->Content(), fill->Written());
     if (pages && pages->IsReadOnly()) return Error{GetMsg(msg::CannotMakeWorkingCopy)};  // it could never be saved
     auto drawing = OpenDrawing(std::move(pages));
-    if (!fill->Finish()) return Error{GetMsg(msg::CannotMakeWorkingCopy)};
-    auto copy = Pair(*std::move(file), std::move(drawing), name);
+    // The drawing opens, and is shown, while the rest of the content is written; a drawing that does not open takes its
+    // file with it, and the write must be done with the file first.
+    if (!drawing) {
+        std::ignore = fill->Finish();
+        return drawing.error();
+    }
+    auto copy = Pair(*std::move(file), std::move(drawing), name, FirstWrite(fill->Written()));
     std::error_code unknown;
     if (copy) copy->readFromItsFile = std::filesystem::equivalent(source, name, unknown);
     return copy;
@@ -53,9 +59,11 @@ Result<WorkingCopy> CreateEmptyDrawing(const FilePath& name) {
     return Pair(*std::move(file), std::move(drawing), name);
 }
 
-std::optional<WorkingCopy> LoadForEditing(const FilePath& source, const FilePath& name) {
+std::optional<WorkingCopy> LoadForEditing(const FilePath& source, const FilePath& name, FillCheck check) {
     const SharedEntityHeads checksShareWalks;
     auto copy = LoadDrawingIntoStore(source, name);
+    if (copy && check == FillCheck::AtLoad && !copy->firstWrite.Finish())
+        copy = Error{GetMsg(msg::CannotMakeWorkingCopy)};
     if (!copy) {
         ShowMsgDlg(source.native() + '\r' + copy.error().text, BoxKind::Error);
         return std::nullopt;

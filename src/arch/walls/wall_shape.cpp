@@ -71,10 +71,26 @@ std::vector<Point> Upright(const Segment& line, double bottom, double top) {
     return {corners.begin(), corners.end()};
 }
 
+// The rows that a shaper works in, which the next one takes over, so that a drawing's walls take room for them once. A
+// shaper that another began while it lasts finds none, and takes room of its own.
+struct ShaperRows {
+    std::vector<Panel> panels;
+    std::vector<PanelCut> cuts;
+};
+
+ShaperRows& SpareRows() {
+    thread_local ShaperRows rows;
+    return rows;
+}
+
 class Shaper {
 public:
     Shaper(std::size_t lineCount, std::size_t pieceCount, const WallSection& section)
-        : section_(section), lineCount_(lineCount) {
+        : section_(section), lineCount_(lineCount), spare_(SpareRows()) {
+        panels_ = std::move(spare_.panels);
+        cuts_ = std::move(spare_.cuts);
+        panels_.clear();
+        cuts_.clear();
         // The leaves are set in place: their rows of voids are still empty.
         if (lineCount == 2) {
             leaves_[0].face = FirstFace;
@@ -98,6 +114,11 @@ public:
         for (const End end : {End::Start, End::Finish}) {
             if (piece.edge.Flags(end).capped) AddCap(piece.lines, end);
         }
+    }
+
+    ~Shaper() {
+        spare_.panels = std::move(panels_);
+        spare_.cuts = std::move(cuts_);
     }
 
     // An end that is missing lies inside the body of another wall, and is left to it.
@@ -292,6 +313,7 @@ private:
     WallSection section_;
     // Room for the most that a style has, taken in place.
     std::size_t lineCount_;
+    ShaperRows& spare_;  // where the rows are taken from, and given back
     // The runs of every position in one row, so that a wall takes room for them once.
     std::vector<Panel> panels_;
     std::array<std::optional<std::size_t>, WallLines::MostLines> lastPanel_;  // by position, in panels_

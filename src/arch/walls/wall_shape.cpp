@@ -130,12 +130,12 @@ public:
         }
         // The last that is asked of the shaper: each leaf hands over what it holds.
         for (Leaf& leaf : Leaves()) {
-            std::vector<Point> outline = OutlineOf(leaf, start, finish);
-            if (outline.size() < 3) continue;
             if (!section_.model) {
-                Measure(outline, section_.top, section_.bottom);
+                MeasureOutline(leaf, start, finish);
                 continue;
             }
+            std::vector<Point> outline = OutlineOf(leaf, start, finish);
+            if (outline.size() < 3) continue;
             const std::size_t look = LookOf(leaf, section_.capLine);
             shape_.outlines.push_back({AllAtZ(outline, section_.top), look, std::move(leaf.topVoids)});
             shape_.outlines.push_back({AllAtZ(std::move(outline), section_.bottom), look, std::move(leaf.bottomVoids)});
@@ -291,6 +291,42 @@ private:
         const auto first = std::ssize(path);
         for (const Panel& panel : RunOf(position)) path.insert(path.end(), {panel.line.from, panel.line.to});
         path.erase(std::unique(path.begin() + first, path.end(), Coincide), path.end());
+    }
+
+    // The first and the last point of the path that AppendPathOf appends, and how many it has.
+    struct PathEnds {
+        std::size_t count = 0;
+        Point first;
+        Point last;
+    };
+
+    PathEnds EndsOfPathOf(std::size_t position) const {
+        PathEnds ends;
+        const auto take = [&ends](Point point) {
+            if (ends.count > 0 && Coincide(ends.last, point)) return;
+            if (ends.count == 0) ends.first = point;
+            ends.last = point;
+            ++ends.count;
+        };
+        for (const Panel& panel : RunOf(position)) {
+            take(panel.line.from);
+            take(panel.line.to);
+        }
+        return ends;
+    }
+
+    // Without the model, what measuring the outline as OutlineOf gives it, at the top and then its first corner at the
+    // bottom, adds to the box once the panels are measured: every corner of it but the wall's own end points is the
+    // end of a panel, at the height of one of its corners, and growing a box by a point within it leaves it as it is.
+    void MeasureOutline(const Leaf& leaf, std::optional<Point> start, std::optional<Point> finish) {
+        const PathEnds face = EndsOfPathOf(leaf.face);
+        const PathEnds inner = EndsOfPathOf(leaf.inner);
+        if (face.count == 0 || inner.count == 0) return;
+        const bool throughFinish = finish && dis_from_line(face.last, inner.last, *finish) > ArchTolerance;
+        const bool throughStart = start && dis_from_line(inner.first, face.first, *start) > ArchTolerance;
+        if (face.count + inner.count + throughFinish + throughStart < 3) return;
+        if (throughFinish) shape_.model.Grow(AtZ(*finish, section_.top));
+        if (throughStart) shape_.model.Grow(AtZ(*start, section_.top));
     }
 
     // It passes through the wall's own end points, and so fills its share of a junction. Built in one vector: the

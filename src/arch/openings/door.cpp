@@ -10,7 +10,7 @@ namespace zk {
 DoorKind::Style DoorKind::Defaults(const Drawing& drawing) { return DoorStyleDefaults(drawing); }
 
 void DoorKind::Build(TZKEntityObj& object, const Style& style, const OpeningFrame& frame) {
-    AddPieces(object, GenerateDoor(style, frame));
+    AddPieces(object, GenerateDoor(style, frame, PiecesRoom()));
 }
 
 Point DoorKind::SizeAround(const Style& style, Point leaf) { return DoorSizeAround(style, leaf); }

@@ -54,12 +54,15 @@ bool OnForcedLayer(Drawing& drawing, const TZKWalls& wall) {
     return drawing.Vars().openings.allLayers && DbLayerIsOn(drawing, wall.Layer());
 }
 
-// The straight pieces of a wall, as their points give them.
-std::vector<Segment> WallSegments(const TZKWalls& wall) {
+std::vector<Segment> SegmentsOf(std::span<const EdgeShape> edges) {
     std::vector<Segment> segments;
-    for (const EdgeShape& edge : wall.BuildEdgesFromPoints()) segments.push_back(edge.line);
+    segments.reserve(edges.size());
+    for (const EdgeShape& edge : edges) segments.push_back(edge.line);
     return segments;
 }
+
+// The straight pieces of a wall, as their points give them.
+std::vector<Segment> WallSegments(const TZKWalls& wall) { return SegmentsOf(wall.BuildEdgesFromPoints()); }
 
 // The piece that a point stands beside, and its place in the list.
 std::optional<std::size_t> NearestSegment(const std::vector<Segment>& segments, Point p) {
@@ -310,6 +313,10 @@ bool TZKArchOpening::StandsIn(TZKWalls& wall) {
     return wall.WallStamp() == WallStamp() && wall.NearestEdge(Points().GetPoint(0), EdgeSearch::Near);
 }
 
+bool TZKArchOpening::StandsIn(TZKWalls& wall, std::span<const EdgeShape> edges) {
+    return wall.WallStamp() == WallStamp() && wall.NearestEdge(Points().GetPoint(0), EdgeSearch::Near, edges);
+}
+
 TZKWalls* TZKArchOpening::FindHostWall() {
     for (TZKWalls* wall : WallsNear(Owner(), Span(), JoinTolerance)) {
         if (StandsIn(*wall)) return wall;
@@ -323,9 +330,10 @@ std::optional<TZKArchOpening::LinkedWall> TZKArchOpening::LinkedHost() {
     for (const TArchEdge* link : edges.front()->links) {
         TZKWalls* wall = AsWall(link->owner);
         if (!wall) continue;
-        const std::vector<Segment> segments = WallSegments(*wall);
+        std::vector<EdgeShape> shapes = wall->BuildEdgesFromPoints();
+        const std::vector<Segment> segments = SegmentsOf(shapes);
         const auto segment = NearestSegment(segments, link->line.from + (link->line.to - link->line.from) / 2);
-        if (segment) return LinkedWall{*wall, CutLinesAlong(*this, *wall, segments[*segment])};
+        if (segment) return LinkedWall{*wall, std::move(shapes), CutLinesAlong(*this, *wall, segments[*segment])};
     }
     return std::nullopt;
 }
@@ -424,7 +432,8 @@ void TZKArchOpening::BuildInFrame() {
         if (const std::optional<LinkedWall> host = LinkedHost()) {
             // The wall that its edge is linked with is the one that the search by stamp and place would find, unless
             // another wall has the same stamp.
-            if (const TZKWalls* wall = StandsIn(host->wall) ? &host->wall : FindHostWall()) baseZ = wall->GetBaseZ();
+            if (const TZKWalls* wall = StandsIn(host->wall, host->edges) ? &host->wall : FindHostWall())
+                baseZ = wall->GetBaseZ();
             const std::array frame = FrameCorners(host->lines);
             if (BuildFrame(frame[0], frame[1], frame[2], baseZ, true)) return SetPoints(FrameStart, frame);
         }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "arch/objects/arch_object.h"
 #include "arch/walls/wall_lines.h"
@@ -77,6 +78,8 @@ public:
     TZKWalls* FindHostWall();
     // Whether it stands in the wall, as FindHostWall tells it: by the stamp, and beside one of its segments.
     bool StandsIn(TZKWalls& wall);
+    // The same, given the edges that the wall's points give it now.
+    bool StandsIn(TZKWalls& wall, std::span<const EdgeShape> edges);
     // Both ends of its span lie on the wall's reference line: one that reaches past the wall's end is not fitted.
     bool LiesWithin(const TZKWalls& wall) const;
     // The host wall's lines over the span, running the way the span does.
@@ -111,9 +114,11 @@ protected:
     std::optional<double> SpanWidth();
 
 private:
-    // The wall that the first of its edges is linked with, and that wall's lines over the span.
+    // The wall that the first of its edges is linked with, the edges that its points give it, and its lines over the
+    // span.
     struct LinkedWall {
         TZKWalls& wall;
+        std::vector<EdgeShape> edges;
         WallLines lines;
     };
     std::optional<LinkedWall> LinkedHost();

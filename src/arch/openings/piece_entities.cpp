@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/polylines/voids.h"
@@ -184,6 +185,24 @@ void AddPieces(TZKEntityObj& object, const Pieces& pieces) {
     }
     if (!leftOut.IsEmpty()) object.LeftOutBox(leftOut);
 }
+
+namespace {
+
+// Empty but for its room. A build that another began while it lasts finds none, and takes room of its own.
+Pieces& SparePieces() {
+    thread_local Pieces spare;
+    return spare;
+}
+
+}  // namespace
+
+void AddPieces(TZKEntityObj& object, Pieces&& pieces) {
+    AddPieces(object, std::as_const(pieces));
+    pieces.clear();
+    SparePieces() = std::move(pieces);
+}
+
+Pieces PiecesRoom() { return std::move(SparePieces()); }
 
 std::optional<TSymbolRec> FindPartSymbol(Drawing& drawing, const PartSymbol& symbol) {
     if (symbol.name.empty()) return std::nullopt;

@@ -14,6 +14,10 @@ namespace zk {
 
 // A piece for which there is no room is left out.
 void AddPieces(TZKEntityObj& object, const Pieces& pieces);
+// The same, keeping the row of pieces for the next build, which PiecesRoom hands out: a drawing's doors and windows
+// take room for their pieces once.
+void AddPieces(TZKEntityObj& object, Pieces&& pieces);
+Pieces PiecesRoom();
 
 // The drawing's symbol of the name, with or without the extension of a symbol file.
 std::optional<TSymbolRec> FindPartSymbol(Drawing& drawing, const PartSymbol& symbol);

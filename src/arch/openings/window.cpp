@@ -6,7 +6,7 @@
 namespace zk {
 
 void WindowKind::Build(TZKEntityObj& object, const Style& style, const OpeningFrame& frame) {
-    AddPieces(object, GenerateWindow(style, frame));
+    AddPieces(object, GenerateWindow(style, frame, PiecesRoom()));
 }
 
 Point WindowKind::SizeAround(const Style& style, Point sash) { return WindowSizeAround(style, sash); }

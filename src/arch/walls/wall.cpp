@@ -76,8 +76,11 @@ int TZKWalls::AddPoint(Point point) {
 }
 
 std::optional<int> TZKWalls::NearestEdge(Point point, EdgeSearch search) {
+    return NearestEdge(point, search, BuildEdgesFromPoints());
+}
+
+std::optional<int> TZKWalls::NearestEdge(Point point, EdgeSearch search, std::span<const EdgeShape> edges) {
     const bool anywhere = search == EdgeSearch::Anywhere;
-    const std::vector<EdgeShape> edges = BuildEdgesFromPoints();
     double best = anywhere ? HUGE_VAL : WallStyle().TotalWidth() + WallPickDistance(Owner());
     std::optional<int> nearest;
     for (const EdgeShape& edge : edges) {

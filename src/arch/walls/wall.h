@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <typeinfo>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     // The number of the nearest segment beside which the point lies. Near is within the width and the pick distance;
     // Anywhere also takes points before the start and beyond the end.
     std::optional<int> NearestEdge(Point point, EdgeSearch search = EdgeSearch::Near);
+    // The same among the edges that BuildEdgesFromPoints gives it now.
+    std::optional<int> NearestEdge(Point point, EdgeSearch search, std::span<const EdgeShape> edges);
 
     void Changed(const TEntityRec& ent) override;
     void JoinNetwork() override { RebuildEdges(); }

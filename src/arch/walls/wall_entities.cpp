@@ -2,9 +2,11 @@
 
 #include <random>
 #include <ranges>
+#include <utility>
 
 #include "arch/walls/wall.h"
 #include "arch/walls/wall_corners.h"
+#include "base/scoped.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/storage/entity_storage.h"
@@ -55,8 +57,9 @@ WallOpening OpeningOn(TZKWalls& wall, const Segment& edge, const OpeningCut& cut
     return {cut, wall.ComputeLines(span)};
 }
 
-std::vector<WallPiece> PiecesOf(TZKWalls& wall, const TArchEdgeList& edges) {
-    std::vector<WallPiece> pieces;
+// Into a row that is emptied first.
+void PiecesOf(TZKWalls& wall, const TArchEdgeList& edges, std::vector<WallPiece>& pieces) {
+    pieces.clear();
     pieces.reserve(edges.size());
     OpeningCuts cuts;
     for (const TArchEdge* edge : edges) {
@@ -72,6 +75,12 @@ std::vector<WallPiece> PiecesOf(TZKWalls& wall, const TArchEdgeList& edges) {
         }
         pieces.push_back(std::move(piece));
     }
+}
+
+// The row of pieces that the last shape was worked out from, whose room the next takes over: a drawing's walls take
+// room for their pieces once. A shape that another began while it lasts finds none, and takes room of its own.
+std::vector<WallPiece>& SparePieces() {
+    thread_local std::vector<WallPiece> pieces;
     return pieces;
 }
 
@@ -211,7 +220,10 @@ private:
 WallShape ShapeOfWall(TZKWalls& wall, bool model) { return ShapeOfWall(wall, wall.Edges(), model); }
 
 WallShape ShapeOfWall(TZKWalls& wall, const TArchEdgeList& edges, bool model, bool boxBarePanels) {
-    const std::vector<WallPiece> pieces = PiecesOf(wall, edges);
+    std::vector<WallPiece>& spare = SparePieces();
+    std::vector<WallPiece> pieces = std::move(spare);
+    PiecesOf(wall, edges, pieces);
+    const Finally giveBack([&] { spare = std::move(pieces); });
     if (pieces.empty()) return {};
     const TWallStyleObj& style = wall.WallStyle();
     return ShapeWall(pieces, {wall.GetBaseZ(), wall.GetBaseZ() + wall.Height(), style.capsIn ? SecondFace : FirstFace,

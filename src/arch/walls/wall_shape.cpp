@@ -71,10 +71,26 @@ std::vector<Point> Upright(const Segment& line, double bottom, double top) {
     return {corners.begin(), corners.end()};
 }
 
+// The rows that a shaper works in, which the next one takes over, so that a drawing's walls take room for them once. A
+// shaper that another began while it lasts finds none, and takes room of its own.
+struct ShaperRows {
+    std::vector<Panel> panels;
+    std::vector<PanelCut> cuts;
+};
+
+ShaperRows& SpareRows() {
+    thread_local ShaperRows rows;
+    return rows;
+}
+
 class Shaper {
 public:
     Shaper(std::size_t lineCount, std::size_t pieceCount, const WallSection& section)
-        : section_(section), lineCount_(lineCount) {
+        : section_(section), lineCount_(lineCount), spare_(SpareRows()) {
+        panels_ = std::move(spare_.panels);
+        cuts_ = std::move(spare_.cuts);
+        panels_.clear();
+        cuts_.clear();
         // The leaves are set in place: their rows of voids are still empty.
         if (lineCount == 2) {
             leaves_[0].face = FirstFace;
@@ -100,6 +116,11 @@ public:
         }
     }
 
+    ~Shaper() {
+        spare_.panels = std::move(panels_);
+        spare_.cuts = std::move(cuts_);
+    }
+
     // An end that is missing lies inside the body of another wall, and is left to it.
     WallShape Finish(std::optional<Point> start, std::optional<Point> finish) {
         for (std::size_t position = 0; position < lineCount_; ++position) {
@@ -109,12 +130,12 @@ public:
         }
         // The last that is asked of the shaper: each leaf hands over what it holds.
         for (Leaf& leaf : Leaves()) {
-            std::vector<Point> outline = OutlineOf(leaf, start, finish);
-            if (outline.size() < 3) continue;
             if (!section_.model) {
-                Measure(outline, section_.top, section_.bottom);
+                MeasureOutline(leaf, start, finish);
                 continue;
             }
+            std::vector<Point> outline = OutlineOf(leaf, start, finish);
+            if (outline.size() < 3) continue;
             const std::size_t look = LookOf(leaf, section_.capLine);
             shape_.outlines.push_back({AllAtZ(outline, section_.top), look, std::move(leaf.topVoids)});
             shape_.outlines.push_back({AllAtZ(std::move(outline), section_.bottom), look, std::move(leaf.bottomVoids)});
@@ -272,6 +293,42 @@ private:
         path.erase(std::unique(path.begin() + first, path.end(), Coincide), path.end());
     }
 
+    // The first and the last point of the path that AppendPathOf appends, and how many it has.
+    struct PathEnds {
+        std::size_t count = 0;
+        Point first;
+        Point last;
+    };
+
+    PathEnds EndsOfPathOf(std::size_t position) const {
+        PathEnds ends;
+        const auto take = [&ends](Point point) {
+            if (ends.count > 0 && Coincide(ends.last, point)) return;
+            if (ends.count == 0) ends.first = point;
+            ends.last = point;
+            ++ends.count;
+        };
+        for (const Panel& panel : RunOf(position)) {
+            take(panel.line.from);
+            take(panel.line.to);
+        }
+        return ends;
+    }
+
+    // Without the model, what measuring the outline as OutlineOf gives it, at the top and then its first corner at the
+    // bottom, adds to the box once the panels are measured: every corner of it but the wall's own end points is the
+    // end of a panel, at the height of one of its corners, and growing a box by a point within it leaves it as it is.
+    void MeasureOutline(const Leaf& leaf, std::optional<Point> start, std::optional<Point> finish) {
+        const PathEnds face = EndsOfPathOf(leaf.face);
+        const PathEnds inner = EndsOfPathOf(leaf.inner);
+        if (face.count == 0 || inner.count == 0) return;
+        const bool throughFinish = finish && dis_from_line(face.last, inner.last, *finish) > ArchTolerance;
+        const bool throughStart = start && dis_from_line(inner.first, face.first, *start) > ArchTolerance;
+        if (face.count + inner.count + throughFinish + throughStart < 3) return;
+        if (throughFinish) shape_.model.Grow(AtZ(*finish, section_.top));
+        if (throughStart) shape_.model.Grow(AtZ(*start, section_.top));
+    }
+
     // It passes through the wall's own end points, and so fills its share of a junction. Built in one vector: the
     // inner path goes in after the face's and is then turned round.
     std::vector<Point> OutlineOf(const Leaf& leaf, std::optional<Point> start, std::optional<Point> finish) const {
@@ -292,6 +349,7 @@ private:
     WallSection section_;
     // Room for the most that a style has, taken in place.
     std::size_t lineCount_;
+    ShaperRows& spare_;  // where the rows are taken from, and given back
     // The runs of every position in one row, so that a wall takes room for them once.
     std::vector<Panel> panels_;
     std::array<std::optional<std::size_t>, WallLines::MostLines> lastPanel_;  // by position, in panels_

@@ -117,9 +117,13 @@ TEST(OpeningGenerators, BuildThePlanAloneAsThePlanOfTheWhole) {
     const auto compare = [&](const auto& generate, const auto& style) {
         const std::vector<OpeningFrame> whole = frames(true), plan = frames(false);
         for (std::size_t i = 0; i < whole.size(); ++i) {
-            const Pieces planAlone = generate(style, plan[i]);
-            EXPECT_EQ(PlanPieces(planAlone), PlanPieces(generate(style, whole[i])));
+            const Pieces planAlone = generate(style, plan[i], {});
+            EXPECT_EQ(PlanPieces(planAlone), PlanPieces(generate(style, whole[i], {})));
             EXPECT_EQ(PlanPieces(planAlone).size(), planAlone.size()) << "the model was left out";
+            // In the room that a build of the whole leaves, nothing of it stays.
+            const Pieces inRoom = generate(style, plan[i], generate(style, whole[i], {}));
+            EXPECT_EQ(inRoom.size(), planAlone.size());
+            EXPECT_EQ(PlanPieces(inRoom), PlanPieces(planAlone));
         }
     };
     for (int type = 0; type <= static_cast<int>(DoorType::Overhead); ++type) {

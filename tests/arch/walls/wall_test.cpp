@@ -117,6 +117,37 @@ TEST(WallShape, OutlinesGoRoundTheFacesThroughTheEndsTheyMiss) {
     }
 }
 
+// Without the model, the box of what is left out is that of the corners of the faces that the model forms, in the
+// order that a walk meets them, to the bit: here with outlines through ends inside and outside the faces' box.
+TEST(WallShape, BoxesTheFacesItLeavesOutAsTheirCornersGiveIt) {
+    const WallPiece trimmed{.edge = {{{0, 0}, {100, 0}}}, .lines = {{{10, -5}, {90, -5}}, {{0, 5}, {100, 5}}}};
+    const WallPiece beyond{.edge = {{{-20, -0.0}, {120, -0.0}}},
+                           .lines = {{{10, -5}, {90, -5}}, {{-0.0, 5}, {100, 5}}}};
+    WallPiece covered = beyond;
+    covered.startCovered = true;
+    const std::vector<WallPiece> corner = CornerWithOpenings();
+    const std::span<const WallPiece> cases[] = {{&trimmed, 1}, {&beyond, 1}, {&covered, 1}, corner};
+    const auto bits = [](const Box& box) {
+        return std::array{std::bit_cast<std::uint64_t>(box.min.x), std::bit_cast<std::uint64_t>(box.min.y),
+                          std::bit_cast<std::uint64_t>(box.min.z), std::bit_cast<std::uint64_t>(box.max.x),
+                          std::bit_cast<std::uint64_t>(box.max.y), std::bit_cast<std::uint64_t>(box.max.z)};
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const WallShape model = ShapeWall(cases[i], {.bottom = 0, .top = 100});
+        Box faces;
+        for (const auto* row : {&model.panels, &model.outlines}) {
+            for (const WallFace& face : *row) {
+                for (const Point corner : face.corners) faces.Grow(corner);
+                for (const std::vector<Point>& hole : face.voids) {
+                    for (const Point corner : hole) faces.Grow(corner);
+                }
+            }
+        }
+        const Box measured = ShapeWall(cases[i], {.bottom = 0, .top = 100, .model = false}).model;
+        EXPECT_EQ(bits(measured), bits(faces)) << i;
+    }
+}
+
 // With no gap at the ends a plan line keeps its ends as the projection by no distance gives them: a -0.0 stays so
 // only where the line runs on into the negatives from it.
 TEST(WallShape, PlanLinesWithoutGapsKeepTheSignsOfTheirZeros) {

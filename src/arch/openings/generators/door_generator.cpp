@@ -242,8 +242,9 @@ int LeafCount(DoorType type) {
 
 }  // namespace
 
-Pieces GenerateDoor(const TDoorStyleRec& style, const OpeningFrame& frame) {
-    Pieces pieces;
+Pieces GenerateDoor(const TDoorStyleRec& style, const OpeningFrame& frame, Pieces room) {
+    Pieces pieces = std::move(room);
+    pieces.clear();
     pieces.reserve(TypicalPieceCount);
     DoorBuilder(style, frame, Emitter(pieces, frame.placement, frame.planZ, frame.model)).Build();
     return pieces;

@@ -6,8 +6,9 @@
 
 namespace zk {
 
-// The symbols that the style switches on are taken to exist.
-Pieces GenerateDoor(const TDoorStyleRec& style, const OpeningFrame& frame);
+// The symbols that the style switches on are taken to exist. The pieces go into `room`, emptied first, which keeps the
+// room that it had.
+Pieces GenerateDoor(const TDoorStyleRec& style, const OpeningFrame& frame, Pieces room = {});
 
 // The width, depth and height of a door whose leaves are a symbol of this size.
 Point DoorSizeAround(const TDoorStyleRec& style, Point leaf);

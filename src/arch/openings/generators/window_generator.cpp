@@ -114,8 +114,9 @@ private:
 
 }  // namespace
 
-Pieces GenerateWindow(const TWindowStyleRec& style, const OpeningFrame& frame) {
-    Pieces pieces;
+Pieces GenerateWindow(const TWindowStyleRec& style, const OpeningFrame& frame, Pieces room) {
+    Pieces pieces = std::move(room);
+    pieces.clear();
     pieces.reserve(TypicalPieceCount);
     const Emitter out(pieces, frame.placement, frame.planZ, frame.model);
     const FrameBuilder parts(style, frame.size, out);

@@ -6,8 +6,9 @@
 
 namespace zk {
 
-// The symbols that the style switches on are taken to exist.
-Pieces GenerateWindow(const TWindowStyleRec& style, const OpeningFrame& frame);
+// The symbols that the style switches on are taken to exist. The pieces go into `room`, emptied first, which keeps the
+// room that it had.
+Pieces GenerateWindow(const TWindowStyleRec& style, const OpeningFrame& frame, Pieces room = {});
 
 // The width, depth and height of a window whose sashes are a symbol of this size.
 Point WindowSizeAround(const TWindowStyleRec& style, Point sash);

@@ -107,40 +107,44 @@ inline PlotLines& PenSorter::LinesOf(const Ink& ink, int width, const LinePatter
     return OtherLines(ink, asked);
 }
 
-void PenSorter::AddStroke(const Stroke& stroke) { AddStrokes(std::span(&stroke, 1)); }
+// A single stroke, as a line or a chord of a curve comes, is a run of its own without looking for where that ends.
+void PenSorter::AddStroke(const Stroke& stroke) { AddRun(std::span(&stroke, 1)); }
 
-// The strokes of one colour and width in a row share their ink and their lines.
+// The strokes of one colour and width in a row are a run, which shares its ink and its lines.
 void PenSorter::AddStrokes(std::span<const Stroke> strokes) {
-    const OpenEntity& entity = open_.back();
     while (!strokes.empty()) {
         const Stroke& first = strokes.front();
         const auto alike = std::ranges::find_if(strokes, [&](const Stroke& stroke) {
             return stroke.colour != first.colour || stroke.width != first.width;
         });
-        const std::span<const Stroke> run(strokes.begin(), alike);
+        AddRun(std::span(strokes.begin(), alike));
         strokes = std::span(alike, strokes.end());
+    }
+}
 
-        // Most strokes are in their entity's own colour, whose ink it has looked up already.
-        const Ink ink = first.colour == entity.colour ? entity.ink : inks_.Of(first.colour);
-        if (!ink.Shows()) continue;
-        // The line of a true colour is a hairline, whatever its weight.
-        const int weight = ink.pass == TrueColourPass ? 1 : std::max(first.width, entity.hatching ? 1 : entity.width);
-        PlotLines* lines = nullptr;
-        const Box& window = options_.mapping.window;
-        // Most strokes start where the one before ended, whose pixel is that of their start.
-        std::optional<std::pair<Point, DevicePoint>> lastEnd;
-        for (const Stroke& stroke : run) {
-            // Most strokes of a plot lie wholly on the sheet, which is what clipping them would find first.
-            const bool whole = window.ContainsInPlan(stroke.from) && window.ContainsInPlan(stroke.to);
-            const std::optional<Segment> inside =
-                whole ? Segment{stroke.from, stroke.to} : clip({stroke.from, stroke.to}, window);
-            if (!inside) continue;
-            if (!lines) lines = &LinesOf(ink, ink.width + weight - 1, entity.hatching ? nullptr : entity.pattern);
-            const DevicePoint from =
-                lastEnd && lastEnd->first == inside->from ? lastEnd->second : options_.mapping.PixelAt(inside->from);
-            lastEnd.emplace(inside->to, options_.mapping.PixelAt(inside->to));
-            PlotLineTo(*lines, from, lastEnd->second);
-        }
+inline void PenSorter::AddRun(std::span<const Stroke> run) {
+    const OpenEntity& entity = open_.back();
+    const Stroke& first = run.front();
+    // Most strokes are in their entity's own colour, whose ink it has looked up already.
+    const Ink ink = first.colour == entity.colour ? entity.ink : inks_.Of(first.colour);
+    if (!ink.Shows()) return;
+    // The line of a true colour is a hairline, whatever its weight.
+    const int weight = ink.pass == TrueColourPass ? 1 : std::max(first.width, entity.hatching ? 1 : entity.width);
+    PlotLines* lines = nullptr;
+    const Box& window = options_.mapping.window;
+    // Most strokes start where the one before ended, whose pixel is that of their start.
+    std::optional<std::pair<Point, DevicePoint>> lastEnd;
+    for (const Stroke& stroke : run) {
+        // Most strokes of a plot lie wholly on the sheet, which is what clipping them would find first.
+        const bool whole = window.ContainsInPlan(stroke.from) && window.ContainsInPlan(stroke.to);
+        const std::optional<Segment> inside =
+            whole ? Segment{stroke.from, stroke.to} : clip({stroke.from, stroke.to}, window);
+        if (!inside) continue;
+        if (!lines) lines = &LinesOf(ink, ink.width + weight - 1, entity.hatching ? nullptr : entity.pattern);
+        const DevicePoint from =
+            lastEnd && lastEnd->first == inside->from ? lastEnd->second : options_.mapping.PixelAt(inside->from);
+        lastEnd.emplace(inside->to, options_.mapping.PixelAt(inside->to));
+        PlotLineTo(*lines, from, lastEnd->second);
     }
 }
 

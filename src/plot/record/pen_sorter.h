@@ -70,6 +70,7 @@ private:
     std::vector<PlotCommand>& PassOf(const Ink& ink);
     PlotLines& LinesOf(const Ink& ink, int width, const LinePattern* pattern);
     PlotLines& OtherLines(const Ink& ink, const LastLines& asked);
+    void AddRun(std::span<const Stroke> run);  // of one colour and width, and not empty
     void PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to);
     void StartOrJoinLine(PlotLines& lines, DevicePoint from, DevicePoint to);
     void AddFill(const FilledArea& area, std::vector<DeviceContour> contours);

@@ -1,5 +1,6 @@
 #include "symbols/clipboard/emf_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -580,6 +581,15 @@ double DevicePixelsPerMm(const RecordReader& header) {
     return double(*pixels) / *millimetres;
 }
 
+// Most records that draw make one shape: room for as many shapes as the header counts records saves the moves of a
+// list that grows, which in a metafile of a hundred thousand lines no longer fit the processor's caches. The count is
+// only a guess at the room, held to what the bytes can hold.
+std::size_t RecordsAtMost(const RecordReader& whole) {
+    constexpr std::size_t RecordsAt = 52, SmallestRecord = 8;
+    const auto records = whole.At<std::uint32_t>(RecordsAt);
+    return std::min<std::size_t>(records.value_or(0), whole.Size() / SmallestRecord);
+}
+
 }  // namespace
 
 std::optional<Picture> ReadEmf(std::span<const std::byte> bytes) {
@@ -590,6 +600,7 @@ std::optional<Picture> ReadEmf(std::span<const std::byte> bytes) {
         return std::nullopt;
     }
     Picture picture;
+    picture.shapes.reserve(RecordsAtMost(whole));
     EmfPlayer player(picture);
     std::size_t offset = 0;
     while (offset + 8 <= bytes.size()) {

@@ -43,11 +43,13 @@ struct Field {
 
 enum class Align { Unset, Left, Right, Centre };
 
-// The report's lines, each a record of blanks into which fields are written.
+// The report's lines, each a record of blanks into which fields are written. A record holds only as far as the end of
+// its rightmost field, since the rest is blank and a line ends at its last character that is not: a report of a
+// thousand symbols then keeps its lines in the processor's caches while it writes their fields.
 class Records {
 public:
     void PutFieldText(std::string_view text, std::size_t column, Align align, std::size_t width, std::size_t record) {
-        if (records_.size() <= record) records_.resize(record + 1, std::string(RecordLength, ' '));
+        if (records_.size() <= record) records_.resize(record + 1);
         const std::size_t length = std::min(width, text.size());
         std::size_t start = column;
         // A text as wide as its field or wider starts at the column whatever its alignment, so it never runs into
@@ -56,16 +58,18 @@ public:
         if (align == Align::Centre && text.size() < width) start = column + (width - length) / 2;
         if (start >= RecordLength) return;
         const std::size_t fits = std::min(length, RecordLength - start);
-        records_[record].replace(start, fits, text.substr(0, fits));
+        std::string& line = records_[record];
+        if (line.size() < start + fits) line.resize(start + fits, ' ');
+        line.replace(start, fits, text.substr(0, fits));
     }
 
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> lines;
-        for (const std::string& record : records_) {
+    // The records as lines without their trailing blanks, which leaves no records.
+    std::vector<std::string> TakeLines() {
+        for (std::string& record : records_) {
             const std::size_t end = record.find_last_not_of(' ');
-            lines.push_back(end == std::string::npos ? std::string{} : record.substr(0, end + 1));
+            record.resize(end == std::string::npos ? 0 : end + 1);
         }
-        return lines;
+        return std::move(records_);
     }
 
 private:
@@ -311,7 +315,7 @@ public:
         kept_.clear();
     }
 
-    std::vector<std::string> Lines() const { return records_.Lines(); }
+    std::vector<std::string> TakeLines() { return records_.TakeLines(); }
 
 private:
     void ScanFields(std::string& line, bool inBlock) {
@@ -391,7 +395,7 @@ std::vector<std::string> RunReport(const std::vector<std::string>& form, const s
     std::size_t at = 0;
     for (; at < form.size() && (form[at].empty() || form[at].front() != ValuesMark); ++at) report.Layout(form[at]);
     for (++at; at < form.size(); ++at) report.Value(form[at]);
-    return report.Lines();
+    return report.TakeLines();
 }
 
 }  // namespace zk

@@ -146,6 +146,26 @@ TEST(EmfReader, SkipsRecordsWhoseCountsRunPastThemAndRefusesWhatIsNoMetafile) {
     ASSERT_TRUE(ReadEmf(cut));
 }
 
+// The header's count of records only sizes the room for the shapes: a count of none or of far more than the file holds
+// reads the same shapes.
+TEST(EmfReader, ReadsTheSameShapesWhateverTheHeaderCountsOfRecords) {
+    const std::vector<std::byte> bytes = EmfWriter()
+                                             .Points16(Polyline16, {{0, 0}, {10, 0}})
+                                             .Points16(Polygon16, {{0, 0}, {10, 0}, {10, 10}})
+                                             .Record(Ellipse, {0, 0, 40, 20})
+                                             .Bytes();
+    const auto pointsOf = [](std::vector<std::byte> file, std::uint32_t records) {
+        std::memcpy(file.data() + 52, &records, sizeof records);
+        std::vector<std::vector<Point>> points;
+        for (const PictureShape& shape : ReadEmf(file).value_or(Picture{}).shapes) points.push_back(shape.points);
+        return points;
+    };
+    const auto counted = pointsOf(bytes, 5);
+    ASSERT_THAT(counted, SizeIs(3));
+    EXPECT_EQ(pointsOf(bytes, 0), counted);
+    EXPECT_EQ(pointsOf(bytes, 0xFFFFFFFF), counted);
+}
+
 class PicturePaste : public test::CommandTest {};
 
 TEST_F(PicturePaste, CentresTheExtentsOnThePointWithYUpAndKeepsHolesAndFill) {

@@ -22,6 +22,13 @@ TEST(ReportForm, WritesTheLayoutWithItsFieldsBlanked) {
                 ElementsAre("Head", "a", "a", "a", "b", "b", "b", "Foot"));
 }
 
+// The layout is written 80 columns wide, but its fields may lie further right, up to the end of a record at 256.
+TEST(ReportForm, WritesFieldsBeyondTheLayoutsWidthAndCutsThemAtTheEndOfTheRecord) {
+    const std::string layout = "Sum" + std::string(82, ' ') + "@CCCCC" + std::string(159, ' ') + "@DDDDDDDDD";
+    const std::vector<std::string> lines = RunReport({layout, "-", "C=12", "D='Doorframes'"}, {});
+    EXPECT_THAT(lines, ElementsAre("Sum" + std::string(86, ' ') + "12" + std::string(159, ' ') + "Doorfr"));
+}
+
 TEST(ReportForm, WorksOutTheValueLines) {
     struct Case {
         std::string value;

@@ -583,7 +583,8 @@ void EdgeNetwork::MergeNow(TZKArch& wall) {
     TArchEdge* current = nullptr;
     for (std::size_t place = 0; place < list->size();) {
         TArchEdge* const edge = (*list)[place];
-        if (edge->covered && edge->OpeningsOnEdge().empty()) SetCovered(*edge, false);
+        const auto openingOnIt = [&](const TArchEdge* link) { return edge->IsOpeningEdge(*link); };
+        if (edge->covered && std::ranges::none_of(edge->links, openingOnIt)) SetCovered(*edge, false);
         if (current && SplitForNothing(*current, *edge)) {
             Merge(*current, *edge);
         } else {

@@ -7,31 +7,17 @@
 
 namespace zk {
 
-void EdgeLinks::push_back(TArchEdge* link) {
-    if (size_ < InPlace) {
-        inPlace_[size_++] = link;
-        return;
-    }
+void EdgeLinks::Spill(TArchEdge* link) {
     if (size_ == InPlace) more_.assign(inPlace_.begin(), inPlace_.end());
     more_.push_back(link);
     ++size_;
 }
 
-void EdgeLinks::Remove(const TArchEdge* link) {
-    if (!Spilled()) {
-        const auto kept = std::remove(inPlace_.begin(), inPlace_.begin() + static_cast<std::ptrdiff_t>(size_), link);
-        size_ = static_cast<std::size_t>(kept - inPlace_.begin());
-        return;
-    }
+void EdgeLinks::RemoveSpilled(const TArchEdge* link) {
     std::erase(more_, link);
     size_ = more_.size();
     if (Spilled()) return;
     std::ranges::copy(more_, inPlace_.begin());
-    more_.clear();
-}
-
-void EdgeLinks::clear() {
-    size_ = 0;
     more_.clear();
 }
 

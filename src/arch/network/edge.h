@@ -96,14 +96,30 @@ public:
     bool empty() const { return size_ == 0; }
     TArchEdge* operator[](std::size_t index) const { return Data()[index]; }
 
-    void push_back(TArchEdge* link);
+    // Inline, as the network links, unlinks and puts back edges by the thousand in one edit.
+    void push_back(TArchEdge* link) {
+        if (size_ >= InPlace) return Spill(link);
+        inPlace_[size_++] = link;
+    }
     // Each time that it is among them; the others keep their order.
-    void Remove(const TArchEdge* link);
-    void clear();
+    void Remove(const TArchEdge* link) {
+        if (Spilled()) return RemoveSpilled(link);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < size_; ++i) {
+            if (inPlace_[i] != link) inPlace_[kept++] = inPlace_[i];
+        }
+        size_ = kept;
+    }
+    void clear() {
+        if (Spilled()) more_.clear();
+        size_ = 0;
+    }
 
 private:
     static constexpr std::size_t InPlace = 6;
     bool Spilled() const { return size_ > InPlace; }
+    void Spill(TArchEdge* link);
+    void RemoveSpilled(const TArchEdge* link);
     TArchEdge* const* Data() const { return Spilled() ? more_.data() : inPlace_.data(); }
 
     std::array<TArchEdge*, InPlace> inPlace_{};

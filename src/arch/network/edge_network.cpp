@@ -401,23 +401,31 @@ void EdgeNetwork::AddChain(TZKArch& owner, std::span<const EdgeShape> shapes) {
     }
 }
 
-// The list goes whole, so no edge is taken out of it one by one.
+// The list goes whole, so no edge is taken out of it one by one, and an edge is taken out of the links of the edges
+// of other owners only: those of the owner's own go with it.
 std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
     SettleLeaving();
     NoteList(owner);
     const TArchEdgeList* list = lists_.Find(&owner);
     if (!list) return {};
+    Touch();
     // A wall meets a few neighbours and openings: room for as many, taken at once.
     constexpr std::size_t UsualMet = 8;
     std::vector<TZKArch*> met;
     met.reserve(UsualMet);
     for (TArchEdge* const listed : *list) {
         TArchEdge& edge = *listed;
-        for (const TArchEdge* link : edge.links) {
-            if (link->owner != &owner && std::ranges::count(met, link->owner) == 0) met.push_back(link->owner);
+        Note(edge);
+        for (TArchEdge* link : edge.links) {
+            Note(*link);
+            if (link->owner == &owner) continue;
+            if (std::ranges::count(met, link->owner) == 0) met.push_back(link->owner);
+            link->links.Remove(&edge);
         }
-        UnlinkAll(edge);
-        Forget(edge);
+    }
+    for (TArchEdge* const edge : *list) {
+        edge->links.clear();
+        Forget(*edge);
     }
     ForgetList(owner);
     return met;
@@ -575,7 +583,8 @@ void EdgeNetwork::MergeNow(TZKArch& wall) {
     TArchEdge* current = nullptr;
     for (std::size_t place = 0; place < list->size();) {
         TArchEdge* const edge = (*list)[place];
-        if (edge->covered && edge->OpeningsOnEdge().empty()) SetCovered(*edge, false);
+        const auto openingOnIt = [&](const TArchEdge* link) { return edge->IsOpeningEdge(*link); };
+        if (edge->covered && std::ranges::none_of(edge->links, openingOnIt)) SetCovered(*edge, false);
         if (current && SplitForNothing(*current, *edge)) {
             Merge(*current, *edge);
         } else {

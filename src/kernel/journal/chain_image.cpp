@@ -247,8 +247,10 @@ void ChainImage::Write(TDrawingStore& store, std::span<const lgl_addr> room, std
     for (std::size_t i = 0; i < blocks_.size(); ++i) {
         const lgl_addr at = room[first + i];
         if (!page || at.page != room[first + i - 1].page) page = store.GetBlockPtr({at.page, 0}, ForWriting);
-        const lgl_addr next = i + 1 < blocks_.size() ? room[first + i + 1] : lgl_addr{};
-        page[at.offset / BlockSize] = {next, blocks_[i].data};
+        // Copied whole, and then given its link, rather than put together from the two.
+        Block& block = page[at.offset / BlockSize];
+        block = blocks_[i];
+        block.next = i + 1 < blocks_.size() ? room[first + i + 1] : lgl_addr{};
     }
     for (const auto& [link, chain] : branches_) {
         const std::size_t start = written;

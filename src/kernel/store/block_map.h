@@ -16,6 +16,15 @@ namespace zk {
 class BlockMap {
 public:
     bool IsUsed(int block) const { return (words_[block / WordBits] & Bit(block)) != 0; }
+    // Whether the `count` blocks from `first` on, at most a word's worth and within the page, are all in use: one look
+    // at the word or two that hold them.
+    bool AllUsed(int first, int count) const {
+        const int word = first / WordBits;
+        std::uint64_t held = words_[word];
+        if (word + 1 < std::ssize(words_)) held |= std::uint64_t{words_[word + 1]} << WordBits;
+        const std::uint64_t wanted = ((std::uint64_t{1} << count) - 1) << (first % WordBits);
+        return (held & wanted) == wanted;
+    }
     void MarkUsed(int block) { words_[block / WordBits] |= Bit(block); }
     void MarkFree(int block) { words_[block / WordBits] &= ~Bit(block); }
 

@@ -306,14 +306,12 @@ public:
         return inPage && page_->blocks.IsUsed(static_cast<int>(block)) ? &frame_->image[block] : nullptr;
     }
 
-    // Whether the `count` blocks below one that Allocated has just given have been handed out, in the same page.
+    // Whether the `count` blocks below one that Allocated has just given have been handed out, in the same page;
+    // `count` at most 32.
     bool UsedBelow(lgl_addr address, int count) const {
         const int block = address.offset / BlockSize;
         if (!page_ || address.page != pageNumber_ || block - count < 1) return false;
-        for (int below = block - count; below < block; ++below) {
-            if (!page_->blocks.IsUsed(below)) return false;
-        }
-        return true;
+        return page_->blocks.AllUsed(block - count, count);
     }
 
     void Forget() { page_ = nullptr; }

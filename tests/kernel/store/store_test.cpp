@@ -66,6 +66,24 @@ TEST(Store, FindsTheRowOfUsedBlocksAroundOne) {
     EXPECT_EQ(map.UsedAround(64), std::pair(0, BlocksPerPage));
 }
 
+// A row of blocks is looked at in the word or two that hold it, and answers as each block of it would.
+TEST(Store, TellsWhetherARowOfBlocksIsAllInUse) {
+    const std::vector<int> freeSets[] = {{}, {30}, {31, 32}, {63, 64, 65}, {95, 96}, {100, 127}};
+    for (const std::vector<int>& free : freeSets) {
+        BlockMap map;
+        for (int block = 1; block < BlocksPerPage; ++block) {
+            if (std::ranges::find(free, block) == free.end()) map.MarkUsed(block);
+        }
+        for (int first = 0; first < BlocksPerPage; ++first) {
+            for (int count = 1; count <= 32 && first + count <= BlocksPerPage; ++count) {
+                bool each = true;
+                for (int block = first; block < first + count; ++block) each = each && map.IsUsed(block);
+                ASSERT_EQ(map.AllUsed(first, count), each) << first << "+" << count << " of " << free.size();
+            }
+        }
+    }
+}
+
 // A run is taken from the lowest free blocks, across the words of the map, and a page that it fills is offered no more.
 TEST(Store, TakesARunFromTheLowestFreeBlocksOfOnePage) {
     const auto store = FullPages(1, MemoryStoreFile(), 2);

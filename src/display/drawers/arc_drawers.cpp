@@ -1,6 +1,7 @@
 #include "display/drawers/arc_drawers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/scoped.h"
@@ -95,7 +96,11 @@ private:
 class ArcTracer {
 public:
     ArcTracer(const Stylus& stylus, const ArcPart& arc, double step)
-        : stylus_(stylus), arc_(arc), step_(UsableStep(step)), showsTop_(HasHeight(arc) && ShowsHeights(stylus)) {}
+        : stylus_(stylus),
+          arc_(arc),
+          step_(UsableStep(step)),
+          showsTop_(HasHeight(arc) && ShowsHeights(stylus)),
+          inRuns_(&stylus.sink == &UnstyledSink()) {}
 
     void ArcSegments(Sweep piece) const {
         DrawChords(piece, arc_.baseZ);
@@ -120,8 +125,10 @@ private:
     void DrawChords(Sweep piece, double z) const {
         const Point centre = AtZ(arc_.centre, z);
         ChordEndsPlace place;
+        const std::span<const Point> units = place.Ends().UnitsOf(piece, step_);
+        if (inRuns_) return DrawChordRuns(centre, units);
         std::optional<Point> from;
-        for (const Point unit : place.Ends().UnitsOf(piece, step_)) {
+        for (const Point unit : units) {
             if (from && stylus_.pipe.Stopped()) return;
             const Point to = ChordEnds::End(centre, arc_.radius, unit);
             if (from) stylus_.Line(*from, to);
@@ -129,10 +136,28 @@ private:
         }
     }
 
+    // The plain sink draws each chord as one stroke and never stops the pipe, so that the chords go to it in runs, as
+    // many strokes in one call, where one at a time would go through every step of the way for each.
+    void DrawChordRuns(Point centre, std::span<const Point> units) const {
+        constexpr std::size_t ChordsPerRun = 64;
+        if (units.size() < 2 || stylus_.pipe.Stopped()) return;
+        std::array<Segment, ChordsPerRun> run;
+        std::size_t filled = 0;
+        Point from = ChordEnds::End(centre, arc_.radius, units.front());
+        for (const Point unit : units.subspan(1)) {
+            const Point to = ChordEnds::End(centre, arc_.radius, unit);
+            run[filled++] = {from, to};
+            from = to;
+            if (filled == run.size()) stylus_.Lines(std::span(run).first(std::exchange(filled, 0)));
+        }
+        if (filled > 0) stylus_.Lines(std::span(run).first(filled));
+    }
+
     Stylus stylus_;
     const ArcPart& arc_;
     double step_;
     bool showsTop_;
+    bool inRuns_;  // its chords go to the plain sink
 };
 
 // In a picture, chords must neither overshoot nor be dashed one by one.

@@ -234,17 +234,18 @@ class MarkingSink : public PipeSink {
     }
 };
 
-// Plain strokes of one pen, gathered on the stack and emitted in batches.
+// Plain strokes of one pen, gathered on the stack and emitted in batches. Unless told otherwise, each overshoots as
+// pipe_drawstyled makes it.
 class StrokeBatch {
 public:
-    StrokeBatch(DrawPipe& pipe, const PenStyle& pen, DrawMode mode, int width)
-        : pipe_(pipe), pen_(pen), mode_(mode), width_(width) {}
+    StrokeBatch(DrawPipe& pipe, const PenStyle& pen, DrawMode mode, int width, bool overshoots = true)
+        : pipe_(pipe), pen_(pen), mode_(mode), width_(width), overshoots_(overshoots && pipe.endExtendOn) {}
     StrokeBatch(const StrokeBatch&) = delete;
     StrokeBatch& operator=(const StrokeBatch&) = delete;
     ~StrokeBatch() { pipe_emit(pipe_, std::span(Strokes(), filled_)); }
 
     void Add(Segment segment) {
-        if (pipe_.endExtendOn) Overshoot(pipe_, pen_, segment);
+        if (overshoots_) Overshoot(pipe_, pen_, segment);
         std::construct_at(Strokes() + filled_++, segment.from, segment.to, mode_, width_, pen_.colour);
         if (filled_ == StrokesPerBatch) pipe_emit(pipe_, std::span(Strokes(), std::exchange(filled_, 0)));
     }
@@ -258,6 +259,7 @@ private:
     const PenStyle& pen_;
     DrawMode mode_;
     int width_;
+    bool overshoots_;
     // Left unmade until each stroke is put in its place: a character's run holds a handful of strokes, and making all
     // of the batch first would cost more than they do.
     alignas(Stroke) std::array<std::byte, sizeof(Stroke) * StrokesPerBatch> room_;
@@ -344,6 +346,14 @@ class Unstyled final : public MarkingSink {
     void AddSegment(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode mode,
                     Drawing&) override {
         pipe_drawseg(pipe, from, to, xform, pen, mode);
+    }
+    // Each as pipe_drawseg draws it, handed on together.
+    void AddSegments(DrawPipe& pipe, std::span<const Segment> segments, const Matrix& xform, const PenStyle& pen,
+                     DrawMode mode, Drawing&) override {
+        StrokeBatch batch(pipe, pen, mode, 1, false);
+        for (const Segment& given : segments) {
+            if (const std::optional<Segment> segment = Project(pipe, given, xform, pen)) batch.Add(*segment);
+        }
     }
 };
 

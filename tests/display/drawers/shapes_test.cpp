@@ -1,6 +1,8 @@
 #include "base/settings/preferences.h"
 #include "display/drawers/drawer_fixture.h"
 #include "display/list/display_list.h"
+#include "display/output/picture_output.h"
+#include "display/output/picture_sink.h"
 #include "display/support/gallery.h"
 #include "geometry/curves/curves.h"
 #include "geometry/plan/distance.h"
@@ -49,6 +51,23 @@ TEST_F(Drawers, TheChordsOfACircleFollowItsSizeInPixels) {
     pipe.plotOutput = true;
     pipe.divisionFactor = 1;
     EXPECT_THAT(Draw(CircleOf(100)), SizeIs(45)) << "on paper a chord strays at most a quarter of a dot";
+}
+
+// The plain sink takes the chords of an arc in runs: the picture gets the same strokes, in order, as from one at a
+// time.
+TEST_F(Drawers, APictureGetsThePlainChordsOfAnArcAsTheyAreDrawnOneByOne) {
+    struct Picture final : PictureOutput {
+        void AddStroke(const Stroke& stroke) override { drawn.push_back({stroke.from, stroke.to}); }
+        std::vector<Segment> drawn;
+    } picture;
+    pipe.output = &picture;
+    for (const TEntityRec& arc : {CircleOf(1000), ArcFigure({{3, 4}, 2.5}, {0.5, 2}), CircleOf(8)}) {
+        const std::vector<Segment> oneByOne = Draw(arc);  // through the fixture's own sink, a chord at a time
+        picture.drawn.clear();
+        draw_ent({pipe, DrawMode::Draw, Matrix{}, StyledSink()}, arc);
+        EXPECT_EQ(picture.drawn, oneByOne) << arc.arc.radius;
+    }
+    EXPECT_GT(Draw(CircleOf(1000)).size(), 128u) << "more chords than two runs hold";
 }
 
 TEST_F(Drawers, ACircleShowsItsHeightInSpaceOrWhenTheModeAsks) {

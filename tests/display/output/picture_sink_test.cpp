@@ -219,7 +219,7 @@ void InAnInstance(DrawPipe& p) { p.xformDepth = 1; }
 void FromTheFront(DrawPipe& p) { p.view.projection = ProjectionKind::Front; }
 void Overshooting(DrawPipe& p) {
     p.endExtendOn = p.fixedExtendOn = true;
-    p.fixedExtend = 0.5;
+    p.fixedExtend = 2;  // pixels
 }
 void InACube(DrawPipe& p) { p.view.clip = {.on = true, .box = {{-1, -1, -5}, {5, 5, 5}}}; }
 
@@ -243,18 +243,18 @@ std::vector<GlyphView> GlyphViews() {
     };
 }
 
-// A run works out once what each segment would: the strokes must be the very same, bit for bit, in every kind of view.
+// A run works out once what each segment would: the strokes must be the very same, bit for bit, in every kind of view,
+// whether the sink styles them or draws them plain.
 TEST_F(PictureSink, DrawsARunAsItWouldDrawEachOfItsSegments) {
     const std::vector<Segment> run{
         {{0.1, 0.2, 3}, {7.3, -1.9, 3}}, {{7.3, -1.9, 3}, {-4.4, 2.7, -1}}, {{1, 1}, {1, 1}}};
     const Matrix placement = setrotate(0.3, Axis::Z) * settran({2.5, -1.25, 0.5});
-    const auto strokesOf = [&](bool together) {
+    const auto strokesOf = [&](PipeSink& sink, bool together) {
         strokes.clear();
-        if (together) StyledSink().AddSegments(pipe, run, placement, {.weight = 2}, DrawMode::Draw, drawing);
+        if (together) sink.AddSegments(pipe, run, placement, {.weight = 2}, DrawMode::Draw, drawing);
         for (const Segment& segment : run) {
             if (!together)
-                StyledSink().AddSegment(pipe, segment.from, segment.to, placement, {.weight = 2}, DrawMode::Draw,
-                                        drawing);
+                sink.AddSegment(pipe, segment.from, segment.to, placement, {.weight = 2}, DrawMode::Draw, drawing);
         }
         return strokes;
     };
@@ -275,9 +275,11 @@ TEST_F(PictureSink, DrawsARunAsItWouldDrawEachOfItsSegments) {
     for (const auto& [view, settings] : views) {
         pipe = plain;
         for (const auto& set : settings) set(pipe);
-        const std::vector<Stroke> alone = strokesOf(false);
-        EXPECT_FALSE(alone.empty()) << view;
-        EXPECT_EQ(strokesOf(true), alone) << view;
+        for (PipeSink* sink : {&StyledSink(), &UnstyledSink()}) {
+            const std::vector<Stroke> alone = strokesOf(*sink, false);
+            EXPECT_FALSE(alone.empty()) << view;
+            EXPECT_EQ(strokesOf(*sink, true), alone) << view;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 
 #include "base/settings/preferences.h"
@@ -129,8 +130,13 @@ void TDrawform::paintEvent(QPaintEvent*) {
     painter.drawImage(QRectF({}, frameSize), frame);
 }
 
+// The window is laid out only once it has been shown, so the draw area is fitted after that, where whoever showed
+// the window has not fitted it already.
 void TDrawform::showEvent(QShowEvent*) {
-    if (!fitted_) RebuildDrawArea();
+    if (fitted_) return;
+    QTimer::singleShot(0, this, [this] {
+        if (!fitted_ && !released_) RebuildDrawArea();
+    });
 }
 
 void TDrawform::resizeEvent(QResizeEvent*) {

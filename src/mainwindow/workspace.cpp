@@ -21,6 +21,7 @@
 #include "fileio/opening.h"
 #include "kernel/model/colors/drawing_palette.h"
 #include "kernel/records/events.h"
+#include "mainwindow/failures.h"
 #include "widgets/file_dialog.h"
 
 namespace zk {
@@ -58,6 +59,15 @@ private:
 };
 
 QMdiSubWindow* FrameOf(const TDrawform& form) { return static_cast<QMdiSubWindow*>(form.parentWidget()); }
+
+// Fitted once the window is laid out. A failure is handled as one in any event of the window would be.
+void FitDrawArea(TDrawform& form) {
+    try {
+        form.RebuildDrawArea();
+    } catch (const std::exception& failure) {
+        AppException(failure);
+    }
+}
 
 bool CanBeOpened(const FilePath& name) { return IsDwgFileExt(name.extension().native()) || IsImportFile(name); }
 
@@ -149,14 +159,18 @@ void Workspace::ShowLoaded(Drawing& drawing) {
     QMdiSubWindow* frame = addSubWindow(new DrawingFrame(form));
     ShowName(drawing);
     {
+        // Drawing it first is where damage that the open has not found shows, which closes the drawing: its window
+        // goes once the show is over, wherever the damage was found.
         const Override showing(showing_, &drawing);
         const Override released(releasedWhileShown_, false);
         frame->showMaximized();
+        if (!releasedWhileShown_) {
+            setActiveSubWindow(frame);
+            form.setFocus();
+            FitDrawArea(form);
+        }
         if (releasedWhileShown_) return RemoveForm(form);
     }
-    setActiveSubWindow(frame);
-    form.setFocus();
-    form.RebuildDrawArea();
 
     ShowZBaseHeight(drawing);
     drawing.Get<Machine>().ResetStateMachine();

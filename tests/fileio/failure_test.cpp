@@ -239,5 +239,35 @@ TEST_F(Crashes, DamagedFilesOpenOrAreRefusedAndStayAsTheyWere) {
     EXPECT_THAT(NamesIn(GetPathDir(PathEntry::Swap)), IsEmpty());
 }
 
+using BrokenChecksum = Desk;
+
+// The checksum is compared while the store opens the drawing: a file that disagrees with it is refused with the fault,
+// whether or not its store could have opened it, and is neither shown nor left in the working folder.
+TEST_F(BrokenChecksum, RefusesTheFileWhetherOrNotItsStoreWouldOpenAndLeavesItAsItWas) {
+    Drawing& drawing = Start(plan);
+    AddOneOfEverything(drawing);
+    ASSERT_TRUE(SaveDrawing(drawing));
+    ReleaseDrawing(drawing, CloseMode::Discard);
+    const std::string saved = folder.Read("plan.qaf");
+    ASSERT_EQ(saved.front(), '(');  // compressed, in stored blocks
+
+    constexpr std::size_t FirstBlockData = 255 + 2 + 5;
+    for (const std::size_t flipped : {FirstBlockData + 16, saved.size() - 4 - 100}) {
+        SCOPED_TRACE(flipped);
+        std::string bytes = saved;
+        bytes[flipped] ^= 1;
+        folder.Write("plan.qaf", bytes);
+        EXPECT_EQ(OpenDrawingFile(plan), nullptr);
+        EXPECT_THAT(LastBox(), EndsWith("\rThis file is damaged, or is not a drawing. Fault number: 106"));
+        EXPECT_THAT(OpenDrawings(), IsEmpty());
+        EXPECT_THAT(NamesIn(GetPathDir(PathEntry::Swap)), IsEmpty());
+        EXPECT_TRUE(folder.Read("plan.qaf") == bytes);
+    }
+    folder.Write("plan.qaf", saved);
+    Drawing* opened = OpenDrawingFile(plan);
+    ASSERT_NE(opened, nullptr);
+    ReleaseDrawing(*opened, CloseMode::Discard);
+}
+
 }  // namespace
 }  // namespace zk::test

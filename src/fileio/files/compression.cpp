@@ -121,32 +121,30 @@ private:
     std::vector<std::byte> output_{ChunkSize};
 };
 
-// A stream of stored blocks, as our own save writes, read straight into place: only when it is whole, every block is
-// stored, and its checksum agrees or is cut off. Anything else is the inflater's to read or refuse, as in any other
-// file. Each read takes a block's bytes and the five that follow them: the next block's header, or the checksum.
+// A stream of stored blocks, as our own save writes, read straight into place: only when it is whole and every block
+// is stored. Anything else is the inflater's to read or refuse, as in any other file. Each read takes a block's bytes
+// and the five that follow them: the next block's header, or the checksum, which is left to the caller to compare.
 template <class Bytes>
-std::optional<Bytes> ReadStoredBlocks(const File& compressed, std::uint64_t size) {
+std::optional<Expansion<Bytes>> ReadStoredBlocks(const File& compressed, std::uint64_t size) {
     Bytes plain(size + StoredBlockHeaderSize);
     const std::span<std::byte> room(plain);
     std::uint64_t at = HeaderSize + StreamHeaderSize;
     std::uint64_t written = 0;
     std::size_t length = 0;  // of the block whose header has been read; none before the first
     bool final = false;
-    std::uint32_t expandedChecksum = Adler32({});
     // Each round reads at least a header further into the file, or ends.
     for (;;) {
         const auto count = compressed.ReadUpTo(at, room.subspan(written, length + StoredBlockHeaderSize));
         if (!count || *count < length) return std::nullopt;
-        expandedChecksum = Adler32(room.subspan(written, length), expandedChecksum);
         written += length;
         at += *count;
         const auto after = room.subspan(written, *count - length);
         if (final) {
             if (written != size) return std::nullopt;
-            if (after.size() >= ChecksumSize && BigEndian(after.first<ChecksumSize>()) != expandedChecksum)
-                return std::nullopt;
+            std::optional<std::uint32_t> checksum;
+            if (after.size() >= ChecksumSize) checksum = BigEndian(after.first<ChecksumSize>());
             plain.resize(size);
-            return plain;
+            return Expansion<Bytes>{std::move(plain), checksum};
         }
 
         if (after.size() < StoredBlockHeaderSize) return std::nullopt;
@@ -226,7 +224,7 @@ Result<> CompressFile(const File& plain, FileKind kind, SafeWriter& target) {
 }
 
 template <class Bytes>
-Result<Bytes, ExpandError> ExpandFile(const File& compressed) {
+Result<Expansion<Bytes>, ExpandError> ExpandFileLeavingChecksum(const File& compressed) {
     const auto size = ReadPlainSize(compressed);
     if (!size) return size.error();
 
@@ -239,10 +237,25 @@ Result<Bytes, ExpandError> ExpandFile(const File& compressed) {
 
     // Inflating stored blocks would copy each byte once more, through the inflater's buffers.
     if (auto stored = ReadStoredBlocks<Bytes>(compressed, *size)) return *std::move(stored);
-    return InflateStream<Bytes>(compressed, *size);
+    auto inflated = InflateStream<Bytes>(compressed, *size);
+    if (!inflated) return inflated.error();
+    return Expansion<Bytes>{*std::move(inflated), std::nullopt};
+}
+
+bool ChecksumAgrees(std::span<const std::byte> plain, std::optional<std::uint32_t> checksum) {
+    return !checksum || Adler32(plain) == *checksum;
+}
+
+template <class Bytes>
+Result<Bytes, ExpandError> ExpandFile(const File& compressed) {
+    auto expanded = ExpandFileLeavingChecksum<Bytes>(compressed);
+    if (!expanded) return expanded.error();
+    if (!ChecksumAgrees(expanded->plain, expanded->checksum)) return ExpandError::BrokenStream;
+    return std::move(expanded->plain);
 }
 
 template Result<std::vector<std::byte>, ExpandError> ExpandFile(const File&);
 template Result<ExpandedBytes, ExpandError> ExpandFile(const File&);
+template Result<Expansion<ExpandedBytes>, ExpandError> ExpandFileLeavingChecksum(const File&);
 
 }  // namespace zk

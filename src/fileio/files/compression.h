@@ -1,8 +1,11 @@
 // The compressed form of a drawing file: 255 bytes of header that begin with "(size)", then one zlib stream.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <new>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "base/files/safe_writer.h"
@@ -47,5 +50,21 @@ using ExpandedBytes = std::vector<std::byte, UnzeroedAllocator<std::byte>>;
 // and for ExpandedBytes.
 template <class Bytes = std::vector<std::byte>>
 Result<Bytes, ExpandError> ExpandFile(const File& compressed);
+
+// The plain file, and the checksum of the stream that it must agree with: none where the stream has lost its checksum,
+// or where it was compared already as the stream was inflated.
+template <class Bytes>
+struct Expansion {
+    Bytes plain;
+    std::optional<std::uint32_t> checksum;
+};
+
+// As ExpandFile, but the stored blocks that our own save writes are copied into place without taking their checksum,
+// so that the caller can compare it meanwhile: until ChecksumAgrees, the plain file may be damaged. Defined for
+// ExpandedBytes.
+template <class Bytes>
+Result<Expansion<Bytes>, ExpandError> ExpandFileLeavingChecksum(const File& compressed);
+
+bool ChecksumAgrees(std::span<const std::byte> plain, std::optional<std::uint32_t> checksum);
 
 }  // namespace zk

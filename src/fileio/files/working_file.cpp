@@ -22,6 +22,10 @@ namespace {
 
 constexpr std::size_t ChunkSize = 256 * 1024;
 
+Error CannotExpand(ExpandError fault) {
+    return Error{fmt::format("{}{}", GetMsg(msg::CannotExpand), static_cast<int>(fault))};
+}
+
 // Nothing for a compressed file.
 std::optional<FileVersion> ReadDwgFileVersion(const File& file) {
     constexpr std::size_t TitleLength = 31;
@@ -199,9 +203,15 @@ Result<HeldFile::Owner> CreateWorkingFile(const FilePath& drawing, const FilePat
     }
 }
 
+Result<> WorkingFill::Checked() const {
+    if (checksumAgrees_.get()) return {};
+    return CannotExpand(ExpandError::BrokenStream);
+}
+
 Result<FilledContent> FillWorkingFile(const FilePath& source, File& working) {
     const auto fill = StartFillingWorkingFile(source, working);
     if (!fill) return fill.error();
+    if (const Result<> checked = fill->Checked(); !checked) return checked.error();
     if (!fill->Finish()) return Error{GetMsg(msg::CannotMakeWorkingCopy)};
     return fill->Content();
 }
@@ -214,18 +224,24 @@ Result<WorkingFill> StartFillingWorkingFile(const FilePath& source, File& workin
         if (!IsVersion11OrLater(*version)) return Error{GetMsg(msg::DrawingTooOld)};
         const auto copied = CopyContent(*file, working);
         if (!copied) return Error{GetMsg(msg::CannotMakeWorkingCopy) + copied.error().text};
-        return WorkingFill(FilledContent(), Done(true));
+        return WorkingFill(FilledContent(), Done(true), Done(true));
     }
-    auto expanded = ExpandFile<ExpandedBytes>(*file);
-    if (!expanded) return Error{fmt::format("{}{}", GetMsg(msg::CannotExpand), static_cast<int>(expanded.error()))};
-    auto content = std::make_shared<const ExpandedBytes>(*std::move(expanded));
-    // The content is let go as soon as it is written: the store's file keeps it for as long as it is needed.
-    auto written = std::async(std::launch::async, [written = content, &working]() mutable {
-        const bool whole = static_cast<bool>(working.WriteAt(0, *written));
+    auto expanded = ExpandFileLeavingChecksum<ExpandedBytes>(*file);
+    if (!expanded) return CannotExpand(expanded.error());
+    auto content = std::make_shared<const ExpandedBytes>(std::move(expanded->plain));
+    // The checksum is compared while the store opens the drawing from the content. The content is let go as soon as
+    // it is written: the store's file keeps it for as long as it is needed.
+    std::promise<bool> agreeing;
+    std::shared_future<bool> agrees = agreeing.get_future().share();
+    auto written = std::async(std::launch::async, [written = content, checksum = expanded->checksum, &working,
+                                                   agreeing = std::move(agreeing)]() mutable {
+        const bool sound = ChecksumAgrees(*written, checksum);
+        agreeing.set_value(sound);
+        const bool whole = sound && working.WriteAt(0, *written);
         written.reset();
         return whole;
     });
-    return WorkingFill(std::move(content), written.share());
+    return WorkingFill(std::move(content), std::move(agrees), written.share());
 }
 
 std::unique_ptr<PageFile> OpenWorkingStoreFile(const FilePath& name, const FilledContent& content,

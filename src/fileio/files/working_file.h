@@ -23,24 +23,30 @@ using FilledContent = std::shared_ptr<const ExpandedBytes>;
 Result<FilledContent> FillWorkingFile(const FilePath& source, File& working);
 
 // A working file that is being filled on a thread of its own from the content in memory, so that the drawing can be
-// read from the content meanwhile. The working file must outlive it; letting it go waits for the write.
+// read from the content meanwhile. The thread first compares the content with the file's checksum, and writes
+// nothing of content that disagrees. The working file must outlive it; letting it go waits for the write.
 class WorkingFill {
 public:
-    WorkingFill(FilledContent content, std::shared_future<bool> written)
-        : content_(std::move(content)), written_(std::move(written)) {}
+    WorkingFill(FilledContent content, std::shared_future<bool> checksumAgrees, std::shared_future<bool> written)
+        : content_(std::move(content)), checksumAgrees_(std::move(checksumAgrees)), written_(std::move(written)) {}
 
+    // Damaged, for all that the caller can tell, until Checked has said otherwise.
     const FilledContent& Content() const { return content_; }
     const std::shared_future<bool>& Written() const { return written_; }
+    // Waits for the comparison: a content that disagrees with its checksum is refused, as a file that cannot be
+    // expanded is.
+    Result<> Checked() const;
     // Waits for the write: whether the whole content reached the file.
     bool Finish() const { return written_.get(); }
 
 private:
     FilledContent content_;
+    std::shared_future<bool> checksumAgrees_;
     std::shared_future<bool> written_;
 };
 
-// The same as FillWorkingFile, but the expanded content is written while the caller goes on. A file that is not
-// compressed has been copied whole when this returns.
+// The same as FillWorkingFile, but the expanded content is checked and written while the caller goes on. A file that
+// is not compressed has been copied whole when this returns.
 Result<WorkingFill> StartFillingWorkingFile(const FilePath& source, File& working);
 
 // The write of a working file's first content, which goes on while its drawing opens and is first shown. Letting it

@@ -36,7 +36,12 @@ Result<WorkingCopy> LoadDrawingIntoStore(const FilePath& source, const FilePath&
     if (pages && pages->IsReadOnly()) return Error{GetMsg(msg::CannotMakeWorkingCopy)};  // it could never be saved
     auto drawing = OpenDrawing(std::move(pages));
     // The drawing opens, and is shown, while the rest of the content is written; a drawing that does not open takes its
-    // file with it, and the write must be done with the file first.
+    // file with it, and the write must be done with the file first. One whose checksum fails is refused as such,
+    // whatever its store made of it.
+    if (const Result<> checked = fill->Checked(); !checked) {
+        std::ignore = fill->Finish();
+        return checked.error();
+    }
     if (!drawing) {
         std::ignore = fill->Finish();
         return drawing.error();

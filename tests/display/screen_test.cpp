@@ -8,11 +8,13 @@
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
 #include "base/text/message_files.h"
+#include "display/dispatch/draw_ent.h"
 #include "display/draw_entity.h"
 #include "display/feedback.h"
 #include "display/grid.h"
 #include "display/lines.h"
 #include "display/messages.h"
+#include "display/output/picture_sink.h"
 #include "display/output/screen_output.h"
 #include "display/regenerate.h"
 #include "display/register.h"
@@ -736,6 +738,81 @@ TEST_F(OnScreen, ADimensionListedWithTheBoxOfItsTextGetsItsLettersWhenItCanBeRea
     RedrawAll(drawing);
     EXPECT_EQ(StatsOf(list).segments, withoutLetters);
     EXPECT_TRUE(std::ranges::equal(small, screen.Frame().Pixels()));
+}
+
+// Hands everything on to the styled sink, but is not it, so that the lines of a dimension take the way of every part.
+class ForwardingSink final : public PipeSink {
+    void AddSegment(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode mode,
+                    Drawing& drawing) override {
+        StyledSink().AddSegment(pipe, from, to, xform, pen, mode, drawing);
+    }
+    void AddSegments(DrawPipe& pipe, std::span<const Segment> segments, const Matrix& xform, const PenStyle& pen,
+                     DrawMode mode, Drawing& drawing) override {
+        StyledSink().AddSegments(pipe, segments, xform, pen, mode, drawing);
+    }
+    void AddGlyph(DrawPipe& pipe, std::span<const Segment> strokes, std::span<const Matrix> placements,
+                  const Matrix& xform, const PenStyle& pen, DrawMode mode, Drawing& drawing) override {
+        StyledSink().AddGlyph(pipe, strokes, placements, xform, pen, mode, drawing);
+    }
+    void AddGlyphs(DrawPipe& pipe, std::span<const PlacedGlyph> glyphs, const Matrix& xform, const PenStyle& pen,
+                   DrawMode mode, Drawing& drawing) override {
+        StyledSink().AddGlyphs(pipe, glyphs, xform, pen, mode, drawing);
+    }
+    void AddMark(DrawPipe& pipe, Point at, MarkStyle style, const Matrix& xform, const PenStyle& pen,
+                 DrawMode mode) override {
+        StyledSink().AddMark(pipe, at, style, xform, pen, mode);
+    }
+};
+
+// The screen lists the lines of a dimension without opening an entity for each, and must list and paint what opening
+// one gives.
+TEST_F(OnScreen, ADimensionsLinesAreListedAndPaintedAsEachPartOnItsOwn) {
+    struct Style {
+        int colour, lineType, weight;
+    };
+    const std::vector<Style> styles = {{1, 1, 1}, {300, 1, 1}, {2, 3, 1}, {3, 1, 3}};
+    const std::vector<DimensionDirection> directions = {DimensionDirection::Horizontal, DimensionDirection::Vertical,
+                                                        DimensionDirection::Aligned, DimensionDirection::Rotated};
+    const std::vector<Terminator> terminators = {Terminator::Arrow, Terminator::Tick, Terminator::Dot};
+    for (std::size_t i = 0; i < 12; ++i) {
+        const auto [colour, lineType, weight] = styles[i % styles.size()];
+        Vars().style = {.colour = colour, .lineType = lineType, .weight = weight, .spacing = 5};
+        const double y = 8 * static_cast<double>(i);
+        TEntityRec dimension = BuildDimensionRecord(drawing, {10, y}, {70 + y / 2, y + 3}, {40, y + 5});
+        dimension.dim.dmangmode = directions[i % directions.size()];
+        dimension.dim.dmangl = 0.3;
+        dimension.dim.dimtic = terminators[i % terminators.size()];
+        dimension.dim.dmtxtsz = 3;
+        dimension.dim.dimse1 = i % 5 == 1;
+        dimension.dim.dmnoline2 = i % 5 == 3;
+        dimension.dim.dmticwt = 1 + static_cast<int>(i % 3);
+        dimension.dim.dimticclr = static_cast<int>(i % 4);
+        RememberDimensionLayout(dimension);
+        ASSERT_TRUE(ent_add(dimension));
+    }
+
+    for (const auto& [types, weights, single] : {std::tuple{true, true, false}, {false, false, true}}) {
+        Vars().display.lineTypes = types;
+        Vars().display.weights = weights;
+        Vars().display.singlePrecisionList = single;
+        std::vector<Image> pictures;
+        std::vector<std::vector<std::string>> lists;
+        ForwardingSink forwarding;
+        for (PipeSink* sink : {&StyledSink(), static_cast<PipeSink*>(&forwarding)}) {
+            list.Configure(Vars().display);
+            list.Clear();
+            screen.ClearViewArea();
+            DrawPipe pipe = pipe_drawnotrack(drawing);
+            for (const TEntityRec& ent : Entities(drawing, Scan::AllLayers))
+                draw_ent({pipe, DrawMode::Draw, pipe.view.matrices.entity, *sink}, ent, Listing::Listed);
+            pictures.push_back(screen.Frame());
+            lists.push_back(Listed(list));
+        }
+        ASSERT_THAT(lists[0], testing::SizeIs(12));
+        EXPECT_EQ(lists[0], lists[1]) << types << weights << single;
+        EXPECT_TRUE(pictures[0] == pictures[1]) << types << weights << single;
+        EXPECT_GT(Ink(), 0);
+    }
 }
 
 TEST_F(OnScreen, ShowsAGridUnlessItIsTooDense) {

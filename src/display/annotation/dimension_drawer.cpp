@@ -3,6 +3,8 @@
 #include "display/annotation/painting.h"
 #include "display/annotation/text_drawer.h"
 #include "display/output/picture_output.h"
+#include "display/output/picture_sink.h"
+#include "display/output/screen_output.h"
 #include "kernel/model/dimensions/dimension_parts.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
@@ -34,9 +36,32 @@ void DrawShape(const DrawContext& context, const GeneratedPart& part, const Matr
     PaintContours(out, {&outline, 1}, part.filled ? std::optional(int{out.pen.colour}) : std::nullopt);
 }
 
+// The screen's output where a line part that it keeps can go to its list as one stroke or none, as DrawPart would
+// send it there, without the pipe's way out: a plan's dimensions are mostly lines.
+ScreenOutput* ListingScreen(const DrawContext& context) {
+    const DrawPipe& pipe = context.pipe;
+    const bool applies = context.mode == DrawMode::Draw && &context.sink == &StyledSink() && !pipe.plotOutput &&
+                         !pipe.clipboardOutput && !pipe.inReference && pipe.dragMode == 0;
+    return applies ? dynamic_cast<ScreenOutput*>(pipe.output) : nullptr;
+}
+
+// False when the line is left to DrawPart.
+bool ListLine(const DrawContext& context, ScreenOutput& screen, const TEntityRec& line, const Matrix& shapeMatrix) {
+    DrawPipe& pipe = context.pipe;
+    if (!screen.KeepsEntity()) return false;
+    const PenStyle pen = pipe_penstyle(pipe, line);
+    const StyledStroke styled = pipe_styledstroke(pipe, line.line.from, line.line.to, shapeMatrix, pen, DrawMode::Draw);
+    if (styled.outcome == StyledStroke::Outcome::More) return false;
+    return screen.ListDimensionLine(pipe, line,
+                                    styled.outcome == StyledStroke::Outcome::One ? &styled.stroke : nullptr);
+}
+
 // To a picture each part is an entity within the dimension.
-void DrawPart(const DrawContext& context, const GeneratedPart& part, const Matrix& shapeMatrix) {
+void DrawPart(const DrawContext& context, const GeneratedPart& part, const Matrix& shapeMatrix, ScreenOutput* screen) {
     if (!context.pipe.PassesColour(part.ent.colour)) return;
+    if (screen && part.role != DimensionRole::Text && part.ent.kind == EntityKind::Line &&
+        ListLine(context, *screen, part.ent, shapeMatrix))
+        return;
     const auto draw = [&] {
         if (part.role == DimensionRole::Text) return DrawTextEntity(context, part.ent);
         DrawShape(context, part, shapeMatrix);
@@ -70,8 +95,9 @@ void DrawDimension(const DrawContext& context, const TEntityRec& ent) {
         return;
     }
     const Matrix shapeMatrix = ent.matrix * context.matrix;
+    ScreenOutput* const screen = ListingScreen(context);
     ForEachDimensionPart(viewer, ent, context.matrix, ScaleFor(pipe),
-                         [&](const GeneratedPart& part) { DrawPart(context, part, shapeMatrix); });
+                         [&](const GeneratedPart& part) { DrawPart(context, part, shapeMatrix, screen); });
 }
 
 }  // namespace zk

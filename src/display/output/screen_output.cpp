@@ -53,7 +53,7 @@ void ScreenOutput::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, Draw
     const bool outermost = !recorder_.IsOpen();
     CanvasOutput::BeginEntity(pipe, ent, mode, listing);
     if (!outermost) {
-        if (pipe.nestDepth != 0 && recorder_.kept) NoteScaleLimits(ent);
+        if (pipe.nestDepth != 0 && recorder_.kept) NoteScaleLimits(ScalesOfLayer(ent));
         return;
     }
     lastLayerScales_.reset();
@@ -70,7 +70,7 @@ bool ScreenOutput::KeepsSolidPart(const DrawPipe& pipe, const TEntityRec& part) 
 bool ScreenOutput::BeginSolidPart(const DrawPipe& pipe, const TEntityRec& part, std::optional<ScaleRange> scales) {
     if (!KeepsSolidPart(pipe, part)) return false;
     recorder_.Begin(part, LineWidthOf(pipe, part));
-    scales ? NoteScaleLimits(*scales) : NoteScaleLimits(part);
+    NoteScaleLimits(scales ? *scales : ScalesOfLayer(part));
     return true;
 }
 
@@ -88,10 +88,18 @@ bool ScreenOutput::ListSolidPart(const DrawPipe& pipe, const TEntityRec& part, S
     return true;
 }
 
-void ScreenOutput::NoteScaleLimits(const TEntityRec& ent) {
+bool ScreenOutput::ListDimensionLine(const DrawPipe& pipe, const TEntityRec& line, const Stroke* stroke) {
+    if (!KeepsEntity() || HasPattern(pipe, line)) return false;
+    DLEntity& listed = recorder_.AddPart(line, LineWidthOf(pipe, line), stroke);
+    // Only within a symbol does BeginEntity note them.
+    if (pipe.nestDepth != 0) SetScales(listed, ScalesOfLayer(line));
+    return true;
+}
+
+ScaleRange ScreenOutput::ScalesOfLayer(const TEntityRec& ent) {
     if (!lastLayerScales_ || lastLayerScales_->home != ent.drawing || lastLayerScales_->layer != ent.layer)
         lastLayerScales_ = LayerScales{ent.drawing, ent.layer, LayerScalesOf(drawing_, ent)};
-    NoteScaleLimits(lastLayerScales_->scales);
+    return lastLayerScales_->scales;
 }
 
 void ScreenOutput::NoteScaleLimits(ScaleRange scales) { SetScales(recorder_.Innermost(), scales); }

@@ -57,6 +57,9 @@ public:
     bool ListSolidPart(const DrawPipe& pipe, const TEntityRec& part, ScaleRange scales, const Stroke* stroke);
     // The same for a part that is drawn as the mark, or as none.
     bool ListSolidPart(const DrawPipe& pipe, const TEntityRec& part, ScaleRange scales, const PlacedMark* mark);
+    // Lists a line within a dimension that the list keeps, drawn as the stroke or as none, as BeginEntity, the stroke
+    // and EndEntity would. False, having done nothing, within any other entity or for a pen with a pattern.
+    bool ListDimensionLine(const DrawPipe& pipe, const TEntityRec& line, const Stroke* stroke);
 
     // Takes an entity off the list, and leaves its pixels to the next repair.
     void Forget(lgl_addr entity);
@@ -96,7 +99,8 @@ private:
     PlanBox WithOverhang(const PlanBox& box) const { return box.Inflated(list_.Overhang() * Mapping().PixelSize()); }
     PlanBox VisibleArea() const { return WithOverhang(PlanBox::Of(Mapping().window)); }
     bool IsReadable(float textHeight) const;
-    void NoteScaleLimits(const TEntityRec& ent);
+    // Those of the entity's layer, which the entities within an outermost one mostly share.
+    ScaleRange ScalesOfLayer(const TEntityRec& ent);
     // Whether a part of the entity being drawn goes to the list as BeginSolidPart and ListSolidPart take it.
     bool KeepsSolidPart(const DrawPipe& pipe, const TEntityRec& part) const;
     void NoteScaleLimits(ScaleRange scales);

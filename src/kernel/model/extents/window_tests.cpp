@@ -8,6 +8,7 @@
 #include "geometry/scalar.h"
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/extents/kept_dimension_boxes.h"
 #include "kernel/model/measures/orientation.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/objects/object_index.h"
@@ -138,6 +139,24 @@ std::optional<bool> ByKeptBox(const std::optional<Box>& kept, const Box& window)
     return std::nullopt;
 }
 
+bool Holds(const Box& window, const Box& box) { return pnt_in_box(box.min, window) && pnt_in_box(box.max, window); }
+
+// What a window of a plain plan finds of a dimension: whatever lies outside the box of its points lies outside its
+// extents, which are laid out only where that box lies inside. Nothing where those extents are wanted and not given.
+std::optional<bool> DimensionInside(const DimensionBoxes& boxes, const Box& window) {
+    if (!Holds(window, boxes.points)) return false;
+    if (!boxes.extents) return std::nullopt;
+    return !boxes.extents->IsEmpty() && Holds(window, *boxes.extents);
+}
+
+// Its points are worked out once for both boxes.
+DimensionBoxes MeasureDimension(const TEntityRec& dimension, const Box& window) {
+    const DimensionPoints at = dimlin_points(dimension.dim);
+    DimensionBoxes boxes{DimensionPointsBox(dimension, at)};
+    if (Holds(window, boxes.points)) boxes.extents = DimensionExtents(dimension, at);
+    return boxes;
+}
+
 // What the walk of a text's points finds where nothing clips it and it snaps to nothing: it offers the corners of the
 // text's frame, and only those.
 bool FrameInside(const DrawPipe& pipe, const TEntityRec& text, const Box& window) {
@@ -154,18 +173,11 @@ bool FrameInside(const DrawPipe& pipe, const TEntityRec& text, const Box& window
 std::optional<bool> InBoxUnwalked(const DrawPipe& pipe, const TEntityRec& ent, const Box& window, AreaTest test) {
     if (IsHiddenHatchLine(pipe, ent)) return false;
     if (test == AreaTest::InsideOrCrossing) return std::nullopt;
-    const auto holds = [&](const Box& box) { return pnt_in_box(box.min, window) && pnt_in_box(box.max, window); };
     const bool plain = pipe.view.IsPlan() && !pipe.view.clip.on;
     if ((ent_kind_clippable(ent.kind) && plain) || ClipsItselfInPlan(pipe, ent)) {
-        if (ent.kind == EntityKind::Dimension) {
-            // Its points are worked out once for both boxes.
-            const DimensionPoints at = dimlin_points(ent.dim);
-            if (!holds(DimensionPointsBox(ent, at))) return false;
-            const Box box = DimensionExtents(ent, at);
-            return !box.IsEmpty() && holds(box);
-        }
+        if (ent.kind == EntityKind::Dimension) return DimensionInside(MeasureDimension(ent, window), window);
         const std::optional<Box> box = ent_extent(ent);
-        return box && holds(*box);
+        return box && Holds(window, *box);
     }
     if (IsTextKind(ent.kind) && !pipe.view.clip.on && !pipe.snap) return FrameInside(pipe, ent, window);
     // An object's kept box holds every point that it walks, so most objects are judged without a walk.
@@ -184,9 +196,14 @@ bool InBoxWalked(DrawPipe& pipe, const TEntityRec& ent, const Box& window, AreaT
 class WindowTest final : public WindowJudge {
 public:
     WindowTest(Drawing& drawing, const Box& window, AreaTest test)
-        : drawing_(drawing), pipe_(pipe_inithit(drawing)), window_(window), test_(test) {}
+        : drawing_(drawing), pipe_(pipe_inithit(drawing)), window_(window), test_(test) {
+        if (!JudgesByBox()) return;
+        dimensions_ = &drawing.Get<KeptDimensionBoxes>();
+        dimensions_->Check();
+    }
 
     bool Contains(const TEntityRec& ent) const override {
+        if (dimensions_ && ent.kind == EntityKind::Dimension) return ContainsDimension(ent);
         if (const std::optional<bool> judged = InBoxUnwalked(pipe_, ent, window_, test_)) return *judged;
         DrawPipe pipe = pipe_;  // a walk of the entity may leave its marks in the pipe
         return InBoxWalked(pipe, ent, window_, test_);
@@ -208,6 +225,10 @@ public:
     }
 
     std::optional<bool> ContainsObject(lgl_addr entity, EntityKind kind) const override {
+        if (dimensions_ && kind == EntityKind::Dimension) {
+            const std::optional<DimensionBoxes> kept = dimensions_->Find(entity);
+            return kept ? DimensionInside(*kept, window_) : std::nullopt;
+        }
         // A text object's kept box depends on a field of its record.
         if (!JudgesByBox() || !IsObjectEntityKind(kind) || IsTextObjectKind(kind)) return std::nullopt;
         TZKEntityObj* object = ObjectIndex(drawing_).ObjectOf(entity);
@@ -218,10 +239,21 @@ public:
 private:
     bool JudgesByBox() const { return test_ == AreaTest::Inside && pipe_.view.IsPlan() && !pipe_.view.clip.on; }
 
+    // As InBoxUnwalked judges it, by what is kept of it where that tells, and keeping what it measures.
+    bool ContainsDimension(const TEntityRec& dimension) const {
+        if (const std::optional<DimensionBoxes> kept = dimensions_->Find(dimension.addr)) {
+            if (const std::optional<bool> inside = DimensionInside(*kept, window_)) return *inside;
+        }
+        const DimensionBoxes measured = MeasureDimension(dimension, window_);
+        dimensions_->Keep(dimension.addr, measured);
+        return *DimensionInside(measured, window_);
+    }
+
     Drawing& drawing_;
     DrawPipe pipe_;
     Box window_;
     AreaTest test_;
+    KeptDimensionBoxes* dimensions_ = nullptr;  // the drawing's, where the window judges by boxes
 };
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include "geometry/plan/bounds.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/dimensions/new_dimension.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/lists/preset_lists.h"
 #include "kernel/model/pipe/clipping.h"
+#include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/views/view.h"
 #include "kernel/model/walks/point_walk.h"
@@ -161,6 +165,72 @@ TEST_F(TextWindowTests, JudgeATextAsTheWalkOfItsPointsWould) {
     }
     EXPECT_TRUE(ent_inbox(texts[0], {{0, 0}, {3200, 3200}}, Inside));
     EXPECT_FALSE(ent_inbox(texts[2], {{0, 0}, {3200, 3200}}, Inside));
+}
+
+// A search by window keeps what it measured of each dimension, and judges it after an edit of the dimension, of its
+// font, of the drawing's units or of its scale as its whole record would be judged.
+TEST_F(TextWindowTests, JudgeADimensionAfterAnEditAsItsRecordWouldBe) {
+    ASSERT_TRUE(AddScale(drawing, "", 0.25));
+    const auto dimension = [&](double x, bool plotSized) {
+        TEntityRec dim = BuildDimensionRecord(drawing, {x, 0}, {x + 3840, 0}, {x, 1000});
+        dim.dim.txtpt = {x + 3840, 1000};  // so that its text alone reaches the right of its extents
+        dim.plotSized = plotSized;
+        return Added(dim);
+    };
+    std::vector<TEntityRec> dims = {dimension(0, false), dimension(10'000, false), dimension(20'000, true)};
+    // Each dimension's extents a hair wider, the same less a hair at the top, and one around them all.
+    std::vector<Box> windows;
+    const auto fit = [&] {
+        windows.clear();
+        Box all;
+        for (const TEntityRec& dim : dims) {
+            const Box box = ent_extent(DbGetEntity(drawing, dim.addr).value()).value();
+            constexpr Point Hair{1e-6, 1e-6};
+            windows.push_back({box.min - Hair, box.max + Hair});
+            windows.push_back({box.min - Hair, box.max - Point{-1e-6, 1e-6}});
+            all.Grow(box);
+        }
+        windows.push_back({all.min - Point{1, 1}, all.max + Point{1, 1}});
+    };
+    fit();
+
+    // What each window finds, as a search and as each record read whole finds it.
+    const auto found = [&] {
+        std::vector<std::vector<lgl_addr>> searched, judged;
+        for (const Box& window : windows) {
+            TModeRec mode = mode_init();
+            mode_box_pt(mode, window.min, window.max);
+            searched.push_back(Entities(mode).Addresses());
+            judged.emplace_back();
+            for (const TEntityRec& dim : dims) {
+                if (ent_inbox(DbGetEntity(drawing, dim.addr).value(), window, Inside))
+                    judged.back().push_back(dim.addr);
+            }
+        }
+        EXPECT_EQ(searched, judged);
+        return judged;
+    };
+    std::vector<std::vector<lgl_addr>> before = found();
+    EXPECT_EQ(found(), before) << "by what was kept";
+    const auto edited = [&](std::string_view what, auto edit) {
+        SCOPED_TRACE(what);
+        edit();
+        const std::vector<std::vector<lgl_addr>> after = found();
+        EXPECT_NE(after, before) << "the edit changes what a window finds";
+        EXPECT_EQ(found(), after) << "by what was kept";
+        fit();
+        before = found();
+    };
+    edited("its text moved", [&] {
+        dims[0].dim.txtpt.y += 500;
+        ASSERT_TRUE(ent_update(dims[0]));
+    });
+    edited("its font", [&] {
+        dims[1].dim.dimfont = "ScriptS";
+        ASSERT_TRUE(ent_update(dims[1]));
+    });
+    edited("the units", [&] { Vars().units.distance.unitSystem = UnitSystem::Millimetres; });
+    edited("the scale", [&] { Vars().plot.scaleIndex = Vars().lists.scales.count; });  // the one added
 }
 
 // A search by window judges a circle from its blocks by its centre and radius, as its whole record would be judged.

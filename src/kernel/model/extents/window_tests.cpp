@@ -8,7 +8,7 @@
 #include "geometry/scalar.h"
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/model/extents/entity_extents.h"
-#include "kernel/model/extents/kept_dimension_boxes.h"
+#include "kernel/model/extents/kept_annotation_boxes.h"
 #include "kernel/model/measures/orientation.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/objects/object_index.h"
@@ -157,15 +157,21 @@ DimensionBoxes MeasureDimension(const TEntityRec& dimension, const Box& window) 
     return boxes;
 }
 
-// What the walk of a text's points finds where nothing clips it and it snaps to nothing: it offers the corners of the
-// text's frame, and only those.
-bool FrameInside(const DrawPipe& pipe, const TEntityRec& text, const Box& window) {
-    if (pipe.Stopped()) return false;
-    for (const Point corner : TextFrame(*text.drawing, pipe, text)) {
+bool CornersInside(const DrawPipe& pipe, const TextFrameCorners& frame, const Box& window) {
+    for (const Point corner : frame) {
         const std::optional<Point> inView = pipe_xformpnt(pipe, corner, pipe.view.matrices.entity);
         if (!inView || !pnt_in_box(*inView, window)) return false;
     }
     return true;
+}
+
+// Where nothing clips a text and it snaps to nothing, the walk of its points offers the corners of its frame, and only
+// those.
+bool JudgesTextByFrame(const DrawPipe& pipe) { return !pipe.view.clip.on && !pipe.snap; }
+
+// What that walk finds.
+bool FrameInside(const DrawPipe& pipe, const TEntityRec& text, const Box& window) {
+    return !pipe.Stopped() && CornersInside(pipe, TextFrame(*text.drawing, pipe, text), window);
 }
 
 // What ent_inbox answers without walking the entity's points, where the window tells it so, with a hit pipe of the
@@ -179,7 +185,7 @@ std::optional<bool> InBoxUnwalked(const DrawPipe& pipe, const TEntityRec& ent, c
         const std::optional<Box> box = ent_extent(ent);
         return box && Holds(window, *box);
     }
-    if (IsTextKind(ent.kind) && !pipe.view.clip.on && !pipe.snap) return FrameInside(pipe, ent, window);
+    if (IsTextKind(ent.kind) && JudgesTextByFrame(pipe)) return FrameInside(pipe, ent, window);
     // An object's kept box holds every point that it walks, so most objects are judged without a walk.
     return plain ? ByKeptBox(KeptObjectExtents(ent), window) : std::nullopt;
 }
@@ -197,13 +203,14 @@ class WindowTest final : public WindowJudge {
 public:
     WindowTest(Drawing& drawing, const Box& window, AreaTest test)
         : drawing_(drawing), pipe_(pipe_inithit(drawing)), window_(window), test_(test) {
-        if (!JudgesByBox()) return;
-        dimensions_ = &drawing.Get<KeptDimensionBoxes>();
-        dimensions_->Check();
+        if (test_ != AreaTest::Inside) return;
+        kept_ = &drawing.Get<KeptAnnotationBoxes>();
+        kept_->Check(pipe_);
     }
 
     bool Contains(const TEntityRec& ent) const override {
-        if (dimensions_ && ent.kind == EntityKind::Dimension) return ContainsDimension(ent);
+        if (ent.kind == EntityKind::Dimension && JudgesByBox()) return ContainsDimension(ent);
+        if (ent.kind == EntityKind::Text && KeepsFrames()) return ContainsText(ent);
         if (const std::optional<bool> judged = InBoxUnwalked(pipe_, ent, window_, test_)) return *judged;
         DrawPipe pipe = pipe_;  // a walk of the entity may leave its marks in the pipe
         return InBoxWalked(pipe, ent, window_, test_);
@@ -225,9 +232,14 @@ public:
     }
 
     std::optional<bool> ContainsObject(lgl_addr entity, EntityKind kind) const override {
-        if (dimensions_ && kind == EntityKind::Dimension) {
-            const std::optional<DimensionBoxes> kept = dimensions_->Find(entity);
-            return kept ? DimensionInside(*kept, window_) : std::nullopt;
+        if (kind == EntityKind::Dimension && JudgesByBox()) {
+            const std::optional<DimensionBoxes> boxes = kept_->FindDimension(entity);
+            return boxes ? DimensionInside(*boxes, window_) : std::nullopt;
+        }
+        if (kind == EntityKind::Text && KeepsFrames()) {
+            const std::optional<TextFrameCorners> frame = kept_->FindFrame(entity);
+            if (!frame) return std::nullopt;
+            return !pipe_.Stopped() && CornersInside(pipe_, *frame, window_);
         }
         // A text object's kept box depends on a field of its record.
         if (!JudgesByBox() || !IsObjectEntityKind(kind) || IsTextObjectKind(kind)) return std::nullopt;
@@ -239,21 +251,33 @@ public:
 private:
     bool JudgesByBox() const { return test_ == AreaTest::Inside && pipe_.view.IsPlan() && !pipe_.view.clip.on; }
 
-    // As InBoxUnwalked judges it, by what is kept of it where that tells, and keeping what it measures.
+    bool KeepsFrames() const { return test_ == AreaTest::Inside && JudgesTextByFrame(pipe_); }
+
+    // Each as InBoxUnwalked judges it, by what is kept of it where that tells, and keeping what it measures.
     bool ContainsDimension(const TEntityRec& dimension) const {
-        if (const std::optional<DimensionBoxes> kept = dimensions_->Find(dimension.addr)) {
-            if (const std::optional<bool> inside = DimensionInside(*kept, window_)) return *inside;
+        if (const std::optional<DimensionBoxes> boxes = kept_->FindDimension(dimension.addr)) {
+            if (const std::optional<bool> inside = DimensionInside(*boxes, window_)) return *inside;
         }
         const DimensionBoxes measured = MeasureDimension(dimension, window_);
-        dimensions_->Keep(dimension.addr, measured);
+        kept_->KeepDimension(dimension.addr, measured);
         return *DimensionInside(measured, window_);
+    }
+
+    bool ContainsText(const TEntityRec& text) const {
+        if (pipe_.Stopped()) return false;
+        std::optional<TextFrameCorners> frame = kept_->FindFrame(text.addr);
+        if (!frame) {
+            frame = TextFrame(*text.drawing, pipe_, text);
+            kept_->KeepFrame(text, *frame);
+        }
+        return CornersInside(pipe_, *frame, window_);
     }
 
     Drawing& drawing_;
     DrawPipe pipe_;
     Box window_;
     AreaTest test_;
-    KeptDimensionBoxes* dimensions_ = nullptr;  // the drawing's, where the window judges by boxes
+    KeptAnnotationBoxes* kept_ = nullptr;  // the drawing's, where the window holds what lies inside it
 };
 
 }  // namespace

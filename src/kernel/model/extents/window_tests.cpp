@@ -7,6 +7,7 @@
 #include "geometry/regions/polygons.h"
 #include "geometry/scalar.h"
 #include "geometry/space/matrix_analysis.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/extents/kept_annotation_boxes.h"
 #include "kernel/model/measures/orientation.h"
@@ -203,14 +204,15 @@ class WindowTest final : public WindowJudge {
 public:
     WindowTest(Drawing& drawing, const Box& window, AreaTest test)
         : drawing_(drawing), pipe_(pipe_inithit(drawing)), window_(window), test_(test) {
-        if (test_ != AreaTest::Inside) return;
+        // A walk of the journal announces what it changed only as it settles.
+        if (test_ != AreaTest::Inside || drawing.Journal().IsWalking()) return;
         kept_ = &drawing.Get<KeptAnnotationBoxes>();
         kept_->Check(pipe_);
     }
 
     bool Contains(const TEntityRec& ent) const override {
-        if (ent.kind == EntityKind::Dimension && JudgesByBox()) return ContainsDimension(ent);
-        if (ent.kind == EntityKind::Text && KeepsFrames()) return ContainsText(ent);
+        if (kept_ && ent.kind == EntityKind::Dimension && JudgesByBox()) return ContainsDimension(ent);
+        if (kept_ && ent.kind == EntityKind::Text && KeepsFrames()) return ContainsText(ent);
         if (const std::optional<bool> judged = InBoxUnwalked(pipe_, ent, window_, test_)) return *judged;
         DrawPipe pipe = pipe_;  // a walk of the entity may leave its marks in the pipe
         return InBoxWalked(pipe, ent, window_, test_);
@@ -232,11 +234,11 @@ public:
     }
 
     std::optional<bool> ContainsObject(lgl_addr entity, EntityKind kind) const override {
-        if (kind == EntityKind::Dimension && JudgesByBox()) {
+        if (kept_ && kind == EntityKind::Dimension && JudgesByBox()) {
             const std::optional<DimensionBoxes> boxes = kept_->FindDimension(entity);
             return boxes ? DimensionInside(*boxes, window_) : std::nullopt;
         }
-        if (kind == EntityKind::Text && KeepsFrames()) {
+        if (kept_ && kind == EntityKind::Text && KeepsFrames()) {
             const std::optional<TextFrameCorners> frame = kept_->FindFrame(entity);
             if (!frame) return std::nullopt;
             return !pipe_.Stopped() && CornersInside(pipe_, *frame, window_);
@@ -277,7 +279,7 @@ private:
     DrawPipe pipe_;
     Box window_;
     AreaTest test_;
-    KeptAnnotationBoxes* kept_ = nullptr;  // the drawing's, where the window holds what lies inside it
+    KeptAnnotationBoxes* kept_ = nullptr;  // the drawing's, for a window of what lies inside it, outside a journal walk
 };
 
 }  // namespace

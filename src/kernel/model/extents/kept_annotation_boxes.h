@@ -31,9 +31,9 @@ struct DimensionBoxes {
 using TextFrameCorners = std::array<Point, 4>;
 
 // Kept by address, each until its entity is changed or deleted, and all of them until anything changes that the layout
-// of a text reads: the drawing's variables, the scale that a text is shown at, the preferences, the font table and the
-// plot stamps' prefix. The store announces every change of an entity, as the display list, which keeps the strokes of
-// texts and dimensions, also relies on. A text whose stamps would show values is not kept.
+// of a text reads: the drawing's variables, the scale that a text is shown at, the leading zero of metres, the font
+// table and the plot stamps' prefix. The store announces every change of an entity, as the display list, which keeps
+// the strokes of texts and dimensions, also relies on. A text whose stamps would show values is not kept.
 class KeptAnnotationBoxes : Pinned {
 public:
     explicit KeptAnnotationBoxes(Drawing& drawing);

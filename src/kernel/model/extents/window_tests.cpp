@@ -7,7 +7,9 @@
 #include "geometry/regions/polygons.h"
 #include "geometry/scalar.h"
 #include "geometry/space/matrix_analysis.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/extents/kept_annotation_boxes.h"
 #include "kernel/model/measures/orientation.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/objects/object_index.h"
@@ -138,15 +140,39 @@ std::optional<bool> ByKeptBox(const std::optional<Box>& kept, const Box& window)
     return std::nullopt;
 }
 
-// What the walk of a text's points finds where nothing clips it and it snaps to nothing: it offers the corners of the
-// text's frame, and only those.
-bool FrameInside(const DrawPipe& pipe, const TEntityRec& text, const Box& window) {
-    if (pipe.Stopped()) return false;
-    for (const Point corner : TextFrame(*text.drawing, pipe, text)) {
+bool Holds(const Box& window, const Box& box) { return pnt_in_box(box.min, window) && pnt_in_box(box.max, window); }
+
+// What a window of a plain plan finds of a dimension: whatever lies outside the box of its points lies outside its
+// extents, which are laid out only where that box lies inside. Nothing where those extents are wanted and not given.
+std::optional<bool> DimensionInside(const DimensionBoxes& boxes, const Box& window) {
+    if (!Holds(window, boxes.points)) return false;
+    if (!boxes.extents) return std::nullopt;
+    return !boxes.extents->IsEmpty() && Holds(window, *boxes.extents);
+}
+
+// Its points are worked out once for both boxes.
+DimensionBoxes MeasureDimension(const TEntityRec& dimension, const Box& window) {
+    const DimensionPoints at = dimlin_points(dimension.dim);
+    DimensionBoxes boxes{DimensionPointsBox(dimension, at)};
+    if (Holds(window, boxes.points)) boxes.extents = DimensionExtents(dimension, at);
+    return boxes;
+}
+
+bool CornersInside(const DrawPipe& pipe, const TextFrameCorners& frame, const Box& window) {
+    for (const Point corner : frame) {
         const std::optional<Point> inView = pipe_xformpnt(pipe, corner, pipe.view.matrices.entity);
         if (!inView || !pnt_in_box(*inView, window)) return false;
     }
     return true;
+}
+
+// Where nothing clips a text and it snaps to nothing, the walk of its points offers the corners of its frame, and only
+// those.
+bool JudgesTextByFrame(const DrawPipe& pipe) { return !pipe.view.clip.on && !pipe.snap; }
+
+// What that walk finds.
+bool FrameInside(const DrawPipe& pipe, const TEntityRec& text, const Box& window) {
+    return !pipe.Stopped() && CornersInside(pipe, TextFrame(*text.drawing, pipe, text), window);
 }
 
 // What ent_inbox answers without walking the entity's points, where the window tells it so, with a hit pipe of the
@@ -154,20 +180,13 @@ bool FrameInside(const DrawPipe& pipe, const TEntityRec& text, const Box& window
 std::optional<bool> InBoxUnwalked(const DrawPipe& pipe, const TEntityRec& ent, const Box& window, AreaTest test) {
     if (IsHiddenHatchLine(pipe, ent)) return false;
     if (test == AreaTest::InsideOrCrossing) return std::nullopt;
-    const auto holds = [&](const Box& box) { return pnt_in_box(box.min, window) && pnt_in_box(box.max, window); };
     const bool plain = pipe.view.IsPlan() && !pipe.view.clip.on;
     if ((ent_kind_clippable(ent.kind) && plain) || ClipsItselfInPlan(pipe, ent)) {
-        if (ent.kind == EntityKind::Dimension) {
-            // Its points are worked out once for both boxes.
-            const DimensionPoints at = dimlin_points(ent.dim);
-            if (!holds(DimensionPointsBox(ent, at))) return false;
-            const Box box = DimensionExtents(ent, at);
-            return !box.IsEmpty() && holds(box);
-        }
+        if (ent.kind == EntityKind::Dimension) return DimensionInside(MeasureDimension(ent, window), window);
         const std::optional<Box> box = ent_extent(ent);
-        return box && holds(*box);
+        return box && Holds(window, *box);
     }
-    if (IsTextKind(ent.kind) && !pipe.view.clip.on && !pipe.snap) return FrameInside(pipe, ent, window);
+    if (IsTextKind(ent.kind) && JudgesTextByFrame(pipe)) return FrameInside(pipe, ent, window);
     // An object's kept box holds every point that it walks, so most objects are judged without a walk.
     return plain ? ByKeptBox(KeptObjectExtents(ent), window) : std::nullopt;
 }
@@ -184,9 +203,16 @@ bool InBoxWalked(DrawPipe& pipe, const TEntityRec& ent, const Box& window, AreaT
 class WindowTest final : public WindowJudge {
 public:
     WindowTest(Drawing& drawing, const Box& window, AreaTest test)
-        : drawing_(drawing), pipe_(pipe_inithit(drawing)), window_(window), test_(test) {}
+        : drawing_(drawing), pipe_(pipe_inithit(drawing)), window_(window), test_(test) {
+        // A walk of the journal announces what it changed only as it settles.
+        if (test_ != AreaTest::Inside || drawing.Journal().IsWalking()) return;
+        kept_ = &drawing.Get<KeptAnnotationBoxes>();
+        kept_->Check(pipe_);
+    }
 
     bool Contains(const TEntityRec& ent) const override {
+        if (kept_ && ent.kind == EntityKind::Dimension && JudgesByBox()) return ContainsDimension(ent);
+        if (kept_ && ent.kind == EntityKind::Text && KeepsFrames()) return ContainsText(ent);
         if (const std::optional<bool> judged = InBoxUnwalked(pipe_, ent, window_, test_)) return *judged;
         DrawPipe pipe = pipe_;  // a walk of the entity may leave its marks in the pipe
         return InBoxWalked(pipe, ent, window_, test_);
@@ -208,6 +234,15 @@ public:
     }
 
     std::optional<bool> ContainsObject(lgl_addr entity, EntityKind kind) const override {
+        if (kept_ && kind == EntityKind::Dimension && JudgesByBox()) {
+            const std::optional<DimensionBoxes> boxes = kept_->FindDimension(entity);
+            return boxes ? DimensionInside(*boxes, window_) : std::nullopt;
+        }
+        if (kept_ && kind == EntityKind::Text && KeepsFrames()) {
+            const std::optional<TextFrameCorners> frame = kept_->FindFrame(entity);
+            if (!frame) return std::nullopt;
+            return !pipe_.Stopped() && CornersInside(pipe_, *frame, window_);
+        }
         // A text object's kept box depends on a field of its record.
         if (!JudgesByBox() || !IsObjectEntityKind(kind) || IsTextObjectKind(kind)) return std::nullopt;
         TZKEntityObj* object = ObjectIndex(drawing_).ObjectOf(entity);
@@ -218,10 +253,33 @@ public:
 private:
     bool JudgesByBox() const { return test_ == AreaTest::Inside && pipe_.view.IsPlan() && !pipe_.view.clip.on; }
 
+    bool KeepsFrames() const { return test_ == AreaTest::Inside && JudgesTextByFrame(pipe_); }
+
+    // Each as InBoxUnwalked judges it, by what is kept of it where that tells, and keeping what it measures.
+    bool ContainsDimension(const TEntityRec& dimension) const {
+        if (const std::optional<DimensionBoxes> boxes = kept_->FindDimension(dimension.addr)) {
+            if (const std::optional<bool> inside = DimensionInside(*boxes, window_)) return *inside;
+        }
+        const DimensionBoxes measured = MeasureDimension(dimension, window_);
+        kept_->KeepDimension(dimension.addr, measured);
+        return *DimensionInside(measured, window_);
+    }
+
+    bool ContainsText(const TEntityRec& text) const {
+        if (pipe_.Stopped()) return false;
+        std::optional<TextFrameCorners> frame = kept_->FindFrame(text.addr);
+        if (!frame) {
+            frame = TextFrame(*text.drawing, pipe_, text);
+            kept_->KeepFrame(text, *frame);
+        }
+        return CornersInside(pipe_, *frame, window_);
+    }
+
     Drawing& drawing_;
     DrawPipe pipe_;
     Box window_;
     AreaTest test_;
+    KeptAnnotationBoxes* kept_ = nullptr;  // the drawing's, for a window of what lies inside it, outside a journal walk
 };
 
 }  // namespace

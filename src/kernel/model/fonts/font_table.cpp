@@ -85,6 +85,7 @@ const VectorFont* FontOrDefault(const FontTable& table, const TLoadedFontRec& en
 
 std::vector<TrueTypeFamily> trueTypeFamilies;
 std::string defaultTrueTypeFamily;
+int restarts = 0;  // what FontTableRestarts counts
 
 FilePath FontFolder() { return GetPathDir(PathEntry::Fonts, CreateFolder::Yes); }
 
@@ -190,12 +191,18 @@ std::string DefaultVectorFontName() {
     return entry.font ? entry.name : FontNameInSettings();
 }
 
-void ClearFontTable() { Table() = {}; }
+void ClearFontTable() {
+    Table() = {};
+    ++restarts;
+}
 
 void SetTrueTypeFamilies(std::vector<TrueTypeFamily> families, std::string defaultName) {
     trueTypeFamilies = std::move(families);
     defaultTrueTypeFamily = std::move(defaultName);
+    ++restarts;
 }
+
+int FontTableRestarts() { return restarts; }
 
 const std::string& DefaultTrueTypeFontName() { return defaultTrueTypeFamily; }
 

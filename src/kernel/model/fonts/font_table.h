@@ -60,6 +60,9 @@ std::optional<VectorTextExtent> MeasureVectorText(int slot, std::string_view tex
 std::string DefaultVectorFontName();
 
 void ClearFontTable();
+// How often the table has been started afresh or told of other TrueType families. While this and the profile stay the
+// same, a font keeps its slot and a text in it measures the same.
+int FontTableRestarts();
 
 struct TrueTypeFamily {
     std::string name;

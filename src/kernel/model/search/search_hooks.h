@@ -22,8 +22,9 @@ public:
     virtual ~WindowJudge() = default;
 
     virtual bool Contains(const TEntityRec& ent) const = 0;
-    // What Contains would answer for a line with these fields, for a circle with this centre and radius, or for an
-    // object entity by what its object keeps, without the whole record; nothing where that does not tell.
+    // What Contains would answer for a line with these fields, for a circle with this centre and radius, or for any
+    // other entity by what its object or the judge keeps of it, without the whole record; nothing where that does not
+    // tell.
     virtual std::optional<bool> ContainsLine(const LineInPlace& line) const = 0;
     virtual std::optional<bool> ContainsCircle(Point centre, double radius) const = 0;
     virtual std::optional<bool> ContainsObject(lgl_addr entity, EntityKind kind) const = 0;

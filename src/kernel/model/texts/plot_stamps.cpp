@@ -138,6 +138,10 @@ std::unique_ptr<PlotStamper>& TheStamper() {
     return stamper;
 }
 
+std::string ExpandWithStamper(Drawing& drawing, std::string_view text, StampContext context, bool plotScale) {
+    return GetPlotStamper().ExpandTokens(&drawing, text, context, plotScale);
+}
+
 }  // namespace
 
 PlotStamper::PlotStamper() : fileDate_(std::make_unique<FileDate>()) {
@@ -405,11 +409,18 @@ std::string ExpandStamps(Drawing& drawing, std::string_view text, StampContext c
     return Hooks().expandTextTokens(drawing, text, context, plotScale);
 }
 
+StampMark StampMark::Now() {
+    const auto& expand = Hooks().expandTextTokens;
+    if (!expand) return StampMark(NothingExpands);
+    using Expansion = decltype(&ExpandWithStamper);
+    const Expansion* registered = expand.target<Expansion>();
+    if (!registered || *registered != &ExpandWithStamper) return StampMark(OtherExpands);
+    return StampMark(static_cast<unsigned char>(GetPlotStamper().Prefix()));
+}
+
 void RegisterPlotStamps() {
     ReadDesktopDateLocale();
-    Hooks().expandTextTokens = [](Drawing& drawing, std::string_view text, StampContext context, bool plotScale) {
-        return GetPlotStamper().ExpandTokens(&drawing, text, context, plotScale);
-    };
+    Hooks().expandTextTokens = ExpandWithStamper;
     static const Subscription opened = Events().drawingOpened.Listen([](Drawing&) { GetPlotStamper().Refresh(); });
     static const Subscription activated =
         Events().drawingActivated.Listen([](Drawing*) { GetPlotStamper().Refresh(); });

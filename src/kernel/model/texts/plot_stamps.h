@@ -21,6 +21,27 @@ class TZKIniFile;
 // the stamps registered, always as stored.
 std::string ExpandStamps(Drawing& drawing, std::string_view text, StampContext context, bool plotScale = false);
 
+// What tells, while the stamps' settings stand, whether ShownText shows a text as it is stored whatever values its
+// stamps take: where the stamps are registered, a text without their prefix; where nothing expands stamps, any text;
+// where something else does, none.
+class StampMark {
+public:
+    static StampMark Now();
+
+    bool LeavesAsStored(std::string_view text) const {
+        return mark_ == NothingExpands || (mark_ >= 0 && text.find(static_cast<char>(mark_)) == text.npos);
+    }
+    bool operator==(const StampMark&) const = default;
+
+private:
+    static constexpr int NothingExpands = -1;
+    static constexpr int OtherExpands = -2;
+
+    explicit StampMark(int mark) : mark_(mark) {}
+
+    int mark_;  // the prefix as an unsigned char, or one of the above
+};
+
 // A line of Insert > Plot Stamp.
 struct StampMenuLine {
     std::string caption;  // its name, a tab, and its value now; empty for a separator
@@ -45,6 +66,8 @@ public:
     void Refresh(const ClockParts& now);
 
     bool Enabled() const { return enabled_; }
+    // What every keyword begins with; a text without it expands to itself.
+    char Prefix() const { return prefix_; }
     void SetEnabled(bool on);
 
     // Refreshed, with each stamp's value as the drawing would show it now.

@@ -3,15 +3,21 @@
 #include "geometry/plan/bounds.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/dimensions/new_dimension.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/lists/preset_lists.h"
 #include "kernel/model/pipe/clipping.h"
+#include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/views/view.h"
 #include "kernel/model/walks/point_walk.h"
+#include "kernel/records/hooks.h"
 #include "kernel/support/figures.h"
 #include "kernel/support/lettering.h"
 #include "kernel/support/sketch.h"
 #include "kernel/support/test_drawing.h"
 #include "support/geometry_matchers.h"
+#include "support/test_desktop.h"
 
 namespace zk::test {
 namespace {
@@ -161,6 +167,122 @@ TEST_F(TextWindowTests, JudgeATextAsTheWalkOfItsPointsWould) {
     }
     EXPECT_TRUE(ent_inbox(texts[0], {{0, 0}, {3200, 3200}}, Inside));
     EXPECT_FALSE(ent_inbox(texts[2], {{0, 0}, {3200, 3200}}, Inside));
+}
+
+// With the desktop's TrueType fonts.
+class KeptFrameTests : public LetteringTest {
+    TestDesktop desktop_;
+};
+
+// A search by window keeps what it measured of each text and dimension, and judges them after an edit of one, of its
+// font, of the drawing's units or scale, or of what the plot stamps show, as their whole records would be judged.
+TEST_F(KeptFrameTests, JudgeTextsAndDimensionsAfterAnEditAsTheirRecordsWouldBe) {
+    ASSERT_TRUE(AddScale(drawing, "", 0.25));
+    const auto dimension = [&](double x, bool plotSized) {
+        TEntityRec dim = BuildDimensionRecord(drawing, {x, 0}, {x + 3840, 0}, {x, 1000});
+        dim.dim.txtpt = {x + 3840, 1000};  // so that its text alone reaches the right of its extents
+        dim.plotSized = plotSized;
+        return Added(dim);
+    };
+    const auto text = [&](double x, std::string_view string, auto shape) {
+        TEntityRec ent = Text(string, {x, 0});
+        ent.text.size = 100;
+        shape(ent);
+        return Added(ent);
+    };
+    const auto plain = [](TEntityRec&) {};
+    std::vector<TEntityRec> shown = {
+        dimension(0, false),
+        dimension(10'000, false),
+        dimension(20'000, true),
+        text(30'000, "ROOM", plain),
+        text(40'000, "Kitchen",
+             [](TEntityRec& ent) {
+                 ent.text.flags.horizontal = HorizontalAlign::Centre;
+                 ent.text.flags.vertical = VerticalAlign::Middle;
+                 ent.text.slant = 0.3;
+                 ent.text.angle = 0.5;
+             }),
+        text(50'000, "Hall",
+             [](TEntityRec& ent) {
+                 ent.text.flags = {
+                     .backwards = true, .horizontal = HorizontalAlign::Right, .vertical = VerticalAlign::Top};
+             }),
+        text(60'000, "Store",
+             [](TEntityRec& ent) {
+                 ent.text.flags.horizontal = HorizontalAlign::Fit;
+                 ent.text.second = ent.text.position + Point{1000, 0};
+             }),
+        text(70'000, "Bath", [](TEntityRec& ent) { ent.plotSized = true; }),
+        text(80'000, "Lobby",
+             [](TEntityRec& ent) {
+                 ent.text.fontName = "Arial";
+                 ent.text.trueType = true;
+             }),
+        text(90'000, "Plan @PLTDATE", plain),
+    };
+    // Each one's extents a hair wider, the same less a hair at the top, and one around them all.
+    std::vector<Box> windows;
+    const auto fit = [&] {
+        windows.clear();
+        Box all;
+        for (const TEntityRec& ent : shown) {
+            const Box box = ent_extent(DbGetEntity(drawing, ent.addr).value()).value();
+            constexpr Point Hair{1e-6, 1e-6};
+            windows.push_back({box.min - Hair, box.max + Hair});
+            windows.push_back({box.min - Hair, box.max - Point{-1e-6, 1e-6}});
+            all.Grow(box);
+        }
+        windows.push_back({all.min - Point{1, 1}, all.max + Point{1, 1}});
+    };
+    fit();
+
+    // What each window finds, as a search and as each record read whole finds it.
+    const auto found = [&] {
+        std::vector<std::vector<lgl_addr>> searched, judged;
+        for (const Box& window : windows) {
+            TModeRec mode = mode_init();
+            mode_box_pt(mode, window.min, window.max);
+            searched.push_back(Entities(mode).Addresses());
+            judged.emplace_back();
+            for (const TEntityRec& ent : shown) {
+                if (ent_inbox(DbGetEntity(drawing, ent.addr).value(), window, Inside))
+                    judged.back().push_back(ent.addr);
+            }
+        }
+        EXPECT_EQ(searched, judged);
+        return judged;
+    };
+    std::vector<std::vector<lgl_addr>> before = found();
+    EXPECT_EQ(found(), before) << "by what was kept";
+    const auto edited = [&](std::string_view what, auto edit) {
+        SCOPED_TRACE(what);
+        edit();
+        const std::vector<std::vector<lgl_addr>> after = found();
+        EXPECT_NE(after, before) << "the edit changes what a window finds";
+        EXPECT_EQ(found(), after) << "by what was kept";
+        fit();
+        before = found();
+    };
+    const auto update = [&](int which, auto change) {
+        change(shown[which]);
+        ASSERT_TRUE(ent_update(shown[which]));
+    };
+    edited("a dimension's text moved", [&] { update(0, [](TEntityRec& dim) { dim.dim.txtpt.y += 500; }); });
+    edited("a dimension's font", [&] { update(1, [](TEntityRec& dim) { dim.dim.dimfont = "ScriptS"; }); });
+    edited("a text's content", [&] { update(3, [](TEntityRec& ent) { ent.text.content.string = "ROOM 12"; }); });
+    edited("a text's font", [&] { update(4, [](TEntityRec& ent) { ent.text.fontName = "ScriptS"; }); });
+    edited("the units", [&] { Vars().units.distance.unitSystem = UnitSystem::Millimetres; });
+    edited("the scale", [&] { Vars().plot.scaleIndex = Vars().lists.scales.count; });  // the one added
+    std::optional<Override<decltype(KernelHooks::expandTextTokens)>> stamps;
+    edited("what the stamps show", [&] {
+        stamps.emplace(Hooks().expandTextTokens, [](Drawing&, std::string_view text, StampContext, bool) {
+            std::string shownText(text);
+            if (const std::size_t at = shownText.find("@PLTDATE"); at != shownText.npos)
+                shownText.replace(at, 8, "1 January 2027");
+            return shownText;
+        });
+    });
 }
 
 // A search by window judges a circle from its blocks by its centre and radius, as its whole record would be judged.

@@ -1,0 +1,74 @@
+// What the window tests have worked out of texts and dimensions, kept so that the next window need not read one whole
+// and lay out its text again.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <variant>
+
+#include "base/scoped.h"
+#include "base/signal.h"
+#include "geometry/box.h"
+#include "kernel/model/texts/plot_stamps.h"
+#include "kernel/records/drawing.h"
+#include "kernel/records/entity.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+
+struct DrawPipe;
+
+// A dimension's boxes as the window tests of a plain plan judge it: the box of its points, and its plain extents,
+// which lay out its text and are measured only for a window that holds its points.
+struct DimensionBoxes {
+    Box points;
+    std::optional<Box> extents;
+};
+
+// The corners of a text's frame, as TextFrame gives them for the hit pipe.
+using TextFrameCorners = std::array<Point, 4>;
+
+// Kept by address, each until its entity is changed or deleted, and all of them until anything changes that the layout
+// of a text reads: the drawing's variables, the scale that a text is shown at, the leading zero of metres, the font
+// table and the plot stamps' prefix. The store announces every change of an entity, as the display list, which keeps
+// the strokes of texts and dimensions, also relies on. A text whose stamps would show values is not kept.
+class KeptAnnotationBoxes : Pinned {
+public:
+    explicit KeptAnnotationBoxes(Drawing& drawing);
+
+    // Forgets everything where what it was worked out with has changed since the last call. A walk that changes
+    // nothing calls it, with its hit pipe, before it finds or keeps any.
+    void Check(const DrawPipe& hitPipe);
+
+    std::optional<DimensionBoxes> FindDimension(lgl_addr dimension) const;
+    void KeepDimension(lgl_addr dimension, const DimensionBoxes& boxes) { kept_[dimension] = boxes; }
+    std::optional<TextFrameCorners> FindFrame(lgl_addr text) const;
+    // Of a text as it is stored, which may not be the frame of what it shows in another time or place.
+    void KeepFrame(const TEntityRec& text, const TextFrameCorners& frame);
+
+private:
+    // What texts are laid out with, beside their records.
+    struct Circumstances {
+        std::uint64_t store = 0;  // the store's serial
+        int profile = 0;          // its switches: the preferences and the font table go with the profile
+        int fontTable = 0;        // its restarts
+        bool leadingZero = false;
+        double shownScale = 0;  // of a text that is sized for the plot, in its extents
+        double hitScale = 0;    // and for the hit pipe
+        StampMark stamps;
+        TDrawingVars vars;
+
+        bool operator==(const Circumstances&) const = default;
+    };
+
+    Circumstances Now(const DrawPipe& hitPipe) const;
+
+    Drawing& drawing_;
+    std::optional<Circumstances> circumstances_;
+    std::unordered_map<lgl_addr, std::variant<DimensionBoxes, TextFrameCorners>> kept_;
+    Subscription edits_;
+};
+
+}  // namespace zk

@@ -1,6 +1,7 @@
 #include "kernel/model/objects/entity_object.h"
 
 #include <algorithm>
+#include <array>
 #include <typeinfo>
 #include <utility>
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr double PlaceholderWidth = 384;
 constexpr double PlaceholderHeight = 192;
+constexpr std::size_t ParametersReadInPlace = 1024;
 
 PointData PointDataOf(EntityKind kind) {
     using enum EntityKind;
@@ -84,8 +86,17 @@ void TZKEntityObj::LoadFromEntity(const TEntityRec& ent) {
     if (!ent.addr || held_) return;
     TDrawingStore& store = ent.drawing->Store();
     header_ = ReadObjectHeader(store, ent.object.header, header_);
-    const Bytes data = ReadBlob(store, std::exchange(header_.data, {}));
-    StreamReader stream(data);
+    const lgl_addr data = std::exchange(header_.data, {});
+    // The parameters of most objects are a few hundred bytes, which a drawing's open reads for each of its objects:
+    // those are read without taking room on the heap. One that fills the room may be longer, and is read whole.
+    std::array<std::byte, ParametersReadInPlace> room;
+    const std::size_t read = ReadBlobInto(store, data, room);
+    if (read < room.size()) {
+        StreamReader stream(std::span<const std::byte>(room).first(read));
+        return LoadData(stream);
+    }
+    const Bytes whole = ReadBlob(store, data);
+    StreamReader stream(whole);
     LoadData(stream);
 }
 

@@ -54,6 +54,19 @@ TEST_F(ObjectEntity, IsStoredReadAndDeletedWithItsParameters) {
     EXPECT_EQ(Store().BlocksUsed(), blocks);
 }
 
+// Short parameters and long ones are read by different means, so the lengths go past the bound between the two byte
+// by byte, and far beyond it.
+TEST_F(ObjectEntity, ReadsItsParametersWhateverTheirLength) {
+    TEntityRec wall = AddSample(drawing, Wall);
+    std::vector<std::size_t> lengths{0, 5000};
+    for (std::size_t length = 950; length <= 1050; ++length) lengths.push_back(length);
+    for (const std::size_t length : lengths) {
+        SCOPED_TRACE(length);
+        Restyle(wall, std::string(length, 'x'));
+        EXPECT_EQ(StyleAt(wall.addr, ObjectLoad::Reload), std::string(length, 'x'));
+    }
+}
+
 TEST_F(ObjectEntity, IsRelinkedAndUpgradedWhenTheDrawingOpens) {
     TEntityRec wall = AddSample(drawing, Wall);
     ObjectOf(wall)->Transform(settran({0, 5}));

@@ -34,6 +34,11 @@ bool StrictlyInPlan(const Box& box, Point p) {
 
 int BlobBlocks(std::size_t length) { return BlockCountFor(sizeof(std::int32_t) + length); }
 
+// A drawing's slot: what GetStyle reads an object's head over.
+struct HeadReadOver {
+    TEntityRec head;
+};
+
 }  // namespace
 
 TZKEntityObj::TZKEntityObj(const ObjectOrigin& origin)
@@ -349,9 +354,11 @@ bool TZKEntityObj::MarkWaitsFor(const TZKEntityObj& cause) {
     return true;
 }
 
-// The style lies in the entity's head: its part, its matrix and its object are not read.
+// The style lies in the entity's head: its part, its matrix and its object are not read. The head is read over a
+// record that the drawing keeps, since a record is large and clearing a new one cost more than the read; the read
+// gives every field of the style afresh.
 TEntityStyleRec TZKEntityObj::GetStyle() const {
-    TEntityRec head;
+    TEntityRec& head = Owner().Get<HeadReadOver>().head;
     head.drawing = Owner();
     const bool read = entity_ && ReadEntityHeadBlocks(Owner().Store(), entity_, head);
     TEntityStyleRec style = read ? GetEntityStyle(head) : Owner().Vars().style;

@@ -4,6 +4,7 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/objects/record_lists.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/records/stamps.h"
 #include "kernel/store/blob.h"
 #include "kernel/support/sample_object.h"
@@ -126,6 +127,25 @@ TEST_F(ObjectEntity, TakesItsStyleFromItsEntityForBothParts) {
         EXPECT_EQ(ObjectOf(wall)->GetStyle(), expected) << global;
     }
     EXPECT_EQ(ObjectOf(wall)->GetStyle().penFactor, DefaultPenFactor);
+
+    // Read in turn after one another, each gives its own style, in every field.
+    TEntityRec other = AddSample(drawing, Wall);
+    SetEntityStyle({.colour = 6,
+                    .lineType = 3,
+                    .weight = 2,
+                    .tag = 4,
+                    .spacing = 7,
+                    .overshoot = 1,
+                    .penStyle = 5,
+                    .penFactor = 2,
+                    .material = 3},
+                   other);
+    ASSERT_TRUE(ent_update(other));
+    for (const TEntityRec& ent : {wall, other, wall, other}) {
+        TEntityStyleRec expected = GetEntityStyle(*ent_get(ent.addr));
+        expected.objectPart = Representation::Both;
+        EXPECT_EQ(ObjectOf(ent)->GetStyle(), expected) << ent.colour;
+    }
 }
 
 TEST_F(ObjectEntity, OfAKindWithoutAClassKeepsItsData) {

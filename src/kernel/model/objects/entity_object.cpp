@@ -1,6 +1,7 @@
 #include "kernel/model/objects/entity_object.h"
 
 #include <algorithm>
+#include <array>
 #include <typeinfo>
 #include <utility>
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr double PlaceholderWidth = 384;
 constexpr double PlaceholderHeight = 192;
+constexpr std::size_t ParametersReadInPlace = 1024;
 
 PointData PointDataOf(EntityKind kind) {
     using enum EntityKind;
@@ -31,6 +33,11 @@ bool StrictlyInPlan(const Box& box, Point p) {
 }
 
 int BlobBlocks(std::size_t length) { return BlockCountFor(sizeof(std::int32_t) + length); }
+
+// A drawing's slot: what GetStyle reads an object's head over.
+struct HeadReadOver {
+    TEntityRec head;
+};
 
 }  // namespace
 
@@ -84,8 +91,17 @@ void TZKEntityObj::LoadFromEntity(const TEntityRec& ent) {
     if (!ent.addr || held_) return;
     TDrawingStore& store = ent.drawing->Store();
     header_ = ReadObjectHeader(store, ent.object.header, header_);
-    const Bytes data = ReadBlob(store, std::exchange(header_.data, {}));
-    StreamReader stream(data);
+    const lgl_addr data = std::exchange(header_.data, {});
+    // The parameters of most objects are a few hundred bytes, which a drawing's open reads for each of its objects:
+    // those are read without taking room on the heap. One that fills the room may be longer, and is read whole.
+    std::array<std::byte, ParametersReadInPlace> room;
+    const std::size_t read = ReadBlobInto(store, data, room);
+    if (read < room.size()) {
+        StreamReader stream(std::span<const std::byte>(room).first(read));
+        return LoadData(stream);
+    }
+    const Bytes whole = ReadBlob(store, data);
+    StreamReader stream(whole);
     LoadData(stream);
 }
 
@@ -338,9 +354,11 @@ bool TZKEntityObj::MarkWaitsFor(const TZKEntityObj& cause) {
     return true;
 }
 
-// The style lies in the entity's head: its part, its matrix and its object are not read.
+// The style lies in the entity's head: its part, its matrix and its object are not read. The head is read over a
+// record that the drawing keeps, since a record is large and clearing a new one cost more than the read; the read
+// gives every field of the style afresh.
 TEntityStyleRec TZKEntityObj::GetStyle() const {
-    TEntityRec head;
+    TEntityRec& head = Owner().Get<HeadReadOver>().head;
     head.drawing = Owner();
     const bool read = entity_ && ReadEntityHeadBlocks(Owner().Store(), entity_, head);
     TEntityStyleRec style = read ? GetEntityStyle(head) : Owner().Vars().style;

@@ -14,6 +14,7 @@
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/storage/validity.h"
+#include "kernel/store/store.h"
 #include "kernel/store/streamable.h"
 
 namespace zk {
@@ -27,8 +28,26 @@ Drawing& PrivateLayer::Store() {
     return store;
 }
 
+// While layers are held, what the store holds of one may not be its record.
+void PrivateLayer::See(const TLayerRec& layer) const {
+    const TDrawingStore& store = store_->Store();
+    if (LayersHeld(*store_)) {
+        seen_.reset();
+    } else {
+        seen_ = Seen{store.Serial(), store.Changes(), layer};
+    }
+}
+
 std::optional<TLayerRec> PrivateLayer::Record() const {
-    return layer_ && store_ ? DbGetLayer(*store_, layer_) : std::nullopt;
+    if (!layer_ || !store_) return std::nullopt;
+    const TDrawingStore& store = store_->Store();
+    if (seen_ && seen_->layer.addr == layer_ && seen_->store == store.Serial() && seen_->changes == store.Changes() &&
+        !LayersHeld(*store_)) {
+        return seen_->layer;
+    }
+    std::optional<TLayerRec> read = DbGetLayer(*store_, layer_);
+    read ? See(*read) : seen_.reset();
+    return read;
 }
 
 PrivateLayer::Building::Building(PrivateLayer& layer) : layer_(layer) { layer_.building_ = true; }
@@ -46,11 +65,13 @@ const TLayerRec* PrivateLayer::Look(std::optional<TLayerRec>& read) {
         const std::optional<TLayerRec> made = DbNewLayer(store);
         if (!made) return nullptr;
         layer_ = made->addr;
+        See(*made);
         if (building_) built_ = made;
     }
     if (built_) return &*built_;
     if (const TLayerRec* const held = HeldLayer(store, layer_)) return held;
     read = DbGetLayer(store, layer_);
+    if (read) See(*read);
     if (read && building_) return &*(built_ = read);
     return read ? &*read : nullptr;
 }
@@ -354,6 +375,7 @@ void PrivateLayer::Clear() {
     if (building_ && layer_ && !hold_) hold_.emplace(Store());
     if (auto layer = Record()) DeleteLayer(*layer, LayerEntities::Delete);
     layer_ = {};
+    seen_.reset();
     built_.reset();
     valid_ = false;
     lacks3d_ = false;

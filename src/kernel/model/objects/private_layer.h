@@ -61,7 +61,8 @@ public:
         valid_ = true;
         lacks3d_ = true;
     }
-    // Nothing until an entity has been added.
+    // Nothing until an entity has been added. A walk asks for it each time it walks the object, so the record that was
+    // last read or made is kept for as long as the store has not been written since.
     std::optional<TLayerRec> Record() const;
 
     // The entity takes the style's representation, and its material under the private drawing's number. A finished
@@ -141,6 +142,14 @@ private:
         std::uint32_t index;
     };
 
+    // The layer's record as the store holds it, and when it did.
+    struct Seen {
+        std::uint64_t store;  // its serial
+        std::uint64_t changes;
+        TLayerRec layer;
+    };
+    void See(const TLayerRec& layer) const;
+
     // The layer, made if there is none yet, for an entity that is kept here and so leaves it as it is.
     const TLayerRec* Look(std::optional<TLayerRec>& read);
     // The same, for an entity that is stored on it and so changes it.
@@ -171,6 +180,7 @@ private:
     Handle<Drawing> owner_;
     Handle<Drawing> store_;
     lgl_addr layer_;
+    mutable std::optional<Seen> seen_;  // of layer_
     bool valid_ = false;
     bool lacks3d_ = false;
     std::vector<Kept> kept_;

@@ -4,6 +4,7 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/objects/record_lists.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/records/stamps.h"
 #include "kernel/store/blob.h"
 #include "kernel/support/sample_object.h"
@@ -52,6 +53,19 @@ TEST_F(ObjectEntity, IsStoredReadAndDeletedWithItsParameters) {
     ASSERT_TRUE(ent_del(wall) && ent_del(copy));
     EXPECT_FALSE(EntHasObject(wall));
     EXPECT_EQ(Store().BlocksUsed(), blocks);
+}
+
+// Short parameters and long ones are read by different means, so the lengths go past the bound between the two byte
+// by byte, and far beyond it.
+TEST_F(ObjectEntity, ReadsItsParametersWhateverTheirLength) {
+    TEntityRec wall = AddSample(drawing, Wall);
+    std::vector<std::size_t> lengths{0, 5000};
+    for (std::size_t length = 950; length <= 1050; ++length) lengths.push_back(length);
+    for (const std::size_t length : lengths) {
+        SCOPED_TRACE(length);
+        Restyle(wall, std::string(length, 'x'));
+        EXPECT_EQ(StyleAt(wall.addr, ObjectLoad::Reload), std::string(length, 'x'));
+    }
 }
 
 TEST_F(ObjectEntity, IsRelinkedAndUpgradedWhenTheDrawingOpens) {
@@ -113,6 +127,25 @@ TEST_F(ObjectEntity, TakesItsStyleFromItsEntityForBothParts) {
         EXPECT_EQ(ObjectOf(wall)->GetStyle(), expected) << global;
     }
     EXPECT_EQ(ObjectOf(wall)->GetStyle().penFactor, DefaultPenFactor);
+
+    // Read in turn after one another, each gives its own style, in every field.
+    TEntityRec other = AddSample(drawing, Wall);
+    SetEntityStyle({.colour = 6,
+                    .lineType = 3,
+                    .weight = 2,
+                    .tag = 4,
+                    .spacing = 7,
+                    .overshoot = 1,
+                    .penStyle = 5,
+                    .penFactor = 2,
+                    .material = 3},
+                   other);
+    ASSERT_TRUE(ent_update(other));
+    for (const TEntityRec& ent : {wall, other, wall, other}) {
+        TEntityStyleRec expected = GetEntityStyle(*ent_get(ent.addr));
+        expected.objectPart = Representation::Both;
+        EXPECT_EQ(ObjectOf(ent)->GetStyle(), expected) << ent.colour;
+    }
 }
 
 TEST_F(ObjectEntity, OfAKindWithoutAClassKeepsItsData) {

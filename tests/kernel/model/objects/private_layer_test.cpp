@@ -260,6 +260,45 @@ TEST_F(KeptGeometry, ItsLayerReadsAsItStandsDuringABuildAndAfter) {
     }
 }
 
+// What Record gives is what the store holds of the layer, whoever wrote it last: the build that made it, a build that
+// stores on it, or a write of the layer itself, as a walk's of its look.
+TEST_F(KeptGeometry, ItsRecordIsTheStoredOneAfterEveryWrite) {
+    const TEntityRec wall = AddSample(drawing, Wall);
+    SampleObject& object = SampleOf(wall);
+    PrivateLayer& geometry = object.Geometry();
+    const auto walk = [&] {
+        WalkGeometry({.owner = wall, .pipe = pipe, .in3d = false, .everyPart = true},
+                     [](TEntityRec&, const TWalkContext&) {});
+    };
+    const auto expectStored = [&] {
+        const std::optional<TLayerRec> kept = geometry.Record();
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept, DbGetLayer(geometry.Store(), kept->addr));
+    };
+    const auto build = [&](EntityKind kind, Completion completion) {
+        object.build = [=](SampleObject& built) {
+            TEntityRec ent = Shape(built.Geometry().Store(), kind);
+            EXPECT_TRUE(built.AddGeometryEntity(ent, {.colour = 1}, completion));
+        };
+        object.ClearGeometry(Clearing::ThisObject);
+        walk();
+    };
+
+    build(Line, Completion::Finished);
+    expectStored();
+    TLayerRec changed = geometry.Record().value();
+    changed.colour = 7;
+    DbPutLayerNoUndo(changed);
+    EXPECT_EQ(geometry.Record().value().colour, 7);
+    expectStored();
+
+    build(Polygon, Completion::Extended);
+    EXPECT_EQ(geometry.Record().value().entCount, 1);
+    expectStored();
+    object.ClearGeometry(Clearing::ThisObject);
+    EXPECT_FALSE(geometry.Record());
+}
+
 // A line that follows one of its kind and style keeps its part alone and reads with that one's head. Writing one of
 // such a run, the first, whose head the others read with, or one that follows it, with its part or its head changed,
 // leaves the others as they were; each then reads, and walks, as it was written.

@@ -107,13 +107,26 @@ void ApplyFonts(QWidget& line, const Appearance& look) {
 
 LineText::LineText(QWidget& holder, Look look) : holder_(holder), look_(std::move(look)) {}
 
+const QEvent::Type LineText::SettleEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
 // As a label takes a text: the same one changes nothing.
 void LineText::Show(std::string_view text) {
     QString shown = ToQString(text).replace('\r', ' ').replace('\n', ' ');
     if (shown == text_) return;
     text_ = std::move(shown);
     given_ = true;
-    if (QLayout* layout = holder_.layout()) layout->invalidate();
+    if (!std::exchange(settling_, true)) QCoreApplication::postEvent(&holder_, new QEvent(SettleEvent));
+}
+
+// A text of the sizes that the layout last placed it by keeps its place. Otherwise it is laid out at once, as the
+// layout's own request would be, before the paint that waits.
+void LineText::Settle() {
+    if (!std::exchange(settling_, false)) return;
+    QLayout* layout = holder_.layout();
+    if (layout && placedBy_ != LayoutSizes()) {
+        layout->invalidate();
+        if (holder_.isVisible()) layout->activate();
+    }
     holder_.update(place_);
 }
 
@@ -161,6 +174,7 @@ QSize LineText::minimumSize() const {
 
 // As a widget that moves or takes another size is painted again, where it was and where it is.
 void LineText::setGeometry(const QRect& place) {
+    placedBy_ = LayoutSizes();
     if (place == place_) return;
     holder_.update(place_.united(place));
     place_ = place;
@@ -199,8 +213,17 @@ int FirstLineShare(int row, int firstNeeds, int secondNeeds) {
 void LinePanel::Show(std::string_view text, Repaint when) {
     text_.Show(text);
     setAccessibleName(Text());  // what a screen reader reads of the line
+    if (when == Repaint::Now) {
+        Settle();
+        repaint();
+    } else {
+        update();
+    }
+}
+
+void LinePanel::Settle() {
+    text_.Settle();
     Rearrange();
-    when == Repaint::Now ? repaint() : update();
 }
 
 void LinePanel::SharesRowWith(LinePanel& second) {
@@ -260,6 +283,10 @@ QSize LinePanel::minimumSizeHint() const {
 }
 
 bool LinePanel::event(QEvent* event) {
+    if (event->type() == LineText::SettleEvent) {
+        Settle();
+        return true;
+    }
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);
     LineText* const texts[] = {&text_};
     ShowWholeText(*this, texts, static_cast<QHelpEvent&>(*event));
@@ -391,6 +418,10 @@ void CoordinateLine::ShowHintIcon(bool shown) {
 }
 
 bool CoordinateLine::event(QEvent* event) {
+    if (event->type() == LineText::SettleEvent) {
+        for (LineText* text : texts_) text->Settle();
+        return true;
+    }
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);
     ShowWholeText(*this, texts_, static_cast<QHelpEvent&>(*event));
     return true;

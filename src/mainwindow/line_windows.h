@@ -29,8 +29,13 @@ public:
     };
     LineText(QWidget& holder, Look look);
 
-    // The holder lays it out again, and paints it.
+    // The holder paints it, and lays it out again where its measures change: it is told so by a `SettleEvent`, once
+    // for all the texts that come before it next handles its events. A long job's progress changes a text many times
+    // between two looks at the desktop, and a new layout of one line lays out the whole main window.
     void Show(std::string_view text);
+    // For the holder, on a `SettleEvent`.
+    void Settle();
+    static const QEvent::Type SettleEvent;
     const QString& Text() const { return text_; }
     // Of the whole text, in its font.
     int TextWidth() const;
@@ -62,11 +67,19 @@ private:
     QSize LabelHint() const;
     QSize LeastSize() const;
 
+    struct Sizes {
+        QSize hint, least;
+        bool operator==(const Sizes&) const = default;
+    };
+    Sizes LayoutSizes() const { return {sizeHint(), minimumSize()}; }
+
     QWidget& holder_;
     Look look_;
     QString text_;
     bool given_ = false;
+    bool settling_ = false;
     QRect place_;
+    std::optional<Sizes> placedBy_;  // what the layout last placed it by
     mutable Measured measured_;
 };
 
@@ -102,6 +115,8 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Its text's new measures, and the row's shares by them.
+    void Settle();
     // After a change in what it needs, or in the width of the row; whether the two are to be laid out again.
     bool Rearrange();
 

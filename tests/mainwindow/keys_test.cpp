@@ -128,6 +128,18 @@ TEST(Keyboard, DuringLongWorkDeleteInterruptsAndOtherKeysWaitTheirTurn) {
     EXPECT_THAT(KeyRecorder::codes, ElementsAre('a', 'b'));
 }
 
+// End stops an import or a plot where it is, and is not sent on afterwards.
+TEST(Keyboard, DuringLongWorkEndStopsTheWork) {
+    Driver app;
+    KeyRecorder::Install(app);
+    QApplication::postEvent(app.Window().windowHandle(), new QKeyEvent(QEvent::KeyPress, Qt::Key_End, {}));
+    Break found = Break::None;
+    while ((found = BreakRequested()) == Break::None) ASSERT_THAT(KeyRecorder::codes, ElementsAre());
+    EXPECT_EQ(found, Break::EndKey);
+    app.Settle();
+    EXPECT_THAT(KeyRecorder::codes, ElementsAre());
+}
+
 TEST(KeyPanel, AClickSendsTheKeyAndARightClickGoesBack) {
     Driver app;
     KeyRecorder::Install(app);

@@ -152,6 +152,53 @@ TEST(StatusRow, TheLinesArePaintedOnlyInTheirSharesOfTheNewWidth) {
     }
 }
 
+// How often the main window is asked to lay itself out again.
+class LayoutRequests final : public QObject {
+public:
+    explicit LayoutRequests(QWidget& window) { window.installEventFilter(this); }
+
+    int count = 0;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) ++count;
+        return false;
+    }
+};
+
+// A long job's progress changes the prompt many times between two looks at the desktop. A text that measures as the
+// one before keeps its place, and is painted without laying out the whole main window again; one that measures
+// otherwise is laid out.
+TEST(StatusRow, ATextOfTheSameMeasuresIsPaintedWithoutANewLayoutOfTheWindow) {
+    Driver app;
+    TfVastel& window = app.Window();
+    const auto progress = [](int done) { return "Importing: " + std::to_string(done) + " % done"; };
+    const QFontMetrics metrics(window.Prompts().font());
+    const auto box = [&](const std::string& text) {
+        return metrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, ToQString(text)).size();
+    };
+    wrtmsg(progress(10));
+    app.Settle();
+
+    LayoutRequests requests(window);
+    PaintedWidths painted(window.Prompts());
+    for (int done = 11; done < 20; ++done) {
+        ASSERT_EQ(box(progress(done)), box(progress(10))) << "the digits of the menu font are all as wide";
+        wrtmsg(progress(done));
+    }
+    app.Settle();
+    EXPECT_EQ(requests.count, 0);
+    EXPECT_THAT(painted.widths, Not(IsEmpty()));
+    EXPECT_EQ(window.Prompts().Text().toStdString(), progress(19));
+
+    const int before = window.Prompts().width();
+    wrtmsg("Click the jamb on the latch side of the door, on the face of the wall that it opens towards.");
+    wrterr("Door style: Default door");
+    app.Settle();
+    EXPECT_GT(requests.count, 0);
+    EXPECT_NE(window.Prompts().width(), before) << "the row is shared again by the new texts";
+}
+
 TEST(StatusRow, OnlyWarningsAndFaultsCarryTheWarningGlyph) {
     Driver app;
     const auto glyph = [&] { return app.Window().Reports().ShownGlyph(); };

@@ -1,5 +1,7 @@
 #include "kernel/model/search/entity_heads.h"
 
+#include <algorithm>
+
 #include "kernel/model/layers/layers.h"
 #include "kernel/store/chain_range.h"
 #include "kernel/store/entity_fields.h"
@@ -65,8 +67,15 @@ namespace {
 std::vector<EntityHead> Walk(Drawing& drawing) {
     TDrawingStore& store = drawing.Store();
     std::vector<Strand> strands;
+    // Each layer counts its entities, so that its heads need not be moved as they grow. The counts come from the file:
+    // a wrong one costs a move or some room, and together they are held to the blocks in use, one at least for each.
+    auto room = static_cast<std::size_t>(std::max(store.BlocksUsed(), 0));
     for (const TLayerRec& layer : Layers(drawing)) {
-        if (!layer.entities.empty()) strands.push_back({layer.addr, layer.entities.first, ChainGuard(store), {}});
+        if (layer.entities.empty()) continue;
+        strands.push_back({layer.addr, layer.entities.first, ChainGuard(store), {}});
+        const std::size_t expected = std::min(static_cast<std::size_t>(std::max(layer.entCount, 0)), room);
+        strands.back().heads.reserve(expected);
+        room -= expected;
     }
 
     std::vector<Strand*> open;

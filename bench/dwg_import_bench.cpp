@@ -15,6 +15,7 @@
 #include "platform/process_runner.h"
 #include "processes.h"
 #include "ratios.h"
+#include "run_folder.h"
 
 namespace zk::bench {
 namespace {
@@ -81,7 +82,7 @@ std::vector<double> LineTimes(const FilePath& script) {
 void DwgImportAgain(benchmark::State& state) {
     const FilePath dwg = Sample(fmt::format("{}.dwg", SampleName));
     const FilePath dxf = Sample(fmt::format("{}.dxf", SampleName));
-    const FilePath script = std::filesystem::temp_directory_path() / fmt::format("zbench-dwg-{}.zd", getpid());
+    const FilePath script = RunFolder() / "dwg.zd";
     {
         std::ofstream lines(script);
         lines << fmt::format("open {}\n", dwg.native());
@@ -108,7 +109,7 @@ void DwgImportFirst(benchmark::State& state) {
     const FilePath dwg = Sample(fmt::format("{}.dwg", SampleName));
     const std::optional<FilePath> node = FindProgram("node");
     if (!node || !ConvertThenImport(dwg)) return state.SkipWithError("the reader did not start");
-    const FilePath links = std::filesystem::temp_directory_path() / fmt::format("zbench-node-{}", getpid());
+    const FilePath links = RunFolder() / "node";
     std::filesystem::create_directories(links);
     BestTime first, bareStart, conversion;
     int round = 0;

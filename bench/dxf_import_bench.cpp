@@ -1,10 +1,10 @@
 // Importing a large DXF plan, against the least that reading its entities takes: the plain parse of the same file.
-#include "base/files/profile.h"
 #include "dxf_plan.h"
 #include "fileio/import/dxf_import.h"
 #include "kernel/model/header/drawing_file.h"
 #include "plain_dxf.h"
 #include "ratios.h"
+#include "run_folder.h"
 
 namespace zk::bench {
 namespace {
@@ -25,7 +25,7 @@ void ParsePlainly(const FilePath& file) {
 // either its usual time or half as long again, while the parse hardly moves, so that of fifteen rounds the median fell
 // on either side from one run to the next and moved the ratio by a quarter; of forty-five, by half as much.
 void DxfImport(benchmark::State& state) {
-    const FilePath file = WriteDxfPlan(GetExeDir() / "plan.dxf", LargeDrawing);
+    const FilePath file = WriteDxfPlan(RunFolder() / "plan.dxf", LargeDrawing);
     std::vector<double> importing, parsing, ratios;
     for (auto _ : state) {
         auto drawing = NewDrawing();

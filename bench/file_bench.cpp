@@ -1,6 +1,5 @@
 // The cost of saving and opening a large drawing, in times the cost of what no program could avoid.
 #include "base/files/file_system.h"
-#include "base/files/profile.h"
 #include "display/regenerate.h"
 #include "display/screen.h"
 #include "fileio/document.h"
@@ -8,11 +7,12 @@
 #include "fileio/saving.h"
 #include "plan.h"
 #include "ratios.h"
+#include "run_folder.h"
 
 namespace zk::bench {
 namespace {
 
-FilePath PlanName() { return GetExeDir() / "plan.qaf"; }
+FilePath PlanName() { return RunFolder() / "plan.qaf"; }
 
 Drawing& LargePlan() {
     std::filesystem::remove(PlanName());
@@ -35,7 +35,7 @@ void Save(benchmark::State& state) {
     for (auto _ : state) {
         saving.Take([&] { SaveDrawing(drawing); });
         writing.Take([&] {
-            auto file = File::Open(GetExeDir() / "plain", File::Mode::Create);
+            auto file = File::Open(RunFolder() / "plain", File::Mode::Create);
             if (!file->WriteAt(0, std::as_bytes(std::span(bytes))) || !file->Sync())
                 state.SkipWithError("cannot write");
         });

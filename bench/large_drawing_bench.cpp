@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "arch/register.h"
-#include "base/files/profile.h"
 #include "display/regenerate.h"
 #include "display/register.h"
 #include "fileio/document.h"
@@ -19,6 +18,7 @@
 #include "plot/plotting.h"
 #include "processes.h"
 #include "ratios.h"
+#include "run_folder.h"
 
 namespace zk::bench {
 namespace {
@@ -62,7 +62,7 @@ std::pair<double, int> BareWalk(Drawing& drawing) {
 // Written once for all of these.
 const FilePath& PlanFile() {
     static const FilePath file = [] {
-        const FilePath name = GetExeDir() / "large_plan.qaf";
+        const FilePath name = RunFolder() / "large_plan.qaf";
         return RunProcess({ZK_MAKE_PLAN_PROGRAM, name.native()}) ? name : FilePath();
     }();
     return file;
@@ -73,7 +73,7 @@ void LargeDrawingEdit(benchmark::State& state, Edit edit, double limit) {
     RegisterArch();  // or the walls, doors and windows would be objects of no kind, which nothing builds
     const FilePath& name = PlanFile();
     if (name.empty()) return state.SkipWithError("make-plan did not write the plan");
-    const FilePath folder = GetExeDir();
+    const FilePath& folder = RunFolder();
     Drawing* drawing = OpenOrCreateDrawing(name, OpenIntent::Open);
     if (!drawing) return state.SkipWithError("not opened");
     std::optional<ScopedDrawing> current(std::in_place, *drawing);

@@ -22,6 +22,7 @@
 #include "base/scoped.h"
 #include "platform/heap_pages.h"
 #include "ratios.h"
+#include "run_folder.h"
 
 namespace zk::bench {
 namespace {
@@ -109,10 +110,18 @@ int Fail(std::string_view why) {
 // Speeds that we watch for ourselves, which no requirement sets a limit to.
 constexpr std::string_view OwnYardsticks = "-ExportDxf";
 
+FilePath runFolder;
+
+// The run's folder holds the profile and, beside it, the files that the benchmarks write.
 int RunInTemporaryProfile(bool summaryOnly) {
-    std::string profile = std::filesystem::temp_directory_path() / "zbench-XXXXXX";
-    if (!mkdtemp(profile.data())) return Fail("cannot make a temporary profile");
-    const Finally removal([&] { std::filesystem::remove_all(profile); });
+    std::string run = std::filesystem::temp_directory_path() / "zbench-XXXXXX";
+    if (!mkdtemp(run.data())) return Fail("cannot make a folder for the run");
+    const Finally removal([&] { std::filesystem::remove_all(run); });
+    const FilePath profile = FilePath(run) / "profile";
+    runFolder = FilePath(run) / "files";
+    std::error_code failed;
+    if (!std::filesystem::create_directory(profile, failed) || !std::filesystem::create_directory(runFolder, failed))
+        return Fail("cannot make a folder for the run");
 
     setenv("ZANDRIK_HOME", profile.c_str(), true);
     setenv("QT_QPA_PLATFORM", "offscreen", true);
@@ -127,6 +136,9 @@ int RunInTemporaryProfile(bool summaryOnly) {
 }
 
 }  // namespace
+
+const FilePath& RunFolder() { return runFolder; }
+
 }  // namespace zk::bench
 
 int main(int argc, char** argv) {

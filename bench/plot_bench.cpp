@@ -10,11 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "base/files/profile.h"
 #include "dxf_plan.h"
 #include "mainwindow/keys/label_measure.h"
 #include "processes.h"
 #include "ratios.h"
+#include "run_folder.h"
 
 namespace zk::bench {
 namespace {
@@ -23,7 +23,7 @@ constexpr double MostMegabytes = 150;
 
 // The program runs as a user runs it, in a profile that is already filled, as for the start-up below.
 void PlottingAnOpenedPlan(benchmark::State& state) {
-    const FilePath folder = GetExeDir();
+    const FilePath& folder = RunFolder();
     const FilePath plan = WriteDxfPlan(folder / "plotted_plan.dxf", LargeDrawing);
     const FilePath script = folder / "plot_plan.zdrive";
     std::ofstream(script) << fmt::format("open {}\nplot {} fit\n", plan.native(),
@@ -66,9 +66,9 @@ BENCHMARK(PlottingAnOpenedPlan)->Iterations(9)->Unit(benchmark::kMillisecond);
 // the shipped data, happens once in a user's life and is made before the rounds, untimed. So is the next start once the
 // files of the fill are older than the program trusts a file's times to be, which keeps what later starts only read.
 void StartUp(benchmark::State& state) {
-    const FilePath script = GetExeDir() / "start_up.zdrive";
+    const FilePath script = RunFolder() / "start_up.zdrive";
     std::ofstream(script) << "# nothing but the start\n";
-    const FilePath profile = GetExeDir() / "start_up_profile";
+    const FilePath profile = RunFolder() / "start_up_profile";
     const std::vector<std::string> start{ZK_DRIVEN_PROGRAM, "--profile", profile.native(), script.native()};
     if (!RunProcess(start)) return state.SkipWithError("the driven program did not fill its profile");
     std::this_thread::sleep_for(LabelFilesSettle);

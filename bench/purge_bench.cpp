@@ -13,6 +13,7 @@
 #include "kernel/model/search/mode.h"
 #include "kernel/model/storage/new_entity.h"
 #include "ratios.h"
+#include "run_folder.h"
 #include "symbols/create/create_symbol.h"
 
 namespace zk::bench {
@@ -31,7 +32,7 @@ void AddLine(Drawing& drawing, int i, lgl_addr layer) {
 
 // Milliseconds per entity of purging a drawing of lines and references to every other symbol.
 double PurgePerEntity(int entities) {
-    const FilePath file = std::filesystem::temp_directory_path() / fmt::format("zbench-purge-{}.qaf", entities);
+    const FilePath file = RunFolder() / fmt::format("purge-{}.qaf", entities);
     auto made = NewDrawing();
     const std::unique_ptr<Drawing> drawing = std::move(*made);
     drawing->SetPath(file);

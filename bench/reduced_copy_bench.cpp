@@ -9,6 +9,7 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/storage/new_entity.h"
 #include "ratios.h"
+#include "run_folder.h"
 
 namespace zk::bench {
 namespace {
@@ -17,7 +18,7 @@ constexpr int LayerCount = 10;
 
 // Milliseconds per line of a drawing whose lines lie on ten layers, copied whole into a work file.
 double CopyPerEntity(int lines) {
-    const FilePath file = std::filesystem::temp_directory_path() / fmt::format("zbench-crunch-{}.qaf", lines);
+    const FilePath file = RunFolder() / fmt::format("crunch-{}.qaf", lines);
     auto made = NewDrawing();
     const std::unique_ptr<Drawing> drawing = std::move(*made);
     drawing->SetPath(file);

@@ -15,12 +15,12 @@
 #include "kernel/model/xrefs/xref.h"
 #include "kernel/model/xrefs/xref_layers.h"
 #include "kernel/store/store.h"
+#include "run_folder.h"
 
 namespace zk::bench {
 
 inline FilePath ReferencedPlanFile(std::string_view figure, int lines) {
-    return std::filesystem::temp_directory_path() /
-           ("zbench-" + std::string(figure) + "-" + std::to_string(lines) + ".qaf");
+    return RunFolder() / (std::string(figure) + "-" + std::to_string(lines) + ".qaf");
 }
 
 // Upright lines, side by side.

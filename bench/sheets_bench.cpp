@@ -20,6 +20,7 @@
 #include "plot/layout/sheets.h"
 #include "plot/plotting.h"
 #include "ratios.h"
+#include "run_folder.h"
 #include "short_lines.h"
 
 namespace zk::bench {
@@ -92,7 +93,7 @@ constexpr int BatchRounds = 7;
 constexpr double BatchLimit = 1.3;
 
 void BatchOfPlots(benchmark::State& state) {
-    const FilePath folder = std::filesystem::temp_directory_path() / "zbench-batch";
+    const FilePath folder = RunFolder() / "batch";
     ForceDirs(folder);
     const std::unique_ptr<Drawing> drawing = Plan(folder / "Site.qaf");
     const ScopedDrawing current(*drawing);

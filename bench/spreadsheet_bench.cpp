@@ -5,6 +5,7 @@
 #include "base/files/safe_writer.h"
 #include "kernel/model/header/drawing_file.h"
 #include "ratios.h"
+#include "run_folder.h"
 #include "text/spreadsheet/sheet_drawing.h"
 #include "text/spreadsheet/workbook.h"
 
@@ -19,7 +20,7 @@ double FixedPitch(std::string_view line, const SheetFont&, double textHeight) {
 }
 
 void SpreadsheetCells(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zandrik-spreadsheet-bench";
+    const FilePath folder = RunFolder() / "spreadsheet";
     std::filesystem::create_directories(folder);
     auto current = NewDrawing();
     const ScopedDrawing scoped(**current);

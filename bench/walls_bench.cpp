@@ -9,7 +9,6 @@
 #include "arch/register.h"
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall_run.h"
-#include "base/files/profile.h"
 #include "display/draw_entity.h"
 #include "display/regenerate.h"
 #include "display/register.h"
@@ -22,6 +21,7 @@
 #include "kernel/model/header/drawing_file.h"
 #include "kernel/vars/drawing_vars.h"
 #include "ratios.h"
+#include "run_folder.h"
 #include "wall_plan.h"
 
 namespace zk::bench {
@@ -56,7 +56,7 @@ void AddingAWall(benchmark::State& state) {
 }
 BENCHMARK(AddingAWall)->Iterations(200)->Unit(benchmark::kMillisecond);
 
-FilePath PlanName(int walls) { return GetExeDir() / fmt::format("walls-{}.qaf", walls); }
+FilePath PlanName(int walls) { return RunFolder() / fmt::format("walls-{}.qaf", walls); }
 
 void SavePlan(int walls) {
     std::filesystem::remove(PlanName(walls));

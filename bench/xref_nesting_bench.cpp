@@ -12,6 +12,7 @@
 #include "kernel/model/xrefs/xref.h"
 #include "kernel/store/store.h"
 #include "ratios.h"
+#include "run_folder.h"
 
 namespace zk::bench {
 namespace {
@@ -19,9 +20,7 @@ namespace {
 constexpr int ShortChain = 2, LongChain = 20;
 constexpr int LinesEach = 2000;
 
-FilePath LinkFile(int chain, int link) {
-    return std::filesystem::temp_directory_path() / fmt::format("zbench-nest-{}-{}.qaf", chain, link);
-}
+FilePath LinkFile(int chain, int link) { return RunFolder() / fmt::format("nest-{}-{}.qaf", chain, link); }
 
 void AddXRefTo(const FilePath& file) {
     TEntityRec xref = InitEntity(EntityKind::XRef);

@@ -175,6 +175,8 @@ TArchEdgeList TZKArch::Edges() const {
 std::vector<EdgeShape> TZKArch::BuildEdgesFromPoints() const {
     const TZDRKPointList& points = Points();
     std::vector<EdgeShape> edges;
+    // One for each pair of points, as every straight one gives: an arc's chords may take more.
+    edges.reserve(static_cast<std::size_t>(std::max(points.Count() - 1, 0)));
     for (int i = 0; i + 1 < points.Count(); ++i) {
         const TWallPointDataObject data = points.GetPointData(i);
         const Segment line{AtZ(points.GetPoint(i), GetBaseZ()), AtZ(points.GetPoint(i + 1), GetBaseZ())};

@@ -65,11 +65,11 @@ std::vector<Segment> SegmentsOf(std::span<const EdgeShape> edges) {
 std::vector<Segment> WallSegments(const TZKWalls& wall) { return SegmentsOf(wall.BuildEdgesFromPoints()); }
 
 // The piece that a point stands beside, and its place in the list.
-std::optional<std::size_t> NearestSegment(const std::vector<Segment>& segments, Point p) {
+std::optional<std::size_t> NearestSegment(std::span<const EdgeShape> edges, Point p) {
     std::optional<std::size_t> nearest;
     double best = HUGE_VAL;
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        const Segment& s = segments[i];
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const Segment& s = edges[i].line;
         const Along place = SegmentPointPosition(s.from, s.to, project(s.from, s.to, p), ArchTolerance);
         const double distance = dis_from_line(s.from, s.to, p);
         if (IsOnSegment(place) && distance < best) {
@@ -166,8 +166,9 @@ bool TZKArchOpening::PlaceSecondPoint(Point& point) {
     const Point given = point;
     for (TZKWalls* wall : WallsNear(drawing, {first, first}, WallPickDistance(drawing))) {
         if (wall->WallStamp() != WallStamp()) continue;
-        const std::vector<Segment> segments = WallSegments(*wall);
-        const std::optional<std::size_t> nearest = NearestSegment(segments, first);
+        const std::vector<EdgeShape> shapes = wall->BuildEdgesFromPoints();
+        const std::optional<std::size_t> nearest = NearestSegment(shapes, first);
+        const std::vector<Segment> segments = SegmentsOf(shapes);
         if (!nearest) continue;
 
         std::size_t index = *nearest;
@@ -256,6 +257,8 @@ bool TZKArchOpening::FindHostWallEdge(bool process, Search search) {
     // goes in, once the look is over: each wall's edges are read where they lie.
     for (TZKWalls* wall : WallsNear(drawing, span, JoinTolerance)) {
         if (!wall->Layer() || (search == Search::Anywhere && !OnForcedLayer(drawing, *wall))) continue;
+        // CanJoin refuses these too, but only after its dearer tests: most walls near it are its host's neighbours.
+        if (search == Search::ByStamp && wall->WallStamp() != WallStamp()) continue;
         if (!CanJoin(*wall, force)) continue;
         const TArchEdgeList& edges = network.EdgesInPlaceOf(*wall);
         // One that reached past the wall's end would open the corner there and stand half in the air.
@@ -324,16 +327,20 @@ TZKWalls* TZKArchOpening::FindHostWall() {
     return nullptr;
 }
 
+// Its edges are read where they lie: nothing changes the network before the last look at their links.
 std::optional<TZKArchOpening::LinkedWall> TZKArchOpening::LinkedHost() {
-    const TArchEdgeList edges = Edges();
+    EdgeNetwork& network = Network();
+    network.JoinPostponed();
+    const TArchEdgeList& edges = network.EdgesInPlaceOf(*this);
     if (edges.empty()) return std::nullopt;
     for (const TArchEdge* link : edges.front()->links) {
         TZKWalls* wall = AsWall(link->owner);
         if (!wall) continue;
         std::vector<EdgeShape> shapes = wall->BuildEdgesFromPoints();
-        const std::vector<Segment> segments = SegmentsOf(shapes);
-        const auto segment = NearestSegment(segments, link->line.from + (link->line.to - link->line.from) / 2);
-        if (segment) return LinkedWall{*wall, std::move(shapes), CutLinesAlong(*this, *wall, segments[*segment])};
+        const auto segment = NearestSegment(shapes, link->line.from + (link->line.to - link->line.from) / 2);
+        if (!segment) continue;
+        const WallLines lines = CutLinesAlong(*this, *wall, shapes[*segment].line);
+        return LinkedWall{*wall, std::move(shapes), lines};
     }
     return std::nullopt;
 }

@@ -301,13 +301,15 @@ std::optional<LineInPlace> TopLevelRun::InPlace(const TEntityRec& ent) const {
     if (!screen_ || ent.kind != Line || !screen_->Holds(ent)) return std::nullopt;
     return LineInPlace{.addr = ent.addr,
                        .line = ent.line,
+                       .layer = ent.layer,
                        .colour = ent.colour,
                        .lineType = ent.lineType,
                        .selectionBits = ent.selectionBits,
                        .weight = ent.weight,
                        .tag = ent.tag,
                        .penStyle = ent.penStyle,
-                       .hasAttributes = !ent.attributes.empty()};
+                       .hasAttributes = !ent.attributes.empty(),
+                       .noPrint = ent.noPrint};
 }
 
 std::size_t TopLevelRun::PlainLines(std::span<const LineInPlace> lines) const {

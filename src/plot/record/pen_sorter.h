@@ -42,6 +42,10 @@ public:
                     const Matrix& matrix) override;
     bool Prints(int colour) const override { return inks_.Of(colour).prints; }
 
+    // A line of the drawing with nothing on it, of this weight, whose pen draws it as this one solid stroke or, where
+    // the pipe leaves it out, none: what BeginEntity, AddStroke and EndEntity leave of it. Only at the top level.
+    void AddPlainLine(const DrawPipe& pipe, int weight, const std::optional<Stroke>& stroke);
+
 private:
     struct OpenEntity {
         EntityKind kind{};
@@ -71,6 +75,8 @@ private:
     PlotLines& LinesOf(const Ink& ink, int width, const LinePattern* pattern);
     PlotLines& OtherLines(const Ink& ink, const LastLines& asked);
     void AddRun(std::span<const Stroke> run);  // of one colour and width, and not empty
+    // The same, of the open entity's width and pattern or those of a line that stands for itself.
+    void AddRunInk(std::span<const Stroke> run, const Ink& ink, int entityWidth, const LinePattern* pattern);
     void PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to);
     void StartOrJoinLine(PlotLines& lines, DevicePoint from, DevicePoint to);
     void AddFill(const FilledArea& area, std::vector<DeviceContour> contours);

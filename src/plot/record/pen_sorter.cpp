@@ -130,13 +130,15 @@ inline void PenSorter::AddRun(std::span<const Stroke> run) {
     AddRunInk(run, ink, entity.hatching ? 1 : entity.width, entity.hatching ? nullptr : entity.pattern);
 }
 
-// Such a line has the width of its weight, no pattern and no hatch, and the pass of the drawing, that of its owner.
-void PenSorter::AddPlainLine(const DrawPipe& pipe, int weight, const std::optional<Stroke>& stroke) {
+// Such a line has the width of its weight, no pattern and no hatch, and the pass of its owner, which is where a line
+// that is not filled takes its pass from.
+bool PenSorter::AddPlainLine(const DrawPipe& pipe, int weight, const std::optional<Stroke>& stroke) {
     startsAfresh_ = false;
     dashes_.Restart();
-    if (!stroke) return;
+    if (!stroke) return true;
     const int width = pipe.lineWeightsOn && PassesOnWeight(EntityKind::Line) ? PlotPenWidth(pipe, weight) : 1;
     AddRunInk(std::span(&*stroke, 1), inks_.Of(stroke->colour), width, nullptr);
+    return true;
 }
 
 inline void PenSorter::AddRunInk(std::span<const Stroke> run, const Ink& ink, int entityWidth,

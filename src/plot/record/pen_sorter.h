@@ -42,9 +42,8 @@ public:
                     const Matrix& matrix) override;
     bool Prints(int colour) const override { return inks_.Of(colour).prints; }
 
-    // A line of the drawing with nothing on it, of this weight, whose pen draws it as this one solid stroke or, where
-    // the pipe leaves it out, none: what BeginEntity, AddStroke and EndEntity leave of it. Only at the top level.
-    void AddPlainLine(const DrawPipe& pipe, int weight, const std::optional<Stroke>& stroke);
+    // What BeginEntity, AddStroke and EndEntity leave of the line.
+    bool AddPlainLine(const DrawPipe& pipe, int weight, const std::optional<Stroke>& stroke) override;
 
 private:
     struct OpenEntity {

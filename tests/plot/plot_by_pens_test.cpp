@@ -7,6 +7,10 @@
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/fills/fill.h"
+#include "kernel/model/layers/visibility.h"
+#include "kernel/model/linetypes/line_desc.h"
+#include "kernel/model/search/mode.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/support/figures.h"
 #include "kernel/support/sketch.h"
 #include "kernel/vars/drawing_vars.h"
@@ -305,6 +309,61 @@ TEST_F(Plotting, ACircleStraysLessThanATenthOfAPointFromItsTrueShape) {
         EXPECT_LT(MostChordStray(Record()), 0.1) << feet;
         TEntityRec gone = circle;
         ent_del(gone);
+    }
+}
+
+// Plain lines go to the pens a short way of their own. A walk that looks at kinds reads every entity whole, which
+// takes each line the general way: both must come to the same plot, whatever decides how a line is plotted.
+TEST_F(Plotting, PlotsEachKindOfLineTheShortWayAsTheGeneralWayDoes) {
+    table.penOfColour[4 - 1] = NonPrintingPen;
+    const auto line = [&](double y, auto change) {
+        TEntityRec ent = AddInkedLine({-20, y}, {8, y + 1}, 2);
+        change(ent);
+        ent_update(ent);
+        return ent;
+    };
+    line(0, [](TEntityRec&) {});
+    line(1, [](TEntityRec& ent) { ent.weight = 3; });
+    line(2, [](TEntityRec& ent) { ent.weight = 0; });
+    line(3, [](TEntityRec& ent) { ent.lineType = DashedLineType; });
+    line(4, [](TEntityRec& ent) { ent.penStyle = FineDashWinLineType; });
+    line(5, [](TEntityRec& ent) { ent.noPrint = true; });
+    line(6, [](TEntityRec& ent) { ent.colour = 4; });
+    line(7, [](TEntityRec& ent) { ent.colour = RGBtoZDRKRGB({1, 2, 3}); });
+    line(8, [](TEntityRec& ent) { ent.tag = HatchLineTag; });
+    TEntityRec noted = line(9, [](TEntityRec&) {});
+    ASSERT_TRUE(AddAtrToChain(noted, IntegerAttrib("Note", 1)));
+    Added(ArcFigure({{0, 0}, 500}, {0, Pi}));
+    line(10, [](TEntityRec& ent) { ent.colour = 3; });
+    line(11, [](TEntityRec& ent) { ent.line = {{-9000, 0}, {-8000, 0}}; });
+    TLayerRec unshown = GetLayerChecked(*drawing, AddLayer());
+    SetLayerShow2D3DOnly(unshown, {.only3d = true});
+    Vars().session.show3dLayers = false;
+    AddLine(12, unshown.addr);
+    AddLine(14, AddLayer());
+    line(13, [](TEntityRec& ent) { ent.weight = 2; });
+
+    const auto plotted = [&](const TModeRec& search) {
+        EXPECT_TRUE(SavePenFile(Path() / "own.DPF", table));
+        std::vector<std::tuple<int, PagePen, std::vector<DevicePoint>, std::vector<std::uint32_t>, std::vector<double>>>
+            marks;
+        const RecordedPlot plot = RunPlot(search, {})->plot;
+        for (const PlotCommand& command : plot.commands) {
+            const PlotLines& lines = std::get<PlotLines>(command.mark);
+            marks.emplace_back(command.layer, lines.pen, lines.points, lines.starts, lines.dashStarts);
+        }
+        return marks;
+    };
+    for (const bool weights : {false, true}) {
+        for (const bool lineTypes : {false, true}) {
+            Vars().display.weights = weights;
+            Vars().display.lineTypes = lineTypes;
+            TModeRec eachWhole = AllLayersOn(drawing);
+            mode_enttype(eachWhole, EntityKind::Line, EntityKind::Arc);
+            const auto general = plotted(eachWhole);
+            EXPECT_THAT(general, SizeIs(Gt(3)));
+            EXPECT_EQ(plotted(AllLayersOn(drawing)), general) << weights << lineTypes;
+        }
     }
 }
 

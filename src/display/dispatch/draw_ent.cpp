@@ -86,16 +86,18 @@ void CountForBreak(DrawPipe& pipe, int everyEntities) {
 
 // The lines and markers that an object generates for the screen, each listed as a part of its own, as draw_ent would
 // list it: what draw_ent decides alike for every such part is decided once for the object, and each goes straight to
-// the pen.
+// the pen. On a plot, the lines of a solid pen go to the plot as its plain lines.
 class SolidParts {
 public:
     explicit SolidParts(const DrawContext& context)
         : screen_(Applies(context) ? dynamic_cast<ScreenOutput*>(context.pipe.output) : nullptr),
+          plotted_(context.mode == DrawMode::Draw && &context.sink == &StyledSink() && context.pipe.plotOutput),
           breakEvery_(Prefs().maxEntities) {}
 
     // False when the part is left to draw_ent.
     bool Draw(const TEntityRec& part, const TWalkContext& walk) const {
         DrawPipe& pipe = walk.pipe;
+        if (plotted_) return PlotLine(part, walk);
         if (!screen_ || walk.drawMode != DrawMode::Draw || part.tag == HatchLineTag || !part.attributes.empty() ||
             pipe.Stopped())
             return false;
@@ -133,6 +135,31 @@ public:
     }
 
 private:
+    // As draw_ent would plot a line with nothing on it, whose pen draws it as one solid stroke: what does not print is
+    // left out, and the stroke goes to the plot as its own entity's would.
+    static bool PlotLine(const TEntityRec& part, const TWalkContext& walk) {
+        DrawPipe& pipe = walk.pipe;
+        if (part.kind != Line || walk.drawMode != DrawMode::Draw || part.tag == HatchLineTag ||
+            !part.attributes.empty() || pipe.Stopped() || pipe.inReference || pipe.undoTrack || pipe.highlightStyle ||
+            pipe.countBreaks || (pipe.lineTypesOn && part.penStyle != SolidWinLineType))
+            return false;
+        // As LineWithHeight draws a line without a height of its own.
+        LinePart line = part.line;
+        if (ShowsHeights({pipe, walk.drawMode, walk.matrix, StyledSink()})) {
+            if (std::abs(line.to.z - line.from.z) > Fuzz) return false;
+            line.to = AtZ(line.to, line.from.z);
+        }
+        const std::optional<PlotLineStrokes> strokes = PlotLineStrokes::Of(pipe, walk.matrix);
+        PictureOutput* plot = FindPicture(pipe);
+        if (!strokes || !plot || !strokes->IsSolid(part.lineType)) return false;
+        if (part.noPrint || !plot->Prints(part.colour)) return true;
+        if (pipe.nestDepth == 0) {
+            pipe.membersDrawn = 0;
+            pipe.expansionCut = false;
+        }
+        return plot->AddPlainLine(pipe, part.weight, strokes->StrokeOf(line, part.colour, part.weight));
+    }
+
     // A marker goes to the list as the one mark that the pipe would record, or as none, without the pipe's way out.
     bool ListMarker(DrawPipe& pipe, const TEntityRec& part, ScaleRange scales, const Matrix& matrix) const {
         std::optional<PlacedMark> mark;
@@ -177,6 +204,7 @@ private:
     }
 
     ScreenOutput* screen_;
+    bool plotted_;  // its lines may take the short way of a plot
     int breakEvery_;
     mutable std::optional<ScaleRange> layerScales_;
 };
@@ -301,13 +329,15 @@ std::optional<LineInPlace> TopLevelRun::InPlace(const TEntityRec& ent) const {
     if (!screen_ || ent.kind != Line || !screen_->Holds(ent)) return std::nullopt;
     return LineInPlace{.addr = ent.addr,
                        .line = ent.line,
+                       .layer = ent.layer,
                        .colour = ent.colour,
                        .lineType = ent.lineType,
                        .selectionBits = ent.selectionBits,
                        .weight = ent.weight,
                        .tag = ent.tag,
                        .penStyle = ent.penStyle,
-                       .hasAttributes = !ent.attributes.empty()};
+                       .hasAttributes = !ent.attributes.empty(),
+                       .noPrint = ent.noPrint};
 }
 
 std::size_t TopLevelRun::PlainLines(std::span<const LineInPlace> lines) const {

@@ -70,6 +70,10 @@ public:
 
     // Of a plot: whether the colour's pen has a thickness and a density.
     virtual bool Prints(int /*colour*/) const { return true; }
+    // Of a plot: a line with nothing on it, of this weight, whose pen draws it as this one solid stroke or, where the
+    // pipe leaves it out, none, taken as the line's own entity would take it. False where the target has no such way,
+    // and the line is to be drawn as an entity.
+    virtual bool AddPlainLine(const DrawPipe&, int /*weight*/, const std::optional<Stroke>&) { return false; }
 };
 
 // The pipe's target, or one that ignores everything when that takes only strokes.

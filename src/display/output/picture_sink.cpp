@@ -52,16 +52,24 @@ Point OnSheet(const DrawPipe& pipe, Point p) {
 // it has nothing to clip, decided once for the run.
 class RunPlacing {
 public:
+    static bool PlacesWithoutClipping(const DrawPipe& pipe) { return !pipe.view.IsPerspective() && !pipe.view.clip.on; }
+
     static std::optional<RunPlacing> Of(const DrawPipe& pipe, const Matrix& xform) {
-        if (pipe.view.IsPerspective() || pipe.view.clip.on) return std::nullopt;
-        const bool throughEntity = !pipe.view.IsPlan() || pipe.xformDepth != 0;
-        return RunPlacing(throughEntity ? &xform : nullptr,
-                          pipe.UsesPlotTransform() ? &pipe.view.plot.matrix : nullptr);
+        if (!PlacesWithoutClipping(pipe)) return std::nullopt;
+        return RunPlacing(EntityMatrix(pipe, xform), pipe.UsesPlotTransform() ? &pipe.view.plot.matrix : nullptr);
     }
 
-    Point Place(Point p) const {
-        if (entity_) p = xform_xy(p, *entity_);
-        return sheet_ ? xform_2d(p, *sheet_) : p;
+    Point Place(Point p) const { return PlacedThrough(entity_, sheet_, p); }
+
+    // Where the entity's matrix, if any, and then the sheet's, if any, take a point.
+    static Point PlacedThrough(const Matrix* entity, const Matrix* sheet, Point p) {
+        if (entity) p = xform_xy(p, *entity);
+        return sheet ? xform_2d(p, *sheet) : p;
+    }
+
+    // The entity's matrix, where the view needs it.
+    static const Matrix* EntityMatrix(const DrawPipe& pipe, const Matrix& xform) {
+        return !pipe.view.IsPlan() || pipe.xformDepth != 0 ? &xform : nullptr;
     }
 
     // For each placement of a run of characters, one matrix that takes a point as the placement and then Place would,
@@ -151,8 +159,10 @@ void Overshoot(const DrawPipe& pipe, const PenStyle& pen, Segment& segment) {
     segment = {segment.from - beyond, segment.to + beyond};
 }
 
+int WeightDrawn(const DrawPipe& pipe, int weight) { return pipe.lineWeightsOn ? std::clamp(weight, 1, MaxWeight) : 1; }
+
 Thickness ThicknessOf(DrawPipe& pipe, const PenStyle& pen) {
-    const int weight = pipe.lineWeightsOn ? std::clamp(pen.weight, 1, MaxWeight) : 1;
+    const int weight = WeightDrawn(pipe, pen.weight);
     if (pipe.plotOutput) return {.width = PlotPenWidth(pipe, weight)};
     if (pipe.clipboardOutput) {
         if (pipe.weightAsStrokes && weight > 1) return {weight, pipe.strokeOffset};
@@ -358,6 +368,25 @@ class Unstyled final : public MarkingSink {
 };
 
 }  // namespace
+
+// On a plot, ThicknessOf gives every weight one stroke, so only a line type can make more of a line; IsOneStroke
+// tells that by the line type alone.
+std::optional<PlotLineStrokes> PlotLineStrokes::Of(const DrawPipe& pipe, const Matrix& xform) {
+    if (!pipe.plotOutput || !pipe.output || pipe.endExtendOn || pipe_clipstopolygon(pipe) ||
+        !RunPlacing::PlacesWithoutClipping(pipe))
+        return std::nullopt;
+    return PlotLineStrokes(pipe, RunPlacing::EntityMatrix(pipe, xform));
+}
+
+bool PlotLineStrokes::IsSolid(int lineType) const { return !pipe_->lineTypesOn || lineType == SolidLineType; }
+
+std::optional<Stroke> PlotLineStrokes::StrokeOf(const LinePart& line, int colour, int weight) const {
+    if (!pipe_->PassesColour(colour)) return std::nullopt;
+    const Matrix& sheet = pipe_->view.plot.matrix;
+    return Stroke{RunPlacing::PlacedThrough(entity_, &sheet, line.from),
+                  RunPlacing::PlacedThrough(entity_, &sheet, line.to), DrawMode::Draw,
+                  PlotPenWidth(*pipe_, WeightDrawn(*pipe_, weight)), colour};
+}
 
 int MostDashPeriods(const DrawPipe& pipe) {
     const bool onScreen = pipe.visibleOutput && !pipe.plotOutput && !pipe.clipboardOutput;

@@ -19,6 +19,25 @@ struct StyledStroke {
 StyledStroke pipe_styledstroke(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen,
                                DrawMode mode);
 
+// The one stroke that pipe_drawstyled makes of each line of a plot whose pen draws it solid, with what the lines share
+// looked at once. There is none for a pipe that may do more with a line: clip it, overshoot its ends, turn it in
+// perspective, or put out nothing.
+class PlotLineStrokes {
+public:
+    static std::optional<PlotLineStrokes> Of(const DrawPipe& pipe, const Matrix& xform);
+
+    // Whether the pen draws a line of this line type solid, as one stroke.
+    bool IsSolid(int lineType) const;
+    // The stroke of a solid line of this colour and weight; none where the colour filter leaves it out.
+    std::optional<Stroke> StrokeOf(const LinePart& line, int colour, int weight) const;
+
+private:
+    PlotLineStrokes(const DrawPipe& pipe, const Matrix* entity) : pipe_(&pipe), entity_(entity) {}
+
+    const DrawPipe* pipe_;
+    const Matrix* entity_;  // null where the plain plan needs none
+};
+
 // One thin stroke in the pen's colour.
 void pipe_drawseg(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode mode);
 

@@ -57,6 +57,7 @@ inline constexpr EntityField<std::uint8_t> ObjectPart{0, 36};  // a Representati
 inline constexpr EntityField<lgl_addr> Layer{1, 8};
 inline constexpr EntityField<ChainEnds> Attributes{1, 32};
 inline constexpr EntityField<std::uint8_t> PenStyle{1, 50};  // less one
+inline constexpr EntityField<std::uint8_t> NoPrint{1, 52};   // any byte but 0 is true
 inline constexpr EntityField<LinePart> LineEnds{4, 8};       // of a line
 
 inline constexpr EntityMark GroupEnd{0};

@@ -29,9 +29,9 @@ bool StartsWithHatch(const DrawPipe& pipe, const TEntityRec& ent) {
 }
 
 // Bold letters are drawn several times over, and the parts of the other kinds have weights of their own.
-bool PassesOnWeight(const TEntityRec& ent) {
+bool PassesOnWeight(EntityKind kind) {
     using enum EntityKind;
-    return !IsOneOf(ent.kind, Text, AttribText, Marker, Dimension, SymbolRef, XRef);
+    return !IsOneOf(kind, Text, AttribText, Marker, Dimension, SymbolRef, XRef);
 }
 
 // A pattern too fine for the printer is none. One that ends in a dash runs on into its first.
@@ -73,7 +73,7 @@ void PenSorter::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMod
                       .ink = inks_.Of(ent.colour),
                       .hatching = StartsWithHatch(pipe, ent),
                       .fillPass = FillPassOf(ent)};
-    if (pipe.lineWeightsOn && PassesOnWeight(ent)) entity.width = PlotPenWidth(pipe, ent.weight);
+    if (pipe.lineWeightsOn && PassesOnWeight(ent.kind)) entity.width = PlotPenWidth(pipe, ent.weight);
     if (pipe.lineTypesOn && ent.penStyle != SolidWinLineType) {
         const int period = real_to_int16(options_.lineTypeFactor * ent.penFactor / UnitsPerInch);
         const TWinLineDesc& type = WinLineTypeOfDrawing(*ent.drawing, ent.penStyle);
@@ -127,9 +127,26 @@ inline void PenSorter::AddRun(std::span<const Stroke> run) {
     const Stroke& first = run.front();
     // Most strokes are in their entity's own colour, whose ink it has looked up already.
     const Ink ink = first.colour == entity.colour ? entity.ink : inks_.Of(first.colour);
+    AddRunInk(run, ink, entity.hatching ? 1 : entity.width, entity.hatching ? nullptr : entity.pattern);
+}
+
+// Such a line has the width of its weight, no pattern and no hatch, and the pass of its owner, which is where a line
+// that is not filled takes its pass from.
+bool PenSorter::AddPlainLine(const DrawPipe& pipe, int weight, const std::optional<Stroke>& stroke) {
+    startsAfresh_ = false;
+    dashes_.Restart();
+    if (!stroke) return true;
+    const int width = pipe.lineWeightsOn && PassesOnWeight(EntityKind::Line) ? PlotPenWidth(pipe, weight) : 1;
+    AddRunInk(std::span(&*stroke, 1), inks_.Of(stroke->colour), width, nullptr);
+    return true;
+}
+
+inline void PenSorter::AddRunInk(std::span<const Stroke> run, const Ink& ink, int entityWidth,
+                                 const LinePattern* pattern) {
     if (!ink.Shows()) return;
+    const Stroke& first = run.front();
     // The line of a true colour is a hairline, whatever its weight.
-    const int weight = ink.pass == TrueColourPass ? 1 : std::max(first.width, entity.hatching ? 1 : entity.width);
+    const int weight = ink.pass == TrueColourPass ? 1 : std::max(first.width, entityWidth);
     PlotLines* lines = nullptr;
     const Box& window = options_.mapping.window;
     // Most strokes start where the one before ended, whose pixel is that of their start.
@@ -140,7 +157,7 @@ inline void PenSorter::AddRun(std::span<const Stroke> run) {
         const std::optional<Segment> inside =
             whole ? Segment{stroke.from, stroke.to} : clip({stroke.from, stroke.to}, window);
         if (!inside) continue;
-        if (!lines) lines = &LinesOf(ink, ink.width + weight - 1, entity.hatching ? nullptr : entity.pattern);
+        if (!lines) lines = &LinesOf(ink, ink.width + weight - 1, pattern);
         const DevicePoint from =
             lastEnd && lastEnd->first == inside->from ? lastEnd->second : options_.mapping.PixelAt(inside->from);
         lastEnd.emplace(inside->to, options_.mapping.PixelAt(inside->to));

@@ -42,6 +42,9 @@ public:
                     const Matrix& matrix) override;
     bool Prints(int colour) const override { return inks_.Of(colour).prints; }
 
+    // What BeginEntity, AddStroke and EndEntity leave of the line.
+    bool AddPlainLine(const DrawPipe& pipe, int weight, const std::optional<Stroke>& stroke) override;
+
 private:
     struct OpenEntity {
         EntityKind kind{};
@@ -71,6 +74,8 @@ private:
     PlotLines& LinesOf(const Ink& ink, int width, const LinePattern* pattern);
     PlotLines& OtherLines(const Ink& ink, const LastLines& asked);
     void AddRun(std::span<const Stroke> run);  // of one colour and width, and not empty
+    // The same, of the open entity's width and pattern or those of a line that stands for itself.
+    void AddRunInk(std::span<const Stroke> run, const Ink& ink, int entityWidth, const LinePattern* pattern);
     void PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to);
     void StartOrJoinLine(PlotLines& lines, DevicePoint from, DevicePoint to);
     void AddFill(const FilledArea& area, std::vector<DeviceContour> contours);

@@ -6,14 +6,18 @@
 #include "base/units/formats.h"
 #include "display/dispatch/draw_ent.h"
 #include "display/drawers/reference_drawers.h"
+#include "display/drawers/simple_drawers.h"
 #include "display/output/picture_sink.h"
 #include "geometry/space/transforms.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/linetypes/line_desc.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/views/view_limits.h"
 #include "kernel/records/drawing.h"
+#include "kernel/records/style.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/record/pen_sorter.h"
 
@@ -73,6 +77,83 @@ std::unordered_map<lgl_addr, int> ListLayers(Drawing& drawing, RecordedPlot& plo
     return places;
 }
 
+// Entities plotted one after another at the top level, each on a layer that the view shows. A line with a solid pen
+// and nothing on it goes straight to the sorter as its one stroke, where draw_ent would come to the same through every
+// step of the general way; what decides that for the whole walk is looked at once.
+class TopLevelPlot {
+public:
+    TopLevelPlot(DrawPipe& pipe, PenSorter& sorter, const std::unordered_map<lgl_addr, int>& layers)
+        : pipe_(pipe), sorter_(sorter), layers_(layers) {
+        const DrawContext context{pipe, DrawMode::Draw, pipe.view.matrices.entity, StyledSink()};
+        const bool asDrawEnt = !pipe.inReference && pipe.nestDepth == 0 && !pipe.undoTrack && !pipe.highlightStyle &&
+                               !pipe.countBreaks && pipe.output == &sorter && !ShowsHeights(context);
+        if (asDrawEnt) strokes_ = PlotLineStrokes::Of(pipe, context.matrix);
+    }
+
+    // Whether any line can take the short way.
+    bool TakesShortWay() const { return strokes_.has_value(); }
+
+    void Plot(const TEntityRec& ent) {
+        const auto layer = layers_.find(ent.layer);
+        if (layer == layers_.end()) return;
+        sorter_.AnnounceLayer(layer->second);
+        draw_ent({pipe_, DrawMode::Draw, pipe_.view.matrices.entity, StyledSink()}, ent);
+        PollForBreak();
+    }
+
+    // False when the line is left to Plot of its whole record.
+    bool PlotLine(const LineInPlace& line) {
+        const bool plain = line.tag != HatchLineTag && !line.hasAttributes && strokes_->IsSolid(line.lineType) &&
+                           !(pipe_.lineTypesOn && line.penStyle != SolidWinLineType);
+        if (!plain) return false;
+        const auto layer = layers_.find(line.layer);
+        if (layer == layers_.end()) return true;
+        sorter_.AnnounceLayer(layer->second);
+        // As draw_ent and DrawStyled leave out what does not print, and begin an entity at the top level.
+        if (!line.noPrint && sorter_.Prints(line.colour)) {
+            pipe_.membersDrawn = 0;
+            pipe_.expansionCut = false;
+            sorter_.AddPlainLine(pipe_, line.weight, strokes_->StrokeOf(line.line, line.colour, line.weight));
+        }
+        PollForBreak();
+        return true;
+    }
+
+private:
+    void PollForBreak() {
+        if (!pipe_.Stopped()) pipe_.breakCode = BreakRequested();
+    }
+
+    DrawPipe& pipe_;
+    PenSorter& sorter_;
+    const std::unordered_map<lgl_addr, int>& layers_;
+    std::optional<PlotLineStrokes> strokes_;  // none when no line can take the short way
+};
+
+void PlotEntities(const TModeRec& search, TopLevelPlot& plot, const DrawPipe& pipe) {
+    if (!plot.TakesShortWay()) {
+        for (const TEntityRec& ent : EntitiesToLookAt(search)) {
+            plot.Plot(ent);
+            if (pipe.Stopped()) return;
+        }
+        return;
+    }
+    LineRunWalk walk(search);
+    TEntityRec whole;  // of a line in a run that takes the general way, read over the last
+    for (;;) {
+        for (std::span<const LineInPlace> lines; !(lines = walk.Lines()).empty();) {
+            for (const LineInPlace& line : lines) {
+                if (!plot.PlotLine(line) && DbGetEntityOver(*search.drawing, line.addr, whole)) plot.Plot(whole);
+                if (pipe.Stopped()) return;
+            }
+        }
+        const TEntityRec* ent = walk.Entity();
+        if (!ent) return;
+        plot.Plot(*ent);
+        if (pipe.Stopped()) return;
+    }
+}
+
 }  // namespace
 
 bool PlotByPens(const PlotByPensArgs& args, const PenTable& table, RecordedPlot& plot) {
@@ -94,14 +175,8 @@ bool PlotByPens(const PlotByPensArgs& args, const PenTable& table, RecordedPlot&
 
     DrawPipe pipe = PlotPipe(drawing, mapping, unitsPerPaperInch);
     const std::unordered_map<lgl_addr, int> layers = ListLayers(drawing, plot);
-    for (const TEntityRec& ent : EntitiesToLookAt(args.search)) {
-        const auto layer = layers.find(ent.layer);
-        if (layer == layers.end()) continue;
-        sorter.AnnounceLayer(layer->second);
-        draw_ent({pipe, DrawMode::Draw, pipe.view.matrices.entity, StyledSink()}, ent);
-        if (!pipe.Stopped()) pipe.breakCode = BreakRequested();
-        if (pipe.Stopped()) break;
-    }
+    TopLevelPlot entities(pipe, sorter, layers);
+    PlotEntities(args.search, entities, pipe);
     ForgetLayerLimits(drawing);
     plot.commands = sorter.TakeCommands(std::move(plot.commands));
     return !pipe.Stopped();

@@ -243,6 +243,46 @@ std::vector<GlyphView> GlyphViews() {
     };
 }
 
+// What a plot takes the short way for each solid line must be the stroke that the general way emits, bit for bit, or
+// there must be no short way at all.
+TEST_F(PictureSink, GivesAPlotsSolidLineTheOneStrokeThatItWouldEmit) {
+    const LinePart line{{0.1, 0.2, 3}, {7.3, -1.9, 3}};
+    const struct {
+        const char* view;
+        std::vector<std::function<void(DrawPipe&)>> settings;
+        bool shortWay;
+    } views[] = {
+        {"a plot", {OnPaper}, true},
+        {"a plot of an instance", {OnPaper, InAnInstance}, true},
+        {"a plot of a side view", {OnPaper, FromTheFront}, true},
+        {"a plot without weights", {OnPaper, [](DrawPipe& p) { p.lineWeightsOn = false; }}, true},
+        {"a plot of some colours", {OnPaper, [](DrawPipe& p) { p.colourFilter = ColourSet().set(2); }}, true},
+        {"the screen", {}, false},
+        {"overshooting ends on a plot", {OnPaper, Overshooting}, false},
+        {"a clip cube on a plot", {OnPaper, InACube}, false},
+        {"a plot without an output", {OnPaper, [](DrawPipe& p) { p.output = nullptr; }}, false},
+    };
+    for (const auto& [view, settings, shortWay] : views) {
+        DrawPipe seen = pipe;
+        seen.deviceScale = 0.75;
+        seen.strokeOffset = 1.5;
+        for (const auto& setting : settings) setting(seen);
+        const std::optional<PlotLineStrokes> strokesOf = PlotLineStrokes::Of(seen, setrotate(0.3, Axis::X));
+        ASSERT_EQ(strokesOf.has_value(), shortWay) << view;
+        if (!strokesOf) continue;
+        EXPECT_TRUE(strokesOf->IsSolid(SolidLineType)) << view;
+        EXPECT_EQ(strokesOf->IsSolid(DashedLineType), !seen.lineTypesOn) << view;
+        for (const int colour : {1, 2})
+            for (const int weight : {0, 1, 3, 255}) {
+                strokes.clear();
+                pipe_drawstyled(seen, line.from, line.to, setrotate(0.3, Axis::X), {.colour = colour, .weight = weight},
+                                DrawMode::Draw, drawing);
+                const std::optional<Stroke> stroke = strokesOf->StrokeOf(line, colour, weight);
+                EXPECT_EQ(stroke ? std::vector{*stroke} : std::vector<Stroke>{}, strokes) << view << colour << weight;
+            }
+    }
+}
+
 // A run works out once what each segment would: the strokes must be the very same, bit for bit, in every kind of view,
 // whether the sink styles them or draws them plain.
 TEST_F(PictureSink, DrawsARunAsItWouldDrawEachOfItsSegments) {

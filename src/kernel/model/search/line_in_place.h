@@ -12,6 +12,7 @@ namespace zk {
 struct LineInPlace {
     lgl_addr addr;
     LinePart line;
+    lgl_addr layer;
     std::int32_t colour = 1;
     std::int32_t lineType = 1;
     std::uint32_t selectionBits = 0;
@@ -19,6 +20,7 @@ struct LineInPlace {
     std::uint8_t tag = 0;
     std::uint8_t penStyle = 1;
     bool hasAttributes = false;
+    bool noPrint = false;
 };
 
 }  // namespace zk

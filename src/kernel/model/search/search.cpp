@@ -299,6 +299,7 @@ void ReadLine(lgl_addr address, const Blocks& blocks, LineInPlace& line) {
     const std::uint8_t tag = get(stored::Tag);
     line.addr = address;
     line.line = get(stored::LineEnds);
+    line.layer = get(stored::Layer);
     line.colour = get(stored::Colour);
     line.lineType = get(stored::LineType);
     line.selectionBits = get(stored::SelectionBits);
@@ -306,6 +307,7 @@ void ReadLine(lgl_addr address, const Blocks& blocks, LineInPlace& line) {
     line.tag = tag == 0 ? std::uint8_t{TwoLineWallTag} : tag;
     line.penStyle = static_cast<std::uint8_t>(get(stored::PenStyle) + 1);
     line.hasAttributes = !get(stored::Attributes).empty();
+    line.noPrint = get(stored::NoPrint) != 0;
 }
 
 // A circle's record is as long as a line's, its part in the block after the head: the centre's x and y, and the radius.

@@ -133,9 +133,13 @@ void EdgeNetwork::ObjectSet::Clear() {
 
 std::shared_ptr<EdgeNetwork> EdgeNetwork::Of(Drawing& drawing) { return drawing.Get<NetworkSlot>().network; }
 
+// An open or an edit of a whole plan touches the network by the hundred thousand, so each network takes a run of
+// versions at a time from the counter that all of them share, rather than each version from it in turn.
 void EdgeNetwork::Touch() {
-    static std::atomic<std::uint64_t> lastVersion = 0;
-    version_ = ++lastVersion;
+    constexpr std::uint64_t VersionsInRun = std::uint64_t{1} << 16;
+    static std::atomic<std::uint64_t> lastRun = 0;
+    const bool runGoesOn = version_ != 0 && (version_ + 1) % VersionsInRun != 0;
+    version_ = runGoesOn ? version_ + 1 : ++lastRun * VersionsInRun;
 }
 
 Box EdgeNetwork::JoinSurroundings(const Segment& line) { return Surroundings(line); }

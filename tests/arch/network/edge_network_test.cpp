@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace zk::test {
 namespace {
@@ -199,6 +200,21 @@ TEST(SameDirection, AgreesWithTheAngleBetweenTheDirections) {
 
 // The grid numbers its cells without a call for each rounding; the numbers are those that rounding the quotient down
 // and converting it would give, far out and at NaN too.
+// Each network takes its versions in runs: every touch gives one that neither it nor another network has had, past the
+// end of a run too.
+TEST(EdgeNetwork, GivesEachChangeAVersionOfItsOwn) {
+    EdgeNetwork first, second;
+    std::set<std::uint64_t> seen{first.Version(), second.Version()};
+    ASSERT_EQ(seen.size(), 2u);
+    constexpr int Touches = 70'000;
+    for (int touch = 0; touch < Touches; ++touch) {
+        first.Touch();
+        second.Touch();
+        ASSERT_TRUE(seen.insert(first.Version()).second) << touch;
+        ASSERT_TRUE(seen.insert(second.Version()).second) << touch;
+    }
+}
+
 TEST(PlanGrid, NumbersTheCellsOfAPlaceAsRoundingDownWould) {
     const double far = std::numeric_limits<double>::max();
     const double infinity = std::numeric_limits<double>::infinity();

@@ -133,9 +133,13 @@ void EdgeNetwork::ObjectSet::Clear() {
 
 std::shared_ptr<EdgeNetwork> EdgeNetwork::Of(Drawing& drawing) { return drawing.Get<NetworkSlot>().network; }
 
+// An open or an edit of a whole plan touches the network by the hundred thousand, so each network takes a run of
+// versions at a time from the counter that all of them share, rather than each version from it in turn.
 void EdgeNetwork::Touch() {
-    static std::atomic<std::uint64_t> lastVersion = 0;
-    version_ = ++lastVersion;
+    constexpr std::uint64_t VersionsInRun = std::uint64_t{1} << 16;
+    static std::atomic<std::uint64_t> lastRun = 0;
+    const bool runGoesOn = version_ != 0 && (version_ + 1) % VersionsInRun != 0;
+    version_ = runGoesOn ? version_ + 1 : ++lastRun * VersionsInRun;
 }
 
 Box EdgeNetwork::JoinSurroundings(const Segment& line) { return Surroundings(line); }
@@ -478,6 +482,11 @@ void EdgeNetwork::InsertInTwo(TZKArch& owner, const EdgeShape& shape, Point at, 
 }
 
 EdgeNetwork::Met EdgeNetwork::InsertAgainst(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge) {
+    // An edge that starts at an end of the segment, as the walls of a plan most often meet at corners and end to end,
+    // crosses it at an end of both: only lines along each other can meet more.
+    if (CrossesAtStart(edge.line, shape.line)) {
+        return Parallel(edge.line, shape.line) ? InsertAlong(owner, shape, edge) : Met::Apart;
+    }
     const std::optional<Point> crossing = IntersectLines(edge.line, shape.line);
     if (!crossing) return InsertAlong(owner, shape, edge);
 

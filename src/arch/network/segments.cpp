@@ -35,4 +35,17 @@ std::optional<Point> IntersectLines(const Segment& a, const Segment& b) {
     return std::nullopt;
 }
 
+// IntersectLines works from a's start, where one end of b lies too: every product that takes that end's offset, which
+// is zero, is zero, and so is the crossing's offset, or else the lines are parallel and the shared end is given.
+// Offsets beyond the bound could make the determinant infinity less infinity, which would give no point at all.
+bool CrossesAtStart(const Segment& a, const Segment& b) {
+    constexpr double LargestOffset = 1e150;
+    const Point start = a.from;
+    if (!(b.from == start) && !(b.to == start)) return false;
+    const auto small = [&](Point p) {
+        return std::abs(p.x - start.x) <= LargestOffset && std::abs(p.y - start.y) <= LargestOffset;
+    };
+    return small(a.to) && small(b.from) && small(b.to);
+}
+
 }  // namespace zk

@@ -41,5 +41,8 @@ bool PointOnSegment(Point start, Point end, Point point, double tolerance);
 
 // The crossing of two endless lines, at the height of a's start. Of parallel ones, an end that they share.
 std::optional<Point> IntersectLines(const Segment& a, const Segment& b);
+// Whether IntersectLines(a, b) gives a's start, as a point of the same value, without working it out: a starts at an
+// end of b, and their offsets from there are small enough that no product of them overflows.
+bool CrossesAtStart(const Segment& a, const Segment& b);
 
 }  // namespace zk

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace zk::test {
 namespace {
@@ -119,6 +120,36 @@ TEST(IntersectLines, CountsLongSegmentsHalfADegreeApartAsCrossing) {
     EXPECT_THAT(*crossing, IsPoint({-10 / slope, 0}, 1e-6));
 }
 
+// Where CrossesAtStart says so, IntersectLines gives the start itself, at every angle and distance from the origin; it
+// says so only where the start is an end of the other, and not where the offsets could overflow, as the last shows.
+TEST(IntersectLines, GivesTheStartWhereItIsAnEndOfTheOther) {
+    const double far = 1e9, slope = std::tan(radians(1e-7));
+    const std::vector<std::pair<Segment, Segment>> crossingAtStart = {
+        {{{0, 0}, {4608, 0}}, {{0, 0}, {0, 4608}}},
+        {{{0, 0}, {4608, 0}}, {{-4608, 0}, {0, 0}}},
+        {{{0, 0}, {4608, 0}}, {{0, 0}, {1536, 0}}},
+        {{{0, 0}, {4608, 0}}, {{0, 0}, {4608, 4608 * slope}}},
+        {{{far + 0.1, far}, {far + 0.3, far - 7}}, {{far + 3, far + 5}, {far + 0.1, far}}},
+        {{{-0.0, 0, 12}, {3, 4, 12}}, {{0.0, 0, 12}, {-5, 1e-300, 12}}},
+        {{{1, 1}, {1 + 1e-12, 1}}, {{1, 1}, {1, 1 + 1e-12}}},
+        {{{1e149, -1e149}, {-1e149, 1e149}}, {{1e149, -1e149}, {1e149, 1e149}}},
+    };
+    for (const auto& [a, b] : crossingAtStart) {
+        ASSERT_TRUE(CrossesAtStart(a, b)) << a.from.x << "," << a.from.y;
+        const std::optional<Point> crossing = IntersectLines(a, b);
+        ASSERT_TRUE(crossing) << a.from.x << "," << a.from.y;
+        EXPECT_EQ(*crossing, a.from) << a.from.x << "," << a.from.y;
+    }
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(CrossesAtStart({{0, 0}, {10, 0}}, {{10, 0}, {10, 10}}));
+    EXPECT_FALSE(CrossesAtStart({{0, 0}, {10, 0}}, {{1e-9, 0}, {0, 10}}));
+    EXPECT_FALSE(CrossesAtStart({{nan, 0}, {10, 0}}, {{nan, 0}, {0, 10}}));
+    EXPECT_FALSE(CrossesAtStart({{0, 0}, {1e200, 1e200}}, {{0, 0}, {-1e200, 1e200}}));
+    const std::optional<Point> overflowing = IntersectLines({{0, 0}, {1e200, 1e200}}, {{0, 0}, {1e200, 2e200}});
+    EXPECT_FALSE(overflowing && *overflowing == Point{});
+}
+
 // The angle is worked out only near the tolerance; elsewhere the answer is the one that it would give, at every length.
 TEST(SameDirection, AgreesWithTheAngleBetweenTheDirections) {
     const auto byAngle = [](Point u, Point v) {
@@ -169,6 +200,21 @@ TEST(SameDirection, AgreesWithTheAngleBetweenTheDirections) {
 
 // The grid numbers its cells without a call for each rounding; the numbers are those that rounding the quotient down
 // and converting it would give, far out and at NaN too.
+// Each network takes its versions in runs: every touch gives one that neither it nor another network has had, past the
+// end of a run too.
+TEST(EdgeNetwork, GivesEachChangeAVersionOfItsOwn) {
+    EdgeNetwork first, second;
+    std::set<std::uint64_t> seen{first.Version(), second.Version()};
+    ASSERT_EQ(seen.size(), 2u);
+    constexpr int Touches = 70'000;
+    for (int touch = 0; touch < Touches; ++touch) {
+        first.Touch();
+        second.Touch();
+        ASSERT_TRUE(seen.insert(first.Version()).second) << touch;
+        ASSERT_TRUE(seen.insert(second.Version()).second) << touch;
+    }
+}
+
 TEST(PlanGrid, NumbersTheCellsOfAPlaceAsRoundingDownWould) {
     const double far = std::numeric_limits<double>::max();
     const double infinity = std::numeric_limits<double>::infinity();

@@ -68,6 +68,10 @@ public:
     TrackedAddress Track(lgl_addr address);
     // Nil while it is deleted.
     lgl_addr Translate(TrackedAddress tracked) const { return present_[tracked.identity]; }
+    // Whether it lies at the address now; false for what another journal tracked.
+    bool IsAt(TrackedAddress tracked, lgl_addr address) const {
+        return tracked.identity < present_.size() && present_[tracked.identity] == address;
+    }
 
     // What lay at the address is gone.
     void NoteRemoved(lgl_addr address);

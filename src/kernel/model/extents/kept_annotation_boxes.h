@@ -7,13 +7,16 @@
 #include <optional>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "base/scoped.h"
 #include "base/signal.h"
 #include "geometry/box.h"
+#include "kernel/journal/address_changes.h"
 #include "kernel/model/texts/plot_stamps.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
+#include "kernel/records/events.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -34,8 +37,24 @@ using TextFrameCorners = std::array<Point, 4>;
 // of a text reads: the drawing's variables, the scale that a text is shown at, the leading zero of metres, the font
 // table and the plot stamps' prefix. The store announces every change of an entity, as the display list, which keeps
 // the strokes of texts and dimensions, also relies on. A text whose stamps would show values is not kept.
+//
+// What is kept of an entity that the journal takes out of the drawing goes along with the record that it keeps, and
+// is kept again where the journal brings that record back, as it was, into the drawing.
 class KeptAnnotationBoxes : Pinned {
+    // An entry that the journal has brought back is not used until the return is announced.
+    struct Entry {
+        std::variant<DimensionBoxes, TextFrameCorners> boxes;
+        TrackedAddress returning;  // what the journal brought back, until then
+    };
+    using Kept = std::unordered_map<lgl_addr, Entry>;
+
 public:
+    // What goes along with a record that the journal keeps.
+    struct Carried {
+        Kept::node_type node;             // empty where nothing was kept
+        std::uint64_t circumstances = 0;  // the count of those that it was worked out in
+    };
+
     explicit KeptAnnotationBoxes(Drawing& drawing);
 
     // Forgets everything where what it was worked out with has changed since the last call. A walk that changes
@@ -43,10 +62,20 @@ public:
     void Check(const DrawPipe& hitPipe);
 
     std::optional<DimensionBoxes> FindDimension(lgl_addr dimension) const;
-    void KeepDimension(lgl_addr dimension, const DimensionBoxes& boxes) { kept_[dimension] = boxes; }
+    void KeepDimension(lgl_addr dimension, const DimensionBoxes& boxes) { kept_[dimension] = {boxes, {}}; }
     std::optional<TextFrameCorners> FindFrame(lgl_addr text) const;
     // Of a text as it is stored, which may not be the frame of what it shows in another time or place.
     void KeepFrame(const TEntityRec& text, const TextFrameCorners& frame);
+
+    // Only texts and dimensions are kept.
+    static bool MayKeep(EntityKind kind) { return kind == EntityKind::Text || kind == EntityKind::Dimension; }
+
+    // Of an entity whose record the journal takes, before the entity is announced deleted.
+    Carried TakeAway(lgl_addr entity);
+    // Of an entity that the journal has brought back whole, as `tracked`, from the record that it took away with: kept
+    // again once its return is announced, unless anything else is announced of that address first or the entity has
+    // left it. What no announcement has settled by the end of the walk, or by the next search, is dropped.
+    void BringBack(lgl_addr entity, TrackedAddress tracked, Carried carried);
 
 private:
     // What texts are laid out with, beside their records.
@@ -64,11 +93,15 @@ private:
     };
 
     Circumstances Now(const DrawPipe& hitPipe) const;
+    void Announced(lgl_addr entity, EntityChange change);
+    void DropUnsettled();
 
     Drawing& drawing_;
     std::optional<Circumstances> circumstances_;
-    std::unordered_map<lgl_addr, std::variant<DimensionBoxes, TextFrameCorners>> kept_;
-    Subscription edits_;
+    std::uint64_t circumstancesCount_ = 0;  // of those that kept_ has been emptied for
+    Kept kept_;
+    std::vector<lgl_addr> returned_;  // where entries wait for the announcement of a return
+    Subscription edits_, walks_, clearings_;
 };
 
 }  // namespace zk

@@ -7,6 +7,7 @@
 #include "kernel/journal/journal.h"
 #include "kernel/journal/records.h"
 #include "kernel/journal/snapshot.h"
+#include "kernel/model/extents/kept_annotation_boxes.h"
 #include "kernel/model/objects/kind_names.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/polylines/vertices.h"
@@ -164,13 +165,24 @@ private:
     TrackedEnds vertices_;
 };
 
+// What the window searches worked out of a text or a dimension that the journal takes out goes with its record.
+KeptAnnotationBoxes::Carried TakeAwayKeptBoxes(Drawing& drawing, lgl_addr entity) {
+    KeptAnnotationBoxes* const kept = drawing.Find<KeptAnnotationBoxes>();
+    return kept ? kept->TakeAway(entity) : KeptAnnotationBoxes::Carried{};
+}
+
 // An object entity's record keeps the object while the entity is out of the drawing, with the entities that it
-// generated, so that bringing the entity back does not build them anew; dropping the record frees them.
+// generated, so that bringing the entity back does not build them anew; dropping the record frees them. The boxes
+// that window searches kept of a text or a dimension go with the record likewise, so that a search after its return
+// need not read it whole.
 class TZKUndoRecAddDelEnt final : public TZKUndoRecAddDelShape {
 public:
     TZKUndoRecAddDelEnt(Replay& replay, Edit edit, const TEntityRec& ent, Snapshot::KeptAttributes attributes = {})
         : TZKUndoRecAddDelShape(replay, edit, Role::Entity, ent, std::move(attributes)), sets_(ent.selectionBits) {
-        if (edit == Edit::Delete) object_ = ObjectIndex(replay.drawing).Withdraw(ent.addr);
+        if (edit == Edit::Delete) {
+            object_ = ObjectIndex(replay.drawing).Withdraw(ent.addr);
+            if (KeptAnnotationBoxes::MayKeep(kind_)) keptBoxes_ = TakeAwayKeptBoxes(replay.drawing, ent.addr);
+        }
         for (const Snapshot::Attribute& attribute : snapshot_.Attributes()) {
             attributeSubjects_.push_back(attribute.subject);
         }
@@ -204,6 +216,9 @@ private:
             return;
         }
         if (object_) ObjectIndex(replay.drawing).Return(address, std::move(object_));
+        if (!keptBoxes_.node.empty()) {
+            replay.drawing.Get<KeptAnnotationBoxes>().BringBack(address, subject_, std::exchange(keptBoxes_, {}));
+        }
         stored::SelectionBits.Set(replay.store, address, 0);
         SelectionSetsRestore(replay.drawing, address, replay.drawing.Journal().MaskTracked(sets_));
         replay.Announce(subject_, EntityChange::Added);
@@ -217,6 +232,7 @@ private:
         sets_ = stored::SelectionBits.Get(replay.store, address);
         SelectionSetsRestore(replay.drawing, address, 0);
         object_ = ObjectIndex(replay.drawing).Withdraw(address);
+        if (KeptAnnotationBoxes::MayKeep(kind_)) keptBoxes_ = TakeAwayKeptBoxes(replay.drawing, address);
         TakeOut(replay, address, layer->entities);
         if (!attributes.empty()) snapshot_.KeepAttributes(std::move(attributes));
         PutCounted(*layer, -1);
@@ -270,6 +286,7 @@ private:
 
     std::uint32_t sets_;
     std::unique_ptr<TZKEntityObj> object_;
+    KeptAnnotationBoxes::Carried keptBoxes_;
     std::vector<TrackedAddress, JournalRoom<TrackedAddress>> attributeSubjects_;  // those kept with it, first to last
 };
 

@@ -2,9 +2,12 @@
 
 #include "geometry/plan/bounds.h"
 #include "geometry/space/transforms.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/dimensions/new_dimension.h"
+#include "kernel/model/editing/erase.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/extents/kept_annotation_boxes.h"
 #include "kernel/model/lists/preset_lists.h"
 #include "kernel/model/pipe/clipping.h"
 #include "kernel/model/storage/entity_storage.h"
@@ -283,6 +286,84 @@ TEST_F(KeptFrameTests, JudgeTextsAndDimensionsAfterAnEditAsTheirRecordsWouldBe) 
             return shownText;
         });
     });
+}
+
+// What a search kept of a text or a dimension goes with the record of its erasure and comes back with it, so that the
+// next search need not read it whole; never onto another entity at its address, nor across a change of what texts
+// are laid out with.
+TEST_F(KeptFrameTests, KeepTheBoxesOfAnErasedTextOrDimensionOnlyForItsOwnReturn) {
+    drawing->Journal().PlaceStopPoint();
+    TEntityRec dim = BuildDimensionRecord(drawing, {0, 0}, {3840, 0}, {0, 1000});
+    const TEntityRec dimension = Added(dim);
+    TEntityRec room = Text("ROOM", {10'000, 0});
+    room.text.size = 100;
+    const TEntityRec text = Added(room);
+    drawing->Journal().PlaceStopPoint();
+    KeptAnnotationBoxes& kept = drawing->Get<KeptAnnotationBoxes>();
+
+    // Each window a hair around one of them, and what the search and the whole record find in it.
+    const auto found = [&] {
+        std::vector<std::pair<std::vector<lgl_addr>, std::vector<lgl_addr>>> answers;
+        TModeRec all = mode_init();
+        mode_lyr(all, Scan::AllLayers);
+        for (const TEntityRec& ent : Entities(all).ToVector()) {
+            const Box box = ent_extent(ent).value();
+            for (const Box window : {Box{box.min - Point{1, 1}, box.max + Point{1, 1}},
+                                     Box{box.min + Point{1, 1}, box.max + Point{1, 1}}}) {
+                TModeRec mode = mode_init();
+                mode_box_pt(mode, window.min, window.max);
+                std::vector<lgl_addr> judged;
+                for (const TEntityRec& each : Entities(all).ToVector()) {
+                    if (ent_inbox(each, window, Inside)) judged.push_back(each.addr);
+                }
+                answers.emplace_back(Entities(mode).Addresses(), judged);
+                EXPECT_EQ(answers.back().first, answers.back().second);
+            }
+        }
+        return answers;
+    };
+    const auto erase = [&](const TEntityRec& ent) {
+        TModeRec mode = mode_init();
+        const Box box = ent_extent(ent).value();
+        mode_box_pt(mode, box.min - Point{1, 1}, box.max + Point{1, 1});
+        EXPECT_EQ(EraseModeEntities(mode, {.report = false, .keepForRecall = false}), 1);
+        drawing->Journal().PlaceStopPoint();
+    };
+    const auto isKept = [&] {
+        return std::pair(kept.FindDimension(dimension.addr).has_value(), kept.FindFrame(text.addr).has_value());
+    };
+    const auto before = found();
+    ASSERT_EQ(isKept(), std::pair(true, true));
+
+    erase(dimension);
+    erase(text);
+    drawing->Journal().Undo();
+    drawing->Journal().Undo();
+    EXPECT_EQ(isKept(), std::pair(true, true)) << "back with their records";
+    EXPECT_EQ(found(), before);
+    drawing->Journal().Redo();
+    drawing->Journal().Undo();
+    EXPECT_EQ(isKept(), std::pair(true, true)) << "back again with the redo's records";
+
+    erase(text);
+    TEntityRec other = Text("HALL", {10'000, 0});
+    other.text.size = 300;
+    ASSERT_EQ(Added(other).addr, text.addr) << "another text at its address";
+    drawing->Journal().PlaceStopPoint();
+    EXPECT_FALSE(kept.FindFrame(text.addr)) << "the other text is not judged by the frame of the one that went";
+    found();
+    drawing->Journal().Undo();
+    drawing->Journal().Undo();
+    EXPECT_EQ(found(), before) << "the text back in its place is judged by its own frame";
+
+    erase(text);
+    const UnitSystem units = Vars().units.distance.unitSystem;
+    Vars().units.distance.unitSystem = UnitSystem::Millimetres;
+    found();
+    Vars().units.distance.unitSystem = units;
+    drawing->Journal().Undo();
+    EXPECT_FALSE(kept.FindFrame(text.addr)) << "worked out before the texts were laid out otherwise";
+    EXPECT_EQ(found(), before);
 }
 
 // A search by window judges a circle from its blocks by its centre and radius, as its whole record would be judged.

@@ -135,12 +135,15 @@ void TZKWalls::EdgesMoved() {
 }
 
 void TZKWalls::BuildGeometry() {
-    TArchEdgeList edges = Edges();
+    EdgeNetwork& network = Network();
+    network.JoinPostponed();
     // A wall that was read or copied without being regenerated stands alone.
-    if (edges.empty()) {
-        Network().AddChain(*this, BuildEdgesFromPoints());
-        edges = Edges();
+    if (network.EdgesInPlaceOf(*this).empty()) {
+        network.AddChain(*this, BuildEdgesFromPoints());
+        network.JoinPostponed();
     }
+    // Read where the network keeps them: a build changes no edge.
+    const TArchEdgeList& edges = network.EdgesInPlaceOf(*this);
     AddWallEntities(*this, edges);
     if (builtAmong_) LetGo(*std::exchange(builtAmong_, std::nullopt));
     builtAmong_ = SurroundingsOf(*this, edges);

@@ -44,8 +44,28 @@ private:
     std::vector<Met> met_;
 };
 
-double GapAt(const TArchEdge& edge, End end, OpeningCuts& cuts) {
-    TZKArch* opening = edge.OpeningAt(end);
+// The openings that an edge's links belong to, found in one pass over them: the first at each end, as OpeningAt finds
+// it, and each one on the whole edge, as OpeningsOnEdge lists them.
+struct EdgeOpenings {
+    TZKArch* atStart = nullptr;
+    TZKArch* atFinish = nullptr;
+    std::vector<TZKArch*> onEdge;  // its room is kept from one edge to the next
+
+    void Find(const TArchEdge& edge) {
+        atStart = atFinish = nullptr;
+        onEdge.clear();
+        for (const TArchEdge* link : edge.links) {
+            if (link->owner->IsWall()) continue;
+            const bool startsThere = link->HasEndpoint(edge.line.from);
+            const bool finishesThere = link->HasEndpoint(edge.line.to);
+            if (startsThere && !atStart) atStart = link->owner;
+            if (finishesThere && !atFinish) atFinish = link->owner;
+            if (startsThere && finishesThere) onEdge.push_back(link->owner);
+        }
+    }
+};
+
+double GapAt(TZKArch* opening, OpeningCuts& cuts) {
     const std::optional<OpeningCut> none;
     const std::optional<OpeningCut>& cut = opening ? cuts.Of(*opening) : none;
     return cut && cut->jambCutEnd > 0 ? std::max(cut->jambCutStart, 0.0) : 0;
@@ -62,14 +82,15 @@ void PiecesOf(TZKWalls& wall, const TArchEdgeList& edges, std::vector<WallPiece>
     pieces.clear();
     pieces.reserve(edges.size());
     OpeningCuts cuts;
+    EdgeOpenings openings;
     for (const TArchEdge* edge : edges) {
-        const std::vector<TZKArch*> openings = edge->OpeningsOnEdge();
+        openings.Find(*edge);
         const CleanedEdge cleaned = CleanEdge(*edge);
-        WallPiece piece{*edge, cleaned.lines, !openings.empty(), GapAt(*edge, End::Start, cuts),
-                        GapAt(*edge, End::Finish, cuts)};
+        WallPiece piece{*edge, cleaned.lines, !openings.onEdge.empty(), GapAt(openings.atStart, cuts),
+                        GapAt(openings.atFinish, cuts)};
         piece.startCovered = cleaned.startCovered;
         piece.finishCovered = cleaned.finishCovered;
-        for (TZKArch* opening : openings) {
+        for (TZKArch* opening : openings.onEdge) {
             const std::optional<OpeningCut>& cut = cuts.Of(*opening);
             if (cut && cuts.Place(*opening)) piece.openings.push_back(OpeningOn(wall, edge->line, *cut));
         }

@@ -83,6 +83,27 @@ void Write(const TLayerRec& layer) {
     Layout(writer, written);
 }
 
+// What Write puts in the blocks of a new layer, which are the same for every one: it names neither its address nor
+// its drawing. A private layer is made for each object that builds, so copying them beats laying each field out.
+using LayerImage = std::array<Block, LayerBlockCount>;
+
+const LayerImage& NewLayerImage() {
+    static const LayerImage image = [] {
+        LayerImage blocks{};
+        TLayerRec layer;
+        ImageWriter writer(blocks);
+        Layout(writer, layer);
+        return blocks;
+    }();
+    return image;
+}
+
+// The blocks, fresh from AllocBlockChain, keep their links.
+void WriteNewLayer(TDrawingStore& store, lgl_addr head) {
+    BlockCursor cursor(store, head);
+    for (const Block& image : NewLayerImage()) cursor.Write().data = image.data;
+}
+
 // A drawing's slot: the records of its held layers, as they will be written.
 struct HeldLayers {
     int holds = 0;
@@ -218,7 +239,11 @@ std::optional<TLayerRec> DbNewLayer(Drawing& drawing) {
     const std::optional<lgl_addr> address = AllocBlockChain(drawing.Store(), LayerBlockCount);
     if (!address) return std::nullopt;
     const TLayerRec layer{.addr = *address, .drawing = drawing};
-    DbPutLayerNoUndo(layer);
+    if (LayersHeld(drawing)) {
+        DbPutLayerNoUndo(layer);
+    } else {
+        WriteNewLayer(drawing.Store(), layer.addr);
+    }
     drawing.Journal().RecordInitLayer(layer);
     return layer;
 }

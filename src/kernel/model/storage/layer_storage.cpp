@@ -10,6 +10,7 @@
 #include "kernel/model/messages.h"
 #include "kernel/model/switches.h"
 #include "kernel/store/block_layout.h"
+#include "kernel/store/chains.h"
 #include "kernel/store/db_error.h"
 #include "kernel/store/store.h"
 
@@ -84,7 +85,7 @@ void Write(const TLayerRec& layer) {
 }
 
 // What Write puts in the blocks of a new layer, which are the same for every one: it names neither its address nor
-// its drawing. A private layer is made for each object that builds, so copying them beats laying each field out.
+// its drawing. A private layer is made for each object that builds, so its blocks are taken with their data at once.
 using LayerImage = std::array<Block, LayerBlockCount>;
 
 const LayerImage& NewLayerImage() {
@@ -96,12 +97,6 @@ const LayerImage& NewLayerImage() {
         return blocks;
     }();
     return image;
-}
-
-// The blocks, fresh from AllocBlockChain, keep their links.
-void WriteNewLayer(TDrawingStore& store, lgl_addr head) {
-    BlockCursor cursor(store, head);
-    for (const Block& image : NewLayerImage()) cursor.Write().data = image.data;
 }
 
 // A drawing's slot: the records of its held layers, as they will be written.
@@ -236,14 +231,11 @@ bool LayerStoredAsIs(const TLayerRec& layer) {
 }
 
 std::optional<TLayerRec> DbNewLayer(Drawing& drawing) {
-    const std::optional<lgl_addr> address = AllocBlockChain(drawing.Store(), LayerBlockCount);
+    const std::optional<lgl_addr> address = AllocBlockChain(drawing.Store(), NewLayerImage());
     if (!address) return std::nullopt;
     const TLayerRec layer{.addr = *address, .drawing = drawing};
-    if (LayersHeld(drawing)) {
-        DbPutLayerNoUndo(layer);
-    } else {
-        WriteNewLayer(drawing.Store(), layer.addr);
-    }
+    // A hold writes what it holds over the blocks when it ends.
+    if (LayersHeld(drawing)) DbPutLayerNoUndo(layer);
     drawing.Journal().RecordInitLayer(layer);
     return layer;
 }

@@ -58,7 +58,10 @@ constexpr std::pair<int, int> StoredRows[] = {{3, 0}, {1, 2}};
 
 }  // namespace
 
-std::optional<lgl_addr> AllocBlockChain(TDrawingStore& store, int count, lgl_addr tail) {
+namespace {
+
+// The block that comes to lie at place i of the new chain takes the data of block i of the image, if one is given.
+std::optional<lgl_addr> LinkNewBlocks(TDrawingStore& store, int count, lgl_addr tail, std::span<const Block> image) {
     lgl_addr head = tail;
     // Small, since every call fills it afresh and most records take a few blocks; a longer chain takes more runs.
     std::array<lgl_addr, 8> run;
@@ -72,12 +75,25 @@ std::optional<lgl_addr> AllocBlockChain(TDrawingStore& store, int count, lgl_add
         // A run lies in one page, so its frame is looked up once.
         Block* const first = store.GetBlockPtr(run[0], ForWriting);
         for (const lgl_addr block : std::span(run).first(got)) {
-            first[(block.offset - run[0].offset) / BlockSize] = Block{.next = head};
+            // Each is linked in front of the last, so the last taken comes first.
+            const auto place = static_cast<std::size_t>(count - 1 - taken);
+            first[(block.offset - run[0].offset) / BlockSize] =
+                image.empty() ? Block{.next = head} : Block{.next = head, .data = image[place].data};
             head = block;
+            ++taken;
         }
-        taken += got;
     }
     return head;
+}
+
+}  // namespace
+
+std::optional<lgl_addr> AllocBlockChain(TDrawingStore& store, int count, lgl_addr tail) {
+    return LinkNewBlocks(store, count, tail, {});
+}
+
+std::optional<lgl_addr> AllocBlockChain(TDrawingStore& store, std::span<const Block> image) {
+    return LinkNewBlocks(store, static_cast<int>(image.size()), {}, image);
 }
 
 bool ResizeBlockChain(TDrawingStore& store, lgl_addr& head, int count) {

@@ -21,6 +21,8 @@ constexpr int BlockCountFor(std::size_t length) {
 // Links `count` zeroed blocks in front of `tail`, and returns the new head. A full store says so on the error line,
 // and is left as it was.
 [[nodiscard]] std::optional<lgl_addr> AllocBlockChain(TDrawingStore& store, int count, lgl_addr tail = {});
+// The same for a chain of its own with the data of the image's blocks, in their order.
+[[nodiscard]] std::optional<lgl_addr> AllocBlockChain(TDrawingStore& store, std::span<const Block> image);
 
 // Grows or cuts a chain at its end. A chain that cannot grow is left as it was.
 [[nodiscard]] bool ResizeBlockChain(TDrawingStore& store, lgl_addr& head, int count);

@@ -31,6 +31,22 @@ protected:
     TDrawingStore& store = drawing.Store();
 };
 
+// Chains longer than a run and chains that the pages' ends cut into runs alike hold the image's blocks in its order.
+TEST_F(Chains, AChainMadeOfAnImageHoldsItsBlocksInOrder) {
+    std::vector<Block> image(11);
+    for (std::size_t i = 0; i < image.size(); ++i) image[i].Put(8 + i, static_cast<std::uint8_t>(i + 1));
+    const int before = DataBlocks();
+    for (int chain = 0; chain < BlocksPerPage; ++chain) {
+        const lgl_addr head = AllocBlockChain(store, image).value();
+        std::vector<Block> walked;
+        for (const Block& block : Walk(head)) walked.push_back(block);
+        ASSERT_EQ(walked.size(), image.size());
+        for (std::size_t i = 0; i < image.size(); ++i)
+            EXPECT_TRUE(walked[i].data == image[i].data) << chain << " " << i;
+    }
+    EXPECT_EQ(DataBlocks() - before, BlocksPerPage * static_cast<int>(image.size()));
+}
+
 TEST_F(Chains, ResizeKeepsTheBlocksAtTheFront) {
     lgl_addr head;
     ASSERT_TRUE(ResizeBlockChain(store, head, 2));

@@ -69,14 +69,17 @@ public:
     void Walk(const PrivateLayer& geometry, TLayerRec privateLayer) {
         LendLayerLook(privateLayer);
         const Override lying(context_.generatedLayer, &privateLayer);
-        // Each record is read over the last one read, which stays as it is stored: most are lines, and a line after
-        // a line is read by what a line stores alone.
+        // The same for every part.
+        const std::optional<Representation> passedOver = PassedOver();
+        const bool lends = look_ && !context_.materials;
+        // Each record is read over the last one read: most are lines, and a line after a line is read by what a line
+        // stores alone.
         for (std::size_t index = 0; index < geometry.Count(); ++index) {
             if (context_.pipe.Stopped()) return;
             // Most are of one representation, and a walk passes over the other about as often: unread.
-            if (PassedOver(geometry.PartOf(index))) continue;
+            if (geometry.PartOf(index) == passedOver) continue;
             if (!ReadOver(geometry, index)) return;
-            LendsRead() ? Lend() : Take(read_);
+            lends&& read_.kind != EntityKind::SymbolRef ? Lend() : Take(read_);
         }
     }
 
@@ -94,30 +97,17 @@ public:
     }
 
 private:
-    // What Inherit changes of a record.
-    struct Inherited {
-        decltype(TEntityRec::weight) weight;
-        decltype(TEntityRec::keepReadable) keepReadable;
-        decltype(TEntityRec::fixedText) fixedText;
-        decltype(TEntityRec::clipExempt) clipExempt;
-        decltype(TEntityRec::objectPart) objectPart;
-    };
-
     // A record that the action only looks at, as Take would hand it on, needs no copy: only a symbol's reference is
-    // expanded, and only a walk with materials changes more than what Inherit changes.
-    bool LendsRead() const { return look_ && read_.kind != EntityKind::SymbolRef && !context_.materials; }
-
-    // Hands on `read_` as Take would, and then puts back what it was read as, which the next read goes on from.
+    // expanded, and only a walk with materials changes more than what Inherit changes, which changes only the head and
+    // gives the same head again. So a record read by its part alone over one that was lent has the head that Inherit
+    // would give it, and is taken or not as that one was.
     void Lend() {
-        if (!IsTaken(read_)) return;
-        const Inherited read{read_.weight, read_.keepReadable, read_.fixedText, read_.clipExempt, read_.objectPart};
-        Inherit(read_);
-        (*look_)(read_, context_);
-        read_.weight = read.weight;
-        read_.keepReadable = read.keepReadable;
-        read_.fixedText = read.fixedText;
-        read_.clipExempt = read.clipExempt;
-        read_.objectPart = read.objectPart;
+        if (!partRead_ || !lentHead_) {
+            taken_ = IsTaken(read_);
+            if (taken_) Inherit(read_);
+            lentHead_ = true;
+        }
+        if (taken_) (*look_)(read_, context_);
     }
 
     // What `read_` holds, which the geometry can read the next one after.
@@ -129,7 +119,9 @@ private:
 
     bool ReadOver(const PrivateLayer& geometry, std::size_t index) {
         const bool after = held_.geometry == &geometry && held_.generation == geometry.Generation();
-        const bool read = after ? geometry.ReadAfter(held_.index, index, read_) : geometry.Read(index, read_);
+        partRead_ = after && geometry.ReadPartAfter(held_.index, index, read_);
+        if (!partRead_) lentHead_ = false;
+        const bool read = partRead_ || geometry.Read(index, read_);
         held_ = read ? Held{&geometry, geometry.Generation(), index} : Held{};
         return read;
     }
@@ -145,14 +137,14 @@ private:
         DbPutLayerNoUndo(privateLayer);
     }
 
-    bool PassedOver(Representation part) const {
-        return !context_.everyPart && part == (context_.in3d ? Representation::OnlyPlan : Representation::Only3d);
+    // The representation that the walk passes over, if any.
+    std::optional<Representation> PassedOver() const {
+        if (context_.everyPart) return std::nullopt;
+        return context_.in3d ? Representation::OnlyPlan : Representation::Only3d;
     }
 
     bool IsTaken(const TEntityRec& ent) const {
-        if (!context_.everyPart &&
-            ent.objectPart == (context_.in3d ? Representation::OnlyPlan : Representation::Only3d))
-            return false;
+        if (ent.objectPart == PassedOver()) return false;
         const bool wallText = owner_.kind == EntityKind::Wall && ent.kind == EntityKind::Text;
         return !wallText || context_.mode != WalkMode::Conversion;
     }
@@ -225,6 +217,10 @@ private:
     Override<bool> clip_;
     TEntityRec read_;
     Held held_;
+    bool partRead_ = false;  // `read_` was read by its part alone
+    // Where the action only looks: `read_` has the head that the last Lend left it, and the record was taken or not.
+    bool lentHead_ = false;
+    bool taken_ = false;
     // Made at the first Take: a walk that only lends its reads, as drawing does, never needs it.
     std::optional<TEntityRec> handed_;
 };

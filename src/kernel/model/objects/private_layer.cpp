@@ -317,14 +317,13 @@ bool PrivateLayer::Read(std::size_t index, TEntityRec& over) const {
     return DbReadFormedEntityOver(*store_, Assembled(kept), over);
 }
 
-bool PrivateLayer::ReadAfter(std::size_t previous, std::size_t index, TEntityRec& over) const {
+bool PrivateLayer::ReadPartAfter(std::size_t previous, std::size_t index, TEntityRec& over) const {
     const Kept& kept = kept_.at(index);
     const Kept& before = kept_.at(previous);
     const bool sameHead = !kept.stored && !before.stored && kept.head != NoSharedHead && kept.head == before.head;
     // Only a line or a marker shares a head, and its part is the last of its blocks, whether it keeps a head or not.
     const std::size_t last = kept.first + kept.count - 1;
-    if (sameHead && ReadPartOver(std::span<const Block>(blocks_).subspan(last, 1), over)) return true;
-    return Read(index, over);
+    return sameHead && ReadPartOver(std::span<const Block>(blocks_).subspan(last, 1), over);
 }
 
 bool PrivateLayer::Write(std::size_t index, TEntityRec& ent) {

@@ -91,7 +91,11 @@ public:
     bool Read(std::size_t index, TEntityRec& over) const;
     // The same, where `over` holds what a read gave for `previous` in this generation: a line or marker whose head is a
     // copy of the same blocks as that one's is read by its part alone.
-    bool ReadAfter(std::size_t previous, std::size_t index, TEntityRec& over) const;
+    bool ReadAfter(std::size_t previous, std::size_t index, TEntityRec& over) const {
+        return ReadPartAfter(previous, index, over) || Read(index, over);
+    }
+    // Only that read by the part alone, and false for any other entity, which is then left for Read.
+    bool ReadPartAfter(std::size_t previous, std::size_t index, TEntityRec& over) const;
     // Changes at each Clear, after which an index may name another entity.
     std::uint32_t Generation() const { return generation_; }
     // Writes a record that Read gave back where it was read from, without a journal record. False where the store

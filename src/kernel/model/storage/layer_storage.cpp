@@ -10,6 +10,7 @@
 #include "kernel/model/messages.h"
 #include "kernel/model/switches.h"
 #include "kernel/store/block_layout.h"
+#include "kernel/store/chains.h"
 #include "kernel/store/db_error.h"
 #include "kernel/store/store.h"
 
@@ -81,6 +82,21 @@ void Write(const TLayerRec& layer) {
     TLayerRec written = layer;
     BlockWriter writer(layer.drawing->Store(), layer.addr);
     Layout(writer, written);
+}
+
+// What Write puts in the blocks of a new layer, which are the same for every one: it names neither its address nor
+// its drawing. A private layer is made for each object that builds, so its blocks are taken with their data at once.
+using LayerImage = std::array<Block, LayerBlockCount>;
+
+const LayerImage& NewLayerImage() {
+    static const LayerImage image = [] {
+        LayerImage blocks{};
+        TLayerRec layer;
+        ImageWriter writer(blocks);
+        Layout(writer, layer);
+        return blocks;
+    }();
+    return image;
 }
 
 // A drawing's slot: the records of its held layers, as they will be written.
@@ -215,10 +231,11 @@ bool LayerStoredAsIs(const TLayerRec& layer) {
 }
 
 std::optional<TLayerRec> DbNewLayer(Drawing& drawing) {
-    const std::optional<lgl_addr> address = AllocBlockChain(drawing.Store(), LayerBlockCount);
+    const std::optional<lgl_addr> address = AllocBlockChain(drawing.Store(), NewLayerImage());
     if (!address) return std::nullopt;
     const TLayerRec layer{.addr = *address, .drawing = drawing};
-    DbPutLayerNoUndo(layer);
+    // A hold writes what it holds over the blocks when it ends.
+    if (LayersHeld(drawing)) DbPutLayerNoUndo(layer);
     drawing.Journal().RecordInitLayer(layer);
     return layer;
 }

@@ -117,7 +117,8 @@ TEST_F(ObjectWalk, MeetsCutOutsOnlyWhileDrawing) {
 }
 
 // A walk that only looks is lent each record as it was read, and the next is read over it: it is handed what a walk
-// that is handed copies gets, each with what it takes from the owner.
+// that is handed copies gets, to the bit, each with what it takes from the owner. A line that follows one of its run
+// keeps the head that the last was lent with.
 TEST_F(ObjectWalk, LendsAWalkThatOnlyLooksWhatAnyWalkIsHanded) {
     TEntityRec wall = AddSample(drawing, Wall);
     SampleOf(wall).build = [](SampleObject& object) {
@@ -126,7 +127,12 @@ TEST_F(ObjectWalk, LendsAWalkThatOnlyLooksWhatAnyWalkIsHanded) {
             ASSERT_TRUE(geometry.AddLine(Line, {{0, 1.0 * row}, {10, 1.0 * row}}, {.colour = 5, .weight = 0}));
         Generate(object, Text, {.colour = 4, .weight = 2});
         ASSERT_TRUE(geometry.AddLine(Line, {{0, 9}, {10, 9}}, {.colour = 5, .weight = 3}));
-        ASSERT_TRUE(geometry.AddLine(Line, {{0, 8}, {10, 8}}, MakeStyle3DOnly({.colour = 6})));
+        for (int row = 0; row < 2; ++row)
+            ASSERT_TRUE(geometry.AddLine(Line, {{0, 8}, {10, 8.0 + row}}, MakeStyle3DOnly({.colour = 6})));
+        for (int row = 0; row < 2; ++row) {
+            const Segment line{{0, 7}, {10, 7.0 + row}};
+            ASSERT_TRUE(geometry.AddLine(Line, line, MakeStyle2DOnly({.colour = 7, .weight = 0})));
+        }
     };
     wall.weight = 7;
     wall.keepReadable = wall.fixedText = wall.clipExempt = true;
@@ -136,18 +142,30 @@ TEST_F(ObjectWalk, LendsAWalkThatOnlyLooksWhatAnyWalkIsHanded) {
                            ent.line.from.y, ent.line.to.x, ent.line.to.y, ent.weight, ent.keepReadable, ent.fixedText,
                            ent.clipExempt, static_cast<int>(ent.objectPart));
     };
-    std::vector<std::string> copied, lent;
-    for (const TEntityRec& ent : Walked({wall, pipe, {}, WalkMode::Drawing, false})) copied.push_back(fields(ent));
+    const auto bytes = [](const TEntityRec& ent) {
+        const auto* const first = reinterpret_cast<const char*>(&ent);
+        return std::string(first, first + sizeof ent);
+    };
+    std::vector<std::string> copied, lent, copiedBytes, lentBytes;
+    for (const TEntityRec& ent : Walked({wall, pipe, {}, WalkMode::Drawing, false})) {
+        copied.push_back(fields(ent));
+        copiedBytes.push_back(bytes(ent));
+    }
     for (int round = 0; round < 2; ++round) {
         lent.clear();
-        DrawObject(wall, pipe, DrawMode::Draw, {},
-                   [&](const TEntityRec& ent, const TWalkContext&) { lent.push_back(fields(ent)); });
+        lentBytes.clear();
+        DrawObject(wall, pipe, DrawMode::Draw, {}, [&](const TEntityRec& ent, const TWalkContext&) {
+            lent.push_back(fields(ent));
+            lentBytes.push_back(bytes(ent));
+        });
         EXPECT_EQ(lent, copied);
+        EXPECT_TRUE(lentBytes == copiedBytes);
     }
-    ASSERT_THAT(copied, testing::SizeIs(5));
+    ASSERT_THAT(copied, testing::SizeIs(7));
     EXPECT_EQ(copied[0], "1 5 0,0-10,0 w7 truetruetrue 0");
     EXPECT_EQ(copied[2], "1 5 0,2-10,2 w7 truetruetrue 0");
     EXPECT_EQ(copied[4], "1 5 0,9-10,9 w3 truetruetrue 0");
+    EXPECT_EQ(copied[6], "1 7 0,7-10,8 w7 truetruetrue 0");
 }
 
 // Only a draw into the screen's picture says what the screen shows of an object.

@@ -92,6 +92,28 @@ TEST_F(Storage, ALayerHasItsPlacesInTheFileAndReadsBack) {
     EXPECT_THAT([] { DbPutLayer({}); }, RaisesDbError(DbError::LayerWithoutAddress));
 }
 
+// A new layer's blocks are copied from an image, and must hold what writing its record would, held or not.
+TEST_F(Storage, ANewLayerHoldsWhatWritingItsRecordWould) {
+    const auto bytes = [&](lgl_addr layer) {
+        return ReadChainBytes(Store(), layer, 0, std::size_t{LayerBlockCount} * BlockDataSize);
+    };
+    const auto asWritten = [&](const TLayerRec& layer) {
+        const std::vector<std::byte> made = bytes(layer.addr);
+        DbPutLayerNoUndo(layer);
+        return made == bytes(layer.addr) && ChainBlocks(Store(), layer.addr).size() == LayerBlockCount;
+    };
+    EXPECT_TRUE(asWritten(DbNewLayer(drawing).value()));
+
+    std::optional<TLayerRec> held;
+    {
+        const LayerHold hold(drawing);
+        held = DbNewLayer(drawing);
+        EXPECT_EQ(HeldLayer(drawing, held.value().addr)->addr, held->addr);
+    }
+    EXPECT_TRUE(asWritten(*held));
+    EXPECT_EQ(DbGetLayer(drawing, held->addr), (TLayerRec{.addr = held->addr, .drawing = *drawing}));
+}
+
 TEST_F(Storage, AddingAppendsAndAStaleRecordCannotBreakTheChain) {
     Vars().style.colour = 9;
     TEntityRec first = Added(New(Line));

@@ -79,7 +79,8 @@ public:
             // Most are of one representation, and a walk passes over the other about as often: unread.
             if (geometry.PartOf(index) == passedOver) continue;
             if (!ReadOver(geometry, index)) return;
-            lends&& read_.kind != EntityKind::SymbolRef ? Lend() : Take(read_);
+            const bool lent = lends && read_.kind != EntityKind::SymbolRef;
+            lent ? Lend() : Take(read_);
         }
     }
 

@@ -1,9 +1,9 @@
 #include "display/drawers/arc_drawers.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
+#include "base/in_place_row.h"
 #include "base/scoped.h"
 #include "base/settings/preferences.h"
 #include "display/drawers/pipe_copy.h"
@@ -141,16 +141,18 @@ private:
     void DrawChordRuns(Point centre, std::span<const Point> units) const {
         constexpr std::size_t ChordsPerRun = 64;
         if (units.size() < 2 || stylus_.pipe.Stopped()) return;
-        std::array<Segment, ChordsPerRun> run;
-        std::size_t filled = 0;
+        InPlaceRow<Segment, ChordsPerRun> run;
         Point from = ChordEnds::End(centre, arc_.radius, units.front());
         for (const Point unit : units.subspan(1)) {
             const Point to = ChordEnds::End(centre, arc_.radius, unit);
-            run[filled++] = {from, to};
+            run.Add({from, to});
             from = to;
-            if (filled == run.size()) stylus_.Lines(std::span(run).first(std::exchange(filled, 0)));
+            if (run.IsFull()) {
+                stylus_.Lines(run.Items());
+                run.Clear();
+            }
         }
-        if (filled > 0) stylus_.Lines(std::span(run).first(filled));
+        if (!run.IsEmpty()) stylus_.Lines(run.Items());
     }
 
     Stylus stylus_;

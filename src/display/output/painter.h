@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "base/in_place_row.h"
 #include "display/list/vertices.h"
 #include "display/output/line_patterns.h"
 #include "display/output/picture_output.h"
@@ -84,21 +85,19 @@ private:
     // vertex that two share is inked twice alike. So they go to the canvas as thin lines, a few dozen at a time.
     template <class Real>
     void DrawThinCopiedRun(std::span<const Vertex<Real>> run) {
-        constexpr std::size_t AtOnce = 64;
-        std::array<ThinLine, AtOnce> lines;
-        std::size_t count = 0;
+        InPlaceRow<ThinLine, 64> lines;
         DevicePoint from = run.empty() ? DevicePoint{} : mapping_.PixelAt(run.front());
-        if (run.size() == 1) lines[count++] = {from, from};
+        if (run.size() == 1) lines.Add({from, from});
         for (std::size_t i = 1; i < run.size(); ++i) {
             const DevicePoint to = mapping_.PixelAt(run[i]);
-            lines[count++] = {from, to};
+            lines.Add({from, to});
             from = to;
-            if (count == AtOnce) {
-                canvas_.DrawThinLines(lines, pen_.colour, pen_.op);
-                count = 0;
+            if (lines.IsFull()) {
+                canvas_.DrawThinLines(lines.Items(), pen_.colour, pen_.op);
+                lines.Clear();
             }
         }
-        if (count != 0) canvas_.DrawThinLines(std::span(lines).first(count), pen_.colour, pen_.op);
+        if (!lines.IsEmpty()) canvas_.DrawThinLines(lines.Items(), pen_.colour, pen_.op);
     }
     void Continue(Point p) {
         const DevicePoint pixel = mapping_.PixelAt(p);

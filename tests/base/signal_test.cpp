@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -41,6 +42,27 @@ TEST(Signal, StaysSoundWhileListenersChangeTheList) {
     heard.clear();
     signal();
     EXPECT_EQ(heard, "xn");
+}
+
+// What a dropped listener holds is let go by the next announcement once it ends, or by the next listener to come.
+TEST(Signal, LetsGoOfADroppedListenerOnceNoAnnouncementNeedsIt) {
+    Signal<> signal;
+    const auto held = std::make_shared<int>();
+    Subscription dropped;
+    Subscription dropping = signal.Listen([&] {
+        dropped.reset();
+        EXPECT_EQ(held.use_count(), 2);  // the list has yet to walk past it
+    });
+    dropped = signal.Listen([held] { ADD_FAILURE() << "heard after it was dropped"; });
+    signal();
+    EXPECT_EQ(held.use_count(), 1);
+
+    Subscription again = signal.Listen([held] {});
+    again.reset();
+    EXPECT_EQ(held.use_count(), 2);
+    dropping.reset();
+    const Subscription later = signal.Listen([] {});
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 }  // namespace

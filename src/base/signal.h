@@ -8,7 +8,8 @@
 
 namespace zk {
 
-// Keeps a listener connected. Dropping it disconnects, also in the middle of an announcement.
+// Keeps a listener connected. Dropping it disconnects, also in the middle of an announcement; what the listener holds
+// is let go by the next announcement or the next Listen of its signal.
 using Subscription = std::shared_ptr<const void>;
 
 template <class... Args>

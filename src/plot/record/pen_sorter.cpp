@@ -94,6 +94,12 @@ inline void PenSorter::PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoin
     StartOrJoinLine(lines, from, to);
 }
 
+// A point of the mapping's window is rounded without the clamping where no point of the window could be clamped, as
+// none is unless the window is too thin for its scale.
+inline DevicePoint PenSorter::PixelOnSheet(Point p) const {
+    return windowWithinReach_ ? options_.mapping.PixelNear(p) : options_.mapping.PixelAt(p);
+}
+
 // Most runs of strokes go on with the lines of the run before, which is worth knowing without a call.
 inline PlotLines& PenSorter::LinesOf(const Ink& ink, int width, const LinePattern* pattern) {
     const LastLines asked{
@@ -148,19 +154,29 @@ inline void PenSorter::AddRunInk(std::span<const Stroke> run, const Ink& ink, in
     // The line of a true colour is a hairline, whatever its weight.
     const int weight = ink.pass == TrueColourPass ? 1 : std::max(first.width, entityWidth);
     PlotLines* lines = nullptr;
-    const Box& window = options_.mapping.window;
-    // Most strokes start where the one before ended, whose pixel is that of their start.
+    const DeviceMapping& mapping = options_.mapping;
+    const Box& window = mapping.window;
+    // Most strokes start where the one before ended, whose pixel is that of their start. Where that stroke lay wholly
+    // on the sheet, so does this one's start.
     std::optional<std::pair<Point, DevicePoint>> lastEnd;
+    bool lastEndOnSheet = false;
     for (const Stroke& stroke : run) {
+        const bool runsOn = lastEnd && lastEnd->first == stroke.from;
         // Most strokes of a plot lie wholly on the sheet, which is what clipping them would find first.
-        const bool whole = window.ContainsInPlan(stroke.from) && window.ContainsInPlan(stroke.to);
-        const std::optional<Segment> inside =
-            whole ? Segment{stroke.from, stroke.to} : clip({stroke.from, stroke.to}, window);
-        if (!inside) continue;
+        const bool whole =
+            ((runsOn && lastEndOnSheet) || window.ContainsInPlan(stroke.from)) && window.ContainsInPlan(stroke.to);
+        DevicePoint from;
+        if (whole) {
+            from = runsOn ? lastEnd->second : PixelOnSheet(stroke.from);
+            lastEnd.emplace(stroke.to, PixelOnSheet(stroke.to));
+        } else {
+            const std::optional<Segment> inside = clip({stroke.from, stroke.to}, window);
+            if (!inside) continue;
+            from = lastEnd && lastEnd->first == inside->from ? lastEnd->second : mapping.PixelAt(inside->from);
+            lastEnd.emplace(inside->to, mapping.PixelAt(inside->to));
+        }
+        lastEndOnSheet = whole;
         if (!lines) lines = &LinesOf(ink, ink.width + weight - 1, pattern);
-        const DevicePoint from =
-            lastEnd && lastEnd->first == inside->from ? lastEnd->second : options_.mapping.PixelAt(inside->from);
-        lastEnd.emplace(inside->to, options_.mapping.PixelAt(inside->to));
         PlotLineTo(*lines, from, lastEnd->second);
     }
 }

@@ -85,9 +85,11 @@ void PenSorter::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMod
 }
 
 // What the general way comes to for a solid line that goes on from the pen's last point, as most strokes of a plot do.
-inline void PenSorter::PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to) {
-    if (dashedInto_ == &lines && !startsAfresh_ && options_.joining != Joining::Never && lines.pen.dashes.empty() &&
-        !lines.points.empty() && lines.points.back() == from) {
+// Once a stroke has gone into solid lines that join, the next of the same run finds them as the general way left them.
+inline void PenSorter::PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to, bool intoJoinedSolid) {
+    const bool joinsSolid =
+        intoJoinedSolid || (dashedInto_ == &lines && !startsAfresh_ && JoinsSolid(lines) && !lines.points.empty());
+    if (joinsSolid && lines.points.back() == from) {
         if (from != to) lines.points.push_back(to);
         return;
     }
@@ -176,8 +178,9 @@ inline void PenSorter::AddRunInk(std::span<const Stroke> run, const Ink& ink, in
             lastEnd.emplace(inside->to, mapping.PixelAt(inside->to));
         }
         lastEndOnSheet = whole;
+        const bool intoJoinedSolid = lines && JoinsSolid(*lines);
         if (!lines) lines = &LinesOf(ink, ink.width + weight - 1, pattern);
-        PlotLineTo(*lines, from, lastEnd->second);
+        PlotLineTo(*lines, from, lastEnd->second, intoJoinedSolid);
     }
 }
 

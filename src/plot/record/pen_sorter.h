@@ -80,7 +80,10 @@ private:
     // The same, of the open entity's width and pattern or those of a line that stands for itself.
     void AddRunInk(std::span<const Stroke> run, const Ink& ink, int entityWidth, const LinePattern* pattern);
     DevicePoint PixelOnSheet(Point p) const;  // of a point in the mapping's window
-    void PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to);
+    bool JoinsSolid(const PlotLines& lines) const {
+        return options_.joining != Joining::Never && lines.pen.dashes.empty();
+    }
+    void PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to, bool intoJoinedSolid);
     void StartOrJoinLine(PlotLines& lines, DevicePoint from, DevicePoint to);
     void AddFill(const FilledArea& area, std::vector<DeviceContour> contours);
     void AddOutlinedShape(const FilledArea& area, const std::vector<DeviceContour>& contours);

@@ -153,6 +153,27 @@ TEST(PenSorter, JoinsAChainOfStrokesAsItsJoiningSays) {
     }
 }
 
+// A chain that leaves the sheet is cut where it leaves, and what starts at that cut goes on from it. A chain that
+// comes back starts a line where it comes back, and the strokes after it go on from there.
+TEST(PenSorter, CutsAChainWhereItLeavesTheSheetAndTakesItUpWhereItComesBack) {
+    const std::vector<Stroke> strokes{
+        {.from = {10, 10}, .to = {20, 10}},    {.from = {20, 10}, .to = {20, 150}},
+        {.from = {20, 100}, .to = {25, 90}},   {.from = {25, 90}, .to = {25, 120}},
+        {.from = {25, 120}, .to = {30, 150}},  {.from = {30, 150}, .to = {30, 50}},
+        {.from = {30, 50}, .to = {40, 50.04}},
+    };
+    const Inks inks(PenTable{}, 600);
+    PenSorter sorter(inks, {.mapping = DeviceMapping::Between(Box{{0, 0}, {100, 100}}, {0, 0, 1000, 1000})});
+    sorter.AddStrokes(strokes);
+    const std::vector<PlotCommand> commands = sorter.TakeCommands();
+    ASSERT_THAT(commands, SizeIs(1));
+    const auto& lines = std::get<PlotLines>(commands[0].mark);
+    const std::vector<DevicePoint> points{{100, 100},  {200, 100},  {200, 1000}, {250, 900},
+                                          {250, 1000}, {300, 1000}, {300, 500},  {400, 500}};
+    EXPECT_EQ(lines.points, points);
+    EXPECT_THAT(lines.starts, ElementsAre(0, 5));
+}
+
 class DashedPlot : public PlotTest {};
 
 // The two faces of a curved wall come a chord of each in turn: each face goes on with its dashes from its last chord,

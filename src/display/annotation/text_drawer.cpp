@@ -6,6 +6,7 @@
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/vectors.h"
 #include "kernel/model/fonts/font_table.h"
+#include "kernel/model/fonts/vector_font.h"
 #include "kernel/model/texts/glyphs.h"
 #include "kernel/model/texts/plot_sized.h"
 #include "kernel/model/texts/readable.h"
@@ -45,6 +46,8 @@ Point DrawVectorString(Stylus out, const TextPart& text, std::string_view string
     const double enlargement = std::max(mat_scalefactor(out.matrix, Measured::InPlan), Fuzz);
     const Point step = sincos(pipe.strokeOffset / enlargement, text.angle + Pi / 4);
     const CharSetup setup(CharStyleOf(text, pipe.textScale));
+    // Every character comes from the one slot, whose font is looked up once.
+    const VectorFont* font = GetVectorFontData(text.fontSlot);
     // The characters between two looks at the input go down the pipe together, each as its glyph, which the font
     // keeps, with a placement for each repeat. Their room is made once, so that the glyphs' spans stay in place.
     std::vector<Matrix> placements;
@@ -59,7 +62,7 @@ Point DrawVectorString(Stylus out, const TextPart& text, std::string_view string
     Point pen = start;
     for (std::size_t i = 0; i < string.size() && !pipe.Stopped(); ++i) {
         const char code = string[i];
-        const Glyph& glyph = VectorGlyph(text.fontSlot, code);
+        const Glyph& glyph = font ? font->GlyphOf(code) : VectorGlyph(text.fontSlot, code);
         const std::size_t first = placements.size();
         for (std::size_t repeat = 0; repeat < repeats; ++repeat) {
             placements.push_back(setup.Placement(code, pen + step * static_cast<double>(repeat)));

@@ -1,6 +1,9 @@
 // From the coordinates of a view to those of a device.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "geometry/box.h"
 #include "platform/canvas/canvas.h"
 
@@ -37,15 +40,23 @@ struct DeviceMapping {
         return {RoundNear(exact.x), RoundNear(exact.y)};
     }
 
+    // Whether PixelNear gives what PixelAt does for every point of the box: its corners land well within the clamping,
+    // and the mapping keeps the order of coordinates.
+    bool ReachesUnclamped(const Box& box) const {
+        const Point low = WorldToDevice(box.min);
+        const Point high = WorldToDevice(box.max);
+        return std::max({std::abs(low.x), std::abs(low.y), std::abs(high.x), std::abs(high.y)}) <= FarthestRounded / 2;
+    }
+
 private:
     static constexpr double NoFractionFits = 0x1.8p52;
+    static constexpr double FarthestRounded = 1e9;
 
     static constexpr int RoundNear(double value) { return static_cast<int>(value + NoFractionFits - NoFractionFits); }
 
     // Inline, because every vertex on the screen comes through here.
     static constexpr int Round(double value) {
-        constexpr double Limit = 1e9;
-        return RoundNear(std::min(Limit, std::max(-Limit, value)));
+        return RoundNear(std::min(FarthestRounded, std::max(-FarthestRounded, value)));
     }
 };
 

@@ -85,13 +85,21 @@ void PenSorter::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMod
 }
 
 // What the general way comes to for a solid line that goes on from the pen's last point, as most strokes of a plot do.
-inline void PenSorter::PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to) {
-    if (dashedInto_ == &lines && !startsAfresh_ && options_.joining != Joining::Never && lines.pen.dashes.empty() &&
-        !lines.points.empty() && lines.points.back() == from) {
+// Once a stroke has gone into solid lines that join, the next of the same run finds them as the general way left them.
+inline void PenSorter::PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to, bool intoJoinedSolid) {
+    const bool joinsSolid =
+        intoJoinedSolid || (dashedInto_ == &lines && !startsAfresh_ && JoinsSolid(lines) && !lines.points.empty());
+    if (joinsSolid && lines.points.back() == from) {
         if (from != to) lines.points.push_back(to);
         return;
     }
     StartOrJoinLine(lines, from, to);
+}
+
+// A point of the mapping's window is rounded without the clamping where no point of the window could be clamped, as
+// none is unless the window is too thin for its scale.
+inline DevicePoint PenSorter::PixelOnSheet(Point p) const {
+    return windowWithinReach_ ? options_.mapping.PixelNear(p) : options_.mapping.PixelAt(p);
 }
 
 // Most runs of strokes go on with the lines of the run before, which is worth knowing without a call.
@@ -148,20 +156,31 @@ inline void PenSorter::AddRunInk(std::span<const Stroke> run, const Ink& ink, in
     // The line of a true colour is a hairline, whatever its weight.
     const int weight = ink.pass == TrueColourPass ? 1 : std::max(first.width, entityWidth);
     PlotLines* lines = nullptr;
-    const Box& window = options_.mapping.window;
-    // Most strokes start where the one before ended, whose pixel is that of their start.
+    const DeviceMapping& mapping = options_.mapping;
+    const Box& window = mapping.window;
+    // Most strokes start where the one before ended, whose pixel is that of their start. Where that stroke lay wholly
+    // on the sheet, so does this one's start.
     std::optional<std::pair<Point, DevicePoint>> lastEnd;
+    bool lastEndOnSheet = false;
     for (const Stroke& stroke : run) {
+        const bool runsOn = lastEnd && lastEnd->first == stroke.from;
         // Most strokes of a plot lie wholly on the sheet, which is what clipping them would find first.
-        const bool whole = window.ContainsInPlan(stroke.from) && window.ContainsInPlan(stroke.to);
-        const std::optional<Segment> inside =
-            whole ? Segment{stroke.from, stroke.to} : clip({stroke.from, stroke.to}, window);
-        if (!inside) continue;
+        const bool whole =
+            ((runsOn && lastEndOnSheet) || window.ContainsInPlan(stroke.from)) && window.ContainsInPlan(stroke.to);
+        DevicePoint from;
+        if (whole) {
+            from = runsOn ? lastEnd->second : PixelOnSheet(stroke.from);
+            lastEnd.emplace(stroke.to, PixelOnSheet(stroke.to));
+        } else {
+            const std::optional<Segment> inside = clip({stroke.from, stroke.to}, window);
+            if (!inside) continue;
+            from = lastEnd && lastEnd->first == inside->from ? lastEnd->second : mapping.PixelAt(inside->from);
+            lastEnd.emplace(inside->to, mapping.PixelAt(inside->to));
+        }
+        lastEndOnSheet = whole;
+        const bool intoJoinedSolid = lines && JoinsSolid(*lines);
         if (!lines) lines = &LinesOf(ink, ink.width + weight - 1, pattern);
-        const DevicePoint from =
-            lastEnd && lastEnd->first == inside->from ? lastEnd->second : options_.mapping.PixelAt(inside->from);
-        lastEnd.emplace(inside->to, options_.mapping.PixelAt(inside->to));
-        PlotLineTo(*lines, from, lastEnd->second);
+        PlotLineTo(*lines, from, lastEnd->second, intoJoinedSolid);
     }
 }
 

@@ -25,7 +25,10 @@ struct PenSorterOptions {
 
 class PenSorter final : public PictureOutput {
 public:
-    PenSorter(const Inks& inks, const PenSorterOptions& options) : inks_(inks), options_(options) {}
+    PenSorter(const Inks& inks, const PenSorterOptions& options)
+        : inks_(inks),
+          options_(options),
+          windowWithinReach_(options.mapping.ReachesUnclamped(options.mapping.window)) {}
 
     void AnnounceLayer(int index) { layer_ = index; }
 
@@ -76,13 +79,18 @@ private:
     void AddRun(std::span<const Stroke> run);  // of one colour and width, and not empty
     // The same, of the open entity's width and pattern or those of a line that stands for itself.
     void AddRunInk(std::span<const Stroke> run, const Ink& ink, int entityWidth, const LinePattern* pattern);
-    void PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to);
+    DevicePoint PixelOnSheet(Point p) const;  // of a point in the mapping's window
+    bool JoinsSolid(const PlotLines& lines) const {
+        return options_.joining != Joining::Never && lines.pen.dashes.empty();
+    }
+    void PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to, bool intoJoinedSolid);
     void StartOrJoinLine(PlotLines& lines, DevicePoint from, DevicePoint to);
     void AddFill(const FilledArea& area, std::vector<DeviceContour> contours);
     void AddOutlinedShape(const FilledArea& area, const std::vector<DeviceContour>& contours);
 
     const Inks& inks_;
     PenSorterOptions options_;
+    bool windowWithinReach_;  // no point of it is clamped on its way to a pixel
     std::map<int, std::vector<PlotCommand>> passes_;
     std::vector<OpenEntity> open_{1};  // the outermost stands for the drawing
     TWinLineList patterns_;

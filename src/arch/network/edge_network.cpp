@@ -482,9 +482,10 @@ void EdgeNetwork::InsertInTwo(TZKArch& owner, const EdgeShape& shape, Point at, 
 }
 
 EdgeNetwork::Met EdgeNetwork::InsertAgainst(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge) {
-    // An edge that starts at an end of the segment, as the walls of a plan most often meet at corners and end to end,
-    // crosses it at an end of both: only lines along each other can meet more.
-    if (CrossesAtStart(edge.line, shape.line)) {
+    // An edge that starts or finishes at an end of the segment, as the walls of a plan most often meet at corners and
+    // end to end, crosses it at an end of both, or within a fraction of the join tolerance of one of each, which is the
+    // same to what follows: only lines along each other can meet more.
+    if (CrossesAtStart(edge.line, shape.line) || CrossesNearFinish(edge.line, shape.line)) {
         return Parallel(edge.line, shape.line) ? InsertAlong(owner, shape, edge) : Met::Apart;
     }
     const std::optional<Point> crossing = IntersectLines(edge.line, shape.line);

@@ -48,4 +48,22 @@ bool CrossesAtStart(const Segment& a, const Segment& b) {
     return small(a.to) && small(b.from) && small(b.to);
 }
 
+// Where a finishes where b begins or ends, the crossing from a's start is a's offset to that end times a ratio of two
+// sums that are one and the same exact sum, each rounded: the numerator to within 2 d L^2 and the determinant to within
+// 8.1 d L^2 of it, d being 2^-53 and L the bound on the offsets. A crossing needs a determinant
+// of ParallelBelow at least, so the ratio is within 2 d + 195 d L^2 of one, and the crossing within 195 d L^3, under
+// 0.1, of that end, before the sum back from a's start adds d times the coordinates at most. Short of a crossing,
+// IntersectLines gives an end of a that an end of b lies within ArchTolerance of.
+bool CrossesNearFinish(const Segment& a, const Segment& b) {
+    constexpr double LargestOffset = 16384, LargestCoordinate = 0x1p40;
+    const Point finish = a.to;
+    if (!(b.from == finish) && !(b.to == finish)) return false;
+    const Point origin = a.from;
+    const auto near = [&](Point p) {
+        return std::abs(p.x - origin.x) <= LargestOffset && std::abs(p.y - origin.y) <= LargestOffset;
+    };
+    const bool within = std::abs(finish.x) <= LargestCoordinate && std::abs(finish.y) <= LargestCoordinate;
+    return within && near(finish) && near(b.from) && near(b.to);
+}
+
 }  // namespace zk

@@ -44,5 +44,9 @@ std::optional<Point> IntersectLines(const Segment& a, const Segment& b);
 // Whether IntersectLines(a, b) gives a's start, as a point of the same value, without working it out: a starts at an
 // end of b, and their offsets from there are small enough that no product of them overflows.
 bool CrossesAtStart(const Segment& a, const Segment& b);
+// Whether IntersectLines(a, b) gives a point within a tenth of an end of a and of an end of b, without working it out:
+// a finishes at an end of b, near the origin, and their offsets from a's start are small enough that the rounding of
+// the crossing stays below that.
+bool CrossesNearFinish(const Segment& a, const Segment& b);
 
 }  // namespace zk

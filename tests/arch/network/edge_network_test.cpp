@@ -120,6 +120,57 @@ TEST(IntersectLines, CountsLongSegmentsHalfADegreeApartAsCrossing) {
     EXPECT_THAT(*crossing, IsPoint({-10 / slope, 0}, 1e-6));
 }
 
+// Where CrossesNearFinish says so, IntersectLines gives a point within a tenth of an end of each, the worst of them
+// being long lines that lie nearly along each other, at the bound of their offsets and far from the origin; it says so
+// only where the finish is an end of the other, with offsets and coordinates within its bounds.
+TEST(IntersectLines, GivesAPointNearTheFinishWhereItIsAnEndOfTheOther) {
+    const auto nearAnEnd = [](Point p, const Segment& line) {
+        return samepnt2(p, line.from, 0.1) || samepnt2(p, line.to, 0.1);
+    };
+    std::vector<std::pair<Segment, Segment>> cases = {
+        {{{0, 0}, {4608, 0}}, {{4608, 0}, {4608, 4608}}},
+        {{{0, 0}, {4608, 0}}, {{4608, 4608}, {4608, 0}}},
+        {{{0, 0}, {4608, 0}}, {{4608, 0}, {9216, 0}}},
+        {{{0, 0}, {4608, 0}}, {{1e-9, 1e-9}, {4608, 0}}},
+        {{{1, 1}, {1 + 1e-12, 1}}, {{1 + 1e-12, 1}, {1, 1 + 1e-12}}},
+    };
+    const double far = 0x1p40 - 16384;
+    for (const double across : {0.05, 0.0523, 0.0524, 0.06, 0.1, 1.0, 3.0}) {
+        for (const Point origin : {Point{}, Point{far, far}, Point{-far, 12345.678}, Point{0.1, -far}}) {
+            const Point finish = origin + Point{16384, 0};
+            // Back along it to within a line's width of its start, the cross product being `across`.
+            const Point back = origin + Point{0.5, across / 16383.5};
+            cases.push_back({{origin, finish}, {finish, back}});
+            cases.push_back({{origin, finish}, {back, finish}});
+            cases.push_back({{origin, origin + Point{11585, 11585}},
+                             {origin + Point{11585, 11585}, origin + Point{1, 1 + across / 11585}}});
+        }
+    }
+    for (const auto& [a, b] : cases) {
+        ASSERT_TRUE(CrossesNearFinish(a, b)) << a.from.x << "," << a.from.y << " " << b.to.y;
+        const std::optional<Point> crossing = IntersectLines(a, b);
+        ASSERT_TRUE(crossing) << a.from.x << "," << a.from.y;
+        EXPECT_TRUE(nearAnEnd(*crossing, a) && nearAnEnd(*crossing, b))
+            << a.from.x << "," << a.from.y << " " << b.to.y << ": " << crossing->x << "," << crossing->y;
+    }
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(CrossesNearFinish({{0, 0}, {10, 0}}, {{0, 0}, {10, 10}}));
+    EXPECT_FALSE(CrossesNearFinish({{0, 0}, {10, 0}}, {{10, 1e-9}, {0, 10}}));
+    EXPECT_FALSE(CrossesNearFinish({{0, 0}, {10, 0, 1}}, {{10, 0}, {0, 10}}));
+    EXPECT_FALSE(CrossesNearFinish({{nan, 0}, {10, 0}}, {{10, 0}, {0, 10}}));
+    EXPECT_FALSE(CrossesNearFinish({{0, 0}, {16385, 0}}, {{16385, 0}, {0, 10}}));
+    EXPECT_FALSE(CrossesNearFinish({{0, 0}, {10, 0}}, {{10, 0}, {0, -16385}}));
+    EXPECT_FALSE(CrossesNearFinish({{0x1p41, 0}, {0x1p41 + 10, 0}}, {{0x1p41 + 10, 0}, {0x1p41, 10}}));
+    // Lines sixty times as long, nearly along each other, cross far from the end that they share.
+    const Segment longLine{{-35233.4, -69830.2}, {964766.6, -39643.299999999996}};
+    const Segment nearlyBack{longLine.to, {-35232.4, -69830.16981303}};
+    EXPECT_FALSE(CrossesNearFinish(longLine, nearlyBack));
+    const std::optional<Point> farOff = IntersectLines(longLine, nearlyBack);
+    ASSERT_TRUE(farOff);
+    EXPECT_FALSE(samepnt2(*farOff, longLine.to, JoinTolerance));
+}
+
 // Where CrossesAtStart says so, IntersectLines gives the start itself, at every angle and distance from the origin; it
 // says so only where the start is an end of the other, and not where the offsets could overflow, as the last shows.
 TEST(IntersectLines, GivesTheStartWhereItIsAnEndOfTheOther) {

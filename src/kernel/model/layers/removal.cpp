@@ -90,9 +90,15 @@ bool DeleteLayer(TLayerRec& layer, LayerEntities entities) {
     if (!MayChangeLayer(drawing, layer.addr)) return false;
 
     layer = GetLayerChecked(drawing, layer.addr);
-    DelAtrChain(layer);
-    DbPutLayer(layer);
-    if (entities == LayerEntities::Delete || Read_Ini_Bool("General", "ClearTerminatedLayers", true)) lyr_clear(layer);
+    // A layer that holds nothing, as most of those that objects generate their entities on, has nothing to take apart:
+    // that would only read and write its record again.
+    if (!layer.attributes.empty() || !layer.entities.empty()) {
+        DelAtrChain(layer);
+        DbPutLayer(layer);
+        const bool cleared =
+            entities == LayerEntities::Delete || Read_Ini_Bool("General", "ClearTerminatedLayers", true);
+        if (cleared) lyr_clear(layer);
+    }
 
     drawing.Journal().RecordTermLayer(layer);
     ForgetHeldLayer(drawing, layer.addr);

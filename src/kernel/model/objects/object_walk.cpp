@@ -58,6 +58,7 @@ public:
         : context_(context),
           action_(action),
           look_(look),
+          lends_(look && !context.materials),
           owner_(context.owner),
           drawing_(*owner_.drawing),
           inObject_(context.pipe.inObject, true),
@@ -71,7 +72,6 @@ public:
         const Override lying(context_.generatedLayer, &privateLayer);
         // The same for every part.
         const std::optional<Representation> passedOver = PassedOver();
-        const bool lends = look_ && !context_.materials;
         // Each record is read over the last one read: most are lines, and a line after a line is read by what a line
         // stores alone.
         for (std::size_t index = 0; index < geometry.Count(); ++index) {
@@ -79,14 +79,13 @@ public:
             // Most are of one representation, and a walk passes over the other about as often: unread.
             if (geometry.PartOf(index) == passedOver) continue;
             if (!ReadOver(geometry, index)) return;
-            const bool lent = lends && read_.kind != EntityKind::SymbolRef;
-            lent ? Lend() : Take(read_);
+            HandOn();
         }
     }
 
     // One generated entity, by its place among the object's, as the walk would hand it on.
     void Visit(const PrivateLayer& geometry, std::size_t index) {
-        if (ReadOver(geometry, index)) Take(read_);
+        if (ReadOver(geometry, index)) HandOn();
     }
 
     // The action gets a copy, which is its to change.
@@ -98,6 +97,11 @@ public:
     }
 
 private:
+    void HandOn() {
+        const bool lent = lends_ && read_.kind != EntityKind::SymbolRef;
+        lent ? Lend() : Take(read_);
+    }
+
     // A record that the action only looks at, as Take would hand it on, needs no copy: only a symbol's reference is
     // expanded, and only a walk with materials changes more than what Inherit changes, which changes only the head and
     // gives the same head again. So a record read by its part alone over one that was lent has the head that Inherit
@@ -211,6 +215,7 @@ private:
     TWalkContext& context_;
     WalkAction action_;
     const WalkLook* look_;  // set where the action only looks, and then the same as `action_`
+    const bool lends_;      // what is read, but for a symbol's reference, to the look
     const TEntityRec& owner_;
     Drawing& drawing_;
     std::optional<TLayerRec> layer_;  // the owner's, or the current one while it has none
@@ -260,7 +265,7 @@ struct MeasuringWalk : Pinned {
 class BuildMeasure final : public BuildWatch, Pinned {
 public:
     BuildMeasure(TZKEntityObj& object, const TEntityRec& owner)
-        : object_(object), walk_(object, owner), walker_(walk_.context, widen_) {
+        : object_(object), walk_(object, owner), walker_(walk_.context, widen_, &look_) {
         object_.SetBuildWatch(this);
     }
     ~BuildMeasure() { object_.SetBuildWatch(nullptr); }
@@ -313,7 +318,7 @@ private:
     // The walker's action. The walker keeps only a reference to it, so it lives as long as the walker.
     struct Widen {
         BuildMeasure& measure;
-        void operator()(TEntityRec& part, const TWalkContext& at) const {
+        void operator()(const TEntityRec& part, const TWalkContext& at) const {
             ObjectWalkFloorHooks().widen(measure.box_, measure.walk_.pipe, part, at.matrix);
         }
     };
@@ -321,6 +326,8 @@ private:
     TZKEntityObj& object_;
     MeasuringWalk walk_;
     Widen widen_{*this};
+    // Widening only looks, so the walker lends it what it reads rather than a copy.
+    WalkLook look_{widen_};
     Walker walker_;
     std::optional<std::size_t> last_;
     Box box_;

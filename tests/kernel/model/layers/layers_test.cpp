@@ -101,6 +101,31 @@ TEST_F(LayerTests, ClearingALayerFreesAllThatItsEntitiesOwnWhetherOrNotTheJourna
     }
 }
 
+// A layer outside the chain, as objects generate their entities on, takes all that it holds when it goes, and one that
+// holds nothing goes by itself.
+TEST_F(LayerTests, DeletingALayerFreesWhatItHolds) {
+    struct Held {
+        bool attribute;
+        bool entity;
+    };
+    for (const auto [attribute, entity] :
+         {Held{false, false}, Held{true, false}, Held{false, true}, Held{true, true}}) {
+        SCOPED_TRACE(testing::Message() << "attribute " << attribute << ", entity " << entity);
+        const int before = Store().BlocksUsed();
+        TLayerRec layer = DbNewLayer(*drawing).value();
+        if (attribute) {
+            ASSERT_TRUE(AddAtrToChain(layer, TextAttrib("NOTE", "Kept")));
+            DbPutLayer(layer);
+        }
+        if (entity) AddLine(0, layer.addr);
+        layer = GetLayerChecked(CurrentDrawing(), layer.addr);
+
+        ASSERT_TRUE(DeleteLayer(layer, LayerEntities::Delete));
+        EXPECT_FALSE(layer.addr);
+        EXPECT_EQ(Store().BlocksUsed(), before);
+    }
+}
+
 TEST_F(LayerTests, RemovingALayerRelinksAndRenumbersTheRest) {
     const lgl_addr kept = AddLayer();
     SetCurrentLayer(kept);

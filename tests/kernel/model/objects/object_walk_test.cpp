@@ -283,6 +283,23 @@ TEST_F(ObjectWalk, KeepsTheBoxThatItsBuildMeasuredWhileTheBoxWasAwaited) {
     EXPECT_EQ(builds, 2);
 }
 
+// Lines of one style after the first are read by their parts alone, over the head that the measure was lent: each
+// widens the box by its own points.
+TEST_F(ObjectWalk, MeasuresEachLineOfARunAsBuilt) {
+    TEntityRec wall = AddSample(drawing, Wall);
+    SampleOf(wall).build = [](SampleObject& object) {
+        const std::array<Segment, 3> run{{{{1, 1}, {2, 1}}, {{-3, 4}, {0, 0}}, {{5, -2}, {1, 1}}}};
+        ASSERT_TRUE(object.AddGeometryLine(Line, {{0, 0}, {1, 0}}, {.weight = 0}));
+        ASSERT_TRUE(object.AddGeometryLines(Line, run, {.weight = 0}));
+        ASSERT_TRUE(object.AddGeometryLine(Line, {{2, 7}, {2, 3}}, {.weight = 0}));
+    };
+    ObjectOf(wall)->Transform(setscale({2, 2, 2}));
+    const ObjectExtentsDeferral deferral(drawing);
+    ASSERT_TRUE(ent_update(wall));
+    Walked({wall, pipe, {}, WalkMode::Drawing, false});
+    EXPECT_EQ(KeptObjectExtents(wall), (Box{{-6, -4, 0}, {10, 14, 0}}));
+}
+
 // The extents need no 3D representation: a build for the plan measures what it leaves out as it would be kept, under
 // the placement, and a walk of the 3D builds it afterwards.
 TEST_F(ObjectWalk, MeasuresThe3dThatABuildForThePlanLeavesOut) {

@@ -530,6 +530,32 @@ TEST_F(WallExtents, AreJudgedByAWindowWithoutTheir3dWhereThePlanTells) {
     EXPECT_EQ(judged(windows), withPlanAlone);
 }
 
+// Walls left out of date, as the return of a neighbour leaves them, are judged by a window that they cross as they
+// were before, with their plan built again and not their 3D, which would have them build it from then on.
+TEST_F(WallExtents, OutOfDateAreJudgedByAWindowThatTheyCrossWithoutBuildingTheir3d) {
+    ShowRing();
+    const std::vector<TEntityRec> walls = Entities(mode_init(*drawing)).ToVector();
+    ASSERT_EQ(walls.size(), 4u);
+    // Each cuts across one wall or two, and holds none whole.
+    const std::vector<Box> windows{{{50, 200}, {1200, 800}}, {{500, 0}, {1500, 2000}}, {{1000, 50}, {2100, 1000}}};
+    const auto judged = [&] {
+        std::vector<bool> inside;
+        for (const Box& window : windows) {
+            for (const TEntityRec& wall : walls) inside.push_back(ent_inbox(wall, window, AreaTest::Inside));
+        }
+        return inside;
+    };
+    const std::vector<bool> upToDate = judged();
+
+    for (const TEntityRec& wall : walls) ObjectOf(wall)->ClearGeometry(Clearing::ThisObject);
+    EXPECT_EQ(judged(), upToDate);
+    for (const TEntityRec& wall : walls) {
+        const TZKEntityObj& object = *ObjectOf(wall);
+        EXPECT_TRUE(object.HasCurrentGeometry(BuiltParts::Plan)) << &wall - walls.data();
+        EXPECT_FALSE(object.Shows3d()) << &wall - walls.data();
+    }
+}
+
 // A regenerate makes every object anew, and one whose 3D has been shown builds it with its plan again, once.
 TEST_F(WallExtents, ThatHaveShownTheir3dBuildItAgainAfterARegenerate) {
     ShowWholePlan();

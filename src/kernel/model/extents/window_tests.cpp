@@ -72,9 +72,20 @@ bool SharedPointFails(DrawPipe& pipe, const TEntityRec& ent, PointTest test) {
     return walked && fails && parts <= MostMembersOfOneEntity;
 }
 
+// An object that builds its plan alone and is out of date builds it here, as the next redraw would: else only the
+// walk of all its points could judge it, which builds its 3D and has it build that from then on.
+void BuildPlanWhereOutOfDate(const TEntityRec& ent, DrawPipe& pipe) {
+    const TZKEntityObj* object = ObjectOf(ent);
+    if (!object || object->Shows3d() || object->HasCurrentGeometry(BuiltParts::Plan)) return;
+    WalkGeometry({.owner = ent, .pipe = pipe, .in3d = false}, [](TEntityRec&, const TWalkContext&) {});
+}
+
 // What PointTests::All answers.
 bool AllPass(DrawPipe& pipe, const TEntityRec& ent, PointTest test) {
-    if (IsObjectEntityKind(ent.kind) && SharedPointFails(pipe, ent, test)) return false;
+    if (IsObjectEntityKind(ent.kind)) {
+        BuildPlanWhereOutOfDate(ent, pipe);
+        if (SharedPointFails(pipe, ent, test)) return false;
+    }
     return PointTests(pipe, ent).All(test);
 }
 

@@ -110,9 +110,10 @@ void LayoutTextBlocks(auto& io, AttribKind kind, std::uint8_t textLength, ShortS
     }
 }
 
-// What LayoutTextBlocks reads over an empty text, read without staging the whole of it twice: a search for a font
-// reads one for every text and dimension.
-ShortString<255> ReadFreshText(BlockReader& reader, AttribKind kind, std::uint8_t textLength) {
+// What LayoutTextBlocks reads over an empty text, cut to N characters, read without staging the whole of it twice: a
+// search for a font reads one for every text and dimension, into a field shorter than an attribute's text.
+template <std::size_t N>
+std::optional<ShortString<N>> ReadFreshText(BlockReader& reader, AttribKind kind, std::uint8_t textLength) {
     // The length byte, then the characters.
     std::array<std::array<char, BlockDataSize>, BlockCountFor(sizeof(ShortString<255>))> blocks;
     std::size_t read = 0;
@@ -122,18 +123,17 @@ ShortString<255> ReadFreshText(BlockReader& reader, AttribKind kind, std::uint8_
         reader.At(8, block);
         ++read;
     }
-    if (read == 0) return {};
+    if (read == 0) return ShortString<N>();
     const std::string_view bytes(reinterpret_cast<const char*>(std::as_bytes(std::span(blocks)).data()),
                                  read * BlockDataSize);
     const std::size_t limit = kind == AttribKind::Text ? MaxAttribText : textLength;
-    const std::size_t length =
-        std::min({static_cast<std::size_t>(static_cast<std::uint8_t>(bytes[0])), limit, ShortString<255>::Capacity});
+    const std::size_t length = std::min({static_cast<std::size_t>(static_cast<std::uint8_t>(bytes[0])), limit, N});
     const std::string_view chars = bytes.substr(1, length);
-    if (chars.size() == length) return chars;
+    if (chars.size() == length) return ShortString<N>(chars);
     // A length beyond the blocks that were read runs on in zeros.
     std::string padded(chars);
     padded.resize(length, '\0');
-    return std::string_view(padded);
+    return ShortString<N>(padded);
 }
 
 void LayoutText(auto& io, TAttribRec& attribute) {
@@ -252,15 +252,19 @@ std::optional<TAttribRec> DbFindAttrib(Drawing& drawing, lgl_addr first,
         });
 }
 
-std::optional<ShortString<255>> DbFindAttribText(Drawing& drawing, lgl_addr first, std::string_view name) {
+template <std::size_t N>
+std::optional<ShortString<N>> DbFindAttribText(Drawing& drawing, lgl_addr first, std::string_view name) {
     const std::string_view wanted = TrimRight(name);
-    return FindByHead<AttribHead, ShortString<255>>(
+    return FindByHead<AttribHead, ShortString<N>>(
         drawing.Store(), first, [&](const AttribHead& head) { return EqualNoCase(head.name, wanted); },
-        [](lgl_addr, BlockReader& reader, const AttribHead& head) -> std::optional<ShortString<255>> {
+        [](lgl_addr, BlockReader& reader, const AttribHead& head) -> std::optional<ShortString<N>> {
             if (!IsTextKind(head.kind)) return std::nullopt;
-            return ReadFreshText(reader, head.kind, head.textLength);
+            return ReadFreshText<N>(reader, head.kind, head.textLength);
         });
 }
+
+template std::optional<ShortString<255>> DbFindAttribText(Drawing&, lgl_addr, std::string_view);
+template std::optional<ShortString<80>> DbFindAttribText(Drawing&, lgl_addr, std::string_view);
 
 void ForEachVisibleAttrib(Drawing& drawing, lgl_addr first, FunctionRef<void(const TAttribRec&)> visit) {
     TDrawingStore& store = drawing.Store();

@@ -25,9 +25,12 @@ std::optional<TAttribRec> DbFindAttrib(Drawing& drawing, lgl_addr first,
                                        FunctionRef<bool(std::string_view name)> named);
 
 // The text of the first attribute of the chain from `first` that has this name in any case, where that holds a text:
-// what DbGetAttrib would give of it, read without the rest of the record. Each reading of a text or a dimension looks
-// for its font so.
-std::optional<ShortString<255>> DbFindAttribText(Drawing& drawing, lgl_addr first, std::string_view name);
+// what DbGetAttrib would give of it, cut to N characters, read without the rest of the record. Each reading of a text
+// or a dimension looks for its font so, into its 80 characters; 255 keeps every text whole.
+template <std::size_t N = 255>
+std::optional<ShortString<N>> DbFindAttribText(Drawing& drawing, lgl_addr first, std::string_view name);
+extern template std::optional<ShortString<255>> DbFindAttribText(Drawing&, lgl_addr, std::string_view);
+extern template std::optional<ShortString<80>> DbFindAttribText(Drawing&, lgl_addr, std::string_view);
 
 // The attributes of the chain from `first` that are shown, each read whole, in the order and up to the end of a walk of
 // DbGetAttrib; the heads alone of the others are read.

@@ -14,7 +14,9 @@ namespace {
 
 // The font fields of a text or of a dimension.
 struct FontFields {
-    ShortString<80>& name;
+    using Name = ShortString<80>;
+
+    Name& name;
     bool& trueType;
     TTFProperties& properties;
 };
@@ -114,16 +116,16 @@ void ReadEntityFontAttribs(TEntityRec& ent) {
     const FontFields font = FontOf(ent);
     font.properties = {};
     const auto named = [&](std::string_view name) {
-        return DbFindAttribText(*ent.drawing, ent.attributes.first, name);
+        return DbFindAttribText<FontFields::Name::Capacity>(*ent.drawing, ent.attributes.first, name);
     };
     if (const auto family = font.trueType ? named(TrueTypeFontAttrib) : std::nullopt) {
-        font.name = family->view();
+        font.name = *family;
         if (const auto properties = FindText(ent, TTFPropAttrib)) {
             font.properties = DecodeTTFPropAttrib(*properties).value_or(ent.drawing->Vars().text.trueType);
         }
     } else {
         font.trueType = false;
-        if (const auto name = named(VectorFontAttrib)) font.name = name->view();
+        if (const auto name = named(VectorFontAttrib)) font.name = *name;
     }
     if (IsTextKind(ent.kind)) {
         ent.text.fontSlot = FontIndexByName(font.name, font.trueType ? FontKind::TrueType : FontKind::Shx);

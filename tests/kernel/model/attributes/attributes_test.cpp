@@ -1,5 +1,7 @@
 #include "kernel/model/attributes/attributes.h"
 
+#include <array>
+#include <bit>
 #include <fstream>
 
 #include "base/files/file_system.h"
@@ -118,6 +120,14 @@ TEST_F(AttributesTest, ATextIsFoundByNameAsTheWholeRecordWouldBe) {
         ASSERT_EQ(text.has_value(), whole && IsTextKind(whole->kind));
         if (text) {
             EXPECT_EQ(text->view(), whole->text.view());
+        }
+        // Into a field of 80 characters, as a font's name is read, it is what the field makes of the whole text, to
+        // the bit.
+        const std::optional<ShortString<80>> cut = DbFindAttribText<80>(*drawing, chain.first, name);
+        ASSERT_EQ(cut.has_value(), text.has_value());
+        const auto bytes = [](const ShortString<80>& field) { return std::bit_cast<std::array<char, 81>>(field); };
+        if (cut) {
+            EXPECT_EQ(bytes(*cut), bytes(ShortString<80>(*text)));
         }
     }
     EXPECT_EQ(DbFindAttribText(*drawing, chain.first, "font").value().view(), "ROMAN");

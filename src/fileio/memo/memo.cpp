@@ -151,6 +151,9 @@ void AddLayers(std::vector<std::string>& lines, Drawing& drawing) {
                         .At(countColumn - 5, M(msg::CountColumn))
                         .Text());
     AddBlank(lines);
+    // Room for every layer's line at once: a list that grows by doubling moves the lines that it holds each time.
+    constexpr std::size_t LinesAfterRows = 3;
+    lines.reserve(lines.size() + rows.size() + LinesAfterRows);
     std::int64_t sum = 0;
     for (const Row& row : rows) {
         lines.push_back(MemoLine()

@@ -17,16 +17,21 @@ struct PictureColour {
     bool operator==(const PictureColour&) const = default;
 };
 
-enum class PictureShapeKind { Lines, Polyline, Curve, Circle, Arc, Ellipse, Text };
+enum class PictureShapeKind : std::uint8_t { Lines, Polyline, Curve, Circle, Arc, Ellipse, Text };
 
+// The small fields come first, together: a metafile of a hundred thousand lines makes as many shapes, and the bytes
+// that their gaps would take are bytes that the reading writes out to memory.
 struct PictureShape {
     PictureShapeKind kind = PictureShapeKind::Lines;
-    std::vector<Point> points;  // of lines: one after the other; of a curve: control points, four to a segment
-    bool closed = false;
-    std::vector<std::vector<Point>> holes;  // of a closed polyline: the outlines cut out of it
-    std::optional<PictureColour> fill;      // of a closed polyline
-    int hatch = 0;                          // of a fill: 0 solid, else the hatch style plus one
     PictureColour pen;
+    bool closed = false;                // of a polyline
+    bool bold = false;                  // of a text
+    bool italic = false;                // of a text
+    std::optional<PictureColour> fill;  // of a closed polyline
+    int hatch = 0;                      // of a fill: 0 solid, else the hatch style plus one
+
+    std::vector<Point> points;  // of lines: one after the other; of a curve: control points, four to a segment
+    std::vector<std::vector<Point>> holes;  // of a closed polyline: the outlines cut out of it
 
     Point centre;  // of circles, arcs and ellipses
     Point radii;
@@ -36,8 +41,6 @@ struct PictureShape {
     Point at;          // the left end of the text's base line
     double height = 0;
     double angle = 0;  // radians, anticlockwise with y up
-    bool bold = false;
-    bool italic = false;
 };
 
 struct Picture {

@@ -83,15 +83,14 @@ public:
               sheet_(placing.sheet_ ? std::optional(Flattening(*placing.sheet_)) : std::nullopt) {}
 
         const Matrix& Of(const Matrix& placement) {
-            const Matrix affine = Affine(placement);
-            if (!last_ || !SharesLinearRows(affine, *last_)) {
-                last_ = affine;
-                folded_ = affine;
+            if (!last_ || !SharesLinearRows(placement, *last_)) {
+                last_ = Affine(placement);
+                folded_ = *last_;
                 if (entity_) folded_ = folded_ * *entity_;
                 if (sheet_) folded_ = folded_ * *sheet_;
                 return folded_;
             }
-            Vector4 row{affine.cell[3][0], affine.cell[3][1], affine.cell[3][2], affine.cell[3][3]};
+            Vector4 row{placement.cell[3][0], placement.cell[3][1], placement.cell[3][2], 1};
             if (entity_) row = vec4_xform(row, *entity_);
             if (sheet_) row = vec4_xform(row, *sheet_);
             for (int column = 0; column < 4; ++column) folded_.cell[3][column] = row[column];
@@ -99,10 +98,11 @@ public:
         }
 
     private:
-        static bool SharesLinearRows(const Matrix& a, const Matrix& b) {
+        // The last column has no part in the affine map, and the placement is compared without making that of it.
+        static bool SharesLinearRows(const Matrix& placement, const Matrix& affine) {
             for (int row = 0; row < 3; ++row) {
-                for (int column = 0; column < 4; ++column) {
-                    if (a.cell[row][column] != b.cell[row][column]) return false;
+                for (int column = 0; column < 3; ++column) {
+                    if (placement.cell[row][column] != affine.cell[row][column]) return false;
                 }
             }
             return true;

@@ -22,7 +22,10 @@ Matrix BuildCharMatrix(const CharStyle& style) {
 }
 
 CharSetup::CharSetup(const CharStyle& style, const Matrix& entityMatrix)
-    : character_(BuildCharMatrix(style)), lineFeed_(BuildCharMatrix(LineFeedStyle(style))), entity_(entityMatrix) {}
+    : character_(BuildCharMatrix(style)),
+      lineFeed_(BuildCharMatrix(LineFeedStyle(style))),
+      entity_(entityMatrix),
+      inDrawingPlane_(entityMatrix == Matrix{}) {}
 
 Point CharSetup::Advance(char code, const Glyph& glyph, Point pen) const {
     return pen + xform_pnt(glyph.advance, MatrixOf(code));
@@ -33,7 +36,7 @@ Matrix CharSetup::Placement(char code, Point pen) const {
     placement.cell[3][0] = pen.x;
     placement.cell[3][1] = pen.y;
     placement.cell[3][2] = pen.z;
-    return entity_ == Matrix{} ? placement : placement * entity_;
+    return inDrawingPlane_ ? placement : placement * entity_;
 }
 
 Point CharSetup::DrawShapeChar(char code, const Glyph& glyph, Point pen, std::vector<Segment>& strokes) const {

@@ -43,6 +43,7 @@ private:
     Matrix character_;
     Matrix lineFeed_;
     Matrix entity_;
+    bool inDrawingPlane_;  // the entity's matrix is the identity, which places nothing
 };
 
 }  // namespace zk

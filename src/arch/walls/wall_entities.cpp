@@ -6,6 +6,7 @@
 
 #include "arch/walls/wall.h"
 #include "arch/walls/wall_corners.h"
+#include "base/in_place_row.h"
 #include "base/scoped.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
@@ -137,20 +138,18 @@ public:
 
     // As each would be added in turn; those that follow one another in one look go in together.
     void AddPlanLines(std::span<const WallPlanLine> lines) {
-        constexpr std::size_t MostTogether = 16;
-        std::array<Segment, MostTogether> together;
-        std::size_t count = 0;
+        InPlaceRow<Segment, 16> inOneLook;
         const TEntityStyleRec* look = nullptr;
         const auto add = [&] {
-            if (count > 0)
-                wall_.AddGeometryLines(EntityKind::Line, std::span(together).first(count), MakeStyle2DOnly(*look));
-            count = 0;
+            if (!inOneLook.IsEmpty())
+                wall_.AddGeometryLines(EntityKind::Line, inOneLook.Items(), MakeStyle2DOnly(*look));
+            inOneLook.Clear();
         };
         for (const WallPlanLine& line : lines) {
             const TEntityStyleRec& lineLook = looks_[line.look];
-            if (count == MostTogether || (look && !(lineLook == *look))) add();
+            if (inOneLook.IsFull() || (look && !(lineLook == *look))) add();
             look = &lineLook;
-            together[count++] = line.line;
+            inOneLook.Add(line.line);
         }
         add();
     }

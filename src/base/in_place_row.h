@@ -6,6 +6,7 @@
 #include <new>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 namespace zk {
 
@@ -21,10 +22,16 @@ public:
     InPlaceRow& operator=(const InPlaceRow&) = delete;
 
     // There must be room.
-    void Add(const T& item) { std::construct_at(reinterpret_cast<T*>(room_) + size_++, item); }
+    void Add(const T& item) { Emplace(item); }
+    // Formed where it stays, for an element too large to be formed elsewhere and copied. There must be room.
+    template <class... Arguments>
+    T& Emplace(Arguments&&... arguments) {
+        return *std::construct_at(reinterpret_cast<T*>(room_) + size_++, std::forward<Arguments>(arguments)...);
+    }
     bool IsFull() const { return size_ == Most; }
     bool IsEmpty() const { return size_ == 0; }
     std::span<const T> Items() const { return {std::launder(reinterpret_cast<const T*>(room_)), size_}; }
+    std::span<T> Items() { return {std::launder(reinterpret_cast<T*>(room_)), size_}; }
     void Clear() { size_ = 0; }
 
 private:

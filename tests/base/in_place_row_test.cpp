@@ -31,5 +31,15 @@ TEST(InPlaceRow, HoldsWhatWasAddedInOrderUntilFullAndAgainAfterAClear) {
     EXPECT_THAT(row.Items(), ElementsAre(Pair{7, -1}));
 }
 
+TEST(InPlaceRow, FormsAnElementInPlaceAndLetsItChangeThere) {
+    InPlaceRow<Pair, 3> row;
+    row.Add({1, 1});
+    Pair& formed = row.Emplace(2, 0.5);
+    formed.second = 8;
+    row.Items().front().first = 5;
+    EXPECT_THAT(row.Items(), ElementsAre(Pair{5, 1}, Pair{2, 8}));
+    EXPECT_EQ(&formed, &row.Items().back());
+}
+
 }  // namespace
 }  // namespace zk

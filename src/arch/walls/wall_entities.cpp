@@ -6,6 +6,7 @@
 
 #include "arch/walls/wall.h"
 #include "arch/walls/wall_corners.h"
+#include "base/in_place_row.h"
 #include "base/scoped.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
@@ -129,28 +130,26 @@ public:
         const std::size_t count = style.NLines();
         for (std::size_t position = 0; position < count; ++position) {
             const WallStyleLine& line = style.LineAt(StyleLineAt(position, count));
-            TEntityStyleRec& look = looks_.at(position);
-            look = line.inherit ? ownStyle_ : line.look;
+            TEntityStyleRec look = line.inherit ? ownStyle_ : line.look;
             look.tag = TagsByLineCount[count - TWallStyleObj::FewestLines];
+            looks_.Add(look);
         }
     }
 
     // As each would be added in turn; those that follow one another in one look go in together.
     void AddPlanLines(std::span<const WallPlanLine> lines) {
-        constexpr std::size_t MostTogether = 16;
-        std::array<Segment, MostTogether> together;
-        std::size_t count = 0;
+        InPlaceRow<Segment, 16> inOneLook;
         const TEntityStyleRec* look = nullptr;
         const auto add = [&] {
-            if (count > 0)
-                wall_.AddGeometryLines(EntityKind::Line, std::span(together).first(count), MakeStyle2DOnly(*look));
-            count = 0;
+            if (!inOneLook.IsEmpty())
+                wall_.AddGeometryLines(EntityKind::Line, inOneLook.Items(), MakeStyle2DOnly(*look));
+            inOneLook.Clear();
         };
         for (const WallPlanLine& line : lines) {
-            const TEntityStyleRec& lineLook = looks_[line.look];
-            if (count == MostTogether || (look && !(lineLook == *look))) add();
+            const TEntityStyleRec& lineLook = looks_.Items()[line.look];
+            if (inOneLook.IsFull() || (look && !(lineLook == *look))) add();
             look = &lineLook;
-            together[count++] = line.line;
+            inOneLook.Add(line.line);
         }
         add();
     }
@@ -158,7 +157,7 @@ public:
     void AddWallPanel(const WallFace& face) {
         TEntityRec panel = Polygon(face.corners);
         const Completion completion = face.voids.empty() ? Completion::Finished : Completion::Extended;
-        if (!wall_.AddGeometryEntity(panel, MakeStyle3DOnly(looks_[face.look]), completion)) return;
+        if (!wall_.AddGeometryEntity(panel, MakeStyle3DOnly(looks_.Items()[face.look]), completion)) return;
         bool pierced = false;
         for (const std::vector<Point>& corners : face.voids) {
             TEntityRec hole = Polygon(corners);
@@ -171,7 +170,7 @@ public:
         TEntityRec outline = DbInitEntity(store_, EntityKind::Polyline);
         outline.polyline.closed = outline.polyline.surface = true;
         outline.polyline.baseZ = outline.polyline.heightZ = face.corners.front().z;
-        if (!wall_.AddGeometryEntity(outline, MakeStyle3DOnly(looks_[face.look]))) return;
+        if (!wall_.AddGeometryEntity(outline, MakeStyle3DOnly(looks_.Items()[face.look]))) return;
         AddVertices(outline, face.corners);
         for (const std::vector<Point>& corners : face.voids) {
             TEntityRec hole;
@@ -232,7 +231,7 @@ private:
     Drawing& store_;
     TEntityStyleRec ownStyle_;
     const TZDRKPointList& vertices_;                           // the wall's own, which a build leaves as they are
-    std::array<TEntityStyleRec, WallLines::MostLines> looks_;  // by position
+    InPlaceRow<TEntityStyleRec, WallLines::MostLines> looks_;  // by position, one for each of the style's lines
     std::vector<TPolyvertRec> outlineVertices_;                // of the outline or void being added, kept for the room
 };
 

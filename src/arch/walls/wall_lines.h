@@ -2,11 +2,14 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <new>
 #include <span>
 #include <stdexcept>
+#include <type_traits>
 
 #include "geometry/shapes.h"
 
@@ -16,7 +19,8 @@ namespace zk {
 enum class WallJustification : std::int8_t { FirstLine = -2, Centre, LastLine, SecondLine, ThirdLine };
 
 // The two faces, which are the style's first and last line, and then its inner lines. All run one way. Kept in place,
-// since a build works out the lines of every edge and its neighbours many times over.
+// since a build works out the lines of every edge and its neighbours many times over; the room of a line is set only
+// when the line is added, as a wall has as many lines as its style and no one reads beyond them.
 class WallLines {
 public:
     static constexpr std::size_t MostLines = 4;  // as a wall style has
@@ -28,25 +32,26 @@ public:
 
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
-    Segment* data() { return lines_.data(); }
-    const Segment* data() const { return lines_.data(); }
+    Segment* data() { return std::launder(reinterpret_cast<Segment*>(room_)); }
+    const Segment* data() const { return std::launder(reinterpret_cast<const Segment*>(room_)); }
     Segment* begin() { return data(); }
     Segment* end() { return data() + count_; }
     const Segment* begin() const { return data(); }
     const Segment* end() const { return data() + count_; }
-    Segment& operator[](std::size_t position) { return lines_[position]; }
-    const Segment& operator[](std::size_t position) const { return lines_[position]; }
+    Segment& operator[](std::size_t position) { return data()[position]; }
+    const Segment& operator[](std::size_t position) const { return data()[position]; }
 
     Segment& emplace_back(const Segment& line) {
         if (count_ == MostLines) throw std::length_error("A wall has more lines than a style can give it.");
-        return lines_[count_++] = line;
+        return *std::construct_at(reinterpret_cast<Segment*>(room_) + count_++, line);
     }
     void push_back(const Segment& line) { emplace_back(line); }
 
     friend bool operator==(const WallLines& a, const WallLines& b) { return std::ranges::equal(a, b); }
 
 private:
-    std::array<Segment, MostLines> lines_{};
+    static_assert(std::is_trivially_copyable_v<Segment>);  // so that a copy of the room copies the lines in it
+    alignas(Segment) std::byte room_[MostLines * sizeof(Segment)];
     std::size_t count_ = 0;
 };
 inline constexpr std::size_t FirstFace = 0, SecondFace = 1, FirstInnerLine = 2, SecondInnerLine = 3;

@@ -1,9 +1,9 @@
 #include "kernel/model/dimensions/dimension_parts.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
+#include "base/in_place_row.h"
 #include "kernel/model/dimensions/dimension_scale.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/fills/fill.h"
@@ -59,12 +59,10 @@ private:
     };
 
     Room& RoomFor(EntityKind kind) {
-        std::optional<Room>* free = nullptr;
-        for (std::optional<Room>& room : rooms_) {
-            if (room && room->part.ent.kind == kind) return *room;
-            if (!room && !free) free = &room;
+        for (Room& room : rooms_.Items()) {
+            if (room.part.ent.kind == kind) return room;
         }
-        Room& room = free->emplace(*dimension_.drawing, kind);
+        Room& room = rooms_.Emplace(*dimension_.drawing, kind);
         TEntityRec& blank = room.part.ent;
         SetEntityStyle(style_, blank);
         blank.layer = dimension_.layer;
@@ -115,7 +113,7 @@ private:
     const DimensionPart& dim_;
     const TEntityStyleRec style_;
     FunctionRef<void(const GeneratedPart&)> visit_;
-    std::array<std::optional<Room>, 4> rooms_;  // a line, a polygon, a circle and a text
+    InPlaceRow<Room, 4> rooms_;  // a line, a polygon, a circle and a text, as each is first wanted
 };
 
 TEntityRec AtDrawingSize(TEntityRec dimension, ScaleOf scale) {

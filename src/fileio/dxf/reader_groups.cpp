@@ -128,8 +128,9 @@ struct PlainNumber {
 // A real as most files write it, digits with a point between them and no exponent, each side shorter than eight
 // digits: its digits make an integer that a double holds, which divided by a power of ten that is exact is the
 // correctly rounded value, the same that from_chars gives, at a fraction of its cost. Read from `at` as far as that
-// form goes; nothing when it is none, and when fewer than PlainRoom bytes can be read from `at`.
-std::optional<PlainNumber> PlainDecimalAt(const char* at, const char* readable) {
+// form goes; nothing when it is none, and when fewer than PlainRoom bytes can be read from `at`. Inlined into the
+// reading of each real, where a call would hand its result back through memory.
+[[gnu::always_inline]] inline std::optional<PlainNumber> PlainDecimalAt(const char* at, const char* readable) {
     if (readable - at < PlainRoom) return std::nullopt;
     const bool negative = *at == '-';
     at += negative ? 1 : 0;
@@ -175,6 +176,7 @@ std::optional<int> PlainInteger(std::string_view text, const char* readable) {
 
 bool ParseNumber(DxfGroup& group, const char* readable) {
     const DxfValueKind kind = ValueKindOfCode(group.code);
+    if (kind == DxfValueKind::Text || kind == DxfValueKind::Binary) return true;
     const std::string_view text = TrimBlanks(group.text);
     const char* end = text.data() + text.size();
     switch (kind) {
@@ -316,7 +318,7 @@ inline bool DxfGroupReader::ReadPlainCode(DxfGroup& group) {
     return true;
 }
 
-inline bool DxfGroupReader::ReadPlainReal(DxfGroup& group) {
+[[gnu::always_inline]] inline bool DxfGroupReader::ReadPlainReal(DxfGroup& group) {
     const char* start = bytes_.data() + position_;
     const std::optional<PlainNumber> plain = PlainDecimalAt(start, bytes_.data() + bytes_.size());
     if (!plain) return false;

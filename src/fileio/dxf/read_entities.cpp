@@ -390,8 +390,8 @@ DxfInCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder) {
         // The groups of an embedded object, which begin with code 101, repeat codes with other meanings.
         if (group.code == 101) break;
         switch (group.code) {
-        case 8: common.layer = decoder.Decode(group.text); break;
-        case 6: common.lineType = decoder.Decode(group.text); break;
+        case 8: decoder.DecodeInto(common.layer, group.text); break;
+        case 6: decoder.DecodeInto(common.lineType, group.text); break;
         case 62: common.colour = static_cast<int>(std::clamp<std::int64_t>(std::abs(group.integer), 0, 256)); break;
         case 420:
             common.trueColour =

@@ -103,16 +103,20 @@ const char* LineBreakInWord(const char* at) {
     return breaks ? at + std::countr_zero(breaks) / 8 : nullptr;
 }
 
-// The number that the first `count` bytes from `at` write, all digits, 1 to 8 of them.
-std::uint32_t DigitsValue(const char* at, int count) {
+// The number that the first `count` bytes of the word write, all digits, 1 to 8 of them. Inlined, as a call would
+// cost as much as the sum.
+[[gnu::always_inline]] inline std::uint32_t DigitsValue(std::uint64_t word, int count) {
     // The digits go to the top of the word, behind leading zeros, and are then paired up by multiplication: two digits
     // to a byte, four to a half-word, eight to the whole.
-    std::uint64_t value = (WordAt(at) - EachByte('0')) << (8 * (static_cast<int>(WordBytes) - count));
+    std::uint64_t value = (word - EachByte('0')) << (8 * (static_cast<int>(WordBytes) - count));
     value = value * 10 + (value >> 8);
     constexpr std::uint64_t Pairs = 0x000000FF000000FF;
     value = ((value & Pairs) * (100 + (1000000ULL << 32)) + ((value >> 16) & Pairs) * (1 + (10000ULL << 32))) >> 32;
     return static_cast<std::uint32_t>(value);
 }
+
+// The same for the first `count` bytes from `at`.
+std::uint32_t DigitsValue(const char* at, int count) { return DigitsValue(WordAt(at), count); }
 
 constexpr std::uint32_t DecimalPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
@@ -128,24 +132,37 @@ struct PlainNumber {
 // A real as most files write it, digits with a point between them and no exponent, each side shorter than eight
 // digits: its digits make an integer that a double holds, which divided by a power of ten that is exact is the
 // correctly rounded value, the same that from_chars gives, at a fraction of its cost. Read from `at` as far as that
-// form goes; nothing when it is none, and when fewer than PlainRoom bytes can be read from `at`.
-std::optional<PlainNumber> PlainDecimalAt(const char* at, const char* readable) {
+// form goes; nothing when it is none, and when fewer than PlainRoom bytes can be read from `at`. Inlined into the
+// reading of each real, where a call would hand its result back through memory.
+[[gnu::always_inline]] inline std::optional<PlainNumber> PlainDecimalAt(const char* at, const char* readable) {
     if (readable - at < PlainRoom) return std::nullopt;
     const bool negative = *at == '-';
     at += negative ? 1 : 0;
+    const std::uint64_t wholeWord = WordAt(at);
     const int whole = DigitRun(at);
     if (whole == static_cast<int>(WordBytes)) return std::nullopt;
-    std::uint64_t digits = whole > 0 ? DigitsValue(at, whole) : 0;
     at += whole;
     int decimals = 0;
+    std::uint64_t digits = 0;
     if (*at == '.') {
         ++at;
+        const std::uint64_t decimalWord = WordAt(at);
         decimals = DigitRun(at);
         if (decimals == static_cast<int>(WordBytes)) return std::nullopt;
-        if (decimals > 0) digits = digits * DecimalPowers[decimals] + DigitsValue(at, decimals);
         at += decimals;
+        if (whole + decimals == 0) return std::nullopt;
+        if (whole + decimals <= static_cast<int>(WordBytes)) {
+            // Both parts fit in one word, the point taken out, and are read as one run of digits.
+            const std::uint64_t wholeBytes = (1ULL << (8 * whole)) - 1;
+            digits = DigitsValue((wholeWord & wholeBytes) | (decimalWord << (8 * whole)), whole + decimals);
+        } else {
+            digits = std::uint64_t{DigitsValue(wholeWord, whole)} * DecimalPowers[decimals] +
+                     DigitsValue(decimalWord, decimals);
+        }
+    } else {
+        if (whole == 0) return std::nullopt;
+        digits = DigitsValue(wholeWord, whole);
     }
-    if (whole + decimals == 0) return std::nullopt;
     const double value = static_cast<double>(digits) / ExactPowersOfTen[static_cast<std::size_t>(decimals)];
     return PlainNumber{negative ? -value : value, at};
 }
@@ -175,6 +192,7 @@ std::optional<int> PlainInteger(std::string_view text, const char* readable) {
 
 bool ParseNumber(DxfGroup& group, const char* readable) {
     const DxfValueKind kind = ValueKindOfCode(group.code);
+    if (kind == DxfValueKind::Text || kind == DxfValueKind::Binary) return true;
     const std::string_view text = TrimBlanks(group.text);
     const char* end = text.data() + text.size();
     switch (kind) {
@@ -316,7 +334,7 @@ inline bool DxfGroupReader::ReadPlainCode(DxfGroup& group) {
     return true;
 }
 
-inline bool DxfGroupReader::ReadPlainReal(DxfGroup& group) {
+[[gnu::always_inline]] inline bool DxfGroupReader::ReadPlainReal(DxfGroup& group) {
     const char* start = bytes_.data() + position_;
     const std::optional<PlainNumber> plain = PlainDecimalAt(start, bytes_.data() + bytes_.size());
     if (!plain) return false;

@@ -9,6 +9,12 @@
 namespace zk {
 namespace {
 
+// Most texts, and nearly every name, are plain ASCII without an escape, and stand as they are.
+bool Plain(std::string_view text) {
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) >= 128 || c == '\\'; });
+}
+
 bool HasHighBytes(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 128; });
 }
@@ -35,11 +41,15 @@ DxfTextDecoder::DxfTextDecoder(std::string_view version, std::string_view codePa
         if (table.name == name) table_ = &table;
 }
 
+void DxfTextDecoder::DecodeInto(std::string& into, std::string_view text) const {
+    if (Plain(text))
+        into.assign(text);
+    else
+        into = Decode(text);
+}
+
 std::string DxfTextDecoder::Decode(std::string_view text) const {
-    // Most texts, and nearly every name, are plain ASCII without an escape.
-    const bool plain = std::none_of(text.begin(), text.end(),
-                                    [](char c) { return static_cast<unsigned char>(c) >= 128 || c == '\\'; });
-    if (plain) return std::string(text);
+    if (Plain(text)) return std::string(text);
     std::string decoded;
     if (!HasHighBytes(text)) {
         decoded = text;

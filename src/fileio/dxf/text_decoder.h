@@ -15,6 +15,8 @@ public:
 
     // Characters that the program's code page lacks become "?"; an escape of one stays as it stands.
     std::string Decode(std::string_view text) const;
+    // The same, written over a string that is there already, without a string made for it on the way.
+    void DecodeInto(std::string& into, std::string_view text) const;
 
 private:
     bool utf8_ = false;

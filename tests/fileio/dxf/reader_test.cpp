@@ -326,6 +326,60 @@ TEST(DxfGroupReader, ReadsPlainDecimalsOfAnyLengthAsTheStandardConversionDoes) {
     }
 }
 
+// Every form of a real, the plain ones and those that only the general conversion takes, gives the value that the
+// standard conversion gives for the number written, and what neither takes is damage.
+TEST(DxfGroupReader, ReadsEveryFormOfARealAsTheStandardConversionDoes) {
+    struct Case {
+        std::string_view written, number;  // `number`: as the standard conversion reads it; empty for damage
+    };
+    constexpr Case Cases[] = {
+        {"0.0", "0.0"},
+        {"-0.0", "-0.0"},
+        {"12345678", "12345678"},
+        {"1234.5678", "1234.5678"},
+        {"1234567.8", "1234567.8"},
+        {"1234567.12345678", "1234567.12345678"},
+        {".5", ".5"},
+        {"-.25", "-.25"},
+        {"7.", "7."},
+        {"+3.5", "3.5"},
+        {"  42.125", "42.125"},
+        {"42.125  ", "42.125"},
+        {"\t-1.5\t", "-1.5"},
+        {"1e3", "1e3"},
+        {"-2.5E-7", "-2.5E-7"},
+        {"123456789012.5", "123456789012.5"},
+        {"0.12345678901234567890", "0.12345678901234567890"},
+        {"3,25", "3.25"},
+        {"", ""},
+        {"-", ""},
+        {".", ""},
+        {"1.2.3", ""},
+        {"12a", ""},
+        {"--1", ""},
+        {"1e999", ""},
+        {"nan", ""},
+        {"inf", ""},
+    };
+    for (const Case& each : Cases) {
+        for (const DxfGroupEnding& ending : DxfGroupEndings) {
+            const std::string bytes = "10" + std::string(ending.lineBreak) + std::string(each.written) +
+                                      std::string(ending.rest.empty() ? ending.lineBreak : ending.rest);
+            DxfGroupReader groups(bytes);
+            const auto group = groups.Next();
+            if (each.number.empty()) {
+                EXPECT_FALSE(group) << each.written;
+                continue;
+            }
+            double expected = 0;
+            std::from_chars(each.number.data(), each.number.data() + each.number.size(), expected);
+            ASSERT_TRUE(group && *group) << each.written;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>((*group)->real), std::bit_cast<std::uint64_t>(expected))
+                << each.written;
+        }
+    }
+}
+
 TEST(DxfGroupReader, ReadsGroupCodesOfAnyLength) {
     for (const std::string code : {"0", "8", "10", "0010", "370", "1071", "1234567", "99999999", "123456789"}) {
         for (const DxfGroupEnding& ending : DxfGroupEndings) {

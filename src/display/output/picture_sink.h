@@ -24,6 +24,7 @@ StyledStroke pipe_styledstroke(DrawPipe& pipe, Point from, Point to, const Matri
 // perspective, or put out nothing.
 class PlotLineStrokes {
 public:
+    // The pipe and the matrix must outlive the result.
     static std::optional<PlotLineStrokes> Of(const DrawPipe& pipe, const Matrix& xform);
 
     // Whether the pen draws a line of this line type solid, as one stroke.

@@ -262,12 +262,13 @@ TEST_F(PictureSink, GivesAPlotsSolidLineTheOneStrokeThatItWouldEmit) {
         {"a clip cube on a plot", {OnPaper, InACube}, false},
         {"a plot without an output", {OnPaper, [](DrawPipe& p) { p.output = nullptr; }}, false},
     };
+    const Matrix tilted = setrotate(0.3, Axis::X);  // the strokes keep it
     for (const auto& [view, settings, shortWay] : views) {
         DrawPipe seen = pipe;
         seen.deviceScale = 0.75;
         seen.strokeOffset = 1.5;
         for (const auto& setting : settings) setting(seen);
-        const std::optional<PlotLineStrokes> strokesOf = PlotLineStrokes::Of(seen, setrotate(0.3, Axis::X));
+        const std::optional<PlotLineStrokes> strokesOf = PlotLineStrokes::Of(seen, tilted);
         ASSERT_EQ(strokesOf.has_value(), shortWay) << view;
         if (!strokesOf) continue;
         EXPECT_TRUE(strokesOf->IsSolid(SolidLineType)) << view;
@@ -275,8 +276,8 @@ TEST_F(PictureSink, GivesAPlotsSolidLineTheOneStrokeThatItWouldEmit) {
         for (const int colour : {1, 2})
             for (const int weight : {0, 1, 3, 255}) {
                 strokes.clear();
-                pipe_drawstyled(seen, line.from, line.to, setrotate(0.3, Axis::X), {.colour = colour, .weight = weight},
-                                DrawMode::Draw, drawing);
+                pipe_drawstyled(seen, line.from, line.to, tilted, {.colour = colour, .weight = weight}, DrawMode::Draw,
+                                drawing);
                 const std::optional<Stroke> stroke = strokesOf->StrokeOf(line, colour, weight);
                 EXPECT_EQ(stroke ? std::vector{*stroke} : std::vector<Stroke>{}, strokes) << view << colour << weight;
             }

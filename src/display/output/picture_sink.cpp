@@ -59,7 +59,8 @@ public:
         return RunPlacing(EntityMatrix(pipe, xform), pipe.UsesPlotTransform() ? &pipe.view.plot.matrix : nullptr);
     }
 
-    Point Place(Point p) const { return PlacedThrough(entity_, sheet_, p); }
+    // The plain plan on the screen moves no point, and its points go on without a call for each.
+    Point Place(Point p) const { return entity_ || sheet_ ? PlacedThrough(entity_, sheet_, p) : p; }
 
     // Where the entity's matrix, if any, and then the sheet's, if any, take a point.
     static Point PlacedThrough(const Matrix* entity, const Matrix* sheet, Point p) {

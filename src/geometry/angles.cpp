@@ -32,8 +32,11 @@ double vertex_angle(Point p1, Point corner, Point p2) {
 }
 
 double angnormalize(double a) {
-    // Most lie within a turn of the range, where the remainder is the angle itself.
+    // Most lie within a turn of the range, where the remainder is the angle itself; none and a whole turn, the start
+    // and end of a circle, come as they would from the remainder.
     if (a > 0 && a < TwoPi) return a;
+    if (a == 0) return 0;
+    if (a == TwoPi) return TwoPi;
     if (a < 0 && a > -TwoPi) return a + TwoPi;
     if (!std::isfinite(a)) return 0;
     const double rest = std::fmod(a, TwoPi);

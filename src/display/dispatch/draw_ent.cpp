@@ -114,7 +114,7 @@ public:
         // As LineWithHeight draws a line without a height of its own.
         const Point from = part.line.from;
         Point to = part.line.to;
-        if (ShowsHeights({pipe, walk.drawMode, walk.matrix, StyledSink()})) {
+        if (ShowsHeights(pipe, walk.matrix)) {
             if (std::abs(to.z - from.z) > Fuzz) return false;
             to = AtZ(to, from.z);
         }
@@ -145,7 +145,7 @@ private:
             return false;
         // As LineWithHeight draws a line without a height of its own.
         LinePart line = part.line;
-        if (ShowsHeights({pipe, walk.drawMode, walk.matrix, StyledSink()})) {
+        if (ShowsHeights(pipe, walk.matrix)) {
             if (std::abs(line.to.z - line.from.z) > Fuzz) return false;
             line.to = AtZ(line.to, line.from.z);
         }
@@ -316,7 +316,7 @@ TopLevelRun::TopLevelRun(DrawPipe& pipe, DrawMode mode, Listing listing)
     const bool plainScreen = mode == DrawMode::Draw && listing == Listing::Listed && !pipe.plotOutput &&
                              !pipe.clipboardOutput && !pipe.UsesPlotTransform() && !pipe.undoTrack;
     const bool plainPlan = pipe.view.IsPlan() && !pipe.view.clip.on && pipe.xformDepth == 0 && !pipe.endExtendOn &&
-                           !ShowsHeights({pipe, mode, pipe.view.matrices.entity, StyledSink()});
+                           !ShowsHeights(pipe, pipe.view.matrices.entity);
     if (plainScreen && plainPlan && clipsToBox && !IsNested(pipe)) screen_ = dynamic_cast<ScreenOutput*>(pipe.output);
 }
 

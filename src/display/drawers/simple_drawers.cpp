@@ -52,11 +52,10 @@ bool IsSeenFromAbove(const Stylus& stylus, const RoundBody& body) {
 
 }  // namespace
 
-bool ShowsHeights(const DrawContext& context) {
-    const DrawPipe& pipe = context.pipe;
+bool ShowsHeights(const DrawPipe& pipe, const Matrix& matrix) {
     if (!pipe.planShortcuts) return true;
     return pipe.dragMode == 0 && (!pipe.view.IsPlan() || pipe.view.clip.on || pipe.xformDepth != 0 ||
-                                  (pipe.nestDepth != 0 && mat_tilted(context.matrix)));
+                                  (pipe.nestDepth != 0 && mat_tilted(matrix)));
 }
 
 void LineWithHeight(const Stylus& stylus, Point from, Point to, FarEdge farEdge) {

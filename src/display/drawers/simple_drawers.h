@@ -12,8 +12,10 @@ void DrawPointEnt(const DrawContext& context, const TEntityRec& ent);
 void DrawCylinderEnt(const DrawContext& context, const TEntityRec& ent);
 void Draw3DArcEnt(const DrawContext& context, const TEntityRec& ent);
 
-// Whether a shape that stands between two elevations must show both; in a plain plan one outline is enough.
-bool ShowsHeights(const DrawContext& context);
+// Whether a shape that stands between two elevations must show both; in a plain plan one outline is enough. The matrix
+// is the drawer's.
+bool ShowsHeights(const DrawPipe& pipe, const Matrix& matrix);
+inline bool ShowsHeights(const DrawContext& context) { return ShowsHeights(context.pipe, context.matrix); }
 
 // An upright face: from.z is its base and to.z its top. In a chain, the next face brings the edge at `to`.
 enum class FarEdge : bool { Omitted, Drawn };

@@ -59,7 +59,8 @@ public:
         return RunPlacing(EntityMatrix(pipe, xform), pipe.UsesPlotTransform() ? &pipe.view.plot.matrix : nullptr);
     }
 
-    Point Place(Point p) const { return PlacedThrough(entity_, sheet_, p); }
+    // The plain plan on the screen moves no point, and its points go on without a call for each.
+    Point Place(Point p) const { return entity_ || sheet_ ? PlacedThrough(entity_, sheet_, p) : p; }
 
     // Where the entity's matrix, if any, and then the sheet's, if any, take a point.
     static Point PlacedThrough(const Matrix* entity, const Matrix* sheet, Point p) {
@@ -276,6 +277,19 @@ private:
     std::size_t filled_ = 0;
 };
 
+// Each segment where Project places it, for a pen whose colour passes: what Project decides alike for all of them is
+// decided once.
+void AddProjected(StrokeBatch& batch, const DrawPipe& pipe, std::span<const Segment> segments, const Matrix& xform,
+                  const PenStyle& pen) {
+    if (const auto placing = RunPlacing::Of(pipe, xform)) {
+        for (const Segment& given : segments) batch.Add({placing->Place(given.from), placing->Place(given.to)});
+        return;
+    }
+    for (const Segment& given : segments) {
+        if (const std::optional<Segment> segment = Project(pipe, given, xform, pen)) batch.Add(*segment);
+    }
+}
+
 // Whether a pen draws each segment as one stroke.
 bool DrawsPlainStrokes(const DrawPipe& pipe, const PenStyle& pen, Thickness thickness) {
     return thickness.layers == 1 && !(pipe.lineTypesOn && pen.lineType != SolidLineType);
@@ -293,13 +307,7 @@ void DrawStyledRun(DrawPipe& pipe, std::span<const Segment> segments, const Matr
         return;
     }
     StrokeBatch batch(pipe, pen, mode, thickness.width);
-    if (const auto placing = RunPlacing::Of(pipe, xform)) {
-        for (const Segment& given : segments) batch.Add({placing->Place(given.from), placing->Place(given.to)});
-    } else {
-        for (const Segment& given : segments) {
-            if (const std::optional<Segment> segment = Project(pipe, given, xform, pen)) batch.Add(*segment);
-        }
-    }
+    AddProjected(batch, pipe, segments, xform, pen);
 }
 
 // Glyphs whose points nothing can clip go from their font units to the view, or the sheet, through one matrix for each
@@ -360,10 +368,9 @@ class Unstyled final : public MarkingSink {
     // Each as pipe_drawseg draws it, handed on together.
     void AddSegments(DrawPipe& pipe, std::span<const Segment> segments, const Matrix& xform, const PenStyle& pen,
                      DrawMode mode, Drawing&) override {
+        if (!pipe.PassesColour(pen.colour)) return;
         StrokeBatch batch(pipe, pen, mode, 1, false);
-        for (const Segment& given : segments) {
-            if (const std::optional<Segment> segment = Project(pipe, given, xform, pen)) batch.Add(*segment);
-        }
+        AddProjected(batch, pipe, segments, xform, pen);
     }
 };
 

@@ -95,8 +95,12 @@ EndTangents contour_tangents(std::span<const Span> spans, std::size_t i, const C
 
 std::span<const Point> ChordEnds::UnitsOf(Sweep sweep, double step) {
     if (!units_.empty() && sweep == sweep_ && step == step_) return units_;
-    units_.clear();
-    ForEachStepDirection(sweep, step, [&](double direction) { units_.push_back(sincos(1, direction)); });
+    // Counted first, so that each unit is written into its place rather than added with a call for each.
+    std::size_t count = 0;
+    ForEachStepDirection(sweep, step, [&](double) { ++count; });
+    units_.resize(count);
+    Point* unit = units_.data();
+    ForEachStepDirection(sweep, step, [&](double direction) { *unit++ = sincos(1, direction); });
     sweep_ = sweep;
     step_ = step;
     return units_;

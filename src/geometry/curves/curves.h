@@ -21,8 +21,9 @@ template <typename Visit>
 void ForEachStepDirection(Sweep sweep, double step, Visit&& visit) {
     constexpr double Sliver = 1e-9;  // of a step: too little for a chord of its own
     const auto [start, end] = sweep;
+    const double steps = (end - start) / step;
     visit(start);
-    for (int i = 1; i + Sliver < (end - start) / step; ++i) visit(start + i * step);
+    for (int i = 1; i + Sliver < steps; ++i) visit(start + i * step);
     visit(end);
 }
 

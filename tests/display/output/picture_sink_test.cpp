@@ -322,6 +322,12 @@ TEST_F(PictureSink, DrawsARunAsItWouldDrawEachOfItsSegments) {
             EXPECT_EQ(strokesOf(*sink, true), alone) << view;
         }
     }
+    pipe = plain;
+    pipe.colourFilter.emplace();  // that lets no colour through
+    for (PipeSink* sink : {&StyledSink(), &UnstyledSink()}) {
+        EXPECT_THAT(strokesOf(*sink, false), testing::IsEmpty());
+        EXPECT_THAT(strokesOf(*sink, true), testing::IsEmpty());
+    }
 }
 
 // A glyph goes through one matrix for each placement where nothing clips it, and through the run where something may:

@@ -18,7 +18,9 @@ bool SameData(auto&& some, auto&& others) {
     return std::ranges::equal(some, others, [](const Block& a, const Block& b) { return SameBytes(a.data, b.data); });
 }
 
-// The room that the journal has given back, in classes of a block's size, for what comes next of the same class.
+// The room that the journal has given back, in classes of a block's size, for what comes next of the same class. Each
+// class is a list threaded through the rooms themselves, which are at least a block long: giving room back and taking
+// it again costs a pointer's move, and keeping it costs nothing beside the room.
 class KeptRoom : Pinned {
 public:
     static constexpr std::size_t LargestKept = 64 * BlockSize;
@@ -34,25 +36,21 @@ public:
 
     void* Take(std::size_t bytes) {
         const std::size_t size = Rounded(bytes);
-        std::vector<void*>* const kept = size <= LargestKept ? &free_[size / BlockSize] : nullptr;
-        if (!kept || kept->empty()) return ::operator new(size);
-        void* const room = kept->back();
-        kept->pop_back();
+        if (size > LargestKept) return ::operator new(size);
+        FreeRoom*& first = free_[size / BlockSize];
+        if (!first) return ::operator new(size);
+        FreeRoom* const room = first;
+        first = room->next;
         keptBytes_ -= size;
         return room;
     }
 
     void Give(void* room, std::size_t bytes) noexcept {
         const std::size_t size = Rounded(bytes);
-        if (size <= LargestKept && keptBytes_ + size <= MostKeptBytes) {
-            try {
-                free_[size / BlockSize].push_back(room);
-                keptBytes_ += size;
-                return;
-            } catch (const std::bad_alloc&) {
-            }
-        }
-        ::operator delete(room);
+        if (size > LargestKept || keptBytes_ + size > MostKeptBytes) return ::operator delete(room);
+        FreeRoom*& first = free_[size / BlockSize];
+        first = ::new (room) FreeRoom{first};
+        keptBytes_ += size;
     }
 
     static std::size_t Rounded(std::size_t bytes) {
@@ -60,7 +58,13 @@ public:
     }
 
 private:
-    std::array<std::vector<void*>, LargestKept / BlockSize + 1> free_;
+    // What a room that waits to be taken again holds.
+    struct FreeRoom {
+        FreeRoom* next;
+    };
+    static_assert(sizeof(FreeRoom) <= BlockSize);
+
+    std::array<FreeRoom*, LargestKept / BlockSize + 1> free_{};
     std::size_t keptBytes_ = 0;
 };
 
@@ -70,8 +74,8 @@ thread_local KeptRoom keptRoom;
 
 KeptRoom::~KeptRoom() {
     keptRoomGone = true;
-    for (const std::vector<void*>& kept : free_) {
-        for (void* const room : kept) ::operator delete(room);
+    for (FreeRoom* room : free_) {
+        while (room) ::operator delete(std::exchange(room, room->next));
     }
 }
 

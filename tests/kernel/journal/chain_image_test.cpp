@@ -110,5 +110,32 @@ TEST_F(ChainImageTest, RefusesAChainThatComesRound) {
     }
 }
 
+// The room that the journal gives back is taken again by what asks for as many blocks, the last given first, and
+// never by what asks for more or fewer.
+TEST(JournalRoom, IsTakenAgainOnlyWithinItsClassOfBlocks) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under the address sanitizer every room goes back to the heap";
+#else
+    const std::size_t oneBlock = BlockSize;
+    const std::size_t twoBlocks = BlockSize + 1;  // rounded up to two
+    void* const first = TakeJournalRoom(oneBlock);
+    void* const second = TakeJournalRoom(oneBlock / 2);
+    void* const wide = TakeJournalRoom(twoBlocks);
+    GiveJournalRoom(first, oneBlock);
+    GiveJournalRoom(second, oneBlock / 2);
+    GiveJournalRoom(wide, twoBlocks);
+
+    void* const again = TakeJournalRoom(1);
+    EXPECT_EQ(again, second);
+    void* const wideAgain = TakeJournalRoom(2 * BlockSize);
+    EXPECT_EQ(wideAgain, wide);
+    void* const firstAgain = TakeJournalRoom(oneBlock);
+    EXPECT_EQ(firstAgain, first);
+    GiveJournalRoom(again, 1);
+    GiveJournalRoom(wideAgain, 2 * BlockSize);
+    GiveJournalRoom(firstAgain, oneBlock);
+#endif
+}
+
 }  // namespace
 }  // namespace zk::test

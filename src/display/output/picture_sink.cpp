@@ -322,7 +322,8 @@ bool DrawGlyphsAtOnce(DrawPipe& pipe, std::span<const PlacedGlyph> glyphs, const
     RunPlacing::Folding folding(*placing);
     for (const PlacedGlyph& glyph : glyphs) {
         for (const Matrix& placement : glyph.placements) {
-            const Matrix& folded = folding.Of(placement);
+            // A copy, which no stroke put into the batch can change under the loop, so that its cells stay at hand.
+            const Matrix folded = folding.Of(placement);
             // Most strokes of a glyph run on from where the one before ended, whose end is placed already.
             const Segment* before = nullptr;
             Point placedEnd;

@@ -120,7 +120,13 @@ public:
     }
 
 private:
+    // At the first entity and at every so many after it: asking whether a poll is due reads the clock, which costs more
+    // than plotting a line, and a poll that is due waits for a few entities at most.
+    static constexpr int EntitiesPerPoll = 32;
+
     void PollForBreak() {
+        if (--untilPoll_ > 0) return;
+        untilPoll_ = EntitiesPerPoll;
         if (!pipe_.Stopped()) pipe_.breakCode = BreakRequested();
     }
 
@@ -128,6 +134,7 @@ private:
     PenSorter& sorter_;
     const std::unordered_map<lgl_addr, int>& layers_;
     std::optional<PlotLineStrokes> strokes_;  // none when no line can take the short way
+    int untilPoll_ = 1;
 };
 
 void PlotEntities(const TModeRec& search, TopLevelPlot& plot, const DrawPipe& pipe) {

@@ -124,6 +124,13 @@ private:
 
 constexpr std::size_t CacheLine = 64;  // bytes
 
+// Asks for the entity's record ahead of its use. The thread that reads ahead wrote it, so that it lies in that thread's
+// cache: the taking thread would otherwise wait for each of its lines in turn as the conversion comes to them.
+[[gnu::always_inline]] inline void Prefetch(const DxfInEntity& entity) {
+    const auto* bytes = reinterpret_cast<const char*>(&entity);
+    for (std::size_t at = 0; at < sizeof(DxfInEntity); at += CacheLine) __builtin_prefetch(bytes + at);
+}
+
 class Reader {
 public:
     Reader(std::string_view bytes, const DxfReadOptions& options)
@@ -412,8 +419,10 @@ Result<> Reader::ReadEntitiesAhead() {
     const Finally joined([&] { EndReadingAhead(); });
     while (std::optional<EntityPipeline::Batch> batch = ahead.pipeline.Take()) {
         handedFraction_ = batch->fraction;
-        for (const DxfInEntity& entity : batch->entities) {
-            (*take_)(entity);
+        const std::vector<DxfInEntity>& entities = batch->entities;
+        for (std::size_t i = 0; i < entities.size(); ++i) {
+            if (i + 1 < entities.size()) Prefetch(entities[i + 1]);
+            (*take_)(entities[i]);
             ++taken_;
         }
         ahead.pipeline.GiveBack(std::move(batch->entities));

@@ -265,7 +265,10 @@ void WriteEntityImage(TEntityRec& ent, std::vector<Block>& onto) {
 }
 
 void WriteEntityImageOver(TEntityRec& ent, std::span<Block> over) {
-    std::ranges::fill(over, Block{});
+    // Copied from a constant: a blank made on the stack for each block is read back whole before its narrower writes
+    // have landed, and the processor waits for them each time.
+    static constexpr Block Blank{};
+    std::ranges::fill(over, Blank);
     ImageWriter writer(over);
     LayoutHead(writer, ent);
     LayoutPart(writer, ent);

@@ -49,6 +49,19 @@ protected:
         return names;
     }
 
+    // Its blocks hold what DbFormEntity lays out for the record as it was added, with these links.
+    void ExpectStoredAsImage(const TEntityRec& added, lgl_addr prev, lgl_addr next) {
+        TEntityRec formed = added;
+        std::vector<zk::Block> image;
+        ASSERT_TRUE(DbFormEntity(layer, formed, Vars().style, image));
+        image.front().Put(stored::Next.position, next);
+        image.front().Put(stored::Prev.position, prev);
+        const std::vector<lgl_addr> blocks = ChainBlocks(Store(), added.addr);
+        ASSERT_EQ(blocks.size(), image.size());
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            EXPECT_EQ(Store().GetBlockPtr(blocks[i])->data, image[i].data) << "block " << i;
+    }
+
     TLayerRec layer = DbGetLayer(drawing, Vars().layers.current).value();
 };
 
@@ -173,17 +186,27 @@ TEST_F(Storage, AnEntityThatKeepsAllInItsBlocksIsStoredAsItsImageWithItsLinks) {
     EXPECT_THAT(order, ElementsAre(first.addr, arc.addr, last.addr));
     EXPECT_EQ(stored::Prev.Get(Store(), last.addr), arc.addr);
 
-    for (const auto& [added, prev, next] : {std::tuple{arc, first.addr, last.addr}, {loose, lgl_addr{}, lgl_addr{}}}) {
-        TEntityRec formed = Get(added.addr);
-        std::vector<zk::Block> image;
-        ASSERT_TRUE(DbFormEntity(layer, formed, Vars().style, image));
-        image.front().Put(stored::Next.position, next);
-        image.front().Put(stored::Prev.position, prev);
-        const std::vector<lgl_addr> blocks = ChainBlocks(Store(), added.addr);
-        ASSERT_EQ(blocks.size(), image.size());
-        for (std::size_t i = 0; i < blocks.size(); ++i)
-            EXPECT_EQ(Store().GetBlockPtr(blocks[i])->data, image[i].data) << "block " << i;
+    ExpectStoredAsImage(arc, first.addr, last.addr);
+    ExpectStoredAsImage(loose, {}, {});
+}
+
+// The same when the page that the first blocks come from has too few left, and the rest come from another.
+TEST_F(Storage, AnEntityWhoseBlocksComeFromTwoPagesIsStoredAsItsImage) {
+    const TEntityRec first = Added(New(Line));
+    for (;;) {
+        const std::optional<lgl_addr> block = Store().AllocBlock();
+        ASSERT_TRUE(block);
+        if (block->offset / BlockSize == BlocksPerPage - 2) break;  // one is left in its page
     }
+    TEntityRec arc = New(Arc);
+    arc.arc = {.centre = {3, 4, 0}, .radius = 2, .startAngle = 1, .endAngle = 2};
+    ASSERT_GE(EntBlockCount(arc), 2);
+    ASSERT_TRUE(Add(arc));
+
+    const std::vector<lgl_addr> blocks = ChainBlocks(Store(), arc.addr);
+    EXPECT_NE(blocks.front().page, blocks.back().page);
+    ExpectStoredAsImage(arc, first.addr, {});
+    EXPECT_EQ(stored::Next.Get(Store(), first.addr), arc.addr);
 }
 
 TEST_F(Storage, AFullDrawingTakesNoLineAndKeepsNoneOfItsBlocks) {

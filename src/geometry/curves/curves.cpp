@@ -1,7 +1,10 @@
 #include "geometry/curves/curves.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
@@ -91,16 +94,29 @@ EndTangents contour_tangents(std::span<const Span> spans, std::size_t i, const C
     return tangents;
 }
 
+// Bit for bit, so that an angle of -0 is not taken for one of 0, whose sine has the other sign.
+bool SameBits(Sweep a, Sweep b) {
+    using Bits = std::array<std::uint64_t, 2>;
+    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
+}
+
 }  // namespace
 
 std::span<const Point> ChordEnds::UnitsOf(Sweep sweep, double step) {
-    if (!units_.empty() && sweep == sweep_ && step == step_) return units_;
+    const bool sameSweep = !units_.empty() && SameBits(sweep, sweep_);
+    if (sameSweep && step == step_) return units_;
+    if (!sameSweep) {
+        startUnit_ = sincos(1, sweep.start);
+        endUnit_ = sincos(1, sweep.end);
+    }
     // Counted first, so that each unit is written into its place rather than added with a call for each.
-    std::size_t count = 0;
-    ForEachStepDirection(sweep, step, [&](double) { ++count; });
+    std::size_t count = 2;
+    ForEachInnerStepDirection(sweep, step, [&](double) { ++count; });
     units_.resize(count);
     Point* unit = units_.data();
-    ForEachStepDirection(sweep, step, [&](double direction) { *unit++ = sincos(1, direction); });
+    *unit++ = startUnit_;
+    ForEachInnerStepDirection(sweep, step, [&](double direction) { *unit++ = sincos(1, direction); });
+    *unit = endUnit_;
     sweep_ = sweep;
     step_ = step;
     return units_;

@@ -17,19 +17,25 @@ std::vector<double> ChordDirections(Sweep sweep, int divisions);
 std::vector<double> StepDirections(Sweep sweep, double step);
 // Those directions one by one, in order, without a row of them. A template, so that each arc drawn takes its chords
 // without a call for each.
+// The directions between the two ends alone.
 template <typename Visit>
-void ForEachStepDirection(Sweep sweep, double step, Visit&& visit) {
+void ForEachInnerStepDirection(Sweep sweep, double step, Visit&& visit) {
     constexpr double Sliver = 1e-9;  // of a step: too little for a chord of its own
     const auto [start, end] = sweep;
     const double steps = (end - start) / step;
-    visit(start);
     for (int i = 1; i + Sliver < steps; ++i) visit(start + i * step);
-    visit(end);
+}
+template <typename Visit>
+void ForEachStepDirection(Sweep sweep, double step, Visit&& visit) {
+    visit(sweep.start);
+    ForEachInnerStepDirection(sweep, step, visit);
+    visit(sweep.end);
 }
 
 // The ends of an arc's chords, from the unit vectors of their directions. Those of the last sweep and step are kept for
 // the next arc that is cut the same way: most arcs of a plan come in runs of one size, and a hatched circle is traced
-// for its hatch as well as drawn. Each end is exactly where pnt_polar would place it.
+// for its hatch as well as drawn. Those of the sweep's two ends are kept for an arc of the same sweep at any step, as
+// every circle is. Each end is exactly where pnt_polar would place it.
 class ChordEnds {
 public:
     // The unit vectors of ForEachStepDirection's directions, good until the next call.
@@ -43,7 +49,9 @@ public:
 private:
     Sweep sweep_;
     double step_ = 0;
-    std::vector<Point> units_;
+    std::vector<Point> units_;  // empty until the first call, and then never
+    Point startUnit_;           // of sweep_
+    Point endUnit_;
 };
 
 // Both run from the first control point to the last in so many chords. Fewer than three points are given back as

@@ -25,8 +25,8 @@ TEST(Curves, CutASweepWithoutSliversAndSurviveAnyCount) {
 using PointBits = std::array<std::uint64_t, 3>;
 PointBits Bits(Point p) { return std::bit_cast<PointBits>(p); }
 
-// Arcs of one sweep and step in a row take the ends that the first was cut into, and must land exactly where their
-// own directions would put them.
+// Arcs of one sweep and step in a row take the ends that the first was cut into, those of one sweep the units of its
+// two ends, and each must land exactly where its own directions would put it.
 TEST(Curves, ChordEndsLieExactlyWhereTheirDirectionsPutThem) {
     struct Arc {
         Point centre;
@@ -39,8 +39,13 @@ TEST(Curves, ChordEndsLieExactlyWhereTheirDirectionsPutThem) {
         {{1234.567, -89.01, 3}, 100, {0, TwoPi}, 0.07},  // the same cut, elsewhere
         {{-5e6, 7e5}, 0.3, {0, TwoPi}, 0.07},            // and at another size
         {{10, 20}, 100, {0.5, 2}, 0.07},                 // another sweep
-        {{10, 20}, 100, {0.5, 2}, 0.3},                  // another step
+        {{10, 20}, 100, {0.5, 2}, 0.3},                  // another step of the same sweep, whose ends it keeps
+        {{10, 20}, 100, {0.5, 2.5}, 0.3},                // another end
+        {{10, 20}, 100, {0.5, 2.5}, 5},                  // no chord between the ends
         {{-3, 4}, 100, {0, TwoPi}, 0.07},                // the first cut again
+        {{7, -0.0}, 100, {0, 2}, 0.3},                   // an angle of 0
+        {{7, -0.0}, 100, {-0.0, 2}, 0.3},                // and one of -0, whose sine keeps its sign
+        {{7, -0.0}, 100, {-0.0, 2}, 0.4},
     };
     ChordEnds ends;
     for (const Arc& arc : arcs) {

@@ -15,9 +15,7 @@ namespace zk {
 std::vector<double> ChordDirections(Sweep sweep, int divisions);
 // The same for a positive step, and a sweep whose end is not before its start.
 std::vector<double> StepDirections(Sweep sweep, double step);
-// Those directions one by one, in order, without a row of them. A template, so that each arc drawn takes its chords
-// without a call for each.
-// The directions between the two ends alone.
+// The directions of StepDirections between the two ends alone.
 template <typename Visit>
 void ForEachInnerStepDirection(Sweep sweep, double step, Visit&& visit) {
     constexpr double Sliver = 1e-9;  // of a step: too little for a chord of its own
@@ -25,6 +23,8 @@ void ForEachInnerStepDirection(Sweep sweep, double step, Visit&& visit) {
     const double steps = (end - start) / step;
     for (int i = 1; i + Sliver < steps; ++i) visit(start + i * step);
 }
+// The directions of StepDirections one by one, in order, without a row of them. A template, so that each arc drawn
+// takes its chords without a call for each.
 template <typename Visit>
 void ForEachStepDirection(Sweep sweep, double step, Visit&& visit) {
     visit(sweep.start);

@@ -33,6 +33,8 @@ class MemoLine {
 public:
     MemoLine& At(int column, std::string_view text);
     std::string Text() const;  // without its trailing blanks
+    // Blank again, keeping the room that the line has grown to.
+    MemoLine& Clear();
 
 private:
     std::string line_;

@@ -37,7 +37,7 @@ public:
     MemoLine& Clear();
 
 private:
-    std::string line_;
+    std::string line_;  // up to the last character of its texts that is not a blank
 };
 
 std::vector<std::string> DrawingMemoLines(Drawing& drawing, const MemoSections& sections, const MemoFacts& facts);

@@ -154,11 +154,15 @@ void AddLayers(std::vector<std::string>& lines, Drawing& drawing) {
     // Room for every layer's line at once: a list that grows by doubling moves the lines that it holds each time.
     constexpr std::size_t LinesAfterRows = 3;
     lines.reserve(lines.size() + rows.size() + LinesAfterRows);
+    // Every row is put together in one line, which keeps its room, so that a row costs a single allocation: its text.
+    const std::string shown = M(msg::MemoLayerOn);
+    const std::string hidden = M(msg::MemoLayerOff);
+    MemoLine line;
     std::int64_t sum = 0;
     for (const Row& row : rows) {
-        lines.push_back(MemoLine()
+        lines.push_back(line.Clear()
                             .At(5, row.name)
-                            .At(onColumn, M(row.on ? msg::MemoLayerOn : msg::MemoLayerOff))
+                            .At(onColumn, row.on ? shown : hidden)
                             .At(colourColumn, GetColorNameStr(row.colour))
                             .At(countColumn, std::to_string(row.count))
                             .Text());
@@ -241,17 +245,19 @@ std::optional<int> PurgeMemoSymbols(Drawing& drawing) {
 }
 
 MemoLine& MemoLine::At(int column, std::string_view text) {
-    const std::size_t end = line_.find_last_not_of(' ');
-    const std::size_t used = end == std::string::npos ? 0 : end + 1;
-    const std::size_t start = std::max<std::size_t>(column - 1, used == 0 ? 0 : used + 1);
-    line_.resize(std::max(line_.size(), start), ' ');
-    line_.replace(start, std::string::npos, text);
+    const std::size_t last = text.find_last_not_of(' ');
+    if (last == std::string_view::npos) return *this;  // blanks alone put nothing that a later text could run into
+    const std::size_t start = std::max<std::size_t>(column - 1, line_.empty() ? 0 : line_.size() + 1);
+    line_.resize(start, ' ');
+    line_.append(text.substr(0, last + 1));
     return *this;
 }
 
-std::string MemoLine::Text() const {
-    const std::size_t end = line_.find_last_not_of(' ');
-    return end == std::string::npos ? std::string{} : line_.substr(0, end + 1);
+std::string MemoLine::Text() const { return line_; }
+
+MemoLine& MemoLine::Clear() {
+    line_.clear();
+    return *this;
 }
 
 std::string MemoTime(std::int64_t minutes) {

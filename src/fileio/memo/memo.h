@@ -33,9 +33,11 @@ class MemoLine {
 public:
     MemoLine& At(int column, std::string_view text);
     std::string Text() const;  // without its trailing blanks
+    // Blank again, keeping the room that the line has grown to.
+    MemoLine& Clear();
 
 private:
-    std::string line_;
+    std::string line_;  // up to the last character of its texts that is not a blank
 };
 
 std::vector<std::string> DrawingMemoLines(Drawing& drawing, const MemoSections& sections, const MemoFacts& facts);

@@ -22,6 +22,10 @@ TEST(MemoLine, PutsTextsAtTheirColumnsAndNeverIntoEachOther) {
     EXPECT_EQ(MemoLine().At(2, "ab").At(6, "cd").Text(), " ab  cd");
     EXPECT_EQ(MemoLine().At(2, "abcdef").At(4, "x").Text(), " abcdef x");  // would land inside "abcdef"
     EXPECT_EQ(MemoLine().At(5, "").At(8, "z  ").Text(), "       z");
+    EXPECT_EQ(MemoLine().At(2, "ab").At(4, "   ").At(5, "c").Text(), " ab c");  // blanks alone take no room
+    MemoLine reused;
+    reused.At(2, "abcdef");
+    EXPECT_EQ(reused.Clear().At(3, "x").Text(), "  x");  // not after what the line held before
 }
 
 TEST(MemoTime, WritesHoursMinutesAndNoSeconds) {

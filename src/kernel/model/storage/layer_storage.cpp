@@ -143,13 +143,19 @@ HeldLayers* Holding(Drawing& drawing) {
     return held && held->holds > 0 ? held : nullptr;
 }
 
+// Read where it is returned, as every path returns the one record: a walk of the layers copies each record once less.
 std::optional<TLayerRec> ReadLayer(Drawing& drawing, lgl_addr address) {
-    TLayerRec layer{.addr = address, .drawing = drawing};
+    std::optional<TLayerRec> layer(std::in_place);
+    layer->addr = address;
+    layer->drawing = drawing;
     BlockReader reader(drawing.Store(), address);
-    Layout(reader, layer);
-    if (!reader.Complete()) return std::nullopt;
-    layer.entCount = PlausibleCount(layer.entCount);
-    layer.groupCounter = PlausibleCount(layer.groupCounter);
+    Layout(reader, *layer);
+    if (!reader.Complete()) {
+        layer.reset();
+        return layer;
+    }
+    layer->entCount = PlausibleCount(layer->entCount);
+    layer->groupCounter = PlausibleCount(layer->groupCounter);
     return layer;
 }
 

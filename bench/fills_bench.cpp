@@ -65,13 +65,15 @@ std::unique_ptr<Drawing> Texts(int count) {
     return drawing;
 }
 
+// Each check starts from memory: the few texts, just made, would otherwise still lie in the caches, and the many no
+// longer.
 void SpellCheckEachText(benchmark::State& state) {
     std::unique_ptr<Drawing> drawing;
     (void)GetSpeller();  // the dictionary is opened once in a run
     TimeInPairs(state, Limit, [&](int count) {
         drawing = Texts(count);
         const ScopedDrawing current(*drawing);
-        return CpuMilliseconds([&] {
+        return ColdCpuMilliseconds([&] {
                    TModeRec mode = mode_init(*drawing);
                    mode.kinds = KindSet{EntityKind::Text};
                    SpellRun run;

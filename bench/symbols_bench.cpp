@@ -57,6 +57,8 @@ TEntityRec PlaceReference(const TSymbolRec& symbol, Point at) {
     return reference;
 }
 
+// Each explosion starts from memory: the symbol of few entities, just made, would otherwise still lie in the caches,
+// and that of many no longer.
 void ExplodePerEntity(benchmark::State& state) {
     RegisterDisplay();
     std::unique_ptr<Drawing> drawing;
@@ -64,7 +66,7 @@ void ExplodePerEntity(benchmark::State& state) {
         drawing = std::move(*NewDrawing());
         const ScopedDrawing current(*drawing);
         TEntityRec reference = PlaceReference(LinesAsSymbol(*drawing, count, "Block"), {100, 100, 0});
-        return CpuMilliseconds([&] { (void)ExplodeSymbolReference(reference, {}); }) / count;
+        return ColdCpuMilliseconds([&] { (void)ExplodeSymbolReference(reference, {}); }) / count;
     });
 }
 

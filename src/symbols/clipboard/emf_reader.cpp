@@ -284,6 +284,11 @@ private:
     void Figure(std::vector<Point> points, PictureShapeKind kind, bool closed) {
         if (points.empty()) return;
         for (Point& p : points) p = At(p.x, p.y);
+        if (points.size() == 2 && (kind == PictureShapeKind::Lines || kind == PictureShapeKind::Polyline) &&
+            ContinuesLines(points.front())) {
+            picture_.shapes.back().points.push_back(points.back());
+            return;
+        }
         PictureShape shape =
             NewShape(points.size() == 2 && kind == PictureShapeKind::Polyline ? PictureShapeKind::Lines : kind);
         if (closed && points.size() > 2 && points.back() == points.front()) points.pop_back();
@@ -291,6 +296,16 @@ private:
         shape.closed = closed && shape.kind == PictureShapeKind::Polyline;
         if (shape.closed) SetFill(shape);
         picture_.shapes.push_back(std::move(shape));
+    }
+
+    // A line from where the last shape's lines end, in their pen, goes on with them: a line drawn from the pen's place
+    // to the next, as every program writes a run of lines, would otherwise make a shape of its own, whose bytes a
+    // metafile of many lines writes out to memory. The lines that the shape makes are the same.
+    bool ContinuesLines(Point from) const {
+        if (picture_.shapes.empty()) return false;
+        const PictureShape& last = picture_.shapes.back();
+        return last.kind == PictureShapeKind::Lines && last.pen == state_.pen.colour && !last.points.empty() &&
+               last.points.back() == from;
     }
 
     void Points(const RecordReader& r, bool small, PictureShapeKind kind, bool closed, bool fromCurrent) {
@@ -581,8 +596,8 @@ double DevicePixelsPerMm(const RecordReader& header) {
     return double(*pixels) / *millimetres;
 }
 
-// Most records that draw make one shape: room for as many shapes as the header counts records saves the moves of a
-// list that grows, which in a metafile of a hundred thousand lines no longer fit the processor's caches. The count is
+// A record that draws makes one shape at most: room for as many shapes as the header counts records saves the moves of
+// a list that grows, which in a metafile of a hundred thousand lines no longer fit the processor's caches. The count is
 // only a guess at the room, held to what the bytes can hold.
 std::size_t RecordsAtMost(const RecordReader& whole) {
     constexpr std::size_t RecordsAt = 52, SmallestRecord = 8;

@@ -19,8 +19,8 @@ struct PictureColour {
 
 enum class PictureShapeKind : std::uint8_t { Lines, Polyline, Curve, Circle, Arc, Ellipse, Text };
 
-// The small fields come first, together: a metafile of a hundred thousand lines makes as many shapes, and the bytes
-// that their gaps would take are bytes that the reading writes out to memory.
+// The small fields come first, together: a metafile of a hundred thousand lines apart makes as many shapes, and the
+// bytes that their gaps would take are bytes that the reading writes out to memory.
 struct PictureShape {
     PictureShapeKind kind = PictureShapeKind::Lines;
     PictureColour pen;

@@ -59,7 +59,7 @@ private:
 };
 
 constexpr std::uint32_t Polyline16 = 87, Polygon16 = 86, PolyPolygon16 = 91, Ellipse = 42;
-constexpr std::uint32_t CreateBrush = 39, SelectObject = 37, CreatePen = 38;
+constexpr std::uint32_t CreateBrush = 39, SelectObject = 37, CreatePen = 38, MoveToEx = 27, LineTo = 54;
 
 Picture Read(EmfWriter& emf) {
     std::optional<Picture> picture = ReadEmf(emf.Bytes());
@@ -193,6 +193,48 @@ TEST_F(PicturePaste, CentresTheExtentsOnThePointWithYUpAndKeepsHolesAndFill) {
     EXPECT_DOUBLE_EQ(ents[1].line.from.y, 1050);
     EXPECT_DOUBLE_EQ(ents[1].line.to.x, 1100);
     EXPECT_DOUBLE_EQ(ents[1].line.to.y, 950);
+}
+
+// A program writes a run of lines as lines from the pen's place: they read as one shape while the run and its pen last,
+// and paste as the same lines as a shape for each line would.
+TEST_F(PicturePaste, ReadsARunOfLinesFromThePensPlaceAsOneShapeOfTheSameLines) {
+    EmfWriter emf;
+    emf.Record(MoveToEx, {0, 0}).Record(LineTo, {100, 0}).Record(LineTo, {100, 50}).Record(LineTo, {0, 50});
+    emf.Record(CreatePen, {1, 0, 1, 0, 0x0000FF}).Record(SelectObject, {1}).Record(LineTo, {0, 0});
+    emf.Record(MoveToEx, {10, 10}).Record(LineTo, {20, 20}).Points16(Polyline16, {{20, 20}, {5, 5}});
+    emf.Points16(Polyline16, {{0, 0}, {5, 5}});
+    const Picture picture = Read(emf);
+    std::vector<std::vector<Point>> points;
+    for (const PictureShape& shape : picture.shapes) points.push_back(shape.points);
+    EXPECT_THAT(points, ElementsAre(ElementsAre(Point{0, 0, 0}, Point{100, 0, 0}, Point{100, 50, 0}, Point{0, 50, 0}),
+                                    ElementsAre(Point{0, 50, 0}, Point{0, 0, 0}),
+                                    ElementsAre(Point{10, 10, 0}, Point{20, 20, 0}, Point{5, 5, 0}),
+                                    ElementsAre(Point{0, 0, 0}, Point{5, 5, 0})));
+    ASSERT_THAT(picture.shapes, SizeIs(4));
+    EXPECT_EQ(picture.shapes[0].pen, (PictureColour{0, 0, 0}));
+    EXPECT_EQ(picture.shapes[1].pen, (PictureColour{255, 0, 0}));
+
+    Picture apart = picture;
+    apart.shapes.clear();
+    for (const PictureShape& shape : picture.shapes) {
+        for (std::size_t end = 1; end < shape.points.size(); ++end) {
+            PictureShape line = shape;
+            line.points = {shape.points[end - 1], shape.points[end]};
+            apart.shapes.push_back(std::move(line));
+        }
+    }
+    const PicturePlacement placement{.at = {1000, 1000, 0}, .scale = 2};
+    constexpr int Lines = 7;
+    EXPECT_EQ(PasteMetafile(picture, placement).entities, Lines);
+    EXPECT_EQ(PasteMetafile(apart, placement).entities, Lines);
+    const std::vector<TEntityRec> ents = AllEntities();
+    ASSERT_THAT(ents, SizeIs(2 * Lines));
+    for (std::size_t n = 0; n < Lines; ++n) {
+        EXPECT_EQ(ents[n].kind, EntityKind::Line);
+        EXPECT_EQ(ents[n].line.from, ents[n + Lines].line.from);
+        EXPECT_EQ(ents[n].line.to, ents[n + Lines].line.to);
+        EXPECT_EQ(ents[n].colour, ents[n + Lines].colour);
+    }
 }
 
 }  // namespace

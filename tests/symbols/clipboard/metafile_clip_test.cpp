@@ -159,7 +159,8 @@ std::vector<std::uint32_t> RecordTypes(const std::vector<std::byte>& bytes) {
     return types;
 }
 
-// The metafile itself: a polyline is one path, the pen moving only to its start; our own reader takes it back.
+// The metafile itself: a polyline is one path, the pen moving only to its start; our own reader takes it back as one
+// run of lines.
 TEST_F(MetafileClipTest, TheMetafileDrawsAPolylineAsOnePathAndReadsBack) {
     Select(test::ChainFigure({{{0, 0, 0}}, {{100, 0, 0}}, {{100, 100, 0}}, {{0, 100, 0}}}));
     const std::optional<ClipPicture> picture = Render();
@@ -169,7 +170,8 @@ TEST_F(MetafileClipTest, TheMetafileDrawsAPolylineAsOnePathAndReadsBack) {
                 ElementsAre(Header, MapMode, Pen, Select, MoveTo, LineTo, LineTo, LineTo, Eof));
     const std::optional<Picture> read = ReadEmf(picture->metafile);
     ASSERT_TRUE(read);
-    EXPECT_THAT(read->shapes, testing::SizeIs(3));
+    ASSERT_THAT(read->shapes, testing::SizeIs(1));
+    EXPECT_THAT(read->shapes[0].points, testing::SizeIs(4));
 }
 
 // The metafile keeps y up in hundredths of a millimetre; read back, the picture stands the right way up.
@@ -180,13 +182,11 @@ TEST_F(MetafileClipTest, TheMetafileReadsBackTheRightWayUp) {
     ASSERT_TRUE(picture);
     const std::optional<Picture> read = ReadEmf(picture->metafile);
     ASSERT_TRUE(read);
-    ASSERT_THAT(read->shapes, testing::SizeIs(2));
-    const std::vector<Point>& across = read->shapes[0].points;
-    const std::vector<Point>& up = read->shapes[1].points;
-    ASSERT_EQ(across.size(), 2u);
-    ASSERT_EQ(up.size(), 2u);
-    EXPECT_LT(up[1].y, up[0].y);  // the picture's own y points down
-    EXPECT_NEAR(std::abs(up[1].y - up[0].y) * 4, std::abs(across[1].x - across[0].x), 1e-6);
+    ASSERT_THAT(read->shapes, testing::SizeIs(1));  // the second line goes on from the first
+    const std::vector<Point>& run = read->shapes[0].points;
+    ASSERT_EQ(run.size(), 3u);
+    EXPECT_LT(run[2].y, run[1].y);  // the picture's own y points down
+    EXPECT_NEAR(std::abs(run[2].y - run[1].y) * 4, std::abs(run[1].x - run[0].x), 1e-6);
 }
 
 }  // namespace

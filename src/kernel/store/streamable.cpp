@@ -47,11 +47,11 @@ void TStoreString::LoadFromStream(StreamReader& stream) {
 }
 
 void TStreamObjectList::SaveToStream(StreamWriter& stream) const {
-    for (const TStreamableObject* item : items_) item->SaveToStream(stream);
+    for (const TStreamableObject* item : Items()) item->SaveToStream(stream);
 }
 
 void TStreamObjectList::LoadFromStream(StreamReader& stream) {
-    for (TStreamableObject* item : items_) {
+    for (TStreamableObject* item : Items()) {
         if (stream.Remaining() > 0) item->LoadFromStream(stream);
     }
 }

@@ -1,9 +1,11 @@
 // The pieces that an object's parameters are stored as, and the stream that they are stored in.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,20 +105,26 @@ struct TStoreString final : TStreamableObject {
 };
 
 // The streamables of one owner, in their stored order. Those that come after the end of a stream stay as they are.
+// They are members of the owner, each added as one of its classes is made, so their number is the classes' and not the
+// file's: they are kept within, since a drawing's open makes an owner for each of its objects.
 class TStreamObjectList final : public TStreamableObject, Pinned {
 public:
+    static constexpr std::size_t MostItems = 8;
+
+    // A class that would add more is refused as it is made.
     void AddStreamObject(TStreamableObject& item) {
-        // An object has a handful, each added as its classes are made: room for them all is taken at the first.
-        constexpr std::size_t UsualItems = 8;
-        if (items_.empty()) items_.reserve(UsualItems);
-        items_.push_back(&item);
+        if (count_ == items_.size()) throw std::length_error("An object keeps at most eight streamed parts.");
+        items_[count_++] = &item;
     }
 
     void SaveToStream(StreamWriter& stream) const override;
     void LoadFromStream(StreamReader& stream) override;
 
 private:
-    std::vector<TStreamableObject*> items_;
+    std::span<TStreamableObject* const> Items() const { return std::span(items_).first(count_); }
+
+    std::array<TStreamableObject*, MostItems> items_{};
+    std::size_t count_ = 0;
 };
 
 Bytes Serialize(const TStreamableObject& streamable);

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdint>
 #include <numeric>
+#include <stdexcept>
+#include <string>
 
 #include "kernel/store/db_error.h"
 #include "kernel/support/db_error_matcher.h"
@@ -36,6 +39,36 @@ TEST(StreamWriter, GivesBackWhatWasAppendedAcrossEveryGrowth) {
         while (reader.Remaining() > 0) EXPECT_EQ(reader.TakeBlock().size(), piece) << piece;
         EXPECT_THAT([&] { reader.Take(1); }, RaisesDbError(DbError::CountOutOfRange));
     }
+}
+
+// The parts go into a stream in the order in which they were added, and come out of it so; those that the stream does
+// not reach keep what they hold. A part beyond the room that an owner has is refused.
+TEST(StreamObjectList, StreamsItsPartsInTheirOrderAndHoldsEight) {
+    std::array<TStoreString, TStreamObjectList::MostItems + 1> parts;
+    TStreamObjectList list;
+    for (std::size_t i = 0; i < TStreamObjectList::MostItems; ++i) {
+        parts[i].value = std::string(i + 1, static_cast<char>('a' + i));
+        list.AddStreamObject(parts[i]);
+    }
+    EXPECT_THROW(list.AddStreamObject(parts.back()), std::length_error);
+
+    StreamWriter first;
+    for (std::size_t i = 0; i < 3; ++i) parts[i].SaveToStream(first);
+    const Bytes stored = Serialize(list);
+    for (TStoreString& part : parts) part.value = "kept";
+    const Bytes shorter = first.Finish();
+    StreamReader shortStream(shorter);
+    list.LoadFromStream(shortStream);
+    EXPECT_EQ(parts[0].value, "a");
+    EXPECT_EQ(parts[2].value, "ccc");
+    EXPECT_EQ(parts[3].value, "kept");
+
+    StreamReader whole(stored);
+    list.LoadFromStream(whole);
+    for (std::size_t i = 0; i < TStreamObjectList::MostItems; ++i) {
+        EXPECT_EQ(parts[i].value, std::string(i + 1, static_cast<char>('a' + i)));
+    }
+    EXPECT_EQ(parts.back().value, "kept");
 }
 
 }  // namespace

@@ -67,16 +67,18 @@ public:
     }
 
     // Marks the lowest free blocks used, at most `most`, and hands the number of each to `take`, lowest first: how
-    // many that were. One pass over the words, however many are taken.
+    // many that were. One pass over the words, however many are taken; a full word is only looked at.
     template <class Take>
     int TakeLowestFree(int most, Take&& take) {
         int taken = 0;
         for (int word = 0; word < std::ssize(words_) && taken < most; ++word) {
             std::uint32_t free = ~words_[word];
-            for (; free != 0 && taken < most; ++taken) {
-                take(word * WordBits + std::countr_zero(free));
+            if (free == 0) continue;
+            const int first = word * WordBits;
+            do {
+                take(first + std::countr_zero(free));
                 free &= free - 1;
-            }
+            } while (++taken < most && free != 0);
             words_[word] = ~free;
         }
         return taken;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
@@ -78,6 +79,18 @@ TEST_F(BrowserSource, ListOnlyTheSymbolFilesOfAFolderWithoutTheirExtensions) {
     const BrowserList list = ListBrowserSource(BrowseType::Folder, Path(), &CurrentDrawing());
     EXPECT_THAT(list.items, ElementsAre((Path() / "Bench").string(), (Path() / "chair").string()));
     EXPECT_THAT(ListBrowserSource(BrowseType::Drawing, {}, &CurrentDrawing()).items, IsEmpty());
+}
+
+// The folder's own kinds of entry decide, as a look at each file would: a link counts as what it leads to.
+TEST_F(BrowserSource, ListFilesAndLinksToFilesButNoFolderOrBrokenLinkAndEachNameOnce) {
+    for (const char* name : {"chair.zsy", "chair.zsm", "Chair.zso", "notes.txt"}) Write(name, "");
+    ASSERT_TRUE(ForceDirs(Path() / "folder.zsy"));
+    std::filesystem::create_symlink(Path() / "chair.zsy", Path() / "linked.zsy");
+    std::filesystem::create_symlink(Path() / "folder.zsy", Path() / "folderlink.zsy");
+    std::filesystem::create_symlink(Path() / "missing.zsy", Path() / "gone.zsy");
+    const BrowserList list = ListBrowserSource(BrowseType::Folder, Path(), &CurrentDrawing());
+    EXPECT_THAT(list.items,
+                ElementsAre((Path() / "Chair").string(), (Path() / "chair").string(), (Path() / "linked").string()));
 }
 
 TEST_F(BrowserSource, DrawAPageOfAFolderOfNinetyFiveFromItsFirstShownItemOnly) {

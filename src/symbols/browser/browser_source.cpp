@@ -1,6 +1,8 @@
 #include "symbols/browser/browser_source.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <unordered_set>
 #include <utility>
 
@@ -31,13 +33,21 @@ void SortNoCase(std::vector<std::string>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) items[i] = std::move(keyed[i].second);
 }
 
+// The kind that the folder gives each file is enough, and only a link is followed. A look at each file, as ListFolder
+// takes, asks the system six times for it and reads the record of every file, which in a folder of many files no
+// longer lies in the caches.
 std::vector<std::string> FolderItems(const FilePath& folder) {
     std::vector<std::string> items;
     std::unordered_set<std::string> listed;  // a symbol with files of two extensions is listed once
-    for (const FileInfo& file : ListFolder(folder)) {
-        if (file.isFolder || !IsSymbolFileExt(file.name.extension().string())) continue;
-        if (file.name.filename().string().size() > LongestFileName) continue;
-        std::string item = (folder / file.name.stem()).string();
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder.empty() ? "." : ResolveName(folder), error), end;
+         entry != end; entry.increment(error)) {
+        const FilePath& name = entry->path();
+        std::error_code unseen;
+        if (!entry->exists(unseen) || entry->is_directory(unseen)) continue;
+        if (!IsSymbolFileExt(name.extension().string())) continue;
+        if (name.filename().string().size() > LongestFileName) continue;
+        std::string item = (folder / name.stem()).string();
         if (listed.insert(item).second) items.push_back(std::move(item));
     }
     SortNoCase(items);

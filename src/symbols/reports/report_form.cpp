@@ -48,6 +48,18 @@ enum class Align { Unset, Left, Right, Centre };
 // thousand symbols then keeps its lines in the processor's caches while it writes their fields.
 class Records {
 public:
+    // Adds `count` records that begin with the text, each with room for what the fields of its layout line write, so
+    // that none grows as they are written; the row of records grows once for a block.
+    void Add(std::string_view text, std::size_t room, std::size_t count) {
+        if (records_.capacity() < records_.size() + count)
+            records_.reserve(std::max(2 * records_.capacity(), records_.size() + count));
+        for (std::size_t k = 0; k < count; ++k) {
+            std::string& record = records_.emplace_back();
+            record.reserve(std::min(std::max(room, text.size()), RecordLength));
+            record.assign(text);
+        }
+    }
+
     void PutFieldText(std::string_view text, std::size_t column, Align align, std::size_t width, std::size_t record) {
         if (records_.size() <= record) records_.resize(record + 1);
         const std::size_t length = std::min(width, text.size());
@@ -291,11 +303,13 @@ public:
             return;
         }
         const bool inBlock = blockMarks_ == 1;
-        ScanFields(line, inBlock);
-        line.resize(std::max(line.size(), LayoutWidth), ' ');
-        const std::string written = line.substr(0, LayoutWidth);
+        const std::size_t fieldsEnd = ScanFields(line, inBlock);
+        // The layout is written as far as its first LayoutWidth columns go; its trailing blanks are the record's own.
+        std::string_view written = std::string_view(line).substr(0, LayoutWidth);
+        written = written.substr(0, written.find_last_not_of(' ') + 1);
         const std::size_t copies = inBlock ? counted_ : 1;
-        for (std::size_t k = 0; k < copies; ++k) records_.PutFieldText(written, 0, Align::Left, LayoutWidth, line_++);
+        records_.Add(written, fieldsEnd, copies);
+        line_ += copies;
     }
 
     void Value(std::string_view line) {
@@ -318,7 +332,9 @@ public:
     std::vector<std::string> TakeLines() { return records_.TakeLines(); }
 
 private:
-    void ScanFields(std::string& line, bool inBlock) {
+    // Blanks the fields of the layout line and defines them; returns the column after the rightmost.
+    std::size_t ScanFields(std::string& line, bool inBlock) {
+        std::size_t end = 0;
         for (std::size_t at = 0; at < line.size();) {
             if (line[at] != FieldMark) {
                 ++at;
@@ -339,7 +355,9 @@ private:
             Field& field = fields_[static_cast<unsigned char>(name)];
             field = {.column = column, .line = line_, .width = width, .block = inBlock};
             if (inBlock) ++blockFields_;
+            end = std::max(end, column + width);
         }
+        return end;
     }
 
     void EvalFieldLine(std::string_view text, unsigned char name, std::size_t index, const ReportSymbol* symbol) {

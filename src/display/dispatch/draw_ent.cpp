@@ -344,11 +344,13 @@ std::size_t TopLevelRun::PlainLines(std::span<const LineInPlace> lines) const {
     const bool anyWeight = !pipe_.lineWeightsOn, anyType = !pipe_.lineTypesOn, anyColour = !pipe_.colourFilter;
     std::size_t plain = 0;
     for (const LineInPlace& line : lines) {
-        const bool alone = line.tag != HatchLineTag && !line.hasAttributes &&
+        // Every test is made, rather than the first that fails ending them: nearly every line passes them all, and a
+        // branch for each cost more than the tests.
+        const bool alone = (line.tag != HatchLineTag) & !line.hasAttributes &
                            !bittest(line.selectionBits, static_cast<int>(SelectionSet::Highlight));
-        const bool thin = anyWeight || line.weight <= 1;
-        const bool solid = anyType || (line.lineType == SolidLineType && line.penStyle == SolidWinLineType);
-        if (!(alone && thin && solid && (anyColour || pipe_.PassesColour(line.colour)))) break;
+        const bool thin = anyWeight | (line.weight <= 1);
+        const bool solid = anyType | ((line.lineType == SolidLineType) & (line.penStyle == SolidWinLineType));
+        if (!(alone & thin & solid) || !(anyColour || pipe_.PassesColour(line.colour))) break;
         ++plain;
     }
     return plain;

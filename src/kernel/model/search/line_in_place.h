@@ -19,8 +19,11 @@ struct LineInPlace {
     std::uint8_t weight = 1;
     std::uint8_t tag = 0;
     std::uint8_t penStyle = 1;
-    bool hasAttributes = false;
-    bool noPrint = false;
+    // The two flags share a byte, so that a line fills 80 bytes of its page's copy rather than 88: a regenerate of a
+    // plan reads most of its lines from there.
+    bool hasAttributes : 1 = false;
+    bool noPrint : 1 = false;
 };
+static_assert(sizeof(LineInPlace) == 80);
 
 }  // namespace zk

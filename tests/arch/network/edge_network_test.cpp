@@ -3,13 +3,13 @@
 #include "arch/objects/arch_object.h"
 #include "arch/openings/door.h"
 #include "arch/register.h"
+#include "arch/support/placed_opening.h"
 #include "arch/walls/new_wall.h"
 #include "engine/support/command_test.h"
 #include "geometry/angles.h"
 #include "geometry/scalar.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/editing/erase.h"
-#include "kernel/model/entities/entities.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/search/mode.h"
 #include "support/geometry_matchers.h"
@@ -435,14 +435,10 @@ TEST_F(Network, SplitsAWallAtBothEndsOfAShorterOneWithinItEitherWayRound) {
 TEST_F(Network, NotesOfEveryEdgeWhetherAWallOwnsIt) {
     TZKArch& wall = Wall({100, 100}, {4000, 100});
     TZKArch& crossing = Wall({2000, -500}, {2000, 500});
-    TZKDoor door(ObjectOrigin{*drawing, EntityKind::Door});
-    door.Record() = {.placed = 1, .inWall = 1, .bySill = 1};
-    door.AddPoint({400, 171});
-    door.AddPoint({600, 180});
-    TEntityRec ent = DbInitEntity(*drawing, EntityKind::Door, door);
-    ASSERT_TRUE(ent_add(ent));
+    const TEntityRec door = AddPlacedOpening<TZKDoor>(*drawing, EntityKind::Door,
+                                                      {.placed = 1, .inWall = 1, .bySill = 1}, {400, 171}, {600, 180});
     RebuildChangedArches(*drawing);
-    TZKArch& opening = *ArchOf(ent);
+    TZKArch& opening = *ArchOf(door);
     EdgeNetwork& network = *EdgeNetwork::Of(*drawing);
     const auto expectNoted = [&](const char* when) {
         ASSERT_THAT(network.EdgesOf(opening), SizeIs(1)) << when;

@@ -31,11 +31,11 @@ std::vector<TZKArch*> TArchEdge::OpeningsOnEdge() const {
     return openings;
 }
 
-bool TArchEdge::IsOpeningEdge(const TArchEdge& link) const { return !link.owner->IsWall() && link.HasBothEnds(line); }
+bool TArchEdge::IsOpeningEdge(const TArchEdge& link) const { return !link.ofWall && link.HasBothEnds(line); }
 
 TZKArch* TArchEdge::OpeningAt(End end) const {
     for (const TArchEdge* link : links) {
-        if (!link->owner->IsWall() && link->HasEndpoint(EndOf(line, end))) return link->owner;
+        if (!link->ofWall && link->HasEndpoint(EndOf(line, end))) return link->owner;
     }
     return nullptr;
 }

@@ -134,6 +134,9 @@ struct TArchEdge : EdgeShape {
     TZKArch* owner = nullptr;
     EdgeLinks links;       // those that share an end with it, and each has this one among its own
     bool covered = false;  // it lies inside an opening
+    // Whether the owner is a wall, which an object stays: the searches and the corners ask it of every edge that they
+    // meet, whose owner's object is seldom in the caches.
+    bool ofWall = false;
     std::uint64_t madeInPass = 0;
     std::uint64_t notedIn = 0;  // while objects go: the going that last noted how it was
     EdgeDirections directions = {};

@@ -322,6 +322,7 @@ TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape) {
     NoteMade(edge);
     static_cast<EdgeShape&>(edge) = shape;
     edge.owner = &owner;
+    edge.ofWall = owner.IsWall();
     return edge;
 }
 
@@ -350,6 +351,7 @@ TArchEdge& EdgeNetwork::Fresh(EdgeId id) {
     static_cast<EdgeShape&>(edge) = {};
     edge.id = id;
     edge.owner = nullptr;
+    edge.ofWall = false;
     edge.links.clear();
     edge.covered = false;
     edge.madeInPass = 0;
@@ -471,7 +473,7 @@ void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
     NoteList(owner);
     ListOf(owner).push_back(&edge);
     for (TArchEdge* link : edge.links) {
-        const bool openingOnWall = link->owner->IsWall() != owner.IsWall() && link->HasBothEnds(shape.line);
+        const bool openingOnWall = link->ofWall != owner.IsWall() && link->HasBothEnds(shape.line);
         if (openingOnWall) SetCovered(owner.IsWall() ? edge : *link, true);
     }
 }
@@ -533,7 +535,7 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
 
     std::vector<EdgeId> openingEdges;
     for (const TArchEdge* link : found->links) {
-        if (!link->owner->IsWall() && link->HasBothEnds(old.line)) openingEdges.push_back(link->id);
+        if (!link->ofWall && link->HasBothEnds(old.line)) openingEdges.push_back(link->id);
     }
     UnlinkAll(*found);
     NoteList(owner);
@@ -750,6 +752,7 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
         static_cast<EdgeShape&>(edge) = change.before->shape;
         edge.id = change.id;
         edge.owner = change.before->owner;
+        edge.ofWall = edge.owner->IsWall();
         edge.covered = change.before->covered;
         edge.madeInPass = change.before->madeInPass;
         edge.links.clear();

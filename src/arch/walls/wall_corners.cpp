@@ -25,7 +25,7 @@ constexpr LinePair Faces{FirstFace, SecondFace};
 constexpr LinePair InnerLines{FirstInnerLine, SecondInnerLine};
 
 struct EdgeCorners;
-// Kept while the network stays as it is.
+// Kept while the network stays as it is, for the cleaning that CleanEdge has begun.
 EdgeCorners& CornersOf(const TArchEdge& edge);
 
 Segment MiddleLine(const WallLines& lines, LinePair pair) {
@@ -62,7 +62,7 @@ TZKNeighbour NeighboursAt(const TArchEdge& edge, End end) {
     const double direction = edge.DirectionFrom(end);
     // The links at the other end are passed over first, by the cheapest test.
     for (const TArchEdge* link : edge.links) {
-        if (!link->HasEndpoint(vertex) || link->covered || !link->owner->IsWall()) continue;
+        if (!link->HasEndpoint(vertex) || link->covered || !link->ofWall) continue;
         if (link->Length() <= JoinTolerance || link->HasBothEnds(edge.line)) continue;
         const End at = link->EndAt(vertex);
         const double turn = WrapAngle(link->DirectionFrom(at) - direction);
@@ -229,8 +229,11 @@ bool IsBuried(const Segment& line, const TArchEdge& edge) {
 // the next, in chunks that stay where they are, since the corners of one edge point at those of another.
 class CornerMemo {
 public:
+    // Before the lookups of one cleaning, which changes no edge: the network is asked its version once, rather than
+    // through the owner of each edge that the cleaning meets, whose object is seldom in the caches.
+    void Begin(const EdgeNetwork& network) { UpTo(network.Version()); }
+
     EdgeCorners& Of(const TArchEdge& edge) {
-        UpTo(edge.owner->Network().Version());
         if (edge.memo.generation == generation_) return At(edge.memo.place);
         const WallLines lines = AsWall(edge.owner)->ComputeLines(edge.line);
         const std::size_t place = used_;
@@ -315,6 +318,7 @@ Point EndOfFace(const Corner& corner, std::size_t face, const Segment& line) {
 }  // namespace
 
 CleanedEdge CleanEdge(const TArchEdge& edge) {
+    Memo().Begin(edge.owner->Network());
     EdgeCorners& corners = CornersOf(edge);
     const Corner& start = CornerAt(edge, corners, End::Start);
     const Corner& finish = CornerAt(edge, corners, End::Finish);

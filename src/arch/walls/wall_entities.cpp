@@ -56,7 +56,7 @@ struct EdgeOpenings {
         atStart = atFinish = nullptr;
         onEdge.clear();
         for (const TArchEdge* link : edge.links) {
-            if (link->owner->IsWall()) continue;
+            if (link->ofWall) continue;
             const bool startsThere = link->HasEndpoint(edge.line.from);
             const bool finishesThere = link->HasEndpoint(edge.line.to);
             if (startsThere && !atStart) atStart = link->owner;

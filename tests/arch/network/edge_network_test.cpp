@@ -1,7 +1,9 @@
 // How the edges of walls are split where they cross or overlap, and linked where they meet.
 #include "arch/network/edge_network.h"
 #include "arch/objects/arch_object.h"
+#include "arch/openings/door.h"
 #include "arch/register.h"
+#include "arch/support/placed_opening.h"
 #include "arch/walls/new_wall.h"
 #include "engine/support/command_test.h"
 #include "geometry/angles.h"
@@ -428,6 +430,38 @@ TEST_F(Network, SplitsAWallAtBothEndsOfAShorterOneWithinItEitherWayRound) {
 // Undo puts back the very edges that the erase took, with their links, and the split that the wall made in the one it
 // crossed; redo leaves the network as the erase did. Undo may bring its entity back at another address, with the same
 // object.
+// The searches and the corners read an edge's note of whether a wall owns it, in place of the owner: it holds for the
+// edges that splits make, and for those that an undo puts back.
+TEST_F(Network, NotesOfEveryEdgeWhetherAWallOwnsIt) {
+    TZKArch& wall = Wall({100, 100}, {4000, 100});
+    TZKArch& crossing = Wall({2000, -500}, {2000, 500});
+    const TEntityRec door = AddPlacedOpening<TZKDoor>(*drawing, EntityKind::Door,
+                                                      {.placed = 1, .inWall = 1, .bySill = 1}, {400, 171}, {600, 180});
+    RebuildChangedArches(*drawing);
+    TZKArch& opening = *ArchOf(door);
+    EdgeNetwork& network = *EdgeNetwork::Of(*drawing);
+    const auto expectNoted = [&](const char* when) {
+        ASSERT_THAT(network.EdgesOf(opening), SizeIs(1)) << when;
+        EXPECT_THAT(network.EdgesOf(wall), SizeIs(Ge(4U))) << when;
+        for (const TZKArch* owner : {&wall, &crossing, &opening}) {
+            for (const TArchEdge* edge : network.EdgesOf(*owner)) {
+                EXPECT_EQ(edge->ofWall, owner->IsWall()) << when;
+                for (const TArchEdge* link : edge->links) EXPECT_EQ(link->ofWall, link->owner->IsWall()) << when;
+            }
+        }
+    };
+    expectNoted("joined");
+
+    drawing->Journal().PlaceStopPoint();
+    TModeRec mode = mode_init(*drawing);
+    mode_box_pt(mode, {0, -600}, {4100, 600});
+    ASSERT_EQ(EraseModeEntities(mode, {.keepForRecall = false}), 3);
+    drawing->Journal().PlaceStopPoint();
+    drawing->Journal().Undo();
+    RebuildChangedArches(*drawing);
+    expectNoted("put back");
+}
+
 TEST_F(Network, GivesAnErasedWallItsOwnEdgesBackOnUndo) {
     const std::vector<const TZKArch*> walls{&Wall({0, 0}, {1000, 0}), &Wall({1000, 0}, {1000, 800}),
                                             &Wall({500, -500}, {500, 500})};

@@ -14,6 +14,7 @@
 #include "arch/openings/window.h"
 #include "arch/register.h"
 #include "arch/styles/wall_style.h"
+#include "arch/support/placed_opening.h"
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall_entities.h"
 #include "display/regenerate.h"
@@ -144,18 +145,10 @@ protected:
              {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}}, Segment{{2000, 1500}, {100, 1500}},
               Segment{{100, 1500}, {100, 100}}, Segment{{1000, 100}, {1000, 1500}}, Segment{{100, 2000}, {900, 2500}}})
             ASSERT_TRUE(AddWall(*drawing, {.points = {side.from, side.to}}));
-        TZKDoor door(ObjectOrigin{*drawing, EntityKind::Door});
-        door.Record() = {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
-        door.AddPoint({400, 100});
-        door.AddPoint({600, 68});
-        TEntityRec doorEnt = DbInitEntity(*drawing, EntityKind::Door, door);
-        ASSERT_TRUE(ent_add(doorEnt));
-        TZKWindow window(ObjectOrigin{*drawing, EntityKind::Window});
-        window.Record() = {.placed = 1, .inWall = 1, .bySill = 1};
-        window.AddPoint({1300, 1500});
-        window.AddPoint({1700, 1532});
-        TEntityRec windowEnt = DbInitEntity(*drawing, EntityKind::Window, window);
-        ASSERT_TRUE(ent_add(windowEnt));
+        AddPlacedOpening<TZKDoor>(*drawing, EntityKind::Door, {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90},
+                                  {400, 100}, {600, 68});
+        AddPlacedOpening<TZKWindow>(*drawing, EntityKind::Window, {.placed = 1, .inWall = 1, .bySill = 1}, {1300, 1500},
+                                    {1700, 1532});
         RebuildChangedArches(*drawing);
         RedrawAll(*drawing);
         drawing->Journal().PlaceStopPoint();

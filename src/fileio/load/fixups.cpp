@@ -186,12 +186,16 @@ bool MayShowImage(EntityKind kind) {
 // As far as its first two blocks tell, which is all that most need: few have attributes at all, and an image is one of
 // them. Only a record too short to hold its attributes' place is read whole.
 bool LacksItsImage(Drawing& drawing, const EntityHead& head) {
-    TDrawingStore& store = drawing.Store();
-    if (!store.IsAllocated(store.GetBlockPtr(head.addr)->next)) {
+    static_assert(stored::Attributes.block == 1);
+    // The two blocks mostly lie in one page, which the run looks up once.
+    BlockRun run(drawing.Store());
+    const Block* first = run.Allocated(head.addr);
+    const Block* second = first ? run.Allocated(first->next) : nullptr;
+    if (!second) {
         const auto ent = DbGetEntity(drawing, head.addr);
         return ent && MissingImageOf(*ent);
     }
-    const ChainEnds attributes = stored::Attributes.Get(store, head.addr);
+    const auto attributes = second->Get<ChainEnds>(stored::Attributes.position);
     return !attributes.empty() && MissingImageOf(AttribChain(drawing, attributes.first));
 }
 

@@ -3,6 +3,7 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <memory>
 #include <new>
 
 #include "base/scoped.h"
@@ -16,16 +17,17 @@ const Bytef* Raw(std::string_view text) { return reinterpret_cast<const Bytef*>(
 // libdeflate's fastest level packs a tenth tighter than zlib's fastest, in less than half its time.
 constexpr int QuickLevel = 1;
 
+// The room is the worst case, several times what packing takes. It is not cleared, so that only the pages that the
+// compressor writes are touched, and what it wrote is copied out.
 std::string DeflateQuickly(std::string_view plain) {
     libdeflate_compressor* compressor = libdeflate_alloc_compressor(QuickLevel);
     if (!compressor) throw std::bad_alloc();
     const Finally freed([&] { libdeflate_free_compressor(compressor); });
-    std::string packed(libdeflate_zlib_compress_bound(compressor, plain.size()), '\0');
-    const std::size_t size =
-        libdeflate_zlib_compress(compressor, plain.data(), plain.size(), packed.data(), packed.size());
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor, plain.size());
+    const auto room = std::make_unique_for_overwrite<char[]>(bound);
+    const std::size_t size = libdeflate_zlib_compress(compressor, plain.data(), plain.size(), room.get(), bound);
     if (size == 0) throw std::bad_alloc();  // cannot happen: the room is the bound
-    packed.resize(size);
-    return packed;
+    return std::string(room.get(), size);
 }
 
 }  // namespace

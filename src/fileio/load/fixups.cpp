@@ -177,23 +177,34 @@ void LoadReferences(Drawing& drawing) {
     if (trouble.missing) ReportMissingFiles(drawing, msg::XRefsMissing);
 }
 
-// As far as its kind and its first two blocks tell, which is all that most need: few have attributes at all, and an
-// image is one of them. Only a record too short to hold its attributes' place is read whole.
-bool LacksItsImage(Drawing& drawing, const EntityHead& head) {
+// The kinds that may show an image.
+bool MayShowImage(EntityKind kind) {
     using enum EntityKind;
-    if (!IsOneOf(head.kind, Circle, Arc, Ellipse, Polyline, Polygon, Slab)) return false;
-    TDrawingStore& store = drawing.Store();
-    if (!store.IsAllocated(store.GetBlockPtr(head.addr)->next)) {
+    return IsOneOf(kind, Circle, Arc, Ellipse, Polyline, Polygon, Slab);
+}
+
+// As far as its first two blocks tell, which is all that most need: few have attributes at all, and an image is one of
+// them. Only a record too short to hold its attributes' place is read whole.
+bool LacksItsImage(Drawing& drawing, const EntityHead& head) {
+    static_assert(stored::Attributes.block == 1);
+    // The two blocks mostly lie in one page, which the run looks up once.
+    BlockRun run(drawing.Store());
+    const Block* first = run.Allocated(head.addr);
+    const Block* second = first ? run.Allocated(first->next) : nullptr;
+    if (!second) {
         const auto ent = DbGetEntity(drawing, head.addr);
         return ent && MissingImageOf(*ent);
     }
-    const ChainEnds attributes = stored::Attributes.Get(store, head.addr);
+    const auto attributes = second->Get<ChainEnds>(stored::Attributes.position);
     return !attributes.empty() && MissingImageOf(AttribChain(drawing, attributes.first));
 }
 
 void CheckImages(Drawing& drawing) {
     for (const EntityHead& head : EntityHeads(drawing)) {
-        if (LacksItsImage(drawing, head)) return ReportMissingFiles(drawing, msg::ImagesMissing);
+        // The kind is tested here, where it costs a compare, since most entities can show none.
+        if (MayShowImage(head.kind) && LacksItsImage(drawing, head)) {
+            return ReportMissingFiles(drawing, msg::ImagesMissing);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/layer_storage.h"
+#include "kernel/store/entity_fields.h"
 #include "kernel/store/store.h"
 
 namespace zk {
@@ -19,7 +20,16 @@ struct DeferredObjects {
 };
 
 void Widen(Drawing& drawing, lgl_addr address) {
-    if (!drawing.Store().IsAllocated(address)) return;
+    TDrawingStore& store = drawing.Store();
+    if (!store.IsAllocated(address)) return;
+    // An object built as it stands keeps its box: of its record, only the layer is read.
+    if (const std::optional<Box> built = BuiltObjectExtents(drawing, address)) {
+        std::optional<TLayerRec> layer = DbGetLayer(drawing, stored::Layer.Get(store, address));
+        if (!layer) return;
+        WidenStoredExtents(*layer, *built);
+        DbPutLayerNoUndo(*layer);
+        return;
+    }
     const std::optional<TEntityRec> ent = DbGetEntity(drawing, address);
     std::optional<TLayerRec> layer = ent ? DbGetLayer(drawing, ent->layer) : std::nullopt;
     if (!layer) return;

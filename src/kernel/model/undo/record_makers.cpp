@@ -47,16 +47,29 @@ void MarkLayerChanged(Drawing& drawing, lgl_addr address) {
     if (layer && !std::exchange(layer->changed, true)) DbPutLayerNoUndo(*layer);
 }
 
+// Reads the head of an object entity whose object is at hand, with the object, for a running deferral to note: it
+// measures the object once the walk has drawn it, so nothing here needs the rest of the record. False for any other
+// entity, and for an object that only a read of its whole record would load.
+bool ReadDeferrableObjectHead(Drawing& drawing, lgl_addr entity, TEntityRec& head) {
+    TZKEntityObj* known = DeferringObjects(drawing) ? ObjectIndex(drawing).ObjectOf(entity) : nullptr;
+    if (!known || known->IsWithdrawn() || !ReadEntityHeadBlocks(drawing.Store(), entity, head)) return false;
+    if (!IsObjectEntityKind(head.kind)) return false;
+    head.addr = entity;
+    head.drawing = drawing;
+    head.object.instance = *known;
+    return true;
+}
+
 void NoteOnLayer(Drawing& drawing, lgl_addr entity) {
     if (!Switches().widenExtents || WalkSettlesLayerExtents(drawing)) {
         return MarkLayerChanged(drawing, stored::Layer.Get(drawing.Store(), entity));
     }
-    const std::optional<TEntityRec> ent = DbGetEntity(drawing, entity);
-    if (!ent) return;
-    std::optional<TLayerRec> layer = DbGetLayer(drawing, ent->layer);
+    TEntityRec ent;
+    if (!ReadDeferrableObjectHead(drawing, entity, ent) && !DbGetEntity(drawing, entity, ent)) return;
+    std::optional<TLayerRec> layer = DbGetLayer(drawing, ent.layer);
     if (!layer) return;
-    if (!DeferObjectExtents(*ent)) {
-        AddEntityToExtents(*ent, *layer);
+    if (!DeferObjectExtents(ent)) {
+        AddEntityToExtents(ent, *layer);
     } else if (std::exchange(layer->changed, true)) {
         return;
     }

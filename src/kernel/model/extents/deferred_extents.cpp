@@ -1,22 +1,26 @@
 #include "kernel/model/extents/deferred_extents.h"
 
-#include <set>
-#include <utility>
+#include <algorithm>
+#include <vector>
 
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/layer_storage.h"
+#include "kernel/records/address_table.h"
 #include "kernel/store/entity_fields.h"
 #include "kernel/store/store.h"
 
 namespace zk {
 namespace {
 
-// A drawing's slot: the objects written since the outermost deferral began.
+// A drawing's slot: the objects written since the outermost deferral began, found by their addresses. Those that are
+// left when it ends widen their layers in the order of their addresses.
 struct DeferredObjects {
+    struct Noted {};
+
     int depth = 0;
-    std::set<lgl_addr> objects;
+    AddressTable<Noted> objects;
 };
 
 void Widen(Drawing& drawing, lgl_addr address) {
@@ -52,7 +56,12 @@ void BeginObjectExtentsDeferral(Drawing& drawing) { ++drawing.Get<DeferredObject
 void EndObjectExtentsDeferral(Drawing& drawing) {
     DeferredObjects& deferred = drawing.Get<DeferredObjects>();
     if (--deferred.depth > 0) return;
-    for (const lgl_addr address : std::exchange(deferred.objects, {})) WidenIfReadable(drawing, address);
+    std::vector<lgl_addr> left;
+    left.reserve(deferred.objects.size());
+    deferred.objects.ForEach([&](lgl_addr address, DeferredObjects::Noted) { left.push_back(address); });
+    deferred.objects = {};
+    std::sort(left.begin(), left.end());
+    for (const lgl_addr address : left) WidenIfReadable(drawing, address);
 }
 
 void WidenDrawnObject(const TEntityRec& ent) {
@@ -62,7 +71,7 @@ void WidenDrawnObject(const TEntityRec& ent) {
 // Only objects are noted.
 void WidenDrawnObject(Drawing& drawing, lgl_addr entity) {
     DeferredObjects* deferred = drawing.Find<DeferredObjects>();
-    if (!deferred || deferred->depth != 1 || deferred->objects.erase(entity) == 0) return;
+    if (!deferred || deferred->depth != 1 || !deferred->objects.Extract(entity)) return;
     WidenIfReadable(drawing, entity);
 }
 
@@ -80,7 +89,7 @@ bool DeferringObjects(Drawing& drawing) {
 bool DeferObjectExtents(const TEntityRec& ent) {
     DeferredObjects* deferred = IsObjectEntityKind(ent.kind) ? ent.drawing->Find<DeferredObjects>() : nullptr;
     if (!deferred || deferred->depth == 0) return false;
-    deferred->objects.insert(ent.addr);
+    deferred->objects.At(ent.addr);
     // It is measured once the run is over, most often right after the build that draws it.
     if (TZKEntityObj* object = ObjectOf(ent)) object->WantBox();
     return true;

@@ -23,15 +23,29 @@ struct DeferredObjects {
     AddressTable<Noted> objects;
 };
 
+DeferredObjects* RunningDeferral(Drawing& drawing) {
+    DeferredObjects* deferred = drawing.Find<DeferredObjects>();
+    return deferred && deferred->depth > 0 ? deferred : nullptr;
+}
+
+// Where the layer is held, as a walk of the journal holds them, the held record is widened without a copy.
+void WidenLayer(Drawing& drawing, lgl_addr address, const Box& box) {
+    if (TLayerRec* held = HeldLayer(drawing, address)) {
+        WidenStoredExtents(*held, box);
+        return;
+    }
+    std::optional<TLayerRec> layer = DbGetLayer(drawing, address);
+    if (!layer) return;
+    WidenStoredExtents(*layer, box);
+    DbPutLayerNoUndo(*layer);
+}
+
 void Widen(Drawing& drawing, lgl_addr address) {
     TDrawingStore& store = drawing.Store();
     if (!store.IsAllocated(address)) return;
     // An object built as it stands keeps its box: of its record, only the layer is read.
     if (const std::optional<Box> built = BuiltObjectExtents(drawing, address)) {
-        std::optional<TLayerRec> layer = DbGetLayer(drawing, stored::Layer.Get(store, address));
-        if (!layer) return;
-        WidenStoredExtents(*layer, *built);
-        DbPutLayerNoUndo(*layer);
+        WidenLayer(drawing, stored::Layer.Get(store, address), *built);
         return;
     }
     const std::optional<TEntityRec> ent = DbGetEntity(drawing, address);
@@ -81,17 +95,22 @@ ObjectExtentsDeferral::ObjectExtentsDeferral(Drawing& drawing) : drawing_(drawin
 
 ObjectExtentsDeferral::~ObjectExtentsDeferral() { EndObjectExtentsDeferral(drawing_); }
 
-bool DeferringObjects(Drawing& drawing) {
-    const DeferredObjects* deferred = drawing.Find<DeferredObjects>();
-    return deferred && deferred->depth > 0;
-}
+bool DeferringObjects(Drawing& drawing) { return RunningDeferral(drawing) != nullptr; }
 
 bool DeferObjectExtents(const TEntityRec& ent) {
-    DeferredObjects* deferred = IsObjectEntityKind(ent.kind) ? ent.drawing->Find<DeferredObjects>() : nullptr;
-    if (!deferred || deferred->depth == 0) return false;
+    DeferredObjects* deferred = IsObjectEntityKind(ent.kind) ? RunningDeferral(*ent.drawing) : nullptr;
+    if (!deferred) return false;
     deferred->objects.At(ent.addr);
     // It is measured once the run is over, most often right after the build that draws it.
     if (TZKEntityObj* object = ObjectOf(ent)) object->WantBox();
+    return true;
+}
+
+bool DeferObjectExtents(Drawing& drawing, lgl_addr entity, TZKEntityObj& object) {
+    DeferredObjects* deferred = RunningDeferral(drawing);
+    if (!deferred) return false;
+    deferred->objects.At(entity);
+    object.WantBox();
     return true;
 }
 

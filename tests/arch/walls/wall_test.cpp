@@ -627,6 +627,46 @@ TEST_F(WallExtents, WallsThatAnUndoBringsBackAreListedAgain) {
     }
 }
 
+// An undo that brings walls back, or moves them back, widens their layer by each as measured, to the bit: by the box
+// that a wall built as it stands keeps, and after a build of one that is not.
+TEST_F(WallExtents, ThatAnUndoBringsBackWidenTheLayerAsAMeasureWould) {
+    ShowWholePlan();
+    for (const Segment& side :
+         {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}}, Segment{{2000, 1500}, {100, 1537.25}}})
+        ASSERT_TRUE(AddWall(*drawing, {.points = {side.from, side.to}}));
+    RedrawAll(*drawing);
+    drawing->Journal().PlaceStopPoint();
+    const lgl_addr layer = drawing->Vars().layers.current;
+    const auto bits = [](const Box& box) {
+        return std::array{std::bit_cast<std::uint64_t>(box.min.x), std::bit_cast<std::uint64_t>(box.min.y),
+                          std::bit_cast<std::uint64_t>(box.max.x), std::bit_cast<std::uint64_t>(box.max.y)};
+    };
+    const auto measured = [&] {
+        Box box;
+        for (const TEntityRec& wall : Entities(mode_init(*drawing))) box.Grow(ent_extent(wall).value());
+        return box;
+    };
+    const Box before = measured();
+    ASSERT_EQ(bits(StoredExtents(GetLayerChecked(*drawing, layer))), bits(before));
+    for (void (*edit)() : {+[] { EraseModeEntities(mode_init(), {.keepForRecall = false}); },
+                           +[] {
+                               TransformSelection(mode_init(), Translation({-600.5, 600.25}));
+                           }}) {
+        edit();
+        drawing->Journal().PlaceStopPoint();
+        RepairPicture(*drawing);
+        // From nothing, so that the layer ends up with exactly what the walls that come back widen it by.
+        TLayerRec emptied = GetLayerChecked(*drawing, layer);
+        SetStoredExtents(emptied, Box{});
+        DbPutLayerNoUndo(emptied);
+        drawing->Journal().Undo();
+        drawing->Journal().PlaceStopPoint();
+        RepairPicture(*drawing);
+        EXPECT_EQ(bits(StoredExtents(GetLayerChecked(*drawing, layer))), bits(before));
+        EXPECT_EQ(bits(measured()), bits(before));
+    }
+}
+
 // Taken off the screen by the list alone, a wall leaves what it generated out of date, as drawing it in erase mode
 // would; a line, which has nothing generated, goes too. What is not listed is left to be drawn.
 TEST_F(WallExtents, AnEraseFromTheListRetiresWhatAWallGenerated) {

@@ -1,5 +1,7 @@
 #include "kernel/model/editing/erase.h"
 
+#include <vector>
+
 #include "base/text/lines.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
@@ -11,6 +13,7 @@
 #include "kernel/model/objects/kind_names.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/pipe/draw_mode.h"
+#include "kernel/model/search/prefetch.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/storage/entity_storage.h"
@@ -88,7 +91,11 @@ int EraseModeEntities(const TModeRec& mode, EraseOptions options) {
             return options.keepForRecall ? DbGetEntity(drawing, address, ent)
                                          : DbGetEntityToDelete(drawing, address, ent);
         };
-        for (const lgl_addr address : Entities(mode).Addresses()) {
+        const std::vector<lgl_addr> addresses = Entities(mode).Addresses();
+        for (std::size_t i = 0; i < addresses.size(); ++i) {
+            // The next is asked for while this one goes, which takes long enough for its blocks to arrive.
+            if (i + 1 < addresses.size()) PrefetchEntity(drawing.Store(), addresses[i + 1]);
+            const lgl_addr address = addresses[i];
             if (!read(address)) continue;
             if (!unlocked(ent.layer)) continue;
             if (options.fromScreen && Hooks().drawEntity) TakeOffScreen(ent);

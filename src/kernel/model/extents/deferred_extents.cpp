@@ -1,25 +1,53 @@
 #include "kernel/model/extents/deferred_extents.h"
 
-#include <set>
-#include <utility>
+#include <algorithm>
+#include <vector>
 
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/layer_storage.h"
+#include "kernel/records/address_table.h"
+#include "kernel/store/entity_fields.h"
 #include "kernel/store/store.h"
 
 namespace zk {
 namespace {
 
-// A drawing's slot: the objects written since the outermost deferral began.
+// A drawing's slot: the objects written since the outermost deferral began, found by their addresses. Those that are
+// left when it ends widen their layers in the order of their addresses.
 struct DeferredObjects {
+    struct Noted {};
+
     int depth = 0;
-    std::set<lgl_addr> objects;
+    AddressTable<Noted> objects;
 };
 
+DeferredObjects* RunningDeferral(Drawing& drawing) {
+    DeferredObjects* deferred = drawing.Find<DeferredObjects>();
+    return deferred && deferred->depth > 0 ? deferred : nullptr;
+}
+
+// Where the layer is held, as a walk of the journal holds them, the held record is widened without a copy.
+void WidenLayer(Drawing& drawing, lgl_addr address, const Box& box) {
+    if (TLayerRec* held = HeldLayer(drawing, address)) {
+        WidenStoredExtents(*held, box);
+        return;
+    }
+    std::optional<TLayerRec> layer = DbGetLayer(drawing, address);
+    if (!layer) return;
+    WidenStoredExtents(*layer, box);
+    DbPutLayerNoUndo(*layer);
+}
+
 void Widen(Drawing& drawing, lgl_addr address) {
-    if (!drawing.Store().IsAllocated(address)) return;
+    TDrawingStore& store = drawing.Store();
+    if (!store.IsAllocated(address)) return;
+    // An object built as it stands keeps its box: of its record, only the layer is read.
+    if (const std::optional<Box> built = BuiltObjectExtents(drawing, address)) {
+        WidenLayer(drawing, stored::Layer.Get(store, address), *built);
+        return;
+    }
     const std::optional<TEntityRec> ent = DbGetEntity(drawing, address);
     std::optional<TLayerRec> layer = ent ? DbGetLayer(drawing, ent->layer) : std::nullopt;
     if (!layer) return;
@@ -42,7 +70,12 @@ void BeginObjectExtentsDeferral(Drawing& drawing) { ++drawing.Get<DeferredObject
 void EndObjectExtentsDeferral(Drawing& drawing) {
     DeferredObjects& deferred = drawing.Get<DeferredObjects>();
     if (--deferred.depth > 0) return;
-    for (const lgl_addr address : std::exchange(deferred.objects, {})) WidenIfReadable(drawing, address);
+    std::vector<lgl_addr> left;
+    left.reserve(deferred.objects.size());
+    deferred.objects.ForEach([&](lgl_addr address, DeferredObjects::Noted) { left.push_back(address); });
+    deferred.objects = {};
+    std::sort(left.begin(), left.end());
+    for (const lgl_addr address : left) WidenIfReadable(drawing, address);
 }
 
 void WidenDrawnObject(const TEntityRec& ent) {
@@ -52,7 +85,7 @@ void WidenDrawnObject(const TEntityRec& ent) {
 // Only objects are noted.
 void WidenDrawnObject(Drawing& drawing, lgl_addr entity) {
     DeferredObjects* deferred = drawing.Find<DeferredObjects>();
-    if (!deferred || deferred->depth != 1 || deferred->objects.erase(entity) == 0) return;
+    if (!deferred || deferred->depth != 1 || !deferred->objects.Extract(entity)) return;
     WidenIfReadable(drawing, entity);
 }
 
@@ -62,17 +95,22 @@ ObjectExtentsDeferral::ObjectExtentsDeferral(Drawing& drawing) : drawing_(drawin
 
 ObjectExtentsDeferral::~ObjectExtentsDeferral() { EndObjectExtentsDeferral(drawing_); }
 
-bool DeferringObjects(Drawing& drawing) {
-    const DeferredObjects* deferred = drawing.Find<DeferredObjects>();
-    return deferred && deferred->depth > 0;
-}
+bool DeferringObjects(Drawing& drawing) { return RunningDeferral(drawing) != nullptr; }
 
 bool DeferObjectExtents(const TEntityRec& ent) {
-    DeferredObjects* deferred = IsObjectEntityKind(ent.kind) ? ent.drawing->Find<DeferredObjects>() : nullptr;
-    if (!deferred || deferred->depth == 0) return false;
-    deferred->objects.insert(ent.addr);
+    DeferredObjects* deferred = IsObjectEntityKind(ent.kind) ? RunningDeferral(*ent.drawing) : nullptr;
+    if (!deferred) return false;
+    deferred->objects.At(ent.addr);
     // It is measured once the run is over, most often right after the build that draws it.
     if (TZKEntityObj* object = ObjectOf(ent)) object->WantBox();
+    return true;
+}
+
+bool DeferObjectExtents(Drawing& drawing, lgl_addr entity, TZKEntityObj& object) {
+    DeferredObjects* deferred = RunningDeferral(drawing);
+    if (!deferred) return false;
+    deferred->objects.At(entity);
+    object.WantBox();
     return true;
 }
 

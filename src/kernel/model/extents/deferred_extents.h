@@ -8,6 +8,8 @@
 
 namespace zk {
 
+class TZKEntityObj;
+
 // While one lives, the objects that are written widen their layers' extents when the outermost one ends.
 class ObjectExtentsDeferral : Pinned {
 public:
@@ -24,6 +26,8 @@ void EndObjectExtentsDeferral(Drawing& drawing);
 
 // True when a deferral is running in the entity's drawing and has noted the entity, which is an object's.
 bool DeferObjectExtents(const TEntityRec& ent);
+// The same for the object entity at the address, whose object is given.
+bool DeferObjectExtents(Drawing& drawing, lgl_addr entity, TZKEntityObj& object);
 
 // Whether a deferral is running in the drawing: a run of writes to its objects is under way.
 bool DeferringObjects(Drawing& drawing);

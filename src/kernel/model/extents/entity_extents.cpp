@@ -24,6 +24,7 @@
 #include "kernel/model/xrefs/clip_boundary.h"
 #include "kernel/model/xrefs/xref.h"
 #include "kernel/model/xrefs/xref_layers.h"
+#include "kernel/store/entity_fields.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -227,6 +228,20 @@ std::optional<Box> KeptExtentsOf(TZKEntityObj& object) {
     if (!kept || !geometry.IsValid() || kept->placement != object.Placement() || kept->box.IsEmpty())
         return std::nullopt;
     return kept->box;
+}
+
+// As ObjectExtents finds it for an object that GenerateGeometry would not build; a text object may be laid out afresh
+// by its record, and a door or window without extents has none.
+std::optional<Box> BuiltObjectExtents(Drawing& drawing, lgl_addr entity) {
+    const EntityKind kind = stored::Kind.Get(drawing.Store(), entity);
+    if (!IsObjectEntityKind(kind) || IsTextObjectKind(kind)) return std::nullopt;
+    TZKEntityObj* object = ObjectIndex(drawing).ObjectOf(entity);
+    if (!object || object->IsWithdrawn()) return std::nullopt;
+    if (IsOneOf(kind, EntityKind::Door, EntityKind::Window) && !object->HasExtents()) return std::nullopt;
+    const std::optional<Box> kept = KeptExtentsOf(*object);
+    const bool built = kind == EntityKind::CutOut || object->HasCurrentGeometry(BuiltParts::PlanAnd3d) ||
+                       (kept && object->HasCurrentGeometry(BuiltParts::Plan));
+    return built ? kept : std::nullopt;
 }
 
 Box DimensionPointsBox(const TEntityRec& dimension, const DimensionPoints& at) { return PointsBox(dimension.dim, at); }

@@ -33,6 +33,10 @@ Box DimensionExtents(const TEntityRec& dimension, const DimensionPoints& at);
 std::optional<Box> KeptObjectExtents(const TEntityRec& ent);
 // The same of the object itself, which is no text object.
 std::optional<Box> KeptExtentsOf(TZKEntityObj& object);
+// What ent_extent gives of the object entity at the address, where its object is at hand and built as it stands, so
+// that measuring it would read nothing more of the record than its kind: the box that the object keeps. Nothing where
+// it would have to be read whole or built, and for any other entity.
+std::optional<Box> BuiltObjectExtents(Drawing& drawing, lgl_addr entity);
 
 // The extents of a layer or a symbol as its record holds them. An empty box is stored with corners that fit a float.
 template <class Record>
@@ -59,6 +63,13 @@ void AddEntityToCorners(const TEntityRec& ent, Point& minPnt, Point& maxPnt, Ext
 template <class Record>
 void AddEntityToExtents(const TEntityRec& ent, Record& record, Extents how = Extents::Widen) {
     AddEntityToCorners(ent, record.minPnt, record.maxPnt, how);
+}
+
+// The stored extents widened by a box that is known already, as AddEntityToExtents widens them by an entity's.
+template <class Record>
+void WidenStoredExtents(Record& record, Box box) {
+    box.Grow(StoredExtents(record));
+    SetStoredExtents(record, box);
 }
 
 }  // namespace zk

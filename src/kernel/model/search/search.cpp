@@ -8,6 +8,7 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/search/prefetch.h"
 #include "kernel/model/search/search_hooks.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/storage/entity_storage.h"
@@ -219,14 +220,6 @@ private:
     const WindowJudge* judge_;
     TEntityRec* judgedRecord_;
 };
-
-// The entities of a layer lie scattered in memory, and waiting for each in turn would be most of the cost of a walk.
-// A record's blocks usually lie side by side, with its head the highest.
-void PrefetchHead(const Block* head, lgl_addr at) {
-    constexpr int UsualBlocks = 6;
-    const int blocks = std::min<int>(UsualBlocks, at.offset / BlockSize + 1);
-    for (int i = 0; i < blocks; ++i) __builtin_prefetch(head - i);
-}
 
 void PrefetchSuccessor(TDrawingStore& store, lgl_addr entity) {
     const lgl_addr next = stored::Next.Get(store, entity);

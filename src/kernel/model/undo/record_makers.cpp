@@ -20,21 +20,23 @@ namespace zk {
 namespace {
 
 // An object's change reads of its entity only the address, the layer and the style, which lie in the head; an object
-// not yet in the index is loaded from the whole record.
-void RegenerateObject(Drawing& drawing, lgl_addr entity) {
+// not yet in the index is loaded from the whole record. Gives the object where the index knew it and it was
+// regenerated.
+TZKEntityObj* RegenerateObject(Drawing& drawing, lgl_addr entity) {
     TDrawingStore& store = drawing.Store();
-    if (!IsObjectEntityKind(stored::Kind.Get(store, entity))) return;
+    if (!IsObjectEntityKind(stored::Kind.Get(store, entity))) return nullptr;
     TZKEntityObj* known = ObjectIndex(drawing).ObjectOf(entity);
     if (!known) {
         const std::optional<TEntityRec> ent = DbGetEntity(drawing, entity);
         if (TZKEntityObj* object = ent ? ObjectOf(*ent) : nullptr) object->RegenerateFrom(*ent);
-        return;
+        return nullptr;
     }
     TEntityRec head;
-    if (known->IsWithdrawn() || !ReadEntityHeadBlocks(store, entity, head)) return;
+    if (known->IsWithdrawn() || !ReadEntityHeadBlocks(store, entity, head)) return nullptr;
     head.addr = entity;
     head.drawing = drawing;
     known->RegenerateFrom(head);
+    return known;
 }
 
 // A layer is marked changed where it is held, as a walk of the journal holds them, or else where it is stored.
@@ -47,16 +49,19 @@ void MarkLayerChanged(Drawing& drawing, lgl_addr address) {
     if (layer && !std::exchange(layer->changed, true)) DbPutLayerNoUndo(*layer);
 }
 
-void NoteOnLayer(Drawing& drawing, lgl_addr entity) {
-    if (!Switches().widenExtents || WalkSettlesLayerExtents(drawing)) {
+// `known` is the entity's object where the index knew it: a running deferral notes that one by its address and measures
+// it once the walk has drawn it, so that nothing of its record but the layer is read here.
+void NoteOnLayer(Drawing& drawing, lgl_addr entity, TZKEntityObj* known) {
+    if (!Switches().widenExtents || WalkSettlesLayerExtents(drawing) ||
+        (known && DeferObjectExtents(drawing, entity, *known))) {
         return MarkLayerChanged(drawing, stored::Layer.Get(drawing.Store(), entity));
     }
-    const std::optional<TEntityRec> ent = DbGetEntity(drawing, entity);
-    if (!ent) return;
-    std::optional<TLayerRec> layer = DbGetLayer(drawing, ent->layer);
+    TEntityRec ent;
+    if (!DbGetEntity(drawing, entity, ent)) return;
+    std::optional<TLayerRec> layer = DbGetLayer(drawing, ent.layer);
     if (!layer) return;
-    if (!DeferObjectExtents(*ent)) {
-        AddEntityToExtents(*ent, *layer);
+    if (!DeferObjectExtents(ent)) {
+        AddEntityToExtents(ent, *layer);
     } else if (std::exchange(layer->changed, true)) {
         return;
     }
@@ -82,8 +87,7 @@ void ConnectReplay(ReplayHooks& hooks) {
     hooks.beginDeferral = BeginObjectExtentsDeferral;
     hooks.endDeferral = EndObjectExtentsDeferral;
     hooks.settled = [](Drawing& drawing, lgl_addr entity) {
-        RegenerateObject(drawing, entity);
-        NoteOnLayer(drawing, entity);
+        NoteOnLayer(drawing, entity, RegenerateObject(drawing, entity));
     };
     hooks.drawWaiting = DrawWaiting;
     hooks.beginHold = [](Drawing& drawing) { ObjectIndex(drawing).BeginHold(); };

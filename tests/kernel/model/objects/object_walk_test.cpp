@@ -13,6 +13,7 @@
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/support/figures.h"
 #include "kernel/support/sample_object.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/support/test_drawing.h"
@@ -281,6 +282,34 @@ TEST_F(ObjectWalk, KeepsTheBoxThatItsBuildMeasuredWhileTheBoxWasAwaited) {
     EXPECT_EQ(ent_extent(wall), (Box{{0, -6, 0}, {8, 12, 0}}));
     EXPECT_EQ(StoredExtents(GetLayerChecked(drawing, wall.layer)).max, (Point{8, 12, 0}));
     EXPECT_EQ(builds, 2);
+}
+
+// An object that is built as it stands, with its box measured, is measured by its address alone, as ent_extent
+// measures its record; one that a measure would build again is left to that.
+TEST_F(ObjectWalk, GivesTheBoxThatItKeepsByItsAddressOnlyWhileAMeasureWouldNotBuildIt) {
+    TEntityRec wall = AddSample(drawing, Wall);
+    SampleOf(wall).build = [this](SampleObject& object) {
+        ++builds;
+        ASSERT_TRUE(object.AddGeometryLine(Line, {{-3, 4}, {5, -2}}, {.weight = 0}));
+    };
+    EXPECT_FALSE(BuiltObjectExtents(drawing, wall.addr)) << "never built";
+    EXPECT_FALSE(BuiltObjectExtents(drawing, Added(LineFigure({0, 0}, {1, 1})).addr)) << "no object";
+
+    ObjectOf(wall)->Transform(setscale({2, 2, 2}));
+    {
+        const ObjectExtentsDeferral deferral(drawing);
+        ASSERT_TRUE(ent_update(wall));
+        Walked({wall, pipe, {}, WalkMode::Drawing, false});
+    }
+    const int built = builds;
+    EXPECT_EQ(BuiltObjectExtents(drawing, wall.addr), (Box{{-6, -4, 0}, {10, 8, 0}}));
+    EXPECT_EQ(BuiltObjectExtents(drawing, wall.addr), ent_extent(wall));
+    EXPECT_EQ(builds, built);
+
+    ObjectOf(wall)->ClearGeometry(Clearing::ThisObject);
+    EXPECT_FALSE(BuiltObjectExtents(drawing, wall.addr));
+    EXPECT_EQ(ent_extent(wall), (Box{{-6, -4, 0}, {10, 8, 0}}));
+    EXPECT_EQ(builds, built + 1);
 }
 
 // Lines of one style after the first are read by their parts alone, over the head that the measure was lent: each

@@ -77,37 +77,42 @@ bool OnGrid(double value) {
     return std::abs(value) < GridReach && static_cast<double>(static_cast<std::int64_t>(steps)) == steps;
 }
 
-bool MovedExactly(double& value, double by) {
-    const bool exact = OnGrid(value) && OnGrid(by);
+bool OnGrid(Point point) { return OnGrid(point.x) && OnGrid(point.y) && OnGrid(point.z); }
+
+// A vector on the grid moves a value on it exactly. The vector is checked once, by the caller: an entity has many.
+bool MovedAlongGrid(double& value, double by) {
+    const bool exact = OnGrid(value);
     value += by;
     return exact;
 }
 
-bool MovedExactly(Point& point, Point by) {
-    return MovedExactly(point.x, by.x) & MovedExactly(point.y, by.y) & MovedExactly(point.z, by.z);
+bool MovedAlongGrid(Point& point, Point by) {
+    return MovedAlongGrid(point.x, by.x) & MovedAlongGrid(point.y, by.y) & MovedAlongGrid(point.z, by.z);
 }
 
-bool MovedExactly(std::span<Point> points, Point by) {
+bool MovedAlongGrid(std::span<Point> points, Point by) {
     bool exact = true;
-    for (Point& point : points) exact = MovedExactly(point, by) && exact;
+    for (Point& point : points) exact = MovedAlongGrid(point, by) && exact;
     return exact;
 }
 
+bool MovedExactly(Point& point, Point by) { return OnGrid(by) & MovedAlongGrid(point, by); }
+
 bool MovePolygon(TEntityRec& ent, Point by) {
     for (TEntityRec hole : Voids(ent)) {
-        if (!MovedExactly(hole.polygon.Vertices(), by) || !void_update(hole)) return false;
+        if (!MovedAlongGrid(hole.polygon.Vertices(), by) || !void_update(hole)) return false;
     }
-    return MovedExactly(ent.polygon.Vertices(), by);
+    return MovedAlongGrid(ent.polygon.Vertices(), by);
 }
 
 bool MovePolyline(TEntityRec& ent, Point by) {
     for (const VertexRange& outline : Outlines(ent)) {
         for (TPolyvertRec vertex : outline) {
-            if (!MovedExactly(vertex.point, by)) return false;
+            if (!MovedAlongGrid(vertex.point, by)) return false;
             polyvert_update(vertex);
         }
     }
-    return MovedExactly(ent.polyline.baseZ, by.z) & MovedExactly(ent.polyline.heightZ, by.z);
+    return MovedAlongGrid(ent.polyline.baseZ, by.z) & MovedAlongGrid(ent.polyline.heightZ, by.z);
 }
 
 // The lists of the surroundings that were last let go of, for the next to fill: a move follows thousands of walls, and
@@ -197,13 +202,14 @@ std::optional<Point> CommonMove(const WallSurroundings& now, const WallSurroundi
 }
 
 bool MoveWallEntity(TEntityRec& ent, Point by) {
+    if (!OnGrid(by)) return false;
     using enum EntityKind;
     switch (ent.kind) {
-    case Line: return MovedExactly(ent.line.from, by) & MovedExactly(ent.line.to, by);
-    case Marker: return MovedExactly(ent.marker.position, by) & MovedExactly(ent.marker.second, by);
+    case Line: return MovedAlongGrid(ent.line.from, by) & MovedAlongGrid(ent.line.to, by);
+    case Marker: return MovedAlongGrid(ent.marker.position, by) & MovedAlongGrid(ent.marker.second, by);
     case Text:
-        return MovedExactly(ent.text.position, by) & MovedExactly(ent.text.second, by) &
-               MovedExactly(ent.text.baseZ, by.z) & MovedExactly(ent.text.heightZ, by.z);
+        return MovedAlongGrid(ent.text.position, by) & MovedAlongGrid(ent.text.second, by) &
+               MovedAlongGrid(ent.text.baseZ, by.z) & MovedAlongGrid(ent.text.heightZ, by.z);
     case Polygon: return MovePolygon(ent, by);
     case Polyline: return MovePolyline(ent, by);
     default: return false;

@@ -204,21 +204,26 @@ bool AddWhole(EntityHome& home, TEntityRec& ent, int count, const TEntityStyleRe
     if (options.link) {
         ent.prev = options.after.value_or(home.entities.last);
         next = ent.prev ? stored::Next.Get(store, ent.prev) : home.entities.first;
-        image[0].Put(stored::Next.position, next);
-        image[0].Put(stored::Prev.position, ent.prev);
     }
-    // The blocks of a run lie in one page, whose frame is looked up once.
+    // The blocks of a run lie in one page, whose frame is looked up once. The links are written into the page after
+    // the block is copied there, not into the image before: a copy reads the image in words wider than a link, and a
+    // read that takes in part of a write just made waits until that write has reached the cache.
     Block* page = nullptr;
     int pageNumber = -1;
     for (int i = 0; i < count; ++i) {
         const int at = count - 1 - i;
         const lgl_addr block = blocks[at];
-        image[i].next = at > 0 ? blocks[at - 1] : lgl_addr{};
         if (block.page != pageNumber) {
             page = store.GetBlockPtr({block.page, 0}, ForWriting);
             pageNumber = block.page;
         }
-        page[block.offset / BlockSize] = image[i];
+        Block& written = page[block.offset / BlockSize];
+        written = image[i];
+        if (i == 0 && options.link) {
+            written.Put(stored::Next.position, next);
+            written.Put(stored::Prev.position, ent.prev);
+        }
+        written.next = at > 0 ? blocks[at - 1] : lgl_addr{};
     }
     if (!options.link) return true;
     // The entity before is mostly the one added just before, whose head lies in the page at hand.

@@ -176,7 +176,8 @@ constexpr int MostWholeBlocks = 8;
 // An entity that keeps all in its blocks is laid out in memory, links and all, and each of its blocks is written once:
 // the general way fills them, then writes its links, then finds the neighbour's link again to write it. The blocks and
 // their bytes are the same. The entity takes `count` blocks. False, with the store as it was, when the store is full.
-bool AddWhole(EntityHome& home, TEntityRec& ent, int count, const TEntityStyleRec& style, const AddOptions& options) {
+bool AddWhole(const EntityHome& home, TEntityRec& ent, int count, const TEntityStyleRec& style,
+              const AddOptions& options) {
     TDrawingStore& store = home.drawing.Store();
     std::array<lgl_addr, MostWholeBlocks> blocks;
     if (!store.HasRoomFor(count)) {
@@ -244,7 +245,7 @@ bool AddWhole(EntityHome& home, TEntityRec& ent, int count, const TEntityStyleRe
 }
 
 // The general way, for every kind.
-bool AddInChain(EntityHome& home, TEntityRec& ent, const TEntityStyleRec& style, const AddOptions& options) {
+bool AddInChain(const EntityHome& home, TEntityRec& ent, const TEntityStyleRec& style, const AddOptions& options) {
     TDrawingStore& store = home.drawing.Store();
     const std::optional<lgl_addr> address = AllocEntity(store, ent);
     if (!address) return false;
@@ -265,7 +266,7 @@ bool AddInChain(EntityHome& home, TEntityRec& ent, const TEntityStyleRec& style,
 
 }  // namespace
 
-bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style, AddOptions options) {
+bool DbAddEntity(const EntityHome& home, TEntityRec& ent, const TEntityStyleRec& style, const AddOptions& options) {
     if (!(options.lockChecked || DbLayerUnlocked(home.drawing, home.layer)) || !IsStorable(ent)) return false;
     const int count = KeepsAllInItsBlocks(ent.kind) ? EntBlockCount(ent) : 0;
     const bool whole = count > 0 && count <= MostWholeBlocks;

@@ -166,19 +166,19 @@ std::optional<lgl_addr> TDrawingStore::AllocBlock() {
 }
 
 int TDrawingStore::AllocBlockRun(std::span<lgl_addr> blocks) {
-    const std::optional<int> page = PageWithRoom();
-    if (!page) {
+    const int page = PageWithRoom();
+    if (page == NoPage) {
         ++allocationsRefused_;
         return 0;
     }
-    PageFrame& frame = FrameAt({*page, 0});
-    BlockMap& map = pages_[*page].blocks;
+    PageFrame& frame = FrameAt({page, 0});
+    BlockMap& map = pages_[page].blocks;
     const int most = static_cast<int>(std::min<std::size_t>(blocks.size(), BlocksPerPage));
     lgl_addr* place = blocks.data();
-    const int taken = map.TakeLowestFree(most, [&](int block) { *place++ = {*page, block * BlockSize}; });
+    const int taken = map.TakeLowestFree(most, [&](int block) { *place++ = {page, block * BlockSize}; });
     blocksUsed_ += taken;
     ring_.MarkDirty(frame);
-    if (!map.HasRoom()) NoteRoom(*page);
+    if (!map.HasRoom()) NoteRoom(page);
     return taken;
 }
 
@@ -343,10 +343,12 @@ void TDrawingStore::NoteRoom(int page) {
     residentWithRoom_.Include(page, hasRoom && pages_[page].frame);
 }
 
-std::optional<int> TDrawingStore::PageWithRoom() {
-    if (const auto page = residentWithRoom_.Lowest()) return page;
-    if (const auto page = withRoom_.Lowest()) return page;
-    return AddPage();
+// A plain number rather than an optional: the compiler hands an optional back through memory in two writes, which are
+// read back as one word, and waits for both of them to land, once for every entity that is added.
+int TDrawingStore::PageWithRoom() {
+    if (const auto page = residentWithRoom_.Lowest()) return *page;
+    if (const auto page = withRoom_.Lowest()) return *page;
+    return AddPage().value_or(NoPage);
 }
 
 // The page is written when its frame is wanted for another or the store is flushed, like any page that has changed.

@@ -249,7 +249,9 @@ private:
     bool ReadPageTable();
     PageFrame& LoadPage(int page);
     std::optional<int> AddPage();
-    std::optional<int> PageWithRoom();
+    // A page with room for a block, added if need be; NoPage when none can be added.
+    int PageWithRoom();
+    static constexpr int NoPage = -1;
     PageFrame* VacateFrame();
     void Occupy(PageFrame& frame, int page);
     bool WriteBack(PageFrame& frame);

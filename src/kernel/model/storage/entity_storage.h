@@ -91,6 +91,9 @@ struct AddOptions {
 // it was, when the layer is locked, the record is not IsStorable or the store is full.
 // The record may be a copy of a stored one, so the chains that it names are not taken: a new entity owns only the
 // texts of its field or the values of its reference that are written once it is added (and then rewritten with it).
-[[nodiscard]] bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style, AddOptions options = {});
+// The home and the options are taken by reference: a copy of either, made as it is passed, would read the fields of
+// one made just before in words wider than those that it was written in, and wait for those writes to land.
+[[nodiscard]] bool DbAddEntity(const EntityHome& home, TEntityRec& ent, const TEntityStyleRec& style,
+                               const AddOptions& options = {});
 
 }  // namespace zk

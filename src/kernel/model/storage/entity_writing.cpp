@@ -176,7 +176,8 @@ constexpr int MostWholeBlocks = 8;
 // An entity that keeps all in its blocks is laid out in memory, links and all, and each of its blocks is written once:
 // the general way fills them, then writes its links, then finds the neighbour's link again to write it. The blocks and
 // their bytes are the same. The entity takes `count` blocks. False, with the store as it was, when the store is full.
-bool AddWhole(EntityHome& home, TEntityRec& ent, int count, const TEntityStyleRec& style, const AddOptions& options) {
+bool AddWhole(const EntityHome& home, TEntityRec& ent, int count, const TEntityStyleRec& style,
+              const AddOptions& options) {
     TDrawingStore& store = home.drawing.Store();
     std::array<lgl_addr, MostWholeBlocks> blocks;
     if (!store.HasRoomFor(count)) {
@@ -204,21 +205,26 @@ bool AddWhole(EntityHome& home, TEntityRec& ent, int count, const TEntityStyleRe
     if (options.link) {
         ent.prev = options.after.value_or(home.entities.last);
         next = ent.prev ? stored::Next.Get(store, ent.prev) : home.entities.first;
-        image[0].Put(stored::Next.position, next);
-        image[0].Put(stored::Prev.position, ent.prev);
     }
-    // The blocks of a run lie in one page, whose frame is looked up once.
+    // The blocks of a run lie in one page, whose frame is looked up once. The links are written into the page after
+    // the block is copied there, not into the image before: a copy reads the image in words wider than a link, and a
+    // read that takes in part of a write just made waits until that write has reached the cache.
     Block* page = nullptr;
     int pageNumber = -1;
     for (int i = 0; i < count; ++i) {
         const int at = count - 1 - i;
         const lgl_addr block = blocks[at];
-        image[i].next = at > 0 ? blocks[at - 1] : lgl_addr{};
         if (block.page != pageNumber) {
             page = store.GetBlockPtr({block.page, 0}, ForWriting);
             pageNumber = block.page;
         }
-        page[block.offset / BlockSize] = image[i];
+        Block& written = page[block.offset / BlockSize];
+        written = image[i];
+        if (i == 0 && options.link) {
+            written.Put(stored::Next.position, next);
+            written.Put(stored::Prev.position, ent.prev);
+        }
+        written.next = at > 0 ? blocks[at - 1] : lgl_addr{};
     }
     if (!options.link) return true;
     // The entity before is mostly the one added just before, whose head lies in the page at hand.
@@ -239,7 +245,7 @@ bool AddWhole(EntityHome& home, TEntityRec& ent, int count, const TEntityStyleRe
 }
 
 // The general way, for every kind.
-bool AddInChain(EntityHome& home, TEntityRec& ent, const TEntityStyleRec& style, const AddOptions& options) {
+bool AddInChain(const EntityHome& home, TEntityRec& ent, const TEntityStyleRec& style, const AddOptions& options) {
     TDrawingStore& store = home.drawing.Store();
     const std::optional<lgl_addr> address = AllocEntity(store, ent);
     if (!address) return false;
@@ -260,7 +266,7 @@ bool AddInChain(EntityHome& home, TEntityRec& ent, const TEntityStyleRec& style,
 
 }  // namespace
 
-bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style, AddOptions options) {
+bool DbAddEntity(const EntityHome& home, TEntityRec& ent, const TEntityStyleRec& style, const AddOptions& options) {
     if (!(options.lockChecked || DbLayerUnlocked(home.drawing, home.layer)) || !IsStorable(ent)) return false;
     const int count = KeepsAllInItsBlocks(ent.kind) ? EntBlockCount(ent) : 0;
     const bool whole = count > 0 && count <= MostWholeBlocks;

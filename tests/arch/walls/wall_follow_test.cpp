@@ -28,11 +28,13 @@
 #include "kernel/model/editing/erase.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/layers/layers.h"
 #include "kernel/model/objects/object_walk.h"
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/model/polylines/polyline.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -379,6 +381,7 @@ TEST_F(WallFollow, KeepsTheBoxOfWhatItMovedOrBuilt) {
             const std::optional<Box> built = KeptObjectExtents(ent);
             ASSERT_TRUE(built) << after << ": " << static_cast<int>(ent.kind);
             ObjectOf(ent)->Geometry().extents.reset();
+            ObjectOf(ent)->Geometry().leftOutWhole = false;
             const std::optional<Box> walked = ent_extent(ent);
             ASSERT_TRUE(walked);
             EXPECT_EQ(std::memcmp(&*built, &*walked, sizeof(Box)), 0) << after << ": " << static_cast<int>(ent.kind);
@@ -428,6 +431,66 @@ TEST_F(WallFollow, MeasuresWhatItLeavesOutAsTheBoxOfTheFacesThatItWouldForm) {
         EXPECT_EQ(measured.max, faces.max) << walls;
     }
     EXPECT_EQ(walls, 8);
+}
+
+// A wall built for the plan by a draw, which measures nothing, gives the box that a measured build keeps by measuring
+// what it kept, with the box that it worked out of its faces, and is not built again: straight, curved, joined, with a
+// door and a window, with more lines, and on layers that are off or locked. Doors and windows work out no such box, and
+// are measured as they are built.
+TEST_F(WallFollow, GivesTheBoxOfAMeasuredBuildFromWhatADrawBuiltForThePlan) {
+    AddPlan();
+    TStyleStringList& styles = Styles(*drawing).List(EntityKind::Wall);
+    std::string four = "Four";
+    dynamic_cast<TWallStyleObj&>(styles.GetOrAddStyle(four)).SetNLines(4);
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{2500, 100}, {3000, 900}, {3600, 900}}, .style = "Four"}));
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{3000, 900}, {3000, 2000}}}));
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{-900, 0}, {-200, 700}, {-900, 1400}}, .bulges = {0.4, -0.25}}));
+    for (const bool on : {false, true}) {
+        const lgl_addr current = drawing->Vars().layers.current;
+        Result<TLayerRec, LayerError> made = CreateLayer(*drawing);
+        ASSERT_TRUE(made);
+        TLayerRec layer = *made;
+        drawing->Vars().layers.current = layer.addr;
+        ASSERT_TRUE(AddWall(*drawing, {.points = {{4000, 0}, {4000, 1000}, {4700, 1000}}, .bulges = {0, 0.3}}));
+        drawing->Vars().layers.current = current;
+        layer = *DbGetLayer(*drawing, layer.addr);
+        layer.on = on;
+        if (on) layer.lock = LayerLock::Locked;
+        DbPutLayer(layer);
+    }
+    RebuildChangedArches(*drawing);
+
+    TModeRec every = mode_init(*drawing);
+    mode_lyr(every, Scan::AllLayers);
+    const std::vector<TEntityRec> objects = Entities(every).ToVector();
+    const auto boxes = [&](bool drawnFirst) {
+        std::vector<std::optional<Box>> kept;
+        for (const TEntityRec& ent : objects) ObjectOf(ent)->ClearGeometry(Clearing::Stale);
+        if (drawnFirst) {
+            DrawPipe pipe = pipe_initview(*drawing);
+            for (const TEntityRec& ent : objects)
+                WalkGeometry({.owner = ent, .pipe = pipe, .in3d = false}, [](TEntityRec&, const TWalkContext&) {});
+        }
+        for (const TEntityRec& ent : objects) {
+            TZKEntityObj& object = *ObjectOf(ent);
+            const int builds = object.BuildCount();
+            const bool measuredAsKept = object.KeepsBoxOfLeftOut();
+            EXPECT_EQ(measuredAsKept, drawnFirst && ent.kind == EntityKind::Wall) << &ent - objects.data();
+            GenerateGeometry(ent);
+            EXPECT_TRUE(!measuredAsKept || object.BuildCount() == builds) << &ent - objects.data();
+            kept.push_back(ent_extent(ent));
+        }
+        return kept;
+    };
+    const std::vector<std::optional<Box>> fromDraw = boxes(true);
+    const std::vector<std::optional<Box>> fromBuild = boxes(false);
+    ASSERT_EQ(objects.size(), 13u);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        ASSERT_TRUE(fromDraw[i] && fromBuild[i]) << i;
+        EXPECT_FALSE(fromBuild[i]->IsEmpty()) << i;
+        EXPECT_EQ(std::memcmp(&*fromDraw[i], &*fromBuild[i], sizeof(Box)), 0)
+            << i << " of kind " << static_cast<int>(objects[i].kind);
+    }
 }
 
 }  // namespace

@@ -316,6 +316,7 @@ TEST_F(WallExtents, TakeTheBoxOfTheir3dAlongWhenTheyFollowAMove) {
             ASSERT_TRUE(followed) << move;
             EXPECT_GT(followed->max.z, followed->min.z);
             wall.Geometry().extents.reset();
+            wall.Geometry().leftOutWhole = false;
             EXPECT_EQ(ent_extent(ent), followed) << move;
         }
     }

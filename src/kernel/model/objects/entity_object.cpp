@@ -228,6 +228,7 @@ bool TZKEntityObj::AddedToGeometry(bool added) {
 bool TZKEntityObj::Makes3d() {
     if (building_ == BuiltParts::PlanAnd3d || buildWatch_) return true;
     geometry_.LeftOut3d();
+    leftOutBoxing_ = leftOutBoxing_ == LeftOutBoxing::Nothing ? LeftOutBoxing::Owed : LeftOutBoxing::Unknown;
     return false;
 }
 
@@ -244,6 +245,7 @@ void TZKEntityObj::LeftOutBox(const Box& box) {
     const Box found = box.IsEmpty() ? box : Box{box.min + placed, box.max + placed};
     if (!buildWatch_) {
         geometry_.leftOut = found;
+        leftOutBoxing_ = leftOutBoxing_ == LeftOutBoxing::Owed ? LeftOutBoxing::Given : LeftOutBoxing::Unknown;
     } else if (!found.IsEmpty()) {
         geometry_.LeftOut3d();
         geometry_.leftOut = geometry_.leftOut.value_or(Box{});
@@ -256,6 +258,7 @@ void TZKEntityObj::LeftOutBox(const Box& box) {
 bool TZKEntityObj::LeaveOut3d(TEntityRec& ent, const TEntityStyleRec& style, Completion completion) {
     if (!buildWatch_) {
         geometry_.LeftOut3d();
+        leftOutBoxing_ = LeftOutBoxing::Unknown;
         return false;
     }
     if (completion == Completion::Finished) {
@@ -307,7 +310,15 @@ void TZKEntityObj::Regenerate(TWalkContext& context, BuiltParts parts) {
     }
     ++builds_;
     const Override building(building_, parts);
+    leftOutBoxing_ = LeftOutBoxing::Nothing;
     Build(context);
+    // A box that the class gave for all that it left out is the one that a measure of what it left out would find.
+    geometry_.leftOutWhole = !buildWatch_ && leftOutBoxing_ == LeftOutBoxing::Given && geometry_.leftOut;
+}
+
+bool TZKEntityObj::KeepsBoxOfLeftOut() const {
+    return HasCurrentGeometry(BuiltParts::Plan) && geometry_.Lacks3d() && geometry_.leftOutWhole && geometry_.leftOut &&
+           mat_isident(Placement());
 }
 
 bool TZKEntityObj::FollowMeasuresAll() const {

@@ -176,6 +176,9 @@ public:
     // Where Makes3d was no: the box, in its own coordinates, of what it would have made, worked out without it. Where
     // MeasuresLeftOut was yes: that of the part left out, which is noted as left out unless the box is empty.
     void LeftOutBox(const Box& box);
+    // Whether what it keeps is its plan alone, built unmeasured by a build that worked out the box of all that it left
+    // out (PrivateLayer::leftOutWhole), so that measuring what it keeps gives the box that a measured build would keep.
+    bool KeepsBoxOfLeftOut() const;
     // A walk has shown what only the 3D shows: every build makes that from now on, so that a view of the 3D is not
     // built twice after each change.
     void Show3d() { shows3d_ = true; }
@@ -273,6 +276,9 @@ private:
     PrivateLayer geometry_;
     BuildWatch* buildWatch_ = nullptr;
     BuiltParts building_ = BuiltParts::PlanAnd3d;
+    // Of the build in progress that nothing measures: what it left out, and whether the class gave its box.
+    enum class LeftOutBoxing : std::uint8_t { Nothing, Owed, Given, Unknown };
+    LeftOutBoxing leftOutBoxing_ = LeftOutBoxing::Nothing;
     bool shows3d_ = false;  // a walk has read what only the 3D shows
     bool boxWanted_ = false;
     bool outdated_ = false;                                 // what it generated was retired

@@ -358,6 +358,21 @@ BuiltParts PartsWalked(const TWalkContext& context) {
     return context.in3d || context.everyPart ? BuiltParts::PlanAnd3d : BuiltParts::Plan;
 }
 
+// What a build for the plan that nothing measured kept, measured as the build would have measured it as it added each,
+// with the box that it gave of what it left out: the box that a measured build keeps, without building again.
+void MeasureKept(TZKEntityObj& object, const TEntityRec& owner) {
+    BuildMeasure measure(object, owner);
+    for (std::size_t index = 0; index < object.Geometry().Count(); ++index) measure.Added(index);
+    measure.Keep();
+    object.Geometry().measuredAsKept = true;
+}
+
+void BuildMeasured(TZKEntityObj& object, const TEntityRec& owner, BuiltParts parts) {
+    MeasuringWalk walk(object, owner);
+    object.WantBox();
+    Build(object, walk.context, parts);
+}
+
 void Generate(TZKEntityObj& object, TWalkContext& context) {
     if (NeedsNewText(context)) object.ClearGeometry(Clearing::ThisObject);
     const BuiltParts parts = PartsWalked(context);
@@ -367,7 +382,8 @@ void Generate(TZKEntityObj& object, TWalkContext& context) {
 
 }  // namespace
 
-// A box needs no 3D representation: a build for the plan measures what it leaves out. One that has its 3D keeps it.
+// A box needs no 3D representation: a build for the plan measures what it leaves out. One that has its 3D keeps it, and
+// one that has its plan alone, with the box of all that it left out, is measured as it stands.
 void GenerateGeometry(const TEntityRec& ent) {
     TZKEntityObj* object = ObjectOf(ent);
     if (!object || ent.kind == EntityKind::CutOut) return;
@@ -375,10 +391,9 @@ void GenerateGeometry(const TEntityRec& ent) {
     const bool measured = geometry.extents && geometry.extents->placement == object->Placement();
     if (object->HasCurrentGeometry(BuiltParts::PlanAnd3d)) return;
     if (object->HasCurrentGeometry(BuiltParts::Plan) && measured) return;
+    if (object->KeepsBoxOfLeftOut() && ObjectWalkFloorHooks().widen) return MeasureKept(*object, ent);
     const bool with3d = geometry.IsValid() && !geometry.Lacks3d();
-    MeasuringWalk walk(*object, ent);
-    object->WantBox();
-    Build(*object, walk.context, with3d ? BuiltParts::PlanAnd3d : BuiltParts::Plan);
+    BuildMeasured(*object, ent, with3d ? BuiltParts::PlanAnd3d : BuiltParts::Plan);
 }
 
 namespace {
@@ -400,11 +415,13 @@ void WalkGenerated(TWalkContext context, WalkAction action, const WalkLook* look
 
 void WalkGeometry(TWalkContext context, WalkAction action) { WalkGenerated(context, action, nullptr); }
 
-// A walk of the 3D passes over what only the plan shows, and what only the 3D shows was left out.
+// A walk of the 3D passes over what only the plan shows, and what only the 3D shows was left out. A plan whose box was
+// measured as it was kept is built again as the measure would have built it, which keeps those faces.
 bool WalkSharedWithPlan(const TEntityRec& ent, DrawPipe& pipe, const Matrix& matrix, WalkAction action) {
     TZKEntityObj* object = ObjectOf(ent);
     if (!object || ent.kind == EntityKind::CutOut) return false;
     if (!object->HasCurrentGeometry(BuiltParts::Plan) || !object->Geometry().Lacks3d()) return false;
+    if (object->Geometry().measuredAsKept) BuildMeasured(*object, ent, BuiltParts::Plan);
 
     TWalkContext context{.owner = ent, .pipe = pipe, .matrix = object->Placement() * matrix, .in3d = true};
     const Override nesting(pipe.nestDepth, pipe.nestDepth + 1);

@@ -380,6 +380,8 @@ void PrivateLayer::Clear() {
     lacks3d_ = false;
     extents.reset();
     leftOut.reset();
+    leftOutWhole = false;
+    measuredAsKept = false;
     kept_.clear();
     blocks_.clear();
     like_.reset();

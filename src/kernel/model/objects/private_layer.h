@@ -117,6 +117,12 @@ public:
     // The box, under that placement, of what a build for the plan measured and left out, until the next build; it
     // goes along with the entities that follow a move, which AddLeftOutMove says.
     std::optional<Box> leftOut;
+    // Of a build for the plan that nothing measured: `leftOut` is the box of all that it left out, which the class
+    // worked out without making it, so that it and the box of what was kept make the box that a measured build keeps.
+    bool leftOutWhole = false;
+    // The box was measured from what such a build kept, which lacks the faces that a measured build keeps for a walk
+    // of what the plan and the 3D share (WalkSharedWithPlan).
+    bool measuredAsKept = false;
     void AddLeftOutMove(Point by) {
         if (leftOut && !leftOut->IsEmpty()) leftOut = Box{leftOut->min + by, leftOut->max + by};
     }

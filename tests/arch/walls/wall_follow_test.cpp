@@ -26,11 +26,13 @@
 #include "engine/support/command_test.h"
 #include "kernel/derived/transforms/transforms.h"
 #include "kernel/journal/journal.h"
+#include "kernel/model/attributes/attributes.h"
 #include "kernel/model/editing/erase.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/objects/object_walk.h"
+#include "kernel/model/objects/private_layer.h"
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/model/polylines/polyline.h"
 #include "kernel/model/polylines/voids.h"
@@ -547,6 +549,18 @@ TEST_F(WallFollow, KeepsTheBoxOfAFullBuildAfterTheUndoOfAMove) {
             EXPECT_THAT(measured, SizeIs(walls.size())) << name;
         }
     }
+
+    // The texture origin of a wall's attributes, which its 3D carries, keeps it from following: the undo builds it.
+    TEntityRec textured = *DbGetEntity(*drawing, walls[0]);
+    ASSERT_TRUE(AddAtrToChain(textured, PointAttrib(TextureOriginAttribute, {64, 64, 0})) && ent_update(textured));
+    Step();
+    moveAll({512, 64});
+    Step();
+    const std::vector builds = WallBuilds();
+    drawing->Journal().Undo();
+    const std::vector afterUndo = WallBuilds();
+    EXPECT_EQ(afterUndo[0], builds[0] + 1);
+    EXPECT_EQ(afterUndo[1], builds[1]);
 }
 
 }  // namespace

@@ -171,6 +171,8 @@ public:
     // them would. False otherwise, with them retired still and nothing moved, or half moved where the follow found a
     // build needed: the build that measures them then follows or generates them.
     bool FollowWithBox();
+    // What it generated was retired, for the next walk to follow or generate afresh.
+    bool HasRetiredGeometry() const { return outdated_; }
     // Whether the build in progress makes or measures what only the 3D shows, for a class that would spare itself
     // working out what neither wants. Where the answer is no, what it then leaves out is noted as left out.
     bool Makes3d();

@@ -371,15 +371,6 @@ void MeasureKept(TZKEntityObj& object, const TEntityRec& owner) {
     object.Geometry().measuredAsKept = true;
 }
 
-// What a measured build does where it follows a move with the box that was kept, without the walk that it measures
-// with: the same entities and the same box, for a fraction of the cost.
-bool FollowMeasured(TZKEntityObj& object, const TEntityRec& owner) {
-    if (!ObjectWalkFloorHooks().widen) return false;
-    NoteTextureOrigin(object, owner);
-    const PrivateLayer::Building building(object.Geometry());
-    return object.FollowWithBox();
-}
-
 void BuildMeasured(TZKEntityObj& object, const TEntityRec& owner, BuiltParts parts) {
     MeasuringWalk walk(object, owner);
     object.WantBox();
@@ -394,6 +385,15 @@ void Generate(TZKEntityObj& object, TWalkContext& context) {
 }
 
 }  // namespace
+
+// What a measured build does where it follows a move with the box that was kept, without the walk that it measures
+// with: the same entities and the same box, for a fraction of the cost.
+bool FollowMeasured(TZKEntityObj& object, const TEntityRec& owner) {
+    if (!ObjectWalkFloorHooks().widen || !object.HasRetiredGeometry()) return false;
+    NoteTextureOrigin(object, owner);
+    const PrivateLayer::Building building(object.Geometry());
+    return object.FollowWithBox();
+}
 
 // A box needs no 3D representation: a build for the plan measures what it leaves out. One that has its 3D keeps it, and
 // one that has its plan alone, with the box of all that it left out, is measured as it stands.

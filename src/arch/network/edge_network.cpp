@@ -152,7 +152,7 @@ void EdgeNetwork::JoinPostponed() {
     const std::vector<Handle<TZKEntityObj>> postponed = std::exchange(postponed_, {});
     FollowPostponedMoves(postponed);
     for (const Handle<TZKEntityObj>& object : postponed) {
-        auto* arch = dynamic_cast<TZKArch*>(object.get());
+        auto* arch = static_cast<TZKArch*>(object.get());
         // One that changed twice is in the list twice, and joins once.
         const TArchEdgeList* list = arch ? lists_.Find(arch) : nullptr;
         // One that has gone meanwhile, to be kept by the journal, joins nothing.
@@ -173,7 +173,7 @@ void EdgeNetwork::FollowPostponedMoves(std::span<const Handle<TZKEntityObj>> pos
     std::optional<Point> by;
     bool together = true;
     for (const Handle<TZKEntityObj>& object : postponed) {
-        auto* arch = dynamic_cast<TZKArch*>(object.get());
+        auto* arch = static_cast<TZKArch*>(object.get());
         if (!arch || arch->IsWithdrawn()) continue;
         const std::optional<Point>& move = arch->EdgesToMove();
         if (!move) {

@@ -187,7 +187,8 @@ private:
     std::uint64_t version_ = 0;
     std::uint64_t edgesMade_ = 0;
     std::uint64_t pass_ = 1;  // one for each inserted segment, which passes over the edges made during it
-    std::vector<Handle<TZKEntityObj>> postponed_;  // one may change twice, or go, before it joins
+    // Only Postpone adds to it, so each is a TZKArch. One may change twice, or go, before it joins.
+    std::vector<Handle<TZKEntityObj>> postponed_;
     bool joining_ = false;
     TZKArch* cause_ = nullptr;
     KeptEdges* keeping_ = nullptr;

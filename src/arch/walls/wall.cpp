@@ -154,7 +154,9 @@ void TZKWalls::BuildGeometry() {
 bool TZKWalls::FollowRetired() {
     std::optional<WallSurroundings> built = std::exchange(builtAmong_, std::nullopt);
     if (!built) return false;
-    const Finally letGo([&built] { LetGo(std::move(*built)); });
+    const Finally letGo([&built] {
+        if (built) LetGo(std::move(*built));
+    });
     PrivateLayer& geometry = Geometry();
     if (geometry.Count() == 0 || geometry.textureOrigin) return false;
     WallSurroundings now = SurroundingsOf(*this);
@@ -165,7 +167,11 @@ bool TZKWalls::FollowRetired() {
     if (const std::optional<Box>& leftOut = geometry.leftOut;
         leftOut && !leftOut->IsEmpty() && !(MovesExactly(leftOut->min, *by) && MovesExactly(leftOut->max, *by)))
         geometry.leftOut.reset();
-    if (!box && !FollowMeasuresAll()) return false;
+    if (!box && !FollowMeasuresAll()) {
+        // Nothing has moved yet: the measured build that comes instead may follow.
+        if (FollowingForBox()) builtAmong_ = std::exchange(built, std::nullopt);
+        return false;
+    }
     // Each is read over the one before as it was written, which is what a read of that one gives, and a move changes
     // the points alone: a line or a marker that shares its head with the one before reads and writes its part alone.
     TEntityRec ent;

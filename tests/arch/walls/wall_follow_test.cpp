@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,13 @@
 #include "engine/support/command_test.h"
 #include "kernel/derived/transforms/transforms.h"
 #include "kernel/journal/journal.h"
+#include "kernel/model/attributes/attributes.h"
 #include "kernel/model/editing/erase.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/objects/object_walk.h"
+#include "kernel/model/objects/private_layer.h"
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/model/polylines/polyline.h"
 #include "kernel/model/polylines/voids.h"
@@ -491,6 +494,73 @@ TEST_F(WallFollow, GivesTheBoxOfAMeasuredBuildFromWhatADrawBuiltForThePlan) {
         EXPECT_EQ(std::memcmp(&*fromDraw[i], &*fromBuild[i], sizeof(Box)), 0)
             << i << " of kind " << static_cast<int>(objects[i].kind);
     }
+}
+
+// The undo of a move measures each object as it brings it back: a wall that follows the move back moves the box that
+// it kept and is not built, and one that cannot is built and measured. Either way each keeps the box that a full build
+// gives, to the last bit: after a move of everything on the grid, which the straight walls follow and the one at a
+// slant does not, off the grid, where none follows, and of one wall whose neighbours stay.
+TEST_F(WallFollow, KeepsTheBoxOfAFullBuildAfterTheUndoOfAMove) {
+    AddPlan();
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{-900, 0}, {-200, 700}, {-900, 1400}}, .bulges = {0.4, -0.25}}));
+    RebuildChangedArches(*drawing);
+    RedrawAll(*drawing);
+    Step();
+    std::vector<lgl_addr> walls;
+    for (const TEntityRec& ent : Entities(mode_init(*drawing))) walls.push_back(ent.addr);
+    const auto moveAll = [&](Point by) { EXPECT_EQ(TransformSelection(mode_init(*drawing), Translation(by)), 9); };
+    const std::vector<std::pair<const char*, std::function<void()>>> moves{
+        {"on the grid",
+         [&] {
+             moveAll({512, 64});
+         }},
+        {"off the grid",
+         [&] {
+             moveAll({100.3, -7.1});
+         }},
+        {"of one wall", [&] { ASSERT_TRUE(Modify(walls[3], [](TEntityRec& ent) {
+                                  MoveEntity(ent, {-512, 0});
+                              })); }},
+    };
+    for (const auto& [name, move] : moves) {
+        move();
+        Step();
+        const std::vector builds = WallBuilds();
+        drawing->Journal().Undo();
+        if (name == moves.front().first) {
+            const std::vector afterUndo = WallBuilds();
+            for (std::size_t wall = 0; wall < 5; ++wall) EXPECT_EQ(afterUndo[wall], builds[wall]) << wall;
+        }
+        // Those that the undo measured: every one that moved back. A neighbour that stayed waits for the next draw.
+        std::vector<lgl_addr> measured;
+        for (const TEntityRec& ent : Entities(mode_init(*drawing))) {
+            const std::optional<Box> kept = KeptObjectExtents(ent);
+            if (!kept) continue;
+            measured.push_back(ent.addr);
+            ObjectOf(ent)->Geometry().extents.reset();
+            ObjectOf(ent)->Geometry().leftOutWhole = false;
+            const std::optional<Box> built = ent_extent(ent);
+            ASSERT_TRUE(built);
+            EXPECT_EQ(std::memcmp(&*kept, &*built, sizeof(Box)), 0) << name << ": " << static_cast<int>(ent.kind);
+        }
+        if (name == moves.back().first) {
+            EXPECT_THAT(measured, Contains(walls[3]));
+        } else {
+            EXPECT_THAT(measured, SizeIs(walls.size())) << name;
+        }
+    }
+
+    // The texture origin of a wall's attributes, which its 3D carries, keeps it from following: the undo builds it.
+    TEntityRec textured = *DbGetEntity(*drawing, walls[0]);
+    ASSERT_TRUE(AddAtrToChain(textured, PointAttrib(TextureOriginAttribute, {64, 64, 0})) && ent_update(textured));
+    Step();
+    moveAll({512, 64});
+    Step();
+    const std::vector builds = WallBuilds();
+    drawing->Journal().Undo();
+    const std::vector afterUndo = WallBuilds();
+    EXPECT_EQ(afterUndo[0], builds[0] + 1);
+    EXPECT_EQ(afterUndo[1], builds[1]);
 }
 
 }  // namespace

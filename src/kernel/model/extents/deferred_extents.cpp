@@ -43,8 +43,10 @@ void WidenLayer(Drawing& drawing, lgl_addr address, const Box& box) {
 void Widen(Drawing& drawing, lgl_addr address) {
     TDrawingStore& store = drawing.Store();
     if (!store.IsAllocated(address)) return;
-    // An object built as it stands keeps its box: of its record, only the layer is read.
-    if (const std::optional<Box> built = BuiltObjectExtents(drawing, address)) {
+    // An object built as it stands, or that follows its move, keeps its box: of its record, only the head is read.
+    std::optional<Box> built = BuiltObjectExtents(drawing, address);
+    if (!built) built = FollowedObjectExtents(drawing, address);
+    if (built) {
         WidenLayer(drawing, stored::Layer.Get(store, address), *built);
         return;
     }

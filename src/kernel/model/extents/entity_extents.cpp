@@ -17,6 +17,7 @@
 #include "kernel/model/objects/private_layer.h"
 #include "kernel/model/outlines/annotation_outline.h"
 #include "kernel/model/outlines/edges.h"
+#include "kernel/model/storage/entity_layout.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/texts/text_box.h"
 #include "kernel/model/views/view_limits.h"
@@ -242,6 +243,19 @@ std::optional<Box> BuiltObjectExtents(Drawing& drawing, lgl_addr entity) {
     const bool built = kind == EntityKind::CutOut || object->HasCurrentGeometry(BuiltParts::PlanAnd3d) ||
                        (kept && object->HasCurrentGeometry(BuiltParts::Plan));
     return built ? kept : std::nullopt;
+}
+
+std::optional<Box> FollowedObjectExtents(Drawing& drawing, lgl_addr entity) {
+    TDrawingStore& store = drawing.Store();
+    const EntityKind kind = stored::Kind.Get(store, entity);
+    if (!IsObjectEntityKind(kind) || IsTextObjectKind(kind) || kind == EntityKind::CutOut) return std::nullopt;
+    TZKEntityObj* object = ObjectIndex(drawing).ObjectOf(entity);
+    if (!object || object->IsWithdrawn()) return std::nullopt;
+    TEntityRec head;
+    if (!ReadEntityHeadBlocks(store, entity, head)) return std::nullopt;
+    head.addr = entity;
+    head.drawing = drawing;
+    return FollowMeasured(*object, head) ? BuiltObjectExtents(drawing, entity) : std::nullopt;
 }
 
 Box DimensionPointsBox(const TEntityRec& dimension, const DimensionPoints& at) { return PointsBox(dimension.dim, at); }

@@ -37,6 +37,9 @@ std::optional<Box> KeptExtentsOf(TZKEntityObj& object);
 // that measuring it would read nothing more of the record than its kind: the box that the object keeps. Nothing where
 // it would have to be read whole or built, and for any other entity.
 std::optional<Box> BuiltObjectExtents(Drawing& drawing, lgl_addr entity);
+// The same for one whose generated entities a move retired, where they follow it with the box that they kept
+// (FollowMeasured), which reads only the head of its record. Nothing otherwise.
+std::optional<Box> FollowedObjectExtents(Drawing& drawing, lgl_addr entity);
 
 // The extents of a layer or a symbol as its record holds them. An empty box is stored with corners that fit a float.
 template <class Record>

@@ -322,7 +322,24 @@ bool TZKEntityObj::KeepsBoxOfLeftOut() const {
 }
 
 bool TZKEntityObj::FollowMeasuresAll() const {
-    return !geometry_.Lacks3d() || !buildWatch_ || (geometry_.leftOut && mat_isident(Placement()));
+    if (!buildWatch_) return !followingForBox_;
+    return !geometry_.Lacks3d() || (geometry_.leftOut && mat_isident(Placement()));
+}
+
+// The parts and the box as Regenerate and the measure would give them under a measured build for the plan: such a
+// build follows what stands for the plan alone unless the object shows its 3D, and keeps the moved box widened by what
+// was left out, which went along with it.
+bool TZKEntityObj::FollowWithBox() {
+    if (!outdated_ || buildWatch_ || (shows3d_ && geometry_.Lacks3d())) return false;
+    {
+        const Override forBox(followingForBox_, true);
+        if (!FollowRetired()) return false;
+    }
+    retiredExtents_.reset();
+    outdated_ = false;
+    boxWanted_ = false;
+    if (geometry_.extents && geometry_.Lacks3d() && geometry_.leftOut) geometry_.extents->box.Grow(*geometry_.leftOut);
+    return true;
 }
 
 void TZKEntityObj::FollowedWithin(const Box& box) {

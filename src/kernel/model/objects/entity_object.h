@@ -166,6 +166,13 @@ public:
     // For the walk: brings retired entities up to date where they stand, or else generates them afresh; what was
     // built for the plan alone is built afresh for the 3D.
     void Regenerate(TWalkContext& context, BuiltParts parts);
+    // For a measure, in place of a measured build: brings retired entities up to date where they stand, as Regenerate
+    // would, where the follow also moves the box that they kept with them, and keeps that box as a measured build of
+    // them would. False otherwise, with them retired still and nothing moved, or half moved where the follow found a
+    // build needed: the build that measures them then follows or generates them.
+    bool FollowWithBox();
+    // What it generated was retired, for the next walk to follow or generate afresh.
+    bool HasRetiredGeometry() const { return outdated_; }
     // Whether the build in progress makes or measures what only the 3D shows, for a class that would spare itself
     // working out what neither wants. Where the answer is no, what it then leaves out is noted as left out.
     bool Makes3d();
@@ -243,8 +250,11 @@ protected:
     virtual bool FollowRetired() { return false; }
     // Whether handing each followed entity to FollowedEntity measures all that the box takes: not where the 3D that a
     // build would measure was left out, somebody waits for the box, and the box of what was left out, which goes along
-    // with them (PrivateLayer::AddLeftOutMove), is not known under no placement.
+    // with them (PrivateLayer::AddLeftOutMove), is not known under no placement; and not in FollowWithBox, where
+    // nothing measures them.
     bool FollowMeasuresAll() const;
+    // Within FollowWithBox: a follow that refuses for want of the box leaves what it needs to follow for the build.
+    bool FollowingForBox() const { return followingForBox_; }
     // As it is stored now.
     void FollowedEntity(const TEntityRec& generated) {
         if (buildWatch_) buildWatch_->Whole(generated);
@@ -281,6 +291,7 @@ private:
     LeftOutBoxing leftOutBoxing_ = LeftOutBoxing::Nothing;
     bool shows3d_ = false;  // a walk has read what only the 3D shows
     bool boxWanted_ = false;
+    bool followingForBox_ = false;
     bool outdated_ = false;                                 // what it generated was retired
     std::optional<PrivateLayer::Measured> retiredExtents_;  // while outdated_
     int builds_ = 0;

@@ -339,9 +339,13 @@ bool MeasuredAsBuilt(TZKEntityObj& object, const TEntityRec& owner) {
     return object.TakeBoxWanted() && ObjectWalkFloorHooks().widen && owner.kind != EntityKind::CutOut;
 }
 
-void Build(TZKEntityObj& object, TWalkContext& context, BuiltParts parts) {
-    const auto origin = AtrFindInChain(context.owner, TextureOriginAttribute);
+void NoteTextureOrigin(TZKEntityObj& object, const TEntityRec& owner) {
+    const auto origin = AtrFindInChain(owner, TextureOriginAttribute);
     object.Geometry().textureOrigin = origin ? std::optional(origin->point) : std::nullopt;
+}
+
+void Build(TZKEntityObj& object, TWalkContext& context, BuiltParts parts) {
+    NoteTextureOrigin(object, context.owner);
     const PrivateLayer::Building building(object.Geometry());
     // A measure is some kilobytes, which an empty optional of one would still have cleared on every build.
     if (MeasuredAsBuilt(object, context.owner)) {
@@ -382,6 +386,15 @@ void Generate(TZKEntityObj& object, TWalkContext& context) {
 
 }  // namespace
 
+// What a measured build does where it follows a move with the box that was kept, without the walk that it measures
+// with: the same entities and the same box, for a fraction of the cost.
+bool FollowMeasured(TZKEntityObj& object, const TEntityRec& owner) {
+    if (!ObjectWalkFloorHooks().widen || !object.HasRetiredGeometry()) return false;
+    NoteTextureOrigin(object, owner);
+    const PrivateLayer::Building building(object.Geometry());
+    return object.FollowWithBox();
+}
+
 // A box needs no 3D representation: a build for the plan measures what it leaves out. One that has its 3D keeps it, and
 // one that has its plan alone, with the box of all that it left out, is measured as it stands.
 void GenerateGeometry(const TEntityRec& ent) {
@@ -392,6 +405,7 @@ void GenerateGeometry(const TEntityRec& ent) {
     if (object->HasCurrentGeometry(BuiltParts::PlanAnd3d)) return;
     if (object->HasCurrentGeometry(BuiltParts::Plan) && measured) return;
     if (object->KeepsBoxOfLeftOut() && ObjectWalkFloorHooks().widen) return MeasureKept(*object, ent);
+    if (FollowMeasured(*object, ent)) return;
     const bool with3d = geometry.IsValid() && !geometry.Lacks3d();
     BuildMeasured(*object, ent, with3d ? BuiltParts::PlanAnd3d : BuiltParts::Plan);
 }

@@ -62,6 +62,9 @@ void WalkGeometry(TWalkContext context, WalkAction action);
 // private layer (PrivateLayer::extents) until they change. An object that has only its plan built is built again
 // unless it keeps its box, and its 3D representation is measured, not built.
 void GenerateGeometry(const TEntityRec& ent);
+// What GenerateGeometry does for an object whose generated entities a move retired, where they follow it with the box
+// that they kept: of its record, it reads the attributes alone. False, with nothing built, where that does not hold.
+bool FollowMeasured(TZKEntityObj& object, const TEntityRec& owner);
 
 // As WalkGeometry walks the 3D representation, but of what stands while the object has built its plan alone: that is
 // what its plan and its 3D share. Builds nothing; false, walking nothing, for an object that has built more or less.

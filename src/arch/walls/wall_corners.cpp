@@ -120,15 +120,17 @@ private:
     // The first of the pair's lines that can end on one of the other wall's, in the sector seen from the middle.
     std::optional<Meeting> TrimOneOf(LinePair pair, const WallLines& other, Point middle, Sector sector) {
         for (const std::size_t own : pair) {
+            const Segment line = WithDirection(own);
             for (const std::size_t theirs : pair) {
-                if (TrimToNeighbour(own, other, theirs, middle, sector)) return Meeting{own, theirs};
+                if (TrimToNeighbour(own, line, other, theirs, middle, sector)) return Meeting{own, theirs};
             }
         }
         return std::nullopt;
     }
 
-    bool TrimToNeighbour(std::size_t own, const WallLines& other, std::size_t theirs, Point middle, Sector sector) {
-        const Segment line = WithDirection(own);
+    // `line` is the one at `own` as WithDirection gives it, which stays so until a trim is accepted.
+    bool TrimToNeighbour(std::size_t own, const Segment& line, const WallLines& other, std::size_t theirs, Point middle,
+                         Sector sector) {
         const auto crossing = IntersectLines(line, other[theirs]);
         if (!crossing) return false;
         const bool accepted =

@@ -87,15 +87,16 @@ void PiecesOf(TZKWalls& wall, const TArchEdgeList& edges, std::vector<WallPiece>
     for (const TArchEdge* edge : edges) {
         openings.Find(*edge);
         const CleanedEdge cleaned = CleanEdge(*edge);
-        WallPiece piece{*edge, cleaned.lines, !openings.onEdge.empty(), GapAt(openings.atStart, cuts),
-                        GapAt(openings.atFinish, cuts)};
+        const double startGap = GapAt(openings.atStart, cuts);
+        const double finishGap = GapAt(openings.atFinish, cuts);
+        // Made where it is kept: a piece is large.
+        WallPiece& piece = pieces.emplace_back(*edge, cleaned.lines, !openings.onEdge.empty(), startGap, finishGap);
         piece.startCovered = cleaned.startCovered;
         piece.finishCovered = cleaned.finishCovered;
         for (TZKArch* opening : openings.onEdge) {
             const std::optional<OpeningCut>& cut = cuts.Of(*opening);
             if (cut && cuts.Place(*opening)) piece.openings.push_back(OpeningOn(wall, edge->line, *cut));
         }
-        pieces.push_back(std::move(piece));
     }
 }
 

@@ -257,7 +257,7 @@ void AddWallEntities(TZKWalls& wall, const TArchEdgeList& edges) {
     const bool model = wall.Makes3d();
     // A measure still keeps the outlines and the pierced panels, which a walk of what the 3D shares with the plan
     // meets.
-    const WallShape shape = ShapeOfWall(wall, edges, model, model && wall.MeasuresLeftOut());
+    WallShape shape = ShapeOfWall(wall, edges, model, model && wall.MeasuresLeftOut());
     if (!model || !shape.model.IsEmpty()) wall.LeftOutBox(shape.model);
     wall.Geometry().Expect(edges.size() + 1 + shape.plan.size() + shape.panels.size() + shape.outlines.size());
 
@@ -266,6 +266,7 @@ void AddWallEntities(TZKWalls& wall, const TArchEdgeList& edges) {
     }
     if (!edges.empty()) writer.AddVertexMarker(edges.back()->line.to);
     writer.AddPlanLines(shape.plan);
+    GiveBackPlanRoom(std::move(shape.plan));
     for (const WallFace& panel : shape.panels) writer.AddWallPanel(panel);
     for (const WallFace& outline : shape.outlines) writer.AddWallOutline(outline);
 }

@@ -33,9 +33,10 @@ Segment MiddleLine(const WallLines& lines, LinePair pair) {
     return {pnt_mean(a.from, b.from), pnt_mean(a.to, b.to)};
 }
 
-// The middle of the junction of two walls: where the lines midway between a pair of lines of each cross.
-std::optional<Point> IntersectWallLines(const WallLines& own, const WallLines& other, LinePair pair) {
-    return IntersectLines(MiddleLine(own, pair), MiddleLine(other, pair));
+// The middle of the junction of two walls: where the lines midway between a pair of lines of each cross, given the
+// own wall's by `ownMiddle`.
+std::optional<Point> IntersectWallLines(const Segment& ownMiddle, const WallLines& other, LinePair pair) {
+    return IntersectLines(ownMiddle, MiddleLine(other, pair));
 }
 
 // The way in which an edge leaves one of its ends.
@@ -96,10 +97,12 @@ public:
         if (!neighbours.left || edge.OpeningAt(end)) return;
         const Way own = WayFrom(edge, end);
         const Way right = WayFrom(*neighbours.right, neighbours.rightEnd);
+        const Segment facesMiddle = MiddleLine(along_, Faces);
         MitreEnd(*neighbours.left,
-                 Sector::Between(own, neighbours.leftTurn, WayFrom(*neighbours.left, neighbours.leftEnd)));
+                 Sector::Between(own, neighbours.leftTurn, WayFrom(*neighbours.left, neighbours.leftEnd)), facesMiddle);
         MitreEnd(*neighbours.right,
-                 Sector::Between({own.angle + neighbours.rightTurn, right.vector}, TwoPi - neighbours.rightTurn, own));
+                 Sector::Between({own.angle + neighbours.rightTurn, right.vector}, TwoPi - neighbours.rightTurn, own),
+                 facesMiddle);
         if (mode_ == WallJoinMode::Butt && (mates_[FirstFace] || mates_[SecondFace])) CloseInnerLines();
     }
 
@@ -115,20 +118,23 @@ private:
         std::size_t other;
     };
 
-    void MitreEnd(const TArchEdge& neighbour, Sector sector);
+    // `facesMiddle` is the line midway between the faces that the corner's edge runs along.
+    void MitreEnd(const TArchEdge& neighbour, Sector sector, const Segment& facesMiddle);
 
     // The first of the pair's lines that can end on one of the other wall's, in the sector seen from the middle.
     std::optional<Meeting> TrimOneOf(LinePair pair, const WallLines& other, Point middle, Sector sector) {
         for (const std::size_t own : pair) {
+            const Segment line = WithDirection(own);
             for (const std::size_t theirs : pair) {
-                if (TrimToNeighbour(own, other, theirs, middle, sector)) return Meeting{own, theirs};
+                if (TrimToNeighbour(own, line, other, theirs, middle, sector)) return Meeting{own, theirs};
             }
         }
         return std::nullopt;
     }
 
-    bool TrimToNeighbour(std::size_t own, const WallLines& other, std::size_t theirs, Point middle, Sector sector) {
-        const Segment line = WithDirection(own);
+    // `line` is the one at `own` as WithDirection gives it, which stays so until a trim is accepted.
+    bool TrimToNeighbour(std::size_t own, const Segment& line, const WallLines& other, std::size_t theirs, Point middle,
+                         Sector sector) {
         const auto crossing = IntersectLines(line, other[theirs]);
         if (!crossing) return false;
         const bool accepted =
@@ -157,7 +163,7 @@ private:
         const bool cavity = lines_.size() > SecondInnerLine;
         const bool otherCavity = other.size() > SecondInnerLine;
         if (cavity && otherCavity) {
-            const auto middle = IntersectWallLines(along_, other, InnerLines);
+            const auto middle = IntersectWallLines(MiddleLine(along_, InnerLines), other, InnerLines);
             if (middle) TrimOneOf(InnerLines, other, *middle, sector);
         } else if (otherCavity) {
             EndOnNearer(other[FirstInnerLine], other[SecondInnerLine]);
@@ -205,10 +211,10 @@ struct EdgeCorners {
     std::optional<Corner> finish = {};
 };
 
-void Corner::MitreEnd(const TArchEdge& neighbour, Sector sector) {
+void Corner::MitreEnd(const TArchEdge& neighbour, Sector sector, const Segment& facesMiddle) {
     EdgeCorners& theirs = CornersOf(neighbour);
     const WallLines& other = theirs.lines;
-    const auto middle = IntersectWallLines(along_, other, Faces);
+    const auto middle = IntersectWallLines(facesMiddle, other, Faces);
     if (!middle) return;
 
     const End otherEnd = neighbour.EndAt(EndOf(edge_.line, end_));

@@ -87,15 +87,16 @@ void PiecesOf(TZKWalls& wall, const TArchEdgeList& edges, std::vector<WallPiece>
     for (const TArchEdge* edge : edges) {
         openings.Find(*edge);
         const CleanedEdge cleaned = CleanEdge(*edge);
-        WallPiece piece{*edge, cleaned.lines, !openings.onEdge.empty(), GapAt(openings.atStart, cuts),
-                        GapAt(openings.atFinish, cuts)};
+        const double startGap = GapAt(openings.atStart, cuts);
+        const double finishGap = GapAt(openings.atFinish, cuts);
+        // Made where it is kept: a piece is large.
+        WallPiece& piece = pieces.emplace_back(*edge, cleaned.lines, !openings.onEdge.empty(), startGap, finishGap);
         piece.startCovered = cleaned.startCovered;
         piece.finishCovered = cleaned.finishCovered;
         for (TZKArch* opening : openings.onEdge) {
             const std::optional<OpeningCut>& cut = cuts.Of(*opening);
             if (cut && cuts.Place(*opening)) piece.openings.push_back(OpeningOn(wall, edge->line, *cut));
         }
-        pieces.push_back(std::move(piece));
     }
 }
 
@@ -256,7 +257,7 @@ void AddWallEntities(TZKWalls& wall, const TArchEdgeList& edges) {
     const bool model = wall.Makes3d();
     // A measure still keeps the outlines and the pierced panels, which a walk of what the 3D shares with the plan
     // meets.
-    const WallShape shape = ShapeOfWall(wall, edges, model, model && wall.MeasuresLeftOut());
+    WallShape shape = ShapeOfWall(wall, edges, model, model && wall.MeasuresLeftOut());
     if (!model || !shape.model.IsEmpty()) wall.LeftOutBox(shape.model);
     wall.Geometry().Expect(edges.size() + 1 + shape.plan.size() + shape.panels.size() + shape.outlines.size());
 
@@ -265,6 +266,7 @@ void AddWallEntities(TZKWalls& wall, const TArchEdgeList& edges) {
     }
     if (!edges.empty()) writer.AddVertexMarker(edges.back()->line.to);
     writer.AddPlanLines(shape.plan);
+    GiveBackPlanRoom(std::move(shape.plan));
     for (const WallFace& panel : shape.panels) writer.AddWallPanel(panel);
     for (const WallFace& outline : shape.outlines) writer.AddWallOutline(outline);
 }

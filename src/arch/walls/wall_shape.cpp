@@ -76,6 +76,7 @@ std::vector<Point> Upright(const Segment& line, double bottom, double top) {
 struct ShaperRows {
     std::vector<Panel> panels;
     std::vector<PanelCut> cuts;
+    std::vector<WallPlanLine> plan;  // as GiveBackPlanRoom leaves it, once the shape's plan lines are added
 };
 
 ShaperRows& SpareRows() {
@@ -89,8 +90,10 @@ public:
         : section_(section), lineCount_(lineCount), spare_(SpareRows()) {
         panels_ = std::move(spare_.panels);
         cuts_ = std::move(spare_.cuts);
+        shape_.plan = std::move(spare_.plan);
         panels_.clear();
         cuts_.clear();
+        shape_.plan.clear();
         // The leaves are set in place: their rows of voids are still empty.
         if (lineCount == 2) {
             leaves_[0].face = FirstFace;
@@ -361,6 +364,8 @@ private:
 };
 
 }  // namespace
+
+void GiveBackPlanRoom(std::vector<WallPlanLine>&& plan) { SpareRows().plan = std::move(plan); }
 
 WallShape ShapeWall(std::span<const WallPiece> pieces, const WallSection& section) {
     Shaper shaper(pieces.front().lines.size(), pieces.size(), section);

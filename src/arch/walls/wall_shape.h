@@ -55,5 +55,8 @@ struct WallShape {
 
 // There is at least one piece, and all have the same number of lines.
 WallShape ShapeWall(std::span<const WallPiece> pieces, const WallSection& section);
+// The room of a shape's plan lines, once they are added, for the next shape to take: a drawing's walls take room for
+// them once.
+void GiveBackPlanRoom(std::vector<WallPlanLine>&& plan);
 
 }  // namespace zk

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <random>
 
 #include "base/scoped.h"
@@ -18,6 +19,7 @@
 #include "display/output/screen_output.h"
 #include "display/regenerate.h"
 #include "display/register.h"
+#include "geometry/space/transforms.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/dimensions/dimension_parts.h"
 #include "kernel/model/dimensions/new_dimension.h"
@@ -25,6 +27,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/lights/drawing_lights.h"
+#include "kernel/model/pipe/clipping.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/highlight.h"
 #include "kernel/model/selection/sets.h"
@@ -691,6 +694,50 @@ TEST_F(OnScreen, SmallTextsAndSymbolsGiveWayUntilTheViewComesCloser) {
     Vars().view.zoom = 2;
     ClearAndRegen(drawing);
     EXPECT_EQ(Ink(), 1 + 5);
+}
+
+// Unclipped, each corner is placed once for both of its sides; the list must hold what placing each side would give.
+TEST_F(OnScreen, ATextBoxIsListedWithTheSidesThatTheClipWouldGive) {
+    const std::array<Point, 4> corners{{{10.3, 10.1}, {20.7, 11.9}, {20.2, 14.4}, {9.8, 12.6}}};
+    const Matrix turned = cattran(setrotate(0.3, Axis::Z), {1.25, -0.5});
+    struct Case {
+        const char* what;
+        int nesting;
+        bool clipped;
+    };
+    for (const auto& [what, nesting, clipped] :
+         {Case{"flat", 0, false}, Case{"transformed", 1, false}, Case{"clipped", 1, true}}) {
+        SCOPED_TRACE(what);
+        DrawPipe pipe = pipe_draw(drawing);
+        pipe.xformDepth = nesting;
+        pipe.view.clip = {.on = clipped, .box = {{0, 0, -1}, {18, 13, 1}}};
+        std::vector<Point> expected;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            if (const auto side = pipe_clipline(pipe, {corners[i], corners[(i + 1) % corners.size()]}, turned)) {
+                if (expected.empty() || expected.back() != side->from) expected.push_back(side->from);
+                expected.push_back(side->to);
+            }
+        }
+
+        list.Clear();
+        PictureOutput& output = PictureOf(pipe);
+        TEntityRec text = test::AddLine(0);
+        text.kind = EntityKind::Text;
+        output.BeginEntity(pipe, text, DrawMode::Draw, Listing::Listed);
+        output.AddTextBox(pipe, corners, turned);
+        output.EndEntity();
+
+        std::vector<Point> listed;
+        for (const DLItem& item : list.Store().items) {
+            ASSERT_EQ(item.type, DLItem::Type::TextBox);
+            for (std::uint32_t i = 0; i < item.count; ++i) listed.push_back(list.Store().vertices[item.first + i]);
+        }
+        const auto bits = [](Point p) {
+            return std::pair{std::bit_cast<std::uint64_t>(p.x), std::bit_cast<std::uint64_t>(p.y)};
+        };
+        ASSERT_EQ(listed.size(), expected.size());
+        for (std::size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(bits(listed[i]), bits(expected[i])) << i;
+    }
 }
 
 TEST_F(OnScreen, ATextListedAsItsBoxGetsItsLettersWhenItCanBeRead) {

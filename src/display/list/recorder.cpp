@@ -106,12 +106,12 @@ void Recorder::AddStroke(const Stroke& stroke, DLItem::Type type) {
     Add(stroke, type, levels_.back().width, Innermost().extents);
 }
 
-void Recorder::AddStrokes(std::span<const Stroke> strokes) {
+void Recorder::AddStrokes(std::span<const Stroke> strokes, DLItem::Type type) {
     // The entity and its extents stay where they are while only items and vertices are added.
     PlanBox& held = Innermost().extents;
     PlanBox extents = held;
     const int leastWidth = levels_.back().width;
-    for (const Stroke& stroke : strokes) Add(stroke, DLItem::Type::Outline, leastWidth, extents);
+    for (const Stroke& stroke : strokes) Add(stroke, type, leastWidth, extents);
     held = extents;
 }
 

@@ -33,7 +33,7 @@ public:
     // These need an open entity. A stroke that starts where the last one ended continues its run.
     void AddStroke(const Stroke& stroke, DLItem::Type type = DLItem::Type::Outline);
     // As AddStroke for each, in order.
-    void AddStrokes(std::span<const Stroke> strokes);
+    void AddStrokes(std::span<const Stroke> strokes, DLItem::Type type = DLItem::Type::Outline);
     void AddMark(Point at, MarkStyle style, int colour);
     void AddArea(FilledArea area);
     DLEntity& Innermost() { return store_.entities[levels_.back().entity]; }

@@ -106,10 +106,22 @@ void ScreenOutput::NoteScaleLimits(ScaleRange scales) { SetScales(recorder_.Inne
 
 void ScreenOutput::AddTextBox(const DrawPipe& pipe, const std::array<Point, 4>& corners, const Matrix& matrix) {
     if (!KeepsEntity()) return;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const auto edge = pipe_clipline(pipe, {corners[i], corners[(i + 1) % corners.size()]}, matrix);
-        if (edge) recorder_.AddStroke({edge->from, edge->to}, DLItem::Type::TextBox);
+    const auto next = [&](std::size_t i) { return (i + 1) % corners.size(); };
+    std::array<Stroke, 4> sides;
+    std::size_t count = 0;
+    if (!pipe.view.IsPerspective() && !pipe.view.clip.on) {
+        // Nothing is clipped, so each corner is placed once for the two sides that meet there, where pipe_clipline
+        // would place it for each.
+        std::array<Point, 4> placed;
+        for (std::size_t i = 0; i < corners.size(); ++i) placed[i] = ProjectUnclipped(pipe, corners[i], matrix);
+        for (std::size_t i = 0; i < corners.size(); ++i) sides[count++] = {placed[i], placed[next(i)]};
+    } else {
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const auto side = pipe_clipline(pipe, {corners[i], corners[next(i)]}, matrix);
+            if (side) sides[count++] = {side->from, side->to};
+        }
     }
+    recorder_.AddStrokes(std::span(sides).first(count), DLItem::Type::TextBox);
     const double height = distance3(corners.front(), corners.back()) * mat_scalefactor(matrix, Measured::InSpace);
     recorder_.Innermost().textHeight = static_cast<float>(height);
 }

@@ -1,5 +1,6 @@
 #include "fileio/dxf/read_entities.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -382,6 +383,36 @@ std::array<Point, 4> Corners(DxfGroups groups) {
     return {PointOf(groups, 10), PointOf(groups, 11), third, PointOf(groups, 13, third)};
 }
 
+// One of the groups that every entity carries, taken to its field: of a code that repeats, the last counts.
+void TakeCommonGroup(DxfInCommon& common, const DxfGroup& group, const DxfTextDecoder& decoder) {
+    switch (group.code) {
+    case 8: decoder.DecodeInto(common.layer, group.text); break;
+    case 6: decoder.DecodeInto(common.lineType, group.text); break;
+    case 62: common.colour = static_cast<int>(std::clamp<std::int64_t>(std::abs(group.integer), 0, 256)); break;
+    case 420:
+        common.trueColour =
+            Rgb{static_cast<std::uint8_t>(group.integer >> 16), static_cast<std::uint8_t>(group.integer >> 8),
+                static_cast<std::uint8_t>(group.integer)};
+        break;
+    case 39: common.thickness = group.real; break;
+    case 48: common.lineTypeScale = group.real; break;
+    case 210: common.extrusion.x = group.real; break;
+    case 220: common.extrusion.y = group.real; break;
+    case 230: common.extrusion.z = group.real; break;
+    case 67: common.paperSpace = group.integer == 1; break;
+    case 60: common.invisible = group.integer == 1; break;
+    default: break;
+    }
+}
+
+void FinishCommon(DxfInCommon& common) {
+    if (vec_len(common.extrusion) < 1e-12) common.extrusion = DxfUnitZ;
+}
+
+// The codes of a line's coordinates, 10, 20 and 30 of its start and 11, 21 and 31 of its end, as places 0 to 5.
+bool IsLineCoordinate(int code) { return code >= 10 && code <= 31 && code % 10 <= 1; }
+std::size_t LineCoordinatePlace(int code) { return static_cast<std::size_t>((code / 10 - 1) * 2 + code % 10); }
+
 }  // namespace
 
 DxfInCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder) {
@@ -389,27 +420,40 @@ DxfInCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder) {
     for (const DxfGroup& group : groups) {
         // The groups of an embedded object, which begin with code 101, repeat codes with other meanings.
         if (group.code == 101) break;
-        switch (group.code) {
-        case 8: decoder.DecodeInto(common.layer, group.text); break;
-        case 6: decoder.DecodeInto(common.lineType, group.text); break;
-        case 62: common.colour = static_cast<int>(std::clamp<std::int64_t>(std::abs(group.integer), 0, 256)); break;
-        case 420:
-            common.trueColour =
-                Rgb{static_cast<std::uint8_t>(group.integer >> 16), static_cast<std::uint8_t>(group.integer >> 8),
-                    static_cast<std::uint8_t>(group.integer)};
-            break;
-        case 39: common.thickness = group.real; break;
-        case 48: common.lineTypeScale = group.real; break;
-        case 210: common.extrusion.x = group.real; break;
-        case 220: common.extrusion.y = group.real; break;
-        case 230: common.extrusion.z = group.real; break;
-        case 67: common.paperSpace = group.integer == 1; break;
-        case 60: common.invisible = group.integer == 1; break;
-        default: break;
+        TakeCommonGroup(common, group, decoder);
+    }
+    FinishCommon(common);
+    return common;
+}
+
+DxfInEntity ReadLineEntity(DxfGroups groups, const DxfTextDecoder& decoder) {
+    DxfInEntity entity{.shape = DxfInLine{}};
+    // Each coordinate is the first of its code in the whole body, as PointOf finds it for every other entity.
+    std::array<const DxfGroup*, 6> coordinates{};
+    bool embedded = false;
+    for (const DxfGroup& group : groups) {
+        embedded = embedded || group.code == 101;
+        if (IsLineCoordinate(group.code)) {
+            const DxfGroup*& coordinate = coordinates[LineCoordinatePlace(group.code)];
+            if (!coordinate) coordinate = &group;
+        } else if (!embedded) {
+            TakeCommonGroup(entity.common, group, decoder);
         }
     }
-    if (vec_len(common.extrusion) < 1e-12) common.extrusion = DxfUnitZ;
-    return common;
+    FinishCommon(entity.common);
+    const auto point = [&](int xCode) -> Point {
+        const auto real = [&](int code) {
+            const DxfGroup* coordinate = coordinates[LineCoordinatePlace(code)];
+            return coordinate ? coordinate->real : 0;
+        };
+        // Without its x a point is the origin, whatever else is given, as PointOf takes it.
+        if (!coordinates[LineCoordinatePlace(xCode)]) return {};
+        return {real(xCode), real(xCode + 10), real(xCode + 20)};
+    };
+    auto& line = std::get<DxfInLine>(entity.shape);
+    line.start = point(10);
+    line.end = point(11);
+    return entity;
 }
 
 std::optional<DxfInShape> ReadShape(std::string_view name, DxfGroups groups, const DxfTextDecoder& decoder) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace zk {
@@ -409,9 +410,22 @@ void FinishCommon(DxfInCommon& common) {
     if (vec_len(common.extrusion) < 1e-12) common.extrusion = DxfUnitZ;
 }
 
-// The codes of a line's coordinates, 10, 20 and 30 of its start and 11, 21 and 31 of its end, as places 0 to 5.
-bool IsLineCoordinate(int code) { return code >= 10 && code <= 31 && code % 10 <= 1; }
-std::size_t LineCoordinatePlace(int code) { return static_cast<std::size_t>((code / 10 - 1) * 2 + code % 10); }
+// A line's coordinates by place, 0 to 5: 10, 20 and 30 of its start and 11, 21 and 31 of its end. Any other code has
+// the place -1.
+constexpr int LineCoordinateCodes[] = {10, 11, 20, 21, 30, 31};
+constexpr auto LineCoordinatePlaces = [] {
+    std::array<std::int8_t, 32> places{};
+    places.fill(-1);
+    for (std::size_t place = 0; place < std::size(LineCoordinateCodes); ++place)
+        places[static_cast<std::size_t>(LineCoordinateCodes[place])] = static_cast<std::int8_t>(place);
+    return places;
+}();
+
+int LineCoordinatePlace(int code) {
+    return code >= 0 && code < static_cast<int>(LineCoordinatePlaces.size())
+               ? LineCoordinatePlaces[static_cast<std::size_t>(code)]
+               : -1;
+}
 
 }  // namespace
 
@@ -429,12 +443,12 @@ DxfInCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder) {
 DxfInEntity ReadLineEntity(DxfGroups groups, const DxfTextDecoder& decoder) {
     DxfInEntity entity{.shape = DxfInLine{}};
     // Each coordinate is the first of its code in the whole body, as PointOf finds it for every other entity.
-    std::array<const DxfGroup*, 6> coordinates{};
+    std::array<const DxfGroup*, std::size(LineCoordinateCodes)> coordinates{};
     bool embedded = false;
     for (const DxfGroup& group : groups) {
         embedded = embedded || group.code == 101;
-        if (IsLineCoordinate(group.code)) {
-            const DxfGroup*& coordinate = coordinates[LineCoordinatePlace(group.code)];
+        if (const int place = LineCoordinatePlace(group.code); place >= 0) {
+            const DxfGroup*& coordinate = coordinates[static_cast<std::size_t>(place)];
             if (!coordinate) coordinate = &group;
         } else if (!embedded) {
             TakeCommonGroup(entity.common, group, decoder);
@@ -443,11 +457,11 @@ DxfInEntity ReadLineEntity(DxfGroups groups, const DxfTextDecoder& decoder) {
     FinishCommon(entity.common);
     const auto point = [&](int xCode) -> Point {
         const auto real = [&](int code) {
-            const DxfGroup* coordinate = coordinates[LineCoordinatePlace(code)];
+            const DxfGroup* coordinate = coordinates[static_cast<std::size_t>(LineCoordinatePlace(code))];
             return coordinate ? coordinate->real : 0;
         };
         // Without its x a point is the origin, whatever else is given, as PointOf takes it.
-        if (!coordinates[LineCoordinatePlace(xCode)]) return {};
+        if (!coordinates[static_cast<std::size_t>(LineCoordinatePlace(xCode))]) return {};
         return {real(xCode), real(xCode + 10), real(xCode + 20)};
     };
     auto& line = std::get<DxfInLine>(entity.shape);

@@ -441,7 +441,7 @@ DxfInCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder) {
 }
 
 DxfInEntity ReadLineEntity(DxfGroups groups, const DxfTextDecoder& decoder) {
-    DxfInEntity entity{.shape = DxfInLine{}};
+    DxfInCommon common;
     // Each coordinate is the first of its code in the whole body, as PointOf finds it for every other entity.
     std::array<const DxfGroup*, std::size(LineCoordinateCodes)> coordinates{};
     bool embedded = false;
@@ -451,10 +451,10 @@ DxfInEntity ReadLineEntity(DxfGroups groups, const DxfTextDecoder& decoder) {
             const DxfGroup*& coordinate = coordinates[static_cast<std::size_t>(place)];
             if (!coordinate) coordinate = &group;
         } else if (!embedded) {
-            TakeCommonGroup(entity.common, group, decoder);
+            TakeCommonGroup(common, group, decoder);
         }
     }
-    FinishCommon(entity.common);
+    FinishCommon(common);
     const auto point = [&](int xCode) -> Point {
         const auto real = [&](int code) {
             const DxfGroup* coordinate = coordinates[static_cast<std::size_t>(LineCoordinatePlace(code))];
@@ -464,10 +464,10 @@ DxfInEntity ReadLineEntity(DxfGroups groups, const DxfTextDecoder& decoder) {
         if (!coordinates[static_cast<std::size_t>(LineCoordinatePlace(xCode))]) return {};
         return {real(xCode), real(xCode + 10), real(xCode + 20)};
     };
-    auto& line = std::get<DxfInLine>(entity.shape);
-    line.start = point(10);
-    line.end = point(11);
-    return entity;
+    // Made whole from its parts: made first and filled after, the record would be cleared whole, sized for the largest
+    // of shapes, where a line fills under half of it. Each of its cache lines comes from the converting thread, which
+    // read the batch last, and the fewer it writes the sooner this thread reads on.
+    return DxfInEntity{std::move(common), DxfInLine{point(10), point(11)}};
 }
 
 std::optional<DxfInShape> ReadShape(std::string_view name, DxfGroups groups, const DxfTextDecoder& decoder) {

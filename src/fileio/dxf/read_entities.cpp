@@ -1,6 +1,8 @@
 #include "fileio/dxf/read_entities.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace zk {
@@ -382,6 +384,49 @@ std::array<Point, 4> Corners(DxfGroups groups) {
     return {PointOf(groups, 10), PointOf(groups, 11), third, PointOf(groups, 13, third)};
 }
 
+// One of the groups that every entity carries, taken to its field: of a code that repeats, the last counts.
+void TakeCommonGroup(DxfInCommon& common, const DxfGroup& group, const DxfTextDecoder& decoder) {
+    switch (group.code) {
+    case 8: decoder.DecodeInto(common.layer, group.text); break;
+    case 6: decoder.DecodeInto(common.lineType, group.text); break;
+    case 62: common.colour = static_cast<int>(std::clamp<std::int64_t>(std::abs(group.integer), 0, 256)); break;
+    case 420:
+        common.trueColour =
+            Rgb{static_cast<std::uint8_t>(group.integer >> 16), static_cast<std::uint8_t>(group.integer >> 8),
+                static_cast<std::uint8_t>(group.integer)};
+        break;
+    case 39: common.thickness = group.real; break;
+    case 48: common.lineTypeScale = group.real; break;
+    case 210: common.extrusion.x = group.real; break;
+    case 220: common.extrusion.y = group.real; break;
+    case 230: common.extrusion.z = group.real; break;
+    case 67: common.paperSpace = group.integer == 1; break;
+    case 60: common.invisible = group.integer == 1; break;
+    default: break;
+    }
+}
+
+void FinishCommon(DxfInCommon& common) {
+    if (vec_len(common.extrusion) < 1e-12) common.extrusion = DxfUnitZ;
+}
+
+// A line's coordinates by place, 0 to 5: 10, 20 and 30 of its start and 11, 21 and 31 of its end. Any other code has
+// the place -1.
+constexpr int LineCoordinateCodes[] = {10, 11, 20, 21, 30, 31};
+constexpr auto LineCoordinatePlaces = [] {
+    std::array<std::int8_t, 32> places{};
+    places.fill(-1);
+    for (std::size_t place = 0; place < std::size(LineCoordinateCodes); ++place)
+        places[static_cast<std::size_t>(LineCoordinateCodes[place])] = static_cast<std::int8_t>(place);
+    return places;
+}();
+
+int LineCoordinatePlace(int code) {
+    return code >= 0 && code < static_cast<int>(LineCoordinatePlaces.size())
+               ? LineCoordinatePlaces[static_cast<std::size_t>(code)]
+               : -1;
+}
+
 }  // namespace
 
 DxfInCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder) {
@@ -389,27 +434,40 @@ DxfInCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder) {
     for (const DxfGroup& group : groups) {
         // The groups of an embedded object, which begin with code 101, repeat codes with other meanings.
         if (group.code == 101) break;
-        switch (group.code) {
-        case 8: decoder.DecodeInto(common.layer, group.text); break;
-        case 6: decoder.DecodeInto(common.lineType, group.text); break;
-        case 62: common.colour = static_cast<int>(std::clamp<std::int64_t>(std::abs(group.integer), 0, 256)); break;
-        case 420:
-            common.trueColour =
-                Rgb{static_cast<std::uint8_t>(group.integer >> 16), static_cast<std::uint8_t>(group.integer >> 8),
-                    static_cast<std::uint8_t>(group.integer)};
-            break;
-        case 39: common.thickness = group.real; break;
-        case 48: common.lineTypeScale = group.real; break;
-        case 210: common.extrusion.x = group.real; break;
-        case 220: common.extrusion.y = group.real; break;
-        case 230: common.extrusion.z = group.real; break;
-        case 67: common.paperSpace = group.integer == 1; break;
-        case 60: common.invisible = group.integer == 1; break;
-        default: break;
+        TakeCommonGroup(common, group, decoder);
+    }
+    FinishCommon(common);
+    return common;
+}
+
+DxfInEntity ReadLineEntity(DxfGroups groups, const DxfTextDecoder& decoder) {
+    DxfInCommon common;
+    // Each coordinate is the first of its code in the whole body, as PointOf finds it for every other entity.
+    std::array<const DxfGroup*, std::size(LineCoordinateCodes)> coordinates{};
+    bool embedded = false;
+    for (const DxfGroup& group : groups) {
+        embedded = embedded || group.code == 101;
+        if (const int place = LineCoordinatePlace(group.code); place >= 0) {
+            const DxfGroup*& coordinate = coordinates[static_cast<std::size_t>(place)];
+            if (!coordinate) coordinate = &group;
+        } else if (!embedded) {
+            TakeCommonGroup(common, group, decoder);
         }
     }
-    if (vec_len(common.extrusion) < 1e-12) common.extrusion = DxfUnitZ;
-    return common;
+    FinishCommon(common);
+    const auto point = [&](int xCode) -> Point {
+        const auto real = [&](int code) {
+            const DxfGroup* coordinate = coordinates[static_cast<std::size_t>(LineCoordinatePlace(code))];
+            return coordinate ? coordinate->real : 0;
+        };
+        // Without its x a point is the origin, whatever else is given, as PointOf takes it.
+        if (!coordinates[static_cast<std::size_t>(LineCoordinatePlace(xCode))]) return {};
+        return {real(xCode), real(xCode + 10), real(xCode + 20)};
+    };
+    // Made whole from its parts: made first and filled after, the record would be cleared whole, sized for the largest
+    // of shapes, where a line fills under half of it. Each of its cache lines comes from the converting thread, which
+    // read the batch last, and the fewer it writes the sooner this thread reads on.
+    return DxfInEntity{std::move(common), DxfInLine{point(10), point(11)}};
 }
 
 std::optional<DxfInShape> ReadShape(std::string_view name, DxfGroups groups, const DxfTextDecoder& decoder) {

@@ -16,6 +16,10 @@ using DxfGroups = std::span<const DxfGroup>;
 
 DxfInCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder);
 
+// A LINE whole, in one walk of its groups: the same as ReadCommon and ReadShape give it, at less cost, for the entity
+// that plans hold most of.
+DxfInEntity ReadLineEntity(DxfGroups groups, const DxfTextDecoder& decoder);
+
 // Nothing for an entity that the program cannot take; VERTEX, ATTRIB and SEQEND are read by their owners.
 std::optional<DxfInShape> ReadShape(std::string_view name, DxfGroups groups, const DxfTextDecoder& decoder);
 

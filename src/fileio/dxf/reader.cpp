@@ -732,6 +732,12 @@ struct EntityToRead {
     operator DxfInEntity() const { return DxfInEntity{ReadCommon(body, decoder), std::move(shape)}; }
 };
 
+struct LineToRead {
+    DxfGroups body;
+    const DxfTextDecoder& decoder;
+    operator DxfInEntity() const { return ReadLineEntity(body, decoder); }
+};
+
 Result<> Reader::ReadEntityList(std::vector<DxfInEntity>& into, const Read& read,
                                 std::initializer_list<std::string_view> ends) {
     for (;;) {
@@ -745,6 +751,11 @@ Result<> Reader::ReadEntityList(std::vector<DxfInEntity>& into, const Read& read
         }
         auto body = Body();
         if (!body) return body.error();
+        if (head->text == "LINE") {
+            into.emplace_back(LineToRead{**body, decoder_}).common.line = head->line;
+            read();
+            continue;
+        }
         std::optional<DxfInShape> shape = ReadShape(head->text, **body, decoder_);
         if (!shape) {
             // Views and the stray ends of lists are no loss to the drawing.

@@ -190,9 +190,8 @@ std::optional<int> PlainInteger(std::string_view text, const char* readable) {
     return static_cast<int>(DigitsValue(text.data(), static_cast<int>(text.size())));
 }
 
-bool ParseNumber(DxfGroup& group, const char* readable) {
-    const DxfValueKind kind = ValueKindOfCode(group.code);
-    if (kind == DxfValueKind::Text || kind == DxfValueKind::Binary) return true;
+// The value of a group whose code gives it this kind.
+bool ParseNumber(DxfGroup& group, DxfValueKind kind, const char* readable) {
     const std::string_view text = TrimBlanks(group.text);
     const char* end = text.data() + text.size();
     switch (kind) {
@@ -314,7 +313,10 @@ Result<std::optional<DxfGroup>> DxfGroupReader::NextAscii() {
     const std::string_view value = ReadLine();
     if (!value.data()) return damaged(group.line, msg::DxfValueMissing);
     group.text = value;
-    if (!ParseNumber(group, bytes_.data() + bytes_.size())) return damaged(line_, msg::DxfValueNotNumber);
+    // Texts, a third of all groups, stand as they are, without a call to find that out.
+    const DxfValueKind kind = ValueKindOfCode(group.code);
+    if (kind == DxfValueKind::Text || kind == DxfValueKind::Binary) return Got::Group;
+    if (!ParseNumber(group, kind, bytes_.data() + bytes_.size())) return damaged(line_, msg::DxfValueNotNumber);
     return Got::Group;
 }
 

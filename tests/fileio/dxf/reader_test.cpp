@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "fileio/dxf/dxf_files.h"
+#include "fileio/dxf/read_entities.h"
 #include "fileio/dxf/reader_groups.h"
 
 namespace zk {
@@ -220,6 +221,82 @@ TEST(DxfReader, TakesTheCommonGroupsOfAnEntityFromBeforeItsEmbeddedObject) {
     ASSERT_EQ(file.entities.size(), 1u);
     EXPECT_EQ(file.entities[0].common.layer, "Walls");
     EXPECT_EQ(file.entities[0].common.colour, 3);
+}
+
+// A line is read in one walk of its groups; the general reading of an entity must give the same for any groups, in any
+// order: every group that a line may carry, repeated, without its points, with an embedded object and extended data.
+TEST(DxfReader, ReadsALineInOneWalkAsEveryOtherEntityIsRead) {
+    static constexpr std::pair<std::string_view, std::string_view> Groups[] = {
+        {"5", "1A"},
+        {"330", "1F"},
+        {"100", "AcDbEntity"},
+        {"8", "Walls"},
+        {"8", "L\\U+00E9"},
+        {"6", "DASHED"},
+        {"6", "BYLAYER"},
+        {"62", "3"},
+        {"62", "-300"},
+        {"420", "16711935"},
+        {"39", "2.5"},
+        {"48", "0.5"},
+        {"210", "0"},
+        {"220", "0"},
+        {"230", "-1"},
+        {"67", "1"},
+        {"60", "1"},
+        {"100", "AcDbLine"},
+        {"10", "1.5"},
+        {"20", "2.5"},
+        {"30", "0.25"},
+        {"11", "10"},
+        {"21", "-4.125"},
+        {"31", "1e3"},
+        {"10", "99"},
+        {"21", "77"},
+        {"1001", "ACAD"},
+        {"1000", "note"},
+        {"1010", "5"},
+        {"1020", "6"},
+        {"1011", "7"},
+        {"1070", "12"},
+        {"102", "{ACAD_XDICT"},
+        {"102", "}"},
+        {"370", "-1"},
+        {"440", "33554432"},
+        {"101", "Embedded Object"},
+        {"10", "3"},
+        {"8", "Other"},
+        {"41", "2"},
+    };
+    const DxfTextDecoder decoder("AC1021", "ANSI_1252");
+    std::mt19937 random(54);
+    for (int round = 0; round < 2000; ++round) {
+        std::string bytes;
+        const int count = std::uniform_int_distribution<int>(0, 24)(random);
+        for (int i = 0; i < count; ++i) {
+            const auto& [code, value] =
+                Groups[std::uniform_int_distribution<std::size_t>(0, std::size(Groups) - 1)(random)];
+            bytes += std::string(code) + "\n" + std::string(value) + "\n";
+        }
+        bytes += "0\nEOF\n";
+        DxfGroupReader reader(bytes);
+        std::vector<DxfGroup> body;
+        ASSERT_TRUE(reader.ReadBody(body).value_or(false)) << bytes;
+
+        const DxfInEntity walked = ReadLineEntity(body, decoder);
+        const DxfInCommon common = ReadCommon(body, decoder);
+        const std::optional<DxfInShape> shape = ReadShape("LINE", body, decoder);
+        ASSERT_TRUE(shape && std::holds_alternative<DxfInLine>(*shape));
+        const auto fields = [](const DxfInCommon& c) {
+            return std::tie(c.layer, c.lineType, c.colour, c.trueColour, c.thickness, c.lineTypeScale, c.extrusion,
+                            c.paperSpace, c.invisible, c.line);
+        };
+        EXPECT_EQ(fields(walked.common), fields(common)) << bytes;
+        const auto& line = std::get<DxfInLine>(*shape);
+        ASSERT_TRUE(std::holds_alternative<DxfInLine>(walked.shape));
+        EXPECT_EQ(std::get<DxfInLine>(walked.shape).start, line.start) << bytes;
+        EXPECT_EQ(std::get<DxfInLine>(walked.shape).end, line.end) << bytes;
+    }
 }
 
 TEST(DxfReader, DecodesTheCodePageAndUnicodeEscapes) {

@@ -180,7 +180,7 @@ private:
     std::size_t joinableUsed_ = 0;
     bool inserting_ = false;
 
-    StableTable<EdgeId, TArchEdge> edges_;
+    StableTable<EdgeId, TArchEdge, Homes::InOrder> edges_;
     // Each owner's edges in order, as pointers into `edges_`, where they stay: the searches that split and link read
     // them edge after edge. One that goes is emptied first.
     StableTable<const TZKArch*, TArchEdgeList> lists_;

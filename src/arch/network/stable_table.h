@@ -13,7 +13,12 @@
 
 namespace zk {
 
-template <class Key, class Value>
+// Where the search for a key begins. Keys that are made counting up, as the network's ids are, lie best in that
+// order, so that those made together lie together and a search for each touches the places of the last; other keys
+// lie apart by a step or an alignment, which a multiplication spreads.
+enum class Homes { Spread, InOrder };
+
+template <class Key, class Value, Homes homes = Homes::Spread>
 class StableTable {
 public:
     // Null where the key has none.
@@ -78,9 +83,10 @@ private:
         Value value{};
     };
 
-    // Keys lie apart by a step or an alignment, which the multiplication spreads over the high bits.
     std::size_t HomeOf(Key key) const {
-        return static_cast<std::size_t>((BitsOf(key) * 0x9E3779B97F4A7C15ull) >> 32) & (places_.size() - 1);
+        const std::uint64_t bits = BitsOf(key);
+        const std::uint64_t home = homes == Homes::InOrder ? bits : (bits * 0x9E3779B97F4A7C15ull) >> 32;
+        return static_cast<std::size_t>(home) & (places_.size() - 1);
     }
     std::size_t Next(std::size_t at) const { return (at + 1) & (places_.size() - 1); }
     static std::uint64_t BitsOf(Key key) {

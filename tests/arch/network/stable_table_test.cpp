@@ -9,9 +9,12 @@ namespace zk::test {
 namespace {
 
 // Many come and go in an order that empties places in the middle of the runs that keys share, and every key still
-// leads to its own value, where it was made, or to nothing once it has gone.
-TEST(StableTable, FindsEachValueByItsKeyWhileOthersComeAndGo) {
-    StableTable<std::uint64_t, std::uint64_t> table;
+// leads to its own value, where it was made, or to nothing once it has gone. The keys are made counting up by `step`:
+// by one, as the network's ids, and by a large power of two, which gives keys kept in order one home in every table
+// smaller than the step, so that all of them lie in one run.
+template <Homes homes>
+void ComeAndGo(std::uint64_t step) {
+    StableTable<std::uint64_t, std::uint64_t, homes> table;
     std::map<std::uint64_t, std::uint64_t*> live;
     std::uint64_t made = 0;
     std::uint64_t random = 12345;
@@ -19,9 +22,11 @@ TEST(StableTable, FindsEachValueByItsKeyWhileOthersComeAndGo) {
         random = random * 6364136223846793005ull + 1442695040888963407ull;
         return random >> 33;
     };
-    for (int step = 0; step < 20'000; ++step) {
+    const int steps = step == 1 ? 20'000 : 3'000;
+    for (int turn = 0; turn < steps; ++turn) {
         if (live.empty() || next() % 3 != 0) {
-            std::uint64_t& value = table.Obtain(++made);
+            made += step;
+            std::uint64_t& value = table.Obtain(made);
             value = made;
             live[made] = &value;
         } else {
@@ -31,15 +36,24 @@ TEST(StableTable, FindsEachValueByItsKeyWhileOthersComeAndGo) {
             live.erase(going);
         }
     }
-    for (std::uint64_t key = 1; key <= made; ++key) {
+    for (std::uint64_t key = step; key <= made; key += step) {
         const auto found = live.find(key);
         EXPECT_EQ(table.Find(key), found == live.end() ? nullptr : found->second) << key;
         if (found != live.end()) {
             EXPECT_EQ(*found->second, key);
         }
     }
-    table.Remove(made + 1);
-    EXPECT_THROW(table.At(made + 1), std::logic_error);
+    EXPECT_EQ(table.Count(), live.size());
+    table.Remove(made + step);
+    EXPECT_THROW(table.At(made + step), std::logic_error);
+}
+
+TEST(StableTable, FindsEachValueByItsKeyWhileOthersComeAndGo) {
+    for (const std::uint64_t step : {std::uint64_t{1}, std::uint64_t{1} << 20}) {
+        SCOPED_TRACE(step);
+        ComeAndGo<Homes::Spread>(step);
+        ComeAndGo<Homes::InOrder>(step);
+    }
 }
 
 // A key that has one is given it again; one that goes leaves its room, as it was, to the next that is made.

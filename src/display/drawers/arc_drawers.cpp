@@ -6,6 +6,7 @@
 #include "base/in_place_row.h"
 #include "base/scoped.h"
 #include "base/settings/preferences.h"
+#include "display/drawers/chord_steps.h"
 #include "display/drawers/pipe_copy.h"
 #include "display/drawers/simple_drawers.h"
 #include "display/list/display_list.h"
@@ -37,30 +38,6 @@ constexpr Repeat RepeatOf(int lineType) {
 constexpr double MinuteOfArc = Pi / 10'800;
 constexpr double LeastPatternPixels = 3;
 constexpr double MostRepeats = 1e6;
-
-// In pixels. Chords grow more slowly than the radius, so that a larger circle has more of them.
-double ChordLength(double radiusInPixels, double fineness) {
-    return 1.515 * std::pow(radiusInPixels, 0.6442) / (fineness > Fuzz ? fineness : 1);
-}
-
-// What a chord on paper may stray from its curve, in the printer's dots. Each end is also rounded to a dot, and both
-// together stay within a tenth of a point at 600 dpi, so that no chord shows.
-constexpr double MostPlotChordStray = 0.25;
-
-// The step that keeps a chord of a circle of that radius within the stray; none for a circle smaller than it.
-std::optional<double> StepWithin(double radius, double stray) {
-    if (!(radius > stray)) return std::nullopt;
-    return 2 * std::acos(1 - stray / radius);
-}
-
-// In radians: the step of chords of that length, made finer where they would stray further than allowed (on screen,
-// then finer still by the fineness that the chord length has taken in).
-double RoundStep(const DrawPipe& pipe, double radiusInPixels, double chordPixels, double fineness) {
-    const double step = chordPixels / radiusInPixels;
-    if (pipe.plotOutput) return std::min(step, StepWithin(radiusInPixels, MostPlotChordStray).value_or(step));
-    const auto within = StepWithin(radiusInPixels * DisplayListReach, MostChordStray);
-    return within ? std::min(step, *within / (fineness > Fuzz ? fineness : 1)) : step;
-}
 
 double UsableStep(double step) { return std::abs(step) > MinuteOfArc ? std::abs(step) : MinuteOfArc; }
 
@@ -234,10 +211,10 @@ void DrawInPlan(Stylus stylus, const ArcPart& arc) {
     const double scale = pipe.nestDepth > 0 ? PlanScale(stylus.matrix) : 1;
     const double spacing = stylus.pen.spacing / scale;
     const double radiusInPixels = arc.radius * scale / pipe.view.pixelSize;
-    const double chord = ChordLength(radiusInPixels, pipe.divisionFactor);
-    const double step = RoundStep(pipe, radiusInPixels, chord, pipe.divisionFactor);
+    const double step = ChordStep(pipe, radiusInPixels, pipe.divisionFactor);
     const int lineType = ShownLineType(stylus);
     if (lineType > DashDotLineType) {
+        const double chord = ChordLength(radiusInPixels, pipe.divisionFactor);
         return DrawChordPatterned(stylus, arc, sweep, spacing, PatternStep(sweep, arc.radius, spacing, chord), step);
     }
 
@@ -281,7 +258,7 @@ void DrawEllipseInPlan(const Stylus& outer, const ArcPart& circle, const Matrix&
 
     const double radiusInPixels = circle.radius / pipe.view.pixelSize;
     const double fineness = stylus.pen.lineType == SolidLineType ? pipe.divisionFactor : 1;
-    const double step = RoundStep(pipe, radiusInPixels, ChordLength(radiusInPixels, fineness), fineness);
+    const double step = ChordStep(pipe, radiusInPixels, fineness);
     const Sweep sweep = fixangs({circle.startAngle, circle.endAngle});
     if (ShownLineType(stylus) == SolidLineType) return ArcTracer(stylus, circle, step).ArcSegments(sweep);
     DrawChordPatterned(stylus, circle, sweep, stylus.pen.spacing / PlanScale(matrix), step, step);

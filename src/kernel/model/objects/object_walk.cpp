@@ -114,12 +114,15 @@ private:
     // gives the same head again. So a record read by its part alone over one that was lent has the head that Inherit
     // would give it, and is taken or not as that one was.
     void Lend() {
-        if (!partRead_ || !lentHead_) {
+        const bool headAsLast = partRead_ && lentHead_;
+        if (!headAsLast) {
             taken_ = IsTaken(read_);
             if (taken_) Inherit(read_);
             lentHead_ = true;
         }
-        if (taken_) (*look_)(read_, context_);
+        if (!taken_) return;
+        const Override told(context_.headAsLast, headAsLast);
+        (*look_)(read_, context_);
     }
 
     // What `read_` holds, which the geometry can read the next one after.

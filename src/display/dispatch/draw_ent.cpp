@@ -120,7 +120,9 @@ public:
         // Most are drawn as one stroke or none, which goes to the list without the pipe's way out.
         if (scales) {
             using enum StyledStroke::Outcome;
-            const StyledStroke styled = pipe_styledstroke(pipe, from, to, walk.matrix, pen, DrawMode::Draw);
+            const StyledStroke styled = look.strokes
+                                            ? look.strokes->StrokeOf(from, to)
+                                            : pipe_styledstroke(pipe, from, to, walk.matrix, pen, DrawMode::Draw);
             if (styled.outcome != More) {
                 if (!screen_->ListSolidPart(pipe, part, *scales, styled.outcome == One ? &styled.stroke : nullptr))
                     return false;
@@ -159,13 +161,14 @@ private:
     }
 
     // What Draw works out from a part's head and the walk alone. A part that the walk hands on with the head of the one
-    // before it (TWalkContext::headAsLast) has it as that one had: every part of the walk has the same layer, and a
-    // part drawn leaves the pipe as it found it.
+    // before it (TWalkContext::headAsLast) has it as that one had: the walk hands both on under the same matrix, every
+    // part of it has the same layer, and a part drawn leaves the pipe as it found it.
     struct HeadLook {
         bool plain = false;  // a line or a marker with nothing on it
         std::optional<ScaleRange> scales;
         bool showsHeights = false;
         PenStyle pen;
+        std::optional<StyledStrokes> strokes;  // of a line
     };
 
     const HeadLook& LookOf(const TEntityRec& part, const TWalkContext& walk) const {
@@ -176,6 +179,7 @@ private:
         look.scales = ScalesOf(part, walk);
         look.showsHeights = ShowsHeights(pipe, walk.matrix);
         look.pen = pipe_penstyle(pipe, part);
+        if (part.kind == Line) look.strokes = StyledStrokes::Of(walk.pipe, walk.matrix, look.pen, DrawMode::Draw);
         return look;
     }
 

@@ -98,31 +98,31 @@ public:
     bool Draw(const TEntityRec& part, const TWalkContext& walk) const {
         DrawPipe& pipe = walk.pipe;
         if (plotted_) return PlotLine(part, walk);
-        if (!screen_ || walk.drawMode != DrawMode::Draw || part.tag == HatchLineTag || !part.attributes.empty() ||
-            pipe.Stopped())
-            return false;
-        const std::optional<ScaleRange> scales = ScalesOf(part, walk);
-        if (part.kind == Marker && scales) return ListMarker(pipe, part, *scales, walk.matrix);
+        if (!screen_ || walk.drawMode != DrawMode::Draw) return false;
+        const HeadLook& look = LookOf(part, walk);
+        if (!look.plain || pipe.Stopped()) return false;
+        const std::optional<ScaleRange> scales = look.scales;
+        const PenStyle pen = look.pen;
+        if (part.kind == Marker && scales) return ListMarker(pipe, part, *scales, walk.matrix, pen);
         if (part.kind == Marker) {
             return Put(pipe, part, scales, [&] {
                 if (!pipe.pointsOn) return;
-                const PenStyle pen = pipe_penstyle(pipe, part);
                 pipe_drawmark(pipe, part.marker.position, part.marker.style, walk.matrix, pen, DrawMode::Draw);
             });
         }
-        if (part.kind != Line) return false;
         // As LineWithHeight draws a line without a height of its own.
         const Point from = part.line.from;
         Point to = part.line.to;
-        if (ShowsHeights(pipe, walk.matrix)) {
+        if (look.showsHeights) {
             if (std::abs(to.z - from.z) > Fuzz) return false;
             to = AtZ(to, from.z);
         }
-        const PenStyle pen = pipe_penstyle(pipe, part);
         // Most are drawn as one stroke or none, which goes to the list without the pipe's way out.
         if (scales) {
             using enum StyledStroke::Outcome;
-            const StyledStroke styled = pipe_styledstroke(pipe, from, to, walk.matrix, pen, DrawMode::Draw);
+            const StyledStroke styled = look.strokes
+                                            ? look.strokes->StrokeOf(from, to)
+                                            : pipe_styledstroke(pipe, from, to, walk.matrix, pen, DrawMode::Draw);
             if (styled.outcome != More) {
                 if (!screen_->ListSolidPart(pipe, part, *scales, styled.outcome == One ? &styled.stroke : nullptr))
                     return false;
@@ -160,11 +160,34 @@ private:
         return plot->AddPlainLine(pipe, part.weight, strokes->StrokeOf(line, part.colour, part.weight));
     }
 
+    // What Draw works out from a part's head and the walk alone. A part that the walk hands on with the head of the one
+    // before it (TWalkContext::headAsLast) has it as that one had: the walk hands both on under the same matrix, every
+    // part of it has the same layer, and a part drawn leaves the pipe as it found it.
+    struct HeadLook {
+        bool plain = false;  // a line or a marker with nothing on it
+        std::optional<ScaleRange> scales;
+        bool showsHeights = false;
+        PenStyle pen;
+        std::optional<StyledStrokes> strokes;  // of a line
+    };
+
+    const HeadLook& LookOf(const TEntityRec& part, const TWalkContext& walk) const {
+        if (walk.headAsLast && look_) return *look_;
+        const DrawPipe& pipe = walk.pipe;
+        HeadLook& look = look_.emplace();
+        look.plain = IsOneOf(part.kind, Line, Marker) && part.tag != HatchLineTag && part.attributes.empty();
+        look.scales = ScalesOf(part, walk);
+        look.showsHeights = ShowsHeights(pipe, walk.matrix);
+        look.pen = pipe_penstyle(pipe, part);
+        if (part.kind == Line) look.strokes = StyledStrokes::Of(walk.pipe, walk.matrix, look.pen, DrawMode::Draw);
+        return look;
+    }
+
     // A marker goes to the list as the one mark that the pipe would record, or as none, without the pipe's way out.
-    bool ListMarker(DrawPipe& pipe, const TEntityRec& part, ScaleRange scales, const Matrix& matrix) const {
+    bool ListMarker(DrawPipe& pipe, const TEntityRec& part, ScaleRange scales, const Matrix& matrix,
+                    const PenStyle& pen) const {
         std::optional<PlacedMark> mark;
         if (pipe.pointsOn) {
-            const PenStyle pen = pipe_penstyle(pipe, part);
             if (const auto at = pipe_markpoint(pipe, part.marker.position, matrix, pen))
                 mark = PlacedMark{*at, part.marker.style, pen.colour};
         }
@@ -207,6 +230,7 @@ private:
     bool plotted_;  // its lines may take the short way of a plot
     int breakEvery_;
     mutable std::optional<ScaleRange> layerScales_;
+    mutable std::optional<HeadLook> look_;  // of the last part that Draw looked at
 };
 
 void DrawObjectEntity(const DrawContext& context, const TEntityRec& ent, Listing listing) {

@@ -416,6 +416,8 @@ void pipe_drawstyled(DrawPipe& pipe, Point from, Point to, const Matrix& xform, 
 StyledStroke pipe_styledstroke(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen,
                                DrawMode mode) {
     using enum StyledStroke::Outcome;
+    if (const std::optional<StyledStrokes> strokes = StyledStrokes::Of(pipe, xform, pen, mode))
+        return strokes->StrokeOf(from, to);
     std::optional<Segment> segment = Project(pipe, {from, to}, xform, pen);
     if (!segment || !pipe.output) return {};
     if (pipe.endExtendOn) Overshoot(pipe, pen, *segment);
@@ -423,6 +425,36 @@ StyledStroke pipe_styledstroke(DrawPipe& pipe, Point from, Point to, const Matri
     const Thickness thickness = ThicknessOf(pipe, pen);
     if (!IsOneStroke(pipe, pen, thickness) || pipe_clipstopolygon(pipe)) return {.outcome = More};
     return {One, {segment->from, segment->to, mode, thickness.width, pen.colour}};
+}
+
+// As pipe_styledstroke decides for each segment: the colour filter and the output leave out all or none, and the pen
+// draws each as one stroke or more. ThicknessOf changes the pipe only for the clipboard.
+std::optional<StyledStrokes> StyledStrokes::Of(DrawPipe& pipe, const Matrix& xform, const PenStyle& pen,
+                                               DrawMode mode) {
+    using enum StyledStroke::Outcome;
+    if (!RunPlacing::PlacesWithoutClipping(pipe) || pipe.plotOutput || pipe.clipboardOutput) return std::nullopt;
+    const Matrix* sheet = pipe.UsesPlotTransform() ? &pipe.view.plot.matrix : nullptr;
+    StyledStrokes strokes(pipe, RunPlacing::EntityMatrix(pipe, xform), sheet, pen);
+    if (!pipe.PassesColour(pen.colour) || !pipe.output) return strokes;
+    const Thickness thickness = ThicknessOf(pipe, pen);
+    if (!IsOneStroke(pipe, pen, thickness) || pipe_clipstopolygon(pipe)) {
+        strokes.outcome_ = More;
+        return strokes;
+    }
+    strokes.outcome_ = One;
+    strokes.stroke_ = {{}, {}, mode, thickness.width, pen.colour};
+    return strokes;
+}
+
+StyledStroke StyledStrokes::StrokeOf(Point from, Point to) const {
+    using enum StyledStroke::Outcome;
+    if (outcome_ != One) return {.outcome = outcome_};
+    Segment segment{RunPlacing::PlacedThrough(entity_, sheet_, from), RunPlacing::PlacedThrough(entity_, sheet_, to)};
+    if (pipe_->endExtendOn) Overshoot(*pipe_, pen_, segment);
+    StyledStroke styled{One, stroke_};
+    styled.stroke.from = segment.from;
+    styled.stroke.to = segment.to;
+    return styled;
 }
 
 void pipe_drawseg(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode mode) {

@@ -19,6 +19,27 @@ struct StyledStroke {
 StyledStroke pipe_styledstroke(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen,
                                DrawMode mode);
 
+// What pipe_styledstroke makes of each segment of one pen under one matrix, with what they share looked at once. There
+// is none for a pipe that may clip a segment, nor for a plot or a copy for the clipboard.
+class StyledStrokes {
+public:
+    // The matrix must outlive the result, and the pipe stay as it is while it is used.
+    static std::optional<StyledStrokes> Of(DrawPipe& pipe, const Matrix& xform, const PenStyle& pen, DrawMode mode);
+
+    StyledStroke StrokeOf(Point from, Point to) const;
+
+private:
+    StyledStrokes(const DrawPipe& pipe, const Matrix* entity, const Matrix* sheet, const PenStyle& pen)
+        : pipe_(&pipe), entity_(entity), sheet_(sheet), pen_(pen) {}
+
+    const DrawPipe* pipe_;
+    const Matrix* entity_;  // null where the plain plan needs none
+    const Matrix* sheet_;   // the same
+    PenStyle pen_;
+    StyledStroke::Outcome outcome_ = StyledStroke::Outcome::None;  // of every segment
+    Stroke stroke_;                                                // of One, but for its ends
+};
+
 // The one stroke that pipe_drawstyled makes of each line of a plot whose pen draws it solid, with what the lines share
 // looked at once. There is none for a pipe that may do more with a line: clip it, overshoot its ends, turn it in
 // perspective, or put out nothing.

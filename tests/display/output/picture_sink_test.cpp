@@ -284,6 +284,58 @@ TEST_F(PictureSink, GivesAPlotsSolidLineTheOneStrokeThatItWouldEmit) {
     }
 }
 
+// What the strokes of one pen work out once must give each segment the very stroke, bit for bit, that drawing it styled
+// emits, or none where it emits none; a pen that may draw more than one stroke is left to pipe_drawstyled.
+TEST_F(PictureSink, GivesEachLineOfAPenTheStrokeThatDrawingItStyledWouldEmit) {
+    const std::vector<Segment> lines{
+        {{0.1, 0.2, 3}, {7.3, -1.9, 3}}, {{7.3, -1.9, 3}, {-4.4, 2.7, -1}}, {{1, 1}, {1, 1}}};
+    const struct {
+        const char* view;
+        std::vector<std::function<void(DrawPipe&)>> settings;
+        bool worksOut;
+    } views[] = {
+        {"the plain plan", {}, true},
+        {"a placed instance", {InAnInstance}, true},
+        {"a side view", {FromTheFront}, true},
+        {"an instance on a sheet", {InAnInstance, [](DrawPipe& p) { p.refXform = true; }}, true},
+        {"overshooting ends", {Overshooting}, true},
+        {"ends overshooting by the pen's own", {[](DrawPipe& p) { p.endExtendOn = true; }}, true},
+        {"some colours", {[](DrawPipe& p) { p.colourFilter = ColourSet().set(2); }}, true},
+        {"without weights", {[](DrawPipe& p) { p.lineWeightsOn = false; }}, true},
+        {"without an output", {[](DrawPipe& p) { p.output = nullptr; }}, true},
+        {"a clip cube", {InACube}, false},
+        {"a plot", {OnPaper}, false},
+        {"a copy for the clipboard", {[](DrawPipe& p) { p.clipboardOutput = true; }}, false},
+    };
+    const Matrix placement = setrotate(0.3, Axis::Z) * settran({2.5, -1.25, 0.5});
+    const DrawPipe plain = pipe;
+    for (const auto& [view, settings, worksOut] : views) {
+        pipe = plain;
+        for (const auto& set : settings) set(pipe);
+        for (const int colour : {1, 2})
+            for (const int weight : {0, 1, 3})
+                for (const int lineType : {SolidLineType, DashedLineType}) {
+                    const PenStyle pen{.colour = colour, .lineType = lineType, .weight = weight, .overshoot = 1.5};
+                    const std::optional<StyledStrokes> strokesOf =
+                        StyledStrokes::Of(pipe, placement, pen, DrawMode::Draw);
+                    ASSERT_EQ(strokesOf.has_value(), worksOut) << view;
+                    if (!strokesOf) continue;
+                    for (const Segment& line : lines) {
+                        strokes.clear();
+                        pipe_drawstyled(pipe, line.from, line.to, placement, pen, DrawMode::Draw, drawing);
+                        const StyledStroke styled = strokesOf->StrokeOf(line.from, line.to);
+                        const auto where = testing::Message() << view << " colour " << colour << " weight " << weight
+                                                              << " line type " << lineType;
+                        if (styled.outcome == StyledStroke::Outcome::One) {
+                            EXPECT_THAT(strokes, ElementsAre(styled.stroke)) << where;
+                        } else if (styled.outcome == StyledStroke::Outcome::None) {
+                            EXPECT_THAT(strokes, testing::IsEmpty()) << where;
+                        }
+                    }
+                }
+    }
+}
+
 // A run works out once what each segment would: the strokes must be the very same, bit for bit, in every kind of view,
 // whether the sink styles them or draws them plain.
 TEST_F(PictureSink, DrawsARunAsItWouldDrawEachOfItsSegments) {

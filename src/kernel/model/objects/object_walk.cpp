@@ -25,8 +25,12 @@ namespace {
 // hold lives and the store stands still, its blocks hold what the last read gave.
 class OwnerLayerRead {
 public:
-    std::optional<TLayerRec> Read(Drawing& drawing, lgl_addr address) {
-        if (LayersHeld(drawing)) return DbGetLayer(drawing, address);
+    // Holds until the next read.
+    const std::optional<TLayerRec>& Read(Drawing& drawing, lgl_addr address) {
+        if (LayersHeld(drawing)) {
+            whileHeld_ = DbGetLayer(drawing, address);
+            return whileHeld_;
+        }
         const TDrawingStore& store = drawing.Store();
         const ReadAt now{store.Serial(), store.Changes(), address};
         if (!last_ || last_->at != now) last_ = Last{now, DbGetLayer(drawing, address)};
@@ -45,10 +49,14 @@ private:
         std::optional<TLayerRec> layer;
     };
     std::optional<Last> last_;
+    std::optional<TLayerRec> whileHeld_;
 };
 
-std::optional<TLayerRec> OwnerLayer(Drawing& drawing, lgl_addr address) {
-    return drawing.Get<OwnerLayerRead>().Read(drawing, address);
+// The owner's layer, or the current one while it has none. Each is copied once, into the record returned.
+std::optional<TLayerRec> OwnerLayerOrCurrent(Drawing& drawing, lgl_addr owners) {
+    OwnerLayerRead& layers = drawing.Get<OwnerLayerRead>();
+    if (const std::optional<TLayerRec>& layer = layers.Read(drawing, owners)) return layer;
+    return layers.Read(drawing, drawing.Vars().layers.current);
 }
 
 // Hands the generated entities of one object to an action.
@@ -61,13 +69,12 @@ public:
           lends_(look && !context.materials),
           owner_(context.owner),
           drawing_(*owner_.drawing),
+          layer_(OwnerLayerOrCurrent(drawing_, owner_.layer)),
           inObject_(context.pipe.inObject, true),
-          clip_(context.pipe.view.clip.on, context.pipe.view.clip.on && !owner_.clipExempt) {
-        layer_ = OwnerLayer(drawing_, owner_.layer);
-        if (!layer_) layer_ = OwnerLayer(drawing_, drawing_.Vars().layers.current);
-    }
+          clip_(context.pipe.view.clip.on, context.pipe.view.clip.on && !owner_.clipExempt) {}
 
-    void Walk(const PrivateLayer& geometry, TLayerRec privateLayer) {
+    // The walk's own copy of the private layer's record, which it may change.
+    void Walk(const PrivateLayer& geometry, TLayerRec& privateLayer) {
         LendLayerLook(privateLayer);
         const Override lying(context_.generatedLayer, &privateLayer);
         // The same for every part.
@@ -107,12 +114,15 @@ private:
     // gives the same head again. So a record read by its part alone over one that was lent has the head that Inherit
     // would give it, and is taken or not as that one was.
     void Lend() {
-        if (!partRead_ || !lentHead_) {
+        const bool headAsLast = partRead_ && lentHead_;
+        if (!headAsLast) {
             taken_ = IsTaken(read_);
             if (taken_) Inherit(read_);
             lentHead_ = true;
         }
-        if (taken_) (*look_)(read_, context_);
+        if (!taken_) return;
+        const Override told(context_.headAsLast, headAsLast);
+        (*look_)(read_, context_);
     }
 
     // What `read_` holds, which the geometry can read the next one after.
@@ -422,7 +432,7 @@ void WalkGenerated(TWalkContext context, WalkAction action, const WalkLook* look
     context.matrix = object->Placement() * context.matrix;
 
     Generate(*object, context);
-    if (const auto layer = object->Geometry().Record()) Walker(context, action, look).Walk(object->Geometry(), *layer);
+    if (auto layer = object->Geometry().Record()) Walker(context, action, look).Walk(object->Geometry(), *layer);
 }
 
 }  // namespace
@@ -440,7 +450,7 @@ bool WalkSharedWithPlan(const TEntityRec& ent, DrawPipe& pipe, const Matrix& mat
     TWalkContext context{.owner = ent, .pipe = pipe, .matrix = object->Placement() * matrix, .in3d = true};
     const Override nesting(pipe.nestDepth, pipe.nestDepth + 1);
     const Override transforms(pipe.xformDepth, pipe.xformDepth + 1);
-    if (const auto layer = object->Geometry().Record()) Walker(context, action).Walk(object->Geometry(), *layer);
+    if (auto layer = object->Geometry().Record()) Walker(context, action).Walk(object->Geometry(), *layer);
     return true;
 }
 

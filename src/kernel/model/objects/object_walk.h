@@ -46,6 +46,8 @@ struct TWalkContext {
     bool everyPart = false;  // the plan and the 3D parts alike, for a walk that only looks
     // The private layer, as it stands, while the walk hands on the entities that lie on it.
     const TLayerRec* generatedLayer = nullptr;
+    // The record that the walk lends a look has the head, as handed on, of the one that it lent the look before it.
+    bool headAsLast = false;
 };
 
 // The record is the action's to change. It belongs to the private drawing, or to the owner's when it is a symbol's.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "arch/objects/arch_object.h"
 #include "kernel/records/address.h"
@@ -15,9 +16,7 @@ constexpr double CellSize = 4096;  // about a small room
 constexpr double MostCells = 4096;
 // What the few cells around a wall hold together, with an object that spans several counted in each.
 constexpr std::size_t UsualNear = 64;
-// A wall or an opening within a room or two, and what a room holds: room for as many is taken at the first, rather
-// than grown one by one.
-constexpr std::size_t UsualCellsHeld = 4;
+// What a room holds: room for as many is taken at the first, rather than grown one by one.
 constexpr std::size_t UsualOccupants = 16;
 
 // Holds what is too large for cells. No place has this number.
@@ -54,6 +53,42 @@ std::uint64_t OrderOf(lgl_addr address) {
 }
 
 }  // namespace
+
+GridCells::GridCells(std::span<const Cell> cells) : size_(cells.size()) {
+    if (Spilled()) {
+        more_.assign(cells.begin(), cells.end());
+    } else {
+        std::ranges::copy(cells, inPlace_.begin());
+    }
+}
+
+GridCells::GridCells(GridCells&& other) noexcept
+    : inPlace_(other.inPlace_), size_(std::exchange(other.size_, 0)), more_(std::move(other.more_)) {
+    other.more_.clear();
+}
+
+GridCells& GridCells::operator=(GridCells&& other) noexcept {
+    inPlace_ = other.inPlace_;
+    size_ = std::exchange(other.size_, 0);
+    more_ = std::move(other.more_);
+    other.more_.clear();
+    return *this;
+}
+
+bool GridCells::Insert(Cell cell) {
+    const Cell* const place = std::lower_bound(begin(), end(), cell);
+    if (place != end() && *place == cell) return false;
+    const auto at = static_cast<std::size_t>(place - begin());
+    if (size_ < InPlace) {
+        std::copy_backward(inPlace_.begin() + at, inPlace_.begin() + size_, inPlace_.begin() + size_ + 1);
+        inPlace_[at] = cell;
+    } else {
+        if (size_ == InPlace) more_.assign(inPlace_.begin(), inPlace_.end());
+        more_.insert(more_.begin() + static_cast<std::ptrdiff_t>(at), cell);
+    }
+    ++size_;
+    return true;
+}
 
 PlanGrid::Reach PlanGrid::ReachOf(const Box& box) {
     return {CellNumber(box.min.x), CellNumber(box.max.x), CellNumber(box.min.y), CellNumber(box.max.y)};
@@ -99,7 +134,7 @@ void PlanGrid::Reoccupy(TZKArch& arch, std::span<const Box> boxes) {
         for (const Box& box : boxes) Occupy(arch, box);
         return;
     }
-    Cells& wanted = wanted_;
+    std::vector<Cell>& wanted = wanted_;
     wanted.clear();
     wanted.reserve(held->size());
     const auto want = [&](Cell cell) {
@@ -109,22 +144,13 @@ void PlanGrid::Reoccupy(TZKArch& arch, std::span<const Box> boxes) {
     for (const Box& box : boxes) {
         if (!ForEachCellOf(ReachOf(box), want)) want(Everywhere);
     }
-    if (wanted == *held) return;
-    // The cells that an Occupy for each box would take, in the room of those that it held.
-    Cells cells = Vacate(arch);
-    cells.assign(wanted.begin(), wanted.end());
-    Occupy(arch, std::move(cells));
+    if (std::ranges::equal(wanted, *held)) return;
+    Vacate(arch);
+    Occupy(arch, Cells(wanted));
 }
 
 void PlanGrid::OccupyCell(TZKArch& arch, Cells& held, Cell cell) {
-    const auto place = std::ranges::lower_bound(held, cell);
-    if (place != held.end() && *place == cell) return;
-    if (held.empty()) {
-        held.reserve(UsualCellsHeld);
-        held.push_back(cell);
-    } else {
-        held.insert(place, cell);
-    }
+    if (!held.Insert(cell)) return;
     std::vector<TZKArch*>& occupants = occupants_.Obtain(cell);
     if (occupants.empty()) occupants.reserve(UsualOccupants);
     occupants.push_back(&arch);

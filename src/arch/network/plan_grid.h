@@ -1,6 +1,8 @@
 // Finds the walls and openings near a place, at a cost that does not grow with the drawing.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -12,12 +14,47 @@ namespace zk {
 
 class TZKArch;
 
-class PlanGrid {
+// The cells that an object holds, in order, each once. A wall or an opening holds only a few, which are kept in place,
+// so that an open of a plan allocates nothing for them; more go in a row of their own.
+class GridCells {
+public:
     using Cell = std::uint64_t;
+    using value_type = Cell;
+    using const_iterator = const Cell*;
+    using iterator = const_iterator;
+
+    GridCells() = default;
+    // In order, each once.
+    explicit GridCells(std::span<const Cell> cells);
+    GridCells(const GridCells&) = default;
+    GridCells& operator=(const GridCells&) = default;
+    // The one moved from is left empty, as a table's room is reused.
+    GridCells(GridCells&& other) noexcept;
+    GridCells& operator=(GridCells&& other) noexcept;
+
+    const Cell* begin() const { return Data(); }
+    const Cell* end() const { return Data() + size_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    bool operator==(const GridCells& other) const { return std::ranges::equal(*this, other); }
+    // In its place among them; false where it is among them already.
+    bool Insert(Cell cell);
+
+private:
+    static constexpr std::size_t InPlace = 4;
+    bool Spilled() const { return size_ > InPlace; }
+    const Cell* Data() const { return Spilled() ? more_.data() : inPlace_.data(); }
+
+    std::array<Cell, InPlace> inPlace_{};
+    std::size_t size_ = 0;
+    std::vector<Cell> more_;  // all of them while there are more than fit in place
+};
+
+class PlanGrid {
+    using Cell = GridCells::Cell;
 
 public:
-    // In order, each once: an object holds only a few.
-    using Cells = std::vector<Cell>;
+    using Cells = GridCells;
 
     // The cells that a box touches, by their numbers along x and y; Near gives the same for boxes of the same reach.
     struct Reach {
@@ -60,7 +97,7 @@ private:
     // What Near gathers, each with its address, which keeps its room from one search to the next.
     mutable std::vector<std::pair<std::uint64_t, TZKArch*>> found_;
     // The cells that Reoccupy works out, in the room of the last.
-    Cells wanted_;
+    std::vector<Cell> wanted_;
 };
 
 }  // namespace zk

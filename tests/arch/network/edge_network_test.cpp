@@ -302,6 +302,41 @@ TEST(PlanGrid, NumbersTheCellsOfAPlaceAsRoundingDownWould) {
     }
 }
 
+// Cells come out in order, once each, however they went in, and whether they fit in place or not; a list moved from
+// is left empty, as the table's room that it leaves is taken again.
+TEST(GridCells, HoldsEachCellOnceInOrder) {
+    const std::vector<std::vector<GridCells::Cell>> inserts{
+        {},
+        {7},
+        {3, 1, 2, 1},
+        {4, 3, 2, 1},
+        {1, 2, 3, 4, 5},
+        {9, 2, 7, 2, 5, 1, 8, 5, 3},
+        {0x8000'0000'8000'0000, 5, std::uint64_t{1} << 32, 0},
+    };
+    for (const std::vector<GridCells::Cell>& cells : inserts) {
+        std::vector<GridCells::Cell> expected = cells;
+        std::ranges::sort(expected);
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+
+        GridCells held;
+        std::size_t added = 0;
+        for (const GridCells::Cell cell : cells) added += held.Insert(cell) ? 1 : 0;
+        EXPECT_EQ(added, expected.size());
+        EXPECT_TRUE(std::ranges::equal(held, expected));
+        EXPECT_EQ(GridCells(expected), held);
+
+        GridCells moved = std::move(held);
+        EXPECT_TRUE(std::ranges::equal(moved, expected));
+        EXPECT_TRUE(held.empty());
+        EXPECT_TRUE(held.Insert(6));
+        EXPECT_TRUE(std::ranges::equal(held, std::vector<GridCells::Cell>{6}));
+        held = std::move(moved);
+        EXPECT_TRUE(std::ranges::equal(held, expected));
+        EXPECT_TRUE(moved.empty());
+    }
+}
+
 // Reoccupying leaves a grid as vacating and occupying each box anew would: the same cells held, and the same found
 // near every place, whether the object stays in its cells, moves within them or out of them, grows too large for
 // cells, or has no box left; and once more from there, to the next.

@@ -272,12 +272,40 @@ Box DimensionExtents(const TEntityRec& ent, const DimensionPoints& at) {
     return BetweenZ(box, dim.disbase, dim.dishite);
 }
 
+namespace {
+
+// As Box::Grow by the stored box and SetStoredCorners make them, on the six numbers one by one: a box held whole is
+// kept in memory, written in one width and read back in another, and each such read waits until the writes have landed.
+[[gnu::always_inline]] inline void PutInCorners(const Box& box, Point& minPnt, Point& maxPnt, Extents how) {
+    double minX = box.min.x, minY = box.min.y, minZ = box.min.z;
+    double maxX = box.max.x, maxY = box.max.y, maxZ = box.max.z;
+    const bool storedEmpty = minPnt.x > maxPnt.x || minPnt.y > maxPnt.y || minPnt.z > maxPnt.z;
+    if (how == Extents::Widen && !storedEmpty) {
+        minX = std::min(std::min(minX, minPnt.x), maxPnt.x);
+        minY = std::min(std::min(minY, minPnt.y), maxPnt.y);
+        minZ = std::min(std::min(minZ, minPnt.z), maxPnt.z);
+        maxX = std::max(std::max(maxX, minPnt.x), maxPnt.x);
+        maxY = std::max(std::max(maxY, minPnt.y), maxPnt.y);
+        maxZ = std::max(std::max(maxZ, minPnt.z), maxPnt.z);
+    }
+    if (minX > maxX || minY > maxY || minZ > maxZ) return SetStoredCorners(minPnt, maxPnt, Box{});
+    minPnt.x = minX;
+    minPnt.y = minY;
+    minPnt.z = minZ;
+    maxPnt.x = maxX;
+    maxPnt.y = maxY;
+    maxPnt.z = maxZ;
+}
+
+}  // namespace
+
 void AddEntityToCorners(const TEntityRec& ent, Point& minPnt, Point& maxPnt, Extents how) {
-    const std::optional<Box> held = HeldExtents(ent);
     // As ent_extent gives it: an empty box is none.
-    Box box = held && !held->IsEmpty() ? *held : held ? Box{} : ent_extent(ent).value_or(Box{});
-    if (how == Extents::Widen) box.Grow(Box{minPnt, maxPnt});
-    SetStoredCorners(minPnt, maxPnt, box);
+    if (const std::optional<Box> held = HeldExtents(ent)) {
+        if (held->IsEmpty()) return PutInCorners(Box{}, minPnt, maxPnt, how);
+        return PutInCorners(*held, minPnt, maxPnt, how);
+    }
+    PutInCorners(ent_extent(ent).value_or(Box{}), minPnt, maxPnt, how);
 }
 
 std::optional<Box> ent_extent(const TEntityRec& ent, ExtentsMode mode) {

@@ -2,13 +2,16 @@
 // address that was freed may go to something else; so records hold an identity, which this log turns into an address.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "kernel/records/address.h"
+#include "kernel/store/block.h"
 
 namespace zk {
 
@@ -33,8 +36,9 @@ struct Life {
 // "(page, offset)"
 std::string AddrText(lgl_addr address);
 
-// The identity that each tracked address holds now: a table open to probing, found by the address's bits, which takes
-// no allocation of its own for each address.
+// The identity that each tracked address holds now. That of a block of one of the store's pages is held in a row for
+// the page, which an erase and its undo meet a page at a time, so that the addresses that come one after another are
+// found beside one another; any other address in a table open to probing, found by the address's bits.
 class AddressIdentities {
 public:
     // The identity at the address, which is given `identity` where it had none; and whether it was.
@@ -50,11 +54,23 @@ private:
 
         bool Empty() const { return held == 0; }
     };
+    // For each block of a page, its identity and one, or 0.
+    using PageRow = std::array<std::uint32_t, BlocksPerPage>;
+
+    // Whether the address is that of a block of a page, which its page's row holds.
+    static bool InPageRow(lgl_addr address);
+    // Where the row of the address's page holds its identity: null where the row has not been made and `make` does
+    // not ask for it.
+    std::uint32_t* PageRowSlot(lgl_addr address, bool make);
+    // Filled with zeros, so that it holds no identity.
+    PageRow* MakePageRow(std::size_t page);
 
     std::size_t Home(lgl_addr address) const;
     // The slot that holds the address, or the empty one where it would go.
     std::size_t Find(lgl_addr address) const;
     void Grow();
+
+    std::vector<std::unique_ptr<PageRow>> rows_;  // by page number, made as they are first needed
 
     std::vector<Slot> slots_;  // a power of two of them, at most half full
     std::size_t mask_ = 0;     // one less than that power

@@ -5,6 +5,7 @@
 #include <new>
 #include <ranges>
 #include <utility>
+#include <vector>
 
 #include "kernel/store/chain_range.h"
 #include "kernel/store/chains.h"
@@ -19,8 +20,8 @@ bool SameData(auto&& some, auto&& others) {
 }
 
 // The room that the journal has given back, in classes of a block's size, for what comes next of the same class. Each
-// class is a list threaded through the rooms themselves, which are at least a block long: giving room back and taking
-// it again costs a pointer's move, and keeping it costs nothing beside the room.
+// class keeps the rooms' addresses in a row of its own rather than threaded through the rooms: a room given back long
+// ago has left the cache, and taking it again reads nothing of it, so that only its new owner's writes go to it.
 class KeptRoom : Pinned {
 public:
     static constexpr std::size_t LargestKept = 64 * BlockSize;
@@ -37,10 +38,10 @@ public:
     void* Take(std::size_t bytes) {
         const std::size_t size = Rounded(bytes);
         if (size > LargestKept) return ::operator new(size);
-        FreeRoom*& first = free_[size / BlockSize];
-        if (!first) return ::operator new(size);
-        FreeRoom* const room = first;
-        first = room->next;
+        std::vector<void*>& rooms = free_[size / BlockSize];
+        if (rooms.empty()) return ::operator new(size);
+        void* const room = rooms.back();
+        rooms.pop_back();
         keptBytes_ -= size;
         return room;
     }
@@ -48,8 +49,11 @@ public:
     void Give(void* room, std::size_t bytes) noexcept {
         const std::size_t size = Rounded(bytes);
         if (size > LargestKept || keptBytes_ + size > MostKeptBytes) return ::operator delete(room);
-        FreeRoom*& first = free_[size / BlockSize];
-        first = ::new (room) FreeRoom{first};
+        try {
+            free_[size / BlockSize].push_back(room);
+        } catch (const std::bad_alloc&) {
+            return ::operator delete(room);  // no room to note it in
+        }
         keptBytes_ += size;
     }
 
@@ -58,13 +62,7 @@ public:
     }
 
 private:
-    // What a room that waits to be taken again holds.
-    struct FreeRoom {
-        FreeRoom* next;
-    };
-    static_assert(sizeof(FreeRoom) <= BlockSize);
-
-    std::array<FreeRoom*, LargestKept / BlockSize + 1> free_{};
+    std::array<std::vector<void*>, LargestKept / BlockSize + 1> free_;
     std::size_t keptBytes_ = 0;
 };
 
@@ -74,8 +72,8 @@ thread_local KeptRoom keptRoom;
 
 KeptRoom::~KeptRoom() {
     keptRoomGone = true;
-    for (FreeRoom* room : free_) {
-        while (room) ::operator delete(std::exchange(room, room->next));
+    for (const std::vector<void*>& rooms : free_) {
+        for (void* room : rooms) ::operator delete(room);
     }
 }
 

@@ -9,7 +9,8 @@ namespace zk::test {
 namespace {
 
 // The table of identities against a plain map, through enough growth and taking out for every slot to have been moved
-// back over others: addresses crowd into a few pages, as those of one erase do.
+// back over others: addresses crowd into a few pages, as those of one erase do. Some lie beyond the pages that the
+// table keeps a row for, or between blocks, and are held apart from those.
 TEST(AddressIdentities, FindEveryAddressAsAMapWouldThroughEntriesAndRemovals) {
     AddressIdentities table;
     std::unordered_map<lgl_addr, std::uint32_t> expected;
@@ -17,8 +18,16 @@ TEST(AddressIdentities, FindEveryAddressAsAMapWouldThroughEntriesAndRemovals) {
     std::uniform_int_distribution<int> page(1, 6);
     std::uniform_int_distribution<int> block(1, 127);
     std::uniform_int_distribution<int> action(0, 9);
+    std::uniform_int_distribution<int> where(0, 3);
+    const auto anAddress = [&]() -> lgl_addr {
+        switch (where(random)) {
+        case 0: return {(1 << 20) + page(random), block(random) * 64};  // past every page's row
+        case 1: return {page(random), block(random) * 64 + 8};          // not a block's
+        default: return {page(random), block(random) * 64};
+        }
+    };
     for (std::uint32_t step = 0; step < 40'000; ++step) {
-        const lgl_addr address{page(random), block(random) * 64};
+        const lgl_addr address = anAddress();
         SCOPED_TRACE(testing::Message() << "step " << step << " at " << AddrText(address));
         switch (action(random)) {
         case 0:

@@ -49,25 +49,7 @@ double PlanScale(const Matrix& matrix) {
 bool HasHeight(const ArcPart& arc) { return std::abs(arc.heightZ - arc.baseZ) > Fuzz; }
 
 // Kept on each thread from one arc to the next, up to the chords of a large circle on the screen.
-thread_local ChordEnds keptChordEnds;
-thread_local bool keptChordEndsInUse = false;
-constexpr std::size_t MostKeptChordEnds = 1024;
-
-// The kept ends, or ends of its own for an arc that is drawn while another is.
-class ChordEndsPlace : Pinned {
-public:
-    ~ChordEndsPlace() {
-        if (kept_ && keptChordEnds.Kept() > MostKeptChordEnds) keptChordEnds = {};
-    }
-
-    ChordEnds& Ends() { return ends_; }
-
-private:
-    const bool kept_ = !keptChordEndsInUse;
-    std::optional<ChordEnds> own_;
-    ChordEnds& ends_ = kept_ ? keptChordEnds : own_.emplace();
-    Override<bool> inUse_{keptChordEndsInUse, true};
-};
+thread_local KeptChordEnds keptChordEnds;
 
 // An arc in plan, drawn piece by piece.
 class ArcTracer {
@@ -101,7 +83,7 @@ private:
 
     void DrawChords(Sweep piece, double z) const {
         const Point centre = AtZ(arc_.centre, z);
-        ChordEndsPlace place;
+        ChordEndsPlace place(keptChordEnds);
         const std::span<const Point> units = place.Ends().UnitsOf(piece, step_);
         if (inRuns_) return DrawChordRuns(centre, units);
         std::optional<Point> from;

@@ -126,6 +126,10 @@ std::vector<double> ChordDirections(Sweep sweep, int divisions) {
     return StepDirections(fixangs(sweep), TwoPi / Usable(divisions));
 }
 
+std::span<const Point> ChordEnds::UnitsOfChords(Sweep sweep, int divisions) {
+    return UnitsOf(fixangs(sweep), TwoPi / Usable(divisions));
+}
+
 std::vector<double> StepDirections(Sweep sweep, double step) {
     std::vector<double> directions;
     ForEachStepDirection(sweep, step, [&](double direction) { directions.push_back(direction); });

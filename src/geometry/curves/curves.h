@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/function_ref.h"
+#include "base/scoped.h"
 #include "geometry/shapes.h"
 
 namespace zk {
@@ -40,6 +41,8 @@ class ChordEnds {
 public:
     // The unit vectors of ForEachStepDirection's directions, good until the next call.
     std::span<const Point> UnitsOf(Sweep sweep, double step);
+    // Those of ChordDirections' directions.
+    std::span<const Point> UnitsOfChords(Sweep sweep, int divisions);
     std::size_t Kept() const { return units_.size(); }
 
     static Point End(Point centre, double radius, Point unit) {
@@ -52,6 +55,35 @@ private:
     std::vector<Point> units_;  // empty until the first call, and then never
     Point startUnit_;           // of sweep_
     Point endUnit_;
+};
+
+// Chord ends kept on one thread from one arc to the next.
+struct KeptChordEnds {
+    class ChordEnds ends;
+    bool inUse = false;
+};
+
+// The kept ends, or ends of its own for an arc that is cut while another is, as a visitor of the chords may do. The
+// kept ends of more chords than a large circle on the screen takes are let go when the place is left.
+class ChordEndsPlace : Pinned {
+public:
+    explicit ChordEndsPlace(KeptChordEnds& kept)
+        : kept_(kept.inUse ? nullptr : &kept), inUse_(kept.inUse, true), ends_(kept_ ? kept.ends : own_.emplace()) {}
+    ~ChordEndsPlace() {
+        if (kept_ && kept_->ends.Kept() > MostKept) kept_->ends = {};
+    }
+
+    class ChordEnds& Ends() {
+        return ends_;
+    }
+
+private:
+    static constexpr std::size_t MostKept = 1024;
+
+    KeptChordEnds* kept_;
+    Override<bool> inUse_;
+    std::optional<class ChordEnds> own_;
+    class ChordEnds& ends_;
 };
 
 // Both run from the first control point to the last in so many chords. Fewer than three points are given back as

@@ -172,12 +172,7 @@ void ConnectObjectWalk(ObjectWalkHooks& hooks) {
             for (TEntityRec ent : SymbolEntities(file->symbol)) visit(ent);
         }
     };
-    hooks.widen = [](Box& box, DrawPipe& pipe, const TEntityRec& ent, const Matrix& matrix) {
-        EntSegmentWalk(pipe, ent, matrix, [&](const WalkedPoint& at) {
-            box.Grow(at.Placed());
-            return Visit::GoOn;
-        });
-    };
+    hooks.widen = GrowByWalkedPoints;
 }
 
 void MarkUsedLineTypes(Drawing& drawing, lgl_addr further, Set256& slots) {

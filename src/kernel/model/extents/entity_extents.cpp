@@ -37,10 +37,7 @@ Box WalkedExtents(const TEntityRec& ent) {
     DrawPipe pipe = pipe_initview(*ent.drawing);
     pipe.arcExtremes = true;
     Box box;
-    EntSegmentWalk(pipe, ent, {}, [&](const WalkedPoint& at) {
-        box.Grow(at.Placed());
-        return Visit::GoOn;
-    });
+    GrowByWalkedPoints(box, pipe, ent, {});
     return box;
 }
 
@@ -105,10 +102,7 @@ Box ObjectExtents(const TEntityRec& ent) {
     pipe.arcExtremes = true;
     Box box;
     ForEachWithTransform(ent, pipe, Representation::Both, {}, [&](TEntityRec& part, const TWalkContext& at) {
-        EntSegmentWalk(pipe, part, at.matrix, [&](const WalkedPoint& point) {
-            box.Grow(point.Placed());
-            return Visit::GoOn;
-        });
+        GrowByWalkedPoints(box, pipe, part, at.matrix);
     });
     if (geometry.IsValid() && !laidOutAfresh) geometry.extents = {object->Placement(), box};
     return box;

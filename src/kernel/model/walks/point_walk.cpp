@@ -20,6 +20,9 @@ namespace {
 
 constexpr double ShortestDivision = 1e-6;
 
+// The rings of most round entities in a run, as the knobs of a run of doors, are cut alike.
+thread_local KeptChordEnds keptChordEnds;
+
 // Hands a visitor the points of one entity after another.
 class PointWalker {
 public:
@@ -160,24 +163,25 @@ private:
         return pipe_.view.IsPlan() && !tilted && (pipe_.planShortcuts || pipe_.view.clip.on);
     }
 
+    // Every ring takes its points in the same directions, whose unit vectors are worked out once for them all.
     void WalkRings(const RoundOutline& outline, bool startsAlways) {
-        const std::vector<double> directions = ChordDirections(outline.sweep, outline.divisions);
+        ChordEndsPlace place(keptChordEnds);
+        const std::span<const Point> units = place.Ends().UnitsOfChords(outline.sweep, outline.divisions);
         const Circle* previous = nullptr;
         for (const Circle& ring : outline.rings) {
-            const Point start = PointOn(ring, directions.front());
-            if (startsAlways || Wants(PartCode::Vertex)) Put(start);
-            if (!IsPole(ring)) WalkChords(ring, directions, outline.closed);
-            if (previous) WalkMeridians(*previous, ring, directions);
+            if (startsAlways || Wants(PartCode::Vertex)) Put(PointToward(ring, units.front()));
+            if (!IsPole(ring)) WalkChords(ring, units, outline.closed);
+            if (previous) WalkMeridians(*previous, ring, units);
             previous = &ring;
         }
     }
 
-    void WalkChords(const Circle& ring, std::span<const double> directions, bool closed) {
-        const Point start = PointOn(ring, directions.front());
+    void WalkChords(const Circle& ring, std::span<const Point> units, bool closed) {
+        const Point start = PointToward(ring, units.front());
         Point from = start;
-        for (const double direction : directions.subspan(1)) {
+        for (const Point unit : units.subspan(1)) {
             if (outcome_ == Visit::Stop || !pipe_.KeepGoing()) return;
-            const Point to = PointOn(ring, direction);
+            const Point to = PointToward(ring, unit);
             Offer(to);
             Offer(pnt_mean(from, to), PartCode::Midpoint);
             from = to;
@@ -185,12 +189,14 @@ private:
         if (closed) Offer(pnt_mean(from, start), PartCode::Midpoint);
     }
 
-    void WalkMeridians(const Circle& from, const Circle& to, std::span<const double> directions) {
+    void WalkMeridians(const Circle& from, const Circle& to, std::span<const Point> units) {
         if (!Wants(PartCode::Midpoint)) return;
-        for (const double direction : directions) {
-            Put(pnt_mean(PointOn(from, direction), PointOn(to, direction)), PartCode::Midpoint);
-        }
+        for (const Point unit : units)
+            Put(pnt_mean(PointToward(from, unit), PointToward(to, unit)), PartCode::Midpoint);
     }
+
+    // Where PointOn places it in the unit's direction.
+    static Point PointToward(const Circle& ring, Point unit) { return ChordEnds::End(ring.centre, ring.radius, unit); }
 
     void WalkExtremes(const RoundOutline& outline) {
         for (const double direction : ExtremeDirections(outline.sweep, matrix_)) {
@@ -238,6 +244,18 @@ private:
 void EntSegmentWalk(DrawPipe& pipe, const TEntityRec& ent, const Matrix& matrix, PointVisitor visit) {
     PointWalker walker(pipe, *ent.drawing, visit);
     WalkWithContents(pipe, ent, matrix, [&](const TEntityRec& part, const Matrix& m) { return walker.Walk(part, m); });
+}
+
+void GrowByWalkedPoints(Box& box, DrawPipe& pipe, const TEntityRec& ent, const Matrix& matrix) {
+    const auto grow = [&](const WalkedPoint& at) {
+        box.Grow(at.Placed());
+        return Visit::GoOn;
+    };
+    // An entity that holds nothing to walk into is all that the walk of its contents would visit, if the pipe goes on.
+    using enum EntityKind;
+    if (IsObjectEntityKind(ent.kind) || IsOneOf(ent.kind, SymbolRef, XRef))
+        return EntSegmentWalk(pipe, ent, matrix, grow);
+    if (!pipe.Stopped()) PointWalker(pipe, *ent.drawing, grow).Walk(ent, matrix);
 }
 
 std::vector<Point> WalkedPoints(DrawPipe pipe, const TEntityRec& ent) {

@@ -37,6 +37,9 @@ using PointVisitor = FunctionRef<Visit(const WalkedPoint& at)>;
 // A point may come more than once.
 void EntSegmentWalk(DrawPipe& pipe, const TEntityRec& ent, const Matrix& matrix, PointVisitor visit);
 
+// Grows the box by each point that EntSegmentWalk hands its visitor, placed.
+void GrowByWalkedPoints(Box& box, DrawPipe& pipe, const TEntityRec& ent, const Matrix& matrix);
+
 // The same points, in the coordinates of whatever holds the entity.
 std::vector<Point> WalkedPoints(DrawPipe pipe, const TEntityRec& ent);
 

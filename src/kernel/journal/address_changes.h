@@ -47,6 +47,9 @@ public:
     // The identity that the address held, which holds none from now on.
     std::optional<std::uint32_t> Extract(lgl_addr address);
 
+    // Whether the address is that of a block of a page, which its page's row holds.
+    static bool InPageRow(lgl_addr address);
+
 private:
     struct Slot {
         lgl_addr address;
@@ -57,8 +60,6 @@ private:
     // For each block of a page, its identity and one, or 0.
     using PageRow = std::array<std::uint32_t, BlocksPerPage>;
 
-    // Whether the address is that of a block of a page, which its page's row holds.
-    static bool InPageRow(lgl_addr address);
     // Where the row of the address's page holds its identity: null where the row has not been made and `make` does
     // not ask for it.
     std::uint32_t* PageRowSlot(lgl_addr address, bool make);

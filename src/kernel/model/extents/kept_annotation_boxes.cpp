@@ -11,11 +11,10 @@
 namespace zk {
 namespace {
 
-template <class Value, class Kept>
-std::optional<Value> Found(const Kept& kept, lgl_addr address) {
-    const auto found = kept.find(address);
-    if (found == kept.end() || found->second.returning) return std::nullopt;
-    const Value* value = std::get_if<Value>(&found->second.boxes);
+template <class Value>
+std::optional<Value> Boxes(const auto* entry) {
+    if (!entry || entry->returning) return std::nullopt;
+    const Value* value = std::get_if<Value>(&entry->boxes);
     return value ? std::optional(*value) : std::nullopt;
 }
 
@@ -37,7 +36,7 @@ void KeptAnnotationBoxes::Check(const DrawPipe& hitPipe) {
     DropUnsettled();  // what a walk that was cut short may have left
     Circumstances now = Now(hitPipe);
     if (circumstances_ == now) return;
-    kept_.clear();
+    rows_.clear();
     ++circumstancesCount_;
     circumstances_ = std::move(now);
 }
@@ -45,52 +44,78 @@ void KeptAnnotationBoxes::Check(const DrawPipe& hitPipe) {
 // An entry that waits for its return to be announced goes no further: what the walk has done to the entity since may
 // not have been announced either.
 KeptAnnotationBoxes::Carried KeptAnnotationBoxes::TakeAway(lgl_addr entity) {
-    Kept::node_type node = kept_.extract(entity);
-    if (!node.empty() && node.mapped().returning) node = {};
-    return {std::move(node), circumstancesCount_};
+    Held* const slot = Slot(entity, false);
+    Held entry = slot ? std::move(*slot) : nullptr;
+    if (entry && entry->returning) entry = nullptr;
+    return {std::move(entry), circumstancesCount_};
 }
 
 // An entry that is left at the address, for an entity that has left it unannounced, is dropped by the announcement.
 void KeptAnnotationBoxes::BringBack(lgl_addr entity, TrackedAddress tracked, Carried carried) {
-    if (carried.node.empty() || carried.circumstances != circumstancesCount_) return;
-    carried.node.key() = entity;
-    carried.node.mapped().returning = tracked;
-    if (kept_.insert(std::move(carried.node)).inserted) returned_.push_back(entity);
+    if (!carried.entry || carried.circumstances != circumstancesCount_) return;
+    Held* const slot = Slot(entity, true);
+    if (!slot || *slot) return;
+    carried.entry->returning = tracked;
+    *slot = std::move(carried.entry);
+    returned_.push_back(entity);
 }
 
 // An entry that waits is settled by the announcement of the return that it waits for, while that entity is still
 // there: nothing has been announced of the address since it came back, so it is as the boxes were worked out for.
 void KeptAnnotationBoxes::Announced(lgl_addr entity, EntityChange change) {
-    const auto found = kept_.find(entity);
-    if (found == kept_.end()) return;
-    const TrackedAddress returning = found->second.returning;
+    Held* const slot = Slot(entity, false);
+    if (!slot || !*slot) return;
+    const TrackedAddress returning = (*slot)->returning;
     if (returning && change == EntityChange::Added && drawing_.Journal().AddressChanges().IsAt(returning, entity)) {
-        found->second.returning = {};
+        (*slot)->returning = {};
         return;
     }
-    kept_.erase(found);
+    slot->reset();
 }
 
 void KeptAnnotationBoxes::DropUnsettled() {
     for (const lgl_addr entity : returned_) {
-        const auto found = kept_.find(entity);
-        if (found != kept_.end() && found->second.returning) kept_.erase(found);
+        Held* const slot = Slot(entity, false);
+        if (slot && *slot && (*slot)->returning) slot->reset();
     }
     returned_.clear();
 }
 
 std::optional<DimensionBoxes> KeptAnnotationBoxes::FindDimension(lgl_addr dimension) const {
-    return Found<DimensionBoxes>(kept_, dimension);
+    return Boxes<DimensionBoxes>(Found(dimension));
 }
 
 std::optional<TextFrameCorners> KeptAnnotationBoxes::FindFrame(lgl_addr text) const {
-    return Found<TextFrameCorners>(kept_, text);
+    return Boxes<TextFrameCorners>(Found(text));
 }
 
 void KeptAnnotationBoxes::KeepFrame(const TEntityRec& text, const TextFrameCorners& frame) {
     if (text.kind == EntityKind::Text && circumstances_ &&
         circumstances_->stamps.LeavesAsStored(text.text.content.string))
-        kept_[text.addr] = {frame, {}};
+        Keep(text.addr, frame);
+}
+
+// An entry is made afresh, so that one that the journal carries is never written.
+void KeptAnnotationBoxes::Keep(lgl_addr entity, std::variant<DimensionBoxes, TextFrameCorners> boxes) {
+    if (Held* const slot = Slot(entity, true)) *slot = std::make_unique<Entry>(Entry{std::move(boxes), {}});
+}
+
+KeptAnnotationBoxes::Held* KeptAnnotationBoxes::Slot(lgl_addr entity, bool make) {
+    if (!AddressIdentities::InPageRow(entity)) return nullptr;
+    const auto page = static_cast<std::size_t>(entity.page);
+    const auto block = static_cast<std::size_t>(entity.offset / BlockSize);
+    if (page < rows_.size() && rows_[page]) return &(*rows_[page])[block];
+    if (!make) return nullptr;
+    if (page >= rows_.size()) rows_.resize(page + 1);
+    rows_[page] = std::make_unique<PageRow>();
+    return &(*rows_[page])[block];
+}
+
+const KeptAnnotationBoxes::Entry* KeptAnnotationBoxes::Found(lgl_addr entity) const {
+    if (!AddressIdentities::InPageRow(entity)) return nullptr;
+    const auto page = static_cast<std::size_t>(entity.page);
+    if (page >= rows_.size() || !rows_[page]) return nullptr;
+    return (*rows_[page])[static_cast<std::size_t>(entity.offset / BlockSize)].get();
 }
 
 KeptAnnotationBoxes::Circumstances KeptAnnotationBoxes::Now(const DrawPipe& hitPipe) const {

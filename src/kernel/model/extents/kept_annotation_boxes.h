@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -17,6 +17,7 @@
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/events.h"
+#include "kernel/store/block.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -40,18 +41,23 @@ using TextFrameCorners = std::array<Point, 4>;
 //
 // What is kept of an entity that the journal takes out of the drawing goes along with the record that it keeps, and
 // is kept again where the journal brings that record back, as it was, into the drawing.
+//
+// Each entry is found in a row for its address's page, by the block's place in it: an erase and its undo meet the
+// entities a page at a time, so the entries that they look for one after another are found beside one another. An
+// address that is not a block of a page keeps nothing.
 class KeptAnnotationBoxes : Pinned {
     // An entry that the journal has brought back is not used until the return is announced.
     struct Entry {
         std::variant<DimensionBoxes, TextFrameCorners> boxes;
         TrackedAddress returning;  // what the journal brought back, until then
     };
-    using Kept = std::unordered_map<lgl_addr, Entry>;
+    using Held = std::unique_ptr<Entry>;
+    using PageRow = std::array<Held, BlocksPerPage>;
 
 public:
     // What goes along with a record that the journal keeps.
     struct Carried {
-        Kept::node_type node;             // empty where nothing was kept
+        Held entry;                       // empty where nothing was kept
         std::uint64_t circumstances = 0;  // the count of those that it was worked out in
     };
 
@@ -62,7 +68,7 @@ public:
     void Check(const DrawPipe& hitPipe);
 
     std::optional<DimensionBoxes> FindDimension(lgl_addr dimension) const;
-    void KeepDimension(lgl_addr dimension, const DimensionBoxes& boxes) { kept_[dimension] = {boxes, {}}; }
+    void KeepDimension(lgl_addr dimension, const DimensionBoxes& boxes) { Keep(dimension, boxes); }
     std::optional<TextFrameCorners> FindFrame(lgl_addr text) const;
     // Of a text as it is stored, which may not be the frame of what it shows in another time or place.
     void KeepFrame(const TEntityRec& text, const TextFrameCorners& frame);
@@ -96,11 +102,17 @@ private:
     void Announced(lgl_addr entity, EntityChange change);
     void DropUnsettled();
 
+    void Keep(lgl_addr entity, std::variant<DimensionBoxes, TextFrameCorners> boxes);
+    // Where the row of the address's page holds its entry: null for an address that keeps nothing, and where the row
+    // has not been made and `make` does not ask for it.
+    Held* Slot(lgl_addr entity, bool make);
+    const Entry* Found(lgl_addr entity) const;
+
     Drawing& drawing_;
     std::optional<Circumstances> circumstances_;
-    std::uint64_t circumstancesCount_ = 0;  // of those that kept_ has been emptied for
-    Kept kept_;
-    std::vector<lgl_addr> returned_;  // where entries wait for the announcement of a return
+    std::uint64_t circumstancesCount_ = 0;        // of those that the rows have been emptied for
+    std::vector<std::unique_ptr<PageRow>> rows_;  // by page number, made as they are first needed
+    std::vector<lgl_addr> returned_;              // where entries wait for the announcement of a return
     Subscription edits_, walks_, clearings_;
 };
 

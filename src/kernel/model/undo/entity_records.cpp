@@ -216,7 +216,7 @@ private:
             return;
         }
         if (object_) ObjectIndex(replay.drawing).Return(address, std::move(object_));
-        if (!keptBoxes_.node.empty()) {
+        if (keptBoxes_.entry) {
             replay.drawing.Get<KeptAnnotationBoxes>().BringBack(address, subject_, std::exchange(keptBoxes_, {}));
         }
         stored::SelectionBits.Set(replay.store, address, 0);

@@ -42,31 +42,9 @@ void AddressIdentities::Grow() {
     }
 }
 
-bool AddressIdentities::InPageRow(lgl_addr address) {
-    // Past this a store's pages would hold more than any drawing does; below it the row of rows stays small.
-    constexpr std::int32_t MostPages = std::int32_t{1} << 20;
-    return address.page >= 0 && address.page < MostPages && address.offset >= 0 && address.offset < PageSize &&
-           address.offset % BlockSize == 0;
-}
-
-std::uint32_t* AddressIdentities::PageRowSlot(lgl_addr address, bool make) {
-    const auto page = static_cast<std::size_t>(address.page);
-    const auto block = static_cast<std::size_t>(address.offset / BlockSize);
-    if (page < rows_.size() && rows_[page]) return &(*rows_[page])[block];
-    if (!make) return nullptr;
-    return &(*MakePageRow(page))[block];
-}
-
-AddressIdentities::PageRow* AddressIdentities::MakePageRow(std::size_t page) {
-    if (page >= rows_.size()) rows_.resize(page + 1);
-    std::unique_ptr<PageRow>& row = rows_[page];
-    if (!row) row = std::make_unique<PageRow>();
-    return row.get();
-}
-
 std::pair<std::uint32_t, bool> AddressIdentities::TryEmplace(lgl_addr address, std::uint32_t identity) {
-    if (InPageRow(address)) {
-        std::uint32_t* const held = PageRowSlot(address, true);
+    if (BlockRows<std::uint32_t>::Holds(address)) {
+        std::uint32_t* const held = &rows_.Obtain(address);
         if (*held != 0) return {*held - 1, false};
         *held = identity + 1;
         return {identity, true};
@@ -80,8 +58,8 @@ std::pair<std::uint32_t, bool> AddressIdentities::TryEmplace(lgl_addr address, s
 }
 
 void AddressIdentities::Assign(lgl_addr address, std::uint32_t identity) {
-    if (InPageRow(address)) {
-        *PageRowSlot(address, true) = identity + 1;
+    if (BlockRows<std::uint32_t>::Holds(address)) {
+        rows_.Obtain(address) = identity + 1;
         return;
     }
     if (!TryEmplace(address, identity).second) slots_[Find(address)].held = identity + 1;
@@ -90,8 +68,8 @@ void AddressIdentities::Assign(lgl_addr address, std::uint32_t identity) {
 // The slots after the one emptied that were placed beyond it are moved back, so that every address stays reachable
 // from its home without a mark for what was taken out.
 std::optional<std::uint32_t> AddressIdentities::Extract(lgl_addr address) {
-    if (InPageRow(address)) {
-        std::uint32_t* const held = PageRowSlot(address, false);
+    if (BlockRows<std::uint32_t>::Holds(address)) {
+        std::uint32_t* const held = rows_.Find(address);
         const std::uint32_t was = held ? std::exchange(*held, 0) : 0;
         return was != 0 ? std::optional(was - 1) : std::nullopt;
     }

@@ -2,16 +2,14 @@
 // address that was freed may go to something else; so records hold an identity, which this log turns into an address.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "kernel/records/address.h"
-#include "kernel/store/block.h"
+#include "kernel/store/block_rows.h"
 
 namespace zk {
 
@@ -47,9 +45,6 @@ public:
     // The identity that the address held, which holds none from now on.
     std::optional<std::uint32_t> Extract(lgl_addr address);
 
-    // Whether the address is that of a block of a page, which its page's row holds.
-    static bool InPageRow(lgl_addr address);
-
 private:
     struct Slot {
         lgl_addr address;
@@ -57,21 +52,12 @@ private:
 
         bool Empty() const { return held == 0; }
     };
-    // For each block of a page, its identity and one, or 0.
-    using PageRow = std::array<std::uint32_t, BlocksPerPage>;
-
-    // Where the row of the address's page holds its identity: null where the row has not been made and `make` does
-    // not ask for it.
-    std::uint32_t* PageRowSlot(lgl_addr address, bool make);
-    // Filled with zeros, so that it holds no identity.
-    PageRow* MakePageRow(std::size_t page);
-
     std::size_t Home(lgl_addr address) const;
     // The slot that holds the address, or the empty one where it would go.
     std::size_t Find(lgl_addr address) const;
     void Grow();
 
-    std::vector<std::unique_ptr<PageRow>> rows_;  // by page number, made as they are first needed
+    BlockRows<std::uint32_t> rows_;  // for each block, its identity and one, or 0
 
     std::vector<Slot> slots_;  // a power of two of them, at most half full
     std::size_t mask_ = 0;     // one less than that power

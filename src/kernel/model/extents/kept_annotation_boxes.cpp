@@ -36,7 +36,7 @@ void KeptAnnotationBoxes::Check(const DrawPipe& hitPipe) {
     DropUnsettled();  // what a walk that was cut short may have left
     Circumstances now = Now(hitPipe);
     if (circumstances_ == now) return;
-    rows_.clear();
+    rows_.Clear();
     ++circumstancesCount_;
     circumstances_ = std::move(now);
 }
@@ -101,21 +101,14 @@ void KeptAnnotationBoxes::Keep(lgl_addr entity, std::variant<DimensionBoxes, Tex
 }
 
 KeptAnnotationBoxes::Held* KeptAnnotationBoxes::Slot(lgl_addr entity, bool make) {
-    if (!AddressIdentities::InPageRow(entity)) return nullptr;
-    const auto page = static_cast<std::size_t>(entity.page);
-    const auto block = static_cast<std::size_t>(entity.offset / BlockSize);
-    if (page < rows_.size() && rows_[page]) return &(*rows_[page])[block];
-    if (!make) return nullptr;
-    if (page >= rows_.size()) rows_.resize(page + 1);
-    rows_[page] = std::make_unique<PageRow>();
-    return &(*rows_[page])[block];
+    if (!BlockRows<Held>::Holds(entity)) return nullptr;
+    return make ? &rows_.Obtain(entity) : rows_.Find(entity);
 }
 
 const KeptAnnotationBoxes::Entry* KeptAnnotationBoxes::Found(lgl_addr entity) const {
-    if (!AddressIdentities::InPageRow(entity)) return nullptr;
-    const auto page = static_cast<std::size_t>(entity.page);
-    if (page >= rows_.size() || !rows_[page]) return nullptr;
-    return (*rows_[page])[static_cast<std::size_t>(entity.offset / BlockSize)].get();
+    if (!BlockRows<Held>::Holds(entity)) return nullptr;
+    const Held* const held = rows_.Find(entity);
+    return held ? held->get() : nullptr;
 }
 
 KeptAnnotationBoxes::Circumstances KeptAnnotationBoxes::Now(const DrawPipe& hitPipe) const {

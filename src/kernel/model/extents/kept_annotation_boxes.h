@@ -17,7 +17,7 @@
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/events.h"
-#include "kernel/store/block.h"
+#include "kernel/store/block_rows.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -52,7 +52,6 @@ class KeptAnnotationBoxes : Pinned {
         TrackedAddress returning;  // what the journal brought back, until then
     };
     using Held = std::unique_ptr<Entry>;
-    using PageRow = std::array<Held, BlocksPerPage>;
 
 public:
     // What goes along with a record that the journal keeps.
@@ -110,9 +109,9 @@ private:
 
     Drawing& drawing_;
     std::optional<Circumstances> circumstances_;
-    std::uint64_t circumstancesCount_ = 0;        // of those that the rows have been emptied for
-    std::vector<std::unique_ptr<PageRow>> rows_;  // by page number, made as they are first needed
-    std::vector<lgl_addr> returned_;              // where entries wait for the announcement of a return
+    std::uint64_t circumstancesCount_ = 0;  // of those that the rows have been emptied for
+    BlockRows<Held> rows_;
+    std::vector<lgl_addr> returned_;  // where entries wait for the announcement of a return
     Subscription edits_, walks_, clearings_;
 };
 

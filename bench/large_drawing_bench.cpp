@@ -132,11 +132,13 @@ void LargeDrawingEdit(benchmark::State& state, Edit edit, double limit) {
 }
 
 // The targets are for a drawing of 50,000 entities: erase, undo and redo each under 100 ms, and an open under 150 ms,
-// each growing at most linearly. The bare walk reads 14,500 entities in about 7 ms, so 50,000 in about 24 ms, and a
-// limit is the target over that. The plan holds only about 14,500 entities of its own: a store of 32 MB has no room
-// for a plan of 50,000 with the faces of its walls, and both sides of each ratio grow linearly with the plan. A plot
-// has no target of its own, and may take no longer than today.
-constexpr double WalkOfTargetDrawing = 7.0 / 14'500 * 50'000;  // ms
+// each growing at most linearly. A limit is the target over the bare walk of 50,000 entities at the speed that the
+// walk was measured at on the plan: 14,500 entities in about 1.6 ms (1.5 to 1.75 ms, best of nine rounds, on a quiet
+// machine), so 50,000 in about 5.5 ms. The walk's speed is the store's: when the store's walk gets faster, this is
+// measured again, or the limits would ask more than the targets do. The plan holds only about 14,500 entities of its
+// own: a store of 32 MB has no room for a plan of 50,000 with the faces of its walls, and both sides of each ratio
+// grow linearly with the plan. A plot has no target of its own, and may take no longer than today.
+constexpr double WalkOfTargetDrawing = 1.6 / 14'500 * 50'000;  // ms
 constexpr double LimitFor(double targetMilliseconds) { return targetMilliseconds / WalkOfTargetDrawing; }
 
 // Nine rounds of ours, so that a busy moment can take at most a few of its chances, as it can at most a few of the

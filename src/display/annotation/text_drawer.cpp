@@ -136,7 +136,9 @@ void DrawTextEntity(const DrawContext& context, const TEntityRec& stored) {
     const Override transformed(pipe.xformDepth, pipe.xformDepth + 1);
 
     TEntityRec ent = stored;
-    Matrix matrix = ent.matrix * context.matrix;
+    // Most texts lie in the plan as they are, for which the product is the identity again, to the bit.
+    Matrix matrix =
+        IsIdentityBits(ent.matrix) && IsIdentityBits(context.matrix) ? Matrix{} : ent.matrix * context.matrix;
     ApplyPlotScaleToEnt(ViewerOf(ent), ent, ScaleFor(pipe));
     if (ent.fixedText) ent.text.angle -= mat_rotangle(matrix);
 

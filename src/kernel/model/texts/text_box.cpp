@@ -1,5 +1,8 @@
 #include "kernel/model/texts/text_box.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "geometry/plan/distance.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/fonts/font_table.h"
@@ -58,7 +61,12 @@ Point text_anchor(TTextFlags flags, double width, double height) {
 
 TextCorners text_box(Point insertion, const TextBoxShape& shape) {
     const Point along = sincos(1, shape.angle);
-    const Point up{-std::sin(shape.angle - shape.slant), std::cos(shape.angle - shape.slant)};
+    // An upright text, as most are, leans at its own angle, whose sine and cosine are those already worked out; the
+    // bits are compared, since the angle less a slant of -0 can differ from it in the sign of a zero.
+    const double leaning = shape.angle - shape.slant;
+    const Point up = std::bit_cast<std::uint64_t>(leaning) == std::bit_cast<std::uint64_t>(shape.angle)
+                         ? Point{-along.y, along.x}
+                         : Point{-std::sin(leaning), std::cos(leaning)};
     const Point anchor = text_anchor(shape.flags, shape.width, shape.height);
 
     const Point start = insertion - along * anchor.x - up * anchor.y;

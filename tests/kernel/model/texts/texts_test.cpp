@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <bit>
+
 #include "geometry/space/transforms.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
@@ -52,6 +56,37 @@ TEST_F(TextBox, TurnsAndLeansAboutTheJustifiedPoint) {
     EXPECT_THAT(txt_corners(ent).topEnd, IsPoint({100, 8, 5}));
     EXPECT_THAT(txt_corners(ent).baseStart, IsPoint({100 + 10.5 * std::sqrt(3), -10.5, 5}));
     EXPECT_THAT(txt_corners(ent, {.zeroAngle = true}).topEnd, IsPoint({108, 0, 5}));
+}
+
+// An upright box takes its upward side from the sines of its own angle; each corner is, to the bit, where the lean
+// of the angle less the slant would put it, a slant or an angle of -0 included (which shows at an insertion point of
+// -0, where a box that hangs from it adds nothing to it).
+TEST_F(TextBox, UprightOrLeaningHasTheCornersOfItsLeanToTheBit) {
+    const auto bits = [](Point p) {
+        return std::array{std::bit_cast<std::uint64_t>(p.x), std::bit_cast<std::uint64_t>(p.y)};
+    };
+    const struct {
+        Point insertion;
+        TTextFlags flags;
+        Point anchor;
+    } placings[] = {{{-0.0, -0.0}, {}, {0, 0}}, {{3, 4}, {.horizontal = Middle}, {8, 10.5}}};
+    for (const auto& [insertion, flags, anchor] : placings) {
+        for (const double angle : {0.0, -0.0, 0.3, -2.1, Pi, 1e-310}) {
+            for (const double slant : {0.0, -0.0, radians(15), 1e-310}) {
+                SCOPED_TRACE(fmt::format("{} {} {}", insertion.x, angle, slant));
+                const Point along{std::cos(angle), std::sin(angle)};
+                const Point up{-std::sin(angle - slant), std::cos(angle - slant)};
+                const Point start = insertion - along * anchor.x - up * anchor.y;
+                const Point end = start + along * 16;
+                const TextCorners box =
+                    text_box(insertion, {.width = 16, .height = 21, .angle = angle, .slant = slant, .flags = flags});
+                EXPECT_EQ(bits(box.baseStart), bits(start));
+                EXPECT_EQ(bits(box.baseEnd), bits(end));
+                EXPECT_EQ(bits(box.topStart), bits(start + up * 21));
+                EXPECT_EQ(bits(box.topEnd), bits(end + up * 21));
+            }
+        }
+    }
 }
 
 TEST_F(TextBox, FitsBetweenTwoPointsBySizeOrByAspect) {

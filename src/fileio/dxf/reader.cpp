@@ -131,6 +131,24 @@ constexpr std::size_t CacheLine = 64;  // bytes
     for (std::size_t at = 0; at < sizeof(DxfInEntity); at += CacheLine) __builtin_prefetch(bytes + at);
 }
 
+// Asks for the room that the entity after the one now read will take at the back of the list, to be written. On the
+// thread that reads ahead, that room was last read by the taking thread, whose cache holds its lines: each write to it
+// would otherwise wait for its line to come over, where the reading of one entity gives the line time to.
+[[gnu::always_inline]] inline void PrefetchRoomOfFollowing(const std::vector<DxfInEntity>& list) {
+    if (list.size() + 2 > list.capacity()) return;
+    const auto* room = reinterpret_cast<const char*>(list.data() + list.size() + 1);
+    for (std::size_t at = 0; at < sizeof(DxfInEntity); at += CacheLine) {
+#if defined(__x86_64__)
+        // The compiler writes a write prefetch only for processors that it is told have one, and a read prefetch
+        // otherwise, which leaves the line to be taken from the other thread at the write. Those that lack the
+        // instruction pass over it as a hint.
+        asm volatile("prefetchw %0" : : "m"(room[at]));
+#else
+        __builtin_prefetch(room + at, 1);
+#endif
+    }
+}
+
 class Reader {
 public:
     Reader(std::string_view bytes, const DxfReadOptions& options)
@@ -749,6 +767,7 @@ Result<> Reader::ReadEntityList(std::vector<DxfInEntity>& into, const Read& read
             groups_.PutBack(*head);
             return {};
         }
+        PrefetchRoomOfFollowing(into);
         auto body = Body();
         if (!body) return body.error();
         if (head->text == "LINE") {

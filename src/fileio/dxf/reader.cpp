@@ -137,16 +137,18 @@ constexpr std::size_t CacheLine = 64;  // bytes
 [[gnu::always_inline]] inline void PrefetchRoomOfFollowing(const std::vector<DxfInEntity>& list) {
     if (list.size() + 2 > list.capacity()) return;
     const auto* room = reinterpret_cast<const char*>(list.data() + list.size() + 1);
-    for (std::size_t at = 0; at < sizeof(DxfInEntity); at += CacheLine) {
 #if defined(__x86_64__)
-        // The compiler writes a write prefetch only for processors that it is told have one, and a read prefetch
-        // otherwise, which leaves the line to be taken from the other thread at the write. Those that lack the
-        // instruction pass over it as a hint.
-        asm volatile("prefetchw %0" : : "m"(room[at]));
-#else
-        __builtin_prefetch(room + at, 1);
-#endif
+    // The compiler writes a write prefetch only for processors that it is told have one, and a read prefetch otherwise,
+    // which leaves the line to be taken from the other thread at the write. So the instruction is written here, for
+    // the processors that say they have it.
+    static const bool writePrefetch = __builtin_cpu_supports("prfchw");
+    if (writePrefetch) {
+        for (std::size_t at = 0; at < sizeof(DxfInEntity); at += CacheLine)
+            asm volatile("prefetchw %0" : : "m"(room[at]));
+        return;
     }
+#endif
+    for (std::size_t at = 0; at < sizeof(DxfInEntity); at += CacheLine) __builtin_prefetch(room + at, 1);
 }
 
 class Reader {

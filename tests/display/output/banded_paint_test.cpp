@@ -7,6 +7,7 @@
 #include "display/regenerate.h"
 #include "display/register.h"
 #include "display/screen.h"
+#include "display/support/flag_picture.h"
 #include "display/support/gallery.h"
 #include "kernel/derived/transforms/transforms.h"
 #include "kernel/journal/journal.h"
@@ -72,7 +73,7 @@ protected:
         }
         Vars().style = plain;
         AddFilled({{{120, 120}, {700, 160}, {650, 700}, {140, 600}}}, {.fillColour = RGBtoZDRKRGB({0, 200, 0})});
-        AddFilled({{{300, 50}, {500, 50}, {500, 750}, {300, 750}}}, Flag());
+        AddFilled({{{300, 50}, {500, 50}, {500, 750}, {300, 750}}}, test::FlagFill(folder, false));
     }
 
     void AddLine(Point from, Point to) {
@@ -89,18 +90,6 @@ protected:
         TAttribRec attribute = FillAttributeFromSettings(drawing, fill);
         attribute.visible = false;
         ASSERT_TRUE(SetEntityFill(ent, attribute));
-    }
-
-    // Twice as wide as high: red on the left, and blue on the right.
-    TFillRec Flag() {
-        std::string pcx(128, 0);
-        pcx.replace(0, 12, {10, 5, 0, 8, 0, 0, 0, 0, '\xC7', 0, 99, 0});  // unpacked, 200 by 100
-        pcx.replace(65, 2, {3, '\xC8'});
-        const std::string full(100, '\xFF');
-        for (int row = 0; row < 100; ++row) pcx += full + std::string(400, 0) + full;
-        folder.Write("flag.pcx", pcx);
-        CurrentDrawing().SetPath(folder / "plan");
-        return {.isImage = true, .keepAspect = false, .imageFile = "C:\\Elsewhere\\Flag.pcx"};
     }
 
     void ShowWhole() { Show({-20, -20}, Height / 840.0); }

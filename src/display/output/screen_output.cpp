@@ -19,8 +19,9 @@ namespace {
 
 constexpr std::uint32_t BatchSize = 1024;  // entities, or items of one
 constexpr std::size_t LongRun = 64;        // plain lines, painted as they are listed
-// Below so many entities, a repair costs less on one thread than handing bands out and waiting for them.
-constexpr std::size_t LeastForBands = 256;
+// Below about so many entities, a repair takes longer in bands than on one thread, which needs no hand-over: a whole
+// view of about 1,600 entities of the large plan takes half the time in four bands, and one of about 400 the same.
+constexpr std::size_t LeastForBands = 1024;
 constexpr int LeastRowsOfABand = 32;
 
 void SetScales(DLEntity& entity, ScaleRange scales) {

@@ -27,6 +27,19 @@ Painter::Painter(Canvas& canvas, const DeviceMapping& mapping, PaintStyle style)
     Reset(mapping, style);
 }
 
+Painter::Painter(const Painter& other, Canvas& canvas, std::mutex* imagesInTurn)
+    : canvas_(canvas),
+      imagesInTurn_(imagesInTurn),
+      mapping_(other.mapping_),
+      style_(other.style_),
+      safeArea_(other.safeArea_),
+      pen_(other.pen_),
+      thinAndSolid_(other.thinAndSolid_),
+      choice_(other.choice_),
+      run_(other.run_),
+      dashes_(other.dashes_),
+      dashesDone_(other.dashesDone_) {}
+
 void Painter::Reset(const DeviceMapping& mapping, PaintStyle style) {
     mapping_ = mapping;
     style_ = style;
@@ -136,6 +149,8 @@ void Painter::Fill(const FilledArea& area, DrawMode mode, Images images) {
     } else if (area.paintImage && images == Images::Shown) {
         canvas_.SetClip(contours);
         const Finally unclip([this] { canvas_.ClearClip(); });
+        std::unique_lock<std::mutex> inTurn;
+        if (imagesInTurn_) inTurn = std::unique_lock(*imagesInTurn_);
         area.paintImage(canvas_, mapping_);
     } else if (area.brush) {
         canvas_.FillPolygons(contours, *area.brush);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -27,6 +28,10 @@ Rgb ColourForMode(DrawMode mode, int colour, Rgb background);
 class Painter {
 public:
     Painter(Canvas& canvas, const DeviceMapping& mapping, PaintStyle style);
+    // One in the state of `other`, on another canvas, which paints there what `other` would. Where several paint at
+    // once, `imagesInTurn` is held while each paints the image of an area: images come from caches that one thread at a
+    // time may read.
+    Painter(const Painter& other, Canvas& canvas, std::mutex* imagesInTurn = nullptr);
 
     void Reset(const DeviceMapping& mapping, PaintStyle style);
     const DeviceMapping& Mapping() const { return mapping_; }
@@ -116,6 +121,7 @@ private:
     std::vector<DeviceContour> ContoursOf(Tgpc_polygon region) const;
 
     Canvas& canvas_;
+    std::mutex* imagesInTurn_ = nullptr;
     DeviceMapping mapping_;
     PaintStyle style_;
     PlanBox safeArea_;

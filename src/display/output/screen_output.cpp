@@ -1,9 +1,13 @@
 #include "display/output/screen_output.h"
 
+#include <mutex>
+
 #include "base/settings/program_ini.h"
+#include "base/worker_pool.h"
 #include "display/screen.h"
 #include "geometry/plan/distance.h"
 #include "geometry/space/matrix_analysis.h"
+#include "kernel/model/colors/palette.h"
 #include "kernel/model/pipe/clipping.h"
 #include "kernel/model/views/view_limits.h"
 #include "kernel/records/entity.h"
@@ -15,6 +19,10 @@ namespace {
 
 constexpr std::uint32_t BatchSize = 1024;  // entities, or items of one
 constexpr std::size_t LongRun = 64;        // plain lines, painted as they are listed
+// Below about so many entities, a repair takes longer in bands than on one thread, which needs no hand-over: a whole
+// view of about 1,600 entities of the large plan takes half the time in four bands, and one of about 400 the same.
+constexpr std::size_t LeastForBands = 1024;
+constexpr int LeastRowsOfABand = 32;
 
 void SetScales(DLEntity& entity, ScaleRange scales) {
     entity.minScale = static_cast<std::uint8_t>(scales.minimum);
@@ -23,10 +31,11 @@ void SetScales(DLEntity& entity, ScaleRange scales) {
 
 }  // namespace
 
-ScreenOutput::ScreenOutput(Drawing& drawing, Screen& screen, Canvas& picture, Canvas& marks)
+ScreenOutput::ScreenOutput(Drawing& drawing, Screen& screen, ImageCanvas& picture, Canvas& marks)
     : CanvasOutput(picture, {}, {}),
       drawing_(drawing),
       screen_(screen),
+      picture_(picture),
       list_(DisplayListOf(drawing)),
       marksPainter_(marks, {}, {}),
       boxesOnScroll_(Read_Ini_Bool("Display List", "UseBoxOnScroll", true)) {}
@@ -355,14 +364,55 @@ PlanBox ScreenOutput::Repaint(DeviceRect rect, FunctionRef<void(lgl_addr)> draw)
     const PlanBox area = WithOverhang(PlanBox::Of({low, high}));
     screen_.EditPicture().FillRect(rect, {.colour = ScreenBackground()});
     const bool extentsOnly = list_.KeepsOnlyExtents();
-    for (const ListedEntity& entity : list_.Near(area)) {
+    const std::vector<ListedEntity> near = list_.Near(area);
+    const Detail detail = DetailNow();
+    // Where only extents are kept, an entity is drawn afresh, which one thread at a time may do.
+    const int bands = extentsOnly ? 1 : BandsFor(near.size(), rect);
+    if (bands > 1) {
+        // Dashes begin afresh with each entity, so one that lies beyond a band can be left out there.
+        PaintInBands(rect, bands, area, [&](Painter& painter, const PlanBox& band) {
+            for (const ListedEntity& entity : near) {
+                if (entity.extents.Overlaps(band)) ListedReplay(list_, entity, painter, DrawMode::Draw, area, detail);
+            }
+        });
+        return area;
+    }
+    for (const ListedEntity& entity : near) {
         if (extentsOnly && entity.record) {
             draw(entity.addr);
         } else {
-            ListedReplay(list_, entity, painter_, DrawMode::Draw, area, DetailNow());
+            ListedReplay(list_, entity, painter_, DrawMode::Draw, area, detail);
         }
     }
     return area;
+}
+
+int ScreenOutput::BandsFor(std::size_t entities, DeviceRect rows) const {
+    if (paintBands) return std::max(*paintBands, 1);
+    if (entities < LeastForBands || rows.IsEmpty()) return 1;
+    return std::clamp((rows.top - rows.bottom) / LeastRowsOfABand, 1, PaintingWorkers().Workers() + 1);
+}
+
+void ScreenOutput::PaintInBands(DeviceRect rows, int bands, const PlanBox& area,
+                                FunctionRef<void(Painter&, const PlanBox&)> paint) {
+    Painter& whole = PainterFor(DrawMode::Draw);
+    // Made now, should the profile have changed, so that the bands' pens only read it.
+    ThePalette();
+    std::mutex imagesInTurn;
+    PaintingWorkers().Run(bands, [&](int band) {
+        const int height = rows.top - rows.bottom;
+        const DeviceRect own{rows.left, rows.bottom + height * band / bands, rows.right,
+                             rows.bottom + height * (band + 1) / bands};
+        ImageCanvas canvas(picture_, own.bottom, own.top);
+        Painter painter(whole, canvas, &imagesInTurn);
+        // The band's rows in the plan, widened by what a pen or a mark reaches beyond an entity's extents, and a pixel
+        // more for rounding.
+        const Point low = Mapping().DeviceToWorld({double(own.left), double(own.bottom)});
+        const Point high = Mapping().DeviceToWorld({double(own.right), double(own.top)});
+        const PlanBox reach = WithOverhang(PlanBox::Of({low, high})).Inflated(Mapping().PixelSize());
+        paint(painter, {std::max(reach.left, area.left), std::max(reach.bottom, area.bottom),
+                        std::min(reach.right, area.right), std::min(reach.top, area.top)});
+    });
 }
 
 SeparateRecording::SeparateRecording(Drawing& drawing) {

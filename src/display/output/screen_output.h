@@ -6,6 +6,7 @@
 #include "display/list/display_list.h"
 #include "display/list/replay.h"
 #include "display/output/canvas_output.h"
+#include "platform/canvas/image_canvas.h"
 
 namespace zk {
 
@@ -13,7 +14,7 @@ class Screen;
 
 class ScreenOutput final : public CanvasOutput {
 public:
-    ScreenOutput(Drawing& drawing, Screen& screen, Canvas& picture, Canvas& marks);
+    ScreenOutput(Drawing& drawing, Screen& screen, ImageCanvas& picture, Canvas& marks);
 
     void Aim(const DeviceMapping& mapping);
     const DeviceMapping& Mapping() const { return painter_.Mapping(); }
@@ -73,11 +74,15 @@ public:
     // Paints the whole list. Only Break::Interrupt stops it.
     Break DispListReplay();
 
+    // For tests: the bands of rows that every repair from the list takes, however much or little it holds.
+    std::optional<int> paintBands;
+
     // Where the picture may differ from what a replay would paint. Asking counts as mending it.
     std::optional<DeviceRect> TakeDamage();
     // Blanks a rectangle, to which the picture must be confined, and paints it from the list, or where the list keeps
-    // only an entity's extents, has `draw` draw the entity. Returns the part of the view from which something can reach
-    // into it.
+    // only an entity's extents, has `draw` draw the entity. A rectangle of many entities is painted in bands of its
+    // rows, each on a thread of its own, to the pixels that one painter gives. Returns the part of the view from which
+    // something can reach into it.
     PlanBox Repaint(DeviceRect rect, FunctionRef<void(lgl_addr)> draw);
 
 private:
@@ -95,6 +100,13 @@ private:
     // the painter's safe area. Returns how many it has dealt with.
     std::size_t PaintPlainRun(std::span<const PlainLine> run, Painter& painter, const PlanBox& area);
     void PaintPlainLines(Painter& painter);
+    // How many bands of the rows a repaint of so many entities is to be painted in.
+    int BandsFor(std::size_t entities, DeviceRect rows) const;
+    // Has `paint` paint the picture in bands of the rows, at once on the painting threads, and returns when all are
+    // done. Each is given a painter of its own, which starts as the picture's stands and paints only its band, and
+    // the part of `area` beyond which nothing reaches into the band.
+    void PaintInBands(DeviceRect rows, int bands, const PlanBox& area,
+                      FunctionRef<void(Painter&, const PlanBox&)> paint);
     Detail DetailNow() const;
     PlanBox WithOverhang(const PlanBox& box) const { return box.Inflated(list_.Overhang() * Mapping().PixelSize()); }
     PlanBox VisibleArea() const { return WithOverhang(PlanBox::Of(Mapping().window)); }
@@ -107,6 +119,7 @@ private:
 
     Drawing& drawing_;
     Screen& screen_;
+    ImageCanvas& picture_;
     ZKDispList& list_;
     Painter marksPainter_;
     PlanBox damage_;

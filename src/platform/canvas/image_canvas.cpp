@@ -126,7 +126,17 @@ private:
     bool limitsChanged_ = false;
 };
 
-ImageCanvas::ImageCanvas(int width, int height, Rgb background) : image_(0, 0) { Reset(width, height, background); }
+ImageCanvas::ImageCanvas(int width, int height, Rgb background) : image_(ownImage_) {
+    Reset(width, height, background);
+}
+
+ImageCanvas::ImageCanvas(ImageCanvas& whole, int bottom, int top)
+    : image_(whole.image_),
+      rows_(DeviceRect{0, bottom, image_.Width(), top}.Within(whole.Bounds())),
+      shortLines_(whole.shortLines_),
+      window_(whole.window_.Within(rows_)) {
+    if (window_.IsEmpty()) window_ = {};
+}
 
 ImageCanvas::~ImageCanvas() = default;
 
@@ -136,8 +146,17 @@ void ImageCanvas::Reset(int width, int height, Rgb background) {
     areas_ = std::make_unique<AreaPainter>(image_);
     shortLines_.reset();
     if (ShortLines::Fits(image_.Width())) shortLines_.emplace(-image_.Width());
+    rows_ = Bounds();
     window_ = Bounds();
     clipMask_.reset();
+}
+
+ImageCanvas::AreaPainter& ImageCanvas::Areas() {
+    if (!areas_) {
+        areas_ = std::make_unique<AreaPainter>(image_);
+        areas_->Confine(window_);
+    }
+    return *areas_;
 }
 
 DeviceRect ImageCanvas::Bounds() const { return {0, 0, image_.Width(), image_.Height()}; }
@@ -150,7 +169,7 @@ inline void ImageCanvas::Ink(DevicePoint at, Pixel colour, RasterOp op) {
 
 void ImageCanvas::DrawPolyline(std::span<const DevicePoint> points, const Pen& pen) {
     if (pen.width > 1) {
-        areas_->Stroke(points, pen);
+        Areas().Stroke(points, pen);
     } else {
         DrawThinPolyline(points, pen);
     }
@@ -224,12 +243,12 @@ void ImageCanvas::DrawThinLineInPart(DevicePoint from, DevicePoint to, Pixel col
 
 void ImageCanvas::FillDisc(DevicePoint centre, int radius, const Brush& brush) {
     QPainterPath disc;
-    disc.addEllipse(areas_->Middle(centre), radius, radius);
-    areas_->Fill(disc, brush);
+    disc.addEllipse(Areas().Middle(centre), radius, radius);
+    Areas().Fill(disc, brush);
 }
 
 void ImageCanvas::FillPolygons(std::span<const DeviceContour> contours, const Brush& brush) {
-    areas_->Fill(areas_->Area(contours), brush);
+    Areas().Fill(Areas().Area(contours), brush);
 }
 
 void ImageCanvas::FillRect(DeviceRect rect, const Brush& brush) {
@@ -245,29 +264,29 @@ void ImageCanvas::FillRect(DeviceRect rect, const Brush& brush) {
         return;
     }
     QPainterPath area;
-    area.addRect({areas_->Corner({rect.left, rect.top}), areas_->Corner({rect.right, rect.bottom})});
-    areas_->Fill(area, brush);
+    area.addRect({Areas().Corner({rect.left, rect.top}), Areas().Corner({rect.right, rect.bottom})});
+    Areas().Fill(area, brush);
 }
 
 void ImageCanvas::DrawImage(const Image& image, const ImagePlacement& placement) {
-    if (!image.Pixels().empty()) areas_->Place(image, placement);
+    if (!image.Pixels().empty()) Areas().Place(image, placement);
 }
 
 void ImageCanvas::SetClip(std::span<const DeviceContour> contours) {
-    const QPainterPath area = areas_->Area(contours);
-    areas_->SetClip(area);
+    const QPainterPath area = Areas().Area(contours);
+    Areas().SetClip(area);
     AreaPainter(clipMask_.emplace(image_.Width(), image_.Height(), Black)).Fill(area, {.colour = White});
 }
 
 void ImageCanvas::ClearClip() {
-    areas_->SetClip(std::nullopt);
+    Areas().SetClip(std::nullopt);
     clipMask_.reset();
 }
 
 DeviceRect ImageCanvas::Confine(DeviceRect rect) {
-    rect = rect.Within(Bounds());
+    rect = rect.Within(rows_);
     if (rect.IsEmpty()) rect = {};
-    areas_->Confine(rect);
+    Areas().Confine(rect);
     return std::exchange(window_, rect);
 }
 

@@ -13,9 +13,13 @@ class ImageCanvas final : public Canvas {
 public:
     // At least one pixel each way, whatever is asked for.
     ImageCanvas(int width, int height, Rgb background);
+    // Paints into the picture of `whole`, as that paints there, but only within the rows from `bottom` up to `top`
+    // (which it does not hold) and within the limit that `whole` has now. Several, each of other rows, can paint one
+    // picture on as many threads at once. `whole` must outlive it, keep its size, and have no clip.
+    ImageCanvas(ImageCanvas& whole, int bottom, int top);
     ~ImageCanvas() override;
 
-    // Blank and without limits, as a new one.
+    // Blank and without limits, as a new one. Not for one that paints into another's picture.
     void Reset(int width, int height, Rgb background);
 
     const Image& Picture() const { return image_; }
@@ -48,8 +52,12 @@ private:
     [[gnu::noinline]] void DrawThinLineInPart(DevicePoint from, DevicePoint to, Pixel colour, RasterOp op);
     // The point must lie within the bounds.
     void Ink(DevicePoint at, Pixel colour, RasterOp op);
+    // One that paints into another's picture makes it at its first area: most paint thin lines alone.
+    AreaPainter& Areas();
 
-    Image image_;
+    Image ownImage_{0, 0};
+    Image& image_;     // its own, or that of the canvas whose rows it paints
+    DeviceRect rows_;  // beyond which no limit reaches: the bounds, or the rows that it paints
     std::unique_ptr<AreaPainter> areas_;
     std::optional<ShortLines> shortLines_;  // for the width of the image, where its offsets fit
     DeviceRect window_;

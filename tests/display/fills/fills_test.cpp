@@ -4,6 +4,7 @@
 #include "display/fills/outline_paths.h"
 #include "display/output/canvas_output.h"
 #include "display/output/picture_sink.h"
+#include "display/support/flag_picture.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/hatches/patterns.h"
@@ -53,17 +54,7 @@ protected:
         return ent;
     }
 
-    // Twice as wide as high: red on the left, and blue on the right.
-    TFillRec Flag(bool keepAspect) {
-        std::string pcx(128, 0);
-        pcx.replace(0, 12, {10, 5, 0, 8, 0, 0, 0, 0, '\xC7', 0, 99, 0});  // unpacked, 200 by 100
-        pcx.replace(65, 2, {3, '\xC8'});
-        const std::string full(100, '\xFF');
-        for (int row = 0; row < 100; ++row) pcx += full + std::string(400, 0) + full;
-        folder.Write("flag.pcx", pcx);
-        CurrentDrawing().SetPath(folder / "plan");
-        return {.isImage = true, .keepAspect = keepAspect, .imageFile = "C:\\Elsewhere\\Flag.pcx"};
-    }
+    TFillRec Flag(bool keepAspect) { return test::FlagFill(folder, keepAspect); }
 
     TempDir folder;
     ImageCanvas canvas{100, 100, Black};

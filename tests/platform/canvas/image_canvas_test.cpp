@@ -239,5 +239,66 @@ TEST(ImageCanvas, PlacesAnImageByItsCorners) {
     EXPECT_THAT(Rows(canvas), ElementsAre("...oooo", "...oooo", "#o.##oo", "oo.##oo"));
 }
 
+// Every kind of thing that a canvas paints, over rows where bands meet: copied and inverted, thin, dashed and wide,
+// dots and discs, areas with and without patterns, an image, and areas clipped to a region.
+void PaintEverything(Canvas& canvas) {
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> anywhere(-20, 140), near(-12, 12);
+    const auto point = [&] { return DevicePoint{anywhere(random), anywhere(random)}; };
+    for (int i = 0; i < 300; ++i) {
+        const DevicePoint from = point(), to = DevicePoint{from.x + near(random), from.y + near(random)};
+        const RasterOp op = i % 5 == 0 ? RasterOp::Xor : RasterOp::Copy;
+        const Rgb colour{std::uint8_t(i * 37), std::uint8_t(i * 11), std::uint8_t(200 - i % 100)};
+        canvas.DrawThinLine(from, to, colour, op);
+        const DevicePoint run[] = {from, to, point(), point()};
+        const std::vector<int> dashes = i % 3 == 0 ? std::vector<int>{} : std::vector<int>{4, 3, 0, 3};
+        canvas.DrawPolyline(run, {.colour = colour,
+                                  .width = 1 + i % 7,
+                                  .op = op,
+                                  .cap = LineCap(i % 3),
+                                  .dashes = dashes,
+                                  .dashStart = i * 0.7});
+        if (i % 10 == 0) canvas.FillDisc(point(), 1 + i % 9, {.colour = colour, .op = op});
+        if (i % 25 == 0) canvas.DrawPixel(point(), colour, op);
+    }
+    const std::vector<ThinLine> lines = {{{0, 40}, {120, 40}}, {{10, 0}, {30, 120}}, {{100, 80}, {0, 81}}};
+    canvas.DrawThinLines(lines, Red, RasterOp::Copy);
+    canvas.DrawThinLines(lines, Blue, RasterOp::Xor);
+    for (int pattern = 0; pattern <= static_cast<int>(BrushPattern::Checker); ++pattern) {
+        const int low = 5 + pattern * 13;
+        const DeviceContour area[] = {{{low, low}, {low + 30, low + 4}, {low + 12, low + 37}}};
+        canvas.FillPolygons(area, {.colour = Red,
+                                   .pattern = BrushPattern(pattern),
+                                   .background = pattern % 2 ? std::optional(Blue) : std::nullopt,
+                                   .op = pattern % 3 == 0 ? RasterOp::Xor : RasterOp::Copy});
+    }
+    canvas.FillRect({3, 30, 90, 50}, {.colour = Blue});
+    canvas.FillRect({50, 10, 70, 100}, {.colour = Red, .pattern = BrushPattern::Cross});
+    Image image(3, 2, Blue);
+    image.At(0, 0) = ToPixel(Red);
+    canvas.DrawImage(image, {{20, 60}, {80, 75}, {10, 110}});
+    const DeviceContour clip[] = {Square(30, 90)};
+    canvas.SetClip(clip);
+    canvas.DrawThinLine({0, 0}, {120, 115}, Red, RasterOp::Xor);
+    canvas.DrawPolyline(std::vector<DevicePoint>{{0, 100}, {120, 10}}, {.colour = Red, .width = 6});
+    canvas.DrawImage(image, {{0, 0}, {120, 0}, {0, 120}});
+    canvas.ClearClip();
+}
+
+TEST(ImageCanvas, BandsOfRowsPaintWhatTheWholePaints) {
+    ImageCanvas whole(120, 120, Paper);
+    const Confinement limited(whole, {2, 1, 117, 118});
+    PaintEverything(whole);
+    for (const int bands : {2, 3, 8}) {
+        ImageCanvas banded(120, 120, Paper);
+        const Confinement alike(banded, {2, 1, 117, 118});
+        for (int band = 0; band < bands; ++band) {
+            ImageCanvas rows(banded, 120 * band / bands, 120 * (band + 1) / bands);
+            PaintEverything(rows);
+        }
+        EXPECT_TRUE(banded.Picture() == whole.Picture()) << bands << " bands";
+    }
+}
+
 }  // namespace
 }  // namespace zk

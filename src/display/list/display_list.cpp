@@ -197,7 +197,6 @@ std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
             Growth(slots_, lines.size()) + Growth(slotAddresses_, lines.size()) + Growth(plainLines_, lines.size());
         if (HeldNow() + grown > budget_) return 0;
     }
-    const auto isFinite = [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); };
     const bool slotsGrew = Reserve(slots_, lines.size());
     const bool addressesGrew = Reserve(slotAddresses_, lines.size());
     const bool linesGrew = Reserve(plainLines_, lines.size());
@@ -223,8 +222,8 @@ std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
             if (ahead.page < pages) __builtin_prefetch(&entryOf(ahead));
         }
         const LineInPlace& line = lines[i];
+        if (!line.finiteInPlan) break;
         const auto [from, to] = line.line;
-        if (!isFinite(from) || !isFinite(to)) break;
         if (pages <= line.addr.page) {
             AddPagesUpTo(line.addr.page);
             pages = std::ssize(slotOfBlock_);

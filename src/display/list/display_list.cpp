@@ -230,7 +230,10 @@ std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
         }
         std::uint32_t& slot = entryOf(line.addr);
         if (slot < slotCount && slotAddresses_[slot] == line.addr) break;  // as Owns
-        slot = slotCount++;
+        // A regenerate lists the lines in the order of the one before, so nearly every entry names its slot already,
+        // and one left as it is need not be written back to memory.
+        if (slot != slotCount) slot = slotCount;
+        ++slotCount;
         slots_.push_back(plainCount++ | PlainMark);
         slotAddresses_.push_back(line.addr);
         plainLines_.push_back(single ? PlainLine{store_.vertices.Kept(from), store_.vertices.Kept(to), line.colour}

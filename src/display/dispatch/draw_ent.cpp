@@ -351,17 +351,19 @@ bool TopLevelRun::DrawThinLine(const TEntityRec& ent) {
 
 std::optional<LineInPlace> TopLevelRun::InPlace(const TEntityRec& ent) const {
     if (!screen_ || ent.kind != Line || !screen_->Holds(ent)) return std::nullopt;
-    return LineInPlace{.addr = ent.addr,
-                       .line = ent.line,
-                       .layer = ent.layer,
-                       .colour = ent.colour,
-                       .lineType = ent.lineType,
-                       .selectionBits = ent.selectionBits,
-                       .weight = ent.weight,
-                       .tag = ent.tag,
-                       .penStyle = ent.penStyle,
-                       .hasAttributes = !ent.attributes.empty(),
-                       .noPrint = ent.noPrint};
+    LineInPlace line{.addr = ent.addr,
+                     .line = ent.line,
+                     .layer = ent.layer,
+                     .colour = ent.colour,
+                     .lineType = ent.lineType,
+                     .selectionBits = ent.selectionBits,
+                     .weight = ent.weight,
+                     .tag = ent.tag,
+                     .penStyle = ent.penStyle,
+                     .hasAttributes = !ent.attributes.empty(),
+                     .noPrint = ent.noPrint};
+    Summarize(line);
+    return line;
 }
 
 std::size_t TopLevelRun::PlainLines(std::span<const LineInPlace> lines) const {
@@ -370,11 +372,8 @@ std::size_t TopLevelRun::PlainLines(std::span<const LineInPlace> lines) const {
     for (const LineInPlace& line : lines) {
         // Every test is made, rather than the first that fails ending them: nearly every line passes them all, and a
         // branch for each cost more than the tests.
-        const bool alone = (line.tag != HatchLineTag) & !line.hasAttributes &
-                           !bittest(line.selectionBits, static_cast<int>(SelectionSet::Highlight));
-        const bool thin = anyWeight | (line.weight <= 1);
-        const bool solid = anyType | ((line.lineType == SolidLineType) & (line.penStyle == SolidWinLineType));
-        if (!(alone & thin & solid) || !(anyColour || pipe_.PassesColour(line.colour))) break;
+        const bool plainPen = line.drawnAlone & (anyWeight | line.thinPen) & (anyType | line.solidPen);
+        if (!plainPen || !(anyColour || pipe_.PassesColour(line.colour))) break;
         ++plain;
     }
     return plain;

@@ -197,7 +197,6 @@ std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
             Growth(slots_, lines.size()) + Growth(slotAddresses_, lines.size()) + Growth(plainLines_, lines.size());
         if (HeldNow() + grown > budget_) return 0;
     }
-    const auto isFinite = [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); };
     const bool slotsGrew = Reserve(slots_, lines.size());
     const bool addressesGrew = Reserve(slotAddresses_, lines.size());
     const bool linesGrew = Reserve(plainLines_, lines.size());
@@ -223,15 +222,18 @@ std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
             if (ahead.page < pages) __builtin_prefetch(&entryOf(ahead));
         }
         const LineInPlace& line = lines[i];
+        if (!line.finiteInPlan) break;
         const auto [from, to] = line.line;
-        if (!isFinite(from) || !isFinite(to)) break;
         if (pages <= line.addr.page) {
             AddPagesUpTo(line.addr.page);
             pages = std::ssize(slotOfBlock_);
         }
         std::uint32_t& slot = entryOf(line.addr);
         if (slot < slotCount && slotAddresses_[slot] == line.addr) break;  // as Owns
-        slot = slotCount++;
+        // A regenerate lists the lines in the order of the one before, so nearly every entry names its slot already,
+        // and one left as it is need not be written back to memory.
+        if (slot != slotCount) slot = slotCount;
+        ++slotCount;
         slots_.push_back(plainCount++ | PlainMark);
         slotAddresses_.push_back(line.addr);
         plainLines_.push_back(single ? PlainLine{store_.vertices.Kept(from), store_.vertices.Kept(to), line.colour}

@@ -107,11 +107,12 @@ public:
     // What Put does for the recording of a line with a thin solid pen, but only for an address new to the list and
     // ends that are finite: false, having done nothing, for any other.
     bool PutThinLine(lgl_addr address, Point from, Point to, int colour) {
-        const LineInPlace line{.addr = address, .line = {from, to}, .colour = colour};
+        LineInPlace line{.addr = address, .line = {from, to}, .colour = colour};
+        Summarize(line);
         return PutThinLines({&line, 1}) == 1;
     }
     // The same for the lines of a run, each with a thin solid pen, in order: how many it took before the first that
-    // it would refuse, or the end.
+    // it would refuse, or the end. Each line's summary says whether its ends are finite.
     std::size_t PutThinLines(std::span<const LineInPlace> lines);
     void Remove(lgl_addr address);
     // Takes an erased entity off the list but keeps what it drew, as the list keeps whatever it no longer shows, until

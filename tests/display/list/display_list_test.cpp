@@ -306,6 +306,7 @@ std::vector<std::size_t> ListByTurns(ZKDispList& list, std::size_t steps, std::v
             for (std::size_t i = 0, length = 1 + step * 7 % 9; i < length; ++i) {
                 const double x = added;
                 run.push_back({.addr = at(added++), .line = {{x, 0}, {x, 5}}, .colour = 1});
+                Summarize(run.back());
             }
             taken.push_back(list.PutThinLines(run));
         } else if (Turns[step % Turns.size()] == 'g') {

@@ -19,11 +19,20 @@ struct LineInPlace {
     std::uint8_t weight = 1;
     std::uint8_t tag = 0;
     std::uint8_t penStyle = 1;
-    // The two flags share a byte, so that a line fills 80 bytes of its page's copy rather than 88: a regenerate of a
-    // plan reads most of its lines from there.
+    // The flags share a byte, so that a line fills 80 bytes of its page's copy rather than 88: a regenerate of a plan
+    // reads most of its lines from there.
     bool hasAttributes : 1 = false;
     bool noPrint : 1 = false;
+    // What the fields above come to for drawing the line with a plain pen, as Summarize works it out. A walk keeps the
+    // line in its page's copy, which every regenerate reads again, so the tests are made once rather than in each.
+    bool finiteInPlan : 1 = false;  // its ends' x and y
+    bool thinPen : 1 = false;       // of a weight of at most one
+    bool solidPen : 1 = false;      // in both its line type and its pen line type
+    bool drawnAlone : 1 = false;    // not a hatch's, without attributes, and not highlighted
 };
 static_assert(sizeof(LineInPlace) == 80);
+
+// Works out the line's summary from its other fields, in place, as a walk reads each field where it stays.
+void Summarize(LineInPlace& line);
 
 }  // namespace zk

@@ -301,6 +301,7 @@ void ReadLine(lgl_addr address, const Blocks& blocks, LineInPlace& line) {
     line.penStyle = static_cast<std::uint8_t>(get(stored::PenStyle) + 1);
     line.hasAttributes = !get(stored::Attributes).empty();
     line.noPrint = get(stored::NoPrint) != 0;
+    Summarize(line);
 }
 
 // A circle's record is as long as a line's, its part in the block after the head: the centre's x and y, and the radius.

@@ -43,7 +43,7 @@ void BackHeapWithLargePages() {
     std::vector<void*> nudges;
     while (HeapEnd() == start && nudges.size() < MostNudges) nudges.push_back(std::malloc(Nudge));
     for (void* nudge : nudges) std::free(nudge);
-    const std::uintptr_t from = (start + LargePage - 1) & ~(LargePage - 1), end = HeapEnd();
+    const std::uintptr_t from = (start + HeapPartInSmallPages + LargePage - 1) & ~(LargePage - 1), end = HeapEnd();
     // Advice only: where the kernel refuses it, the heap has small pages as before.
     if (end > from) (void)madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
 }

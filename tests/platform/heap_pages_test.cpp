@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace zk {
 namespace {
@@ -14,18 +17,31 @@ bool KernelGivesLargePagesOnRequest() {
     return std::getline(setting, line) && line.find("[madvise]") != std::string::npos;
 }
 
-// Whether some part of the heap carries the advice, as the kernel lists its regions.
-bool HeapAskedForLargePages() {
+struct HeapRegion {
+    std::uintptr_t size = 0;
+    bool askingForLargePages = false;
+};
+
+// In the order of their addresses.
+std::vector<HeapRegion> HeapRegions() {
     std::ifstream regions("/proc/self/smaps");
+    std::vector<HeapRegion> heap;
     bool inHeap = false;
     for (std::string line; std::getline(regions, line);) {
         if (line.find('-') < line.find(' ') && line.find(':') > line.find(' ')) {
             inHeap = line.ends_with("[heap]");
-        } else if (inHeap && line.starts_with("VmFlags:") && line.find(" hg") != std::string::npos) {
-            return true;
+            const std::size_t dash = line.find('-');
+            if (inHeap)
+                heap.push_back({std::stoull(line.substr(dash + 1), nullptr, 16) - std::stoull(line, nullptr, 16)});
+        } else if (inHeap && line.starts_with("VmFlags:")) {
+            heap.back().askingForLargePages = line.find(" hg") != std::string::npos;
         }
     }
-    return false;
+    return heap;
+}
+
+bool HeapAskedForLargePages() {
+    return std::ranges::any_of(HeapRegions(), [](const HeapRegion& region) { return region.askingForLargePages; });
 }
 
 TEST(HeapPages, TheHeapAsksForLargePagesWhereTheKernelGivesThemOnRequest) {
@@ -37,6 +53,20 @@ TEST(HeapPages, TheHeapAsksForLargePagesWhereTheKernelGivesThemOnRequest) {
     EXPECT_TRUE(HeapAskedForLargePages());
     BackHeapWithLargePages();  // once is enough, and a second call changes nothing
     EXPECT_TRUE(HeapAskedForLargePages());
+}
+
+// A start, an open or a plot of a plan of usual size writes its memory once, so the heap's first part stays in small
+// pages, which cost less to make.
+TEST(HeapPages, TheFirstPartOfTheHeapStaysInSmallPages) {
+    BackHeapWithLargePages();
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of its own";
+#endif
+    if (!KernelGivesLargePagesOnRequest()) GTEST_SKIP() << "this kernel gives large pages to all or none";
+    const std::vector<HeapRegion> heap = HeapRegions();
+    ASSERT_FALSE(heap.empty());
+    EXPECT_FALSE(heap.front().askingForLargePages);
+    EXPECT_GE(heap.front().size, HeapPartInSmallPages);
 }
 
 }  // namespace

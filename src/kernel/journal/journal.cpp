@@ -98,10 +98,14 @@ public:
         });
     }
 
+    // Each part goes as soon as it has left, while it is still in the caches: the thousands of an erase, left all
+    // first and then destroyed, would each be fetched twice.
     void Leave(Replay& replay) override {
-        for (const Record& part : parts_) {
+        for (Record& part : parts_) {
             if (part) part->Leave(replay);
+            part.reset();
         }
+        parts_.clear();
     }
 
     std::string Describe() const override {

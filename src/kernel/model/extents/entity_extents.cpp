@@ -92,7 +92,7 @@ Box ObjectExtents(const TEntityRec& ent) {
     PrivateLayer& geometry = object->Geometry();
     // A build measures what it adds.
     GenerateGeometry(ent);
-    if (const auto& kept = geometry.extents; kept && geometry.IsValid() && kept->placement == object->Placement())
+    if (const auto& kept = geometry.extents; kept && geometry.IsValid() && kept->Under(object->Placement()))
         return kept->box;
     // A build that generated nothing, in plan or in 3D, has no box.
     if (!geometry.IsValid()) return {};
@@ -220,8 +220,7 @@ std::optional<Box> KeptObjectExtents(const TEntityRec& ent) {
 std::optional<Box> KeptExtentsOf(TZKEntityObj& object) {
     const PrivateLayer& geometry = object.Geometry();
     const auto& kept = geometry.extents;
-    if (!kept || !geometry.IsValid() || kept->placement != object.Placement() || kept->box.IsEmpty())
-        return std::nullopt;
+    if (!kept || !geometry.IsValid() || !kept->Under(object.Placement()) || kept->box.IsEmpty()) return std::nullopt;
     return kept->box;
 }
 

@@ -280,6 +280,8 @@ private:
     lgl_addr entity_;
     Stamp stamp_;
     ObjectHeader header_;
+    // Beside the placement in the header, which a window search reads with it.
+    bool withdrawn_ = false;
     TZDRKPointList points_;
     TStreamObjectList streams_;
     Bytes unknownData_;  // what follows the points of a kind without a class
@@ -297,7 +299,6 @@ private:
     int builds_ = 0;
     RebuildState rebuildState_ = RebuildState::NeverDrawn;
     bool held_ = false;
-    bool withdrawn_ = false;
     bool spareGeometry_ = false;  // while it clears its geometry only for its neighbours' sake
     bool returned_ = false;       // until its first regeneration after Return
     bool regeneratingReturned_ = false;

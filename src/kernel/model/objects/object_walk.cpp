@@ -411,7 +411,7 @@ void GenerateGeometry(const TEntityRec& ent) {
     TZKEntityObj* object = ObjectOf(ent);
     if (!object || ent.kind == EntityKind::CutOut) return;
     const PrivateLayer& geometry = object->Geometry();
-    const bool measured = geometry.extents && geometry.extents->placement == object->Placement();
+    const bool measured = geometry.extents && geometry.extents->Under(object->Placement());
     if (object->HasCurrentGeometry(BuiltParts::PlanAnd3d)) return;
     if (object->HasCurrentGeometry(BuiltParts::Plan) && measured) return;
     if (object->KeepsBoxOfLeftOut() && ObjectWalkFloorHooks().widen) return MeasureKept(*object, ent);

@@ -12,6 +12,7 @@
 #include "geometry/box.h"
 #include "geometry/matrix.h"
 #include "geometry/shapes.h"
+#include "geometry/space/matrix_analysis.h"
 #include "kernel/model/storage/entity_layout.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/records/drawing.h"
@@ -108,14 +109,8 @@ public:
     // Given to every entity that is added for the model alone.
     std::optional<Point> textureOrigin;
 
-    // The box of the entities under the placement that it was measured with, until they change.
-    struct Measured {
-        Matrix placement;
-        Box box;
-    };
-    std::optional<Measured> extents;
-    // The box, under that placement, of what a build for the plan measured and left out, until the next build; it
-    // goes along with the entities that follow a move, which AddLeftOutMove says.
+    // The box, under the placement of `extents`, of what a build for the plan measured and left out, until the next
+    // build; it goes along with the entities that follow a move, which AddLeftOutMove says.
     std::optional<Box> leftOut;
     // Of a build for the plan that nothing measured: `leftOut` is the box of all that it left out, which the class
     // worked out without making it, so that it and the box of what was kept make the box that a measured build keeps.
@@ -127,7 +122,24 @@ public:
         if (leftOut && !leftOut->IsEmpty()) leftOut = Box{leftOut->min + by, leftOut->max + by};
     }
 
+    // The box of the entities under the placement that it was measured with, until they change.
+    struct Measured {
+        Matrix placement;
+        Box box;
+        // Whether the placement holds the identity's very bits, as that of most objects does: the object's own
+        // placement then tells whether they are the same, without a read of this one.
+        bool identityBits = IsIdentityBits(placement);
+
+        bool Under(const Matrix& now) const { return (identityBits && IsIdentityBits(now)) || placement == now; }
+    };
+    // A window search asks of each object whether its box is kept, under its placement, and it is valid: the box and
+    // whether it is valid lie side by side, at the end of these and the start of what follows.
+    std::optional<Measured> extents;
+
 private:
+    bool valid_ = false;
+    bool lacks3d_ = false;
+
     // A stored entity by its address, or one kept here by the blocks that it would take in the store. One that follows
     // another of its kind and style keeps only the blocks of its part, and reads with that one's head.
     struct Kept {
@@ -191,8 +203,6 @@ private:
     Handle<Drawing> store_;
     lgl_addr layer_;
     mutable std::optional<Seen> seen_;  // of layer_
-    bool valid_ = false;
-    bool lacks3d_ = false;
     std::vector<Kept> kept_;
     std::vector<Block> blocks_;
     std::vector<Block> formedBlocks_;  // of the last one that Formed formed, which keeps the room for the next

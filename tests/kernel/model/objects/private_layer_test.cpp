@@ -421,5 +421,19 @@ TEST_F(KeptGeometry, WritingThePartAloneReadsAsWritingItWhole) {
     }
 }
 
+// Whether a kept box holds under a placement is the same as comparing the two placements cell by cell, however each
+// of them holds the identity: by its very bits, with a -0, or not at all.
+TEST(MeasuredBox, HoldsUnderAPlacementExactlyWhereTheCellsCompareEqual) {
+    Matrix negativeZero;
+    negativeZero.cell[0][1] = -0.0;
+    const std::array<Matrix, 4> placements{Matrix{}, negativeZero, settran({3, 4, 5}), settran({3, 4, 5.5})};
+    for (const Matrix& measuredUnder : placements) {
+        const PrivateLayer::Measured kept{measuredUnder, Box::Around({{0, 0}, {1, 1}})};
+        for (const Matrix& now : placements) EXPECT_EQ(kept.Under(now), measuredUnder == now);
+    }
+    EXPECT_TRUE((PrivateLayer::Measured{Matrix{}, {}}.identityBits));
+    EXPECT_FALSE((PrivateLayer::Measured{negativeZero, {}}.identityBits));
+}
+
 }  // namespace
 }  // namespace zk::test

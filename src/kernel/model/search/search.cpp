@@ -645,6 +645,8 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
             link = copied.link;
             layer = copied.layer;
         } else {
+            // No copy holds it, so its blocks are read: each is asked for now, rather than each after the link to it.
+            PrefetchHead(head, next_);
             if (!IsLine(head)) {
                 atWholeRead_ = true;
                 break;

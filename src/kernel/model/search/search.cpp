@@ -365,6 +365,9 @@ struct KeptLinesCopy final : PageCopy {
             lgl_addr linkOut;
             lgl_addr layer;
             mutable Place ahead;
+            // The same for the entity that the walk read whole a little after this line, as it reads a text or an arc
+            // between the lines of its layer: only ever asked for, so it may lead anywhere once that entity has gone.
+            mutable lgl_addr wholeAhead;
         };
         Loose() noexcept {}
 
@@ -507,18 +510,32 @@ struct LooseLineTrail {
         int index = 0;
     };
 
-    // What the walk drew in between may have changed the store, and a later read kept a new copy in place of one
-    // taken: a line learns only while its copy is still kept.
     void Take(const BlockRun& run, const Taken& taken, const KeptLinesCopy::Loose::Place& place) {
         const std::size_t slot = count % Ahead;
         if (count >= Ahead) {
-            const Taken& before = trail[slot];
-            if (run.CopyBeside(before.page) == before.copy && before.copy->loose.get() == before.loose &&
-                before.index < before.loose->count)
-                before.loose->lines[static_cast<std::size_t>(before.index)].ahead = place;
+            if (const KeptLinesCopy::Loose::Line* before = StillKept(run, trail[slot])) before->ahead = place;
         }
         trail[slot] = taken;
         ++count;
+    }
+
+    // An entity read whole, which the line taken a few lines before learns, so that the next walk asks for its blocks
+    // there, with a line and a text or an arc in between.
+    void TakeWhole(const BlockRun& run, lgl_addr entity) {
+        constexpr std::size_t WholeLag = 2;  // loose lines
+        if (count < WholeLag) return;
+        if (const KeptLinesCopy::Loose::Line* before = StillKept(run, trail[(count - WholeLag) % Ahead])) {
+            before->wholeAhead = entity;
+        }
+    }
+
+    // What the walk drew in between may have changed the store, and a later read kept a new copy in place of one
+    // taken: a line learns only while its copy is still kept.
+    static const KeptLinesCopy::Loose::Line* StillKept(const BlockRun& run, const Taken& taken) {
+        if (run.CopyBeside(taken.page) != taken.copy || taken.copy->loose.get() != taken.loose ||
+            taken.index >= taken.loose->count)
+            return nullptr;
+        return &taken.loose->lines[static_cast<std::size_t>(taken.index)];
     }
 
     std::array<Taken, Ahead> trail{};
@@ -549,6 +566,9 @@ struct CopiedLines {
         __builtin_prefetch(ahead.entry);
         __builtin_prefetch(ahead.line);
         __builtin_prefetch(reinterpret_cast<const char*>(ahead.line) + sizeof kept - 1);
+    }
+    if (const Block* whole = kept.wholeAhead ? run.InMemory(kept.wholeAhead) : nullptr) {
+        PrefetchHead(whole, kept.wholeAhead);
     }
     trail.Take(run, {.page = at.page, .copy = &copy, .loose = copy.loose.get(), .index = copy.loose->at[head] - 1},
                {.copy = &copy, .loose = &copy.loose, .entry = &copy.loose->at[head], .line = &kept});
@@ -645,6 +665,8 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
             link = copied.link;
             layer = copied.layer;
         } else {
+            // No copy holds it, so its blocks are read: each is asked for now, rather than each after the link to it.
+            PrefetchHead(head, next_);
             if (!IsLine(head)) {
                 atWholeRead_ = true;
                 break;
@@ -702,6 +724,7 @@ const TEntityRec* LineRunWalk::Entity() {
     } else {
         next_ = walk.Next(current_);
     }
+    if (inRuns_) looseTrail_->TakeWhole(BlockRun(drawing_->Store()), current_.addr);
     if (next_ && inRuns_) {
         // The next entity is most often a line that a page's copy holds, whose blocks the run will not read: to read
         // its link here, for the entity after it, would be to wait for memory that is not needed.

@@ -592,6 +592,17 @@ TEST_F(SearchTest, AWalkInRunsThatChangesAPageOnTheWayMeetsWhatAWholeWalkMeets) 
     for (int walk = 0; walk < 3; ++walk) ASSERT_EQ(inRuns(std::nullopt), whole) << walk;
     for (const std::size_t changeAt : {5U, 6U, 50U, 81U, 200U, 230U}) EXPECT_EQ(inRuns(changeAt), whole) << changeAt;
     EXPECT_EQ(inRuns(std::nullopt), whole);
+
+    // The lines before each circle have learned to ask for its blocks early; the circles go, and their blocks are
+    // given to lines on another layer.
+    for (TEntityRec& ent : Entities(mode)) {
+        if (ent.kind != EntityKind::Circle) continue;
+        ASSERT_TRUE(ent_del(ent));
+    }
+    for (int number = 240; number < 280; ++number) AddLine(number, layers[0]);
+    whole.clear();
+    for (const TEntityRec& ent : Entities(mode)) whole.push_back(ent.addr);
+    for (int walk = 0; walk < 2; ++walk) EXPECT_EQ(inRuns(std::nullopt), whole) << walk;
 }
 
 // A walk keeps a copy of the lines that it has read beside their pages, and a later walk reads that instead: whatever

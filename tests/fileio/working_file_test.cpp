@@ -238,13 +238,27 @@ TEST(WorkingStoreFile, ReadsTheContentWhileItIsKeptExceptForPagesWrittenSince) {
         return static_cast<char>(bytes[PageSize / 2]);
     };
 
+    // What is lent is what a read gives, and it keeps the content for as long as it is held.
+    const auto lent = [&](int page) {
+        const auto bytes = file->LendPage(page);
+        return bytes ? static_cast<char>(bytes.get()[PageSize / 2]) : '-';
+    };
+
     EXPECT_EQ(read(0), 'c');
+    EXPECT_EQ(lent(0), 'c');
     ASSERT_TRUE(file->WritePageBytes(1, Bytes(Pages("w"))));
     EXPECT_EQ(read(1), 'w');
+    EXPECT_EQ(lent(1), '-');
     EXPECT_EQ(read(2), 'c');
+    EXPECT_EQ(lent(3), '-');
+    auto kept = file->LendPage(2);
     content.reset();
+    EXPECT_EQ(read(0), 'c');
+    EXPECT_EQ(static_cast<char>(kept.get()[0]), 'c');
+    kept.reset();
     EXPECT_EQ(read(0), 'f');
     EXPECT_EQ(read(1), 'w');
+    EXPECT_EQ(lent(0), '-');
 }
 
 // The fill is played by the test: the file is empty until the content is written to it and the fill is done.

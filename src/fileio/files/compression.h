@@ -26,12 +26,21 @@ enum class ExpandError {
 };
 
 // Makes elements that are given no value without one, so that room which is about to be filled whole is not zeroed
-// first. Those given a value are made as usual.
+// first. Those given a value are made as usual. The room begins at a cache line, as a store's frames do, so that a
+// page read where it lies there meets each of its blocks in one line.
 template <class T>
 struct UnzeroedAllocator : std::allocator<T> {
+    static constexpr std::align_val_t Alignment{BlockSize};
+
     UnzeroedAllocator() = default;
     template <class U>
     UnzeroedAllocator(const UnzeroedAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) {
+        if (count > std::allocator_traits<std::allocator<T>>::max_size(*this)) throw std::bad_array_new_length();
+        return static_cast<T*>(::operator new(count * sizeof(T), Alignment));
+    }
+    void deallocate(T* room, std::size_t count) noexcept { ::operator delete(room, count * sizeof(T), Alignment); }
 
     template <class U>
     void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>) {

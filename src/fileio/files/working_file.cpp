@@ -134,6 +134,14 @@ public:
         return true;
     }
 
+    // The content is never written, and the page's own until the page is: the lent bytes keep the content.
+    std::shared_ptr<const std::byte> LendPage(int page) const override {
+        const auto content = Content();
+        const auto start = static_cast<std::size_t>(page) * PageSize;
+        if (!content || page < 0 || start + PageSize > content->size() || written_.contains(page)) return nullptr;
+        return {content, content->data() + start};
+    }
+
     bool WritePageBytes(int page, std::span<const std::byte> bytes) override {
         AwaitFill();  // else the fill could write the old content over the page
         if (Content()) written_.insert(page);

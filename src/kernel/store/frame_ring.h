@@ -23,6 +23,11 @@ public:
         alignas(BlockSize) PageImage image;  // a block to a cache line
     };
     std::optional<int> page;
+    // The bytes that the file lends for the page, which are read in place of the image while `readsLent`: until the
+    // page is first written, when they are copied into the image. They are held until the frame takes another page,
+    // so that a block taken before the copy is still there to be read. Only a clean frame reads them.
+    std::shared_ptr<const std::byte> lent;
+    bool readsLent = false;
 
     // Whether the image differs from the page in the file. Only a frame that holds a page is dirty.
     bool IsDirty() const { return dirty_; }

@@ -22,6 +22,11 @@ public:
     [[nodiscard]] virtual bool ReadPageBytes(int page, std::span<std::byte> bytes) const = 0;
     [[nodiscard]] virtual bool WritePageBytes(int page, std::span<const std::byte> bytes) = 0;
 
+    // A whole page's bytes where the file already holds them in memory that stays as it is for as long as the pointer
+    // is held, so that a reader may read them there rather than copy them; null where it holds none. They are the
+    // page's only until the page is written.
+    virtual std::shared_ptr<const std::byte> LendPage(int /*page*/) const { return nullptr; }
+
     // Cuts the file to its first pages. False when it could not be cut, which leaves it as it was.
     [[nodiscard]] virtual bool Truncate(int pages) = 0;
 

@@ -141,8 +141,11 @@ void TDrawingStore::CloseDrawingStore(Closing how) {
 }
 
 void TDrawingStore::WriteImage(FunctionRef<void(std::span<const std::byte>)> write) {
+    PageImage stamped;  // for a page whose bytes are lent, which are never written
     for (int page = 0; page < PageCount(); ++page) {
-        PageImage& image = FrameAt({page, 0}).image;
+        PageFrame& frame = FrameAt({page, 0});
+        if (frame.readsLent) std::copy_n(frame.lent.get(), PageSize, WritableBytesOf(stamped).data());
+        PageImage& image = frame.readsLent ? stamped : frame.image;
         StampPageHeader(image, page, pages_[page].blocks);
         write(BytesOf(image));
     }
@@ -177,7 +180,7 @@ int TDrawingStore::AllocBlockRun(std::span<lgl_addr> blocks) {
     lgl_addr* place = blocks.data();
     const int taken = map.TakeLowestFree(most, [&](int block) { *place++ = {page, block * BlockSize}; });
     blocksUsed_ += taken;
-    ring_.MarkDirty(frame);
+    MarkDirty(frame);
     if (!map.HasRoom()) NoteRoom(page);
     return taken;
 }
@@ -223,6 +226,7 @@ void TDrawingStore::FreeBlock(lgl_addr address) {
 
 lgl_addr TDrawingStore::FreeRunInPage(lgl_addr head, bool toUnused) {
     PageFrame& frame = FrameAt(head);
+    const Block* const image = pages_[head.page].image;
     BlockMap& blocks = pages_[head.page].blocks;
     const bool hadRoom = blocks.LowestFree().has_value();
     int freed = 0;
@@ -230,7 +234,7 @@ lgl_addr TDrawingStore::FreeRunInPage(lgl_addr head, bool toUnused) {
     const auto account = [&] {
         blocksUsed_ -= freed;
         blocksFreed_ += static_cast<std::uint64_t>(freed);
-        if (freed > 0) ring_.MarkDirty(frame);
+        if (freed > 0) MarkDirty(frame);
         if (hadRoom != blocks.LowestFree().has_value()) NoteRoom(head.page);
     };
     lgl_addr at = head;
@@ -244,7 +248,7 @@ lgl_addr TDrawingStore::FreeRunInPage(lgl_addr head, bool toUnused) {
         const int block = at.offset / BlockSize;
         blocks.MarkFree(block);
         ++freed;
-        at = frame.image[block].next;
+        at = image[block].next;
     }
     account();
     return at;
@@ -291,6 +295,8 @@ void TDrawingStore::GiveBackEmptyPages() {
         if (page.frame) {
             ring_.MarkClean(*page.frame);
             page.frame->page.reset();
+            page.frame->lent.reset();
+            page.frame->readsLent = false;
         }
         DropCopy(page);
         withRoom_.Include(number, false);
@@ -309,12 +315,13 @@ void TDrawingStore::ReserveHeaderPage() {
 }
 
 std::span<const std::byte, PageSize> TDrawingStore::HeaderPage() {
-    return BytesOf(FrameAt({HeaderPageNumber, 0}).image);
+    const Block* const image = GetBlockPtr({HeaderPageNumber, 0});
+    return std::span<const std::byte, PageSize>(reinterpret_cast<const std::byte*>(image), PageSize);
 }
 
 std::span<std::byte, PageSize> TDrawingStore::HeaderPage(ForWritingTag) {
     PageFrame& frame = FrameAt({HeaderPageNumber, 0});
-    ring_.MarkDirty(frame);
+    MarkDirty(frame);
     return WritableBytesOf(frame.image);
 }
 
@@ -326,14 +333,14 @@ void TDrawingStore::SetBlockInUse(int page, int block, bool used) {
     const bool hadRoom = blocks.LowestFree().has_value();
     used ? blocks.MarkUsed(block) : blocks.MarkFree(block);
     blocksUsed_ += used ? 1 : -1;
-    ring_.MarkDirty(frame);
+    MarkDirty(frame);
     if (hadRoom != blocks.LowestFree().has_value()) NoteRoom(page);
 }
 
 void TDrawingStore::NoteBlocksChanged(int page, int count, bool hadRoom) {
     if (count == 0) return;
     blocksUsed_ += count;
-    ring_.MarkDirty(*pages_[page].frame);
+    MarkDirty(*pages_[page].frame);
     if (hadRoom != pages_[page].blocks.LowestFree().has_value()) NoteRoom(page);
 }
 
@@ -364,13 +371,19 @@ std::optional<int> TDrawingStore::AddPage() {
     pages_.emplace_back();
     ++blocksUsed_;
     Occupy(*frame, page);
-    ring_.MarkDirty(*frame);
+    MarkDirty(*frame);
     return page;
 }
 
+// A page that the file holds in memory is read where it lies there until it is written, rather than copied whole into
+// the frame, most of which a drawing that is opened to be looked at never writes.
 PageFrame& TDrawingStore::LoadPage(int page) {
     PageFrame* frame = VacateFrame();
-    if (!frame || !file_->ReadPageBytes(page, WritableBytesOf(frame->image))) RaiseDbError(DbError::PageLoadFailed);
+    if (!frame) RaiseDbError(DbError::PageLoadFailed);
+    frame->lent = file_->LendPage(page);
+    frame->readsLent = frame->lent != nullptr;
+    if (!frame->readsLent && !file_->ReadPageBytes(page, WritableBytesOf(frame->image)))
+        RaiseDbError(DbError::PageLoadFailed);
     ring_.ForgetReferences();
     Occupy(*frame, page);
     return *frame;
@@ -382,8 +395,11 @@ PageFrame* TDrawingStore::VacateFrame() {
     if (!WriteBack(frame)) return nullptr;
     if (const auto page = std::exchange(frame.page, std::nullopt)) {
         pages_[*page].frame = nullptr;
+        pages_[*page].image = nullptr;
         NoteRoom(*page);
     }
+    frame.lent.reset();
+    frame.readsLent = false;
     return &frame;
 }
 
@@ -391,9 +407,16 @@ void TDrawingStore::Occupy(PageFrame& frame, int page) {
     ring_.Restamp(frame);
     frame.page = page;
     pages_[page].frame = &frame;
+    pages_[page].image = frame.readsLent ? reinterpret_cast<const Block*>(frame.lent.get()) : frame.image.data();
     pages_[page].framePlace = static_cast<std::uint32_t>(frame.Place());
     ring_.MarkReferenced(frame);
     NoteRoom(page);
+}
+
+void TDrawingStore::TakeOwnImage(PageFrame& frame) {
+    std::copy_n(frame.lent.get(), PageSize, WritableBytesOf(frame.image).data());
+    frame.readsLent = false;
+    pages_[*frame.page].image = frame.image.data();
 }
 
 bool TDrawingStore::WriteBack(PageFrame& frame) {

@@ -120,17 +120,20 @@ public:
                pages_[address.page].blocks.IsUsed(address.offset / BlockSize);
     }
 
-    // The pointer is good only until another page of this store is loaded: copy the block to keep it across any
-    // other call.
-    const Block* GetBlockPtr(lgl_addr address) { return &FrameAt(address).image[address.offset / BlockSize]; }
+    // The pointer is good only until another page of this store is loaded, or this one written: copy the block to
+    // keep it across any other call.
+    const Block* GetBlockPtr(lgl_addr address) {
+        if (address.page < 0 || address.page >= PageCount() || !IsBlockOffset(address)) RaiseBadAddress(address);
+        return &ReferencedImage(address.page)[address.offset / BlockSize];
+    }
     // The same for a block that has been handed out, and otherwise null: the check and the look-up in one.
     const Block* GetAllocatedBlockPtr(lgl_addr address) {
         if (!IsAllocated(address)) return nullptr;
-        return &ReferencedFrame(address.page).image[address.offset / BlockSize];
+        return &ReferencedImage(address.page)[address.offset / BlockSize];
     }
     Block* GetBlockPtr(lgl_addr address, ForWritingTag) {
         PageFrame& frame = FrameAt(address);
-        ring_.MarkDirty(frame);
+        MarkDirty(frame);
         return &frame.image[address.offset / BlockSize];
     }
 
@@ -207,6 +210,8 @@ private:
 
     struct Page {
         BlockMap blocks;
+        // Where the page's blocks lie while it has a frame: the frame's image, or the bytes that the file lent it.
+        const Block* image = nullptr;
         PageFrame* frame = nullptr;
         std::uint32_t framePlace = 0;  // the frame's in the ring, while it has one
         std::unique_ptr<PageCopy, CopyRelease> copy;
@@ -244,7 +249,27 @@ private:
         ring_.MarkReferenced(page.framePlace);
         return *page.frame;
     }
+    // The same, for reading: where its blocks lie.
+    const Block* ReferencedImage(int number) {
+        const Page& page = pages_[number];
+        if (!page.frame) {
+            LoadPage(number);
+            return page.image;
+        }
+        ring_.MarkReferenced(page.framePlace);
+        return page.image;
+    }
     [[noreturn]] void RaiseBadAddress(lgl_addr address) const;
+
+    // Every write to a frame, of its image or of its page's map, is announced here first. A frame that reads its page
+    // from the bytes that the file lent copies them into its image then, so that a dirty frame always holds its page
+    // in its image, and lent bytes are never written.
+    void MarkDirty(PageFrame& frame) {
+        if (frame.readsLent) [[unlikely]]
+            TakeOwnImage(frame);
+        ring_.MarkDirty(frame);
+    }
+    void TakeOwnImage(PageFrame& frame);
 
     bool ReadPageTable();
     PageFrame& LoadPage(int page);
@@ -305,7 +330,7 @@ public:
         const auto block = static_cast<std::uint32_t>(address.offset) / BlockSize;
         constexpr auto DataBlocks = static_cast<std::uint32_t>(BlocksPerPage - 1);  // the first is the page's own
         const bool inPage = address.offset % BlockSize == 0 && block - 1 < DataBlocks;
-        return inPage && page_->blocks.IsUsed(static_cast<int>(block)) ? &frame_->image[block] : nullptr;
+        return inPage && page_->blocks.IsUsed(static_cast<int>(block)) ? &page_->image[block] : nullptr;
     }
 
     // Whether the `count` blocks below one that Allocated has just given have been handed out, in the same page;
@@ -353,15 +378,15 @@ public:
         return {std::max(low, 1), high};
     }
     // The page that Allocated has just given a block of.
-    const Block* PageBlocks() const { return frame_->image.data(); }
+    const Block* PageBlocks() const { return page_->image; }
 
     // Where the block at an address lies while its page is in memory, whether handed out or not, without entering,
     // loading or marking the page: for a look ahead, which reads nothing that it has not checked. Null otherwise.
     const Block* InMemory(lgl_addr address) const {
         if (address.page < 0 || address.page >= store_.PageCount() || !TDrawingStore::IsBlockOffset(address))
             return nullptr;
-        const PageFrame* frame = store_.pages_[address.page].frame;
-        return frame ? &frame->image[address.offset / BlockSize] : nullptr;
+        const Block* const image = store_.pages_[address.page].image;
+        return image ? &image[address.offset / BlockSize] : nullptr;
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 
 #include "kernel/support/db_error_matcher.h"
 #include "support/box_recorder.h"
@@ -201,6 +202,83 @@ TEST(Store, KeepsEveryBlockThroughASmallRingAndAReopen) {
         ASSERT_TRUE(store->IsAllocated(block));
         ASSERT_EQ(MarkAt(*store, block), mark);
     }
+}
+
+// Lends every page that has not been written since it was made, as a working file lends the content it was filled
+// with. The header of each page is spoilt, as a file of an older version may have it, so that a store that wrote
+// through the lent bytes or skipped a page's stamp would show it in its image.
+class LendingFile final : public PageFile {
+public:
+    explicit LendingFile(std::vector<std::byte> bytes) {
+        for (std::size_t page = 0; page < bytes.size() / PageSize; ++page) bytes[page * PageSize + 40] = std::byte{9};
+        file_ = MemoryStoreFile(bytes);
+        content_ = std::make_shared<const std::vector<std::byte>>(std::move(bytes));
+    }
+
+    const std::vector<std::byte>& Content() const { return *content_; }
+    bool Lent(const Block* block) const {
+        const auto* const at = reinterpret_cast<const std::byte*>(block);
+        return at >= content_->data() && at < content_->data() + content_->size();
+    }
+
+    std::uint64_t Size() const override { return file_->Size(); }
+    bool ReadPageBytes(int page, std::span<std::byte> bytes) const override {
+        return file_->ReadPageBytes(page, bytes);
+    }
+    std::shared_ptr<const std::byte> LendPage(int page) const override {
+        if (written_.contains(page)) return nullptr;
+        return {content_, content_->data() + static_cast<std::size_t>(page) * PageSize};
+    }
+    bool WritePageBytes(int page, std::span<const std::byte> bytes) override {
+        written_.insert(page);
+        return file_->WritePageBytes(page, bytes);
+    }
+    bool Truncate(int pages) override { return file_->Truncate(pages); }
+
+private:
+    std::unique_ptr<PageFile> file_;
+    std::shared_ptr<const std::vector<std::byte>> content_;
+    std::set<int> written_;
+};
+
+// The same changes to a store that reads its pages where the file lends them and to one that copies them in give the
+// same blocks and the same image, through a ring too small to hold every page; the lent bytes never change.
+TEST(Store, ReadsLentPagesWhereTheyLieAndCopiesEachInWhenItIsFirstWritten) {
+    const auto made = FullPages(4, MemoryStoreFile(), 8);
+    for (int page = 1; page <= 4; ++page) {
+        for (int block = 1; block < BlocksPerPage; ++block) Mark(*made, {page, block * BlockSize}, page * 1000 + block);
+    }
+    auto lending = std::make_unique<LendingFile>(made->Image());
+    LendingFile& file = *lending;
+    const std::vector<std::byte> lent = file.Content();
+    auto store = *TDrawingStore::OpenDrawingStore(std::move(lending), 3);
+    auto copied = *TDrawingStore::OpenDrawingStore(MemoryStoreFile(lent), 3);
+
+    EXPECT_TRUE(file.Lent(store->GetBlockPtr({2, 64})));
+    const auto change = [](TDrawingStore& target) {
+        Mark(target, {2, 64}, -1);
+        target.FreeBlock({3, 128});
+        target.FreeRunInPage({4, 192});
+        std::ignore = target.HeaderPage(ForWriting);
+        target.GetBlockPtr({1, 64}, ForWriting)->next = {4, 256};
+    };
+    change(*store);
+    change(*copied);
+    EXPECT_FALSE(file.Lent(store->GetBlockPtr({2, 64})));
+    for (int page = 1; page <= 4; ++page) {
+        for (int block = 1; block < BlocksPerPage; ++block) {
+            const lgl_addr address{page, block * BlockSize};
+            ASSERT_EQ(store->IsAllocated(address), copied->IsAllocated(address)) << page << ' ' << block;
+            ASSERT_EQ(MarkAt(*store, address), MarkAt(*copied, address)) << page << ' ' << block;
+        }
+    }
+    EXPECT_EQ(store->Image(), copied->Image());
+    EXPECT_EQ(file.Content(), lent);
+
+    store->FlushDirtyPages();
+    copied->FlushDirtyPages();
+    store = *TDrawingStore::OpenDrawingStore(std::make_unique<LendingFile>(store->Image()), 2);
+    EXPECT_EQ(store->Image(), copied->Image());
 }
 
 TEST(Store, WritesTheMapNumberAndCountAtTheHeadOfEachPage) {

@@ -379,7 +379,11 @@ std::uint32_t ZKDispList::NewSlot(lgl_addr address) {
     if (Owns(address, slot)) return Empty;
     slots_.push_back(Empty);
     slotAddresses_.push_back(address);
-    return slot = SlotCount() - 1;
+    // An entity drawn again after a Clear nearly always finds its entry naming the slot it is given, as PutThinLines
+    // does, and an entry left as it is need not be written back to memory.
+    const std::uint32_t fresh = SlotCount() - 1;
+    if (slot != fresh) slot = fresh;
+    return fresh;
 }
 
 // A plain line has no place in the index until a search needs it: a regenerate puts many, and a search comes after.

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "display/list/recorder.h"
@@ -267,6 +270,94 @@ TEST(DisplayList, KnowsNoAddressOfBeforeAClear) {
         EXPECT_EQ(found->line->from.x, i * 10.0);
     }
     EXPECT_FALSE(list.PutThinLine(at(3), {0, 0}, {1, 1}, 1));
+}
+
+// Every slot of a list as its readers see it, to the bit, whether its address finds it, and what it holds.
+std::vector<std::string> Dump(const ZKDispList& list) {
+    const auto bits = [](double value) { return std::to_string(std::bit_cast<std::uint64_t>(value)); };
+    std::vector<std::string> dump{"bytes " + std::to_string(list.MemSize())};
+    for (std::uint32_t slot = 0; slot < list.SlotCount(); ++slot) {
+        const std::optional<ListedEntity> entity = list.InSlot(slot);
+        std::string text = std::to_string(slot) + ":";
+        if (entity) {
+            text += " " + std::to_string(entity->addr.page) + "/" + std::to_string(entity->addr.offset) +
+                    (entity->line ? " line " + std::to_string(entity->line->colour) : " record") +
+                    (list.HasSlot(entity->addr) ? "" : " not found by its address");
+            list.ForEachSegment(*entity, nullptr, [&](DLItem::Type type, Segment s) {
+                text += " " + std::to_string(static_cast<int>(type));
+                for (const double value : {s.from.x, s.from.y, s.to.x, s.to.y}) text += " " + bits(value);
+            });
+        }
+        dump.push_back(text);
+    }
+    return dump;
+}
+
+// A run of plain lines, by block and first x, or a record where the colour is 0.
+struct Listed {
+    int block;
+    double x;
+    int colour = 1;
+};
+
+void Fill(ZKDispList& list, std::span<const std::vector<Listed>> steps) {
+    const auto at = [](int block) {
+        return lgl_addr{.page = 1 + block / 100, .offset = (1 + block % 100) * BlockSize};
+    };
+    for (const std::vector<Listed>& step : steps) {
+        if (step.size() == 1 && step[0].colour == 0) {
+            Recorder recorder;
+            TEntityRec ent;
+            ent.addr = at(step[0].block);
+            recorder.Begin(ent, 1);
+            recorder.AddStroke({{step[0].x, 1}, {2, 3}});
+            recorder.End();
+            list.Put(recorder.Store());
+            continue;
+        }
+        std::vector<LineInPlace> run;
+        for (const Listed& line : step) {
+            run.push_back({.addr = at(line.block), .line = {{line.x, 0}, {line.x, 5}}, .colour = line.colour});
+            Summarize(run.back());
+        }
+        ASSERT_EQ(list.PutThinLines(run), run.size());
+    }
+}
+
+// A regenerate fills the list again after a clear, and finds most of what it puts there already: whatever it puts,
+// the list must read as one filled afresh.
+TEST(DisplayList, ReadsAfterAClearAsIfFilledAfresh) {
+    using Steps = std::vector<std::vector<Listed>>;
+    const Steps first = {{{0, 0}, {1, 10}, {2, 20}}, {{3, 30, 0}}, {{4, 40}, {5, 50}, {6, 60}, {7, 70}}};
+    const struct {
+        const char* name;
+        Steps again;
+    } cases[] = {
+        {"the same", first},
+        {"fewer", {{{0, 0}, {1, 10}}}},
+        {"more", {{{0, 0}, {1, 10}, {2, 20}}, {{3, 30, 0}}, {{4, 40}, {5, 50}, {6, 60}, {7, 70}}, {{150, 1}, {8, 2}}}},
+        {"other ends and colours",
+         {{{0, -0.0}, {1, 10, 2}, {2, 21}}, {{3, 30, 0}}, {{4, 40}, {5, 50}, {6, 60}, {7, 7}}}},
+        {"another order", {{{7, 70}, {6, 60}, {5, 50}}, {{4, 40}, {3, 30}, {2, 20}, {1, 10}, {0, 0}}}},
+        {"a record for a line", {{{0, 0}, {1, 10}}, {{2, 20, 0}}, {{3, 30}, {4, 40}, {5, 50}, {6, 60}, {7, 70}}}},
+        {"a record between the runs", {{{0, 0}}, {{9, 5, 0}}, {{1, 10}, {2, 20}}, {{3, 30, 0}}, {{4, 40}}}},
+    };
+    for (const auto& [name, again] : cases) {
+        ZKDispList fresh;
+        Fill(fresh, again);
+        for (const bool forRedraw : {false, true}) {
+            ZKDispList list;
+            Fill(list, first);
+            forRedraw ? list.ClearForRedraw() : list.Clear();
+            Fill(list, again);
+            EXPECT_EQ(Dump(list), Dump(fresh)) << name;
+            EXPECT_GE(list.HeldBytes(), fresh.HeldBytes()) << name << ": the rows keep their room";
+            // A second clear and fill, and the same once more, still reads as the fresh one.
+            list.Clear();
+            Fill(list, again);
+            EXPECT_EQ(Dump(list), Dump(fresh)) << name << ", twice";
+        }
+    }
 }
 
 // A line with an end that is infinite or not a number goes the general way, which clips it; the largest and the

@@ -32,6 +32,7 @@
 #include "kernel/model/layers/names.h"
 #include "kernel/model/layers/removal.h"
 #include "kernel/model/pipe/pipe.h"
+#include "kernel/model/search/prefetch.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/records/drawing.h"
@@ -185,8 +186,13 @@ void ent_first_C(ZkModeRec* mode, ZkAddr* address) { ent_first(address, mode); }
 void ent_next_C(const ZkEntityRec* ent, ZkModeRec* mode, ZkAddr* address) { ent_next(address, ent, mode); }
 ZkBool ent_get(ZkEntityRec* ent, ZkAddr address, ZkBool loadObject) {
     return Guard([&] {
-        const auto found = zk::ent_get(FromC(address), loadObject ? ObjectLoad::Cached : ObjectLoad::None);
+        Drawing& drawing = CurrentDrawing();
+        const auto found = DbGetEntity(drawing, FromC(address), loadObject ? ObjectLoad::Cached : ObjectLoad::None);
         if (!found) return ZkBool{0};
+        // A library reads a layer's entities one after the other, each far from the last: the processor is asked for
+        // the blocks of the next while this one is handed over and the walk steps on, rather than for each of them in
+        // turn once the read of the next has begun.
+        PrefetchEntity(drawing.Store(), found->next);
         *ent = ToC(*found);
         return ZkBool{1};
     });

@@ -370,9 +370,10 @@ std::size_t TopLevelRun::PlainLines(std::span<const LineInPlace> lines) const {
     const bool anyWeight = !pipe_.lineWeightsOn, anyType = !pipe_.lineTypesOn, anyColour = !pipe_.colourFilter;
     std::size_t plain = 0;
     for (const LineInPlace& line : lines) {
-        // Every test is made, rather than the first that fails ending them: nearly every line passes them all, and a
-        // branch for each cost more than the tests.
-        const bool plainPen = line.drawnAlone & (anyWeight | line.thinPen) & (anyType | line.solidPen);
+        // Nearly every line passes the first test. For the others every test is made, rather than the first that
+        // fails ending them: a branch for each cost more than the tests.
+        const bool plainPen =
+            line.plainPen || (line.drawnAlone & (anyWeight | line.thinPen) & (anyType | line.solidPen));
         if (!plainPen || !(anyColour || pipe_.PassesColour(line.colour))) break;
         ++plain;
     }

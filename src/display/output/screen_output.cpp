@@ -1,6 +1,12 @@
 #include "display/output/screen_output.h"
 
+#include <bit>
+#include <cstring>
 #include <mutex>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "base/settings/program_ini.h"
 #include "base/worker_pool.h"
@@ -23,6 +29,54 @@ constexpr std::size_t LongRun = 64;        // plain lines, painted as they are l
 // view of about 1,600 entities of the large plan takes half the time in four bands, and one of about 400 the same.
 constexpr std::size_t LeastForBands = 1024;
 constexpr int LeastRowsOfABand = 32;
+
+// A point's x and y side by side, so that each step that they go through alike is one instruction for both: a plain
+// line's ends are weighed and placed many thousand times in each regenerate.
+using XY = double __attribute__((vector_size(16)));
+
+XY Load(const Vertex<double>& vertex) {
+    static_assert(sizeof(XY) == sizeof vertex);
+    XY xy;
+    std::memcpy(&xy, &vertex, sizeof xy);
+    return xy;
+}
+
+// The line's ends in pixels, as DeviceMapping::PixelNear gives them, step for step.
+ThinLine PixelsNear(XY from, XY to, XY scale, XY offset) {
+    constexpr XY NoFractionFits{0x1.8p52, 0x1.8p52};
+    const XY nearFrom = from * scale + offset + NoFractionFits - NoFractionFits;
+    const XY nearTo = to * scale + offset + NoFractionFits - NoFractionFits;
+#ifdef __SSE2__
+    return std::bit_cast<ThinLine>(_mm_unpacklo_epi64(_mm_cvttpd_epi32(nearFrom), _mm_cvttpd_epi32(nearTo)));
+#else
+    using PixelXY = std::int32_t __attribute__((vector_size(8)));
+    const PixelXY pixelFrom = __builtin_convertvector(nearFrom, PixelXY);
+    const PixelXY pixelTo = __builtin_convertvector(nearTo, PixelXY);
+    return {{pixelFrom[0], pixelFrom[1]}, {pixelTo[0], pixelTo[1]}};
+#endif
+}
+
+// A box by its lower left and upper right corners.
+struct Corners {
+    XY low;
+    XY high;
+
+    static Corners Of(const PlanBox& box) { return {XY{box.left, box.bottom}, XY{box.right, box.top}}; }
+
+    // Whether it holds the box of those corners, or touches it; tested without a branch for each edge.
+    bool Holds(XY boxLow, XY boxHigh) const { return AtMost(low, boxLow, boxHigh, high); }
+    bool Touches(XY boxLow, XY boxHigh) const { return AtMost(low, boxHigh, boxLow, high); }
+
+private:
+    // Whether a <= b and c <= d, both in x and in y.
+    static bool AtMost(XY a, XY b, XY c, XY d) {
+#ifdef __SSE2__
+        return _mm_movemask_pd(_mm_and_pd(_mm_cmple_pd(a, b), _mm_cmple_pd(c, d))) == 0b11;
+#else
+        return (a[0] <= b[0]) & (a[1] <= b[1]) & (c[0] <= d[0]) & (c[1] <= d[1]);
+#endif
+    }
+};
 
 void SetScales(DLEntity& entity, ScaleRange scales) {
     entity.minScale = static_cast<std::uint8_t>(scales.minimum);
@@ -257,25 +311,26 @@ std::uint32_t ScreenOutput::PaintSlots(std::uint32_t first, std::uint32_t end, P
 
 std::size_t ScreenOutput::PaintPlainRun(std::span<const PlainLine> run, Painter& painter, const PlanBox& area) {
     // Copies, held in registers for the whole run: the lines written below could otherwise be taken to change them.
-    const PlanBox safe = painter.SafeArea();
-    const PlanBox view = area;
-    const DeviceMapping mapping = painter.Mapping();
-    const bool areaIsSafe = safe.Contains(view);
-    // Whether a box holds both ends, and so the line's box, tested without a branch for each edge.
-    const auto holds = [](const PlanBox& box, const PlainLine& line) {
-        return (box.left <= std::min(line.from.x, line.to.x)) & (std::max(line.from.x, line.to.x) <= box.right) &
-               (box.bottom <= std::min(line.from.y, line.to.y)) & (std::max(line.from.y, line.to.y) <= box.top);
-    };
+    const Corners safe = Corners::Of(painter.SafeArea());
+    const Corners view = Corners::Of(area);
+    const DeviceMapping& mapping = painter.Mapping();
+    const XY scale{mapping.scaleX, mapping.scaleY};
+    const XY offset{mapping.offsetX, mapping.offsetY};
+    const bool areaIsSafe = safe.Holds(view.low, view.high);
     ThinLine* const pending = plainLines_.data();
     std::size_t count = pendingLines_;
     int colour = plainColour_;
     std::size_t dealt = 0;
     for (const PlainLine& line : run) {
+        const XY from = Load(line.from), to = Load(line.to);
+        // The line's box, as PlainLine::Extents gives it.
+        const XY low = to < from ? to : from;
+        const XY high = from < to ? to : from;
         // Within a safe area the box of a line, which is never empty, overlaps it.
-        const bool within = areaIsSafe && holds(view, line);
-        if (!within && !holds(safe, line)) break;
+        const bool within = areaIsSafe && view.Holds(low, high);
+        if (!within && !safe.Holds(low, high)) break;
         ++dealt;
-        if (!within && !line.Extents().Overlaps(view)) continue;
+        if (!within && !view.Touches(low, high)) continue;
         if ((line.colour != colour) | (count == PlainLinesAtOnce)) {
             plainColour_ = colour;
             pendingLines_ = count;
@@ -283,7 +338,7 @@ std::size_t ScreenOutput::PaintPlainRun(std::span<const PlainLine> run, Painter&
             count = 0;
         }
         colour = line.colour;
-        pending[count++] = {mapping.PixelNear(line.from), mapping.PixelNear(line.to)};
+        pending[count++] = PixelsNear(from, to, scale, offset);
     }
     plainColour_ = colour;
     pendingLines_ = count;

@@ -16,6 +16,7 @@ void Summarize(LineInPlace& line) {
     line.solidPen = line.lineType == SolidLineType && line.penStyle == SolidWinLineType;
     line.drawnAlone = line.tag != HatchLineTag && !line.hasAttributes &&
                       !bittest(line.selectionBits, static_cast<int>(SelectionSet::Highlight));
+    line.plainPen = line.thinPen && line.solidPen && line.drawnAlone;
 }
 
 }  // namespace zk

@@ -29,6 +29,9 @@ struct LineInPlace {
     bool thinPen : 1 = false;       // of a weight of at most one
     bool solidPen : 1 = false;      // in both its line type and its pen line type
     bool drawnAlone : 1 = false;    // not a hatch's, without attributes, and not highlighted
+    // All three of the above, which nearly every line of a plan is: a plain line whatever the drawing's switches of
+    // line weights and types say, told by one test.
+    bool plainPen : 1 = false;
 };
 static_assert(sizeof(LineInPlace) == 80);
 

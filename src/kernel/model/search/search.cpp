@@ -360,15 +360,17 @@ struct KeptLinesCopy final : PageCopy {
         // the one before it had come would wait for memory at every step. So each line keeps the place of the line that
         // the walk took a few lines after it, whose memory is asked for while the lines between are taken. It is only
         // ever asked for, never read, so it may point anywhere once that copy has gone.
-        struct Line {
+        // Two whole cache lines, so that the walk, which asks for the first and the last byte of the line ahead,
+        // brings all of it. Where the walk goes on after it lies on the line's own layer.
+        struct alignas(64) Line {
             LineInPlace line;
             lgl_addr linkOut;
-            lgl_addr layer;
             mutable Place ahead;
             // The same for the entity that the walk read whole a little after this line, as it reads a text or an arc
             // between the lines of its layer: only ever asked for, so it may lead anywhere once that entity has gone.
             mutable lgl_addr wholeAhead;
         };
+        static_assert(sizeof(Line) == 128);
         Loose() noexcept {}
 
         int count = 0;
@@ -398,10 +400,10 @@ struct KeptLinesCopy final : PageCopy {
         if (address.page != page || address.offset % BlockSize != 0 || !Stacks(address.offset / BlockSize)) return -1;
         return (address.offset / BlockSize - first) / LineBlocks;
     }
-    void AddLoose(const LineInPlace& line, lgl_addr linkOut, lgl_addr layer) {
+    void AddLoose(const LineInPlace& line, lgl_addr linkOut) {
         if (!loose) loose = std::make_unique<Loose>();
         loose->at[line.addr.offset / BlockSize] = static_cast<std::uint8_t>(loose->count + 1);
-        loose->lines[loose->count++] = {.line = line, .linkOut = linkOut, .layer = layer};
+        loose->lines[loose->count++] = {.line = line, .linkOut = linkOut};
     }
 };
 
@@ -493,7 +495,7 @@ void KeepInCopy(BlockRun& run, lgl_addr at, const LineBlockPointers& blocks, lgl
     // copy, else one would have been begun with this line.
     if (toAbove || !kept->HasRoom() || kept->HoldsLoose(head) || kept->Stacks(head) || !run.CopyAlsoReads(other))
         return;
-    kept->AddLoose(line, link, layer);
+    kept->AddLoose(line, link);
 }
 
 }  // namespace
@@ -573,7 +575,7 @@ struct CopiedLines {
     trail.Take(run, {.page = at.page, .copy = &copy, .loose = copy.loose.get(), .index = copy.loose->at[head] - 1},
                {.copy = &copy, .loose = &copy.loose, .entry = &copy.loose->at[head], .line = &kept});
     at = walk.FollowMany(at, 0);
-    return {.lines = std::span(&kept.line, 1), .closed = true, .link = kept.linkOut, .layer = kept.layer};
+    return {.lines = std::span(&kept.line, 1), .closed = true, .link = kept.linkOut, .layer = kept.line.layer};
 }
 
 // The lines from `at` on, whose head Allocated has just given, as far as the copy kept beside their page holds them and

@@ -249,8 +249,9 @@ TEST_F(SearchTest, AWalkInRunsMeetsWhatAWholeWalkMeets) {
                                      whole.penStyle, !whole.attributes.empty()));
                 // Read from the blocks or from the page's copy, the summary is that of the line as it stands.
                 const bool isStyled = line.addr == styled.addr, hasAttribute = line.addr == untagged.addr;
-                EXPECT_EQ(std::tuple(line.finiteInPlan, line.thinPen, line.solidPen, line.drawnAlone),
-                          std::tuple(true, !isStyled, !isStyled, !isStyled && !hasAttribute));
+                EXPECT_EQ(
+                    std::tuple(line.finiteInPlan, line.thinPen, line.solidPen, line.drawnAlone, line.plainPen),
+                    std::tuple(true, !isStyled, !isStyled, !isStyled && !hasAttribute, !isStyled && !hasAttribute));
             }
             const TEntityRec* ent = walk.Entity();
             if (!ent) return met;

@@ -124,19 +124,42 @@ private:
     const Point outwards_;  // the unit vector of the extension lines
 };
 
+// A layout as a fresh one is, but for the room of its rows, which it takes from `used`.
+DimensionLayout EmptiedKeepingRoom(DimensionLayout& used) {
+    const auto emptied = [](auto& row) {
+        row.clear();
+        return std::move(row);
+    };
+    return {.lines = emptied(used.lines),
+            .ticks = emptied(used.ticks),
+            .openArrows = emptied(used.openArrows),
+            .filledArrows = emptied(used.filledArrows),
+            .dots = emptied(used.dots),
+            .labels = emptied(used.labels)};
+}
+
 }  // namespace
 
 DimensionLayout LayOutDimension(const DimensionPart& dim, const DimensionUnits& units, const Matrix& readableUnder) {
+    DimensionLayout layout;
+    LayOutDimension(dim, units, readableUnder, layout);
+    return layout;
+}
+
+void LayOutDimension(const DimensionPart& dim, const DimensionUnits& units, const Matrix& readableUnder,
+                     DimensionLayout& layout) {
     const DimensionFrame frame(dim);
-    ValueText text = LetterDimensionValue(dim, frame.length, units);
+    layout = EmptiedKeepingRoom(layout);
+    ValueText text{.labels = std::move(layout.labels)};
+    LetterDimensionValue(dim, frame.length, units, text);
     const LabelPlace place = PlaceDimText(frame, text);
 
-    DimensionLayout layout{.labels = std::move(text.labels),
-                           .fontSlot = text.fontSlot,
-                           .textAngle = place.angle,
-                           .line = frame.line,
-                           .lineAngle = frame.lineAngle,
-                           .distance = frame.length};
+    layout.labels = std::move(text.labels);
+    layout.fontSlot = text.fontSlot;
+    layout.textAngle = place.angle;
+    layout.line = frame.line;
+    layout.lineAngle = frame.lineAngle;
+    layout.distance = frame.length;
 
     const Matrix fromTextFrame = cattran(setrotate(place.angle, Axis::Z), place.start);
     for (DimensionLabel& label : layout.labels) label.start = xform_pnt(label.start, fromTextFrame);
@@ -152,7 +175,6 @@ DimensionLayout LayOutDimension(const DimensionPart& dim, const DimensionUnits& 
     draughtsman.DrawDimensionLine(place.lineGap);
     draughtsman.DrawEnds();
     if (frame.HasLeader()) draughtsman.DrawDimLeader(place.shoulder);
-    return layout;
 }
 
 }  // namespace zk

@@ -52,5 +52,9 @@ struct DimensionUnits {
 
 DimensionLayout LayOutDimension(const DimensionPart& dim, const DimensionUnits& units,
                                 const Matrix& readableUnder = {});
+// The same into `layout`, whose rows keep the room that they had, so that drawing dimension after dimension takes no
+// room of the heap for each.
+void LayOutDimension(const DimensionPart& dim, const DimensionUnits& units, const Matrix& readableUnder,
+                     DimensionLayout& layout);
 
 }  // namespace zk

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/in_place_row.h"
+#include "base/scoped.h"
 #include "kernel/model/dimensions/dimension_scale.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/fills/fill.h"
@@ -123,7 +124,14 @@ TEntityRec AtDrawingSize(TEntityRec dimension, ScaleOf scale) {
 
 void PartsAtDrawingSize(const TEntityRec& sized, const DimensionUnits& units, const Matrix& xform,
                         FunctionRef<void(const GeneratedPart&)> visit) {
-    PartMaker(sized, visit).Make(LayOutDimension(sized.dim, units, sized.matrix * xform));
+    // A redraw lays out thousands of dimensions one after another, each in the rows that the last left. A visit that
+    // draws another dimension lays that one out in rows of its own.
+    thread_local DimensionLayout kept;
+    thread_local bool keptInUse = false;
+    if (keptInUse) return PartMaker(sized, visit).Make(LayOutDimension(sized.dim, units, sized.matrix * xform));
+    const Override inUse(keptInUse, true);
+    LayOutDimension(sized.dim, units, sized.matrix * xform, kept);
+    PartMaker(sized, visit).Make(kept);
 }
 
 DimensionUnits UnitsOf(const Drawing& drawing) { return {drawing.Vars().units.distance, drawing.Vars().dims.rounding}; }

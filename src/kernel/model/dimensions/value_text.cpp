@@ -31,13 +31,18 @@ DistanceFormat FormatOf(const DimensionPart& dim, const DistanceFormat& ofDrawin
 
 class Letterer {
 public:
-    Letterer(const DimensionPart& dim, const DimensionUnits& units)
+    // The labels are emptied, and keep their room.
+    Letterer(const DimensionPart& dim, const DimensionUnits& units, std::vector<DimensionLabel> labels = {})
         : dim_(dim),
           format_(FormatOf(dim, units.format)),
           rounding_(units.rounding),
           fontSlot_(FontIndexByName(dim.dimfont, dim.dmwinfont ? FontKind::TrueType : FontKind::Shx)),
           size_(dim.dmtxtsz),
-          text_{.spaceWidth = DimBlankWidth(fontSlot_, size_, dim.dmaspt), .fontSlot = fontSlot_} {}
+          text_{.labels = std::move(labels),
+                .spaceWidth = DimBlankWidth(fontSlot_, size_, dim.dmaspt),
+                .fontSlot = fontSlot_} {
+        text_.labels.clear();
+    }
 
     // With limits, the lower stands where the value would, and the upper a line above it.
     ValueText Letter(double distance) && {
@@ -154,6 +159,10 @@ private:
 
 ValueText LetterDimensionValue(const DimensionPart& dim, double distance, const DimensionUnits& units) {
     return Letterer(dim, units).Letter(distance);
+}
+
+void LetterDimensionValue(const DimensionPart& dim, double distance, const DimensionUnits& units, ValueText& text) {
+    text = Letterer(dim, units, std::move(text.labels)).Letter(distance);
 }
 
 double DimBlankWidth(int fontSlot, double size, double aspect) { return txt_strwidth(" ", fontSlot, 1, aspect, size); }

@@ -20,6 +20,8 @@ struct ValueText {
 };
 
 ValueText LetterDimensionValue(const DimensionPart& dim, double distance, const DimensionUnits& units);
+// The same into `text`, whose labels keep the room that they had, as a dimension drawn after another wants.
+void LetterDimensionValue(const DimensionPart& dim, double distance, const DimensionUnits& units, ValueText& text);
 
 // The width of one blank in a dimension's font, the gap between a value and what follows it.
 double DimBlankWidth(int fontSlot, double size, double aspect);

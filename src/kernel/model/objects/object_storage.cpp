@@ -2,6 +2,7 @@
 
 #include "kernel/model/objects/class_registry.h"
 #include "kernel/model/objects/object_index.h"
+#include "kernel/model/search/prefetch.h"
 #include "kernel/records/stamps.h"
 #include "kernel/store/chains.h"
 
@@ -29,6 +30,10 @@ void CreateObjectForEntity(TEntityRec& ent, ObjectLoad load) {
 }
 
 std::unique_ptr<TZKEntityObj> LoadDetachedObject(TEntityRec& ent) {
+    // The header's blocks, and mostly the parameters' below them, lie just above the record, with the header's first
+    // block the highest: asked for now, they arrive while the object is made, rather than each after the link to it.
+    if (const Block* header = BlockRun(ent.drawing->Store()).InMemory(ent.object.header))
+        PrefetchHead(header, ent.object.header);
     auto object = BlankObjectFor(ent);
     object->LoadFromEntity(ent);
     ent.object.instance = *object;

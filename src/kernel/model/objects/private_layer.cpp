@@ -302,10 +302,12 @@ std::optional<TEntityRec> PrivateLayer::Formed(TEntityRec ent, TEntityStyleRec s
 }
 
 void PrivateLayer::Expect(std::size_t entities) {
-    // Most are lines that follow another, which take a block each, and a few begin runs with a head of their own.
+    // Most are lines that follow another, which take a block each, and a few begin runs with a head of their own. A
+    // small object has at least two such runs, as a wall's lines and its markers, whose heads outweigh the rest.
     constexpr std::size_t BlocksOfALine = 2;
+    constexpr std::size_t HeadsOfTwoRuns = 2 * EntityHeadBlocks;
     kept_.reserve(kept_.size() + entities);
-    blocks_.reserve(blocks_.size() + entities * BlocksOfALine);
+    blocks_.reserve(blocks_.size() + std::max(entities * BlocksOfALine, entities + HeadsOfTwoRuns));
 }
 
 bool PrivateLayer::Read(std::size_t index, TEntityRec& over) const {

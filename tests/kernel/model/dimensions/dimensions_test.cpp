@@ -178,6 +178,57 @@ TEST_F(Dimensions, CarryTheirTextAtTheEndOfALeader) {
     EXPECT_THAT(LayOut(dim).lines, SizeIs(3 + MaxLeaderPoints - 1));
 }
 
+// A redraw lays out each dimension in the rows of the last, which must leave nothing of that one behind.
+TEST_F(Dimensions, LaidOutAfterAnotherAreAsIfLaidOutAlone) {
+    DimensionPart busy = Dimension().dim;
+    busy.dmleader = busy.dimtoh = busy.dimlim = true;
+    busy.dmldrpt = {Point{1000, 1000}, Point{1000, 2000}, Point{2000, 2100}};
+    busy.dmldrcnt = 3;
+    busy.dmtolp = busy.dmtolm = 8;
+    busy.dimtic = Terminator::Dot;
+    busy.dmovr = 30;
+    DimensionPart arrows = Dimension(289).dim;
+    arrows.dimtic = Terminator::Arrow;
+    arrows.filledarrow = true;
+    const DimensionPart plain = Dimension().dim;
+    const Matrix mirrored = setscale({-1, 1, 1});
+
+    const auto same = [](const DimensionLayout& a, const DimensionLayout& b) {
+        const auto labels = [](const DimensionLayout& layout) {
+            std::vector<std::tuple<std::string, Point, double>> all;
+            for (const DimensionLabel& label : layout.labels) all.emplace_back(label.string, label.start, label.size);
+            return all;
+        };
+        const auto dots = [](const DimensionLayout& layout) {
+            std::vector<std::pair<Point, double>> all;
+            for (const Circle& dot : layout.dots) all.emplace_back(dot.centre, dot.radius);
+            return all;
+        };
+        EXPECT_EQ(a.lines, b.lines);
+        EXPECT_EQ(a.ticks, b.ticks);
+        EXPECT_EQ(a.openArrows, b.openArrows);
+        EXPECT_EQ(a.filledArrows, b.filledArrows);
+        EXPECT_EQ(dots(a), dots(b));
+        EXPECT_EQ(labels(a), labels(b));
+        EXPECT_EQ(a.fontSlot, b.fontSlot);
+        EXPECT_EQ(a.textAngle, b.textAngle);
+        EXPECT_EQ(a.labelFlip, b.labelFlip);
+        EXPECT_EQ(a.line, b.line);
+        EXPECT_EQ(a.lineAngle, b.lineAngle);
+        EXPECT_EQ(a.distance, b.distance);
+    };
+    DimensionLayout kept;
+    for (const auto& [dim, under] : {std::pair{busy, mirrored},
+                                     {arrows, Matrix{}},
+                                     {plain, Matrix{}},
+                                     {busy, Matrix{}},
+                                     {plain, mirrored},
+                                     {arrows, mirrored}}) {
+        LayOutDimension(dim, {}, under, kept);
+        same(kept, LayOutDimension(dim, {}, under));
+    }
+}
+
 // The parts of one kind start alike, but each keeps the colour and weight of its role.
 TEST_F(Dimensions, FormTheirPartsInTheColoursAndWeightsOfTheirRoles) {
     TEntityRec ent = Dimension();

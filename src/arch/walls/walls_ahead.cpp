@@ -65,9 +65,14 @@ struct ShapeAhead {
 // were drawn: those that meet lie near each other, and a thread that works out a run of them works out the corners
 // that they share once. What is kept holds for as long as the network's version: a wall that is made or goes, or whose
 // entity moves, changes it.
+//
+// Walls wait for a build by the hundred only once objects have come, or all have been told to build again: until the
+// index has gained or lost an object, or been told so, since a look found fewer, it is not looked at again.
 struct WallShapesAhead {
     std::uint64_t version = 0;  // of the network in which they were worked out
     std::vector<ShapeAhead> shapes;
+    std::optional<std::pair<std::uint64_t, int>>
+        fewAt;  // the index's generation and count when the last look found few
 };
 
 bool AwaitsBuild(const TZKWalls& wall, std::span<const lgl_addr> layers) {
@@ -107,12 +112,16 @@ void InParts(std::size_t count, std::size_t part, FunctionRef<void(std::size_t f
 }  // namespace
 
 void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) {
+    WallShapesAhead& ahead = drawing.Get<WallShapesAhead>();
+    TSmartEntityObjectList& index = ObjectIndex(drawing);
+    const std::pair<std::uint64_t, int> indexNow{index.Generation(), index.Count()};
+    if (ahead.fewAt == indexNow) return;
     const std::shared_ptr<EdgeNetwork> network = EdgeNetwork::Of(drawing);
     network->JoinPostponed();
     const bool planView = CurrentView(drawing).IsPlan();
     std::vector<ShapeAhead> shapes;
     std::vector<TZKEntityObj*> arches;
-    ObjectIndex(drawing).ForEachObject([&](TZKEntityObj& object) {
+    index.ForEachObject([&](TZKEntityObj& object) {
         // A kind whose class is not registered has an object of no class, which the preparation passes over.
         if (IsOneOf(object.Kind(), EntityKind::Wall, EntityKind::Door, EntityKind::Window, EntityKind::CutOut))
             arches.push_back(&object);
@@ -123,7 +132,12 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
         if (!edges.empty()) shapes.push_back({wall->EntityAddr(), wall, &edges, PartsForWalk(*wall, planView)});
     });
     // Without threads beside the caller's, working them out ahead would only add to the work.
-    if (std::ssize(shapes) < fewestWallsAhead || (!onCallerOnly && WallWorkers().Workers() == 0)) return;
+    if (std::ssize(shapes) < fewestWallsAhead) {
+        ahead.fewAt = indexNow;
+        return;
+    }
+    ahead.fewAt.reset();
+    if (!onCallerOnly && WallWorkers().Workers() == 0) return;
     EdgesNumbered numbered;
     std::atomic<bool> prepared = true;
     InParts(arches.size(), ObjectsInACall, [&](std::size_t first, std::size_t end) {
@@ -142,7 +156,6 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
             }
         }
     });
-    WallShapesAhead& ahead = drawing.Get<WallShapesAhead>();
     ahead.version = network->Version();
     ahead.shapes = std::move(shapes);
 }

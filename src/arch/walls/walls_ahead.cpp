@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cfenv>
 #include <exception>
 #include <thread>
 #include <utility>
@@ -146,7 +147,14 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
     if (!prepared) return;
 
     std::ranges::sort(shapes, {}, &ShapeAhead::entity);
+    // The threads round and flush reals as the caller's thread does, where the builds in the walk would run.
+    std::fenv_t callers;
+    std::fegetenv(&callers);
     InParts(shapes.size(), WallsInACall, [&](std::size_t first, std::size_t end) {
+        std::fenv_t own;
+        std::fegetenv(&own);
+        std::fesetenv(&callers);
+        const Finally restore([&] { std::fesetenv(&own); });
         const CornersApart apart(numbered);
         for (ShapeAhead& ahead : std::span(shapes).subspan(first, end - first)) {
             try {

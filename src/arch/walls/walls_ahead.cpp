@@ -16,6 +16,7 @@
 #include "base/worker_pool.h"
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/model/objects/object_index.h"
+#include "kernel/model/styles/style_lists.h"
 #include "kernel/model/views/view.h"
 
 namespace zk {
@@ -139,6 +140,8 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
     }
     ahead.fewAt.reset();
     if (!onCallerOnly && WallWorkers().Workers() == 0) return;
+    // Made here where it is not yet, rather than by the first thread that looks a style up.
+    Styles(drawing);
     EdgesNumbered numbered;
     std::atomic<bool> prepared = true;
     InParts(arches.size(), ObjectsInACall, [&](std::size_t first, std::size_t end) {

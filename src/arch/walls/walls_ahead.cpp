@@ -28,6 +28,7 @@ constexpr int FewestWallsAhead = 256;
 constexpr std::size_t WallsInACall = 64;
 // What one call prepares: enough for the threads to take their parts of it seldom.
 constexpr std::size_t ObjectsInACall = 256;
+// Besides the caller's: all the others of a machine of eight cores.
 constexpr int MostWorkers = 7;
 
 int fewestWallsAhead = FewestWallsAhead;

@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "kernel/model/pipe/draw_mode.h"
+#include "kernel/records/address.h"
 
 namespace zk {
 
@@ -27,6 +29,11 @@ struct DisplayHooks {
     std::function<void(const TEntityRec&, const std::optional<TAttribRec>& fill)> exportEntity;
 
     std::function<bool()> batchPlotRunning;  // the screen is then left alone
+
+    // Around a walk of the layers: the objects that it is about to build may be worked out ahead of it, and what it
+    // leaves of that is dropped after
+    std::function<void(Drawing&, std::span<const lgl_addr> layers)> buildAhead;
+    std::function<void(Drawing&)> dropAhead;
 };
 
 inline DisplayHooks& TheDisplayHooks() {

@@ -1,5 +1,6 @@
 #include "display/regenerate.h"
 
+#include "base/scoped.h"
 #include "base/text/lines.h"
 #include "display/box_outline.h"
 #include "display/dispatch/draw_ent.h"
@@ -60,12 +61,30 @@ std::vector<TLayerRec> LayersToDraw(Drawing& drawing) {
     return layers;
 }
 
+// While one lives, the objects on the layers may have been worked out ahead of the walk that builds them.
+class ObjectsBuiltAhead : Pinned {
+public:
+    ObjectsBuiltAhead(Drawing& drawing, const std::vector<TLayerRec>& layers) : drawing_(drawing) {
+        if (!TheDisplayHooks().buildAhead) return;
+        std::vector<lgl_addr> addresses;
+        addresses.reserve(layers.size());
+        for (const TLayerRec& layer : layers) addresses.push_back(layer.addr);
+        TheDisplayHooks().buildAhead(drawing, addresses);
+    }
+    ~ObjectsBuiltAhead() { CallIfSet(TheDisplayHooks().dropAhead, drawing_); }
+
+private:
+    Drawing& drawing_;
+};
+
 // The End key gives up one layer, and any other input all the rest.
 Break DrawLayers(Drawing& drawing, bool showLayers) {
     DrawPipe pipe = pipe_drawnotrack(drawing);
     TModeRec search = mode_init(drawing);
     Break outcome = Break::None;
-    for (const TLayerRec& layer : LayersToDraw(drawing)) {
+    const std::vector<TLayerRec> layers = LayersToDraw(drawing);
+    const ObjectsBuiltAhead ahead(drawing, layers);
+    for (const TLayerRec& layer : layers) {
         if (showLayers) CallIfSet(TheDisplayHooks().showLayer, layer);
         mode_1lyr(search, layer.addr);
         pipe.breakCode = Break::None;

@@ -144,9 +144,10 @@ TStyleStringList* TZKArch::StyleList() const { return HasStyles(Kind()) ? &Style
 TStyleStringListObject* TZKArch::GetStyleObject() {
     if (previewStyle_) return previewStyle_;
     FoundStyle& found = foundStyle_;
+    // A kind without styles writes nothing here, so that builds on several threads may ask it.
+    if (!found.list && !HasStyles(Kind())) return nullptr;
     if (!found.list) found.list = StyleList();
     TStyleStringList* list = found.list;
-    if (!list) return nullptr;
     if (styleName_.value.empty()) styleName_.value = GetMsg(StyleKindOf(Kind()).builtInName);
     if (!found.style || found.revision != list->Revision() || found.name != styleName_.value) {
         found.style = &list->GetOrAddStyle(styleName_.value);
@@ -154,6 +155,16 @@ TStyleStringListObject* TZKArch::GetStyleObject() {
         found.name = styleName_.value;
     }
     return found.style;
+}
+
+bool TZKArch::FindStyleWithoutAdding() {
+    if (previewStyle_ || !HasStyles(Kind())) return true;
+    const FoundStyle& found = foundStyle_;
+    if (found.style && found.revision == found.list->Revision() && found.name == styleName_.value) return true;
+    const TStyleStringList* list = found.list ? found.list : StyleList();
+    if (styleName_.value.empty() || !list->Find(styleName_.value)) return false;
+    GetStyleObject();
+    return true;
 }
 
 void TZKArch::SetPreviewStyle(TStyleStringListObject& style) {

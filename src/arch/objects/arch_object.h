@@ -50,6 +50,9 @@ public:
     void SetStyleName(std::string name);
     // The drawing gets a default style of the name if it lacks one. Both are null for a kind without styles.
     TStyleStringListObject* GetStyleObject();
+    // Looks the style up as GetStyleObject does, where that adds nothing to the list, so that GetStyleObject then only
+    // reads until the list or the name changes; false, with nothing looked up, where it would add one.
+    bool FindStyleWithoutAdding();
     TStyleStringList* StyleList() const;
     // A style that is in no list. It must outlive its use here.
     void SetPreviewStyle(TStyleStringListObject& style);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "arch/network/edge_network.h"
@@ -229,37 +230,62 @@ bool IsBuried(const Segment& line, const TArchEdge& edge) {
     return vec_dot(line.to - line.from, edge.line.to - edge.line.from) < 0;
 }
 
+// Counted for all threads' memos and numberings together, so that no two give an edge the same generation.
+std::uint64_t NewGeneration() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
 // The corners of a drawing's edges, kept while its network stays as it was when they were worked out: a build works
 // out each corner for its own edge, and again for each neighbour whose face ends on that edge. Each edge notes its
 // place among them, so that they are found without a search. What was kept for an older network leaves its room to
 // the next, in chunks that stay where they are, since the corners of one edge point at those of another.
+//
+// A memo kept apart, for a build that runs beside others, writes nothing into the edges: it finds its places by the
+// numbers that an EdgesNumbered gave them.
 class CornerMemo {
 public:
     // Before the lookups of one cleaning, which changes no edge: the network is asked its version once, rather than
-    // through the owner of each edge that the cleaning meets, whose object is seldom in the caches.
-    void Begin(const EdgeNetwork& network) { UpTo(network.Version()); }
+    // through the owner of each edge that the cleaning meets, whose object is seldom in the caches. A memo kept apart
+    // is begun by CornersApart instead.
+    void Begin(const EdgeNetwork& network) {
+        if (!numbered_) UpTo(network.Version());
+    }
+    void BeginApart(const EdgesNumbered& numbered) {
+        numbered_ = &numbered;
+        if (numbered.Generation() == numbering_) return;
+        numbering_ = numbered.Generation();
+        UpTo(0);
+        places_.assign(numbered.Count(), Unplaced);
+    }
+    void EndApart() { numbered_ = nullptr; }
 
     EdgeCorners& Of(const TArchEdge& edge) {
+        if (numbered_) return OfNumbered(edge);
         if (edge.memo.generation == generation_) return At(edge.memo.place);
-        const WallLines lines = AsWall(edge.owner)->ComputeLines(edge.line);
         const std::size_t place = used_;
-        EdgeCorners& corners = Take();
-        corners.lines = lines;
+        EdgeCorners& corners = Fill(edge);
         edge.memo = {generation_, static_cast<std::uint32_t>(place)};
         return corners;
     }
 
 private:
     static constexpr std::size_t PerChunk = 64;
+    static constexpr std::uint32_t Unplaced = UINT32_MAX;
 
-    // Counted for all threads' memos together, so that no two give an edge the same generation.
-    static std::uint64_t NewGeneration() {
-        static std::atomic<std::uint64_t> last = 0;
-        return ++last;
+    // An edge that was not numbered is worked out each time that it is met.
+    EdgeCorners& OfNumbered(const TArchEdge& edge) {
+        const bool numbered = edge.memo.generation == numbering_ && edge.memo.place < places_.size();
+        if (numbered && places_[edge.memo.place] != Unplaced) return At(places_[edge.memo.place]);
+        // Noted once it is filled, since working out the lines may throw.
+        const std::size_t place = used_;
+        EdgeCorners& corners = Fill(edge);
+        if (numbered) places_[edge.memo.place] = static_cast<std::uint32_t>(place);
+        return corners;
     }
 
     void UpTo(std::uint64_t version) {
-        if (version == version_) return;
+        if (version == version_ && version != 0) return;
         version_ = version;
         generation_ = NewGeneration();
         // The room of a whole drawing's edges is kept for the next build of as many, but not for ever after.
@@ -269,6 +295,13 @@ private:
     }
 
     EdgeCorners& At(std::size_t place) { return chunks_[place / PerChunk][place % PerChunk]; }
+
+    EdgeCorners& Fill(const TArchEdge& edge) {
+        const WallLines lines = AsWall(edge.owner)->ComputeLines(edge.line);
+        EdgeCorners& corners = Take();
+        corners.lines = lines;
+        return corners;
+    }
 
     EdgeCorners& Take() {
         if (used_ == chunks_.size() * PerChunk) chunks_.push_back(std::make_unique<EdgeCorners[]>(PerChunk));
@@ -282,12 +315,21 @@ private:
     std::uint64_t generation_ = 0;
     std::vector<std::unique_ptr<EdgeCorners[]>> chunks_;
     std::size_t used_ = 0;  // of the places in the chunks, in order
+    // Kept apart: the numbering, and the place in the chunks of each edge that it numbered.
+    const EdgesNumbered* numbered_ = nullptr;
+    std::uint64_t numbering_ = 0;
+    std::vector<std::uint32_t> places_;
 };
 
-CornerMemo& Memo() {
-    thread_local CornerMemo memo;
-    return memo;
+CornerMemo& Memo(bool apart) {
+    thread_local CornerMemo inTheEdges;
+    thread_local CornerMemo keptApart;
+    return apart ? keptApart : inTheEdges;
 }
+
+thread_local bool apartOnThisThread = false;  // while a CornersApart lives on the thread
+
+CornerMemo& Memo() { return Memo(apartOnThisThread); }
 
 EdgeCorners& CornersOf(const TArchEdge& edge) { return Memo().Of(edge); }
 
@@ -322,6 +364,25 @@ Point EndOfFace(const Corner& corner, std::size_t face, const Segment& line) {
 }
 
 }  // namespace
+
+EdgesNumbered::EdgesNumbered() : generation_(NewGeneration()) {}
+
+void EdgesNumbered::Number(std::span<TArchEdge* const> edges) {
+    std::uint32_t number = count_.fetch_add(static_cast<std::uint32_t>(edges.size()));
+    for (const TArchEdge* edge : edges) {
+        edge->DirectionFrom(End::Start);
+        edge->memo = {generation_, number++};
+    }
+}
+
+CornersApart::CornersApart(const EdgesNumbered& edges) : was_(std::exchange(apartOnThisThread, true)) {
+    Memo().BeginApart(edges);
+}
+
+CornersApart::~CornersApart() {
+    Memo().EndApart();
+    apartOnThisThread = was_;
+}
 
 CleanedEdge CleanEdge(const TArchEdge& edge) {
     Memo().Begin(edge.owner->Network());

@@ -1,8 +1,12 @@
 // Trims the lines of a wall against the walls that meet it: corners are mitred, and tees and crossings opened.
 #pragma once
 
+#include <atomic>
+#include <span>
+
 #include "arch/network/edge.h"
 #include "arch/walls/wall_lines.h"
+#include "base/scoped.h"
 
 namespace zk {
 
@@ -14,6 +18,34 @@ struct CleanedEdge {
     bool finishCovered = false;
 };
 CleanedEdge CleanEdge(const TArchEdge& edge);
+
+// The edges that builds on several threads may meet, numbered on one thread before they begin: while a CornersApart
+// of the numbering lives on a thread, the cleaning there keeps what it works out in a memo of the thread's own, which
+// finds it by those numbers, and writes nothing into the edges. Nothing may change the network meanwhile, nor clean
+// its edges on a thread without a CornersApart.
+class EdgesNumbered : Pinned {
+public:
+    EdgesNumbered();
+    // The edges of one object. Also works out the directions in which they leave their ends, which a cleaning reads.
+    // Threads may number the edges of different objects together.
+    void Number(std::span<TArchEdge* const> edges);
+
+    std::uint64_t Generation() const { return generation_; }
+    std::uint32_t Count() const { return count_; }
+
+private:
+    std::uint64_t generation_;
+    std::atomic<std::uint32_t> count_ = 0;
+};
+
+class [[nodiscard]] CornersApart : Pinned {
+public:
+    explicit CornersApart(const EdgesNumbered& edges);
+    ~CornersApart();
+
+private:
+    bool was_;
+};
 
 // Its lines alone.
 WallLines CleanedLines(const TArchEdge& edge);

@@ -6,6 +6,7 @@
 
 #include "arch/walls/wall.h"
 #include "arch/walls/wall_corners.h"
+#include "arch/walls/walls_ahead.h"
 #include "base/in_place_row.h"
 #include "base/scoped.h"
 #include "kernel/model/polylines/vertices.h"
@@ -257,7 +258,9 @@ void AddWallEntities(TZKWalls& wall, const TArchEdgeList& edges) {
     const bool model = wall.Makes3d();
     // A measure still keeps the outlines and the pierced panels, which a walk of what the 3D shares with the plan
     // meets.
-    WallShape shape = ShapeOfWall(wall, edges, model, model && wall.MeasuresLeftOut());
+    const bool boxBarePanels = model && wall.MeasuresLeftOut();
+    std::optional<WallShape> ahead = TakeWallShapeAhead(wall, model, boxBarePanels);
+    WallShape shape = ahead ? std::move(*ahead) : ShapeOfWall(wall, edges, model, boxBarePanels);
     if (!model || !shape.model.IsEmpty()) wall.LeftOutBox(shape.model);
     wall.Geometry().Expect(edges.size() + 1 + shape.plan.size() + shape.panels.size() + shape.outlines.size());
 

@@ -222,6 +222,7 @@ public:
     // Its box is about to be asked for: the next build measures what it adds, as it goes.
     void WantBox() { boxWanted_ = true; }
     bool TakeBoxWanted() { return std::exchange(boxWanted_, false); }
+    bool BoxWanted() const { return boxWanted_; }
 
     RebuildState GetRebuildState() const { return rebuildState_; }
     void SetRebuildState(RebuildState state) { rebuildState_ = state; }

@@ -37,6 +37,10 @@ std::vector<Handle<TZKEntityObj>> TSmartEntityObjectList::Objects() const {
     return objects;
 }
 
+void TSmartEntityObjectList::ForEachObject(FunctionRef<void(TZKEntityObj&)> visit) const {
+    objects_.ForEach([&](lgl_addr, const std::unique_ptr<TZKEntityObj>& object) { visit(*object); });
+}
+
 TZKEntityObj* TSmartEntityObjectList::Add(lgl_addr entity, std::unique_ptr<TZKEntityObj> object) {
     if (!entity) {
         ShowMsgText("Cannot Add null addr smart entity");

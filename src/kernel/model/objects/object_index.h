@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/function_ref.h"
 #include "base/scoped.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/records/address_table.h"
@@ -23,6 +24,8 @@ public:
     TZKEntityObj* ObjectOf(lgl_addr entity) const;
     // In the order of their addresses. Handles, because working on one object may drop another.
     std::vector<Handle<TZKEntityObj>> Objects() const;
+    // Each of them in an order that may change with any, for a look that adds and drops none.
+    void ForEachObject(FunctionRef<void(TZKEntityObj&)> visit) const;
 
     // Replaces the entity's object. A nil address is refused with a box, and gives null.
     TZKEntityObj* Add(lgl_addr entity, std::unique_ptr<TZKEntityObj> object);

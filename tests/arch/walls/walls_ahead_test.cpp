@@ -1,0 +1,195 @@
+// The shapes of walls worked out ahead on several threads give the entities, the boxes, the display list and the
+// picture that builds of one wall at a time give, to the bit.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "arch/network/edge_network.h"
+#include "arch/openings/door.h"
+#include "arch/openings/window.h"
+#include "arch/register.h"
+#include "arch/support/placed_opening.h"
+#include "arch/walls/new_wall.h"
+#include "arch/walls/wall.h"
+#include "arch/walls/wall_entities.h"
+#include "arch/walls/walls_ahead.h"
+#include "display/list/display_list.h"
+#include "display/regenerate.h"
+#include "display/screen.h"
+#include "engine/support/command_test.h"
+#include "kernel/model/objects/object_index.h"
+#include "kernel/model/objects/private_layer.h"
+#include "kernel/model/polylines/polyline.h"
+#include "kernel/model/polylines/voids.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+std::string Exactly(Point p) { return fmt::format("({:a} {:a} {:a})", p.x, p.y, p.z); }
+
+std::string Named(lgl_addr address) { return fmt::format("{}:{}", address.page, address.offset); }
+
+std::string Exactly(const Box& box) { return Exactly(box.min) + Exactly(box.max); }
+
+// Every field of a generated entity, to the bit, and the vertices of its outlines and voids.
+std::string Described(const TEntityRec& ent) {
+    std::string text =
+        fmt::format("{} type {} weight {} {:a} {:a} tag {} colour {} part {} pen {} {:a} material {} ",
+                    static_cast<int>(ent.kind), ent.lineType, ent.weight, ent.spacing, ent.overshoot, ent.tag,
+                    ent.colour, static_cast<int>(ent.objectPart), ent.penStyle, ent.penFactor, ent.material);
+    for (const auto& row : ent.matrix.cell) {
+        for (const double cell : row) text += fmt::format("{:a} ", cell);
+    }
+    // The part's bytes up to the last that is not zero.
+    const auto part =
+        std::span(ent.part).first(ent.part.rend() - std::ranges::find_if(ent.part.rbegin(), ent.part.rend(),
+                                                                         [](std::byte b) { return b != std::byte{}; }));
+    for (const std::byte b : part) text += fmt::format("{:02x}", static_cast<unsigned>(b));
+    if (ent.kind == EntityKind::Polyline) {
+        for (const VertexRange& outline : Outlines(ent)) {
+            text += " outline";
+            for (const TPolyvertRec& vertex : outline) text += Exactly(vertex.point);
+        }
+    }
+    if (ent.kind == EntityKind::Polygon || ent.kind == EntityKind::Polyline) {
+        for (const TEntityRec& hole : Voids(ent)) text += " void " + Described(hole);
+    }
+    return text;
+}
+
+class WallsAhead : public CommandTest {
+protected:
+    WallsAhead() {
+        RegisterArch();
+        ScreenOf(*drawing).Resize(320, 240);
+        CurrentViewVars& view = drawing->Vars().view;
+        view.zoom = 0.06;
+    }
+
+    // Three rooms by three, so that the walls meet in corners, tees and crossings, with a curved wall that ends
+    // against one of them, a wall of three points, and a door and a window in some of them.
+    void DrawRooms() {
+        for (int i = 0; i <= 3; ++i) {
+            const double at = 1000.0 * i;
+            ASSERT_TRUE(AddWall(*drawing, {.points = {{0, at}, {3000, at}}}));
+            ASSERT_TRUE(AddWall(*drawing, {.points = {{at, 0}, {at, 3000}}}));
+        }
+        ASSERT_TRUE(AddWall(*drawing, {.points = {{3000, 500}, {4000, 1500}}, .bulges = {0.4}}));
+        ASSERT_TRUE(AddWall(*drawing, {.points = {{1500, 1000}, {1500, 1600}, {2000, 1600}}}));
+        const OpeningSwitches opening{.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
+        for (const double at : {200.0, 1200.0, 2200.0}) {
+            AddPlacedOpening<TZKDoor>(*drawing, EntityKind::Door, opening, {at, 0}, {at + 300, 20});
+            AddPlacedOpening<TZKWindow>(*drawing, EntityKind::Window, opening, {0, at + 100}, {20, at + 500});
+        }
+        RebuildChangedArches(*drawing);
+    }
+
+    // What a first regenerate of the whole drawing shows and keeps: each object's generated entities in order and its
+    // box, the display list's entities with their segments, and the picture. Every other object has its box asked for,
+    // so that its build is measured.
+    std::vector<std::string> Regenerated() {
+        ObjectIndex(*drawing).InvalidateGeometry();
+        bool measured = false;
+        for (const Handle<TZKEntityObj>& object : ObjectIndex(*drawing).Objects()) {
+            if (std::exchange(measured, !measured)) object->WantBox();
+        }
+        RedrawAll(*drawing);
+        std::vector<std::string> seen;
+        for (const Handle<TZKEntityObj>& object : ObjectIndex(*drawing).Objects()) {
+            PrivateLayer& geometry = object->Geometry();
+            seen.push_back(
+                fmt::format("object {} of {}", Named(object->EntityAddr()), static_cast<int>(object->Kind())));
+            if (geometry.extents) seen.push_back("kept " + Exactly(geometry.extents->box));
+            if (geometry.leftOut) seen.push_back("left out " + Exactly(*geometry.leftOut));
+            TEntityRec ent;
+            for (std::size_t index = 0; index < geometry.Count(); ++index)
+                seen.push_back(geometry.Read(index, ent) ? Described(ent) : "unread");
+        }
+        const ZKDispList& list = DisplayListOf(*drawing);
+        for (std::uint32_t slot = 0; slot < list.SlotCount(); ++slot) {
+            const std::optional<ListedEntity> listed = list.InSlot(slot);
+            if (!listed) continue;
+            std::string text = fmt::format("listed {} of {}:", Named(listed->addr), static_cast<int>(listed->kind));
+            list.ForEachSegment(*listed, nullptr, [&](DLItem::Type type, Segment line) {
+                text += fmt::format(" {} {}{}", static_cast<int>(type), Exactly(line.from), Exactly(line.to));
+            });
+            seen.push_back(text);
+        }
+        std::string pixels;
+        for (const Pixel pixel : ScreenOf(*drawing).Picture().Picture().Pixels())
+            pixels += fmt::format("{:08x}", std::bit_cast<std::uint32_t>(pixel));
+        seen.push_back(pixels);
+        return seen;
+    }
+};
+
+TEST_F(WallsAhead, GiveWhatBuildsOfOneWallAtATimeGive) {
+    DrawRooms();
+    std::vector<std::string> alone;
+    {
+        const WallShapesAheadFrom never(INT_MAX);
+        alone = Regenerated();
+    }
+    ASSERT_THAT(alone, Contains(StartsWith("kept ")));
+    ASSERT_THAT(alone, Contains(StartsWith("listed")));
+    for (const auto threads : {WallShapesAheadFrom::Threads::Workers, WallShapesAheadFrom::Threads::CallerOnly}) {
+        const WallShapesAheadFrom always(1, threads);
+        EXPECT_EQ(Regenerated(), alone);
+    }
+}
+
+// A shape is taken once, by the wall that it was worked out for, with the parts that it was worked out with, and
+// only while the network is as it was.
+TEST_F(WallsAhead, AreTakenOnceAndOnlyWhileTheNetworkIsAsItWas) {
+    DrawRooms();
+    ObjectIndex(*drawing).InvalidateGeometry();
+    std::vector<TZKWalls*> walls;
+    for (const Handle<TZKEntityObj>& object : ObjectIndex(*drawing).Objects()) {
+        if (TZKWalls* wall = AsWall(object.get())) walls.push_back(wall);
+    }
+    ASSERT_EQ(walls.size(), 10U);
+    const WallShapesAheadFrom always(1);
+    const lgl_addr layer = drawing->Vars().layers.current;
+    const auto workOut = [&] { WorkOutWallShapesAhead(*drawing, std::span(&layer, 1)); };
+    const auto plan = [](const WallShape& shape) {
+        std::vector<std::string> lines;
+        for (const WallPlanLine& line : shape.plan)
+            lines.push_back(Exactly(line.line.from) + Exactly(line.line.to) + std::to_string(line.look));
+        return lines;
+    };
+
+    workOut();
+    for (TZKWalls* wall : walls) {
+        const std::optional<WallShape> ahead = TakeWallShapeAhead(*wall, false, false);
+        ASSERT_TRUE(ahead);
+        EXPECT_THAT(plan(*ahead), ElementsAreArray(plan(ShapeOfWall(*wall, false))));
+        EXPECT_FALSE(TakeWallShapeAhead(*wall, false, false));
+    }
+
+    workOut();
+    EXPECT_FALSE(TakeWallShapeAhead(*walls[0], true, false));
+    EXPECT_FALSE(TakeWallShapeAhead(*walls[0], false, false));
+    walls[1]->Network().Touch();
+    EXPECT_FALSE(TakeWallShapeAhead(*walls[1], false, false));
+    EXPECT_FALSE(TakeWallShapeAhead(*walls[2], false, false));
+
+    DropWallShapesAhead(*drawing);
+    workOut();
+    DropWallShapesAhead(*drawing);
+    EXPECT_FALSE(TakeWallShapeAhead(*walls[3], false, false));
+
+    const WallShapesAheadFrom many(11);
+    workOut();
+    EXPECT_FALSE(TakeWallShapeAhead(*walls[4], false, false));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <random>
+#include <tuple>
 #include <utility>
 
 #include "base/files/system_calls.h"
@@ -134,6 +135,11 @@ Result<> File::Resize(std::uint64_t size) { return Checked(SystemCalls::active->
 
 Result<> File::SetPermissions(std::filesystem::perms permissions) {
     return Checked(SystemCalls::active->SetPermissions(descriptor_, static_cast<mode_t>(permissions)), "protect");
+}
+
+void File::StartWritingOut(std::uint64_t offset, std::uint64_t length) {
+    std::ignore = ::sync_file_range(descriptor_, static_cast<off64_t>(offset), static_cast<off64_t>(length),
+                                    SYNC_FILE_RANGE_WRITE);
 }
 
 Result<> File::Sync() { return Checked(SystemCalls::active->Sync(descriptor_), "write"); }

@@ -60,12 +60,18 @@ Result<File> File::Open(const FilePath& name, Mode mode) {
     return file;
 }
 
+// The name is made up here, so only its folder is resolved: matching the name itself in any case, as Open does for a
+// name that may be created, read through the whole folder for each file that a save or a plot writes.
 Result<File> File::CreateTemporary(const FilePath& folder, std::string_view prefix, std::string_view suffix) {
     constexpr int Attempts = 100;
+    const FilePath resolved = ResolveName(folder);
     std::random_device random;
     for (int attempt = 1;; ++attempt) {
-        auto file = Open(folder / fmt::format("{}{:08x}{}", prefix, random(), suffix), Mode::CreateNew);
-        if (file || file.error().cause != std::errc::file_exists || attempt == Attempts) return file;
+        FilePath name = resolved / fmt::format("{}{:08x}{}", prefix, random(), suffix);
+        const int descriptor = SystemCalls::active->Open(name.c_str(), FlagsOf(Mode::CreateNew));
+        if (descriptor >= 0) return File(descriptor, std::move(name));
+        const int cause = errno;
+        if (cause != EEXIST || attempt == Attempts) return FileError("create", name, cause);
     }
 }
 

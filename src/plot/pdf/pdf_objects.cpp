@@ -224,25 +224,7 @@ const PdfDotScale::KeptText& PdfDotScale::Keep(int dots) {
     return kept;
 }
 
-// All of a kept text is copied, which is shorter than the room that every length is given.
-inline char* PdfDotScale::WriteKept(char* out, int dots) {
-    static_assert(sizeof(KeptText::text) <= LongestPdfReal);
-    if (dots < 0 || static_cast<std::size_t>(dots) >= kept_.size()) return WriteUnkept(out, dots);
-    const KeptText& seen = kept_[static_cast<std::size_t>(dots)];
-    const KeptText& kept = seen.length != 0 ? seen : Keep(dots);
-    std::memcpy(out, kept.text.data(), kept.text.size());
-    return out + kept.length;
-}
-
-char* PdfDotScale::Write(char* out, int dots) {
-    return thousandthsPerDot_ == 0 ? WritePdfReal(out, dots * pointsPerDot_) : WriteKept(out, dots);
-}
-
-// In one call, since a plan's paths have millions of points.
-char* PdfDotScale::WritePoint(char* out, int x, int y) {
-    if (thousandthsPerDot_ == 0) return WritePdfReal(WritePdfReal(out, x * pointsPerDot_), y * pointsPerDot_);
-    return WriteKept(WriteKept(out, x), y);
-}
+char* PdfDotScale::WriteUnscaled(char* out, int dots) const { return WritePdfReal(out, dots * pointsPerDot_); }
 
 void AppendPdfColourPart(std::string& out, double part) {
     // From 0 to 1 in steps of 1/255, %g never needs an exponent.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iterator>
 #include <thread>
+#include <utility>
 
 #include "base/compression.h"
 #include "base/text/code_page.h"
@@ -225,6 +226,37 @@ const PdfDotScale::KeptText& PdfDotScale::Keep(int dots) {
 }
 
 char* PdfDotScale::WriteUnscaled(char* out, int dots) const { return WritePdfReal(out, dots * pointsPerDot_); }
+
+// What WritePoint does, with the table held where the characters written cannot reach it: the compiler must take each
+// of them for a write to the scale's own fields, and would read those again for every length.
+char* PdfDotScale::WritePathLines(char* out, std::span<const DevicePoint> points, char firstOperator) {
+    char operation = firstOperator;
+    if (thousandthsPerDot_ == 0) {
+        for (const DevicePoint& p : points) {
+            out = WritePoint(out, p.x, p.y);
+            out[0] = std::exchange(operation, 'l');
+            out[1] = '\n';
+            out += 2;
+        }
+        return out;
+    }
+    const KeptText* const table = kept_.data();
+    const std::size_t tableSize = kept_.size();  // a negative length comes out larger, and is not kept
+    const auto write = [&](char* at, int dots) {
+        if (static_cast<std::size_t>(static_cast<unsigned>(dots)) >= tableSize) return WriteUnkept(at, dots);
+        const KeptText& seen = table[static_cast<std::size_t>(dots)];
+        const KeptText& kept = seen.length != 0 ? seen : Keep(dots);
+        std::memcpy(at, &kept, sizeof(KeptText));
+        return at + kept.length;
+    };
+    for (const DevicePoint& p : points) {
+        out = write(write(out, p.x), p.y);
+        out[0] = std::exchange(operation, 'l');
+        out[1] = '\n';
+        out += 2;
+    }
+    return out;
+}
 
 void AppendPdfColourPart(std::string& out, double part) {
     // From 0 to 1 in steps of 1/255, %g never needs an exponent.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/files/safe_writer.h"
+#include "platform/canvas/canvas.h"
 
 namespace zk {
 
@@ -86,6 +87,10 @@ public:
         if (thousandthsPerDot_ == 0) return WriteUnscaled(WriteUnscaled(out, x), y);
         return WriteKept(WriteKept(out, x), y);
     }
+    // A line for each point of a path, "x y m" for the first and "x y l" after it, or "l" throughout. Each takes room
+    // for PathLineRoom characters.
+    static constexpr std::size_t PathLineRoom = 2 * LongestPdfReal + 2;
+    char* WritePathLines(char* out, std::span<const DevicePoint> points, char firstOperator);
 
 private:
     // Room for the text of the most dots that are kept, at the coarsest resolution: seven digits, a point, three

@@ -156,13 +156,12 @@ protected:
 TEST_F(BatchRunOnADrawing, GivesEachPlotOfADrawingAFileOfItsOwn) {
     AddInkedLine({0, 0}, {10, 0});
     const std::vector<StepReport> reports =
-        RunAll({{Open, "a.qaf"}, {CurrentView}, {Plot}, {CurrentView}, {Plot}, {Close}, {End}});
-    const std::string first = (Path() / (drawing->Path().stem().native() + "-Current view.pdf")).native();
-    const std::string second = (Path() / (drawing->Path().stem().native() + "-Current view-2.pdf")).native();
-    EXPECT_THAT(Results(reports), Contains(EndsWith("Written to " + first)));
-    EXPECT_THAT(Results(reports), Contains(EndsWith("Written to " + second)));
-    EXPECT_TRUE(FileExists(first));
-    EXPECT_TRUE(FileExists(second));
+        RunAll({{Open, "a.qaf"}, {CurrentView}, {Plot}, {CurrentView}, {Plot}, {CurrentView}, {Plot}, {Close}, {End}});
+    for (const std::string numbered : {"", "-2", "-3"}) {
+        const FilePath file = Path() / (drawing->Path().stem().native() + "-Current view" + numbered + ".pdf");
+        EXPECT_THAT(Results(reports), Contains(EndsWith("Written to " + file.native())));
+        EXPECT_TRUE(FileExists(file)) << file;
+    }
 }
 
 // The desktop's printers, with names that begin alike.

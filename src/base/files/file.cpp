@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <random>
+#include <tuple>
 #include <utility>
 
 #include "base/files/system_calls.h"
@@ -59,12 +60,18 @@ Result<File> File::Open(const FilePath& name, Mode mode) {
     return file;
 }
 
+// The name is made up here, so only its folder is resolved: matching the name itself in any case, as Open does for a
+// name that may be created, read through the whole folder for each file that a save or a plot writes.
 Result<File> File::CreateTemporary(const FilePath& folder, std::string_view prefix, std::string_view suffix) {
     constexpr int Attempts = 100;
+    const FilePath resolved = ResolveName(folder);
     std::random_device random;
     for (int attempt = 1;; ++attempt) {
-        auto file = Open(folder / fmt::format("{}{:08x}{}", prefix, random(), suffix), Mode::CreateNew);
-        if (file || file.error().cause != std::errc::file_exists || attempt == Attempts) return file;
+        FilePath name = resolved / fmt::format("{}{:08x}{}", prefix, random(), suffix);
+        const int descriptor = SystemCalls::active->Open(name.c_str(), FlagsOf(Mode::CreateNew));
+        if (descriptor >= 0) return File(descriptor, std::move(name));
+        const int cause = errno;
+        if (cause != EEXIST || attempt == Attempts) return FileError("create", name, cause);
     }
 }
 
@@ -134,6 +141,11 @@ Result<> File::Resize(std::uint64_t size) { return Checked(SystemCalls::active->
 
 Result<> File::SetPermissions(std::filesystem::perms permissions) {
     return Checked(SystemCalls::active->SetPermissions(descriptor_, static_cast<mode_t>(permissions)), "protect");
+}
+
+void File::StartWritingOut(std::uint64_t offset, std::uint64_t length) {
+    std::ignore = ::sync_file_range(descriptor_, static_cast<off64_t>(offset), static_cast<off64_t>(length),
+                                    SYNC_FILE_RANGE_WRITE);
 }
 
 Result<> File::Sync() { return Checked(SystemCalls::active->Sync(descriptor_), "write"); }

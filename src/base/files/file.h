@@ -53,6 +53,9 @@ public:
     Result<> Resize(std::uint64_t size);
     Result<> SetPermissions(std::filesystem::perms permissions);
     Result<> Sync();
+    // Asks the system to start writing the bytes to the disk, and returns at once: a Sync that follows has less to
+    // wait for. Only a hint, which changes nothing that the file holds, so it passes no door that a test could shut.
+    void StartWritingOut(std::uint64_t offset, std::uint64_t length);
     // An exclusive lock, held until the file is closed. When it is taken, the cause is errc::operation_would_block.
     Result<> TryLock();
     Result<> Close();

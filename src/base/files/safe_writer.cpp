@@ -14,6 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t ChunkSize = 256 * 1024;
+// The disk is set to work on each stretch of this much as soon as it is written, so that the sync which makes the new
+// file whole waits for the last stretch alone: writing a large drawing out at the end took as long as all the rest of
+// a save, and longer on a busy disk.
+constexpr std::uint64_t WrittenOutEach = 1 << 20;
 
 // Makes a rename outlast a power cut. Not every file system can, and the file is in place either way.
 void SyncFolder(const FilePath& folder) {
@@ -105,6 +109,10 @@ void SafeWriter::Flush() {
 void SafeWriter::WriteOut(std::span<const std::byte> bytes) {
     if (!failure_) Note(temporary_.value().WriteAt(flushed_, bytes));
     flushed_ += bytes.size();
+    if (!failure_ && flushed_ - writingOutFrom_ >= WrittenOutEach) {
+        temporary_->StartWritingOut(writingOutFrom_, flushed_ - writingOutFrom_);
+        writingOutFrom_ = flushed_;
+    }
 }
 
 // The user knows the file by the target's name, not by the temporary one.

@@ -39,6 +39,7 @@ private:
     std::optional<File> temporary_;
     std::vector<std::byte> pending_;
     std::uint64_t flushed_ = 0;
+    std::uint64_t writingOutFrom_ = 0;  // what lies before is on its way to the disk
     std::optional<Error> failure_;
     bool finished_ = false;
 };

@@ -449,16 +449,22 @@ std::string BatchRun::SetPrinterBin(const std::string& name) {
 std::string BatchRun::BinName() const { return bin_ ? bin_->name : std::string(); }
 
 // The stem and the extension, or with "-2", "-3" and on after the stem where an earlier plot of this run wrote that
-// name.
+// name. A name once written stays taken, so the next plot of the same name goes on from the number after the last one
+// taken, rather than passing every one before it again: a batch of a few hundred plots of one view would.
 FilePath BatchRun::OwnFile(const FilePath& stem, std::string_view extension) {
-    FilePath file = stem;
-    file += extension;
-    for (int n = 2; written_.contains(file); ++n) {
-        file = stem;
-        file += "-" + std::to_string(n) + std::string(extension);
+    constexpr int FirstNumber = 2;  // the plain name is the first
+    FilePath plain = stem;
+    plain += extension;
+    int& number = nextNumbers_[plain];  // none for the plain name
+    for (;;) {
+        FilePath file = plain;
+        if (number != 0) {
+            file = stem;
+            file += "-" + std::to_string(number) + std::string(extension);
+        }
+        number = number == 0 ? FirstNumber : number + 1;
+        if (written_.insert(file).second) return file;
     }
-    written_.insert(file);
-    return file;
 }
 
 std::string BatchRun::PenTableName() const { return FromUtf8(penTable_.native()); }

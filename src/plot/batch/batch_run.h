@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -160,10 +161,11 @@ private:
         int index;  // among the printers
         std::string name;
     };
-    std::optional<Printer> printer_;  // of a SetPrinter, for the drawing open now
-    std::optional<PaperBin> bin_;     // of a SetPrinterBin, for the drawing open now
-    Key keyMacro_ = Key::None;        // of a KeyboardMacro, played before each plot of the drawing open now
-    std::set<FilePath> written_;      // by this run's plots, which never write over each other
+    std::optional<Printer> printer_;       // of a SetPrinter, for the drawing open now
+    std::optional<PaperBin> bin_;          // of a SetPrinterBin, for the drawing open now
+    Key keyMacro_ = Key::None;             // of a KeyboardMacro, played before each plot of the drawing open now
+    std::set<FilePath> written_;           // by this run's plots, which never write over each other
+    std::map<FilePath, int> nextNumbers_;  // by the name without a number: the first that OwnFile has not yet passed
     std::string logText_;
     std::vector<std::string> commandLines_;  // between BeginDOSCommands and EndDOSCommands
     std::vector<lgl_addr> loadedLayers_;     // by LayerFile, in the drawing open now

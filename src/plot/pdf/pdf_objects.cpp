@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iterator>
 #include <thread>
+#include <utility>
 
 #include "base/compression.h"
 #include "base/text/code_page.h"
@@ -224,24 +225,37 @@ const PdfDotScale::KeptText& PdfDotScale::Keep(int dots) {
     return kept;
 }
 
-// All of a kept text is copied, which is shorter than the room that every length is given.
-inline char* PdfDotScale::WriteKept(char* out, int dots) {
-    static_assert(sizeof(KeptText::text) <= LongestPdfReal);
-    if (dots < 0 || static_cast<std::size_t>(dots) >= kept_.size()) return WriteUnkept(out, dots);
-    const KeptText& seen = kept_[static_cast<std::size_t>(dots)];
-    const KeptText& kept = seen.length != 0 ? seen : Keep(dots);
-    std::memcpy(out, kept.text.data(), kept.text.size());
-    return out + kept.length;
-}
+char* PdfDotScale::WriteUnscaled(char* out, int dots) const { return WritePdfReal(out, dots * pointsPerDot_); }
 
-char* PdfDotScale::Write(char* out, int dots) {
-    return thousandthsPerDot_ == 0 ? WritePdfReal(out, dots * pointsPerDot_) : WriteKept(out, dots);
-}
-
-// In one call, since a plan's paths have millions of points.
-char* PdfDotScale::WritePoint(char* out, int x, int y) {
-    if (thousandthsPerDot_ == 0) return WritePdfReal(WritePdfReal(out, x * pointsPerDot_), y * pointsPerDot_);
-    return WriteKept(WriteKept(out, x), y);
+// What WritePoint does, with the table held where the characters written cannot reach it: the compiler must take each
+// of them for a write to the scale's own fields, and would read those again for every length.
+char* PdfDotScale::WritePathLines(char* out, std::span<const DevicePoint> points, char firstOperator) {
+    char operation = firstOperator;
+    if (thousandthsPerDot_ == 0) {
+        for (const DevicePoint& p : points) {
+            out = WritePoint(out, p.x, p.y);
+            out[0] = std::exchange(operation, 'l');
+            out[1] = '\n';
+            out += 2;
+        }
+        return out;
+    }
+    const KeptText* const table = kept_.data();
+    const std::size_t tableSize = kept_.size();  // a negative length comes out larger, and is not kept
+    const auto write = [&](char* at, int dots) {
+        if (static_cast<std::size_t>(static_cast<unsigned>(dots)) >= tableSize) return WriteUnkept(at, dots);
+        const KeptText& seen = table[static_cast<std::size_t>(dots)];
+        const KeptText& kept = seen.length != 0 ? seen : Keep(dots);
+        std::memcpy(at, &kept, sizeof(KeptText));
+        return at + kept.length;
+    };
+    for (const DevicePoint& p : points) {
+        out = write(write(out, p.x), p.y);
+        out[0] = std::exchange(operation, 'l');
+        out[1] = '\n';
+        out += 2;
+    }
+    return out;
 }
 
 void AppendPdfColourPart(std::string& out, double part) {

@@ -3,12 +3,14 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <future>
 #include <string>
 #include <vector>
 
 #include "base/files/safe_writer.h"
+#include "platform/canvas/canvas.h"
 
 namespace zk {
 
@@ -76,21 +78,40 @@ public:
     explicit PdfDotScale(int dpi, int mostKept = 0);
 
     double PointsPerDot() const { return pointsPerDot_; }
-    char* Write(char* out, int dots);
-    char* WritePoint(char* out, int x, int y);
+    // Each writes up to LongestPdfReal characters a length, beyond the end that it returns.
+    char* Write(char* out, int dots) {
+        return thousandthsPerDot_ == 0 ? WriteUnscaled(out, dots) : WriteKept(out, dots);
+    }
+    // Inline, since a plan's paths have millions of points.
+    char* WritePoint(char* out, int x, int y) {
+        if (thousandthsPerDot_ == 0) return WriteUnscaled(WriteUnscaled(out, x), y);
+        return WriteKept(WriteKept(out, x), y);
+    }
+    // A line for each point of a path, "x y m" for the first and "x y l" after it, or "l" throughout. Each takes room
+    // for PathLineRoom characters.
+    static constexpr std::size_t PathLineRoom = 2 * LongestPdfReal + 2;
+    char* WritePathLines(char* out, std::span<const DevicePoint> points, char firstOperator);
 
 private:
     // Room for the text of the most dots that are kept, at the coarsest resolution: seven digits, a point, three
-    // decimals and a blank.
+    // decimals and a blank. The whole entry is copied where its text is written, in one move.
     struct KeptText {
         std::array<char, 15> text;
         std::uint8_t length = 0;  // none until it is written
     };
+    static_assert(sizeof(KeptText) <= LongestPdfReal);
 
     char* WriteWhole(char* out, int dots) const;
     char* WriteUnkept(char* out, int dots) const;
+    char* WriteUnscaled(char* out, int dots) const;
     const KeptText& Keep(int dots);
-    char* WriteKept(char* out, int dots);
+    char* WriteKept(char* out, int dots) {
+        if (dots < 0 || static_cast<std::size_t>(dots) >= kept_.size()) return WriteUnkept(out, dots);
+        const KeptText& seen = kept_[static_cast<std::size_t>(dots)];
+        const KeptText& kept = seen.length != 0 ? seen : Keep(dots);
+        std::memcpy(out, &kept, sizeof(KeptText));
+        return out + kept.length;
+    }
 
     double pointsPerDot_;
     std::uint64_t thousandthsPerDot_ = 0;  // none where a dot is no whole number of them

@@ -135,17 +135,12 @@ void PdfPage::WriteColour(Rgb colour, std::string_view op) {
 // A point a line, made whole a few dozen points at a time before they are appended: a large plan has millions.
 void PdfPage::WritePath(std::span<const DevicePoint> points) {
     constexpr std::size_t PointsPerAppend = 64;
-    std::array<char, PointsPerAppend*(2 * LongestPdfReal + 2)> lines;
+    std::array<char, PointsPerAppend * PdfDotScale::PathLineRoom> lines;
     char operation = 'm';
     while (!points.empty()) {
         const std::span<const DevicePoint> some = points.first(std::min(points.size(), PointsPerAppend));
         points = points.subspan(some.size());
-        char* end = lines.data();
-        for (const DevicePoint& p : some) {
-            end = dots_.WritePoint(end, p.x, p.y);
-            *end++ = std::exchange(operation, 'l');
-            *end++ = '\n';
-        }
+        const char* end = dots_.WritePathLines(lines.data(), some, std::exchange(operation, 'l'));
         // By its length: a pair of pointers would take the general way of replacing a range, at many times the cost.
         text_.append(lines.data(), static_cast<std::size_t>(end - lines.data()));
     }

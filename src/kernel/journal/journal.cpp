@@ -90,10 +90,11 @@ public:
                 Attempt([&] { replay.BringBackWaiting(); });
                 Attempt([&] { part.Apply(replay, direction); });
             };
-            if (direction == Direction::Undo) {
-                for (auto part = parts_.rbegin(); part != parts_.rend(); ++part) apply(**part);
-            } else {
-                for (const Record& part : parts_) apply(*part);
+            const std::size_t count = parts_.size();
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::size_t at = direction == Direction::Undo ? count - 1 - i : i;
+                if (i + PartsAhead < count) AskFor(direction == Direction::Undo ? at - PartsAhead : at + PartsAhead);
+                apply(*parts_[at]);
             }
         });
     }
@@ -101,9 +102,10 @@ public:
     // Each part goes as soon as it has left, while it is still in the caches: the thousands of an erase, left all
     // first and then destroyed, would each be fetched twice.
     void Leave(Replay& replay) override {
-        for (Record& part : parts_) {
-            if (part) part->Leave(replay);
-            part.reset();
+        for (std::size_t i = 0; i < parts_.size(); ++i) {
+            if (i + PartsAhead < parts_.size()) AskFor(i + PartsAhead);
+            if (parts_[i]) parts_[i]->Leave(replay);
+            parts_[i].reset();
         }
         parts_.clear();
     }
@@ -128,6 +130,11 @@ public:
     }
 
 private:
+    // The parts were made one by one over the whole erase and lie far apart: each is asked for a few parts before its
+    // turn, so that the wait for it passes while those before it are carried out.
+    static constexpr std::size_t PartsAhead = 4;
+    void AskFor(std::size_t part) const { __builtin_prefetch(parts_[part].get()); }
+
     std::vector<Record> parts_;
 };
 

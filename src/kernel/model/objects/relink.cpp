@@ -5,6 +5,7 @@
 
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/search/entity_heads.h"
+#include "kernel/model/search/prefetch.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/records/stamps.h"
 #include "kernel/records/symbol.h"
@@ -30,7 +31,11 @@ void Relink(Drawing& drawing, std::span<const lgl_addr> objects, Stamp stamp) {
     const TimeStampUpdate update(UpdateKind::Fixed, stamp);
     // Each is read over the one before, which clears what the object's part held, so that one record serves them all.
     TEntityRec ent;
-    for (const lgl_addr address : objects) {
+    // The objects lie scattered over the store: the next one's record is asked for while this one is made and joined.
+    TDrawingStore& store = drawing.Store();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const lgl_addr address = objects[i];
+        if (i + 1 < objects.size()) PrefetchEntity(store, objects[i + 1]);
         TZKEntityObj* object = DbGetEntityOver(drawing, address, ent, ObjectLoad::Reload) ? ObjectOf(ent) : nullptr;
         if (!object) continue;
         if (object->HeaderOutdated()) object->ResetHeader(ent);

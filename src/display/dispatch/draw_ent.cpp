@@ -353,7 +353,6 @@ std::optional<LineInPlace> TopLevelRun::InPlace(const TEntityRec& ent) const {
     if (!screen_ || ent.kind != Line || !screen_->Holds(ent)) return std::nullopt;
     LineInPlace line{.addr = ent.addr,
                      .line = ent.line,
-                     .layer = ent.layer,
                      .colour = ent.colour,
                      .lineType = ent.lineType,
                      .selectionBits = ent.selectionBits,

@@ -102,11 +102,11 @@ public:
     }
 
     // False when the line is left to Plot of its whole record.
-    bool PlotLine(const LineInPlace& line) {
+    bool PlotLine(const LineInPlace& line, lgl_addr onLayer) {
         const bool plain = line.tag != HatchLineTag && !line.hasAttributes && strokes_->IsSolid(line.lineType) &&
                            !(pipe_.lineTypesOn && line.penStyle != SolidWinLineType);
         if (!plain) return false;
-        const auto layer = layers_.find(line.layer);
+        const auto layer = layers_.find(onLayer);
         if (layer == layers_.end()) return true;
         sorter_.AnnounceLayer(layer->second);
         // As draw_ent and DrawStyled leave out what does not print, and begin an entity at the top level.
@@ -149,8 +149,11 @@ void PlotEntities(const TModeRec& search, TopLevelPlot& plot, const DrawPipe& pi
     TEntityRec whole;  // of a line in a run that takes the general way, read over the last
     for (;;) {
         for (std::span<const LineInPlace> lines; !(lines = walk.Lines()).empty();) {
-            for (const LineInPlace& line : lines) {
-                if (!plot.PlotLine(line) && DbGetEntityOver(*search.drawing, line.addr, whole)) plot.Plot(whole);
+            const std::span<const lgl_addr> layers = walk.Layers();
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const LineInPlace& line = lines[i];
+                if (!plot.PlotLine(line, layers[i]) && DbGetEntityOver(*search.drawing, line.addr, whole))
+                    plot.Plot(whole);
                 if (pipe.Stopped()) return;
             }
         }

@@ -8,19 +8,18 @@
 
 namespace zk {
 
-// What decides how the line is drawn, and its ends.
+// What decides how the line is drawn, and its ends. Its layer is kept beside it, as only a plot asks for it: a
+// regenerate reads the lines of a plan from their pages' copies, and 72 bytes a line rather than 80 take it less time.
 struct LineInPlace {
     lgl_addr addr;
     LinePart line;
-    lgl_addr layer;
     std::int32_t colour = 1;
     std::int32_t lineType = 1;
     std::uint32_t selectionBits = 0;
     std::uint8_t weight = 1;
     std::uint8_t tag = 0;
     std::uint8_t penStyle = 1;
-    // The flags share a byte, so that a line fills 80 bytes of its page's copy rather than 88: a regenerate of a plan
-    // reads most of its lines from there.
+    // The flags share a byte, so that a line fills 72 bytes of its page's copy rather than 80.
     bool hasAttributes : 1 = false;
     bool noPrint : 1 = false;
     // What the fields above come to for drawing the line with a plain pen, as Summarize works it out. A walk keeps the
@@ -33,7 +32,7 @@ struct LineInPlace {
     // line weights and types say, told by one test.
     bool plainPen : 1 = false;
 };
-static_assert(sizeof(LineInPlace) == 80);
+static_assert(sizeof(LineInPlace) == 72);
 
 // Works out the line's summary from its other fields, in place, as a walk reads each field where it stays.
 void Summarize(LineInPlace& line);

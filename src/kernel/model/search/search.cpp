@@ -282,17 +282,16 @@ bool LineBlocksAt(BlockRun& run, lgl_addr at, LineBlockPointers& blocks) {
         __builtin_prefetch(next + (i - first));
 }
 
-// What a read of the whole record would give of these fields. Each is written where it stays, as a copy of the
-// whole would cost more than the reading.
+// What a read of the whole record would give of these fields, and its layer. Each is written where it stays, as a copy
+// of the whole would cost more than the reading.
 template <class Blocks>
-void ReadLine(lgl_addr address, const Blocks& blocks, LineInPlace& line) {
+lgl_addr ReadLine(lgl_addr address, const Blocks& blocks, LineInPlace& line) {
     const auto get = [&]<class T>(const EntityField<T>& field) {
         return blocks[field.block]->template Get<T>(field.position);
     };
     const std::uint8_t tag = get(stored::Tag);
     line.addr = address;
     line.line = get(stored::LineEnds);
-    line.layer = get(stored::Layer);
     line.colour = get(stored::Colour);
     line.lineType = get(stored::LineType);
     line.selectionBits = get(stored::SelectionBits);
@@ -302,6 +301,7 @@ void ReadLine(lgl_addr address, const Blocks& blocks, LineInPlace& line) {
     line.hasAttributes = !get(stored::Attributes).empty();
     line.noPrint = get(stored::NoPrint) != 0;
     Summarize(line);
+    return get(stored::Layer);
 }
 
 // A circle's record is as long as a line's, its part in the block after the head: the centre's x and y, and the radius.
@@ -319,7 +319,7 @@ std::optional<bool> JudgedWithoutRecord(const WindowJudge& judge, TDrawingStore&
         return judge.ContainsCircle({x, y}, radius);
     }
     LineInPlace line;
-    ReadLine(entity, blocks, line);
+    static_cast<void>(ReadLine(entity, blocks, line));
     return judge.ContainsLine(line);
 }
 
@@ -333,10 +333,10 @@ bool IsLine(const Block* head) { return head->Get<EntityKind>(stored::Kind.posit
 
 // The lines that walks have read in a page, kept beside it so that a later walk reads them from here rather than from
 // their blocks. Those of a stack have their heads from `first` on, a line's blocks apart; each line was found linked to
-// its blocks below and to the next one above, a line too, every block in use. Where the stack is `closed`, the last
-// line links elsewhere, to `linkOut`, and lies on `layer`; else the walk goes on with the line above the last. Lines of
-// layers filled by turns lie apart, each linking elsewhere: those outside the stack are kept in `loose`, each found by
-// its head block and with its own link and layer.
+// its blocks below and to the next one above, a line too, every block in use, and all of them lie on `layer`. Where the
+// stack is `closed`, the last line links elsewhere, to `linkOut`; else the walk goes on with the line above the last.
+// Lines of layers filled by turns lie apart, each linking elsewhere: those outside the stack are kept in `loose`, each
+// found by its head block and with its own link and layer.
 struct KeptLinesCopy final : PageCopy {
     // A stack of whole lines, and one below whose lower blocks lie in another page.
     static constexpr int MostLines = (BlocksPerPage - 1) / LineBlocks + 1;
@@ -364,6 +364,7 @@ struct KeptLinesCopy final : PageCopy {
         // brings all of it. Where the walk goes on after it lies on the line's own layer.
         struct alignas(64) Line {
             LineInPlace line;
+            lgl_addr layer;
             lgl_addr linkOut;
             mutable Place ahead;
             // The same for the entity that the walk read whole a little after this line, as it reads a text or an arc
@@ -391,6 +392,12 @@ struct KeptLinesCopy final : PageCopy {
     std::unique_ptr<Loose> loose;
 
     int End() const { return first + count * LineBlocks; }
+    // Whether a line on `onLayer` may join the stack, whose lines all lie on one layer, kept once for all of them; the
+    // first gives it.
+    bool TakesLayer(lgl_addr onLayer) {
+        if (count == 0) layer = onLayer;
+        return layer == onLayer;
+    }
     bool HasRoom() const { return count + (loose ? loose->count : 0) < MostLines; }
     bool HoldsLoose(int block) const { return loose && loose->at[block] != 0; }
     bool Stacks(int block) const { return block >= first && block < End() && (block - first) % LineBlocks == 0; }
@@ -400,10 +407,10 @@ struct KeptLinesCopy final : PageCopy {
         if (address.page != page || address.offset % BlockSize != 0 || !Stacks(address.offset / BlockSize)) return -1;
         return (address.offset / BlockSize - first) / LineBlocks;
     }
-    void AddLoose(const LineInPlace& line, lgl_addr linkOut) {
+    void AddLoose(const LineInPlace& line, lgl_addr layer, lgl_addr linkOut) {
         if (!loose) loose = std::make_unique<Loose>();
         loose->at[line.addr.offset / BlockSize] = static_cast<std::uint8_t>(loose->count + 1);
-        loose->lines[loose->count++] = {.line = line, .linkOut = linkOut};
+        loose->lines[loose->count++] = {.line = line, .layer = layer, .linkOut = linkOut};
     }
 };
 
@@ -419,11 +426,12 @@ KeptLinesCopy* CopyToExtend(BlockRun& run, KeptLinesCopy* kept, int block) {
 }
 
 // Lines added one after another lie one above the other in a page, each one's blocks side by side below its head.
-// Those from `at` on, whose head `head` Allocated has just given, are read into `lines` while each of them is such a
-// line, linked to its blocks below and to the next line above, every block in use; the walk ends on the first line
-// that is not. It goes on from there, either to that line or, where none was read, as it would from `at`.
-std::size_t ReadStackedLines(BlockRun& run, Walk& walk, lgl_addr& at, const Block*& head,
-                             std::span<LineInPlace> lines) {
+// Those from `at` on, whose head `head` Allocated has just given, are read into `lines`, and their layers into
+// `layers`, while each of them is such a line, linked to its blocks below and to the next line above, every block in
+// use; the walk ends on the first line that is not. It goes on from there, either to that line or, where none was read,
+// as it would from `at`.
+std::size_t ReadStackedLines(BlockRun& run, Walk& walk, lgl_addr& at, const Block*& head, std::span<LineInPlace> lines,
+                             std::span<lgl_addr> layers) {
     if (!run.UsedBelow(at, LineBlocks - 1)) return 0;
     const Block* const image = run.PageBlocks();
     const std::size_t most =
@@ -453,9 +461,11 @@ std::size_t ReadStackedLines(BlockRun& run, Walk& walk, lgl_addr& at, const Bloc
         if ((unlinked | (word(top->Get<lgl_addr>(stored::Next.position)) ^ next)) != 0 || here == last ||
             !IsLine(image + above))
             break;
-        ReadLine(std::bit_cast<lgl_addr>(here), StackedBlocks{top}, lines[count++]);
+        layers[count] = ReadLine(std::bit_cast<lgl_addr>(here), StackedBlocks{top}, lines[count]);
+        ++count;
         // A line the copy cannot take ends what it takes, or those after it would be held in its place.
-        if (copy && copy->End() == block && copy->HasRoom() && !copy->HoldsLoose(block))
+        if (copy && copy->End() == block && copy->HasRoom() && !copy->HoldsLoose(block) &&
+            copy->TakesLayer(layers[count - 1]))
             copy->lines[copy->count++] = lines[count - 1];
         PrefetchLinesAbove(run, image + above, std::bit_cast<lgl_addr>(next));
         block = above;
@@ -484,18 +494,17 @@ void KeepInCopy(BlockRun& run, lgl_addr at, const LineBlockPointers& blocks, lgl
     const int head = at.offset / BlockSize;
     auto* const kept = static_cast<KeptLinesCopy*>(run.KeptCopy());
     if (KeptLinesCopy* const copy = CopyToExtend(run, kept, head)) {
-        if (!copy->HasRoom() || copy->HoldsLoose(head) || !run.CopyAlsoReads(other)) return;
+        if (!copy->HasRoom() || copy->HoldsLoose(head) || !copy->TakesLayer(layer) || !run.CopyAlsoReads(other)) return;
         copy->lines[copy->count++] = line;
         copy->closed = !toAbove;
         copy->linkOut = link;
-        copy->layer = layer;
         return;
     }
     // A line that the stack does not reach, which links elsewhere as each of layers filled by turns does. There is a
     // copy, else one would have been begun with this line.
     if (toAbove || !kept->HasRoom() || kept->HoldsLoose(head) || kept->Stacks(head) || !run.CopyAlsoReads(other))
         return;
-    kept->AddLoose(line, link);
+    kept->AddLoose(line, layer, link);
 }
 
 }  // namespace
@@ -550,7 +559,7 @@ struct CopiedLines {
     std::span<const LineInPlace> lines;  // where the copy holds them
     bool closed = false;                 // the last of them was read, which links elsewhere
     lgl_addr link;
-    lgl_addr layer;
+    lgl_addr layer;  // of every one of them
 
     explicit operator bool() const { return !lines.empty(); }
 };
@@ -575,7 +584,7 @@ struct CopiedLines {
     trail.Take(run, {.page = at.page, .copy = &copy, .loose = copy.loose.get(), .index = copy.loose->at[head] - 1},
                {.copy = &copy, .loose = &copy.loose, .entry = &copy.loose->at[head], .line = &kept});
     at = walk.FollowMany(at, 0);
-    return {.lines = std::span(&kept.line, 1), .closed = true, .link = kept.linkOut, .layer = kept.line.layer};
+    return {.lines = std::span(&kept.line, 1), .closed = true, .link = kept.linkOut, .layer = kept.layer};
 }
 
 // The lines from `at` on, whose head Allocated has just given, as far as the copy kept beside their page holds them and
@@ -605,7 +614,7 @@ CopiedLines ReadCopiedLines(const BlockRun& run, Walk& walk, lgl_addr& at, std::
     const auto placeOf = [&](int line) { return lgl_addr{at.page, (copy->first + line * LineBlocks) * BlockSize}; };
     if (to < copy->count || !copy->closed) {
         at = walk.FollowMany(placeOf(to), static_cast<long>(count));
-        return {.lines = lines};
+        return {.lines = lines, .layer = copy->layer};
     }
     at = walk.FollowMany(placeOf(to - 1), static_cast<long>(count) - 1);
     return {.lines = lines, .closed = true, .link = copy->linkOut, .layer = copy->layer};
@@ -637,12 +646,15 @@ LineRunWalk::LineRunWalk(TModeRec mode)
       inRuns_(Walk(mode_, *drawing_).TakesEveryLink()),
       looseTrail_(std::make_unique<LooseLineTrail>()) {
     lines_.resize(RunLength);
+    lineLayers_.resize(RunLength);
 }
 
 LineRunWalk::~LineRunWalk() = default;
 
 std::span<const LineInPlace> LineRunWalk::Lines() {
     std::size_t count = 0;
+    runLength_ = 0;
+    runLayer_.reset();
     if (!inRuns_ || atWholeRead_) return {};
     BlockRun run(drawing_->Store());
     Walk walk(mode_, *drawing_);
@@ -656,8 +668,11 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
         if (const CopiedLines copied = ReadCopiedLines(run, walk, next_, RunLength - count, *looseTrail_)) {
             if (count == 0 && copied.lines.size() >= StackInPlace) {
                 inPlace = copied.lines;
+                runLayer_ = copied.layer;
             } else {
                 std::ranges::copy(copied.lines, lines_.begin() + static_cast<std::ptrdiff_t>(count));
+                std::fill_n(lineLayers_.begin() + static_cast<std::ptrdiff_t>(count), copied.lines.size(),
+                            copied.layer);
             }
             count += copied.lines.size();
             if (!copied.closed) {
@@ -673,16 +688,17 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
                 atWholeRead_ = true;
                 break;
             }
-            count += ReadStackedLines(run, walk, next_, head, std::span(lines_).subspan(count));
+            count += ReadStackedLines(run, walk, next_, head, std::span(lines_).subspan(count),
+                                      std::span(lineLayers_).subspan(count));
             if (count == RunLength) break;
             LineBlockPointers blocks{head};
             if (!LineBlocksAt(run, next_, blocks)) {
                 atWholeRead_ = true;  // left to the whole read, which ends the walk there
                 break;
             }
-            ReadLine(next_, blocks, lines_[count++]);
+            layer = ReadLine(next_, blocks, lines_[count]);
+            lineLayers_[count++] = layer;
             link = head->Get<lgl_addr>(stored::Next.position);
-            layer = blocks[stored::Layer.block]->Get<lgl_addr>(stored::Layer.position);
 
             // Lines added one after another lie one above the other, and that one is read before the link arrives
             // too.
@@ -708,7 +724,16 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
         next_ = walk.Next(next_, link, layer);
         head = next_ ? run.Allocated(next_) : nullptr;
     }
+    runLength_ = count;
     return inPlace.empty() ? std::span<const LineInPlace>(lines_).first(count) : inPlace;
+}
+
+std::span<const lgl_addr> LineRunWalk::Layers() {
+    if (runLayer_) {
+        std::fill_n(lineLayers_.begin(), runLength_, *runLayer_);
+        runLayer_.reset();
+    }
+    return std::span<const lgl_addr>(lineLayers_).first(runLength_);
 }
 
 const TEntityRec* LineRunWalk::Entity() {

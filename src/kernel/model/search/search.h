@@ -97,6 +97,8 @@ public:
     // next entity is no line. Good until the next call, or until the drawing changes: they may be read where the walk
     // keeps them.
     std::span<const LineInPlace> Lines();
+    // The layer of each line that Lines gave last, in the same order; good as long as they are.
+    std::span<const lgl_addr> Layers();
     // The entity from here on, whole; null at the end of the walk. Good until the next call.
     const TEntityRec* Entity();
 
@@ -105,7 +107,12 @@ private:
     Drawing* drawing_;  // the mode's, looked up once
     lgl_addr next_;
     TEntityRec current_;
-    std::vector<LineInPlace> lines_;  // of a run's length, the run's first, unless it is read in place
+    std::vector<LineInPlace> lines_;    // of a run's length, the run's first, unless it is read in place
+    std::vector<lgl_addr> lineLayers_;  // beside lines_
+    std::size_t runLength_ = 0;         // of the lines that Lines gave last
+    // Where those were read in place, the one layer of them all, which Layers lays beside them only when asked: a
+    // regenerate never asks.
+    std::optional<lgl_addr> runLayer_;
     bool inRuns_;
     // The walk stands on an entity that only Entity reads: a run ended there, and the caller's next call finds no line.
     bool atWholeRead_ = false;

@@ -521,6 +521,33 @@ TEST_F(SearchTest, AStackTakenOnInAnOpenCopyEndsItsCopyAtALineTheCopyHoldsLoose)
     EXPECT_EQ(inRuns(), expected);  // reads from it
 }
 
+// What a walk meets: each entity's address, colour and layer, as a walk in runs gives them for its lines and their
+// records hold them.
+using Met = std::vector<std::tuple<lgl_addr, std::int32_t, lgl_addr>>;
+
+Met MetInRuns(const TModeRec& mode) {
+    Met met;
+    LineRunWalk walk(mode);
+    for (;;) {
+        const std::span<const LineInPlace> lines = walk.Lines();
+        const std::span<const lgl_addr> onLayers = walk.Layers();
+        EXPECT_EQ(onLayers.size(), lines.size());
+        for (std::size_t i = 0; i < lines.size() && i < onLayers.size(); ++i) {
+            met.emplace_back(lines[i].addr, lines[i].colour, onLayers[i]);
+            EXPECT_EQ(lines[i].line.from, ent_get(lines[i].addr)->line.from);
+        }
+        const TEntityRec* ent = walk.Entity();
+        if (!ent) return met;
+        met.emplace_back(ent->addr, ent->colour, ent->layer);
+    }
+}
+
+Met MetWhole(const TModeRec& mode) {
+    Met met;
+    for (const TEntityRec& ent : EntitiesToLookAt(mode)) met.emplace_back(ent.addr, ent.colour, ent.layer);
+    return met;
+}
+
 // Lines of layers filled by turns lie apart in their pages, and a walk keeps each beside its page on its own: the walks
 // after the first read them from there, and see a change made since.
 TEST_F(SearchTest, AWalkInRunsReadsLinesOfLayersFilledByTurnsAsAWholeWalkDoes) {
@@ -529,25 +556,8 @@ TEST_F(SearchTest, AWalkInRunsReadsLinesOfLayersFilledByTurnsAsAWholeWalkDoes) {
     for (int number = 0; number < 120; ++number) added.push_back(AddLine(number, layers[number % layers.size()]));
     mode = mode_init();
     mode_lyr(mode, Scan::AllLayers);
-    using Met = std::vector<std::pair<lgl_addr, std::int32_t>>;
-    const auto inRuns = [&] {
-        Met met;
-        LineRunWalk walk(mode);
-        for (;;) {
-            for (const LineInPlace& line : walk.Lines()) {
-                met.emplace_back(line.addr, line.colour);
-                EXPECT_EQ(line.line.from, ent_get(line.addr)->line.from);
-            }
-            const TEntityRec* ent = walk.Entity();
-            if (!ent) return met;
-            met.emplace_back(ent->addr, ent->colour);
-        }
-    };
-    const auto whole = [&] {
-        Met met;
-        for (const TEntityRec& ent : Entities(mode)) met.emplace_back(ent.addr, ent.colour);
-        return met;
-    };
+    const auto inRuns = [&] { return MetInRuns(mode); };
+    const auto whole = [&] { return MetWhole(mode); };
     EXPECT_EQ(inRuns(), whole());
     EXPECT_EQ(inRuns(), whole());
     TEntityRec changed = *ent_get(added[61].addr);
@@ -556,6 +566,21 @@ TEST_F(SearchTest, AWalkInRunsReadsLinesOfLayersFilledByTurnsAsAWholeWalkDoes) {
     stored::Next.Set(Store(), added[30].addr, added[36].addr);
     EXPECT_EQ(inRuns(), whole());
     EXPECT_EQ(inRuns(), whole());
+}
+
+// The lines of a stack lie on one layer, which a page's copy keeps once for all of them; a line of the chain whose
+// record names another layer, as a damaged file may hold, ends what the copy takes, and each walk gives every line the
+// layer that its record names.
+TEST_F(SearchTest, AWalkInRunsGivesEachLineTheLayerItsRecordNames) {
+    const lgl_addr layer = AddLayer(), other = AddLayer();
+    std::vector<TEntityRec> stack;
+    for (int number = 0; number < 120; ++number) stack.push_back(AddLine(number, layer));
+    for (const int odd : {3, 40, 41, 119}) stored::Layer.Set(Store(), stack[static_cast<std::size_t>(odd)].addr, other);
+    mode = mode_init();
+    mode_1lyr(mode, layer);
+    const Met whole = MetWhole(mode);
+    ASSERT_EQ(whole.size(), stack.size());
+    for (int walk = 0; walk < 3; ++walk) EXPECT_EQ(MetInRuns(mode), whole) << walk;
 }
 
 // Each loose line of a copy learns where the walk found the lines after it, to ask for them early the next time. A

@@ -23,6 +23,7 @@
 #include "mainwindow/menus/menu_texts.h"
 #include "platform/box_dialogs.h"
 #include "platform/desktop.h"
+#include "platform/heap_pages.h"
 #include "text/fonts/font_lists.h"
 
 namespace zk {
@@ -140,7 +141,11 @@ bool RunStartupChecks(const std::function<void()>& beforeFonts) {
     if (!RunSteps(StartupSteps)) return false;
     if (beforeFonts) beforeFonts();
     const StartupStep last[] = {LoadDefaultFont};
-    return RunSteps(last);
+    if (!RunSteps(last)) return false;
+    // Only now, since the mappings that Qt makes as it loads its libraries, and those of the helpers that read fonts,
+    // would wait for each step of it.
+    FaultInStartHeapAside();
+    return true;
 }
 
 void ReportStartupFailure(const Error& error) {

@@ -4,12 +4,16 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
+
+#include "base/threads.h"
 
 namespace zk {
 namespace {
@@ -31,6 +35,15 @@ bool LargePagesOnRequest() {
 
 std::uintptr_t HeapEnd() { return reinterpret_cast<std::uintptr_t>(sbrk(0)); }
 
+// What BackHeapWithLargePages grew the heap by: nothing where it did not.
+struct GrownHeap {
+    std::uintptr_t start = 0, end = 0;
+};
+GrownHeap grownHeap;
+
+// A thread that maps memory meanwhile waits for the call in progress to end, which this many bytes bound.
+constexpr std::size_t FaultInStep = 16 << 10;
+
 }  // namespace
 
 void BackHeapWithLargePages() {
@@ -46,6 +59,32 @@ void BackHeapWithLargePages() {
     const std::uintptr_t from = (start + HeapPartInSmallPages + LargePage - 1) & ~(LargePage - 1), end = HeapEnd();
     // Advice only: where the kernel refuses it, the heap has small pages as before.
     if (end > from) (void)madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
+    grownHeap = {start, end};
+}
+
+std::future<void> FaultInAside(std::uintptr_t from, std::size_t bytes) {
+    const std::uintptr_t pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (from + pageSize - 1) & ~(pageSize - 1), last = (from + bytes) & ~(pageSize - 1);
+    try {
+        return StartAside([first, last] {
+            for (std::uintptr_t at = first; at < last; at += FaultInStep) {
+                // A kernel without it, or a range that the heap has since given back, ends the work.
+                if (madvise(reinterpret_cast<void*>(at), std::min<std::uintptr_t>(FaultInStep, last - at),
+                            MADV_POPULATE_WRITE) != 0)
+                    return;
+            }
+        });
+    } catch (const std::system_error&) {
+        std::promise<void> none;
+        none.set_value();
+        return none.get_future();
+    }
+}
+
+void FaultInStartHeapAside() {
+    const GrownHeap grown = std::exchange(grownHeap, {});  // a start has one
+    if (grown.end <= grown.start) return;
+    (void)FaultInAside(grown.start, std::min<std::size_t>(HeapPartOfAStart, grown.end - grown.start));
 }
 
 }  // namespace zk

@@ -1,7 +1,10 @@
-// Backing the heap with the processor's large pages, where the kernel gives them on request.
+// Backing the heap with the processor's large pages, where the kernel gives them on request, and faulting in ahead the
+// part of it that a start writes.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <future>
 
 namespace zk {
 
@@ -21,5 +24,20 @@ inline constexpr std::size_t HeapPartInSmallPages = std::size_t{64} << 20;
 // allocated; later calls do nothing. Does nothing where the kernel has no large pages, or gives them to every program
 // anyway.
 void BackHeapWithLargePages();
+
+// What a start writes of the heap until its first picture where the window's picture is kept in the heap, as without a
+// display: 5.8 MB, 4.2 MB of which is that picture at 1366 by 768 pixels. On a desktop, which shares the picture with
+// the program, the start writes 2.1 MB, and the rest is written by the first drawing that opens.
+inline constexpr std::size_t HeapPartOfAStart = std::size_t{6} << 20;
+
+// Has the kernel make the pages of [from, from + bytes) on a thread of its own, as if they had been written, but
+// without writing them: what they hold stays as it is, whoever writes them meanwhile. Where the kernel cannot, or no
+// thread can be started, the pages are made as they are first written, as before. The future is ready once all are.
+std::future<void> FaultInAside(std::uintptr_t from, std::size_t bytes);
+
+// FaultInAside for the first HeapPartOfAStart of the heap that BackHeapWithLargePages grew ahead of its use, so that
+// the start does not stop for each page that it writes: making a page costs 2 to 3 microseconds on a virtual machine,
+// which a start of 1,400 fresh heap pages pays 4 ms for. Does nothing where the heap did not grow ahead.
+void FaultInStartHeapAside();
 
 }  // namespace zk

@@ -1,6 +1,8 @@
 #include "platform/heap_pages.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -67,6 +69,27 @@ TEST(HeapPages, TheFirstPartOfTheHeapStaysInSmallPages) {
     ASSERT_FALSE(heap.empty());
     EXPECT_FALSE(heap.front().askingForLargePages);
     EXPECT_GE(heap.front().size, HeapPartInSmallPages);
+}
+
+// The pages are made where nothing was written, and what was written stays: a page written before, and one written
+// while the thread goes over it.
+TEST(HeapPages, PagesFaultedInAsideAreMadeAndKeepWhatTheyHold) {
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), pages = 64;
+    void* mapped = mmap(nullptr, pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    auto* bytes = static_cast<unsigned char*>(mapped);
+    bytes[3 * page + 5] = 0x5A;
+    std::future<void> faulting = FaultInAside(reinterpret_cast<std::uintptr_t>(bytes), pages * page);
+    bytes[40 * page + 7] = 0xA5;
+    faulting.wait();
+
+    std::vector<unsigned char> resident(pages);
+    ASSERT_EQ(mincore(mapped, pages * page, resident.data()), 0);
+    EXPECT_TRUE(std::ranges::all_of(resident, [](unsigned char flags) { return (flags & 1) != 0; }));
+    EXPECT_EQ(bytes[3 * page + 5], 0x5A);
+    EXPECT_EQ(bytes[40 * page + 7], 0xA5);
+    EXPECT_EQ(std::count(bytes, bytes + pages * page, 0), pages * page - 2);
+    munmap(mapped, pages * page);
 }
 
 }  // namespace

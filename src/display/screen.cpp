@@ -32,6 +32,7 @@ Screen::Screen(Drawing& drawing)
 Screen::~Screen() { drawing_.Get<DefaultOutput>().target = nullptr; }
 
 void Screen::Resize(int width, int height) {
+    PaintWhatWaits();
     picture_.Reset(width, height, ScreenBackground());
     // The marks take the new size when they are next drawn, and the frame when it is next composed: a window that is
     // laid out again and again fills only its picture.
@@ -46,6 +47,7 @@ void Screen::Resize(int width, int height) {
 }
 
 void Screen::SetSplit(std::optional<int> x) {
+    PaintWhatWaits();
     split_ = x;
     picture_.Confine(ViewArea());
     marks_.Confine(ViewArea());
@@ -88,15 +90,21 @@ void Screen::ClearMarks() {
 }
 
 const Image& Screen::Frame() {
+    PaintWhatWaits();
     repaintRequested_ = false;
     if (!frameIsCurrent_ && hasMarks_) ComposeFrame();
     return frameIsCurrent_ ? frame_.Picture() : picture_.Picture();
 }
 
 Canvas& Screen::EditPicture() {
+    PaintWhatWaits();
+    PictureWillChange();
+    return picture_;
+}
+
+void Screen::PictureWillChange() {
     frameIsCurrent_ = false;
     RequestRepaint();
-    return picture_;
 }
 
 Canvas& Screen::EditMarks() {
@@ -117,6 +125,7 @@ Canvas& Screen::StartFeedback() {
 }
 
 void Screen::ComposeFrame() {
+    PaintWhatWaits();
     // Every pixel of it is written below.
     if (const DeviceRect size = Bounds(); frame_.Bounds() != size)
         frame_.Reset(size.right, size.top, ScreenBackground());
@@ -128,6 +137,8 @@ void Screen::ComposeFrame() {
     }
     frameIsCurrent_ = true;
 }
+
+void Screen::PaintWhatWaits() { output_->PaintWaiting(); }
 
 void Screen::RequestRepaint() {
     if (!std::exchange(repaintRequested_, true)) repaintNeeded();

@@ -47,12 +47,15 @@ public:
     void ClearViewArea();
     void ClearMarks();
 
+    // Whole once a regenerate or a repair has returned.
     const ImageCanvas& Picture() const { return picture_; }
     const Image& Frame();
 
     // For painting on them. Each ends the feedback, and asks for a repaint.
     Canvas& EditPicture();
     Canvas& EditMarks();
+    // The same for what the output has listed and will paint before the picture is next painted on, shown or resized.
+    void PictureWillChange();
     // The frame without any feedback, to paint the new one on.
     Canvas& StartFeedback();
 
@@ -67,6 +70,8 @@ public:
 private:
     void ComposeFrame();
     void RequestRepaint();
+    // What the output has left to paint goes on the picture before anything else reads it or paints there.
+    void PaintWhatWaits();
 
     Drawing& drawing_;
     ImageCanvas picture_;

@@ -52,6 +52,7 @@ void ForEachNearItem(const ItemStore& store, const DLEntity& record, const PlanB
 void ZKDispList::Configure(const DisplayVars& display) {
     const auto precision = display.singlePrecisionList ? DisplayListPrecision::Single : DisplayListPrecision::Double;
     if (display.displayList == enabled_ && precision == store_.vertices.Precision()) return;
+    WillChange();
     Clear();
     enabled_ = display.displayList;
     store_.vertices = VertexStore(precision);
@@ -61,7 +62,10 @@ void ZKDispList::Configure(const DisplayVars& display) {
 void ZKDispList::SetBudget(std::size_t budget) {
     const bool enabled = enabled_;
     const DisplayListPrecision precision = store_.vertices.Precision();
+    WillChange();
+    std::function<void()> told = std::move(beforeChange);
     *this = {};
+    beforeChange = std::move(told);
     enabled_ = enabled;
     store_.vertices = VertexStore(precision);
     budget_ = budget;
@@ -69,6 +73,7 @@ void ZKDispList::SetBudget(std::size_t budget) {
 }
 
 void ZKDispList::Clear() {
+    WillChange();
     overBudget_ = false;
     areaBytes_ = 0;
     stamp_.reset();
@@ -142,6 +147,7 @@ bool ZKDispList::HasRoomFor(const ItemStore& recording) const {
 }
 
 void ZKDispList::KeepOnlyExtents() {
+    WillChange();
     overBudget_ = true;
     std::vector<DLEntity> kept;
     for (std::uint32_t& held : slots_) {
@@ -171,7 +177,9 @@ void ZKDispList::ClearForRedraw() {
 const DLEntity& ZKDispList::Put(ItemStore& recording) {
     const DLEntity& drawn = recording.entities.front();
     const std::size_t room = RoomForRecords();
-    const std::uint32_t slot = HasSlot(drawn.addr) ? SlotOf(drawn.addr) : NewSlot(drawn.addr);
+    const bool listed = HasSlot(drawn.addr);
+    if (listed) WillChange();
+    const std::uint32_t slot = listed ? SlotOf(drawn.addr) : NewSlot(drawn.addr);
     Vacate(slot);
     slots_[slot] = static_cast<std::uint32_t>(store_.entities.size());
     ++live_;
@@ -253,12 +261,16 @@ std::span<const PlainLine> ZKDispList::PlainRunFrom(std::uint32_t slot, std::uin
 }
 
 void ZKDispList::Remove(lgl_addr address) {
-    if (const std::uint32_t slot = SlotOf(address); slot != Empty) Vacate(slot);
+    const std::uint32_t slot = SlotOf(address);
+    if (slot == Empty) return;
+    WillChange();
+    Vacate(slot);
 }
 
 std::optional<std::uint64_t> ZKDispList::Hide(lgl_addr address) {
     const std::uint32_t slot = SlotOf(address);
     if (slot == Empty || slots_[slot] == Empty) return std::nullopt;
+    WillChange();
     const std::size_t room = hidden_.capacity();
     hidden_.push_back({.key = ++lastKey_, .slot = slot, .held = slots_[slot]});
     if (hidden_.capacity() != room) CountHeldRows();
@@ -286,6 +298,7 @@ std::optional<std::uint64_t> ZKDispList::LastHidden(lgl_addr address) const {
 std::optional<ListedEntity> ZKDispList::Show(lgl_addr address, std::uint64_t key) {
     const auto hidden = FindHidden(key);
     if (hidden == hidden_.end() || hidden->slot != SlotOf(address)) return std::nullopt;
+    WillChange();
     const Hidden kept = *hidden;
     hidden->held = Empty;
     --hiddenCount_;

@@ -1,6 +1,7 @@
 // What has been drawn of a drawing's entities, so that a pan, a zoom or a pick need not read them again.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -177,8 +178,15 @@ public:
     float TallestTextWithoutLetters() const { return tallestWithoutLetters_; }
 
     bool suspended = false;  // put an Override on it around work that must not be recorded
+    // While set, called before anything that the list holds changes or goes, and its slots are read as they stand:
+    // what it has listed may wait to be painted from it. Put an Override on it.
+    std::function<void()> beforeChange;
 
 private:
+    void WillChange() const {
+        if (beforeChange) beforeChange();
+    }
+
     static constexpr std::uint32_t Empty = UINT32_MAX;
     static constexpr std::uint32_t PlainMark = 1U << 31;  // on a slot's index into the plain lines
 

@@ -14,6 +14,8 @@ struct Detail {
     const TDrawingVars* vars = nullptr;  // its limits on small texts and symbols, and on layers by scale
     bool panning = false;                // images give way to a fill
     bool boxesForSpeed = false;          // texts and intricate entities give way to their boxes
+
+    bool operator==(const Detail&) const = default;
 };
 
 // Whether an entity that lies within a symbol or reference shows at the drawing's present scale.

@@ -33,6 +33,7 @@ struct PlanBox {
     static constexpr PlanBox Of(const Box& box) { return {box.min.x, box.min.y, box.max.x, box.max.y}; }
     static constexpr PlanBox At(Point p) { return {p.x, p.y, p.x, p.y}; }
     constexpr Box ToBox() const { return {{left, bottom}, {right, top}}; }
+    constexpr bool operator==(const PlanBox&) const = default;
 
     constexpr bool IsEmpty() const { return left > right; }
     constexpr double Width() const { return right - left; }

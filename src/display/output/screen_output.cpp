@@ -29,6 +29,10 @@ constexpr std::size_t LongRun = 64;        // plain lines, painted as they are l
 // view of about 1,600 entities of the large plan takes half the time in four bands, and one of about 400 the same.
 constexpr std::size_t LeastForBands = 1024;
 constexpr int LeastRowsOfABand = 32;
+// A batch of fewer items to an entity is painted as it is listed, from the cache: painted later, in bands, the lines,
+// arcs and texts of a plan took a sixth longer, and the walls, doors and windows of a large plan, of about eight items
+// each, a third less.
+constexpr std::size_t LeastItemsToWait = 4;
 
 // A point's x and y side by side, so that each step that they go through alike is one instruction for both: a plain
 // line's ends are weighed and placed many thousand times in each regenerate.
@@ -95,6 +99,7 @@ ScreenOutput::ScreenOutput(Drawing& drawing, Screen& screen, ImageCanvas& pictur
       boxesOnScroll_(Read_Ini_Bool("Display List", "UseBoxOnScroll", true)) {}
 
 void ScreenOutput::Aim(const DeviceMapping& mapping) {
+    PaintWaiting();
     painter_.Reset(mapping, {.background = ScreenBackground()});
     marksPainter_.Reset(mapping, {.background = ScreenBackground(), .op = RasterOp::Xor});
 }
@@ -264,29 +269,87 @@ std::size_t ScreenOutput::AddThinLines(std::span<const LineInPlace> lines) {
         taken += put;
         // Those outside the safe area are left to the batch, which clips them.
         if (painter && nonePending)
-            *batchStart_ += static_cast<std::uint32_t>(PaintPlainRun(list_.LastPlainLines(put), *painter, area));
+            *batchStart_ +=
+                static_cast<std::uint32_t>(PaintPlainRun(list_.LastPlainLines(put), *painter, area, pending_));
         if (list_.SlotCount() - *batchStart_ >= BatchSize) PaintBatch();
         if (put < part.size()) break;
     }
-    if (painter) PaintPlainLines(*painter);
+    if (painter) PaintPlainLines(*painter, pending_);
     return taken;
 }
 
 Break ScreenOutput::InBatches(FunctionRef<Break()> draw) {
     if (!list_.IsFull()) return draw();
+    // What waits from work around this comes first; a batch left waiting by a command that fails is not painted, as
+    // one that has not been painted yet.
+    PaintWaiting();
+    const Override nothingWaits(waiting_, std::nullopt);
     const Override batching(batchStart_, list_.SlotCount());
+    const Override counted(batchItems_, list_.Store().items.size());
+    // Bands pay only where there are threads to paint them.
+    const Override waiting(batchesWait_, BandsFor(LeastForBands, Mapping().area) > 1);
+    const Override told(list_.beforeChange, std::function<void()>([this] { PaintWaiting(); }));
     const Break outcome = draw();
     PaintBatch();
+    PaintWaiting();
     return outcome;
 }
 
 void ScreenOutput::PaintBatch() {
     const std::uint32_t first = std::exchange(*batchStart_, list_.SlotCount());
-    PaintSlots(first, list_.SlotCount(), PainterFor(DrawMode::Draw), VisibleArea(), DetailNow());
+    const Batch batch{first, list_.SlotCount(), VisibleArea(), DetailNow()};
+    const std::size_t itemsNow = list_.Store().items.size();
+    // A clear of the list on the way leaves fewer items than there were, and fewer slots.
+    const std::size_t items = itemsNow - std::min(std::exchange(batchItems_, itemsNow), itemsNow);
+    const bool heavy = items >= LeastItemsToWait * (batch.end - std::min(batch.first, batch.end));
+    if (!batchesWait_ || !heavy) {
+        PaintWaiting();
+        PaintSlots(batch.first, batch.end, PainterFor(DrawMode::Draw), batch.area, batch.detail, pending_);
+        return;
+    }
+    // Whatever is painted in the meantime, and whatever changes the list, paints those that wait first.
+    const auto follows = [&](const Batch& before) {
+        return before.end == batch.first && before.area == batch.area && before.detail == batch.detail;
+    };
+    if (waiting_ && follows(*waiting_)) {
+        waiting_->end = batch.end;
+    } else {
+        PaintWaiting();
+        waiting_ = batch;
+    }
+    screen_.PictureWillChange();
+}
+
+void ScreenOutput::PaintWaiting() {
+    if (const std::optional<Batch> batch = std::exchange(waiting_, std::nullopt)) PaintWaitingBatch(*batch);
+}
+
+void ScreenOutput::PaintWaitingBatch(const Batch& batch) {
+    if (batch.first >= batch.end) return;
+    Painter& painter = PainterFor(DrawMode::Draw);
+    const int bands = BandsFor(batch.end - batch.first, Mapping().area);
+    // The last general record is painted after the bands, on the picture's own painter, and what follows it too, so
+    // that the painter goes on from there with the pen and the dashes that one painter would have: each general
+    // record begins with dashes afresh, and a plain line leaves none.
+    std::uint32_t last = batch.end;
+    while (last > batch.first && !list_.RecordInSlot(last - 1)) --last;
+    const std::uint32_t tail = last == batch.first ? batch.first : last - 1;
+    if (bands > 1 && tail > batch.first) {
+        PaintInBands(Mapping().area, bands, batch.area, [&](Painter& own, const PlanBox& band) {
+            PendingLines pending;
+            PaintSlots(batch.first, tail, own, batch.area, batch.detail, pending, UINT32_MAX, &band);
+        });
+        PaintSlots(tail, batch.end, painter, batch.area, batch.detail, pending_);
+        return;
+    }
+    PaintSlots(batch.first, batch.end, painter, batch.area, batch.detail, pending_);
 }
 
 std::uint32_t ScreenOutput::PaintSlots(std::uint32_t first, std::uint32_t end, Painter& painter, const PlanBox& area,
-                                       const Detail& detail, std::uint32_t items) {
+                                       const Detail& detail, PendingLines& pending, std::uint32_t items,
+                                       const PlanBox* band) {
+    // A plain line is painted where it touches the band, which lies within the area.
+    const PlanBox& linesArea = band ? *band : area;
     std::uint32_t slot = first;
     for (std::uint32_t painted = 0; slot < end && painted < items;) {
         // What DLEntityReplay would do for plain lines that lie in the safe area, without the weighing.
@@ -294,7 +357,8 @@ std::uint32_t ScreenOutput::PaintSlots(std::uint32_t first, std::uint32_t end, P
             // Most slots of a plan of walls and openings hold no plain line, and have no run to set up for.
             const std::span<const PlainLine> run =
                 list_.PlainRunFrom(slot, slot + std::min(end - slot, items - painted));
-            const auto dealt = run.empty() ? 0 : static_cast<std::uint32_t>(PaintPlainRun(run, painter, area));
+            const auto dealt =
+                run.empty() ? 0 : static_cast<std::uint32_t>(PaintPlainRun(run, painter, linesArea, pending));
             slot += dealt;
             painted += dealt;
             if (dealt != 0) continue;
@@ -302,14 +366,17 @@ std::uint32_t ScreenOutput::PaintSlots(std::uint32_t first, std::uint32_t end, P
         const std::optional<ListedEntity> entity = list_.InSlot(slot++);
         if (!entity) continue;
         painted += entity->ItemCount();
-        PaintPlainLines(painter);
+        // Dashes begin afresh with each entity, so one that lies beyond the band can be left out there.
+        if (band && !entity->extents.Overlaps(*band)) continue;
+        PaintPlainLines(painter, pending);
         ListedReplay(list_, *entity, painter, DrawMode::Draw, area, detail);
     }
-    PaintPlainLines(painter);
+    PaintPlainLines(painter, pending);
     return slot;
 }
 
-std::size_t ScreenOutput::PaintPlainRun(std::span<const PlainLine> run, Painter& painter, const PlanBox& area) {
+std::size_t ScreenOutput::PaintPlainRun(std::span<const PlainLine> run, Painter& painter, const PlanBox& area,
+                                        PendingLines& pending) {
     // Copies, held in registers for the whole run: the lines written below could otherwise be taken to change them.
     const Corners safe = Corners::Of(painter.SafeArea());
     const Corners view = Corners::Of(area);
@@ -317,9 +384,9 @@ std::size_t ScreenOutput::PaintPlainRun(std::span<const PlainLine> run, Painter&
     const XY scale{mapping.scaleX, mapping.scaleY};
     const XY offset{mapping.offsetX, mapping.offsetY};
     const bool areaIsSafe = safe.Holds(view.low, view.high);
-    ThinLine* const pending = plainLines_.data();
-    std::size_t count = pendingLines_;
-    int colour = plainColour_;
+    ThinLine* const lines = pending.lines.data();
+    std::size_t count = pending.count;
+    int colour = pending.colour;
     std::size_t dealt = 0;
     for (const PlainLine& line : run) {
         const XY from = Load(line.from), to = Load(line.to);
@@ -331,24 +398,24 @@ std::size_t ScreenOutput::PaintPlainRun(std::span<const PlainLine> run, Painter&
         if (!within && !safe.Holds(low, high)) break;
         ++dealt;
         if (!within && !view.Touches(low, high)) continue;
-        if ((line.colour != colour) | (count == PlainLinesAtOnce)) {
-            plainColour_ = colour;
-            pendingLines_ = count;
-            PaintPlainLines(painter);
+        if ((line.colour != colour) | (count == PendingLines::AtOnce)) {
+            pending.colour = colour;
+            pending.count = count;
+            PaintPlainLines(painter, pending);
             count = 0;
         }
         colour = line.colour;
-        pending[count++] = PixelsNear(from, to, scale, offset);
+        lines[count++] = PixelsNear(from, to, scale, offset);
     }
-    plainColour_ = colour;
-    pendingLines_ = count;
+    pending.colour = colour;
+    pending.count = count;
     return dealt;
 }
 
-void ScreenOutput::PaintPlainLines(Painter& painter) {
-    if (pendingLines_ == 0) return;
-    painter.DrawThinLines(DrawMode::Draw, plainColour_, std::span(plainLines_).first(pendingLines_));
-    pendingLines_ = 0;
+void ScreenOutput::PaintPlainLines(Painter& painter, PendingLines& pending) {
+    if (pending.count == 0) return;
+    painter.DrawThinLines(DrawMode::Draw, pending.colour, std::span(pending.lines).first(pending.count));
+    pending.count = 0;
 }
 
 bool ScreenOutput::IsOutOfView(lgl_addr entity) const {
@@ -395,7 +462,7 @@ Break ScreenOutput::DispListReplay() {
     const Detail detail = DetailNow();
     const auto pollInterval = static_cast<std::uint32_t>(Prefs().maxEntities);
     for (std::uint32_t slot = 0;;) {
-        slot = PaintSlots(slot, list_.SlotCount(), painter_, area, detail, pollInterval);
+        slot = PaintSlots(slot, list_.SlotCount(), painter_, area, detail, pending_, pollInterval);
         if (slot == list_.SlotCount()) break;
         screen_.EditPicture();  // the poll shows how far it has got
         if (BreakRequested() == Break::Interrupt) return Break::Interrupt;

@@ -66,8 +66,13 @@ public:
     void Forget(lgl_addr entity);
 
     // Runs work that draws many entities, and paints those that are new to the list in batches. That is much faster
-    // than painting each between the reading of two others.
+    // than painting each between the reading of two others. Where the painting pool has threads, the batches of
+    // objects, of several items to an entity, wait until something else is to be painted, the list is to change or
+    // the picture is to be read, and are then painted in bands of the rows at once, to the pixels that painting each
+    // as it came would give.
     Break InBatches(FunctionRef<Break()> draw);
+    // Paints the batches that wait.
+    void PaintWaiting();
 
     // Has those texts in view drawn again that were listed without their letters, and can now be read.
     void CompleteTexts(FunctionRef<void(lgl_addr)> draw);
@@ -91,15 +96,36 @@ private:
     Painter& PainterFor(DrawMode mode) override;
     void Finish() override;
 
+    // Plain lines in pixels, all of one colour, of which the first `count` wait to be painted. The canvas is given few
+    // enough at once that they stay in the cache.
+    struct PendingLines {
+        static constexpr std::size_t AtOnce = 4096;
+        std::vector<ThinLine> lines = std::vector<ThinLine>(AtOnce);
+        std::size_t count = 0;
+        int colour = 0;
+    };
+    // Slots that a regenerate has listed, to be painted as one batch.
+    struct Batch {
+        std::uint32_t first;
+        std::uint32_t end;
+        PlanBox area;
+        Detail detail;
+    };
+
     void PaintBatch();
     // Paints the listed entities of a range of slots, plain lines many at a time, and stops after the entity that
-    // brings their items to `items`. Returns the slot after the last that it has looked at.
+    // brings their items to `items`. Returns the slot after the last that it has looked at. Where `band` is given,
+    // only what touches it is painted.
     std::uint32_t PaintSlots(std::uint32_t first, std::uint32_t end, Painter& painter, const PlanBox& area,
-                             const Detail& detail, std::uint32_t items = UINT32_MAX);
+                             const Detail& detail, PendingLines& pending, std::uint32_t items = UINT32_MAX,
+                             const PlanBox* band = nullptr);
     // Paints those plain lines of a run from the flat row that touch the area, up to the first that does not lie in
     // the painter's safe area. Returns how many it has dealt with.
-    std::size_t PaintPlainRun(std::span<const PlainLine> run, Painter& painter, const PlanBox& area);
-    void PaintPlainLines(Painter& painter);
+    static std::size_t PaintPlainRun(std::span<const PlainLine> run, Painter& painter, const PlanBox& area,
+                                     PendingLines& pending);
+    static void PaintPlainLines(Painter& painter, PendingLines& pending);
+    // Paints a batch that waited, in bands of the view's rows where it is large enough.
+    void PaintWaitingBatch(const Batch& batch);
     // How many bands of the rows a repaint of so many entities is to be painted in.
     int BandsFor(std::size_t entities, DeviceRect rows) const;
     // Has `paint` paint the picture in bands of the rows, at once on the painting threads, and returns when all are
@@ -124,12 +150,10 @@ private:
     Painter marksPainter_;
     PlanBox damage_;
     std::optional<std::uint32_t> batchStart_;  // the first slot that waits to be painted
-    // Plain lines in pixels, all of one colour, of which the first `pendingLines_` wait to be painted. The canvas is
-    // given few enough at once that they stay in the cache.
-    static constexpr std::size_t PlainLinesAtOnce = 4096;
-    std::vector<ThinLine> plainLines_ = std::vector<ThinLine>(PlainLinesAtOnce);
-    std::size_t pendingLines_ = 0;
-    int plainColour_ = 0;
+    std::size_t batchItems_ = 0;               // of the list's store, where the batch began
+    bool batchesWait_ = false;                 // for PaintWaiting, which paints them in bands
+    std::optional<Batch> waiting_;
+    PendingLines pending_;
     bool boxesOnScroll_;
     bool owesPixels_ = false;
     // The scales of the layer that the last entity within the one being drawn lay on: an object's parts share a few.

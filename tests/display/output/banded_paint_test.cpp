@@ -1,4 +1,5 @@
-// A repair of the picture painted in bands of rows, on several threads, against the one painter's.
+// A repair or a regenerate of the picture painted in bands of rows, on several threads, against the one painter's.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -15,11 +16,14 @@
 #include "kernel/model/editing/erase.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/fills/fill.h"
+#include "kernel/model/objects/private_layer.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/support/figures.h"
 #include "kernel/support/lettering.h"
+#include "kernel/support/sample_object.h"
 #include "kernel/vars/drawing_vars.h"
+#include "platform/break_poll.h"
 #include "support/temp_dir.h"
 
 namespace zk {
@@ -128,10 +132,91 @@ protected:
         RepairPicture(drawing);
     }
 
+    // Objects that generate solid and dashed lines, as walls, doors and windows do, over the whole plan.
+    void AddObjects() {
+        std::mt19937 random(11);
+        std::uniform_real_distribution<double> across(0, 800), step(-40, 40);
+        for (int i = 0; i < 1500; ++i) {
+            const TEntityRec object = test::AddSample(drawing, EntityKind::Wall);
+            const Point at{across(random), across(random)};
+            const std::array<Segment, 3> lines{{{at, at + Point{step(random), 0}},
+                                                {at, at + Point{0, step(random)}},
+                                                {at, at + Point{step(random), step(random)}}}};
+            test::SampleOf(object).build = [=](test::SampleObject& built) {
+                const TEntityStyleRec solid{.colour = 1 + i % 15, .lineType = 1, .weight = 1, .penStyle = 1};
+                const TEntityStyleRec dashed{.colour = 3, .lineType = 1, .weight = 1, .penStyle = 3};
+                built.Geometry().AddLines(EntityKind::Line, lines, i % 3 == 0 ? dashed : solid);
+                built.Geometry().AddLine(EntityKind::Line, {at, at + Point{5, 5}}, solid);
+            };
+        }
+    }
+
+    // What the list holds, slot by slot, as its readers see it.
+    std::vector<std::string> Listed() const {
+        std::vector<std::string> listed;
+        for (std::uint32_t slot = 0; slot < list.SlotCount(); ++slot) {
+            const std::optional<ListedEntity> entity = list.InSlot(slot);
+            if (!entity) continue;
+            std::string text =
+                fmt::format("{} {}.{} {} {} {} {} {}:", slot, entity->addr.page, entity->addr.offset, int(entity->kind),
+                            entity->extents.left, entity->extents.bottom, entity->extents.right, entity->extents.top);
+            list.ForEachSegment(*entity, nullptr, [&](DLItem::Type type, Segment segment) {
+                text += fmt::format(" {} {} {} {} {}", int(type), segment.from.x, segment.from.y, segment.to.x,
+                                    segment.to.y);
+            });
+            listed.push_back(std::move(text));
+        }
+        return listed;
+    }
+
     test::TempDir folder;
     Screen& screen = ScreenOf(drawing);
     ZKDispList& list = DisplayListOf(drawing);
 };
+
+// A regenerate painted in bands once it has listed everything, and in between wherever the picture is shown, against
+// one painter that paints each batch as it is listed.
+TEST_F(InBands, ARegenerateIsTheOnePaintersToTheBitAtEveryView) {
+    const test::SampleClass walls(EntityKind::Wall);
+    AddObjects();
+    const Override fewBetweenPolls(Prefs().maxEntities, 300);
+    const struct {
+        const char* name;
+        Point origin;
+        double zoom;
+    } views[] = {
+        {"whole", {-20, -20}, Height / 840.0}, {"a corner", {-5, -5}, 1.2}, {"one unit to the pixel", {0, 0}, 1}};
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.name);
+        Show(view.origin, view.zoom);
+        // The picture as each poll of the input would show it, and once the regenerate is done.
+        const auto regenerated = [&](int bands) {
+            screen.Output().paintBands = bands;
+            std::vector<Image> pictures;
+            std::chrono::steady_clock::time_point now;
+            const BreakSource shown(
+                [&] {
+                    pictures.push_back(screen.Frame());
+                    return Break::None;
+                },
+                [&] { return now += BreakPollInterval; });
+            RedrawAll(drawing);
+            pictures.push_back(screen.Picture().Picture());
+            return pictures;
+        };
+        const std::vector<Image> one = regenerated(1);
+        const std::vector<std::string> listed = Listed();
+        ASSERT_GT(one.size(), 3U);
+        EXPECT_GT(std::ranges::count_if(one.back().Pixels(), [](Pixel p) { return p != ToPixel({0, 0, 40}); }), 1000);
+        for (const int bands : {2, 4, 7}) {
+            SCOPED_TRACE(bands);
+            const std::vector<Image> banded = regenerated(bands);
+            ASSERT_EQ(banded.size(), one.size());
+            for (std::size_t i = 0; i < one.size(); ++i) EXPECT_TRUE(banded[i] == one[i]) << "picture " << i;
+            EXPECT_EQ(Listed(), listed);
+        }
+    }
+}
 
 TEST_F(InBands, ARepairIsTheOnePaintersToTheBitAtEveryView) {
     const struct {

@@ -53,7 +53,9 @@ bool Parallel(const Segment& a, const Segment& b) {
     return SameDirection(a.to - a.from, b.to - b.from) || SameDirection(a.to - a.from, b.from - b.to);
 }
 
-// What telling a shape against an edge comes to, decided by their lines alone, before anything changes.
+// What telling a shape against an edge comes to, decided by their lines alone, before anything changes. The search asks
+// it of every edge near each segment that it inserts, most of them found apart at a corner in a few tests: it is worked
+// out inline, where a call would cost as much again and hand the answer back through memory.
 struct Meeting {
     enum class Way {
         Apart,
@@ -68,7 +70,7 @@ struct Meeting {
 };
 
 // Of lines that lie along each other, if the shape's start lies within the join tolerance of the edge's line.
-Meeting MeetingAlong(const Segment& edge, const Segment& shape) {
+[[gnu::always_inline]] inline Meeting MeetingAlong(const Segment& edge, const Segment& shape) {
     if (!(dis_from_line(edge.from, edge.to, shape.from) < JoinTolerance * JoinTolerance)) return {};
     for (const End end : {End::Start, End::Finish}) {
         if (StrictlyInside(edge, EndOf(shape, end))) return {Meeting::Way::ShapeEndWithin, EndOf(shape, end), end};
@@ -82,7 +84,7 @@ Meeting MeetingAlong(const Segment& edge, const Segment& shape) {
 // An edge that starts or finishes at an end of the shape, as the walls of a plan most often meet at corners and end to
 // end, crosses it at an end of both, or within a fraction of the join tolerance of one of each, which is the same to
 // what follows: only lines along each other can meet more.
-Meeting MeetingOf(const Segment& edge, const Segment& shape) {
+[[gnu::always_inline]] inline Meeting MeetingOf(const Segment& edge, const Segment& shape) {
     if (CrossesAtStart(edge, shape) || CrossesNearFinish(edge, shape)) {
         return Parallel(edge, shape) ? MeetingAlong(edge, shape) : Meeting{};
     }

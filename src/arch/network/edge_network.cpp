@@ -1,6 +1,7 @@
 #include "arch/network/edge_network.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <utility>
@@ -50,6 +51,53 @@ bool MayMeet(const Segment& edge, const Inserted& inserted) {
 
 bool Parallel(const Segment& a, const Segment& b) {
     return SameDirection(a.to - a.from, b.to - b.from) || SameDirection(a.to - a.from, b.from - b.to);
+}
+
+// What telling a shape against an edge comes to, decided by their lines alone, before anything changes. The search asks
+// it of every edge near each segment that it inserts, most of them found apart at a corner in a few tests: it is worked
+// out inline, where a call would cost as much again and hand the answer back through memory.
+struct Meeting {
+    enum class Way {
+        Apart,
+        ShapeEndWithin,  // an end of the shape lies strictly within the edge, which is split there
+        EdgeEndWithin,   // an end of the edge lies strictly within the shape, which goes in in two pieces there
+        Cross,           // they cross within one of them at least
+    };
+    Way way = Way::Apart;
+    Point at{};
+    End end = End::Start;                          // of the shape or the edge, whichever lies within the other
+    bool splitsEdge = false, splitsShape = false;  // where they cross
+};
+
+// Of lines that lie along each other, if the shape's start lies within the join tolerance of the edge's line.
+[[gnu::always_inline]] inline Meeting MeetingAlong(const Segment& edge, const Segment& shape) {
+    if (!(dis_from_line(edge.from, edge.to, shape.from) < JoinTolerance * JoinTolerance)) return {};
+    for (const End end : {End::Start, End::Finish}) {
+        if (StrictlyInside(edge, EndOf(shape, end))) return {Meeting::Way::ShapeEndWithin, EndOf(shape, end), end};
+    }
+    for (const End end : {End::Start, End::Finish}) {
+        if (StrictlyInside(shape, EndOf(edge, end))) return {Meeting::Way::EdgeEndWithin, EndOf(edge, end), end};
+    }
+    return {};
+}
+
+// An edge that starts or finishes at an end of the shape, as the walls of a plan most often meet at corners and end to
+// end, crosses it at an end of both, or within a fraction of the join tolerance of one of each, which is the same to
+// what follows: only lines along each other can meet more.
+[[gnu::always_inline]] inline Meeting MeetingOf(const Segment& edge, const Segment& shape) {
+    if (CrossesAtStart(edge, shape) || CrossesNearFinish(edge, shape)) {
+        return Parallel(edge, shape) ? MeetingAlong(edge, shape) : Meeting{};
+    }
+    const std::optional<Point> crossing = IntersectLines(edge, shape);
+    if (!crossing) return MeetingAlong(edge, shape);
+
+    const Along onEdge = PositionOn(edge, *crossing, JoinTolerance);
+    const Along onShape = PositionOn(shape, *crossing, JoinTolerance);
+    if (!IsOnSegment(onEdge) || !IsOnSegment(onShape)) return {};
+    if (onEdge != Along::Inside && onShape != Along::Inside) {
+        return Parallel(edge, shape) ? MeetingAlong(edge, shape) : Meeting{};
+    }
+    return {Meeting::Way::Cross, *crossing, End::Start, onEdge == Along::Inside, onShape == Along::Inside};
 }
 
 // Pieces of one segment, with nothing else at the point between them.
@@ -464,7 +512,7 @@ void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
             const bool apart = edge.madeInPass == pass_ || !MayMeet(edge.line, inserted);
             const Met met = apart ? Met::Apart : InsertAgainst(owner, shape, edge);
             if (met == Met::Inserted) return;
-            if (met == Met::Apart) ++place;
+            if (met == Met::Apart || met == Met::SplitPastApart) ++place;
         }
     }
 
@@ -484,44 +532,103 @@ void EdgeNetwork::InsertInTwo(TZKArch& owner, const EdgeShape& shape, Point at, 
 }
 
 EdgeNetwork::Met EdgeNetwork::InsertAgainst(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge) {
-    // An edge that starts or finishes at an end of the segment, as the walls of a plan most often meet at corners and
-    // end to end, crosses it at an end of both, or within a fraction of the join tolerance of one of each, which is the
-    // same to what follows: only lines along each other can meet more.
-    if (CrossesAtStart(edge.line, shape.line) || CrossesNearFinish(edge.line, shape.line)) {
-        return Parallel(edge.line, shape.line) ? InsertAlong(owner, shape, edge) : Met::Apart;
-    }
-    const std::optional<Point> crossing = IntersectLines(edge.line, shape.line);
-    if (!crossing) return InsertAlong(owner, shape, edge);
-
-    const Along onEdge = PositionOn(edge.line, *crossing, JoinTolerance);
-    const Along onShape = PositionOn(shape.line, *crossing, JoinTolerance);
-    if (!IsOnSegment(onEdge) || !IsOnSegment(onShape)) return Met::Apart;
-    if (onEdge != Along::Inside && onShape != Along::Inside) {
-        return Parallel(edge.line, shape.line) ? InsertAlong(owner, shape, edge) : Met::Apart;
-    }
-
-    if (onEdge == Along::Inside) SplitEdge(edge.id, *crossing, Halves::Settled);
-    onShape == Along::Inside ? InsertInTwo(owner, shape, *crossing) : Insert(owner, shape);
-    return Met::Inserted;
-}
-
-EdgeNetwork::Met EdgeNetwork::InsertAlong(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge) {
-    const EdgeShape old = edge;
-    if (!(dis_from_line(old.line.from, old.line.to, shape.line.from) < JoinTolerance * JoinTolerance)) {
-        return Met::Apart;
-    }
-
-    for (const Point end : {shape.line.from, shape.line.to}) {
-        if (!StrictlyInside(old.line, end)) continue;
-        SplitEdge(edge.id, end, Halves::Open);
+    const Meeting meeting = MeetingOf(edge.line, shape.line);
+    switch (meeting.way) {
+    case Meeting::Way::Apart: return Met::Apart;
+    case Meeting::Way::ShapeEndWithin:
+        if (meeting.end == End::Start) {
+            if (const std::optional<Met> met = SplitAtBothEnds(shape, edge)) return *met;
+        }
+        SplitEdge(edge.id, meeting.at, Halves::Open);
         return Met::SplitAtAnEnd;
-    }
-    for (const End end : {End::Start, End::Finish}) {
-        if (!StrictlyInside(shape.line, EndOf(old.line, end))) continue;
-        InsertInTwo(owner, shape, EndOf(old.line, end), old.Flags(end));
+    case Meeting::Way::EdgeEndWithin:
+        InsertInTwo(owner, shape, meeting.at, edge.Flags(meeting.end));
+        return Met::Inserted;
+    case Meeting::Way::Cross:
+        if (meeting.splitsEdge) SplitEdge(edge.id, meeting.at, Halves::Settled);
+        meeting.splitsShape ? InsertInTwo(owner, shape, meeting.at) : Insert(owner, shape);
         return Met::Inserted;
     }
-    return Met::Apart;
+    return Met::Apart;  // no other way is ever made
+}
+
+// The edges that the first split makes are linked as the second finds them, so the piece that it takes apart again
+// leaves no trace: its id goes unused, and it comes and goes at the end of each list of links that it joins.
+std::optional<EdgeNetwork::Met> EdgeNetwork::SplitAtBothEnds(const EdgeShape& shape, TArchEdge& edge) {
+    const Point start = shape.line.from, finish = shape.line.to;
+    const auto carriesOpening = [](const TArchEdge& link, const EdgeShape& along) {
+        return !link.ofWall && link.HasBothEnds(along.line);
+    };
+    const EdgeShape old = edge;
+    if (keeping_ || old.HasEndpoint(start)) return std::nullopt;
+    if (std::ranges::any_of(edge.links, [&](const TArchEdge* link) { return carriesOpening(*link, old); }))
+        return std::nullopt;
+
+    // The search meets the finish within the first half, or within the second once it has found the first apart.
+    const std::array<EdgeShape, 2> halves{old.UpTo(start), old.From(start)};
+    const Inserted inserted(shape.line);
+    const auto meetingOf = [&](const EdgeShape& half) {
+        return MayMeet(half.line, inserted) ? MeetingOf(half.line, shape.line) : Meeting{};
+    };
+    const auto splitsAtFinish = [](const Meeting& meeting) {
+        return meeting.way == Meeting::Way::ShapeEndWithin && meeting.end == End::Finish;
+    };
+    const Meeting inFirst = meetingOf(halves[0]);
+    const bool firstAgain = splitsAtFinish(inFirst);
+    if (!firstAgain && (inFirst.way != Meeting::Way::Apart || !splitsAtFinish(meetingOf(halves[1]))))
+        return std::nullopt;
+    const EdgeShape& again = halves[firstAgain ? 0 : 1];
+    if (again.HasEndpoint(finish)) return std::nullopt;
+
+    // An opening's edge along the half that is split again would be split with it. Such an edge shares an end with the
+    // other half, which is linked with it: where that half is made first, its links tell.
+    TZKArch& host = *edge.owner;
+    const std::vector<TZKArch*>& joinable = Joinable(host, old.line, Found::OrMore);
+    if (!host.IsWall() && halves[firstAgain ? 1 : 0].HasBothEnds(again.line)) return std::nullopt;
+    const auto carriesAgain = [&](const TArchEdge* candidate) {
+        return candidate != &edge && carriesOpening(*candidate, again);
+    };
+    if (firstAgain) {
+        for (TZKArch* other : joinable) {
+            const TArchEdgeList* list = lists_.Find(other);
+            if (list && std::ranges::any_of(*list, carriesAgain)) return std::nullopt;
+        }
+    }
+
+    host.MarkEdgesChanged();
+    const bool covered = edge.covered;
+    UnlinkAll(edge);
+    NoteList(host);
+    TArchEdgeList& list = ListOf(host);
+    const auto place = std::ranges::find(list, &edge) - list.begin();
+    Destroy(edge);
+    const auto add = [&](const EdgeShape& piece, std::span<TZKArch* const> joinableWith,
+                         std::ptrdiff_t at) -> TArchEdge& {
+        TArchEdge& made = AddLinkedEdge(host, piece, joinableWith);
+        made.covered = covered;
+        made.madeInPass = 0;
+        list.insert(list.begin() + at, &made);
+        return made;
+    };
+    // The half that the second split takes apart had the first id of the two, or the second.
+    if (firstAgain) {
+        ++edgesMade_;
+        add(halves[1], joinable, place);
+    } else {
+        const TArchEdge& first = add(halves[0], joinable, place);
+        if (std::ranges::any_of(first.links, carriesAgain)) {
+            // The first split is made whole, and the second as the search makes it.
+            const EdgeId second = add(halves[1], joinable, place + 1).id;
+            SplitEdge(second, finish, Halves::Open);
+            return Met::SplitPastApart;
+        }
+        ++edgesMade_;
+    }
+    const std::vector<TZKArch*>& joinableAgain = Joinable(host, again.line, Found::OrMore);
+    const std::ptrdiff_t at = firstAgain ? place : place + 1;
+    add(again.UpTo(finish), joinableAgain, at);
+    add(again.From(finish), joinableAgain, at + 1);
+    return firstAgain ? Met::SplitAtAnEnd : Met::SplitPastApart;
 }
 
 void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {

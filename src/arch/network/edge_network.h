@@ -156,10 +156,15 @@ private:
 
     void Insert(TZKArch& owner, const EdgeShape& shape);
     // What became of the shape told against one edge. The edge may be gone unless they are apart; split where an end
-    // of the shape lies within it, it has its halves in its place in its owner's list, and the shape is still to go in.
-    enum class Met { Apart, Inserted, SplitAtAnEnd };
+    // of the shape lies within it, it has its pieces in its place in its owner's list, and the shape is still to go in.
+    // Past apart, the first of them is apart from the shape.
+    enum class Met { Apart, Inserted, SplitAtAnEnd, SplitPastApart };
     Met InsertAgainst(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge);
-    Met InsertAlong(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge);
+    // The shape starts strictly within the edge. Where it finishes strictly within the half that the search would
+    // split next, as an opening's span lies within its wall's edge, both cuts are made at once, with the ids, ends,
+    // links and order that the two splits give one after the other. None, with nothing changed, where the two could
+    // give anything else: then the first is made alone.
+    std::optional<Met> SplitAtBothEnds(const EdgeShape& shape, TArchEdge& edge);
     void InsertInTwo(TZKArch& owner, const EdgeShape& shape, Point at, EdgeEnd flags = {});
 
     // Whether the segment that is being inserted has done with the halves.

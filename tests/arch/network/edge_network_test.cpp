@@ -2,6 +2,7 @@
 #include "arch/network/edge_network.h"
 #include "arch/objects/arch_object.h"
 #include "arch/openings/door.h"
+#include "arch/openings/window.h"
 #include "arch/register.h"
 #include "arch/support/placed_opening.h"
 #include "arch/walls/new_wall.h"
@@ -459,6 +460,89 @@ TEST_F(Network, SplitsAWallAtBothEndsOfAShorterOneWithinItEitherWayRound) {
         EXPECT_THAT(EdgesOf(outer), ElementsAre(IsSegment({0, y}, {300, y}), IsSegment({300, y}, {700, y}),
                                                 IsSegment({700, y}, {1000, y})));
         EXPECT_EQ(State({&outer, &within}), state) << y;
+    }
+}
+
+// What lies within one edge splits it at both of its ends with the ids, ends, links and order that two splits, one
+// after the other, give: the states below are those that the two splits made, first where it starts and then where it
+// finishes, within either half. The walls meet others at their ends, so that the pieces take over the edge's links.
+TEST_F(Network, SplitsAnEdgeAtBothEndsOfWhatLiesWithinItAsTwoSplitsWould) {
+    struct Placed {
+        EntityKind kind;
+        Point first, second;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::vector<Point>> walls;
+        std::size_t host;  // the wall that the openings stand in, placed just after it
+        std::vector<Placed> openings;
+        std::vector<std::string> state;
+    } cases[] = {
+        {"a door along its wall, which meets one wall at a tee and one at a corner",
+         {{{0, -2000}, {0, 2000}}, {{0, 0}, {4000, 0}}, {{4000, 0}, {4000, 3000}}},
+         1,
+         {{EntityKind::Door, {1000, 71}, {1900, 80}}},
+         {"0 #4 0,-2000 0,0 false [5 7]", "0 #5 0,0 0,2000 false [4 7]", "1 #7 0,0 1000,0 false [4 5 9 11]",
+          "1 #9 1000,0 2152,0 true [7 10 11]", "1 #10 2152,0 4000,0 false [9 11 13]",
+          "2 #11 1000,0 2152,0 false [7 9 10]", "3 #13 4000,0 4000,3000 false [10]"}},
+        {"a door against its wall",
+         {{{0, 8000}, {0, 12000}}, {{0, 10000}, {4000, 10000}}, {{4000, 10000}, {4000, 13000}}},
+         1,
+         {{EntityKind::Door, {1900, 10071}, {1000, 10080}}},
+         {"0 #17 0,8000 0,10000 false [18 22]", "0 #18 0,10000 0,12000 false [17 22]",
+          "1 #22 0,10000 748,10000 false [17 18 23 24]", "1 #23 748,10000 1900,10000 true [22 21 24]",
+          "1 #21 1900,10000 4000,10000 false [23 24 26]", "2 #24 1900,10000 748,10000 false [22 23 21]",
+          "3 #26 4000,10000 4000,13000 false [21]"}},
+        {"a window near a corner",
+         {{{0, 20000}, {4000, 20000}}, {{4000, 20000}, {4000, 23000}}},
+         0,
+         {{EntityKind::Window, {3990, 20071}, {3100, 20080}}},
+         {"0 #31 0,20000 2838,20000 false [32 33]", "0 #32 2838,20000 3990,20000 true [31 30 33]",
+          "0 #30 3990,20000 4000,20000 false [32 33 35]", "1 #33 3990,20000 2838,20000 false [31 32 30]",
+          "2 #35 4000,20000 4000,23000 false [30]"}},
+        {"two doors in one edge, the second within a half of the first's",
+         {{{0, 30000}, {4000, 30000}}, {{4000, 30000}, {4000, 33000}}},
+         0,
+         {{EntityKind::Door, {500, 30071}, {1400, 30080}}, {EntityKind::Door, {3500, 30071}, {2600, 30080}}},
+         {"0 #38 0,30000 500,30000 false [40 42]", "0 #40 500,30000 1652,30000 true [38 42 45]",
+          "0 #45 1652,30000 2348,30000 false [40 42 46 47]", "0 #46 2348,30000 3500,30000 true [45 44 47]",
+          "0 #44 3500,30000 4000,30000 false [46 47 49]", "1 #42 500,30000 1652,30000 false [38 40 45]",
+          "2 #47 3500,30000 2348,30000 false [45 46 44]", "3 #49 4000,30000 4000,33000 false [44]"}},
+        {"a door from a wall's end",
+         {{{0, 40000}, {4000, 40000}}, {{4000, 40000}, {4000, 43000}}},
+         0,
+         {{EntityKind::Door, {0, 40071}, {900, 40080}}},
+         {"0 #52 0,40000 1152,40000 true [53 54]", "0 #53 1152,40000 4000,40000 false [52 54 56]",
+          "1 #54 0,40000 1152,40000 false [52 53]", "2 #56 4000,40000 4000,43000 false [53]"}},
+        {"a wall within a wall between two that cross it",
+         {{{0, 50000}, {4000, 50000}},
+          {{1000, 49000}, {1000, 51000}},
+          {{3000, 49000}, {3000, 51000}},
+          {{2500, 50000}, {1500, 50000}}},
+         0,
+         {},
+         {"0 #60 0,50000 1000,50000 false [62 63 72]", "0 #72 1000,50000 1500,50000 false [60 62 63 73 74]",
+          "0 #73 1500,50000 2500,50000 false [72 71 74]", "0 #71 2500,50000 3000,50000 false [66 67 68 73 74]",
+          "0 #66 3000,50000 4000,50000 false [67 68 71]", "1 #62 1000,49000 1000,50000 false [60 63 72]",
+          "1 #63 1000,50000 1000,51000 false [60 62 72]", "2 #67 3000,49000 3000,50000 false [66 68 71]",
+          "2 #68 3000,50000 3000,51000 false [66 67 71]", "3 #74 2500,50000 1500,50000 false [72 73 71]"}},
+    };
+    for (const auto& [what, walls, host, openings, state] : cases) {
+        std::vector<const TZKArch*> objects;
+        for (const std::vector<Point>& points : walls) {
+            objects.push_back(ArchOf(*AddWall(*drawing, {.points = points})));
+            RebuildChangedArches(*drawing);
+            if (objects.size() != host + 1) continue;
+            for (const Placed& opening : openings) {
+                const OpeningSwitches record{.placed = 1, .inWall = 1, .bySill = 1};
+                objects.push_back(ArchOf(
+                    opening.kind == EntityKind::Door
+                        ? AddPlacedOpening<TZKDoor>(*drawing, opening.kind, record, opening.first, opening.second)
+                        : AddPlacedOpening<TZKWindow>(*drawing, opening.kind, record, opening.first, opening.second)));
+            }
+        }
+        RebuildChangedArches(*drawing);
+        EXPECT_EQ(State(objects), state) << what;
     }
 }
 

@@ -9,8 +9,8 @@ namespace zk {
 
 DoorKind::Style DoorKind::Defaults(const Drawing& drawing) { return DoorStyleDefaults(drawing); }
 
-void DoorKind::Build(TZKEntityObj& object, const Style& style, const OpeningFrame& frame) {
-    AddPieces(object, GenerateDoor(style, frame, PiecesRoom()));
+Pieces DoorKind::Generate(const Style& style, const OpeningFrame& frame) {
+    return GenerateDoor(style, frame, PiecesRoom());
 }
 
 Point DoorKind::SizeAround(const Style& style, Point leaf) { return DoorSizeAround(style, leaf); }

@@ -19,8 +19,8 @@ struct DoorKind {
     using StyleObject = TDoorStyleObj;
 
     static Style Defaults(const Drawing& drawing);
-    // Adds its pieces to the object.
-    static void Build(TZKEntityObj& object, const Style& style, const OpeningFrame& frame);
+    // Its pieces, in the room that the last build of a door or window on this thread kept.
+    static Pieces Generate(const Style& style, const OpeningFrame& frame);
     static Point SizeAround(const Style& style, Point leaf);
     // How much narrower than the fixed width its span is: an overhead door whose leaf is a symbol overlaps its jambs.
     static double JambOverlap(const Style& style);

@@ -4,7 +4,9 @@
 #include <set>
 
 #include "arch/network/edge_network.h"
+#include "arch/openings/piece_entities.h"
 #include "arch/walls/wall.h"
+#include "arch/walls/walls_ahead.h"
 #include "geometry/angles.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/storage/entity_storage.h"
@@ -317,7 +319,12 @@ bool TZKArchOpening::StandsIn(TZKWalls& wall) {
 }
 
 bool TZKArchOpening::StandsIn(TZKWalls& wall, std::span<const EdgeShape> edges) {
-    return wall.WallStamp() == WallStamp() && wall.NearestEdge(Points().GetPoint(0), EdgeSearch::Near, edges);
+    return StandsIn(wall, edges, WallPickDistance(Owner()));
+}
+
+bool TZKArchOpening::StandsIn(TZKWalls& wall, std::span<const EdgeShape> edges, double pickDistance) {
+    return wall.WallStamp() == WallStamp() &&
+           wall.NearestEdge(Points().GetPoint(0), EdgeSearch::Near, edges, pickDistance);
 }
 
 TZKWalls* TZKArchOpening::FindHostWall() {
@@ -331,7 +338,10 @@ TZKWalls* TZKArchOpening::FindHostWall() {
 std::optional<TZKArchOpening::LinkedWall> TZKArchOpening::LinkedHost() {
     EdgeNetwork& network = Network();
     network.JoinPostponed();
-    const TArchEdgeList& edges = network.EdgesInPlaceOf(*this);
+    return LinkedHost(network.EdgesInPlaceOf(*this));
+}
+
+std::optional<TZKArchOpening::LinkedWall> TZKArchOpening::LinkedHost(const TArchEdgeList& edges) {
     if (edges.empty()) return std::nullopt;
     for (const TArchEdge* link : edges.front()->links) {
         TZKWalls* wall = AsWall(link->owner);
@@ -434,27 +444,63 @@ bool TZKArchOpening::Assign(const TZKEntityObj& other) {
 
 void TZKArchOpening::BuildInFrame() {
     if (Points().Count() < 2) return;
+    EdgeNetwork& network = Network();
+    if (Record().inWall) network.JoinPostponed();
+    // Asked once, as a build asks it: the asking notes what the build leaves out.
+    std::optional<bool> model;
+    std::optional<OpeningShape> shape = TakeOpeningShapeAhead(*this);
+    if (shape && shape->model && *shape->model != (model = Makes3d())) shape.reset();
+    if (!shape) {
+        static const TArchEdgeList none;
+        const auto makes3d = [&] { return model ? *model : Makes3d(); };
+        shape =
+            ShapeInFrame(Record().inWall ? network.EdgesInPlaceOf(*this) : none, {makes3d, WallPickDistance(Owner())});
+    }
+    if (shape) AddShape(std::move(*shape));
+}
+
+std::optional<OpeningShape> TZKArchOpening::ShapeInFrame(const TArchEdgeList& edges, const ShapeWork& work) {
+    if (work.apart && LooksUpSymbols()) return std::nullopt;
+    std::optional<bool> model;
+    const auto makes3d = [&] {
+        model = work.makes3d();
+        return *model;
+    };
     double baseZ = Owner().Vars().z.base;
     if (Record().inWall) {
-        if (const std::optional<LinkedWall> host = LinkedHost()) {
+        if (const std::optional<LinkedWall> host = LinkedHost(edges)) {
             // The wall that its edge is linked with is the one that the search by stamp and place would find, unless
             // another wall has the same stamp.
-            if (const TZKWalls* wall = StandsIn(host->wall, host->edges) ? &host->wall : FindHostWall())
-                baseZ = wall->GetBaseZ();
+            const bool linkedStands = StandsIn(host->wall, host->edges, work.pickDistance);
+            if (!linkedStands && work.apart) return std::nullopt;
+            if (const TZKWalls* wall = linkedStands ? &host->wall : FindHostWall()) baseZ = wall->GetBaseZ();
             const std::array frame = FrameCorners(host->lines);
-            if (BuildFrame(frame[0], frame[1], frame[2], baseZ, true)) return SetPoints(FrameStart, frame);
+            if (std::optional<Pieces> pieces = FramePieces(frame[0], frame[1], frame[2], baseZ, makes3d))
+                return OpeningShape{.frame = std::move(pieces), .corners = frame, .model = model};
         }
     }
 
     const Segment span = Span();
+    OpeningShape shape;
     if (Points().Count() == PointsInWall) {
-        BuildFrame(Points().GetPoint(FrameStart), Points().GetPoint(FrameEnd), Points().GetPoint(FrameDepth), baseZ,
-                   true);
+        shape.frame = FramePieces(Points().GetPoint(FrameStart), Points().GetPoint(FrameEnd),
+                                  Points().GetPoint(FrameDepth), baseZ, makes3d);
     } else if (Points().Count() > 2) {
-        BuildFrame(span.from, span.to, Points().GetPoint(FrameStart), baseZ, true);
+        shape.frame = FramePieces(span.from, span.to, Points().GetPoint(FrameStart), baseZ, makes3d);
     } else {
+        shape.line = span;
+    }
+    shape.model = model;
+    return shape;
+}
+
+void TZKArchOpening::AddShape(OpeningShape&& shape) {
+    if (shape.frame) {
+        AddPieces(*this, std::move(*shape.frame));
+        if (shape.corners) SetPoints(FrameStart, *shape.corners);
+    } else if (shape.line) {
         TEntityRec line = DbInitEntity(Geometry().Store(), EntityKind::Line);
-        line.line = {span.from, span.to};
+        line.line = {shape.line->from, shape.line->to};
         AddGeometryEntity(line, GetStyle());
     }
 }

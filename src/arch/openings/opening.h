@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "arch/objects/arch_object.h"
+#include "arch/openings/generators/pieces.h"
 #include "arch/walls/wall_lines.h"
+#include "base/function_ref.h"
 
 namespace zk {
 
@@ -32,6 +34,23 @@ static_assert(sizeof(OpeningSwitches) == 9);
 
 // The points after the two of the span, once the opening stands in a wall: the cut across the wall.
 inline constexpr int FrameStart = 2, FrameEnd = 3, FrameDepth = 4, PointsInWall = 5;
+
+// What a build of a door or window adds, worked out without adding anything: the pieces of its frame, or else the
+// line along its span, or nothing where its points give neither.
+struct OpeningShape {
+    std::optional<Pieces> frame;
+    std::optional<Segment> line;
+    std::optional<std::array<Point, 3>> corners;  // kept from FrameStart on, where its frame stands in its wall's faces
+    std::optional<bool> model;                    // what the build was told of Makes3d, where it asked
+};
+
+// How a shape is worked out: on the thread of the walk, which may look up anything, or apart from it, where only the
+// objects and the network are read and a shape that would look up another wall or a symbol is left to the walk.
+struct ShapeWork {
+    FunctionRef<bool()> makes3d;
+    double pickDistance;  // as WallPickDistance gives it, which reads the view
+    bool apart = false;
+};
 
 class TZKArchOpening : public TZKArch {
 public:
@@ -80,6 +99,7 @@ public:
     bool StandsIn(TZKWalls& wall);
     // The same, given the edges that the wall's points give it now.
     bool StandsIn(TZKWalls& wall, std::span<const EdgeShape> edges);
+    bool StandsIn(TZKWalls& wall, std::span<const EdgeShape> edges, double pickDistance);
     // Both ends of its span lie on the wall's reference line: one that reaches past the wall's end is not fitted.
     bool LiesWithin(const TZKWalls& wall) const;
     // The host wall's lines over the span, running the way the span does.
@@ -97,6 +117,18 @@ public:
     virtual bool BuildFrame(Point /*a*/, Point /*b*/, Point /*c*/, double /*baseZ*/, bool /*generate*/) {
         return false;
     }
+    // The pieces of that frame, as BuildFrame would add them; none when the points give no frame. It asks `makes3d`
+    // where the build would ask Makes3d.
+    virtual std::optional<Pieces> FramePieces(Point /*a*/, Point /*b*/, Point /*c*/, double /*baseZ*/,
+                                              FunctionRef<bool()> /*makes3d*/) {
+        return std::nullopt;
+    }
+    // Whether its style has it look up a symbol, which a shape worked out apart from the walk cannot.
+    virtual bool LooksUpSymbols() { return true; }
+
+    // What BuildInFrame adds, given its edges in the network as they stand. None where it is worked out apart and
+    // would look up what only the walk may.
+    std::optional<OpeningShape> ShapeInFrame(const TArchEdgeList& edges, const ShapeWork& work);
 
     void Changed(const TEntityRec& ent) override;
     // The points of the cut keep their distances from the span, and a fixed width stays as it is.
@@ -108,7 +140,8 @@ protected:
 
     // How far above a wall's base the points of a new opening lie.
     virtual double PlacementHeight() = 0;
-    // In the faces of its wall; else in the frame that it last had, or as a line along its span.
+    // In the faces of its wall; else in the frame that it last had, or as a line along its span. What was worked out
+    // ahead of the walk for it is taken where it was.
     void BuildInFrame();
     // The width that the span must have: all of it, or half of it when centred.
     std::optional<double> SpanWidth();
@@ -122,6 +155,8 @@ private:
         WallLines lines;
     };
     std::optional<LinkedWall> LinkedHost();
+    std::optional<LinkedWall> LinkedHost(const TArchEdgeList& edges);
+    void AddShape(OpeningShape&& shape);
 
     enum class Search : bool { ByStamp, Anywhere };
     bool FindHostWallEdge(bool process, Search search);

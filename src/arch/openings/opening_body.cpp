@@ -62,13 +62,24 @@ double TZKOpeningBody<KindTable>::PlacementHeight() {
     return WithStyle([bySill](const Style& style) { return bySill ? style.sillHeight : style.headHeight; });
 }
 
-template <class KindTable>
-bool TZKOpeningBody<KindTable>::BuildFrame(Point a, Point b, Point c, double baseZ, bool generate) {
-    const std::optional<FramePoints> points = ArrangeFramePoints(a, b, c);
-    if (!points) return false;
+namespace {
 
-    Style style = GetStyleRecord();
-    const OpeningSwitches& switches = Record();
+// The hole that an opening fills, with its style as the frame builds it: the symbols that it lacks left out.
+template <class KindTable>
+struct FramedOpening {
+    OpeningFrame frame;
+    typename KindTable::Style style;
+};
+
+// Where the points give a frame. A style that names no symbol looks none up here.
+template <class KindTable>
+std::optional<FramedOpening<KindTable>> FrameIn(TZKOpeningBody<KindTable>& opening, Point a, Point b, Point c,
+                                                double baseZ) {
+    const std::optional<FramePoints> points = ArrangeFramePoints(a, b, c);
+    if (!points) return std::nullopt;
+
+    typename KindTable::Style style = opening.GetStyleRecord();
+    const OpeningSwitches& switches = opening.Record();
     OpeningFrame frame{
         .planZ = baseZ, .open2d = switches.open2d, .open3d = switches.open3d, .showMarker = switches.showMarker != 0};
     if (KindTable::Rows.turnsOver) {
@@ -77,17 +88,42 @@ bool TZKOpeningBody<KindTable>::BuildFrame(Point a, Point b, Point c, double bas
     }
 
     frame.size = {KindTable::SpanWidth(points->start, points->end), points->depth, style.height};
+    Drawing& drawing = opening.Owner();
     FitToPartSymbols(
-        Owner(), style,
-        style.symbol3d.on ? OpeningSymbolSize<KindTable>(style.symbol3d.name, style, Owner()) : std::nullopt,
+        drawing, style,
+        style.symbol3d.on ? OpeningSymbolSize<KindTable>(style.symbol3d.name, style, drawing) : std::nullopt,
         frame.size);
-    KindTable::DropMissingSymbols(Owner(), style);
+    KindTable::DropMissingSymbols(drawing, style);
 
     frame.placement = FramePlacement(*points, frame.size.z, switches.bySill != 0);
-    if (!generate) return true;
-    frame.model = Makes3d();
-    KindTable::Build(*this, style, frame);
+    return FramedOpening<KindTable>{frame, std::move(style)};
+}
+
+}  // namespace
+
+template <class KindTable>
+bool TZKOpeningBody<KindTable>::BuildFrame(Point a, Point b, Point c, double baseZ, bool generate) {
+    if (!generate) return FrameIn(*this, a, b, c, baseZ).has_value();
+    std::optional<Pieces> pieces = FramePieces(a, b, c, baseZ, [this] { return Makes3d(); });
+    if (!pieces) return false;
+    AddPieces(*this, std::move(*pieces));
     return true;
+}
+
+template <class KindTable>
+std::optional<Pieces> TZKOpeningBody<KindTable>::FramePieces(Point a, Point b, Point c, double baseZ,
+                                                             FunctionRef<bool()> makes3d) {
+    std::optional<FramedOpening<KindTable>> framed = FrameIn(*this, a, b, c, baseZ);
+    if (!framed) return std::nullopt;
+    framed->frame.model = makes3d();
+    return KindTable::Generate(framed->style, framed->frame);
+}
+
+template <class KindTable>
+bool TZKOpeningBody<KindTable>::LooksUpSymbols() {
+    return WithStyle([](const Style& style) {
+        return std::ranges::any_of(KindTable::PartSymbols(style), [](const PartSymbol* part) { return part->on; });
+    });
 }
 
 template <class KindTable>

@@ -5,8 +5,8 @@
 
 namespace zk {
 
-void WindowKind::Build(TZKEntityObj& object, const Style& style, const OpeningFrame& frame) {
-    AddPieces(object, GenerateWindow(style, frame, PiecesRoom()));
+Pieces WindowKind::Generate(const Style& style, const OpeningFrame& frame) {
+    return GenerateWindow(style, frame, PiecesRoom());
 }
 
 Point WindowKind::SizeAround(const Style& style, Point sash) { return WindowSizeAround(style, sash); }

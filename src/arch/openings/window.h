@@ -19,8 +19,8 @@ struct WindowKind {
     using StyleObject = TWindowStyleObj;
 
     static Style Defaults(const Drawing&) { return {}; }
-    // Adds its pieces to the object.
-    static void Build(TZKEntityObj& object, const Style& style, const OpeningFrame& frame);
+    // Its pieces, in the room that the last build of a door or window on this thread kept.
+    static Pieces Generate(const Style& style, const OpeningFrame& frame);
     static Point SizeAround(const Style& style, Point sash);
     static double JambOverlap(const Style&) { return 0; }
     // A window is as wide as its span in plan.

@@ -80,8 +80,13 @@ std::optional<int> TZKWalls::NearestEdge(Point point, EdgeSearch search) {
 }
 
 std::optional<int> TZKWalls::NearestEdge(Point point, EdgeSearch search, std::span<const EdgeShape> edges) {
+    return NearestEdge(point, search, edges, search == EdgeSearch::Anywhere ? 0 : WallPickDistance(Owner()));
+}
+
+std::optional<int> TZKWalls::NearestEdge(Point point, EdgeSearch search, std::span<const EdgeShape> edges,
+                                         double pickDistance) {
     const bool anywhere = search == EdgeSearch::Anywhere;
-    double best = anywhere ? HUGE_VAL : WallStyle().TotalWidth() + WallPickDistance(Owner());
+    double best = anywhere ? HUGE_VAL : WallStyle().TotalWidth() + pickDistance;
     std::optional<int> nearest;
     for (const EdgeShape& edge : edges) {
         const Point foot = project(edge.line.from, edge.line.to, point);

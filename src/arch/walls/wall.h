@@ -52,6 +52,9 @@ public:
     std::optional<int> NearestEdge(Point point, EdgeSearch search = EdgeSearch::Near);
     // The same among the edges that BuildEdgesFromPoints gives it now.
     std::optional<int> NearestEdge(Point point, EdgeSearch search, std::span<const EdgeShape> edges);
+    // The same, with the pick distance given: WallPickDistance reads the view, which only the thread of the walk may.
+    std::optional<int> NearestEdge(Point point, EdgeSearch search, std::span<const EdgeShape> edges,
+                                   double pickDistance);
 
     void Changed(const TEntityRec& ent) override;
     void JoinNetwork() override { RebuildEdges(); }

@@ -1,5 +1,5 @@
-// The shapes of walls worked out ahead on several threads give the entities, the boxes, the display list and the
-// picture that builds of one wall at a time give, to the bit.
+// The shapes of walls, doors and windows worked out ahead on several threads give the entities, the boxes, the display
+// list and the picture that builds of one object at a time give, to the bit.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 
 #include "arch/network/edge_network.h"
 #include "arch/openings/door.h"
+#include "arch/openings/opening.h"
 #include "arch/openings/window.h"
 #include "arch/register.h"
 #include "arch/support/placed_opening.h"
@@ -75,7 +76,9 @@ protected:
     }
 
     // Three rooms by three, so that the walls meet in corners, tees and crossings, with a curved wall that ends
-    // against one of them, a wall of three points, and a door and a window in some of them.
+    // against one of them, a wall of three points, and doors and windows in some of them: in their walls as the
+    // commands place them, one door that opens the other way on its other hinge, and a window that is fitted into no
+    // wall.
     void DrawRooms() {
         for (int i = 0; i <= 3; ++i) {
             const double at = 1000.0 * i;
@@ -89,6 +92,10 @@ protected:
             AddPlacedOpening<TZKDoor>(*drawing, EntityKind::Door, opening, {at, 0}, {at + 300, 20});
             AddPlacedOpening<TZKWindow>(*drawing, EntityKind::Window, opening, {0, at + 100}, {20, at + 500});
         }
+        AddPlacedOpening<TZKDoor>(*drawing, EntityKind::Door,
+                                  {.mirrored = 1, .placed = 1, .inWall = 1, .open2d = 45, .hingeFlipped = 1},
+                                  {1600, 1000}, {1900, 980});
+        AddPlacedOpening<TZKWindow>(*drawing, EntityKind::Window, {.bySill = 1}, {3500, 200}, {3900, 200});
         RebuildChangedArches(*drawing);
     }
 
@@ -102,6 +109,10 @@ protected:
             if (std::exchange(measured, !measured)) object->WantBox();
         }
         RedrawAll(*drawing);
+        return Seen();
+    }
+
+    std::vector<std::string> Seen() {
         std::vector<std::string> seen;
         for (const Handle<TZKEntityObj>& object : ObjectIndex(*drawing).Objects()) {
             PrivateLayer& geometry = object->Geometry();
@@ -131,7 +142,7 @@ protected:
     }
 };
 
-TEST_F(WallsAhead, GiveWhatBuildsOfOneWallAtATimeGive) {
+TEST_F(WallsAhead, GiveWhatBuildsOfOneObjectAtATimeGive) {
     DrawRooms();
     std::vector<std::string> alone;
     {
@@ -146,16 +157,19 @@ TEST_F(WallsAhead, GiveWhatBuildsOfOneWallAtATimeGive) {
     }
 }
 
-// A shape is taken once, by the wall that it was worked out for, with the parts that it was worked out with, and
+// A shape is taken once, by the object that it was worked out for, with the parts that it was worked out with, and
 // only while the network is as it was.
 TEST_F(WallsAhead, AreTakenOnceAndOnlyWhileTheNetworkIsAsItWas) {
     DrawRooms();
     ObjectIndex(*drawing).InvalidateGeometry();
     std::vector<TZKWalls*> walls;
+    std::vector<TZKArchOpening*> openings;
     for (const Handle<TZKEntityObj>& object : ObjectIndex(*drawing).Objects()) {
         if (TZKWalls* wall = AsWall(object.get())) walls.push_back(wall);
+        if (TZKArchOpening* opening = AsOpening(object.get())) openings.push_back(opening);
     }
     ASSERT_EQ(walls.size(), 10U);
+    ASSERT_EQ(openings.size(), 8U);
     const WallShapesAheadFrom always(1);
     const lgl_addr layer = drawing->Vars().layers.current;
     const auto workOut = [&] { WorkOutWallShapesAhead(*drawing, std::span(&layer, 1)); };
@@ -173,6 +187,32 @@ TEST_F(WallsAhead, AreTakenOnceAndOnlyWhileTheNetworkIsAsItWas) {
         EXPECT_THAT(plan(*ahead), ElementsAreArray(plan(ShapeOfWall(*wall, false))));
         EXPECT_FALSE(TakeWallShapeAhead(*wall, false, false));
     }
+    // Framed in their walls' faces, by their own points, and as a line along the span.
+    int inWalls = 0;
+    int byPoints = 0;
+    int lines = 0;
+    for (TZKArchOpening* opening : openings) {
+        const std::optional<OpeningShape> ahead = TakeOpeningShapeAhead(*opening);
+        ASSERT_TRUE(ahead);
+        inWalls += ahead->corners.has_value();
+        byPoints += ahead->frame && !ahead->corners;
+        lines += ahead->line.has_value();
+        const std::optional<OpeningShape> alone = opening->ShapeInFrame(
+            opening->Network().EdgesInPlaceOf(*opening), {[] { return false; }, WallPickDistance(*drawing)});
+        ASSERT_TRUE(alone);
+        EXPECT_EQ(ahead->frame ? ahead->frame->size() : 0, alone->frame ? alone->frame->size() : 0);
+        EXPECT_EQ(ahead->corners.has_value(), alone->corners.has_value());
+        EXPECT_EQ(ahead->model, alone->model);
+        EXPECT_FALSE(TakeOpeningShapeAhead(*opening));
+    }
+    EXPECT_GT(inWalls, 0);
+    EXPECT_GT(byPoints, 0);
+    EXPECT_EQ(lines, 1);
+
+    workOut();
+    openings[0]->Network().Touch();
+    EXPECT_FALSE(TakeOpeningShapeAhead(*openings[0]));
+    EXPECT_FALSE(TakeOpeningShapeAhead(*openings[1]));
 
     workOut();
     EXPECT_FALSE(TakeWallShapeAhead(*walls[0], true, false));

@@ -103,6 +103,15 @@ void WallPlan(benchmark::State& state, Edit edit, Side side) {
     ReportRatio(state, figures.fastest.Of(side), figures.regenerate, 1.5);
 }
 
+// The walls that a plan holds, where its size names how many it was asked for: a square of rooms comes a sixteenth
+// short of the small plan's and a four-hundredth of the large one's, so that the ratio per wall asked for stands a
+// fifteenth higher than the ratio per wall there is.
+int WallsIn(Drawing& drawing) {
+    int walls = 0;
+    for (const TEntityRec& ent : Entities(drawing)) walls += ent.kind == EntityKind::Wall;
+    return walls;
+}
+
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
@@ -123,6 +132,8 @@ void PerWall(benchmark::State& state, Edit edit, Side side) {
     shared = measured ? std::nullopt : std::optional(ratios);
     state.counters["ratio"] = Median(side == Side::Edit ? ratios.first : ratios.second);
     state.counters["limit"] = 1.5;
+    state.counters["small walls"] = WallsIn(WallPlanOf(SmallPlan));
+    state.counters["large walls"] = WallsIn(WallPlanOf(LargePlan));
 }
 
 BENCHMARK_CAPTURE(WallPlan, Erase, Edit::Erase, Side::Edit)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -28,9 +28,11 @@ public:
 #if defined(__SANITIZE_ADDRESS__)
     static constexpr std::size_t MostKeptBytes = 0;  // so that the sanitizer sees each use of what was given back
 #else
-    // The undo of an erase of half of a plan of 15,000 entities gives back more than 8 and less than 16 MB, all of
-    // which its redo, or the next erase, takes again.
-    static constexpr std::size_t MostKeptBytes = std::size_t{16} << 20;
+    // Enough for what the erase of a large drawing takes, and its undo gives back, to go round here: an erase of every
+    // wall of a plan of 15,000 takes 20 MB, and one of 50,000 lines, each on its own, 48 MB, which is three times
+    // what their blocks fill. With 16 MB kept, the rest went to the heap and back, and took the erase of the walls an
+    // eighth of its time: the heap finds room for each the more slowly, the more it has been handed back.
+    static constexpr std::size_t MostKeptBytes = std::size_t{64} << 20;
 #endif
 
     ~KeptRoom();

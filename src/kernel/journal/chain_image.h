@@ -16,7 +16,7 @@ using LinkField = EntityField<lgl_addr>;
 // Where the journal keeps its records and what they hold of records that are out of the store: their blocks, and the
 // rows and snapshots that hold them. An erase, its undo and its redo give these back and take them by the thousand,
 // mostly of a few blocks each, for which the heap finds room slowly: the room that goes is kept, by its size, for the
-// next of that size on the same thread, up to 16 MB.
+// next of that size on the same thread, up to 64 MB.
 void* TakeJournalRoom(std::size_t bytes);
 void GiveJournalRoom(void* room, std::size_t bytes) noexcept;
 

@@ -104,7 +104,7 @@ void WallPlan(benchmark::State& state, Edit edit, Side side) {
 }
 
 // The walls that a plan holds, where its size names how many it was asked for: a square of rooms comes a sixteenth
-// short of the small plan's and a four-hundredth of the large one's, so that the ratio per wall asked for stands a
+// short of the small plan's and a four-hundredth of the large one's, so that a ratio per wall asked for would stand a
 // fifteenth higher than the ratio per wall there is.
 int WallsIn(Drawing& drawing) {
     int walls = 0;
@@ -117,23 +117,24 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Per wall, the large plan against the small one, in pairs; the median pair counts.
+// Per wall that each plan holds, the large plan against the small one, in pairs; the median pair counts.
 void PerWall(benchmark::State& state, Edit edit, Side side) {
     using PairRatios = std::pair<std::vector<double>, std::vector<double>>;  // of the edit, and of the undo
     std::optional<PairRatios>& shared = Shared<PairRatios>(edit);
     const bool measured = shared.has_value();
     PairRatios ratios = shared.value_or(PairRatios{});
+    const double smallWalls = WallsIn(WallPlanOf(SmallPlan)), largeWalls = WallsIn(WallPlanOf(LargePlan));
     for ([[maybe_unused]] const auto pair : state) {
         if (measured) continue;
         const EditTimes small = TimeOf(SmallPlan, edit, true), large = TimeOf(LargePlan, edit, true);
-        ratios.first.push_back(large.edit / LargePlan / (small.edit / SmallPlan));
-        ratios.second.push_back(large.undo / LargePlan / (small.undo / SmallPlan));
+        ratios.first.push_back(large.edit / largeWalls / (small.edit / smallWalls));
+        ratios.second.push_back(large.undo / largeWalls / (small.undo / smallWalls));
     }
     shared = measured ? std::nullopt : std::optional(ratios);
     state.counters["ratio"] = Median(side == Side::Edit ? ratios.first : ratios.second);
     state.counters["limit"] = 1.5;
-    state.counters["small walls"] = WallsIn(WallPlanOf(SmallPlan));
-    state.counters["large walls"] = WallsIn(WallPlanOf(LargePlan));
+    state.counters["small walls"] = smallWalls;
+    state.counters["large walls"] = largeWalls;
 }
 
 BENCHMARK_CAPTURE(WallPlan, Erase, Edit::Erase, Side::Edit)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <exception>
 #include <future>
+#include <optional>
 #include <system_error>
 #include <tuple>
 #include <utility>
@@ -103,10 +104,23 @@ FontRequest DesktopFontRequest() {
     return {desktop.families(), desktop.style(), desktop.styleHint()};
 }
 
-// Used from the main thread only.
+// Reads the installed families, and then resolves the desktop's font.
+void ReadFamiliesThenResolve(std::promise<std::vector<std::string>>& families, const FontRequest& desktop) {
+    try {
+        families.set_value(ReadInstalledFontFamilies());
+    } catch (...) {
+        families.set_exception(std::current_exception());
+    }
+    Resolve(desktop);
+}
+
+// Used from the main thread only. The thread that reads the configuration goes on to read the families once it is
+// handed the desktop's font, or ends when it is handed nothing, so that a start makes one thread for both.
 struct EarlyReading {
     std::shared_future<void> configuration;
-    std::future<std::vector<std::string>> families;  // from `reading`, before it resolves the desktop's font
+    std::optional<std::promise<std::optional<FontRequest>>> handing;      // to `configuration`'s thread
+    std::optional<std::future<std::vector<std::string>>> familiesToCome;  // once it has been handed a font
+    std::future<std::vector<std::string>> families;                       // read before the desktop's font is resolved
     std::future<void> reading;
     std::vector<std::shared_future<FontLineMetrics>> measuring;  // by MeasureFontAside
 };
@@ -144,8 +158,17 @@ std::vector<std::string> InstalledFontFamilies() {
 // Qt reads the installed fonts through the same configuration, which is made once for the process.
 void StartReadingFontConfiguration() {
     if (Early().configuration.valid()) return;
+    std::promise<std::optional<FontRequest>> handing;
+    std::promise<std::vector<std::string>> families;
+    std::future<std::vector<std::string>> read = families.get_future();
     try {
-        Early().configuration = StartAside([] { FcInit(); }).share();
+        auto configureThenRead = [handed = handing.get_future(), families = std::move(families)]() mutable {
+            FcInit();
+            if (const std::optional<FontRequest> desktop = handed.get()) ReadFamiliesThenResolve(families, *desktop);
+        };
+        Early().configuration = StartAside(std::move(configureThenRead)).share();
+        Early().handing = std::move(handing);
+        Early().familiesToCome = std::move(read);
     } catch (const std::system_error&) {
         // Without a thread to spare, Qt reads the configuration when it is first asked for a font.
     }
@@ -156,18 +179,18 @@ void StartReadingFontConfiguration() {
 // it resolves its first font.
 void StartReadingInstalledFonts() {
     if (Early().families.valid() || !HasDesktop()) return;
+    if (Early().handing) {
+        std::exchange(Early().handing, std::nullopt)->set_value(DesktopFontRequest());
+        Early().families = *std::exchange(Early().familiesToCome, std::nullopt);
+        return;
+    }
     std::promise<std::vector<std::string>> families;
     std::future<std::vector<std::string>> read = families.get_future();
     try {
         Early().reading = StartAside([configuration = Early().configuration, families = std::move(families),
                                       desktop = DesktopFontRequest()]() mutable {
             if (configuration.valid()) configuration.wait();
-            try {
-                families.set_value(ReadInstalledFontFamilies());
-            } catch (...) {
-                families.set_exception(std::current_exception());
-            }
-            Resolve(desktop);
+            ReadFamiliesThenResolve(families, desktop);
         });
         Early().families = std::move(read);
     } catch (const std::system_error&) {
@@ -205,6 +228,8 @@ std::shared_future<FontLineMetrics> MeasureFontAside(const QFont& font, int dpi)
 
 void WaitForInstalledFonts() {
     for (const std::shared_future<FontLineMetrics>& measuring : std::exchange(Early().measuring, {})) measuring.wait();
+    if (Early().handing) std::exchange(Early().handing, std::nullopt)->set_value(std::nullopt);
+    Early().familiesToCome.reset();
     if (Early().reading.valid()) Early().reading.wait();
     if (Early().configuration.valid()) Early().configuration.wait();
 }

@@ -8,8 +8,12 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <exception>
+#include <functional>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <tuple>
@@ -114,8 +118,44 @@ void ReadFamiliesThenResolve(std::promise<std::vector<std::string>>& families, c
     Resolve(desktop);
 }
 
+// Work that the start hands to the thread that reads the fonts, which waits for it once it has resolved the desktop's
+// font, until the application goes.
+struct AfterReading {
+    std::mutex mutex;
+    std::condition_variable handed;
+    std::deque<std::function<void()>> work;
+    bool ended = false;  // once the application waits for the thread
+};
+
+AfterReading& After() {
+    static AfterReading after;
+    return after;
+}
+
+void DoWorkAfterReading() {
+    for (;;) {
+        std::function<void()> next;
+        {
+            std::unique_lock lock(After().mutex);
+            After().handed.wait(lock, [] { return After().ended || !After().work.empty(); });
+            if (After().work.empty()) return;
+            next = std::move(After().work.front());
+            After().work.pop_front();
+        }
+        next();
+    }
+}
+
+void EndWorkAfterReading() {
+    {
+        const std::scoped_lock lock(After().mutex);
+        After().ended = true;
+    }
+    After().handed.notify_one();
+}
+
 // Used from the main thread only. The thread that reads the configuration goes on to read the families once it is
-// handed the desktop's font, or ends when it is handed nothing, so that a start makes one thread for both.
+// handed the desktop's font, and then does what it is handed after them, so that a start makes one thread for all.
 struct EarlyReading {
     std::shared_future<void> configuration;
     std::optional<std::promise<std::optional<FontRequest>>> handing;      // to `configuration`'s thread
@@ -165,6 +205,7 @@ void StartReadingFontConfiguration() {
         auto configureThenRead = [handed = handing.get_future(), families = std::move(families)]() mutable {
             FcInit();
             if (const std::optional<FontRequest> desktop = handed.get()) ReadFamiliesThenResolve(families, *desktop);
+            DoWorkAfterReading();
         };
         Early().configuration = StartAside(std::move(configureThenRead)).share();
         Early().handing = std::move(handing);
@@ -226,9 +267,19 @@ std::shared_future<FontLineMetrics> MeasureFontAside(const QFont& font, int dpi)
     }
 }
 
+bool RunAfterFontReading(std::function<void()> work) {
+    if (!Early().configuration.valid()) return false;
+    const std::scoped_lock lock(After().mutex);
+    if (After().ended) return false;
+    After().work.push_back(std::move(work));
+    After().handed.notify_one();
+    return true;
+}
+
 void WaitForInstalledFonts() {
     for (const std::shared_future<FontLineMetrics>& measuring : std::exchange(Early().measuring, {})) measuring.wait();
     if (Early().handing) std::exchange(Early().handing, std::nullopt)->set_value(std::nullopt);
+    EndWorkAfterReading();
     Early().familiesToCome.reset();
     if (Early().reading.valid()) Early().reading.wait();
     if (Early().configuration.valid()) Early().configuration.wait();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <future>
 #include <optional>
 #include <string>
@@ -44,6 +45,10 @@ std::vector<std::string> InstalledFontFamilies();
 void StartReadingFontConfiguration();
 void StartReadingInstalledFonts();
 void WaitForInstalledFonts();
+// From the main thread: has the thread that reads the fonts do `work` once it has read them and what it was handed
+// before, rather than start a thread for it. False where a start made no such thread, or the application has waited
+// for it, and the work is left to the caller.
+bool RunAfterFontReading(std::function<void()> work);
 
 // What QFontMetrics gives for a font at a resolution in dots per inch, measured on a thread of its own. A font's first
 // engine costs the main thread as much as a page of widgets, and each thread makes engines of its own, so a text that

@@ -34,5 +34,25 @@ TEST(InstalledFontFamiliesDeathTest, ReadingEndsWhereTheDesktopNeverAsks) {
         testing::ExitedWithCode(0), "");
 }
 
+// Work handed to the thread runs after the fonts, in order, and before the application has waited for the thread; what
+// is handed after that is left to the caller.
+TEST(InstalledFontFamiliesDeathTest, WorkHandedAfterTheFontsRunsBeforeTheWaitEnds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            StartReadingFontConfiguration();
+            const test::TestDesktop desktop;
+            StartReadingInstalledFonts();
+            std::vector<int> done;  // by the thread, read here once it has been waited for
+            const bool first = RunAfterFontReading([&] { done.push_back(1); });
+            const bool second = RunAfterFontReading([&] { done.push_back(2); });
+            const bool families = !InstalledFontFamilies().empty();
+            WaitForInstalledFonts();
+            const bool late = RunAfterFontReading([] {});
+            std::_Exit(first && second && families && done == std::vector{1, 2} && !late ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace zk

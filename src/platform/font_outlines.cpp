@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -249,17 +250,18 @@ std::shared_future<FontLineMetrics> MeasureFontAside(const QFont& font, int dpi)
     std::erase_if(Early().measuring, [](const std::shared_future<FontLineMetrics>& measuring) {
         return measuring.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
+    auto measure = std::make_shared<std::packaged_task<FontLineMetrics()>>([description, dpi] {
+        QFont described;
+        QDataStream reading(description);
+        reading >> described;
+        QImage device(1, 1, QImage::Format_Mono);
+        device.setDotsPerMeterY(qRound(dpi / MetresPerInch));
+        const QFontMetrics metrics(described, &device);
+        return FontLineMetrics{metrics.averageCharWidth(), metrics.lineSpacing()};
+    });
+    std::shared_future<FontLineMetrics> measured = measure->get_future().share();
     try {
-        std::shared_future<FontLineMetrics> measured =
-            StartAside([description, dpi] {
-                QFont described;
-                QDataStream reading(description);
-                reading >> described;
-                QImage device(1, 1, QImage::Format_Mono);
-                device.setDotsPerMeterY(qRound(dpi / MetresPerInch));
-                const QFontMetrics metrics(described, &device);
-                return FontLineMetrics{metrics.averageCharWidth(), metrics.lineSpacing()};
-            }).share();
+        if (!RunAfterFontReading([measure] { (*measure)(); })) StartThreadAside([measure] { (*measure)(); });
         Early().measuring.push_back(measured);
         return measured;
     } catch (const std::system_error&) {

@@ -50,9 +50,10 @@ void WaitForInstalledFonts();
 // for it, and the work is left to the caller.
 bool RunAfterFontReading(std::function<void()> work);
 
-// What QFontMetrics gives for a font at a resolution in dots per inch, measured on a thread of its own. A font's first
-// engine costs the main thread as much as a page of widgets, and each thread makes engines of its own, so a text that
-// only needs the font's height can have it without one. Nothing where no thread can be spared.
+// What QFontMetrics gives for a font at a resolution in dots per inch, measured on another thread: the one that read
+// the fonts, while the application has not waited for it, or else one of its own. A font's first engine costs the
+// main thread as much as a page of widgets, and each thread makes engines of its own, so a text that only needs the
+// font's height can have it without one. Nothing where no thread can be spared.
 struct FontLineMetrics {
     int averageCharWidth = 0;
     int lineSpacing = 0;

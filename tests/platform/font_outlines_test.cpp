@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+
 #include <cstdlib>
 
 #include "support/test_desktop.h"
@@ -50,6 +54,36 @@ TEST(InstalledFontFamiliesDeathTest, WorkHandedAfterTheFontsRunsBeforeTheWaitEnd
             WaitForInstalledFonts();
             const bool late = RunAfterFontReading([] {});
             std::_Exit(first && second && families && done == std::vector{1, 2} && !late ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// A font measured aside, by the thread that read the fonts or by one of its own once that one has been waited for,
+// measures as the main thread measures it.
+TEST(InstalledFontFamiliesDeathTest, FontsMeasuredAsideMeasureAsHere) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            StartReadingFontConfiguration();
+            const test::TestDesktop desktop;
+            StartReadingInstalledFonts();
+            QFont font("Arial", 11);
+            font.setBold(true);
+            constexpr int Dpi = 96;
+            const auto here = [&] {
+                QImage device(1, 1, QImage::Format_Mono);
+                device.setDotsPerMeterY(qRound(Dpi / 0.0254));
+                const QFontMetrics metrics(font, &device);
+                return std::pair(metrics.averageCharWidth(), metrics.lineSpacing());
+            };
+            const auto aside = [&] {
+                const FontLineMetrics measured = MeasureFontAside(font, Dpi).get();
+                return std::pair(measured.averageCharWidth, measured.lineSpacing);
+            };
+            const auto byTheReader = aside();
+            WaitForInstalledFonts();
+            const auto byItsOwn = aside();
+            std::_Exit(byTheReader == here() && byItsOwn == byTheReader && byItsOwn.second > 0 ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }

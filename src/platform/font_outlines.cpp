@@ -279,8 +279,9 @@ bool RunAfterFontReading(std::function<void()> work) {
 }
 
 void WaitForInstalledFonts() {
-    for (const std::shared_future<FontLineMetrics>& measuring : std::exchange(Early().measuring, {})) measuring.wait();
+    // A thread that was never handed the desktop's font goes on to what it was handed, fonts to measure among them.
     if (Early().handing) std::exchange(Early().handing, std::nullopt)->set_value(std::nullopt);
+    for (const std::shared_future<FontLineMetrics>& measuring : std::exchange(Early().measuring, {})) measuring.wait();
     EndWorkAfterReading();
     Early().familiesToCome.reset();
     if (Early().reading.valid()) Early().reading.wait();

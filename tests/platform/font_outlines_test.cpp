@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <QImage>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
 
 #include "support/test_desktop.h"
 
@@ -34,6 +36,21 @@ TEST(InstalledFontFamiliesDeathTest, ReadingEndsWhereTheDesktopNeverAsks) {
             StartReadingFontConfiguration();
             WaitForInstalledFonts();
             std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// A font handed to the thread to measure before the desktop's font, which never comes, is measured as the application
+// waits for the thread, rather than the wait for it hanging the process.
+TEST(InstalledFontFamiliesDeathTest, AFontHandedBeforeTheDesktopsIsMeasuredByTheWait) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            StartReadingFontConfiguration();
+            const test::TestDesktop desktop;
+            const std::shared_future<FontLineMetrics> measured = MeasureFontAside(QFont("Arial", 11), 96);
+            WaitForInstalledFonts();
+            std::_Exit(measured.wait_for(std::chrono::seconds(0)) == std::future_status::ready ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }

@@ -69,14 +69,24 @@ struct Meeting {
     bool splitsEdge = false, splitsShape = false;  // where they cross
 };
 
+bool NearLine(const Segment& line, Point p) {
+    return dis_from_line(line.from, line.to, p) < JoinTolerance * JoinTolerance;
+}
+
+// Between the ends of the line and within the join tolerance of it. Lines are told parallel by the area that their
+// directions span, so a piece shorter than the tolerance is parallel to any short line at any angle: the foot of a
+// point far off it may fall between its ends, and a split there would take the piece off the line, to meet the same
+// edges again as a longer one.
+bool WithinAlong(const Segment& line, Point p) { return StrictlyInside(line, p) && NearLine(line, p); }
+
 // Of lines that lie along each other, if the shape's start lies within the join tolerance of the edge's line.
 [[gnu::always_inline]] inline Meeting MeetingAlong(const Segment& edge, const Segment& shape) {
-    if (!(dis_from_line(edge.from, edge.to, shape.from) < JoinTolerance * JoinTolerance)) return {};
+    if (!NearLine(edge, shape.from)) return {};
     for (const End end : {End::Start, End::Finish}) {
-        if (StrictlyInside(edge, EndOf(shape, end))) return {Meeting::Way::ShapeEndWithin, EndOf(shape, end), end};
+        if (WithinAlong(edge, EndOf(shape, end))) return {Meeting::Way::ShapeEndWithin, EndOf(shape, end), end};
     }
     for (const End end : {End::Start, End::Finish}) {
-        if (StrictlyInside(shape, EndOf(edge, end))) return {Meeting::Way::EdgeEndWithin, EndOf(edge, end), end};
+        if (WithinAlong(shape, EndOf(edge, end))) return {Meeting::Way::EdgeEndWithin, EndOf(edge, end), end};
     }
     return {};
 }

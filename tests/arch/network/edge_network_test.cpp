@@ -440,9 +440,9 @@ TEST_F(Network, GivesEachOfTwoOverlappingWallsItsOwnEdgeOfTheSharedPiece) {
 
 // Walls half a unit apart, within the join tolerance, leave pieces of edges far shorter than it, which the test for
 // parallel lines finds parallel to any short edge at any angle. Split where the foot of a far end fell between its
-// ends, such a piece became a long edge off its line, which met the same edges again: endlessly, on the last wall of
-// each plan below (as it was drawn, reduced), splitting the same pieces over and over, or splitting more edges each
-// time round.
+// ends, such a piece became a long edge off its line: the last wall of each plan below (as it was drawn, reduced) ran
+// thousands of units along another wall and back, or met the same edges again endlessly, splitting the same pieces
+// over and over, or splitting more edges each time round.
 struct DrawnInTurn {
     bool door;
     std::vector<Point> points;
@@ -456,6 +456,15 @@ struct NearWallsPlan {
 void PrintTo(const NearWallsPlan& plan, std::ostream* out) { *out << plan.name; }
 
 const NearWallsPlan NearWallsPlans[] = {
+    {"RunningAlongAnotherWallAndBack",
+     {
+         {false, {{0, 5760}, {3456, 5760}}},
+         {false, {{3456.5, 3456}, {3456.5, 6912}}},
+         {false, {{6337.25, 5760.5}, {2304, 5760.5}}},
+         {false, {{3456.5, 6912}, {3456.5, 1152}}},
+         {false, {{2304, 1152}, {5760, 1152}}},
+         {false, {{3456, 1152}, {9216, 1152}, {9216, 2304}}},
+     }},
     {"SplittingTheSamePiecesOverAndOver",
      {
          {false, {{4608, 2304}, {4608, 0}, {5760, 0}}},

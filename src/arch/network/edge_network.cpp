@@ -69,7 +69,7 @@ struct Meeting {
     bool splitsEdge = false, splitsShape = false;  // where they cross
 };
 
-bool NearLine(const Segment& line, Point p) {
+[[gnu::always_inline]] inline bool NearLine(const Segment& line, Point p) {
     return dis_from_line(line.from, line.to, p) < JoinTolerance * JoinTolerance;
 }
 
@@ -77,14 +77,16 @@ bool NearLine(const Segment& line, Point p) {
 // directions span, so a piece shorter than the tolerance is parallel to any short line at any angle: the foot of a
 // point far off it may fall between its ends, and a split there would take the piece off the line, to meet the same
 // edges again as a longer one.
-bool WithinAlong(const Segment& line, Point p) { return StrictlyInside(line, p) && NearLine(line, p); }
+[[gnu::always_inline]] inline bool WithinAlong(const Segment& line, Point p) {
+    return StrictlyInside(line, p) && NearLine(line, p);
+}
 
-// Of lines that lie along each other, if the shape's start lies within the join tolerance of the edge's line.
+// Of lines that lie along each other, if the shape's start lies within the join tolerance of the edge's line, as it
+// then need not be asked again.
 [[gnu::always_inline]] inline Meeting MeetingAlong(const Segment& edge, const Segment& shape) {
     if (!NearLine(edge, shape.from)) return {};
-    for (const End end : {End::Start, End::Finish}) {
-        if (WithinAlong(edge, EndOf(shape, end))) return {Meeting::Way::ShapeEndWithin, EndOf(shape, end), end};
-    }
+    if (StrictlyInside(edge, shape.from)) return {Meeting::Way::ShapeEndWithin, shape.from, End::Start};
+    if (WithinAlong(edge, shape.to)) return {Meeting::Way::ShapeEndWithin, shape.to, End::Finish};
     for (const End end : {End::Start, End::Finish}) {
         if (WithinAlong(shape, EndOf(edge, end))) return {Meeting::Way::EdgeEndWithin, EndOf(edge, end), end};
     }

@@ -513,8 +513,15 @@ void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
     if (Coincide(shape.line.from, shape.line.to)) return;
     owner.MarkEdgesChanged();
     const std::vector<TZKArch*>& joinable = Joinable(owner, shape.line);
+    // The search changes the edges only as it makes one, and depends on nothing else but the shape, so a shape that
+    // comes back within its own insertion, with no edge made since, would come back for ever: it goes in whole.
+    const bool again = std::ranges::any_of(underway_, [&](const Underway& outer) {
+        return outer.edgesMade == edgesMade_ && outer.owner == &owner && *outer.shape == shape;
+    });
+    underway_.push_back({&owner, &shape, edgesMade_});
+    const Finally done([this] { underway_.pop_back(); });
     const Inserted inserted(shape.line);
-    for (TZKArch* other : joinable) {
+    for (TZKArch* other : again ? std::span<TZKArch* const>() : std::span(joinable)) {
         const TArchEdgeList* found = lists_.Find(other);
         if (!found) continue;
         // What finds the edge apart changes nothing; a split changes only what the list holds, which stays in place.

@@ -442,7 +442,8 @@ TEST_F(Network, GivesEachOfTwoOverlappingWallsItsOwnEdgeOfTheSharedPiece) {
 // parallel lines finds parallel to any short edge at any angle. Split where the foot of a far end fell between its
 // ends, such a piece became a long edge off its line: the last wall of each plan below (as it was drawn, reduced) ran
 // thousands of units along another wall and back, or met the same edges again endlessly, splitting the same pieces
-// over and over, or splitting more edges each time round.
+// over and over, or splitting more edges each time round. Near a crossing of such walls, a piece may also lie within
+// the tolerance of the ends of two edges in turn, split at one into a piece that the other splits back into it.
 struct DrawnInTurn {
     bool door;
     std::vector<Point> points;
@@ -492,6 +493,16 @@ const NearWallsPlan NearWallsPlans[] = {
          {false, {{13249.25, 2304.5}, {6912, 2304.5}, {6912, 3456.5}}},
          {true, {{11149.25, 2233.5}, {10249.25, 2224.5}}},
          {false, {{12972, 3456}, {8364, 3456}, {8364, 4608}}},
+     }},
+    {"SplittingAPieceAtTheEndOfEachOfTwoEdgesInTurn",
+     {
+         {false, {{9216, 4908}, {9216, 300}}},
+         {false, {{9216.5, 1452}, {9216.5, 4333.25}}},
+         {false, {{13824, 5308}, {9216, 4608}}},
+         {false, {{5760, 4608}, {11520, 4608}}},
+         {false, {{8764, 5760}, {8064, 4608}, {9216, 4608}}},
+         {false, {{9216.5, 8064}, {9216.5, 2304}}},
+         {false, {{9216.5, 4608}, {9216.5, 9216}}},
      }},
 };
 

@@ -69,14 +69,26 @@ struct Meeting {
     bool splitsEdge = false, splitsShape = false;  // where they cross
 };
 
-// Of lines that lie along each other, if the shape's start lies within the join tolerance of the edge's line.
+[[gnu::always_inline]] inline bool NearLine(const Segment& line, Point p) {
+    return dis_from_line(line.from, line.to, p) < JoinTolerance * JoinTolerance;
+}
+
+// Between the ends of the line and within the join tolerance of it. Lines are told parallel by the area that their
+// directions span, so a piece shorter than the tolerance is parallel to any short line at any angle: the foot of a
+// point far off it may fall between its ends, and a split there would take the piece off the line, to meet the same
+// edges again as a longer one.
+[[gnu::always_inline]] inline bool WithinAlong(const Segment& line, Point p) {
+    return StrictlyInside(line, p) && NearLine(line, p);
+}
+
+// Of lines that lie along each other, if the shape's start lies within the join tolerance of the edge's line, as it
+// then need not be asked again.
 [[gnu::always_inline]] inline Meeting MeetingAlong(const Segment& edge, const Segment& shape) {
-    if (!(dis_from_line(edge.from, edge.to, shape.from) < JoinTolerance * JoinTolerance)) return {};
+    if (!NearLine(edge, shape.from)) return {};
+    if (StrictlyInside(edge, shape.from)) return {Meeting::Way::ShapeEndWithin, shape.from, End::Start};
+    if (WithinAlong(edge, shape.to)) return {Meeting::Way::ShapeEndWithin, shape.to, End::Finish};
     for (const End end : {End::Start, End::Finish}) {
-        if (StrictlyInside(edge, EndOf(shape, end))) return {Meeting::Way::ShapeEndWithin, EndOf(shape, end), end};
-    }
-    for (const End end : {End::Start, End::Finish}) {
-        if (StrictlyInside(shape, EndOf(edge, end))) return {Meeting::Way::EdgeEndWithin, EndOf(edge, end), end};
+        if (WithinAlong(shape, EndOf(edge, end))) return {Meeting::Way::EdgeEndWithin, EndOf(edge, end), end};
     }
     return {};
 }
@@ -501,8 +513,15 @@ void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
     if (Coincide(shape.line.from, shape.line.to)) return;
     owner.MarkEdgesChanged();
     const std::vector<TZKArch*>& joinable = Joinable(owner, shape.line);
+    // The search changes the edges only as it makes one, and depends on nothing else but the shape, so a shape that
+    // comes back within its own insertion, with no edge made since, would come back for ever: it goes in whole.
+    const bool again = std::ranges::any_of(underway_, [&](const Underway& outer) {
+        return outer.edgesMade == edgesMade_ && outer.owner == &owner && *outer.shape == shape;
+    });
+    underway_.push_back({&owner, &shape, edgesMade_});
+    const Finally done([this] { underway_.pop_back(); });
     const Inserted inserted(shape.line);
-    for (TZKArch* other : joinable) {
+    for (TZKArch* other : again ? std::span<TZKArch* const>() : std::span(joinable)) {
         const TArchEdgeList* found = lists_.Find(other);
         if (!found) continue;
         // What finds the edge apart changes nothing; a split changes only what the list holds, which stays in place.

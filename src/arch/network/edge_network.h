@@ -184,6 +184,13 @@ private:
     std::deque<JoinableFound> joinableFound_;
     std::size_t joinableUsed_ = 0;
     bool inserting_ = false;
+    // The shapes whose insertion is under way, the outermost first, each with the count of edges made as it began.
+    struct Underway {
+        const TZKArch* owner;
+        const EdgeShape* shape;
+        std::uint64_t edgesMade;
+    };
+    std::vector<Underway> underway_;
 
     StableTable<EdgeId, TArchEdge, Homes::InOrder> edges_;
     // Each owner's edges in order, as pointers into `edges_`, where they stay: the searches that split and link read

@@ -17,7 +17,12 @@
 
 #include <fmt/format.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <set>
 
@@ -432,6 +437,136 @@ TEST_F(Network, GivesEachOfTwoOverlappingWallsItsOwnEdgeOfTheSharedPiece) {
     EXPECT_THAT(EdgesOf(first), ElementsAre(IsSegment({0, 0}, {400, 0}), IsSegment({400, 0}, {600, 0})));
     EXPECT_THAT(EdgesOf(second), ElementsAre(IsSegment({400, 0}, {600, 0}), IsSegment({600, 0}, {1000, 0})));
 }
+
+// Walls half a unit apart, within the join tolerance, leave pieces of edges far shorter than it, which the test for
+// parallel lines finds parallel to any short edge at any angle. Split where the foot of a far end fell between its
+// ends, such a piece became a long edge off its line: the last wall of each plan below (as it was drawn, reduced) ran
+// thousands of units along another wall and back, or met the same edges again endlessly, splitting the same pieces
+// over and over, or splitting more edges each time round. Near a crossing of such walls, a piece may also lie within
+// the tolerance of the ends of two edges in turn, split at one into a piece that the other splits back into it.
+struct DrawnInTurn {
+    bool door;
+    std::vector<Point> points;
+};
+
+struct NearWallsPlan {
+    const char* name;
+    std::vector<DrawnInTurn> drawn;
+};
+
+void PrintTo(const NearWallsPlan& plan, std::ostream* out) { *out << plan.name; }
+
+const NearWallsPlan NearWallsPlans[] = {
+    {"RunningAlongAnotherWallAndBack",
+     {
+         {false, {{0, 5760}, {3456, 5760}}},
+         {false, {{3456.5, 3456}, {3456.5, 6912}}},
+         {false, {{6337.25, 5760.5}, {2304, 5760.5}}},
+         {false, {{3456.5, 6912}, {3456.5, 1152}}},
+         {false, {{2304, 1152}, {5760, 1152}}},
+         {false, {{3456, 1152}, {9216, 1152}, {9216, 2304}}},
+     }},
+    {"SplittingTheSamePiecesOverAndOver",
+     {
+         {false, {{4608, 2304}, {4608, 0}, {5760, 0}}},
+         {false, {{2304, 0}, {8064, 0}, {8064, 1152}}},
+         {true, {{3290, 71}, {4190, 80}}},
+         {false, {{3456, 5760}, {3456, 0}}},
+         {false, {{2304, 0.5}, {5760, 0.5}, {5760, 1152.5}}},
+         {false, {{5308, 2029.25}, {4608, 300}}},
+         {false, {{4608.5, 2304}, {4608.5, 0}}},
+         {false, {{1152, 0.5}, {5760, 0.5}}},
+         {false, {{5760, 0}, {4608, 0}}},
+         {false, {{5760, 0}, {1152, 0}}},
+         {false, {{6337.25, 0}, {0, 0}}},
+     }},
+    {"SplittingMoreEdgesEachTimeRound",
+     {
+         {false, {{8064, 2304}, {4608, 2304}}},
+         {true, {{5926, 2233}, {5026, 2224}}},
+         {false, {{9216, 6337.25}, {9216, 2304}, {10368, 2304}}},
+         {false, {{10945.25, 2304.5}, {9216, 2304.5}}},
+         {true, {{10945.25, 2233.5}, {10045.25, 2224.5}}},
+         {false, {{10368.5, 0}, {10368.5, 5185.25}}},
+         {false, {{10368.5, 3456}, {10368.5, 2304}}},
+         {false, {{10368, 3456}, {12672, 3456}}},
+         {false, {{13249.25, 2304.5}, {6912, 2304.5}, {6912, 3456.5}}},
+         {true, {{11149.25, 2233.5}, {10249.25, 2224.5}}},
+         {false, {{12972, 3456}, {8364, 3456}, {8364, 4608}}},
+     }},
+    {"SplittingAPieceAtTheEndOfEachOfTwoEdgesInTurn",
+     {
+         {false, {{9216, 4908}, {9216, 300}}},
+         {false, {{9216.5, 1452}, {9216.5, 4333.25}}},
+         {false, {{13824, 5308}, {9216, 4608}}},
+         {false, {{5760, 4608}, {11520, 4608}}},
+         {false, {{8764, 5760}, {8064, 4608}, {9216, 4608}}},
+         {false, {{9216.5, 8064}, {9216.5, 2304}}},
+         {false, {{9216.5, 4608}, {9216.5, 9216}}},
+     }},
+};
+
+class NearWalls : public Network, public WithParamInterface<NearWallsPlan> {
+protected:
+    // Walls and doors, each added as drawing it adds it.
+    std::vector<std::pair<const TZKArch*, std::vector<Point>>> Draw() {
+        std::vector<std::pair<const TZKArch*, std::vector<Point>>> walls;
+        for (const DrawnInTurn& drawn : GetParam().drawn) {
+            if (drawn.door) {
+                const OpeningSwitches record{.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
+                AddPlacedOpening<TZKDoor>(*drawing, EntityKind::Door, record, drawn.points[0], drawn.points[1]);
+                continue;
+            }
+            const std::optional<TEntityRec> ent = AddWall(*drawing, {.points = drawn.points});
+            if (!ent) return {};
+            walls.emplace_back(ArchOf(*ent), drawn.points);
+        }
+        RebuildChangedArches(*drawing);
+        return walls;
+    }
+
+    // Ends the process: well where all is drawn, a failure where the drawing fails or outgrows its room.
+    [[noreturn]] void DrawInBoundedRoom() {
+        constexpr rlim_t Room = rlim_t{1} << 30;
+        long pages = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+            std::fclose(statm);
+        }
+        const auto used = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        const rlimit limit{.rlim_cur = used + Room, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &limit);
+        std::exit(Draw().empty() ? 1 : 0);
+    }
+};
+
+// The drawing goes on in a process of its own, with its room bounded, so that an endless split ends as a failure.
+TEST_P(NearWalls, JoinsEveryWallAlongItsOwnLines) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(DrawInBoundedRoom(), ExitedWithCode(0), "");
+    if (HasFailure()) return;
+
+    for (const auto& [wall, points] : Draw()) {
+        const auto alongTheWall = [&](Point p) {
+            for (std::size_t i = 1; i < points.size(); ++i) {
+                if (dis_from_seg(points[i - 1], points[i], p) < JoinTolerance * JoinTolerance) return true;
+            }
+            return false;
+        };
+        const std::vector<Segment> edges = EdgesOf(*wall);
+        ASSERT_FALSE(edges.empty());
+        EXPECT_THAT(edges.front().from, IsPoint(points.front()));
+        EXPECT_THAT(edges.back().to, IsPoint(points.back()));
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            EXPECT_TRUE(alongTheWall(edges[i].from) && alongTheWall(edges[i].to)) << i;
+            if (i > 0) {
+                EXPECT_THAT(edges[i].from, IsPoint(edges[i - 1].to)) << i;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, NearWalls, ValuesIn(NearWallsPlans), PrintToStringParamName());
 
 // A wall whose ends both lie within another's edge splits it at each, whichever way it runs, and the piece between is
 // linked with its edge. The ids go in the order in which the pieces are made, the halves of a split in its place;

@@ -18,6 +18,7 @@
 #include "mainwindow/help/documents.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/workspace.h"
+#include "platform/leak_check.h"
 #include "platform/single_instance.h"
 
 namespace zk {

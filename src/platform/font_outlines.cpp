@@ -8,8 +8,14 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <exception>
+#include <functional>
 #include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <system_error>
 #include <tuple>
 #include <utility>
@@ -103,10 +109,59 @@ FontRequest DesktopFontRequest() {
     return {desktop.families(), desktop.style(), desktop.styleHint()};
 }
 
-// Used from the main thread only.
+// Reads the installed families, and then resolves the desktop's font.
+void ReadFamiliesThenResolve(std::promise<std::vector<std::string>>& families, const FontRequest& desktop) {
+    try {
+        families.set_value(ReadInstalledFontFamilies());
+    } catch (...) {
+        families.set_exception(std::current_exception());
+    }
+    Resolve(desktop);
+}
+
+// Work that the start hands to the thread that reads the fonts, which waits for it once it has resolved the desktop's
+// font, until the application goes.
+struct AfterReading {
+    std::mutex mutex;
+    std::condition_variable handed;
+    std::deque<std::function<void()>> work;
+    bool ended = false;  // once the application waits for the thread
+};
+
+AfterReading& After() {
+    static AfterReading after;
+    return after;
+}
+
+void DoWorkAfterReading() {
+    for (;;) {
+        std::function<void()> next;
+        {
+            std::unique_lock lock(After().mutex);
+            After().handed.wait(lock, [] { return After().ended || !After().work.empty(); });
+            if (After().work.empty()) return;
+            next = std::move(After().work.front());
+            After().work.pop_front();
+        }
+        next();
+    }
+}
+
+void EndWorkAfterReading() {
+    {
+        const std::scoped_lock lock(After().mutex);
+        After().ended = true;
+    }
+    After().handed.notify_one();
+}
+
+// Used from the main thread only. The thread that reads the configuration goes on to read the families once it is
+// handed the desktop's font, and then does what it is handed after them, so that a start makes one thread for all.
 struct EarlyReading {
     std::shared_future<void> configuration;
-    std::future<std::vector<std::string>> families;  // from `reading`, before it resolves the desktop's font
+    std::optional<std::promise<std::optional<FontRequest>>> handing;      // to `configuration`'s thread
+    std::optional<std::future<std::vector<std::string>>> familiesToCome;  // once it has been handed a font
+    std::future<std::vector<std::string>> families;                       // read before the desktop's font is resolved
     std::future<void> reading;
     std::vector<std::shared_future<FontLineMetrics>> measuring;  // by MeasureFontAside
 };
@@ -144,8 +199,18 @@ std::vector<std::string> InstalledFontFamilies() {
 // Qt reads the installed fonts through the same configuration, which is made once for the process.
 void StartReadingFontConfiguration() {
     if (Early().configuration.valid()) return;
+    std::promise<std::optional<FontRequest>> handing;
+    std::promise<std::vector<std::string>> families;
+    std::future<std::vector<std::string>> read = families.get_future();
     try {
-        Early().configuration = StartAside([] { FcInit(); }).share();
+        auto configureThenRead = [handed = handing.get_future(), families = std::move(families)]() mutable {
+            FcInit();
+            if (const std::optional<FontRequest> desktop = handed.get()) ReadFamiliesThenResolve(families, *desktop);
+            DoWorkAfterReading();
+        };
+        Early().configuration = StartAside(std::move(configureThenRead)).share();
+        Early().handing = std::move(handing);
+        Early().familiesToCome = std::move(read);
     } catch (const std::system_error&) {
         // Without a thread to spare, Qt reads the configuration when it is first asked for a font.
     }
@@ -156,18 +221,18 @@ void StartReadingFontConfiguration() {
 // it resolves its first font.
 void StartReadingInstalledFonts() {
     if (Early().families.valid() || !HasDesktop()) return;
+    if (Early().handing) {
+        std::exchange(Early().handing, std::nullopt)->set_value(DesktopFontRequest());
+        Early().families = *std::exchange(Early().familiesToCome, std::nullopt);
+        return;
+    }
     std::promise<std::vector<std::string>> families;
     std::future<std::vector<std::string>> read = families.get_future();
     try {
         Early().reading = StartAside([configuration = Early().configuration, families = std::move(families),
                                       desktop = DesktopFontRequest()]() mutable {
             if (configuration.valid()) configuration.wait();
-            try {
-                families.set_value(ReadInstalledFontFamilies());
-            } catch (...) {
-                families.set_exception(std::current_exception());
-            }
-            Resolve(desktop);
+            ReadFamiliesThenResolve(families, desktop);
         });
         Early().families = std::move(read);
     } catch (const std::system_error&) {
@@ -185,17 +250,18 @@ std::shared_future<FontLineMetrics> MeasureFontAside(const QFont& font, int dpi)
     std::erase_if(Early().measuring, [](const std::shared_future<FontLineMetrics>& measuring) {
         return measuring.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
+    auto measure = std::make_shared<std::packaged_task<FontLineMetrics()>>([description, dpi] {
+        QFont described;
+        QDataStream reading(description);
+        reading >> described;
+        QImage device(1, 1, QImage::Format_Mono);
+        device.setDotsPerMeterY(qRound(dpi / MetresPerInch));
+        const QFontMetrics metrics(described, &device);
+        return FontLineMetrics{metrics.averageCharWidth(), metrics.lineSpacing()};
+    });
+    std::shared_future<FontLineMetrics> measured = measure->get_future().share();
     try {
-        std::shared_future<FontLineMetrics> measured =
-            StartAside([description, dpi] {
-                QFont described;
-                QDataStream reading(description);
-                reading >> described;
-                QImage device(1, 1, QImage::Format_Mono);
-                device.setDotsPerMeterY(qRound(dpi / MetresPerInch));
-                const QFontMetrics metrics(described, &device);
-                return FontLineMetrics{metrics.averageCharWidth(), metrics.lineSpacing()};
-            }).share();
+        if (!RunAfterFontReading([measure] { (*measure)(); })) StartThreadAside([measure] { (*measure)(); });
         Early().measuring.push_back(measured);
         return measured;
     } catch (const std::system_error&) {
@@ -203,8 +269,21 @@ std::shared_future<FontLineMetrics> MeasureFontAside(const QFont& font, int dpi)
     }
 }
 
+bool RunAfterFontReading(std::function<void()> work) {
+    if (!Early().configuration.valid()) return false;
+    const std::scoped_lock lock(After().mutex);
+    if (After().ended) return false;
+    After().work.push_back(std::move(work));
+    After().handed.notify_one();
+    return true;
+}
+
 void WaitForInstalledFonts() {
+    // A thread that was never handed the desktop's font goes on to what it was handed, fonts to measure among them.
+    if (Early().handing) std::exchange(Early().handing, std::nullopt)->set_value(std::nullopt);
     for (const std::shared_future<FontLineMetrics>& measuring : std::exchange(Early().measuring, {})) measuring.wait();
+    EndWorkAfterReading();
+    Early().familiesToCome.reset();
     if (Early().reading.valid()) Early().reading.wait();
     if (Early().configuration.valid()) Early().configuration.wait();
 }

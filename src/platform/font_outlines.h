@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <future>
 #include <optional>
 #include <string>
@@ -37,17 +38,22 @@ std::optional<FontOutlines> LoadFontOutlines(std::string_view family, FontWeight
 // The scalable families, "Arial" among them.
 std::vector<std::string> InstalledFontFamilies();
 
-// Reading the desktop's fonts is the longest step of a start, so it runs on threads of their own while the program
+// Reading the desktop's fonts is the longest step of a start, so it runs on a thread of its own while the program
 // reads its own files: the font configuration from before the application is made, the installed families as soon as
 // it exists, and then the desktop's font, whose fallback families Qt keeps for every thread. The first
-// InstalledFontFamilies takes the families; the application waits for the threads before it ends.
+// InstalledFontFamilies takes the families; the application waits for the thread before it ends.
 void StartReadingFontConfiguration();
 void StartReadingInstalledFonts();
 void WaitForInstalledFonts();
+// From the main thread: has the thread that reads the fonts do `work` once it has read them and what it was handed
+// before, rather than start a thread for it. False where a start made no such thread, or the application has waited
+// for it, and the work is left to the caller.
+bool RunAfterFontReading(std::function<void()> work);
 
-// What QFontMetrics gives for a font at a resolution in dots per inch, measured on a thread of its own. A font's first
-// engine costs the main thread as much as a page of widgets, and each thread makes engines of its own, so a text that
-// only needs the font's height can have it without one. Nothing where no thread can be spared.
+// What QFontMetrics gives for a font at a resolution in dots per inch, measured on another thread: the one that read
+// the fonts, while the application has not waited for it, or else one of its own. A font's first engine costs the
+// main thread as much as a page of widgets, and each thread makes engines of its own, so a text that only needs the
+// font's height can have it without one. Nothing where no thread can be spared.
 struct FontLineMetrics {
     int averageCharWidth = 0;
     int lineSpacing = 0;

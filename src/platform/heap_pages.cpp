@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/threads.h"
+#include "platform/font_outlines.h"
 
 namespace zk {
 namespace {
@@ -62,18 +63,28 @@ void BackHeapWithLargePages() {
     grownHeap = {start, end};
 }
 
-std::future<void> FaultInAside(std::uintptr_t from, std::size_t bytes) {
+namespace {
+
+void FaultIn(std::uintptr_t first, std::uintptr_t last) {
+    for (std::uintptr_t at = first; at < last; at += FaultInStep) {
+        // A kernel without it, or a range that the heap has since given back, ends the work.
+        if (madvise(reinterpret_cast<void*>(at), std::min<std::uintptr_t>(FaultInStep, last - at),
+                    MADV_POPULATE_WRITE) != 0)
+            return;
+    }
+}
+
+std::pair<std::uintptr_t, std::uintptr_t> PagesOf(std::uintptr_t from, std::size_t bytes) {
     const std::uintptr_t pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t first = (from + pageSize - 1) & ~(pageSize - 1), last = (from + bytes) & ~(pageSize - 1);
+    return {(from + pageSize - 1) & ~(pageSize - 1), (from + bytes) & ~(pageSize - 1)};
+}
+
+}  // namespace
+
+std::future<void> FaultInAside(std::uintptr_t from, std::size_t bytes) {
+    const auto [first, last] = PagesOf(from, bytes);
     try {
-        return StartAside([first, last] {
-            for (std::uintptr_t at = first; at < last; at += FaultInStep) {
-                // A kernel without it, or a range that the heap has since given back, ends the work.
-                if (madvise(reinterpret_cast<void*>(at), std::min<std::uintptr_t>(FaultInStep, last - at),
-                            MADV_POPULATE_WRITE) != 0)
-                    return;
-            }
-        });
+        return StartAside([first, last] { FaultIn(first, last); });
     } catch (const std::system_error&) {
         std::promise<void> none;
         none.set_value();
@@ -84,7 +95,10 @@ std::future<void> FaultInAside(std::uintptr_t from, std::size_t bytes) {
 void FaultInStartHeapAside() {
     const GrownHeap grown = std::exchange(grownHeap, {});  // a start has one
     if (grown.end <= grown.start) return;
-    (void)FaultInAside(grown.start, std::min<std::size_t>(HeapPartOfAStart, grown.end - grown.start));
+    const std::size_t bytes = std::min<std::size_t>(HeapPartOfAStart, grown.end - grown.start);
+    if (const auto [first, last] = PagesOf(grown.start, bytes); RunAfterFontReading([=] { FaultIn(first, last); }))
+        return;
+    (void)FaultInAside(grown.start, bytes);
 }
 
 }  // namespace zk

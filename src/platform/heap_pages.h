@@ -37,7 +37,8 @@ std::future<void> FaultInAside(std::uintptr_t from, std::size_t bytes);
 
 // FaultInAside for the first HeapPartOfAStart of the heap that BackHeapWithLargePages grew ahead of its use, so that
 // the start does not stop for each page that it writes: making a page costs 2 to 3 microseconds on a virtual machine,
-// which a start of 1,400 fresh heap pages pays 4 ms for. Does nothing where the heap did not grow ahead.
+// which a start of 1,400 fresh heap pages pays 4 ms for. The thread that read the installed fonts does it once it has,
+// where it is still there, rather than a thread of its own. Does nothing where the heap did not grow ahead.
 void FaultInStartHeapAside();
 
 }  // namespace zk

@@ -13,6 +13,7 @@
 #include "base/scoped.h"
 #include "driver/driver.h"
 #include "driver/script.h"
+#include "platform/leak_check.h"
 
 namespace {
 

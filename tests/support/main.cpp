@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/files/system_calls.h"
+#include "platform/leak_check.h"
 #include "support/temp_dir.h"
 
 namespace {

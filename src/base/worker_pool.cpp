@@ -6,7 +6,9 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 
+#include "base/scoped.h"
 #include "base/threads.h"
 
 namespace zk {
@@ -48,8 +50,11 @@ struct WorkerPool::Shared {
     }
 
     const int workers;
-    std::mutex callers;  // held for the whole of a Run
-    std::mutex mutex;    // guards everything below
+    std::mutex callers;                  // held for the whole of a Run, or from a Begin to its Join
+    std::unique_lock<std::mutex> begun;  // of the callers, from a Begin to its Join
+    std::function<void(int)> begunTask;
+    FunctionRef<void(int)> begunRef{[](int) {}};
+    std::mutex mutex;  // guards everything below
     std::condition_variable woken, finished;
     bool started = false;
     bool stopping = false;
@@ -72,10 +77,33 @@ WorkerPool::~WorkerPool() {
 int WorkerPool::Workers() const { return shared_->workers; }
 
 void WorkerPool::Run(int count, FunctionRef<void(int)> task) {
+    const std::scoped_lock caller(shared_->callers);
+    std::unique_lock lock(shared_->mutex);
+    HandOut(count, task, count > 1);
+    Finish(lock);
+}
+
+void WorkerPool::Begin(int count, std::function<void(int)> task) {
     Shared& shared = *shared_;
-    const std::scoped_lock caller(shared.callers);
+    std::unique_lock caller(shared.callers);
     std::unique_lock lock(shared.mutex);
-    if (!shared.started && shared.workers > 0 && count > 1) {
+    shared.begunTask = std::move(task);
+    shared.begunRef = shared.begunTask;
+    HandOut(count, shared.begunRef, count > 0);
+    shared.begun = std::move(caller);
+}
+
+void WorkerPool::Join() {
+    Shared& shared = *shared_;
+    const std::unique_lock caller = std::move(shared.begun);
+    std::unique_lock lock(shared.mutex);
+    const Finally forget([&] { shared.begunTask = nullptr; });
+    Finish(lock);
+}
+
+void WorkerPool::HandOut(int count, FunctionRef<void(int)>& task, bool threads) {
+    Shared& shared = *shared_;
+    if (!shared.started && shared.workers > 0 && threads) {
         shared.started = true;
         try {
             for (int i = 0; i < shared.workers; ++i) StartThreadAside([kept = shared_] { kept->Serve(); });
@@ -89,7 +117,11 @@ void WorkerPool::Run(int count, FunctionRef<void(int)> task) {
     shared.unfinished = count;
     shared.firstFailure = nullptr;
     ++shared.round;
-    if (count > 1) shared.woken.notify_all();
+    if (threads) shared.woken.notify_all();
+}
+
+void WorkerPool::Finish(std::unique_lock<std::mutex>& lock) {
+    Shared& shared = *shared_;
     shared.TakeCalls(lock);
     shared.finished.wait(lock, [&] { return shared.unfinished == 0; });
     shared.task = nullptr;

@@ -1,7 +1,9 @@
 // A few threads, started once and kept, that share a piece of work out with the thread that asks for it.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <mutex>
 
 #include "base/function_ref.h"
 #include "base/scoped.h"
@@ -22,8 +24,20 @@ public:
     // time: a second waits for the first.
     void Run(int count, FunctionRef<void(int)> task);
 
+    // Calls task(i) for each i below count on the pool's threads alone, while the caller goes on, until Join: that
+    // takes on the caller's thread the calls that no thread of the pool has begun, and returns once every call has
+    // returned, throwing the first exception that one threw. Until then the pool runs nothing else, and a Run or
+    // another Begin from the same thread would never return.
+    void Begin(int count, std::function<void(int)> task);
+    void Join();
+
 private:
     struct Shared;
+    // With the pool's mutex held: the task to the threads, which start where they have not.
+    void HandOut(int count, FunctionRef<void(int)>& task, bool threads);
+    // Takes what calls are left on the caller's thread, and waits for the others.
+    void Finish(std::unique_lock<std::mutex>& lock);
+
     std::shared_ptr<Shared> shared_;
 };
 

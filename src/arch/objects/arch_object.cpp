@@ -5,6 +5,7 @@
 #include "arch/network/edge_network.h"
 #include "arch/walls/wall.h"
 #include "arch/walls/wall_follow.h"
+#include "arch/walls/walls_ahead.h"
 #include "geometry/angles.h"
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/ocs.h"
@@ -132,6 +133,7 @@ std::string TZKArch::GetStyleName() {
 }
 
 void TZKArch::SetStyleName(std::string name) {
+    FinishShapesAhead();
     styleName_.value = std::move(name);
     previewStyle_ = nullptr;
     network_->Touch();
@@ -168,6 +170,7 @@ bool TZKArch::FindStyleWithoutAdding() {
 }
 
 void TZKArch::SetPreviewStyle(TStyleStringListObject& style) {
+    FinishShapesAhead();
     styleName_.value = PreviewStyleName;
     previewStyle_ = &style;
     network_->Touch();
@@ -238,6 +241,7 @@ void TZKArch::MarkNow(OnScreen onScreen) {
 void TZKArch::GeometryCleared(Clearing why) {
     network_->Touch();
     if (keepingEdges_) return;
+    FinishShapesAhead();
     network_->grid.Vacate(*this);
     if (why == Clearing::ThisObject) {
         DetachEdges();
@@ -248,6 +252,7 @@ void TZKArch::GeometryCleared(Clearing why) {
 }
 
 void TZKArch::GeometryWithdrawn() {
+    FinishShapesAhead();
     network_->Touch();
     std::vector<std::pair<TZKArch*, bool>> loosened;
     PlanGrid::Cells cells;
@@ -263,6 +268,7 @@ void TZKArch::GeometryWithdrawn() {
 
 // The last of those that went together puts back the edges of all, which each finds in place at its next change.
 void TZKArch::GeometryReturned() {
+    FinishShapesAhead();
     const std::shared_ptr<KeptEdges> kept = std::move(keptEdges_);
     edgesBack_ = false;
     if (!kept || !network_->Restore(*this, *kept)) return;
@@ -271,7 +277,15 @@ void TZKArch::GeometryReturned() {
 
 void TZKArch::GeometryStale() { network_->Touch(); }
 
+// The shapes that threads work out ahead of a walk read the objects, the network and the styles, which anything but
+// the adding of one of those shapes may write.
+void TZKArch::Build(TWalkContext&) {
+    FinishShapesAheadBeforeBuildOf(*this);
+    BuildGeometry();
+}
+
 void TZKArch::Changed(const TEntityRec& ent) {
+    FinishShapesAhead();
     network_->Touch();
     const EdgeNetwork::Cause cause(*network_, *this);
     edgesInPlace_ = std::exchange(edgesBack_, false) && RegeneratingReturned();
@@ -349,6 +363,7 @@ bool TZKArch::Straight() const {
 }
 
 void TZKArch::LoadFromEntity(const TEntityRec& ent) {
+    FinishShapesAhead();
     TZKEntityObj::LoadFromEntity(ent);
     SetStyleName(GetStyleName());
 }

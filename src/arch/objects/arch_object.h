@@ -117,7 +117,7 @@ public:
 
     // Detaches the edges and takes the entity's layer. A class then puts its new edges in.
     void Changed(const TEntityRec& ent) override;
-    void Build(TWalkContext&) final { BuildGeometry(); }
+    void Build(TWalkContext&) final;
     void LoadFromEntity(const TEntityRec& ent) override;
     // Brings the style along from another drawing.
     bool Assign(const TZKEntityObj& other) override;

@@ -368,12 +368,18 @@ std::array<Point, 3> TZKArchOpening::FrameCorners(const WallLines& lines) const 
 void TZKArchOpening::SetPoints(int from, std::span<const Point> points) {
     bool changed = false;
     for (const Point point : points) {
-        if (from == Points().Count()) {
+        const bool adds = from == Points().Count();
+        if (!adds && samepnt3(Points().GetPoint(from), point, ArchTolerance)) {
+            ++from;
+            continue;
+        }
+        // The cuts of the walls that are worked out ahead read the points.
+        if (!changed) FinishShapesAhead();
+        changed = true;
+        if (adds) {
             Points().Add(point);
-            changed = true;
-        } else if (!samepnt3(Points().GetPoint(from), point, ArchTolerance)) {
+        } else {
             Points().SetPoint(from, point);
-            changed = true;
         }
         ++from;
     }
@@ -451,6 +457,7 @@ void TZKArchOpening::BuildInFrame() {
     std::optional<OpeningShape> shape = TakeOpeningShapeAhead(*this);
     if (shape && shape->model && *shape->model != (model = Makes3d())) shape.reset();
     if (!shape) {
+        FinishShapesAhead();
         static const TArchEdgeList none;
         const auto makes3d = [&] { return model ? *model : Makes3d(); };
         shape =

@@ -4,6 +4,7 @@
 
 #include "arch/network/edge_network.h"
 #include "arch/walls/wall_entities.h"
+#include "arch/walls/walls_ahead.h"
 #include "base/scoped.h"
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/model/extents/deferred_extents.h"
@@ -157,6 +158,7 @@ void TZKWalls::BuildGeometry() {
 // What it generated is moved where it stands only when a rebuild would give the same: the texture origin that the 3D
 // entities carry stays where it was.
 bool TZKWalls::FollowRetired() {
+    FinishShapesAhead();
     std::optional<WallSurroundings> built = std::exchange(builtAmong_, std::nullopt);
     if (!built) return false;
     const Finally letGo([&built] {

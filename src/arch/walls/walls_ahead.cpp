@@ -25,10 +25,12 @@ namespace {
 
 // A walk that builds fewer walls than this is over before the threads would have repaid their start.
 constexpr int FewestWallsAhead = 256;
-// What one call on a thread works out: enough for the corners that neighbours share to be worked out once there.
+// What one call on a thread works out: enough for the corners that neighbours share to be worked out once there. The
+// first calls are smaller, so that the walk waits little for the first shapes that it takes.
 constexpr std::size_t WallsInACall = 64;
+constexpr std::size_t WallsInTheFirstCall = 8;
 // Doors and windows cost a few times less each than a wall, and share nothing.
-constexpr std::size_t OpeningsInACall = 128;
+constexpr std::size_t OpeningsForAWall = 2;
 // What one call prepares: enough for the threads to take their parts of it seldom.
 constexpr std::size_t ObjectsInACall = 256;
 // Besides the caller's: all the others of a machine of eight cores.
@@ -36,6 +38,7 @@ constexpr int MostWorkers = 7;
 
 int fewestWallsAhead = FewestWallsAhead;
 bool onCallerOnly = false;
+int mostWorkersAlongside = MostWorkers;
 
 WorkerPool& WallWorkers() {
     static WorkerPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, MostWorkers));
@@ -59,27 +62,57 @@ Parts PartsForWalk(const TZKEntityObj& object, bool planView) {
     return {model, model && !in3d && measured && mat_isident(object.Placement())};
 }
 
+// Where the walk meets an object: the place of its layer among those walked, then its entity's address.
+struct WalkPlace {
+    std::size_t layer;
+    lgl_addr entity;
+
+    auto operator<=>(const WalkPlace&) const = default;
+};
+
 // What is to be worked out for a wall. It is sorted, and so holds nothing large.
 struct ShapeAhead {
-    lgl_addr entity;  // the wall's
+    WalkPlace place;
     TZKWalls* wall;
     const TArchEdgeList* edges;
     Parts parts;
+    std::uint32_t call = 0;  // that works it out
 };
 
 // What was worked out for it: none where working it out threw, which its build then throws in its place.
 using WorkedOut = std::optional<WallShape>;
 
 struct OpeningAhead {
-    lgl_addr entity;  // the door's or window's
+    WalkPlace place;
     TZKArchOpening* opening;
     bool model;
+    std::uint32_t call = 0;
 };
 
-// A drawing's slot, with the walls in the order of their entities' addresses, which is about the order in which they
-// were drawn: those that meet lie near each other, and a thread that works out a run of them works out the corners
-// that they share once. What is kept holds for as long as the network's version: a wall that is made or goes, or whose
-// entity moves, changes it.
+// The walls and the openings that one call works out: the next of each in the walk's order.
+struct Call {
+    std::uint32_t firstWall, endWall, firstOpening, endOpening;
+};
+
+enum class CallState : std::uint8_t { Waiting, Begun, Done };
+
+// What the threads share while they work out the calls alongside the walk, in its order, which takes each result as it
+// comes, waits only for a call that a thread has begun, and works out itself one that none has.
+struct WorkingAlongside {
+    std::shared_ptr<EdgeNetwork> network;
+    EdgesNumbered numbered;
+    std::fenv_t callers;  // how the walk's thread rounds and flushes reals
+    double pickDistance = 0;
+    std::unique_ptr<std::atomic<CallState>[]> states;  // beside each of the calls
+    std::atomic<std::size_t> next = 0;  // the call that a thread of the pool takes next, unless the walk has
+    std::atomic<bool> cancelled = false;
+    bool onThreads = false;  // or on the walk's thread alone
+};
+
+// A drawing's slot, with the walls in the order in which the walk meets them: layer by layer, and on each in the order
+// of their entities' addresses, which is about the order in which they were drawn: those that meet lie near each
+// other, and a thread that works out a run of them works out the corners that they share once. What is kept holds for
+// as long as the network's version: a wall that is made or goes, or whose entity moves, changes it.
 //
 // Walls wait for a build by the hundred only once objects have come, or all have been told to build again: until the
 // index has gained or lost an object, or been told so, since a look found fewer, it is not looked at again.
@@ -90,9 +123,20 @@ struct WallShapesAhead {
     std::vector<OpeningAhead> openings;
     // Beside each of the openings; none where it was left to the walk, or where working it out threw.
     std::vector<std::optional<OpeningShape>> openingShapes;
+    std::vector<lgl_addr> layers;  // in the walk's order
+    std::vector<Call> calls;
+    std::unique_ptr<WorkingAlongside> working;  // while calls may be left
     std::optional<std::pair<std::uint64_t, int>>
         fewAt;  // the index's generation and count when the last look found few
+
+    WallShapesAhead() = default;
+    WallShapesAhead(const WallShapesAhead&) = delete;
+    WallShapesAhead& operator=(const WallShapesAhead&) = delete;
+    ~WallShapesAhead();
 };
+
+// The slot whose calls may be left: one at a time, on the walk's thread.
+WallShapesAhead* withCallsLeft = nullptr;
 
 bool AwaitsBuild(const TZKArch& object, std::span<const lgl_addr> layers) {
     return object.Layer() && !object.IsWithdrawn() && !object.HasCurrentGeometry(BuiltParts::Plan) &&
@@ -132,13 +176,6 @@ void OnThreads(int calls, FunctionRef<void(int index)> work) {
 
 int CallsFor(std::size_t count, std::size_t part) { return static_cast<int>((count + part - 1) / part); }
 
-// The part of a list that a call takes.
-template <class Item>
-std::span<Item> PartOf(std::vector<Item>& items, int call, std::size_t part) {
-    const std::size_t first = static_cast<std::size_t>(call) * part;
-    return std::span(items).subspan(first, std::min(part, items.size() - first));
-}
-
 // Calls `work` for each part of about so many of the count on the threads, or on the caller's alone.
 void InParts(std::size_t count, std::size_t part, FunctionRef<void(std::size_t first, std::size_t end)> work) {
     OnThreads(CallsFor(count, part), [&](int index) {
@@ -162,6 +199,116 @@ void WorkOutOpenings(EdgeNetwork& network, std::span<const OpeningAhead> opening
     }
 }
 
+// Works out the walls and the openings of a call, on whichever thread, as the walk's thread would.
+void WorkOut(WallShapesAhead& ahead, std::uint32_t index) {
+    WorkingAlongside& working = *ahead.working;
+    const Call& call = ahead.calls[index];
+    std::fenv_t own;
+    std::fegetenv(&own);
+    std::fesetenv(&working.callers);
+    const Finally restore([&] { std::fesetenv(&own); });
+    {
+        const CornersApart apart(working.numbered);
+        for (std::uint32_t i = call.firstWall; i < call.endWall; ++i) {
+            const ShapeAhead& wall = ahead.shapes[i];
+            try {
+                ahead.worked[i] = ShapeOfWall(*wall.wall, *wall.edges, wall.parts.model, wall.parts.boxBarePanels);
+            } catch (const std::exception&) {
+                ahead.worked[i].reset();
+            }
+        }
+    }
+    const auto openings = std::span(ahead.openings).subspan(call.firstOpening, call.endOpening - call.firstOpening);
+    const auto shapes = std::span(ahead.openingShapes).subspan(call.firstOpening, openings.size());
+    WorkOutOpenings(*working.network, openings, shapes, working.pickDistance);
+}
+
+bool Claim(WorkingAlongside& working, std::uint32_t call) {
+    CallState waiting = CallState::Waiting;
+    return working.states[call].compare_exchange_strong(waiting, CallState::Begun, std::memory_order_acq_rel);
+}
+
+void WorkOutClaimed(WallShapesAhead& ahead, std::uint32_t call) {
+    std::atomic<CallState>& state = ahead.working->states[call];
+    const Finally done([&] {
+        state.store(CallState::Done, std::memory_order_release);
+        state.notify_all();
+    });
+    WorkOut(ahead, call);
+}
+
+// What a thread of the pool does: the calls in order, passing over those that the walk has taken, until none is left.
+void TakeCallsInOrder(WallShapesAhead& ahead) {
+    WorkingAlongside& working = *ahead.working;
+    while (!working.cancelled.load(std::memory_order_relaxed)) {
+        const std::size_t call = working.next.fetch_add(1, std::memory_order_relaxed);
+        if (call >= ahead.calls.size()) return;
+        if (Claim(working, static_cast<std::uint32_t>(call))) WorkOutClaimed(ahead, static_cast<std::uint32_t>(call));
+    }
+}
+
+// Once it returns, the results of the call are there to read on the walk's thread.
+void EnsureWorkedOut(WallShapesAhead& ahead, std::uint32_t call) {
+    if (!ahead.working) return;
+    std::atomic<CallState>& state = ahead.working->states[call];
+    if (state.load(std::memory_order_acquire) == CallState::Done) return;
+    if (Claim(*ahead.working, call)) return WorkOutClaimed(ahead, call);
+    for (CallState seen = state.load(std::memory_order_acquire); seen != CallState::Done;
+         seen = state.load(std::memory_order_acquire)) {
+        state.wait(seen, std::memory_order_acquire);
+    }
+}
+
+// The threads end, what they had begun done; with every call worked out first where it says so.
+void StopWorking(WallShapesAhead& ahead, bool workOutTheRest) {
+    if (!ahead.working) return;
+    const Finally forget([&] {
+        ahead.working.reset();
+        if (withCallsLeft == &ahead) withCallsLeft = nullptr;
+    });
+    if (workOutTheRest) {
+        for (std::uint32_t call = 0; call < ahead.calls.size(); ++call) EnsureWorkedOut(ahead, call);
+    } else {
+        ahead.working->cancelled = true;
+    }
+    if (ahead.working->onThreads) WallWorkers().Join();
+}
+
+WallShapesAhead::~WallShapesAhead() {
+    try {
+        StopWorking(*this, false);
+    } catch (const std::exception&) {
+        // What the threads worked out goes with the slot.
+    }
+}
+
+// The calls in the walk's order, the first smaller.
+std::vector<Call> CallsInWalkOrder(std::span<ShapeAhead> walls, std::span<OpeningAhead> openings) {
+    std::vector<Call> calls;
+    std::uint32_t wall = 0, opening = 0;
+    std::size_t size = WallsInTheFirstCall;  // in walls
+    while (wall < walls.size() || opening < openings.size()) {
+        Call& call = calls.emplace_back(Call{wall, wall, opening, opening});
+        const auto index = static_cast<std::uint32_t>(calls.size() - 1);
+        while (call.endWall - call.firstWall < size && call.endOpening - call.firstOpening < size * OpeningsForAWall) {
+            const bool wallNext =
+                call.endWall < walls.size() &&
+                (call.endOpening == openings.size() || walls[call.endWall].place < openings[call.endOpening].place);
+            if (wallNext) {
+                walls[call.endWall++].call = index;
+            } else if (call.endOpening < openings.size()) {
+                openings[call.endOpening++].call = index;
+            } else {
+                break;
+            }
+        }
+        wall = call.endWall;
+        opening = call.endOpening;
+        size = std::min(2 * size, WallsInACall);
+    }
+    return calls;
+}
+
 // The drawing's slot, while what it keeps holds for the object's network: what was worked out in an older one goes.
 WallShapesAhead* SlotFor(TZKArch& object) {
     WallShapesAhead* ahead = object.Owner().Find<WallShapesAhead>();
@@ -173,10 +320,14 @@ WallShapesAhead* SlotFor(TZKArch& object) {
     return ahead;
 }
 
-// The place of the object among those of a list in the order of their entities, where it is one of them.
-template <class Entry, class Object>
-std::optional<std::size_t> PlaceIn(const std::vector<Entry>& entries, const Object& object, Object* Entry::*of) {
-    const auto found = std::ranges::lower_bound(entries, object.EntityAddr(), {}, &Entry::entity);
+// The place of the object among those of a list in the walk's order, where it is one of them.
+template <class Entry, class Object, class Member>
+std::optional<std::size_t> PlaceIn(const WallShapesAhead& ahead, const std::vector<Entry>& entries,
+                                   const Object& object, Member Entry::*of) {
+    const auto layer = std::ranges::find(ahead.layers, object.Layer());
+    if (layer == ahead.layers.end()) return std::nullopt;
+    const WalkPlace place{static_cast<std::size_t>(layer - ahead.layers.begin()), object.EntityAddr()};
+    const auto found = std::ranges::lower_bound(entries, place, {}, &Entry::place);
     if (found == entries.end() || (*found).*of != &object) return std::nullopt;
     return static_cast<std::size_t>(found - entries.begin());
 }
@@ -188,14 +339,17 @@ struct Kept {
 };
 std::optional<Kept> KeptFor(TZKWalls& wall) {
     WallShapesAhead* ahead = SlotFor(wall);
-    const std::optional<std::size_t> place = ahead ? PlaceIn(ahead->shapes, wall, &ShapeAhead::wall) : std::nullopt;
+    const std::optional<std::size_t> place =
+        ahead ? PlaceIn(*ahead, ahead->shapes, wall, &ShapeAhead::wall) : std::nullopt;
     if (!place) return std::nullopt;
+    EnsureWorkedOut(*ahead, ahead->shapes[*place].call);
     return Kept{ahead->shapes[*place], ahead->worked[*place]};
 }
 
 }  // namespace
 
 void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) {
+    FinishShapesAhead();
     WallShapesAhead& ahead = drawing.Get<WallShapesAhead>();
     TSmartEntityObjectList& index = ObjectIndex(drawing);
     const std::pair<std::uint64_t, int> indexNow{index.Generation(), index.Count()};
@@ -203,6 +357,10 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
     const std::shared_ptr<EdgeNetwork> network = EdgeNetwork::Of(drawing);
     network->JoinPostponed();
     const bool planView = CurrentView(drawing).IsPlan();
+    const auto placeOf = [&](const TZKArch& object) {
+        const auto layer = std::ranges::find(layers, object.Layer());
+        return WalkPlace{static_cast<std::size_t>(layer - layers.begin()), object.EntityAddr()};
+    };
     std::vector<ShapeAhead> shapes;
     std::vector<OpeningAhead> openings;
     std::vector<TZKEntityObj*> arches;
@@ -211,14 +369,14 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
         if (IsOneOf(object.Kind(), EntityKind::Wall, EntityKind::Door, EntityKind::Window, EntityKind::CutOut))
             arches.push_back(&object);
         if (TZKArchOpening* opening = OpeningToBuild(object, layers)) {
-            openings.push_back({opening->EntityAddr(), opening, PartsForWalk(*opening, planView).model});
+            openings.push_back({placeOf(*opening), opening, PartsForWalk(*opening, planView).model});
             return;
         }
         TZKWalls* wall = AsWall(&object);
         if (!wall || !AwaitsBuild(*wall, layers)) return;
         // One that is in no network yet joins it as it is built, which changes the network under the others.
         const TArchEdgeList& edges = network->EdgesInPlaceOf(*wall);
-        if (!edges.empty()) shapes.push_back({wall->EntityAddr(), wall, &edges, PartsForWalk(*wall, planView)});
+        if (!edges.empty()) shapes.push_back({placeOf(*wall), wall, &edges, PartsForWalk(*wall, planView)});
     });
     // Without threads beside the caller's, working them out ahead would only add to the work.
     if (std::ssize(shapes) < fewestWallsAhead) {
@@ -229,78 +387,108 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
     if (!onCallerOnly && WallWorkers().Workers() == 0) return;
     // Made here where it is not yet, rather than by the first thread that looks a style up.
     Styles(drawing);
-    EdgesNumbered numbered;
+    auto working = std::make_unique<WorkingAlongside>();
     std::atomic<bool> prepared = true;
     InParts(arches.size(), ObjectsInACall, [&](std::size_t first, std::size_t end) {
-        if (!PrepareForBuildsApart(*network, std::span(arches).subspan(first, end - first), numbered)) prepared = false;
+        if (!PrepareForBuildsApart(*network, std::span(arches).subspan(first, end - first), working->numbered))
+            prepared = false;
     });
     if (!prepared) return;
 
-    std::ranges::sort(shapes, {}, &ShapeAhead::entity);
-    std::ranges::sort(openings, {}, &OpeningAhead::entity);
-    // The threads round and flush reals as the caller's thread does, where the builds in the walk would run. The doors
-    // and windows come after the walls, which cost more each, so that they fill the threads at the end.
-    std::fenv_t callers;
-    std::fegetenv(&callers);
-    const int wallCalls = CallsFor(shapes.size(), WallsInACall);
-    const double pickDistance = WallPickDistance(drawing);
-    std::vector<WorkedOut> worked(shapes.size());
-    std::vector<std::optional<OpeningShape>> openingShapes(openings.size());
-    OnThreads(wallCalls + CallsFor(openings.size(), OpeningsInACall), [&](int call) {
-        std::fenv_t own;
-        std::fegetenv(&own);
-        std::fesetenv(&callers);
-        const Finally restore([&] { std::fesetenv(&own); });
-        if (call >= wallCalls) {
-            const int part = call - wallCalls;
-            WorkOutOpenings(*network, PartOf(openings, part, OpeningsInACall),
-                            PartOf(openingShapes, part, OpeningsInACall), pickDistance);
-            return;
-        }
-        const CornersApart apart(numbered);
-        const std::span<WorkedOut> results = PartOf(worked, call, WallsInACall);
-        const std::span<ShapeAhead> part = PartOf(shapes, call, WallsInACall);
-        for (std::size_t i = 0; i < part.size(); ++i) {
-            const ShapeAhead& wall = part[i];
-            try {
-                results[i] = ShapeOfWall(*wall.wall, *wall.edges, wall.parts.model, wall.parts.boxBarePanels);
-            } catch (const std::exception&) {
-                results[i].reset();
-            }
-        }
-    });
+    std::ranges::sort(shapes, {}, &ShapeAhead::place);
+    std::ranges::sort(openings, {}, &OpeningAhead::place);
     ahead.version = network->Version();
+    ahead.calls = CallsInWalkOrder(shapes, openings);
     ahead.shapes = std::move(shapes);
-    ahead.worked = std::move(worked);
+    ahead.worked.assign(ahead.shapes.size(), std::nullopt);
     ahead.openings = std::move(openings);
-    ahead.openingShapes = std::move(openingShapes);
+    ahead.openingShapes.assign(ahead.openings.size(), std::nullopt);
+    ahead.layers.assign(layers.begin(), layers.end());
+    // The threads round and flush reals as the caller's thread does, where the builds in the walk would run.
+    std::fegetenv(&working->callers);
+    working->network = network;
+    working->pickDistance = WallPickDistance(drawing);
+    working->states = std::make_unique<std::atomic<CallState>[]>(ahead.calls.size());
+    working->onThreads = !onCallerOnly;
+    ahead.working = std::move(working);
+    withCallsLeft = &ahead;
+    if (ahead.working->onThreads)
+        WallWorkers().Begin(std::min(WallWorkers().Workers(), mostWorkersAlongside),
+                            [&ahead](int) { TakeCallsInOrder(ahead); });
+}
+
+// Called before each write on the walk's thread into what the threads read:
+// - a build that does more than add a shape worked out ahead (TZKArch::Build): a wall's that works its shape out,
+//   cleaning its corners into the edges, and joining the network first where it is in none (AddChain,
+//   JoinPostponed); a door's or window's left to the walk, which looks its symbols up or searches for its wall; a
+//   cut-out's;
+// - a take that gives no shape, before the build works one out (the takes below, and a door's or window's shape
+//   worked out for other 3D than its build makes);
+// - a change of an opening's points (TZKArchOpening::SetPoints): a two-point opening gains its frame's corners, and
+//   the cuts of its walls read its points;
+// - a wall that moves what it generated rather than building again (TZKWalls::FollowRetired);
+// - an object read anew or changed (TZKArch::LoadFromEntity, Changed), its style named anew (SetStyleName,
+//   SetPreviewStyle), its edges cleared, withdrawn or put back (GeometryCleared, GeometryWithdrawn,
+//   GeometryReturned), each of which writes into the network or the style lists.
+// No style is added while they work: each object's is found before they begin, and where one would be added they do
+// not begin. The threads never read the store, so that the walk's reads of it, which mark its frame ring and may load
+// and evict pages, go on beside them.
+void FinishShapesAhead() {
+    if (withCallsLeft) StopWorking(*withCallsLeft, true);
+}
+
+void FinishShapesAheadBeforeBuildOf(const TZKArch& object) {
+    if (!withCallsLeft) return;
+    WallShapesAhead& ahead = *withCallsLeft;
+    const auto* wall = dynamic_cast<const TZKWalls*>(&object);
+    const auto* opening = dynamic_cast<const TZKArchOpening*>(&object);
+    if ((wall && PlaceIn(ahead, ahead.shapes, *wall, &ShapeAhead::wall)) ||
+        (opening && PlaceIn(ahead, ahead.openings, *opening, &OpeningAhead::opening)))
+        return;
+    FinishShapesAhead();
 }
 
 void DropWallShapesAhead(Drawing& drawing) {
     if (WallShapesAhead* ahead = drawing.Find<WallShapesAhead>()) {
+        StopWorking(*ahead, false);
         ahead->shapes = {};
         ahead->worked = {};
         ahead->openings = {};
         ahead->openingShapes = {};
+        ahead->calls = {};
     }
 }
 
 std::optional<WallShape> TakeWallShapeAhead(TZKWalls& wall, bool model, bool boxBarePanels) {
     const std::optional<Kept> kept = KeptFor(wall);
-    if (!kept || !kept->worked) return std::nullopt;
-    std::optional<WallShape> shape = std::exchange(kept->worked, std::nullopt);
-    if (kept->ahead.parts != Parts{model, boxBarePanels}) return std::nullopt;
+    std::optional<WallShape> shape = kept ? std::exchange(kept->worked, std::nullopt) : std::nullopt;
+    if (!shape || kept->ahead.parts != Parts{model, boxBarePanels}) {
+        // The build works its shape out in its place.
+        FinishShapesAhead();
+        return std::nullopt;
+    }
     return shape;
 }
 
 std::optional<OpeningShape> TakeOpeningShapeAhead(TZKArchOpening& opening) {
     WallShapesAhead* ahead = SlotFor(opening);
     const std::optional<std::size_t> place =
-        ahead ? PlaceIn(ahead->openings, opening, &OpeningAhead::opening) : std::nullopt;
-    return place ? std::exchange(ahead->openingShapes[*place], std::nullopt) : std::nullopt;
+        ahead ? PlaceIn(*ahead, ahead->openings, opening, &OpeningAhead::opening) : std::nullopt;
+    if (place) EnsureWorkedOut(*ahead, ahead->openings[*place].call);
+    std::optional<OpeningShape> shape =
+        place ? std::exchange(ahead->openingShapes[*place], std::nullopt) : std::nullopt;
+    if (!shape) FinishShapesAhead();
+    return shape;
 }
 
 WallShapesAheadFrom::WallShapesAheadFrom(int fewestWalls, Threads threads)
-    : fewest_(fewestWallsAhead, fewestWalls), callerOnly_(onCallerOnly, threads == Threads::CallerOnly) {}
+    : fewest_(fewestWallsAhead, fewestWalls),
+      callerOnly_(onCallerOnly, threads == Threads::CallerOnly),
+      mostWorkers_(mostWorkersAlongside, mostWorkersAlongside) {}
+
+WallShapesAheadFrom::WallShapesAheadFrom(int fewestWalls, int mostWorkers)
+    : fewest_(fewestWallsAhead, fewestWalls),
+      callerOnly_(onCallerOnly, false),
+      mostWorkers_(mostWorkersAlongside, mostWorkers) {}
 
 }  // namespace zk

@@ -20,6 +20,7 @@
 #include "arch/walls/wall.h"
 #include "arch/walls/wall_entities.h"
 #include "arch/walls/walls_ahead.h"
+#include "base/scoped.h"
 #include "display/list/display_list.h"
 #include "display/regenerate.h"
 #include "display/screen.h"
@@ -157,6 +158,54 @@ TEST_F(WallsAhead, GiveWhatBuildsOfOneObjectAtATimeGive) {
     }
 }
 
+// The walk goes on while the threads work the shapes out, in its order, and takes each as it comes, or works it out
+// itself where no thread has begun it: hundreds of walls and their windows, on one, two and seven threads beside it,
+// give what builds of one object at a time give. So too where the first wall that the walk meets stands in no
+// network, with every shape still to work out: its build joins the network, and so finishes the threads first.
+TEST_F(WallsAhead, GiveTheSameWhileTheWalkTakesThemAsTheyCome) {
+    const OpeningSwitches switches{.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
+    constexpr int Rooms = 12;
+    // The walk meets it first, and the threads its neighbours last.
+    const Point last{(Rooms - 1) * 1000.0, Rooms * 1000.0};
+    ASSERT_TRUE(AddWall(*drawing, {.points = {last, last + Point{1000, 0}}}));
+    for (int row = 0; row <= Rooms; ++row) {
+        for (int column = 0; column < Rooms; ++column) {
+            const Point along{column * 1000.0, row * 1000.0}, up{row * 1000.0, column * 1000.0};
+            if (along != last) {
+                ASSERT_TRUE(AddWall(*drawing, {.points = {along, along + Point{1000, 0}}}));
+            }
+            ASSERT_TRUE(AddWall(*drawing, {.points = {up, up + Point{0, 1000}}}));
+            if ((row + column) % 3 == 0)
+                AddPlacedOpening<TZKWindow>(*drawing, EntityKind::Window, switches, up + Point{0, 300},
+                                            up + Point{20, 600});
+        }
+    }
+    RebuildChangedArches(*drawing);
+    TZKWalls* first = nullptr;
+    for (const Handle<TZKEntityObj>& object : ObjectIndex(*drawing).Objects()) {
+        TZKWalls* wall = AsWall(object.get());
+        if (wall && (!first || wall->EntityAddr() < first->EntityAddr())) first = wall;
+    }
+    ASSERT_TRUE(first);
+    for (const bool firstInNoNetwork : {false, true}) {
+        SCOPED_TRACE(firstInNoNetwork);
+        const auto regenerated = [&] {
+            if (firstInNoNetwork) first->ClearGeometry(Clearing::AllObjects);
+            return Regenerated();
+        };
+        std::vector<std::string> alone;
+        {
+            const WallShapesAheadFrom never(INT_MAX);
+            alone = regenerated();
+        }
+        for (const int workers : {1, 2, 7}) {
+            SCOPED_TRACE(workers);
+            const WallShapesAheadFrom always(1, workers);
+            EXPECT_EQ(regenerated(), alone);
+        }
+    }
+}
+
 // A shape is taken once, by the object that it was worked out for, with the parts that it was worked out with, and
 // only while the network is as it was.
 TEST_F(WallsAhead, AreTakenOnceAndOnlyWhileTheNetworkIsAsItWas) {
@@ -181,6 +230,8 @@ TEST_F(WallsAhead, AreTakenOnceAndOnlyWhileTheNetworkIsAsItWas) {
     };
 
     workOut();
+    // Before the shapes are worked out here too, which writes what the threads read.
+    FinishShapesAhead();
     for (TZKWalls* wall : walls) {
         const std::optional<WallShape> ahead = TakeWallShapeAhead(*wall, false, false);
         ASSERT_TRUE(ahead);

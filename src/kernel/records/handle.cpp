@@ -1,22 +1,31 @@
 #include "kernel/records/handle.h"
 
+#include <cstdlib>
 #include <deque>
+#include <new>
 #include <stdexcept>
-#include <vector>
 
 namespace zk::detail {
 namespace {
 
 struct Table {
-    std::vector<HandleSlot> slots{1};  // slot 0 stays empty: it is the null handle's
-    std::deque<std::uint32_t> free;    // oldest first, so that a handle comes round again as late as possible
+    // Room for every slot that there can be, made at once so that it never moves: the system gives the memory zeroed,
+    // and only as it is first written. Slot 0 stays empty: it is the null handle's.
+    HandleSlot* slots = nullptr;
+    std::uint32_t used = 1;
+    std::deque<std::uint32_t> free;  // oldest first, so that a handle comes round again as late as possible
 };
 
 // Made by the first handle and never destroyed: objects may close their handles during exit.
 constinit Table* table = nullptr;
 
 Table& TheTable() {
-    if (!table) table = new Table;
+    if (table) return *table;
+    auto* slots = static_cast<HandleSlot*>(std::calloc(HandleSlots, sizeof(HandleSlot)));
+    if (!slots) throw std::bad_alloc();
+    table = new Table{.slots = slots};
+    liveSlots.first = slots;
+    liveSlots.count.store(table->used, std::memory_order_release);
     return *table;
 }
 
@@ -25,22 +34,23 @@ Table& TheTable() {
 constinit LiveSlots liveSlots;
 
 std::uint32_t OpenHandle(void* object, const void* type) {
-    auto& [slots, free] = TheTable();
-    if (free.empty()) {
-        if (slots.size() == HandleSlots) throw std::length_error("Too many objects are open.");
-        free.push_back(static_cast<std::uint32_t>(slots.size()));
-        slots.push_back({.handle = free.back()});
-        liveSlots = {slots.data(), static_cast<std::uint32_t>(slots.size())};
+    Table& table = TheTable();
+    if (table.free.empty()) {
+        if (table.used == HandleSlots) throw std::length_error("Too many objects are open.");
+        table.slots[table.used] = {.handle = table.used};
+        table.free.push_back(table.used++);
+        liveSlots.count.store(table.used, std::memory_order_release);
     }
-    HandleSlot& slot = slots[free.front()];
-    free.pop_front();
+    HandleSlot& slot = table.slots[table.free.front()];
+    table.free.pop_front();
     slot = {slot.handle + HandleSlots, object, type};
     return slot.handle;
 }
 
 void CloseHandle(std::uint32_t handle) {
-    TheTable().slots[handle % HandleSlots].object = nullptr;
-    TheTable().free.push_back(handle % HandleSlots);
+    Table& table = TheTable();
+    table.slots[handle % HandleSlots].object = nullptr;
+    table.free.push_back(handle % HandleSlots);
 }
 
 void ThrowStaleHandle() { throw std::logic_error("A record refers to a drawing or object that is no longer open."); }

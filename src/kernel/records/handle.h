@@ -2,6 +2,7 @@
 // macro with any bits in it; its handle then leads to nothing, never to freed memory.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "base/scoped.h"
@@ -22,11 +23,13 @@ struct HandleSlot {
     const void* type = nullptr;
 };
 
-// The table's slots where they lie now, which OpenHandle moves as the table grows. Every record's handle is looked up
-// through these, inline, so that a lookup costs a few instructions rather than a call.
+// The table's slots, which stay where they are for as long as the program runs, and how many are in use. Every
+// record's handle is looked up through these, inline, so that a lookup costs a few instructions rather than a call.
+// Threads that work beside the one that makes and ends objects may look up the handles of those that live meanwhile:
+// a slot in use is written only when its object opens or closes, and a new one is counted once it is written.
 struct LiveSlots {
     const HandleSlot* first = nullptr;
-    std::uint32_t count = 0;  // none before the first handle
+    std::atomic<std::uint32_t> count = 0;  // none before the first handle
 };
 extern LiveSlots liveSlots;
 
@@ -36,7 +39,7 @@ void CloseHandle(std::uint32_t handle);
 
 inline void* FindHandle(std::uint32_t handle, const void* type) {
     const std::uint32_t index = handle % HandleSlots;
-    if (index >= liveSlots.count) return nullptr;
+    if (index >= liveSlots.count.load(std::memory_order_acquire)) return nullptr;
     const HandleSlot& slot = liveSlots.first[index];
     return slot.handle == handle && slot.type == type ? slot.object : nullptr;
 }

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace zk {
@@ -12,8 +14,8 @@ struct Target : HandleTarget<Target> {
     Target() : HandleTarget(this) {}
 };
 
-// Lookups go to the table's slots where they lie, which move as it grows: a handle opened before the growth and one
-// opened after are both found, and one of a target that is gone is found by neither old nor new slots.
+// A handle opened before many others and one opened after are both found, and one of a target that is gone is found
+// neither before its slot is taken again nor after.
 TEST(Handle, LeadsToItsTargetWhileTheTableGrowsAndNowhereOnceTheTargetIsGone) {
     std::vector<std::unique_ptr<Target>> targets;
     std::vector<Handle<Target>> handles;
@@ -29,6 +31,35 @@ TEST(Handle, LeadsToItsTargetWhileTheTableGrowsAndNowhereOnceTheTargetIsGone) {
         EXPECT_EQ(handles[i].get(), targets[i].get()) << i;
     }
     EXPECT_FALSE(Handle<Target>());
+}
+
+// Threads that work beside the one that makes objects look up the handles of those that live meanwhile, such as the
+// drawing that owns what they work out, while new objects open and close. A table whose slots moved as it grew would
+// have them read slots that were freed.
+TEST(Handle, IsFoundOnAnotherThreadWhileObjectsOpenAndCloseMeanwhile) {
+    std::vector<std::unique_ptr<Target>> kept;
+    std::vector<Handle<Target>> handles;
+    for (int i = 0; i < 64; ++i) {
+        kept.push_back(std::make_unique<Target>());
+        handles.emplace_back(*kept.back());
+    }
+    std::atomic<bool> opening = true;
+    std::atomic<int> lost = 0;
+    std::thread looking([&] {
+        while (opening.load(std::memory_order_relaxed)) {
+            for (std::size_t i = 0; i < handles.size(); ++i) {
+                if (handles[i].get() != kept[i].get()) lost.fetch_add(1, std::memory_order_relaxed);
+            }
+        }
+    });
+    std::vector<std::unique_ptr<Target>> meanwhile;
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 100'000; ++i) meanwhile.push_back(std::make_unique<Target>());
+        meanwhile.clear();
+    }
+    opening = false;
+    looking.join();
+    EXPECT_EQ(lost, 0);
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ public:
         if (size > LargestKept) return ::operator new(size);
         std::vector<void*>& rooms = free_[size / BlockSize];
         if (rooms.empty()) return ::operator new(size);
+        // The row was last written as the rooms came back, long enough ago to have left the caches, and is read from
+        // its end down: the addresses two lines below are asked for now, so that they have come by the time they are
+        // taken, where each line of them was otherwise waited for.
+        if (rooms.size() > PrefetchedAhead) __builtin_prefetch(&rooms[rooms.size() - PrefetchedAhead]);
         void* const room = rooms.back();
         rooms.pop_back();
         keptBytes_ -= size;
@@ -64,6 +68,9 @@ public:
     }
 
 private:
+    // Two lines of addresses below the one being taken.
+    static constexpr std::size_t PrefetchedAhead = 16;
+
     std::array<std::vector<void*>, LargestKept / BlockSize + 1> free_;
     std::size_t keptBytes_ = 0;
 };

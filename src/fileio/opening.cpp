@@ -1,9 +1,14 @@
 #include "fileio/opening.h"
 
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <set>
 
 #include "fileio/import/dxf_import.h"
 
+#include "base/files/coded_files.h"
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
@@ -20,6 +25,7 @@
 #include "fileio/load/loading.h"
 #include "fileio/messages.h"
 #include "kernel/vars/drawing_vars.h"
+#include "platform/heap_pages.h"
 #include "plot/batch/messages.h"
 
 namespace zk {
@@ -42,7 +48,25 @@ FilePath FindFreeNumberedName(const FilePath& base, Msg opening, std::string_vie
     }
 }
 
+// An open writes most of its memory fresh, from the top of the heap on: the file as it is read, the store, the objects
+// that it builds and the display list of the first regenerate, each page of which its thread would stop for while the
+// kernel made it. So a thread aside has the kernel make, as the open starts, as much of the top as so many times the
+// file, which no open measured writes less of: the large plan of make-plan, a file of 9.9 MB, writes 53 MB there, and a
+// drawing of 150,000 lines, a file of 33.5 MB, about 44 MB. A page made that the open does not write is held for
+// nothing until the heap gives it out.
+constexpr double HeapWrittenPerFileByte = 1.25;
+
+void FaultInWhatAnOpenWrites(const FilePath& source) {
+    const double ahead = HeapWrittenPerFileByte * static_cast<double>(f_size(source));
+    // The heap's top block ends where the heap does; what lies beyond it is not the heap's to make.
+    const struct mallinfo2 heap = mallinfo2();
+    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    if (heap.keepcost == 0 || end < heap.keepcost) return;
+    (void)FaultInAside(end - heap.keepcost, std::min(heap.keepcost, static_cast<std::size_t>(ahead)));
+}
+
 Drawing* Open(const FilePath& source, Place place, DocumentRole role = DocumentRole::Drawing) {
+    FaultInWhatAnOpenWrites(source);
     auto copy = LoadForEditing(source, place.name);
     return copy ? ShowDocument(*std::move(copy), std::move(place.lock), role) : nullptr;
 }

@@ -58,9 +58,12 @@ FilePath FindFreeNumberedName(const FilePath& base, Msg opening, std::string_vie
 // write is held for nothing until the heap gives it out.
 constexpr double HeapWrittenPerDrawingByte = 1.25;
 constexpr double HeapWrittenPerImportedByte = 2;
+// Starting the thread costs the open 15 microseconds or more, what ten fresh pages would, so a small file starts none.
+constexpr double LeastMadeAhead = 1 << 20;
 
 void FaultInWhatAnOpenWrites(const FilePath& source, double perFileByte) {
     const double ahead = perFileByte * static_cast<double>(f_size(source));
+    if (ahead < LeastMadeAhead) return;
     // The heap's top block ends where the heap does; what lies beyond it is not the heap's to make.
     const struct mallinfo2 heap = mallinfo2();
     const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));

@@ -1,9 +1,14 @@
 #include "fileio/opening.h"
 
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <set>
 
 #include "fileio/import/dxf_import.h"
 
+#include "base/files/coded_files.h"
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
@@ -20,6 +25,7 @@
 #include "fileio/load/loading.h"
 #include "fileio/messages.h"
 #include "kernel/vars/drawing_vars.h"
+#include "platform/heap_pages.h"
 #include "plot/batch/messages.h"
 
 namespace zk {
@@ -42,7 +48,31 @@ FilePath FindFreeNumberedName(const FilePath& base, Msg opening, std::string_vie
     }
 }
 
+// An open writes most of its memory fresh, from the top of the heap on: the file as it is read, the store, the objects
+// that it builds and the display list of the first regenerate, each page of which its thread would stop for while the
+// kernel made it. So a thread aside has the kernel make, as the open starts, as much of the top as so many times the
+// file, which no open measured writes less of: the large plan of make-plan, a file of 9.9 MB, writes 53 MB there, and a
+// drawing of 150,000 lines, a file of 33.5 MB, about 44 MB. An import writes more for each byte of its file, the text
+// of a DXF file taking more room than the entities read from it: importing those two as DXF files of 16.8 and 10.3 MB
+// holds no more memory at its peak with twice the file made ahead than without. A page made that the open does not
+// write is held for nothing until the heap gives it out.
+constexpr double HeapWrittenPerDrawingByte = 1.25;
+constexpr double HeapWrittenPerImportedByte = 2;
+// Starting the thread costs the open 15 microseconds or more, what ten fresh pages would, so a small file starts none.
+constexpr double LeastMadeAhead = 1 << 20;
+
+void FaultInWhatAnOpenWrites(const FilePath& source, double perFileByte) {
+    const double ahead = perFileByte * static_cast<double>(f_size(source));
+    if (ahead < LeastMadeAhead) return;
+    // The heap's top block ends where the heap does; what lies beyond it is not the heap's to make.
+    const struct mallinfo2 heap = mallinfo2();
+    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    if (heap.keepcost == 0 || end < heap.keepcost) return;
+    (void)FaultInAside(end - heap.keepcost, std::min(heap.keepcost, static_cast<std::size_t>(ahead)));
+}
+
 Drawing* Open(const FilePath& source, Place place, DocumentRole role = DocumentRole::Drawing) {
+    FaultInWhatAnOpenWrites(source, HeapWrittenPerDrawingByte);
     auto copy = LoadForEditing(source, place.name);
     return copy ? ShowDocument(*std::move(copy), std::move(place.lock), role) : nullptr;
 }
@@ -126,6 +156,7 @@ Drawing* Import(const FilePath& source, Place place, const FilePath& templateFil
         NotAvailable("Importing DWG and DXF files");
         return nullptr;
     }
+    FaultInWhatAnOpenWrites(source, HeapWrittenPerImportedByte);
     Drawing* drawing = Create(std::move(place), templateFile);
     if (!drawing) return nullptr;
     bool imported = false;

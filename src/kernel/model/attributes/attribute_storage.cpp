@@ -239,13 +239,25 @@ std::optional<TAttribRec> DbGetAttribHead(Drawing& drawing, lgl_addr address) {
                       [](BlockReader& reader, TAttribRec& attribute) { LayoutHead(reader, attribute); });
 }
 
+// The heads that fail the test are read into the small head alone: most searches pass over several, and a record is
+// the size of the largest value.
 std::optional<TAttribRec> DbFindAttrib(Drawing& drawing, lgl_addr first,
                                        FunctionRef<bool(std::string_view name)> named) {
-    return FindByHead<TAttribRec, TAttribRec>(
-        drawing.Store(), first, [&](const TAttribRec& head) { return named(head.name); },
-        [&](lgl_addr at, BlockReader& reader, TAttribRec& attribute) {
+    return FindByHead<AttribHead, TAttribRec>(
+        drawing.Store(), first, [&](const AttribHead& head) { return named(head.name); },
+        [&](lgl_addr at, BlockReader& reader, const AttribHead& head) {
+            TAttribRec attribute;
             attribute.addr = at;
             attribute.drawing = drawing;
+            attribute.kind = head.kind;
+            attribute.next = head.next;
+            attribute.prev = head.prev;
+            attribute.name = head.name;
+            attribute.visible = head.visible;
+            attribute.placed = head.placed;
+            attribute.flag = head.flag;
+            attribute.textLength = head.textLength;
+            attribute.colour = head.colour;
             LayoutRest(reader, attribute);
             if (!reader.Complete()) attribute.visible = attribute.placed = false;
             return std::optional(attribute);

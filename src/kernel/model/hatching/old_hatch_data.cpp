@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "kernel/journal/journal.h"
@@ -96,12 +97,17 @@ bool MayHoldOldDefinition(Drawing& drawing, lgl_addr address, std::string_view d
     return AtrFindInChain(drawing, stored::Attributes.Get(store, address).first, definitionName).has_value();
 }
 
-void UpgradeEntity(Drawing& drawing, lgl_addr address) {
-    const std::string definitionName = GetMsg(msg::OldHatchDefinitionAttrib);
+// The names of the old form's attributes, looked up once for all the entities of an upgrade.
+struct OldAttribNames {
+    std::string definition = GetMsg(msg::OldHatchDefinitionAttrib);
+    std::string line = GetMsg(msg::OldHatchLineAttrib);
+};
+
+void UpgradeEntity(Drawing& drawing, lgl_addr address, const OldAttribNames& names) {
+    const std::string& definitionName = names.definition;
     if (!MayHoldOldDefinition(drawing, address, definitionName)) return;
     std::optional<TEntityRec> ent = DbGetEntity(drawing, address);
     if (!ent || !ent->hatched) return;
-    const std::string lineName = GetMsg(msg::OldHatchLineAttrib);
     const std::optional<TAttribRec> old = AtrFindInChain(*ent, definitionName);
     // An entity that cannot be written back keeps its old attributes, which the stored record heads.
     if (!old || !MayWriteBack(*ent)) return;
@@ -116,7 +122,7 @@ void UpgradeEntity(Drawing& drawing, lgl_addr address) {
         created = CreateHatchPattern(drawing, hatch.pattern.view(), {.scale = hatch.scale});
     std::vector<TAttribRec> lines;
     for (const TAttribRec& attribute : Attributes(*ent))
-        if (attribute.name.view() == lineName) lines.push_back(attribute);
+        if (attribute.name.view() == names.line) lines.push_back(attribute);
     for (const TAttribRec& attribute : lines) {
         const std::optional<THatchLineRec> line = DecodeOldLine(attribute);
         // A line that the full drawing's pattern did not take stays as it was, so that it is not lost.
@@ -128,7 +134,7 @@ void UpgradeEntity(Drawing& drawing, lgl_addr address) {
 }
 
 // Only the flag of each entity is read: a drawing has few hatched entities, and every open looks for them.
-void UpgradeHatchChain(Drawing& drawing, lgl_addr first) {
+void UpgradeHatchChain(Drawing& drawing, lgl_addr first, const OldAttribNames& names) {
     TDrawingStore& store = drawing.Store();
     ChainGuard guard(store);
     std::vector<lgl_addr> hatched;
@@ -136,7 +142,7 @@ void UpgradeHatchChain(Drawing& drawing, lgl_addr first) {
         guard.Visit(at);
         if (stored::Hatched.Get(store, at)) hatched.push_back(at);
     }
-    for (const lgl_addr address : hatched) UpgradeEntity(drawing, address);
+    for (const lgl_addr address : hatched) UpgradeEntity(drawing, address, names);
 }
 
 }  // namespace
@@ -158,7 +164,8 @@ THatchDefRec DecodeOldHatchDefinition(std::span<const std::byte> data) {
 
 void UpgradeHatchDefinitions(Drawing& drawing, lgl_addr further) {
     const Unrecorded group(drawing);
-    for (const TSymbolRec& symbol : Symbols(drawing)) UpgradeHatchChain(drawing, symbol.entities.first);
+    const OldAttribNames names;
+    for (const TSymbolRec& symbol : Symbols(drawing)) UpgradeHatchChain(drawing, symbol.entities.first, names);
     // The layers' entities come from the walk that the checks of an open share; only a layer that holds a hatched
     // entity is looked at again.
     std::vector<EntityHead> hatched;
@@ -170,11 +177,11 @@ void UpgradeHatchDefinitions(Drawing& drawing, lgl_addr further) {
             std::find_if(layerFirst, hatched.end(), [&](const EntityHead& head) { return head.layer != layer; });
         const bool locked = !DbLayerUnlocked(drawing, layer);
         if (locked) DbUnlockLayer(drawing, layer);
-        for (auto head = layerFirst; head != layerEnd; ++head) UpgradeEntity(drawing, head->addr);
+        for (auto head = layerFirst; head != layerEnd; ++head) UpgradeEntity(drawing, head->addr, names);
         if (locked) DbLockLayer(drawing, layer);
         layerFirst = layerEnd;
     }
-    if (further) UpgradeHatchChain(drawing, further);
+    if (further) UpgradeHatchChain(drawing, further, names);
 }
 
 }  // namespace zk

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <fstream>
 
 #include "base/files/file_system.h"
@@ -43,6 +44,16 @@ protected:
 
 TAttribRec OfKind(AttribKind kind, TAttribRec attribute) {
     attribute.kind = kind;
+    return attribute;
+}
+
+// Shown in a colour and flagged, or only placed: the head's every field differs from a new record's.
+TAttribRec Displayed(TAttribRec attribute, bool visible) {
+    attribute.visible = visible;
+    attribute.placed = !visible;
+    attribute.flag = true;
+    attribute.colour = 5;
+    attribute.display = {.position = {1, 2, 3}, .size = 4, .angle = 0.5, .slant = 0.25, .aspect = 2};
     return attribute;
 }
 
@@ -141,9 +152,10 @@ TEST_F(AttributesTest, ATextIsFoundByNameAsTheWholeRecordWouldBe) {
 TEST_F(AttributesTest, AnAttributeIsFoundByNameAsAWalkOfWholeRecordsFindsIt) {
     ChainEnds chain;
     for (TAttribRec attribute :
-         {IntegerAttrib("number", 7), TextAttrib("Font", "ROMAN"), TextAttrib("font", "ITALIC"),
-          RealAttrib("after", 2.5), TextAttrib("spaced  ", "x"),
-          OfKind(AttribKind::LongText, TextAttrib("long", std::string(200, 'l'))), IntegerAttrib("beyond", 1)}) {
+         {IntegerAttrib("number", 7), Displayed(TextAttrib("shown", "SHOWN"), true), TextAttrib("Font", "ROMAN"),
+          TextAttrib("font", "ITALIC"), Displayed(RealAttrib("placed", 1.5), false), RealAttrib("after", 2.5),
+          TextAttrib("spaced  ", "x"), OfKind(AttribKind::LongText, TextAttrib("long", std::string(200, 'l'))),
+          IntegerAttrib("beyond", 1)}) {
         EXPECT_TRUE(StoreAttribAfter(*drawing, chain, chain.last, attribute));
     }
     const auto findsAsWholeRecords = [&](std::string_view name) {
@@ -156,8 +168,10 @@ TEST_F(AttributesTest, AnAttributeIsFoundByNameAsAWalkOfWholeRecordsFindsIt) {
         if (!found) return;
         EXPECT_EQ(found->addr, whole->addr);
         EXPECT_EQ(atr_2str(*found, {}), atr_2str(*whole, {}));
+        // Every field, the head's as well as the value and the display.
+        EXPECT_EQ(std::memcmp(&*found, &*whole, sizeof(TAttribRec)), 0);
     };
-    const auto names = {"FONT", "font  ", "number", "spaced", "long", "beyond", "missing", ""};
+    const auto names = {"FONT", "font  ", "number", "shown", "placed", "spaced", "long", "beyond", "missing", ""};
     for (const std::string_view name : names) findsAsWholeRecords(name);
     EXPECT_EQ(AtrFindInChain({*drawing, chain.first}, "FONT")->text.view(), "ROMAN");
 

@@ -398,6 +398,7 @@ void EdgeNetwork::UnlinkAll(TArchEdge& edge) {
 
 void EdgeNetwork::Destroy(TArchEdge& edge) {
     Touch();
+    ++edgesGone_;
     UnlinkAll(edge);
     NoteList(*edge.owner);
     std::erase(ListOf(*edge.owner), &edge);
@@ -513,12 +514,14 @@ void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
     if (Coincide(shape.line.from, shape.line.to)) return;
     owner.MarkEdgesChanged();
     const std::vector<TZKArch*>& joinable = Joinable(owner, shape.line);
-    // The search changes the edges only as it makes one, and depends on nothing else but the shape, so a shape that
-    // comes back within its own insertion, with no edge made since, would come back for ever: it goes in whole.
+    // The search depends on nothing but the shape and the edges that it does not pass over, and those change only as
+    // one of them goes: it passes over each edge made for this segment but the halves that a split leaves open, which
+    // come only as the edge that they split goes. So a shape that comes back within its own insertion with no edge
+    // gone since meets every edge as it did, and would come back for ever: it goes in whole.
     const bool again = std::ranges::any_of(underway_, [&](const Underway& outer) {
-        return outer.edgesMade == edgesMade_ && outer.owner == &owner && *outer.shape == shape;
+        return outer.edgesGone == edgesGone_ && outer.owner == &owner && *outer.shape == shape;
     });
-    underway_.push_back({&owner, &shape, edgesMade_});
+    underway_.push_back({&owner, &shape, edgesGone_});
     const Finally done([this] { underway_.pop_back(); });
     const Inserted inserted(shape.line);
     for (TZKArch* other : again ? std::span<TZKArch* const>() : std::span(joinable)) {

@@ -184,11 +184,11 @@ private:
     std::deque<JoinableFound> joinableFound_;
     std::size_t joinableUsed_ = 0;
     bool inserting_ = false;
-    // The shapes whose insertion is under way, the outermost first, each with the count of edges made as it began.
+    // The shapes whose insertion is under way, the outermost first, each with the count of edges gone as it began.
     struct Underway {
         const TZKArch* owner;
         const EdgeShape* shape;
-        std::uint64_t edgesMade;
+        std::uint64_t edgesGone;
     };
     std::vector<Underway> underway_;
 
@@ -198,7 +198,8 @@ private:
     StableTable<const TZKArch*, TArchEdgeList> lists_;
     std::uint64_t version_ = 0;
     std::uint64_t edgesMade_ = 0;
-    std::uint64_t pass_ = 1;  // one for each inserted segment, which passes over the edges made during it
+    std::uint64_t edgesGone_ = 0;  // taken apart or out, ever
+    std::uint64_t pass_ = 1;       // one for each inserted segment, which passes over the edges made during it
     // Only Postpone adds to it, so each is a TZKArch. One may change twice, or go, before it joins.
     std::vector<Handle<TZKEntityObj>> postponed_;
     bool joining_ = false;

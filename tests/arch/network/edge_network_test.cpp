@@ -443,7 +443,10 @@ TEST_F(Network, GivesEachOfTwoOverlappingWallsItsOwnEdgeOfTheSharedPiece) {
 // ends, such a piece became a long edge off its line: the last wall of each plan below (as it was drawn, reduced) ran
 // thousands of units along another wall and back, or met the same edges again endlessly, splitting the same pieces
 // over and over, or splitting more edges each time round. Near a crossing of such walls, a piece may also lie within
-// the tolerance of the ends of two edges in turn, split at one into a piece that the other splits back into it.
+// the tolerance of the ends of two edges in turn, split at one into a piece that the other splits back into it. And
+// where the ends of short edges lie within the tolerance of each other, beside a wall's line, the rest of a piece split
+// at one of them may be split again at another, back where the piece began, or at a third and a fourth and then there,
+// each round making a piece to and fro.
 struct DrawnInTurn {
     bool door;
     std::vector<Point> points;
@@ -503,6 +506,26 @@ const NearWallsPlan NearWallsPlans[] = {
          {false, {{8764, 5760}, {8064, 4608}, {9216, 4608}}},
          {false, {{9216.5, 8064}, {9216.5, 2304}}},
          {false, {{9216.5, 4608}, {9216.5, 9216}}},
+     }},
+    {"SplittingTheRestOfAPieceBackWhereItBegan",
+     {
+         {false, {{5760.5, 10368}, {5760.5, 13824}, {6912.5, 13824}}},
+         {false, {{5760, 8364}, {5760, 12972}}},
+         {false, {{3456, 12672}, {7489.25, 12672}}},
+         {false, {{3456, 12672.5}, {5760, 12672.5}}},
+         {false, {{5760, 16128}, {5760, 12672}, {6912, 12672}}},
+         {false, {{2604, 12672.5}, {8364, 12672.5}}},
+     }},
+    {"SplittingTheRestOfAPieceRoundFourPoints",
+     {
+         {false, {{1152.5, 6060}, {1152.5, 300}}},
+         {false, {{1152, 5760}, {1852, 8641.25}}},
+         {false, {{1152, 6912}, {1152, 3456}, {2304, 3456}}},
+         {false, {{1152, 1152}, {1152, 4608}}},
+         {false, {{300, 5760}, {3756, 5760}}},
+         {false, {{1152, 8064}, {1152, 2304}}},
+         {false, {{4908, 5760}, {300, 5760}}},
+         {false, {{1152.5, 3756}, {1152.5, 7212}}},
      }},
 };
 

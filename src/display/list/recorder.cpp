@@ -16,6 +16,10 @@ bool AreFinite(Point from, Point to) {
 
 bool GeneratesItsParts(EntityKind kind) { return kind == EntityKind::Dimension || IsObjectEntityKind(kind); }
 
+std::uint8_t StoredStyle(MarkStyle style) {
+    return static_cast<std::uint8_t>(std::min<std::uint32_t>(static_cast<std::uint32_t>(style), UINT8_MAX));
+}
+
 }  // namespace
 
 DLEntity& Recorder::Begin(const TEntityRec& ent, int width) {
@@ -90,16 +94,47 @@ DLEntity& Recorder::AddPartWith(const TEntityRec& ent, const auto& fill) {
     return part;
 }
 
-DLEntity& Recorder::AddPart(const TEntityRec& ent, int width, const Stroke* stroke) {
-    return AddPartWith(ent, [&](PlanBox& extents) {
-        if (stroke) Add(*stroke, DLItem::Type::Outline, width, extents);
+inline DLEntity& Recorder::AddPartOfOne(const TEntityRec& ent, const DLItem& item, const PlanBox& extents) {
+    const auto index = static_cast<std::uint32_t>(store_.entities.size());
+    const auto firstItem = static_cast<std::uint32_t>(store_.items.size()) + 1;
+    store_.items.push_back({.type = DLItem::Type::Entity, .first = index, .count = 1});
+    store_.items.push_back(item);
+    runIsOpen_ = false;
+    Innermost().extents.Grow(extents);
+    return store_.entities.emplace_back(DLEntity{
+        .extents = extents,
+        .addr = GeneratesItsParts(store_.entities.front().kind) ? lgl_addr{} : ent.addr,
+        .firstItem = firstItem,
+        .itemCount = 1,
+        .kind = ent.kind,
     });
 }
 
+DLEntity& Recorder::AddPart(const TEntityRec& ent, int width, const Stroke* stroke) {
+    if (!stroke || !AreFinite(stroke->from, stroke->to)) return AddPartWith(ent, [](PlanBox&) {});
+    // The stroke opens a run of its own, as Add would have it.
+    const DLItem item{.type = DLItem::Type::Outline,
+                      .width = static_cast<std::uint16_t>(std::min(std::max(stroke->width, width), MaxPenWidth)),
+                      .colour = stroke->colour,
+                      .first = store_.vertices.Count(),
+                      .count = 2};
+    store_.vertices.Add(stroke->from);
+    store_.vertices.Add(stroke->to);
+    PlanBox extents = PlanBox::At(stroke->from);
+    extents.Grow(PlanBox::At(stroke->to));
+    runEnd_ = stroke->to;
+    return AddPartOfOne(ent, item, extents);
+}
+
 DLEntity& Recorder::AddMarkPart(const TEntityRec& ent, const PlacedMark* mark) {
-    return AddPartWith(ent, [&](PlanBox& extents) {
-        if (mark) AddMark(*mark, extents);
-    });
+    if (!mark || !IsFinite(mark->at)) return AddPartWith(ent, [](PlanBox&) {});
+    const DLItem item{.type = DLItem::Type::Mark,
+                      .mark = StoredStyle(mark->style),
+                      .colour = mark->colour,
+                      .first = store_.vertices.Count(),
+                      .count = 1};
+    store_.vertices.Add(mark->at);
+    return AddPartOfOne(ent, item, PlanBox::At(mark->at));
 }
 
 void Recorder::AddStroke(const Stroke& stroke, DLItem::Type type) {
@@ -119,10 +154,8 @@ void Recorder::AddMark(Point at, MarkStyle style, int colour) { AddMark({at, sty
 
 void Recorder::AddMark(const PlacedMark& mark, PlanBox& extents) {
     if (!IsFinite(mark.at)) return;
-    const auto stored =
-        static_cast<std::uint8_t>(std::min<std::uint32_t>(static_cast<std::uint32_t>(mark.style), UINT8_MAX));
     store_.items.push_back({.type = DLItem::Type::Mark,
-                            .mark = stored,
+                            .mark = StoredStyle(mark.style),
                             .colour = mark.colour,
                             .first = store_.vertices.Count(),
                             .count = 1});

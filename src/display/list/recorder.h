@@ -51,6 +51,10 @@ private:
 
     // Adds an entity within the open one, whose items `fill` adds, given the entity's extents.
     DLEntity& AddPartWith(const TEntityRec& ent, const auto& fill);
+    // What AddPartWith does for a part of one item, whose vertices the store has taken already, written whole: nearly
+    // every part of an object is one stroke or one mark, and filling in a part that stood empty cost a good share of
+    // the listing of an object. Inline, as Add.
+    [[gnu::always_inline]] DLEntity& AddPartOfOne(const TEntityRec& ent, const DLItem& item, const PlanBox& extents);
     // Whether a stroke from the point in this pen goes on with the open run.
     bool ContinuesLastRun(DLItem::Type type, int width, int colour, Point from) const;
     void AddMark(const PlacedMark& mark, PlanBox& extents);

@@ -111,16 +111,21 @@ TEST(Recorder, KeepsAStrokeOnlyWithFiniteEnds) {
 
 // A part that is listed in one step is recorded as its Begin, its one stroke or mark and its End would record it: its
 // extents, its address as its outermost entity keeps those of its parts, and a run of the outermost entity that it
-// breaks.
+// breaks, even where its stroke ends in the outermost's pen just where the next stroke of the outermost begins.
 TEST(Recorder, ListsAPartInOneStepAsItsBeginItsStrokeOrMarkAndItsEnd) {
     const Stroke stroke{{1, 2}, {3, 4}, DrawMode::Draw, 2, 5};
+    const Stroke meeting{{1, 2}, {10, 0}};
+    const Stroke lostStroke{{1, 2}, {std::numeric_limits<double>::infinity(), 4}};
     const PlacedMark mark{{6, 7}, MarkStyle::Diamond, 3};
     const PlacedMark lost{{std::numeric_limits<double>::quiet_NaN(), 7}, MarkStyle::Cross, 3};
     const struct {
         const char* part;
         const Stroke* stroke;
         const PlacedMark* mark;
+        int width = 3;  // the least of the part's strokes
     } cases[] = {{"a stroke", &stroke, nullptr},
+                 {"a stroke that meets the next", &meeting, nullptr, 1},
+                 {"a stroke to no point", &lostStroke, nullptr},
                  {"no stroke", nullptr, nullptr},
                  {"a mark", nullptr, &mark},
                  {"a mark at no point", nullptr, &lost}};
@@ -159,12 +164,12 @@ TEST(Recorder, ListsAPartInOneStepAsItsBeginItsStrokeOrMarkAndItsEnd) {
             EXPECT_EQ(inOneStep.vertices[i], inSteps.vertices[i]) << what << ", vertex " << i;
     };
     for (const EntityKind outer : {EntityKind::SymbolRef, EntityKind::Dimension}) {
-        for (const auto& [what, partStroke, partMark] : cases) {
+        for (const auto& [what, partStroke, partMark, width] : cases) {
             Recorder inOneStep = record(outer, [&](Recorder& recorder, const TEntityRec& part) {
-                partMark ? recorder.AddMarkPart(part, partMark) : recorder.AddPart(part, 3, partStroke);
+                partMark ? recorder.AddMarkPart(part, partMark) : recorder.AddPart(part, width, partStroke);
             });
             Recorder inSteps = record(outer, [&](Recorder& recorder, const TEntityRec& part) {
-                recorder.Begin(part, 3);
+                recorder.Begin(part, width);
                 if (partStroke) recorder.AddStroke(*partStroke);
                 if (partMark) recorder.AddMark(partMark->at, partMark->style, partMark->colour);
                 recorder.End();

@@ -3,7 +3,9 @@
 #include "geometry/regions/hatching.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "geometry/angles.h"
 
@@ -27,6 +29,17 @@ Point Turned(Point v, Point by) { return {v.x * by.x - v.y * by.y, v.x * by.y + 
 Point TurnedBack(Point v, Point by) { return Turned(v, {by.x, -by.y}); }
 
 bool IsCountable(double index) { return std::abs(index) < LargestIndex; }
+
+// Bit for bit, so that a zero of either sign, or a value that is not a number, is only ever the same as itself.
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool SameBits(Point a, Point b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+bool SameBits(const HatchPlacement& a, const HatchPlacement& b) {
+    return SameBits(a.origin, b.origin) && SameBits(a.angle, b.angle) && SameBits(a.scale, b.scale);
+}
+// The record is packed, with no byte that is not one of its fields.
+bool SameBits(std::span<const THatchLineRec> a, std::span<const THatchLineRec> b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
 
 }  // namespace
 
@@ -194,6 +207,17 @@ PlacedHatchLine TransformPatternLine(const THatchLineRec& line, const HatchPlace
         placed.dashes.push_back({std::abs(line.dashLengths[i]) * scale, line.penDown[i] != 0});
     }
     return placed;
+}
+
+std::span<const PlacedHatchLine> PlacePattern(std::span<const THatchLineRec> lines, const HatchPlacement& placement,
+                                              HatchSweepRoom& room) {
+    if (room.placed_.empty() || !SameBits(room.placement_, placement) || !SameBits(room.patternPlaced_, lines)) {
+        room.placed_.clear();
+        for (const THatchLineRec& line : lines) room.placed_.push_back(TransformPatternLine(line, placement));
+        room.patternPlaced_.assign(lines.begin(), lines.end());
+        room.placement_ = placement;
+    }
+    return room.placed_;
 }
 
 bool GenerateHatchLines(const HatchBoundary& boundary, const PlacedHatchLine& family, IslandRule rule, SegmentSink emit,

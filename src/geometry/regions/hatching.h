@@ -96,7 +96,7 @@ private:
     std::vector<RisingEdge> waiting_;  // the lowest last
     std::vector<RisingEdge> spanning_;
     std::vector<Crossing> crossings_;
-    std::vector<bool> inLoop_;
+    std::vector<std::uint8_t> inLoop_;
 };
 
 // The families of a pattern as TransformPatternLine places them. Most hatches of a drawing lay the same pattern in the

@@ -87,8 +87,8 @@ TEST(Hatching, CanBeStoppedWithinOneEndlessLine) {
     EXPECT_EQ(steps, 100);
 }
 
-// A family swept in the room of one that was stopped halfway, over a boundary with another number of loops, comes out
-// as it does alone.
+// A family swept in the room of one that was stopped halfway, over a boundary with fewer or more loops, comes out as
+// it does alone.
 TEST(Hatching, ARoomUsedAgainLeavesNothingOfTheSweepBefore) {
     HatchSweepRoom room;
     int steps = 0;
@@ -103,6 +103,14 @@ TEST(Hatching, ARoomUsedAgainLeavesNothingOfTheSweepBefore) {
     EXPECT_TRUE(GenerateHatchLines(
         Squares({{0, 9}}), TransformPatternLine(slanted, {}), IslandRule::Alternate, keep, [] { return true; }, room));
     EXPECT_EQ(again, Hatch(Squares({{0, 9}}), slanted));
+    EXPECT_FALSE(again.empty());
+
+    // and one over more loops than the room has swept before
+    again.clear();
+    const HatchBoundary more = Squares({{0, 20}, {2, 18}, {4, 16}, {6, 14}});
+    EXPECT_TRUE(GenerateHatchLines(
+        more, TransformPatternLine(slanted, {}), IslandRule::Outermost, keep, [] { return true; }, room));
+    EXPECT_EQ(again, Hatch(more, slanted, IslandRule::Outermost));
     EXPECT_FALSE(again.empty());
 }
 

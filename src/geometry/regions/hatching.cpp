@@ -3,7 +3,9 @@
 #include "geometry/regions/hatching.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "geometry/angles.h"
 
@@ -28,13 +30,30 @@ Point TurnedBack(Point v, Point by) { return Turned(v, {by.x, -by.y}); }
 
 bool IsCountable(double index) { return std::abs(index) < LargestIndex; }
 
+// Bit for bit, so that a zero of either sign, or a value that is not a number, is only ever the same as itself.
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool SameBits(Point a, Point b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+bool SameBits(const HatchPlacement& a, const HatchPlacement& b) {
+    return SameBits(a.origin, b.origin) && SameBits(a.angle, b.angle) && SameBits(a.scale, b.scale);
+}
+// The record is packed, with no byte that is not one of its fields.
+bool SameBits(std::span<const THatchLineRec> a, std::span<const THatchLineRec> b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
 }  // namespace
 
 // An edge holds its lower end and not its upper. So a line through a corner crosses once where it enters or leaves,
 // and twice or never where it only touches.
 struct HatchSweepRoom::RisingEdge {
-    Point low;
-    Point high;
+    // Along and across the family: the sweep has no use for z, and the rows that it sorts and sifts are the smaller.
+    struct End {
+        double x;
+        double y;
+    };
+
+    End low;
+    End high;
     int loop;
 
     double XAt(double y) const { return low.x + (high.x - low.x) * ((y - low.y) / (high.y - low.y)); }
@@ -67,7 +86,8 @@ public:
         for (const auto& dash : family.dashes) period_ += dash.length;
         waiting_.clear();
         spanning_.clear();
-        inLoop_.assign(boundary.LoopCount(), false);
+        // Only ever read where HatchLine has set it, for the loop of an edge that spans the line.
+        if (inLoop_.size() < static_cast<std::size_t>(boundary.LoopCount())) inLoop_.resize(boundary.LoopCount());
         // Each row is made once at its largest, rather than grown edge by edge: a small boundary, as of a column seen
         // whole, has a handful of edges, and growing would cost more than sweeping them.
         waiting_.reserve(boundary.Edges().size());
@@ -77,8 +97,8 @@ public:
             const Point a = ToFamily(segment.from);
             const Point b = ToFamily(segment.to);
             if (!std::isfinite(vec_len(b - a))) continue;
-            if (a.y < b.y) waiting_.push_back({a, b, loop});
-            if (b.y < a.y) waiting_.push_back({b, a, loop});
+            if (a.y < b.y) waiting_.push_back({{a.x, a.y}, {b.x, b.y}, loop});
+            if (b.y < a.y) waiting_.push_back({{b.x, b.y}, {a.x, a.y}, loop});
         }
         std::ranges::sort(waiting_, std::greater{}, [](const RisingEdge& edge) { return edge.low.y; });
     }
@@ -113,13 +133,18 @@ private:
         crossings_.clear();
         for (const RisingEdge& edge : spanning_) {
             crossings_.push_back({edge.XAt(start.y), edge.loop});
-            inLoop_[edge.loop] = false;
+            inLoop_[edge.loop] = 0;
         }
-        std::ranges::sort(crossings_, {}, &Crossing::x);
+        // Most lines cross a boundary twice; two are put in order as sorting them would.
+        if (crossings_.size() == 2) {
+            if (crossings_[1].x < crossings_[0].x) std::swap(crossings_[0], crossings_[1]);
+        } else {
+            std::ranges::sort(crossings_, {}, &Crossing::x);
+        }
 
         int depth = 0;
         for (std::size_t i = 0; i + 1 < crossings_.size(); ++i) {
-            inLoop_[crossings_[i].loop].flip();
+            inLoop_[crossings_[i].loop] ^= 1;
             depth += inLoop_[crossings_[i].loop] ? 1 : -1;
             if (IsFilled(i, depth) && !HatchSpan(start, crossings_[i].x, crossings_[i + 1].x)) return false;
         }
@@ -162,7 +187,7 @@ private:
     std::vector<RisingEdge>& waiting_;  // the lowest last
     std::vector<RisingEdge>& spanning_;
     std::vector<Crossing>& crossings_;
-    std::vector<bool>& inLoop_;
+    std::vector<std::uint8_t>& inLoop_;
 };
 
 void HatchBoundary::AddHatchEdge(Point from, Point to) {
@@ -194,6 +219,17 @@ PlacedHatchLine TransformPatternLine(const THatchLineRec& line, const HatchPlace
         placed.dashes.push_back({std::abs(line.dashLengths[i]) * scale, line.penDown[i] != 0});
     }
     return placed;
+}
+
+std::span<const PlacedHatchLine> PlacePattern(std::span<const THatchLineRec> lines, const HatchPlacement& placement,
+                                              HatchSweepRoom& room) {
+    if (room.placed_.empty() || !SameBits(room.placement_, placement) || !SameBits(room.patternPlaced_, lines)) {
+        room.placed_.clear();
+        for (const THatchLineRec& line : lines) room.placed_.push_back(TransformPatternLine(line, placement));
+        room.patternPlaced_.assign(lines.begin(), lines.end());
+        room.placement_ = placement;
+    }
+    return room.placed_;
 }
 
 bool GenerateHatchLines(const HatchBoundary& boundary, const PlacedHatchLine& family, IslandRule rule, SegmentSink emit,

@@ -85,12 +85,25 @@ public:
 
 private:
     friend class HatchSweep;
+    friend std::span<const PlacedHatchLine> PlacePattern(std::span<const THatchLineRec>, const HatchPlacement&,
+                                                         HatchSweepRoom&);
+
+    // The pattern last placed, as it was given, and its families as placed
+    std::vector<THatchLineRec> patternPlaced_;
+    HatchPlacement placement_;
+    std::vector<PlacedHatchLine> placed_;
 
     std::vector<RisingEdge> waiting_;  // the lowest last
     std::vector<RisingEdge> spanning_;
     std::vector<Crossing> crossings_;
-    std::vector<bool> inLoop_;
+    std::vector<std::uint8_t> inLoop_;
 };
+
+// The families of a pattern as TransformPatternLine places them. Most hatches of a drawing lay the same pattern in the
+// same way, so the room keeps the last pattern placed and works the families out again only when the pattern or its
+// placement differs from it in any bit. What it answers holds until the room places another.
+std::span<const PlacedHatchLine> PlacePattern(std::span<const THatchLineRec> lines, const HatchPlacement& placement,
+                                              HatchSweepRoom& room);
 
 // Hands over the segments at z = 0, each in the direction of the family; a dash without length is a dot. A line that
 // crosses the boundary an odd number of times is left out. `goOn` is asked before each line and each dash, and the

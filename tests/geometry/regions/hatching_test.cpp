@@ -1,5 +1,7 @@
 #include "geometry/regions/hatching.h"
 
+#include <bit>
+
 #include "geometry/angles.h"
 #include "support/geometry_matchers.h"
 
@@ -85,8 +87,8 @@ TEST(Hatching, CanBeStoppedWithinOneEndlessLine) {
     EXPECT_EQ(steps, 100);
 }
 
-// A family swept in the room of one that was stopped halfway, over a boundary with another number of loops, comes out
-// as it does alone.
+// A family swept in the room of one that was stopped halfway, over a boundary with fewer or more loops, comes out as
+// it does alone.
 TEST(Hatching, ARoomUsedAgainLeavesNothingOfTheSweepBefore) {
     HatchSweepRoom room;
     int steps = 0;
@@ -102,6 +104,67 @@ TEST(Hatching, ARoomUsedAgainLeavesNothingOfTheSweepBefore) {
         Squares({{0, 9}}), TransformPatternLine(slanted, {}), IslandRule::Alternate, keep, [] { return true; }, room));
     EXPECT_EQ(again, Hatch(Squares({{0, 9}}), slanted));
     EXPECT_FALSE(again.empty());
+
+    // and one over more loops than the room has swept before
+    again.clear();
+    const HatchBoundary more = Squares({{0, 20}, {2, 18}, {4, 16}, {6, 14}});
+    EXPECT_TRUE(GenerateHatchLines(
+        more, TransformPatternLine(slanted, {}), IslandRule::Outermost, keep, [] { return true; }, room));
+    EXPECT_EQ(again, Hatch(more, slanted, IslandRule::Outermost));
+    EXPECT_FALSE(again.empty());
+}
+
+// Bit for bit: a kept family that differed from a fresh one in the sign of a zero would be a different hatch.
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool SameBits(Point a, Point b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+bool SameFamily(const PlacedHatchLine& a, const PlacedHatchLine& b) {
+    if (!SameBits(a.angle, b.angle) || !SameBits(a.direction, b.direction) || !SameBits(a.origin, b.origin) ||
+        !SameBits(a.offset, b.offset) || a.dashes.size() != b.dashes.size())
+        return false;
+    return std::ranges::equal(a.dashes, b.dashes, [](const auto& x, const auto& y) {
+        return SameBits(x.length, y.length) && x.drawn == y.drawn;
+    });
+}
+
+// One room placing pattern after pattern, each differing from the one before it in a single field, answers each
+// time what placing that pattern afresh gives; and the lines that it sweeps are those of the fresh families.
+TEST(Hatching, APatternPlacedInARoomIsPlacedAsAfreshWhateverWasPlacedBefore) {
+    const std::vector<THatchLineRec> steel{Family(45, {}, {0, 192}), Family(45, {0, 67.88225}, {0, 192})};
+    std::vector<THatchLineRec> dashed{Family(0, {1, 2}, {0.5, 3}, {2, -1, 0, -1}), Family(90, {}, {0, 3})};
+    std::vector<THatchLineRec> redashed = dashed;
+    redashed[0].dashLengths[2] = 0.25;
+    const std::vector<THatchLineRec> shorter(dashed.begin(), dashed.begin() + 1);
+    const struct {
+        std::span<const THatchLineRec> pattern;
+        HatchPlacement placement;
+    } turns[] = {
+        {steel, {}},
+        {steel, {}},  // the same again
+        {steel, {.origin = {0.00017, 0.00011}}},
+        {steel, {.origin = {0.00017, 0.00011}, .angle = 0.0}},
+        {steel, {.origin = {0.00017, 0.00011}, .angle = -0.0}},
+        {steel, {.origin = {0.00017, 0.00011}, .angle = 0.3}},
+        {steel, {.origin = {0.00017, 0.00011}, .angle = 0.3, .scale = -2}},
+        {dashed, {.origin = {0.00017, 0.00011}, .angle = 0.3, .scale = -2}},
+        {redashed, {.origin = {0.00017, 0.00011}, .angle = 0.3, .scale = -2}},
+        {shorter, {.origin = {0.00017, 0.00011}, .angle = 0.3, .scale = -2}},
+        {{}, {}},
+        {steel, {.scale = 0.5}},
+    };
+    HatchSweepRoom room;
+    const HatchBoundary holed = Squares({{0, 40}, {10, 30}});
+    for (const auto& [pattern, placement] : turns) {
+        const std::span<const PlacedHatchLine> placed = PlacePattern(pattern, placement, room);
+        ASSERT_EQ(placed.size(), pattern.size());
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            EXPECT_TRUE(SameFamily(placed[i], TransformPatternLine(pattern[i], placement)));
+            std::vector<Segment> swept;
+            const auto keep = [&](Point from, Point to) { swept.push_back({from, to}); };
+            EXPECT_TRUE(GenerateHatchLines(
+                holed, placed[i], IslandRule::Alternate, keep, [] { return true; }, room));
+            EXPECT_EQ(swept, Hatch(holed, pattern[i], IslandRule::Alternate, placement));
+        }
+    }
 }
 
 }  // namespace

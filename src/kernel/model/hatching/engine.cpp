@@ -39,9 +39,8 @@ HatchEnd LayPattern(const HatchBoundary& boundary, std::span<const THatchLineRec
     HatchEnd end = HatchEnd::Complete;
     const auto goOn = [&] { return (end = mayGoOn()) == HatchEnd::Complete; };
     const auto emitAtZ = [&](Point from, Point to) { emit(AtZ(from, run.z), AtZ(to, run.z)); };
-    for (const THatchLineRec& line : lines) {
-        if (!GenerateHatchLines(boundary, TransformPatternLine(line, placement), run.islandRule, emitAtZ, goOn, room))
-            break;
+    for (const PlacedHatchLine& family : PlacePattern(lines, placement, room)) {
+        if (!GenerateHatchLines(boundary, family, run.islandRule, emitAtZ, goOn, room)) break;
     }
     return end;
 }

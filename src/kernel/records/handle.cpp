@@ -1,6 +1,7 @@
 #include "kernel/records/handle.h"
 
-#include <cstdlib>
+#include <sys/mman.h>
+
 #include <deque>
 #include <new>
 #include <stdexcept>
@@ -9,8 +10,9 @@ namespace zk::detail {
 namespace {
 
 struct Table {
-    // Room for every slot that there can be, made at once so that it never moves: the system gives the memory zeroed,
-    // and only as it is first written. Slot 0 stays empty: it is the null handle's.
+    // Room for every slot that there can be, mapped at once so that it never moves: the kernel gives the pages zeroed,
+    // and only as they are first written. From the heap it would be cleared whole where the heap's reserve had been
+    // written before. Slot 0 stays empty: it is the null handle's.
     HandleSlot* slots = nullptr;
     std::uint32_t used = 1;
     std::deque<std::uint32_t> free;  // oldest first, so that a handle comes round again as late as possible
@@ -21,8 +23,10 @@ constinit Table* table = nullptr;
 
 Table& TheTable() {
     if (table) return *table;
-    auto* slots = static_cast<HandleSlot*>(std::calloc(HandleSlots, sizeof(HandleSlot)));
-    if (!slots) throw std::bad_alloc();
+    void* const room = mmap(nullptr, HandleSlots * sizeof(HandleSlot), PROT_READ | PROT_WRITE,
+                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED) throw std::bad_alloc();
+    auto* slots = static_cast<HandleSlot*>(room);
     table = new Table{.slots = slots};
     liveSlots.first = slots;
     liveSlots.count.store(table->used, std::memory_order_release);

@@ -42,13 +42,21 @@ public:
     // While one lives, the object builds its entities. Most builds only keep entities here, which leave the layer as
     // it was made: its record is then written once, when it is made. The first entity that is stored on the layer, or
     // a Clear, has the private drawing's layers held until the build ends, so that the layer is written once.
+    //
+    // What a build keeps of the layer lives here, for the build alone, and not in each object's layer between builds.
     class Building : Pinned {
     public:
         explicit Building(PrivateLayer& layer);
         ~Building();
 
     private:
+        friend class PrivateLayer;
+
         PrivateLayer& layer_;
+        // What the store holds of the layer while nothing is stored on it, and the hold from the first entity that
+        // is, or from a Clear.
+        std::optional<TLayerRec> built_;
+        std::optional<LayerHold> hold_;
     };
 
     // The private drawing.
@@ -208,11 +216,7 @@ private:
     std::vector<Block> formedBlocks_;  // of the last one that Formed formed, which keeps the room for the next
     std::optional<Like> like_;
     std::uint32_t generation_ = 0;
-    // During a build: what the store holds of the layer while nothing is stored on it, and the hold from the first
-    // entity that is, or from a Clear.
-    bool building_ = false;
-    std::optional<TLayerRec> built_;
-    std::optional<LayerHold> hold_;
+    Building* building_ = nullptr;  // the build in progress
 };
 
 }  // namespace zk

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -130,15 +131,24 @@ public:
         if (leftOut && !leftOut->IsEmpty()) leftOut = Box{leftOut->min + by, leftOut->max + by};
     }
 
-    // The box of the entities under the placement that it was measured with, until they change.
+    // The box of the entities under the placement that it was measured with, until they change. The placement of
+    // most objects holds the identity's very bits, which is then all that is kept of it: the object's own placement
+    // tells whether they are the same, without a read of another. Any other placement is kept beside, and shared by
+    // the copies.
     struct Measured {
-        Matrix placement;
-        Box box;
-        // Whether the placement holds the identity's very bits, as that of most objects does: the object's own
-        // placement then tells whether they are the same, without a read of this one.
-        bool identityBits = IsIdentityBits(placement);
+        Measured(const Matrix& placement, const Box& box)
+            : box(box), other_(IsIdentityBits(placement) ? nullptr : std::make_shared<const Matrix>(placement)) {}
 
-        bool Under(const Matrix& now) const { return (identityBits && IsIdentityBits(now)) || placement == now; }
+        Box box;
+
+        const Matrix& Placement() const {
+            static constexpr Matrix identity;
+            return other_ ? *other_ : identity;
+        }
+        bool Under(const Matrix& now) const { return other_ ? *other_ == now : IsIdentityBits(now) || now == Matrix{}; }
+
+    private:
+        std::shared_ptr<const Matrix> other_;  // null for the identity's bits
     };
     // A window search asks of each object whether its box is kept, under its placement, and it is valid: the box and
     // whether it is valid lie side by side, at the end of these and the start of what follows.

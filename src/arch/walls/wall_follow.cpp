@@ -222,7 +222,7 @@ bool MovesExactly(Point from, Point by) { return MovedExactly(from, by); }
 // a point. The rounding of a measure that came out on the grid is that of the moved one, but for the same chance too
 // small to meet; one that came out off it, as a glyph's, leaves the box to be measured.
 std::optional<Box> MovedBox(const PrivateLayer::Measured& kept, const Matrix& placement, Point by) {
-    if (!mat_isident(kept.placement) || !mat_isident(placement) || kept.box.IsEmpty()) return std::nullopt;
+    if (!mat_isident(kept.Placement()) || !mat_isident(placement) || kept.box.IsEmpty()) return std::nullopt;
     Box moved = kept.box;
     if (!MovedExactly(moved.min, by) || !MovedExactly(moved.max, by)) return std::nullopt;
     return moved;

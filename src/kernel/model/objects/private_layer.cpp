@@ -50,12 +50,12 @@ std::optional<TLayerRec> PrivateLayer::Record() const {
     return read;
 }
 
-PrivateLayer::Building::Building(PrivateLayer& layer) : layer_(layer) { layer_.building_ = true; }
+PrivateLayer::Building::Building(PrivateLayer& layer) : layer_(layer) { layer_.building_ = this; }
 
 PrivateLayer::Building::~Building() {
-    layer_.building_ = false;
-    layer_.built_.reset();
-    layer_.hold_.reset();
+    layer_.building_ = nullptr;
+    built_.reset();
+    hold_.reset();
 }
 
 // A build reads the layer once: nothing else changes it while only entities kept here are added.
@@ -66,13 +66,13 @@ const TLayerRec* PrivateLayer::Look(std::optional<TLayerRec>& read) {
         if (!made) return nullptr;
         layer_ = made->addr;
         See(*made);
-        if (building_) built_ = made;
+        if (building_) building_->built_ = made;
     }
-    if (built_) return &*built_;
+    if (building_ && building_->built_) return &*building_->built_;
     if (const TLayerRec* const held = HeldLayer(store, layer_)) return held;
     read = DbGetLayer(store, layer_);
     if (read) See(*read);
-    if (read && building_) return &*(built_ = read);
+    if (read && building_) return &*(building_->built_ = read);
     return read ? &*read : nullptr;
 }
 
@@ -80,8 +80,8 @@ const TLayerRec* PrivateLayer::Look(std::optional<TLayerRec>& read) {
 // it is read into `read`.
 TLayerRec* PrivateLayer::Home(std::optional<TLayerRec>& read) {
     if (building_) {
-        built_.reset();
-        if (!hold_) hold_.emplace(Store());
+        building_->built_.reset();
+        if (!building_->hold_) building_->hold_.emplace(Store());
     }
     if (!Look(read)) return nullptr;
     if (TLayerRec* const held = HeldLayer(Store(), layer_)) return held;
@@ -373,11 +373,11 @@ bool PrivateLayer::WritePart(std::size_t index, TEntityRec& ent) {
 // A build that clears what was built before reads and writes the layer that goes several times over: held, those
 // stay in the hold, and the layer that comes in its place is written once with what is stored on it.
 void PrivateLayer::Clear() {
-    if (building_ && layer_ && !hold_) hold_.emplace(Store());
+    if (building_ && layer_ && !building_->hold_) building_->hold_.emplace(Store());
     if (auto layer = Record()) DeleteLayer(*layer, LayerEntities::Delete);
     layer_ = {};
     seen_.reset();
-    built_.reset();
+    if (building_) building_->built_.reset();
     valid_ = false;
     lacks3d_ = false;
     extents.reset();

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -42,13 +43,21 @@ public:
     // While one lives, the object builds its entities. Most builds only keep entities here, which leave the layer as
     // it was made: its record is then written once, when it is made. The first entity that is stored on the layer, or
     // a Clear, has the private drawing's layers held until the build ends, so that the layer is written once.
+    //
+    // What a build keeps of the layer lives here, for the build alone, and not in each object's layer between builds.
     class Building : Pinned {
     public:
         explicit Building(PrivateLayer& layer);
         ~Building();
 
     private:
+        friend class PrivateLayer;
+
         PrivateLayer& layer_;
+        // What the store holds of the layer while nothing is stored on it, and the hold from the first entity that
+        // is, or from a Clear.
+        std::optional<TLayerRec> built_;
+        std::optional<LayerHold> hold_;
     };
 
     // The private drawing.
@@ -122,15 +131,24 @@ public:
         if (leftOut && !leftOut->IsEmpty()) leftOut = Box{leftOut->min + by, leftOut->max + by};
     }
 
-    // The box of the entities under the placement that it was measured with, until they change.
+    // The box of the entities under the placement that it was measured with, until they change. The placement of
+    // most objects holds the identity's very bits, which is then all that is kept of it: the object's own placement
+    // tells whether they are the same, without a read of another. Any other placement is kept beside, and shared by
+    // the copies.
     struct Measured {
-        Matrix placement;
-        Box box;
-        // Whether the placement holds the identity's very bits, as that of most objects does: the object's own
-        // placement then tells whether they are the same, without a read of this one.
-        bool identityBits = IsIdentityBits(placement);
+        Measured(const Matrix& placement, const Box& box)
+            : box(box), other_(IsIdentityBits(placement) ? nullptr : std::make_shared<const Matrix>(placement)) {}
 
-        bool Under(const Matrix& now) const { return (identityBits && IsIdentityBits(now)) || placement == now; }
+        Box box;
+
+        const Matrix& Placement() const {
+            static constexpr Matrix identity;
+            return other_ ? *other_ : identity;
+        }
+        bool Under(const Matrix& now) const { return other_ ? *other_ == now : IsIdentityBits(now) || now == Matrix{}; }
+
+    private:
+        std::shared_ptr<const Matrix> other_;  // null for the identity's bits
     };
     // A window search asks of each object whether its box is kept, under its placement, and it is valid: the box and
     // whether it is valid lie side by side, at the end of these and the start of what follows.
@@ -208,11 +226,7 @@ private:
     std::vector<Block> formedBlocks_;  // of the last one that Formed formed, which keeps the room for the next
     std::optional<Like> like_;
     std::uint32_t generation_ = 0;
-    // During a build: what the store holds of the layer while nothing is stored on it, and the hold from the first
-    // entity that is, or from a Clear.
-    bool building_ = false;
-    std::optional<TLayerRec> built_;
-    std::optional<LayerHold> hold_;
+    Building* building_ = nullptr;  // the build in progress
 };
 
 }  // namespace zk

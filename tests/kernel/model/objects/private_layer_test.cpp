@@ -422,17 +422,24 @@ TEST_F(KeptGeometry, WritingThePartAloneReadsAsWritingItWhole) {
 }
 
 // Whether a kept box holds under a placement is the same as comparing the two placements cell by cell, however each
-// of them holds the identity: by its very bits, with a -0, or not at all.
+// of them holds the identity: by its very bits, with a -0, or not at all. The placement reads back bit for bit, from a
+// copy too, though only one that differs from the identity's bits is kept whole.
 TEST(MeasuredBox, HoldsUnderAPlacementExactlyWhereTheCellsCompareEqual) {
     Matrix negativeZero;
     negativeZero.cell[0][1] = -0.0;
     const std::array<Matrix, 4> placements{Matrix{}, negativeZero, settran({3, 4, 5}), settran({3, 4, 5.5})};
     for (const Matrix& measuredUnder : placements) {
         const PrivateLayer::Measured kept{measuredUnder, Box::Around({{0, 0}, {1, 1}})};
-        for (const Matrix& now : placements) EXPECT_EQ(kept.Under(now), measuredUnder == now);
+        std::optional<PrivateLayer::Measured> copy;
+        copy = kept;
+        for (const Matrix& now : placements) {
+            EXPECT_EQ(kept.Under(now), measuredUnder == now);
+            EXPECT_EQ(copy->Under(now), measuredUnder == now);
+        }
+        EXPECT_TRUE(SameBytes(BytesOf(kept.Placement()), BytesOf(measuredUnder)));
+        EXPECT_TRUE(SameBytes(BytesOf(copy->Placement()), BytesOf(measuredUnder)));
+        EXPECT_EQ(copy->box, kept.box);
     }
-    EXPECT_TRUE((PrivateLayer::Measured{Matrix{}, {}}.identityBits));
-    EXPECT_FALSE((PrivateLayer::Measured{negativeZero, {}}.identityBits));
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ public:
         const HeadLook& look = LookOf(part, walk);
         if (!look.plain || pipe.Stopped()) return false;
         const std::optional<ScaleRange> scales = look.scales;
-        const PenStyle pen = look.pen;
+        const PenStyle& pen = look.pen;
         if (part.kind == Marker && scales) return ListMarker(pipe, part, *scales, walk.matrix, pen);
         if (part.kind == Marker) {
             return Put(pipe, part, scales, [&] {
@@ -111,7 +111,7 @@ public:
             });
         }
         // As LineWithHeight draws a line without a height of its own.
-        const Point from = part.line.from;
+        const Point& from = part.line.from;
         Point to = part.line.to;
         if (look.showsHeights) {
             if (std::abs(to.z - from.z) > Fuzz) return false;
@@ -164,6 +164,10 @@ private:
     // before it (TWalkContext::headAsLast) has it as that one had: the walk hands both on under the same matrix, every
     // part of it has the same layer, and a part drawn leaves the pipe as it found it.
     struct HeadLook {
+        // A constructor of its own, so that the look made for each new head only sets its members: made as one without
+        // would be cleared whole first, some 250 bytes, for about a quarter of the parts.
+        HeadLook() {}
+
         bool plain = false;  // a line or a marker with nothing on it
         std::optional<ScaleRange> scales;
         bool showsHeights = false;

@@ -62,8 +62,9 @@ public:
     // The plain plan on the screen moves no point, and its points go on without a call for each.
     Point Place(Point p) const { return entity_ || sheet_ ? PlacedThrough(entity_, sheet_, p) : p; }
 
-    // Where the entity's matrix, if any, and then the sheet's, if any, take a point.
-    static Point PlacedThrough(const Matrix* entity, const Matrix* sheet, Point p) {
+    // Where the entity's matrix, if any, and then the sheet's, if any, take a point. Inline: each end of each part of
+    // an object comes this way, and the call cost nearly a fifth of placing the stroke.
+    [[gnu::always_inline]] static Point PlacedThrough(const Matrix* entity, const Matrix* sheet, Point p) {
         if (entity) p = xform_xy(p, *entity);
         return sheet ? xform_2d(p, *sheet) : p;
     }
@@ -446,7 +447,7 @@ std::optional<StyledStrokes> StyledStrokes::Of(DrawPipe& pipe, const Matrix& xfo
     return strokes;
 }
 
-StyledStroke StyledStrokes::StrokeOf(Point from, Point to) const {
+StyledStroke StyledStrokes::StrokeOf(const Point& from, const Point& to) const {
     using enum StyledStroke::Outcome;
     if (outcome_ != One) return {.outcome = outcome_};
     Segment segment{RunPlacing::PlacedThrough(entity_, sheet_, from), RunPlacing::PlacedThrough(entity_, sheet_, to)};

@@ -26,7 +26,7 @@ public:
     // The matrix must outlive the result, and the pipe stay as it is while it is used.
     static std::optional<StyledStrokes> Of(DrawPipe& pipe, const Matrix& xform, const PenStyle& pen, DrawMode mode);
 
-    StyledStroke StrokeOf(Point from, Point to) const;
+    StyledStroke StrokeOf(const Point& from, const Point& to) const;
 
 private:
     StyledStrokes(const DrawPipe& pipe, const Matrix* entity, const Matrix* sheet, const PenStyle& pen)

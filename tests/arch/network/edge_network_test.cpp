@@ -548,9 +548,12 @@ protected:
         return walls;
     }
 
-    // Ends the process: well where all is drawn, a failure where the drawing fails or outgrows its room.
+    // Ends the process: well where all is drawn, a failure where the drawing fails, outgrows its room or outlasts its
+    // time, of which a plan of a dozen walls takes a few milliseconds.
     [[noreturn]] void DrawInBoundedRoom() {
         constexpr rlim_t Room = rlim_t{1} << 30;
+        constexpr unsigned Seconds = 5;
+        alarm(Seconds);
         long pages = 0;
         if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
             if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
@@ -563,7 +566,8 @@ protected:
     }
 };
 
-// The drawing goes on in a process of its own, with its room bounded, so that an endless split ends as a failure.
+// The drawing goes on in a process of its own, with its room and time bounded, so that an endless split ends as a
+// failure.
 TEST_P(NearWalls, JoinsEveryWallAlongItsOwnLines) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(DrawInBoundedRoom(), ExitedWithCode(0), "");

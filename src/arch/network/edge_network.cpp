@@ -518,9 +518,21 @@ void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
     // one of them goes: it passes over each edge made for this segment but the halves that a split leaves open, which
     // come only as the edge that they split goes. So a shape that comes back within its own insertion with no edge
     // gone since meets every edge as it did, and would come back for ever: it goes in whole.
-    const bool again = std::ranges::any_of(underway_, [&](const Underway& outer) {
-        return outer.edgesGone == edgesGone_ && outer.owner == &owner && *outer.shape == shape;
-    });
+    const auto isThis = [&](const Underway& outer) { return outer.owner == &owner && *outer.shape == shape; };
+    const bool unchanged = std::ranges::any_of(
+        underway_, [&](const Underway& outer) { return outer.edgesGone == edgesGone_ && isThis(outer); });
+    // A shape that splits an edge that it crosses goes on whole, and so comes back at once. It comes back from within
+    // the insertion of one of its own pieces where they go round points within the join tolerance of each other, each
+    // splitting the short edges beside it at the next point: each round takes edges apart and makes them anew, so the
+    // test above never holds. Some settle within three rounds, as the pieces run out of edges to split; of 1,500 plans
+    // drawn at random off the grid, none whose pieces came round a fourth time ever settled, so it goes in whole then.
+    constexpr std::ptrdiff_t EndlessRound = 4;
+    const auto roundsOfPieces = [&] {
+        const auto nearestOther = std::find_if_not(underway_.rbegin(), underway_.rend(), isThis);
+        return std::count_if(nearestOther, underway_.rend(), isThis);
+    };
+    const bool endlessRound = std::ssize(underway_) > EndlessRound && roundsOfPieces() >= EndlessRound;
+    const bool again = unchanged || endlessRound;
     underway_.push_back({&owner, &shape, edgesGone_});
     const Finally done([this] { underway_.pop_back(); });
     const Inserted inserted(shape.line);

@@ -446,7 +446,9 @@ TEST_F(Network, GivesEachOfTwoOverlappingWallsItsOwnEdgeOfTheSharedPiece) {
 // the tolerance of the ends of two edges in turn, split at one into a piece that the other splits back into it. And
 // where the ends of short edges lie within the tolerance of each other, beside a wall's line, the rest of a piece split
 // at one of them may be split again at another, back where the piece began, or at a third and a fourth and then there,
-// each round making a piece to and fro.
+// each round making a piece to and fro. Where a few such points lie within the tolerance of each other, the pieces of
+// the wall being drawn went round them, each splitting the short edges of the walls beside it at a point within the
+// tolerance of their ends, and the last wall never went in.
 struct DrawnInTurn {
     bool door;
     std::vector<Point> points;
@@ -527,6 +529,21 @@ const NearWallsPlan NearWallsPlans[] = {
          {false, {{4908, 5760}, {300, 5760}}},
          {false, {{1152.5, 3756}, {1152.5, 7212}}},
      }},
+    {"GoingRoundPointsWithinTheToleranceOfEachOther",
+     {
+         {false, {{6912, 9216.5}, {2304, 9216.5}}},
+         {false, {{4608, 8064}, {4608, 13824}}},
+         {false, {{3456.5, 10368}, {3456.5, 9216}}},
+         {false, {{3456, 5760}, {4156, 10368}}},
+         {false, {{0, 9216}, {5760, 9216}}},
+         {false, {{10368, 9216}, {4608, 9216}, {4608, 10368}}},
+         {false, {{3456, 5760}, {3456, 9793.25}}},
+         {false, {{4908, 9216}, {3756, 9216}}},
+         {false, {{2304, 10368}, {2304, 9216}, {3456, 9216}}},
+         {false, {{3004, 11245.25}, {2304, 7212}, {3456, 7212}}},
+         {false, {{4608, 9216}, {1152, 9216}}},
+         {false, {{3456, 14976}, {3456, 9216}, {4608, 9216}}},
+     }},
 };
 
 class NearWalls : public Network, public WithParamInterface<NearWallsPlan> {
@@ -548,9 +565,12 @@ protected:
         return walls;
     }
 
-    // Ends the process: well where all is drawn, a failure where the drawing fails or outgrows its room.
+    // Ends the process: well where all is drawn, a failure where the drawing fails, outgrows its room or outlasts its
+    // time, of which a plan of a dozen walls takes a few milliseconds.
     [[noreturn]] void DrawInBoundedRoom() {
         constexpr rlim_t Room = rlim_t{1} << 30;
+        constexpr unsigned Seconds = 5;
+        alarm(Seconds);
         long pages = 0;
         if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
             if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
@@ -563,7 +583,8 @@ protected:
     }
 };
 
-// The drawing goes on in a process of its own, with its room bounded, so that an endless split ends as a failure.
+// The drawing goes on in a process of its own, with its room and time bounded, so that an endless split ends as a
+// failure.
 TEST_P(NearWalls, JoinsEveryWallAlongItsOwnLines) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(DrawInBoundedRoom(), ExitedWithCode(0), "");

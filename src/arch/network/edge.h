@@ -129,17 +129,20 @@ private:
 
 // Edges belong to the network, which splits and merges them: keep an id, not a pointer, across a change. The network
 // sets each field of one that it makes in the room of one that went, so a field added here is set there too.
+//
+// What the searches and the corners read of each edge that they meet, few of which are in the caches, lies next to its
+// shape, so that a look at one fetches as little as it can.
 struct TArchEdge : EdgeShape {
-    EdgeId id{};
     TZKArch* owner = nullptr;
-    EdgeLinks links;       // those that share an end with it, and each has this one among its own
+    std::uint64_t madeInPass = 0;
     bool covered = false;  // it lies inside an opening
     // Whether the owner is a wall, which an object stays: the searches and the corners ask it of every edge that they
     // meet, whose owner's object is seldom in the caches.
     bool ofWall = false;
-    std::uint64_t madeInPass = 0;
-    std::uint64_t notedIn = 0;  // while objects go: the going that last noted how it was
     EdgeDirections directions = {};
+    EdgeId id{};
+    EdgeLinks links;            // those that share an end with it, and each has this one among its own
+    std::uint64_t notedIn = 0;  // while objects go: the going that last noted how it was
     mutable EdgeMemo memo = {};
 
     // As AngleFrom, for the corners that ask it of each edge again and again.

@@ -152,7 +152,8 @@ void TZKWalls::BuildGeometry() {
     const TArchEdgeList& edges = network.EdgesInPlaceOf(*this);
     AddWallEntities(*this, edges);
     if (builtAmong_) LetGo(*std::exchange(builtAmong_, std::nullopt));
-    builtAmong_ = SurroundingsOf(*this, edges);
+    std::optional<WallSurroundings> ahead = TakeWallSurroundingsAhead(*this);
+    builtAmong_ = ahead ? std::move(*ahead) : SurroundingsOf(*this, edges);
 }
 
 // What it generated is moved where it stands only when a rebuild would give the same: the texture origin that the 3D

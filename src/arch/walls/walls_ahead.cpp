@@ -13,6 +13,7 @@
 #include "arch/walls/wall.h"
 #include "arch/walls/wall_corners.h"
 #include "arch/walls/wall_entities.h"
+#include "arch/walls/wall_follow.h"
 #include "base/function_ref.h"
 #include "base/worker_pool.h"
 #include "geometry/space/matrix_analysis.h"
@@ -120,6 +121,9 @@ struct WallShapesAhead {
     std::uint64_t version = 0;  // of the network in which they were worked out
     std::vector<ShapeAhead> shapes;
     std::vector<WorkedOut> worked;  // beside each of the shapes
+    // Beside each of the shapes, what its wall is built among, worked out with its shape where its edges lie in the
+    // caches: none where working it out threw.
+    std::vector<std::optional<WallSurroundings>> among;
     std::vector<OpeningAhead> openings;
     // Beside each of the openings; none where it was left to the walk, or where working it out threw.
     std::vector<std::optional<OpeningShape>> openingShapes;
@@ -215,6 +219,11 @@ void WorkOut(WallShapesAhead& ahead, std::uint32_t index) {
                 ahead.worked[i] = ShapeOfWall(*wall.wall, *wall.edges, wall.parts.model, wall.parts.boxBarePanels);
             } catch (const std::exception&) {
                 ahead.worked[i].reset();
+            }
+            try {
+                ahead.among[i] = SurroundingsOf(*wall.wall, *wall.edges);
+            } catch (const std::exception&) {
+                ahead.among[i].reset();
             }
         }
     }
@@ -332,10 +341,11 @@ std::optional<std::size_t> PlaceIn(const WallShapesAhead& ahead, const std::vect
     return static_cast<std::size_t>(found - entries.begin());
 }
 
-// What was worked out for the wall, and with which parts.
+// What was worked out for the wall, with which parts, and what it is built among.
 struct Kept {
     const ShapeAhead& ahead;
     WorkedOut& worked;
+    std::optional<WallSurroundings>& among;
 };
 std::optional<Kept> KeptFor(TZKWalls& wall) {
     WallShapesAhead* ahead = SlotFor(wall);
@@ -343,7 +353,7 @@ std::optional<Kept> KeptFor(TZKWalls& wall) {
         ahead ? PlaceIn(*ahead, ahead->shapes, wall, &ShapeAhead::wall) : std::nullopt;
     if (!place) return std::nullopt;
     EnsureWorkedOut(*ahead, ahead->shapes[*place].call);
-    return Kept{ahead->shapes[*place], ahead->worked[*place]};
+    return Kept{ahead->shapes[*place], ahead->worked[*place], ahead->among[*place]};
 }
 
 }  // namespace
@@ -401,6 +411,7 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
     ahead.calls = CallsInWalkOrder(shapes, openings);
     ahead.shapes = std::move(shapes);
     ahead.worked.assign(ahead.shapes.size(), std::nullopt);
+    ahead.among.assign(ahead.shapes.size(), std::nullopt);
     ahead.openings = std::move(openings);
     ahead.openingShapes.assign(ahead.openings.size(), std::nullopt);
     ahead.layers.assign(layers.begin(), layers.end());
@@ -453,6 +464,7 @@ void DropWallShapesAhead(Drawing& drawing) {
         StopWorking(*ahead, false);
         ahead->shapes = {};
         ahead->worked = {};
+        ahead->among = {};
         ahead->openings = {};
         ahead->openingShapes = {};
         ahead->calls = {};
@@ -468,6 +480,11 @@ std::optional<WallShape> TakeWallShapeAhead(TZKWalls& wall, bool model, bool box
         return std::nullopt;
     }
     return shape;
+}
+
+std::optional<WallSurroundings> TakeWallSurroundingsAhead(TZKWalls& wall) {
+    const std::optional<Kept> kept = KeptFor(wall);
+    return kept ? std::exchange(kept->among, std::nullopt) : std::nullopt;
 }
 
 std::optional<OpeningShape> TakeOpeningShapeAhead(TZKArchOpening& opening) {

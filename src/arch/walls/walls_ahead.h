@@ -16,6 +16,7 @@ class TZKArch;
 class TZKArchOpening;
 class TZKWalls;
 struct OpeningShape;
+struct WallSurroundings;
 
 // Where enough of the walls on the layers wait for a build to repay the threads, begins to work out the shape that the
 // build of each will ask for, as a walk of the layers in their order with the present view asks, and that of each door
@@ -38,6 +39,10 @@ void FinishShapesAheadBeforeBuildOf(const TZKArch& object);
 // What ShapeOfWall would give now for the wall's edges in the network, where it was worked out ahead with the same
 // parts: it is no longer kept then. None otherwise, and the threads are finished, so that the build may work it out.
 std::optional<WallShape> TakeWallShapeAhead(TZKWalls& wall, bool model, bool boxBarePanels);
+// What SurroundingsOf would give now for the wall's edges in the network, where it was worked out ahead with the wall's
+// shape: it is no longer kept then. None otherwise. Whatever changes what it reads changes the network's version too,
+// and what was worked out in another version is not kept.
+std::optional<WallSurroundings> TakeWallSurroundingsAhead(TZKWalls& wall);
 // What ShapeInFrame would give now, where it was worked out ahead: it is no longer kept then. It may have been told
 // otherwise of Makes3d than its build is. None otherwise, and the threads are finished.
 std::optional<OpeningShape> TakeOpeningShapeAhead(TZKArchOpening& opening);

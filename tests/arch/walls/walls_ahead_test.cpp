@@ -19,6 +19,7 @@
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall.h"
 #include "arch/walls/wall_entities.h"
+#include "arch/walls/wall_follow.h"
 #include "arch/walls/walls_ahead.h"
 #include "base/scoped.h"
 #include "display/list/display_list.h"
@@ -40,6 +41,25 @@ std::string Exactly(Point p) { return fmt::format("({:a} {:a} {:a})", p.x, p.y, 
 std::string Named(lgl_addr address) { return fmt::format("{}:{}", address.page, address.offset); }
 
 std::string Exactly(const Box& box) { return Exactly(box.min) + Exactly(box.max); }
+
+std::string Exactly(const Segment& line) { return Exactly(line.from) + Exactly(line.to); }
+
+// What a wall was built among, to the bit.
+std::string Described(const WallSurroundings& among) {
+    std::string text = fmt::format("style {} lines {} caps {} openings {} numbers {} plain {}\n",
+                                   static_cast<const void*>(among.style), among.lineCount, among.capsIn,
+                                   among.openingsIn, among.vertexNumbers, among.plainVertexMarks);
+    for (const WallSurroundings::Edge& edge : among.edges)
+        text +=
+            fmt::format("edge {} {} {} {}\n", Exactly(edge.shape.line), edge.shape.number, edge.covered, edge.links);
+    for (const WallSurroundings::Link& link : among.links)
+        text += fmt::format("link {} {} {} {}\n", Named(link.owner->EntityAddr()), Exactly(link.line), link.covered,
+                            link.opening);
+    for (const WallSurroundings::Member& member : among.members)
+        text += fmt::format("member {} {} {}\n", Named(member.arch->EntityAddr()), member.changes.others,
+                            member.changes.moves);
+    return text;
+}
 
 // Every field of a generated entity, to the bit, and the vertices of its outlines and voids.
 std::string Described(const TEntityRec& ent) {
@@ -207,7 +227,7 @@ TEST_F(WallsAhead, GiveTheSameWhileTheWalkTakesThemAsTheyCome) {
 }
 
 // A shape is taken once, by the object that it was worked out for, with the parts that it was worked out with, and
-// only while the network is as it was.
+// only while the network is as it was; so is what a wall is built among, which is what the build would find.
 TEST_F(WallsAhead, AreTakenOnceAndOnlyWhileTheNetworkIsAsItWas) {
     DrawRooms();
     ObjectIndex(*drawing).InvalidateGeometry();
@@ -237,6 +257,10 @@ TEST_F(WallsAhead, AreTakenOnceAndOnlyWhileTheNetworkIsAsItWas) {
         ASSERT_TRUE(ahead);
         EXPECT_THAT(plan(*ahead), ElementsAreArray(plan(ShapeOfWall(*wall, false))));
         EXPECT_FALSE(TakeWallShapeAhead(*wall, false, false));
+        const std::optional<WallSurroundings> among = TakeWallSurroundingsAhead(*wall);
+        ASSERT_TRUE(among);
+        EXPECT_EQ(Described(*among), Described(SurroundingsOf(*wall)));
+        EXPECT_FALSE(TakeWallSurroundingsAhead(*wall));
     }
     // Framed in their walls' faces, by their own points, and as a line along the span.
     int inWalls = 0;
@@ -271,6 +295,7 @@ TEST_F(WallsAhead, AreTakenOnceAndOnlyWhileTheNetworkIsAsItWas) {
     walls[1]->Network().Touch();
     EXPECT_FALSE(TakeWallShapeAhead(*walls[1], false, false));
     EXPECT_FALSE(TakeWallShapeAhead(*walls[2], false, false));
+    EXPECT_FALSE(TakeWallSurroundingsAhead(*walls[2]));
 
     DropWallShapesAhead(*drawing);
     workOut();

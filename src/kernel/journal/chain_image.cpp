@@ -49,6 +49,9 @@ public:
         void* const room = rooms.back();
         rooms.pop_back();
         keptBytes_ -= size;
+        // The next of this size is asked for now, to be written: it is taken for the next record of its kind, as an
+        // erase takes one for each entity, by when it has come, where its new owner's first write otherwise waited.
+        if (!rooms.empty()) AskForWriting(rooms.back(), size);
         return room;
     }
 
@@ -70,6 +73,15 @@ public:
 private:
     // Two lines of addresses below the one being taken.
     static constexpr std::size_t PrefetchedAhead = 16;
+    // Of a room, the lines that its owner writes first: a record's head, or the first blocks of an image.
+    static constexpr std::size_t LinesAskedFor = 2;
+
+    static void AskForWriting(void* room, std::size_t size) {
+        constexpr std::size_t Line = 64;
+        const auto* const bytes = static_cast<const std::byte*>(room);
+        for (std::size_t at = 0; at < std::min(size, LinesAskedFor * Line); at += Line)
+            __builtin_prefetch(bytes + at, 1);
+    }
 
     std::array<std::vector<void*>, LargestKept / BlockSize + 1> free_;
     std::size_t keptBytes_ = 0;

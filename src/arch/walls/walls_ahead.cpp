@@ -5,6 +5,7 @@
 #include <cfenv>
 #include <exception>
 #include <thread>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -466,8 +467,9 @@ void FinishShapesAhead() {
 void FinishShapesAheadBeforeBuildOf(const TZKArch& object) {
     if (!withCallsLeft) return;
     WallShapesAhead& ahead = *withCallsLeft;
-    const auto* wall = dynamic_cast<const TZKWalls*>(&object);
-    const auto* opening = dynamic_cast<const TZKArchOpening*>(&object);
+    // The class of a wall is final, so its type alone tells; only what is not a wall is searched for an opening.
+    const auto* wall = typeid(object) == typeid(TZKWalls) ? static_cast<const TZKWalls*>(&object) : nullptr;
+    const auto* opening = wall ? nullptr : dynamic_cast<const TZKArchOpening*>(&object);
     if ((wall && PlaceIn(ahead, ahead.shapes, ahead.lastWall, *wall, &ShapeAhead::wall)) ||
         (opening && PlaceIn(ahead, ahead.openings, ahead.lastOpening, *opening, &OpeningAhead::opening)))
         return;

@@ -5,6 +5,7 @@
 #include <cfenv>
 #include <exception>
 #include <thread>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -129,6 +130,9 @@ struct WallShapesAhead {
     std::vector<std::optional<OpeningShape>> openingShapes;
     std::vector<lgl_addr> layers;  // in the walk's order
     std::vector<Call> calls;
+    // Of the shapes and of the openings, the last that the walk's builds found: read and written by the walk's thread.
+    std::size_t lastWall = 0;
+    std::size_t lastOpening = 0;
     std::unique_ptr<WorkingAlongside> working;  // while calls may be left
     std::optional<std::pair<std::uint64_t, int>>
         fewAt;  // the index's generation and count when the last look found few
@@ -329,16 +333,28 @@ WallShapesAhead* SlotFor(TZKArch& object) {
     return ahead;
 }
 
+// The first of a list in the walk's order at or after the place. The walk asks for each object twice, in the list's
+// order, so the place found last, or the one after it, is most often the one: it is looked at before the list is
+// searched, and taken only where the search would find it.
+template <class Entry>
+std::size_t FirstFrom(const std::vector<Entry>& entries, const WalkPlace& place, std::size_t last) {
+    for (const std::size_t near : {last, last + 1}) {
+        if (near < entries.size() && entries[near].place == place && (near == 0 || entries[near - 1].place < place))
+            return near;
+    }
+    return static_cast<std::size_t>(std::ranges::lower_bound(entries, place, {}, &Entry::place) - entries.begin());
+}
+
 // The place of the object among those of a list in the walk's order, where it is one of them.
 template <class Entry, class Object, class Member>
-std::optional<std::size_t> PlaceIn(const WallShapesAhead& ahead, const std::vector<Entry>& entries,
+std::optional<std::size_t> PlaceIn(const WallShapesAhead& ahead, const std::vector<Entry>& entries, std::size_t& last,
                                    const Object& object, Member Entry::*of) {
     const auto layer = std::ranges::find(ahead.layers, object.Layer());
     if (layer == ahead.layers.end()) return std::nullopt;
     const WalkPlace place{static_cast<std::size_t>(layer - ahead.layers.begin()), object.EntityAddr()};
-    const auto found = std::ranges::lower_bound(entries, place, {}, &Entry::place);
-    if (found == entries.end() || (*found).*of != &object) return std::nullopt;
-    return static_cast<std::size_t>(found - entries.begin());
+    const std::size_t found = FirstFrom(entries, place, last);
+    if (found == entries.size() || entries[found].*of != &object) return std::nullopt;
+    return last = found;
 }
 
 // What was worked out for the wall, with which parts, and what it is built among.
@@ -350,7 +366,7 @@ struct Kept {
 std::optional<Kept> KeptFor(TZKWalls& wall) {
     WallShapesAhead* ahead = SlotFor(wall);
     const std::optional<std::size_t> place =
-        ahead ? PlaceIn(*ahead, ahead->shapes, wall, &ShapeAhead::wall) : std::nullopt;
+        ahead ? PlaceIn(*ahead, ahead->shapes, ahead->lastWall, wall, &ShapeAhead::wall) : std::nullopt;
     if (!place) return std::nullopt;
     EnsureWorkedOut(*ahead, ahead->shapes[*place].call);
     return Kept{ahead->shapes[*place], ahead->worked[*place], ahead->among[*place]};
@@ -451,10 +467,11 @@ void FinishShapesAhead() {
 void FinishShapesAheadBeforeBuildOf(const TZKArch& object) {
     if (!withCallsLeft) return;
     WallShapesAhead& ahead = *withCallsLeft;
-    const auto* wall = dynamic_cast<const TZKWalls*>(&object);
-    const auto* opening = dynamic_cast<const TZKArchOpening*>(&object);
-    if ((wall && PlaceIn(ahead, ahead.shapes, *wall, &ShapeAhead::wall)) ||
-        (opening && PlaceIn(ahead, ahead.openings, *opening, &OpeningAhead::opening)))
+    // The class of a wall is final, so its type alone tells; only what is not a wall is searched for an opening.
+    const auto* wall = typeid(object) == typeid(TZKWalls) ? static_cast<const TZKWalls*>(&object) : nullptr;
+    const auto* opening = wall ? nullptr : dynamic_cast<const TZKArchOpening*>(&object);
+    if ((wall && PlaceIn(ahead, ahead.shapes, ahead.lastWall, *wall, &ShapeAhead::wall)) ||
+        (opening && PlaceIn(ahead, ahead.openings, ahead.lastOpening, *opening, &OpeningAhead::opening)))
         return;
     FinishShapesAhead();
 }
@@ -490,7 +507,7 @@ std::optional<WallSurroundings> TakeWallSurroundingsAhead(TZKWalls& wall) {
 std::optional<OpeningShape> TakeOpeningShapeAhead(TZKArchOpening& opening) {
     WallShapesAhead* ahead = SlotFor(opening);
     const std::optional<std::size_t> place =
-        ahead ? PlaceIn(*ahead, ahead->openings, opening, &OpeningAhead::opening) : std::nullopt;
+        ahead ? PlaceIn(*ahead, ahead->openings, ahead->lastOpening, opening, &OpeningAhead::opening) : std::nullopt;
     if (place) EnsureWorkedOut(*ahead, ahead->openings[*place].call);
     std::optional<OpeningShape> shape =
         place ? std::exchange(ahead->openingShapes[*place], std::nullopt) : std::nullopt;

@@ -29,6 +29,12 @@ struct PageHeader {
 
 static_assert(sizeof(PageHeader) == BlockSize && offsetof(PageHeader, usedCount) == 26);
 
+// Byte by byte, since a block's nil link is not all zeros; a block at a time, which is mostly one, and is then written
+// in a few stores.
+void ZeroBlocks(PageImage& image, int from, int to) {
+    for (int block = from; block < to; ++block) std::memset(static_cast<void*>(&image[block]), 0, BlockSize);
+}
+
 void StampPageHeader(PageImage& image, int page, const BlockMap& blocks) {
     image[0].Put(0, PageHeader{.blocks = blocks, .page = page, .usedCount = blocks.UsedCount()});
 }
@@ -144,6 +150,7 @@ void TDrawingStore::WriteImage(FunctionRef<void(std::span<const std::byte>)> wri
     PageImage stamped;  // for a page whose bytes are lent, which are never written
     for (int page = 0; page < PageCount(); ++page) {
         PageFrame& frame = FrameAt({page, 0});
+        Cleared(page, BlocksPerPage - 1);
         if (frame.readsLent) std::copy_n(frame.lent.get(), PageSize, WritableBytesOf(stamped).data());
         PageImage& image = frame.readsLent ? stamped : frame.image;
         StampPageHeader(image, page, pages_[page].blocks);
@@ -178,7 +185,12 @@ int TDrawingStore::AllocBlockRun(std::span<lgl_addr> blocks) {
     BlockMap& map = pages_[page].blocks;
     const int most = static_cast<int>(std::min<std::size_t>(blocks.size(), BlocksPerPage));
     lgl_addr* place = blocks.data();
-    const int taken = map.TakeLowestFree(most, [&](int block) { *place++ = {page, block * BlockSize}; });
+    int highest = 0;
+    const int taken = map.TakeLowestFree(most, [&](int block) {
+        *place++ = {page, block * BlockSize};
+        highest = block;
+    });
+    Cleared(page, highest);
     blocksUsed_ += taken;
     MarkDirty(frame);
     if (!map.HasRoom()) NoteRoom(page);
@@ -212,6 +224,7 @@ void TDrawingStore::ClaimBlocks(std::span<lgl_addr> blocks) {
                 continue;
             }
             map.MarkUsed(address.offset / BlockSize);
+            Cleared(page, address.offset / BlockSize);
             ++claimed;
         }
         NoteBlocksChanged(page, claimed, hadRoom);
@@ -332,6 +345,7 @@ void TDrawingStore::SetBlockInUse(int page, int block, bool used) {
 
     const bool hadRoom = blocks.LowestFree().has_value();
     used ? blocks.MarkUsed(block) : blocks.MarkFree(block);
+    if (used) Cleared(page, block);
     blocksUsed_ += used ? 1 : -1;
     MarkDirty(frame);
     if (hadRoom != blocks.LowestFree().has_value()) NoteRoom(page);
@@ -342,6 +356,12 @@ void TDrawingStore::NoteBlocksChanged(int page, int count, bool hadRoom) {
     blocksUsed_ += count;
     MarkDirty(*pages_[page].frame);
     if (hadRoom != pages_[page].blocks.LowestFree().has_value()) NoteRoom(page);
+}
+
+void TDrawingStore::ClearThrough(int page, int block) {
+    Page& held = pages_[page];
+    ZeroBlocks(held.frame->image, held.clearedBelow, block + 1);
+    held.clearedBelow = static_cast<std::uint8_t>(block + 1);
 }
 
 void TDrawingStore::NoteRoom(int page) {
@@ -366,9 +386,12 @@ std::optional<int> TDrawingStore::AddPage() {
     PageFrame* frame = VacateFrame();
     if (!frame) return std::nullopt;
 
-    std::ranges::fill(WritableBytesOf(frame->image), std::byte{0});
+    // The header page is read whole; a page of data is cleared as its blocks are taken.
+    const bool data = page != HeaderPageNumber && IsDataBlock({page, BlockSize});
+    const int cleared = data ? 1 : BlocksPerPage;
+    ZeroBlocks(frame->image, 0, cleared);
     StampPageHeader(frame->image, page, BlockMap{});
-    pages_.emplace_back();
+    pages_.emplace_back().clearedBelow = static_cast<std::uint8_t>(cleared);
     ++blocksUsed_;
     Occupy(*frame, page);
     MarkDirty(*frame);
@@ -421,6 +444,7 @@ void TDrawingStore::TakeOwnImage(PageFrame& frame) {
 
 bool TDrawingStore::WriteBack(PageFrame& frame) {
     if (!frame.IsDirty()) return true;
+    Cleared(*frame.page, BlocksPerPage - 1);
     StampPageHeader(frame.image, *frame.page, pages_[*frame.page].blocks);
     // The dirty flag falls only after the write, so a failed flush is tried again.
     if (file_->WritePageBytes(*frame.page, BytesOf(frame.image))) ring_.MarkClean(frame);

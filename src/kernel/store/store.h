@@ -124,7 +124,9 @@ public:
     // keep it across any other call.
     const Block* GetBlockPtr(lgl_addr address) {
         if (address.page < 0 || address.page >= PageCount() || !IsBlockOffset(address)) RaiseBadAddress(address);
-        return &ReferencedImage(address.page)[address.offset / BlockSize];
+        const Block* const image = ReferencedImage(address.page);
+        Cleared(address.page, address.offset / BlockSize);
+        return &image[address.offset / BlockSize];
     }
     // The same for a block that has been handed out, and otherwise null: the check and the look-up in one.
     const Block* GetAllocatedBlockPtr(lgl_addr address) {
@@ -134,6 +136,7 @@ public:
     Block* GetBlockPtr(lgl_addr address, ForWritingTag) {
         PageFrame& frame = FrameAt(address);
         MarkDirty(frame);
+        Cleared(address.page, address.offset / BlockSize);
         return &frame.image[address.offset / BlockSize];
     }
 
@@ -214,6 +217,10 @@ private:
         const Block* image = nullptr;
         PageFrame* frame = nullptr;
         std::uint32_t framePlace = 0;  // the frame's in the ring, while it has one
+        // The blocks from here on of a page made in this session are free and not yet cleared: each is zeroed when it
+        // is first taken or looked at, and the rest before the page is written, so that a page is not cleared whole
+        // when it is made and then written block by block. Only a page in memory has any.
+        std::uint8_t clearedBelow = BlocksPerPage;
         std::unique_ptr<PageCopy, CopyRelease> copy;
         std::uint64_t copyStamp = 0;  // the frame's when the copy was kept
         // Another page that the copy was made from too, and its frame's stamp then.
@@ -260,6 +267,12 @@ private:
         return page.image;
     }
     [[noreturn]] void RaiseBadAddress(lgl_addr address) const;
+    // Makes sure that the block and those below it in a page in memory have been cleared.
+    void Cleared(int page, int block) {
+        if (block >= pages_[page].clearedBelow) [[unlikely]]
+            ClearThrough(page, block);
+    }
+    void ClearThrough(int page, int block);
 
     // Every write to a frame, of its image or of its page's map, is announced here first. A frame that reads its page
     // from the bytes that the file lent copies them into its image then, so that a dirty frame always holds its page
@@ -381,12 +394,14 @@ public:
     const Block* PageBlocks() const { return page_->image; }
 
     // Where the block at an address lies while its page is in memory, whether handed out or not, without entering,
-    // loading or marking the page: for a look ahead, which reads nothing that it has not checked. Null otherwise.
+    // loading or marking the page: for a look ahead, which reads nothing that it has not checked. Null otherwise, and
+    // for a block of a new page that has not been cleared yet.
     const Block* InMemory(lgl_addr address) const {
         if (address.page < 0 || address.page >= store_.PageCount() || !TDrawingStore::IsBlockOffset(address))
             return nullptr;
-        const Block* const image = store_.pages_[address.page].image;
-        return image ? &image[address.offset / BlockSize] : nullptr;
+        const TDrawingStore::Page& page = store_.pages_[address.page];
+        const int block = address.offset / BlockSize;
+        return page.image && block < page.clearedBelow ? &page.image[block] : nullptr;
     }
 
 private:

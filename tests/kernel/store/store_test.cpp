@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <random>
@@ -202,6 +203,63 @@ TEST(Store, KeepsEveryBlockThroughASmallRingAndAReopen) {
         ASSERT_TRUE(store->IsAllocated(block));
         ASSERT_EQ(MarkAt(*store, block), mark);
     }
+}
+
+// A new page takes a frame that held another, and is not cleared whole when it is made: each of its blocks still reads
+// as zero until it is written, whether taken, claimed or only looked at, and each that is never written is zero in the
+// image and in the file, through a write-back from a small ring and through a reopen.
+TEST(Store, ReadsEveryBlockOfANewPageAsZeroUntilItIsWritten) {
+    const test::TempDir folder;
+    auto store = FullPages(2, CreateStoreFile(folder / "a"), 2);
+    Block spoilt;
+    std::ranges::fill(WritableBytesOf(spoilt), std::byte{0xAB});
+    for (int page = 1; page <= 2; ++page) {
+        for (int block = 1; block < BlocksPerPage; ++block)
+            *store->GetBlockPtr({page, block * BlockSize}, ForWriting) = spoilt;
+    }
+    const auto zero = [](const Block& block) {
+        return std::ranges::all_of(BytesOf(block), [](std::byte b) { return b == std::byte{0}; });
+    };
+
+    std::array<lgl_addr, 3> run;
+    ASSERT_EQ(store->AllocBlockRun(run), 3);
+    EXPECT_THAT(run, testing::ElementsAre(lgl_addr{3, 64}, lgl_addr{3, 128}, lgl_addr{3, 192}));
+    for (const lgl_addr block : run) EXPECT_TRUE(zero(*store->GetBlockPtr(block)));
+    EXPECT_TRUE(zero(*store->GetBlockPtr({3, 40 * BlockSize})));  // free, and only looked at
+    ASSERT_TRUE(store->ClaimBlock({3, 90 * BlockSize}));
+    EXPECT_TRUE(zero(*store->GetBlockPtr({3, 90 * BlockSize})));
+    EXPECT_EQ(store->AllocBlock(), (lgl_addr{3, 4 * BlockSize}));
+    EXPECT_TRUE(zero(*store->GetBlockPtr({3, 4 * BlockSize})));
+    Mark(*store, {3, 2 * BlockSize}, 7);
+    Mark(*store, {3, 100 * BlockSize}, 8);  // a free block written where it lies
+
+    const auto dataOfPage = [](std::span<const std::byte> image, int page) {
+        std::vector<Block> blocks(BlocksPerPage - 1);
+        std::memcpy(blocks.data(), image.data() + page * PageSize + BlockSize, blocks.size() * BlockSize);
+        return blocks;
+    };
+    const auto expectPage = [&](std::span<const std::byte> image) {
+        const std::vector<Block> blocks = dataOfPage(image, 3);
+        for (int block = 1; block < BlocksPerPage; ++block) {
+            const Block& read = blocks[block - 1];
+            if (block == 2 || block == 100) {
+                EXPECT_EQ(read.Get<int>(8), block == 2 ? 7 : 8) << block;
+            } else {
+                EXPECT_TRUE(zero(read)) << block;
+            }
+        }
+    };
+    expectPage(store->Image());
+
+    // Two more pages in a ring of two: the partly cleared page is written back from its frame.
+    for (int block = 0; block < 2 * (BlocksPerPage - 1); ++block) store->AllocBlock().value();
+    ASSERT_EQ(store->PageCount(), 6);
+    store->CloseDrawingStore(Closing::Flush);
+    store = *TDrawingStore::OpenDrawingStore(OpenStoreFile(folder / "a"), 2);
+    expectPage(store->Image());
+    std::ifstream file(folder / "a", std::ios::binary);
+    const std::vector<char> chars((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    expectPage(std::as_bytes(std::span(chars)));
 }
 
 // Lends every page that has not been written since it was made, as a working file lends the content it was filled

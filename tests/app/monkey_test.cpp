@@ -353,8 +353,10 @@ protected:
             }
             return false;
         };
+        // A macro's question for a layer asks again until a layer is chosen, whatever key ends it: after ten tries
+        // of the last key, the others are pressed by turns with it.
         for (int tries = 0; !atPointPrompt() && tries < 50; ++tries) {
-            if (!app.Caption(FunctionKeyCount).empty()) {
+            if (!app.Caption(FunctionKeyCount).empty() && (tries < 10 || tries % 2 == 0)) {
                 Do("key Shift+F10");
             } else if (anyCaption()) {
                 PressAFunctionKey();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "base/prefetch.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/storage/entity_storage.h"
@@ -109,6 +110,10 @@ bool ContinuesRun(const Piece& piece, const Piece& first) {
 // cost more than the run. A longer run goes on as a run of its own, which adds what the whole would.
 constexpr std::size_t LinesABatch = 16;
 
+// How far ahead of the piece being added its successors are asked for: they were worked out on another thread, and a
+// door's or window's pieces are too many kilobytes to ask for at once.
+constexpr std::size_t PiecesReach = 2048;
+
 // The kind of entity that a piece of a line makes; none for any other piece.
 std::optional<EntityKind> LineKindOf(const Piece::Shape& shape) {
     if (std::holds_alternative<piece::PlanLine>(shape)) return EntityKind::Line;
@@ -161,11 +166,13 @@ bool GrowByPoints(Box& box, const Piece::Shape& shape) {
 // alone takes the box of each piece of the 3D that it leaves out from the piece's points, where these tell it, in
 // place of forming the entity to measure it.
 void AddPieces(TZKEntityObj& object, const Pieces& pieces) {
+    RowPrefetch<Piece> ahead(pieces, PiecesReach);
     object.Geometry().Expect(pieces.size());
     const bool boxLeftOut = object.MeasuresLeftOut() && !object.Geometry().textureOrigin;
     Box leftOut;
     std::array<Segment, LinesABatch> batch;
     for (std::size_t start = 0; start < pieces.size();) {
+        ahead.Before(start);
         const Piece& first = pieces[start];
         if (boxLeftOut && first.look.objectPart == Representation::Only3d && GrowByPoints(leftOut, first.shape)) {
             ++start;
@@ -179,6 +186,7 @@ void AddPieces(TZKEntityObj& object, const Pieces& pieces) {
         }
         std::size_t count = 0;
         do {
+            ahead.Before(start);
             batch[count++] = LineOf(pieces[start++].shape);
         } while (count < batch.size() && start < pieces.size() && ContinuesRun(pieces[start], first));
         object.AddGeometryLines(*kind, std::span(batch).first(count), first.look);

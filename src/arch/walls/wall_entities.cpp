@@ -8,6 +8,7 @@
 #include "arch/walls/wall_corners.h"
 #include "arch/walls/walls_ahead.h"
 #include "base/in_place_row.h"
+#include "base/prefetch.h"
 #include "base/scoped.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
@@ -252,15 +253,21 @@ WallShape ShapeOfWall(TZKWalls& wall, const TArchEdgeList& edges, bool model, bo
                               style.openingsIn ? SecondFace : FirstFace, model, boxBarePanels});
 }
 
-// The shape is worked out before the marks are added, so that the rows of what is generated grow once.
+// The shape is worked out before the marks are added, so that the rows of what is generated grow once. The edges that
+// the marks read lie in the network, and a shape worked out ahead was written on another thread: each is asked for as
+// soon as it is known, so that they arrive together while the shape is found and the rows make room, rather than one
+// after the other as the marks and the lines come to them.
 void AddWallEntities(TZKWalls& wall, const TArchEdgeList& edges) {
+    PrefetchRow(std::span(edges));
     WallWriter writer(wall);
     const bool model = wall.Makes3d();
     // A measure still keeps the outlines and the pierced panels, which a walk of what the 3D shares with the plan
     // meets.
     const bool boxBarePanels = model && wall.MeasuresLeftOut();
     std::optional<WallShape> ahead = TakeWallShapeAhead(wall, model, boxBarePanels);
+    for (const TArchEdge* edge : edges) PrefetchBytes(edge, sizeof(EdgeShape));
     WallShape shape = ahead ? std::move(*ahead) : ShapeOfWall(wall, edges, model, boxBarePanels);
+    PrefetchRow(std::span(std::as_const(shape.plan)));
     if (!model || !shape.model.IsEmpty()) wall.LeftOutBox(shape.model);
     wall.Geometry().Expect(edges.size() + 1 + shape.plan.size() + shape.panels.size() + shape.outlines.size());
 

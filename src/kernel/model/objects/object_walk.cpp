@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/prefetch.h"
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/copy.h"
@@ -424,6 +425,9 @@ namespace {
 
 void WalkGenerated(TWalkContext context, WalkAction action, const WalkLook* look) {
     TZKEntityObj* object = ObjectOf(context.owner);
+    // A walk of the drawing meets each object long after it was made, out of the caches: what a build and the walk of
+    // its entities read of it is asked for at once, rather than line by line as they come to it.
+    if (object) PrefetchBytes(object, sizeof(TZKEntityObj));
     if (!object || (context.owner.kind == EntityKind::CutOut && context.mode != WalkMode::Drawing)) return;
 
     const Override nesting(context.pipe.nestDepth, context.pipe.nestDepth + 1);

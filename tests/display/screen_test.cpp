@@ -503,6 +503,38 @@ TEST_F(OnScreen, ARegenerationOfLayersFilledByTurnsRepeatsTheFirst) {
     }
 }
 
+// Plain lines that wait alone to be painted wait in larger batches than with anything else. A regeneration after the
+// first reads a page's lines at a time, fewer than are painted as soon as they are listed: many batches' worth of lines
+// on either side of a circle that comes after more of them than wait with anything else, crossing each other in
+// colours by turns, paint and list as each drawn on its own.
+TEST_F(OnScreen, PlainLinesWaitingAloneAreListedAndPaintedAsEachOnItsOwn) {
+    constexpr int Lines = 12'000;
+    for (int i = 0; i < Lines; ++i) {
+        Vars().style = {.colour = 1 + i % 7, .lineType = 1, .weight = 1, .spacing = 12};
+        const double x = i % 97, y = i % 89;
+        AddLine({x, y}, {x + 3, y + 2});
+        if (i == 11'500) {
+            TEntityRec circle = InitEntity(EntityKind::Circle);
+            circle.arc = {.centre = {40, 40}, .radius = 25};
+            ASSERT_TRUE(AddEntityToLayer(circle, Vars().style, Vars().layers.current));
+        }
+    }
+    list.Clear();
+    screen.ClearViewArea();
+    DrawPipe pipe = pipe_drawnotrack(drawing);
+    for (const TEntityRec& ent : Entities(drawing, Scan::AllLayers)) DrawEntRec(pipe, ent, DrawMode::Draw);
+    const Image eachOnItsOwn = screen.Frame();
+    const std::vector<std::string> listed = Listed(list);
+    ASSERT_THAT(listed, testing::SizeIs(Lines + 1));
+    for (int regeneration = 0; regeneration < 3; ++regeneration) {
+        list.Clear();
+        screen.ClearViewArea();
+        RegenView(drawing);
+        EXPECT_TRUE(screen.Frame() == eachOnItsOwn) << regeneration;
+        EXPECT_EQ(Listed(list), listed) << regeneration;
+    }
+}
+
 TEST_F(OnScreen, ALongRunOfLinesIsPaintedInTheOrderOfTheList) {
     // A dashed line before the run and one after, both under the run's lines, and within the run changes of colour
     // and a line that reaches far beyond any safe area. The run is longer than a walk hands on at once, and its first

@@ -24,7 +24,10 @@ namespace zk {
 namespace {
 
 constexpr std::uint32_t BatchSize = 1024;  // entities, or items of one
-constexpr std::size_t LongRun = 64;        // plain lines, painted as they are listed
+// A batch of plain lines alone grows to so many: a regenerate of 100,000 short lines took a tenth longer in batches
+// of 1024, and the lines, arcs and texts of a plan, listed a few hundred of a kind at a time, longer in larger batches.
+constexpr std::uint32_t PlainLinesInABatch = 4096;
+constexpr std::size_t LongRun = 64;  // plain lines, painted as they are listed
 // Below about so many entities, a repair takes longer in bands than on one thread, which needs no hand-over: a whole
 // view of about 1,600 entities of the large plan takes half the time in four bands, and one of about 400 the same.
 constexpr std::size_t LeastForBands = 1024;
@@ -262,7 +265,11 @@ std::size_t ScreenOutput::AddThinLines(std::span<const LineInPlace> lines) {
     const PlanBox area = VisibleArea();
     std::size_t taken = 0;
     while (taken < lines.size()) {
-        const std::size_t room = BatchSize - (list_.SlotCount() - *batchStart_);
+        // A batch that holds items holds more than plain lines, and may have taken so many lines before them that
+        // it is full.
+        const std::uint32_t most = list_.Store().items.size() == batchItems_ ? PlainLinesInABatch : BatchSize;
+        if (list_.SlotCount() - *batchStart_ >= most) PaintBatch();
+        const std::size_t room = most - (list_.SlotCount() - *batchStart_);
         const std::span<const LineInPlace> part = lines.subspan(taken, std::min(room, lines.size() - taken));
         const bool nonePending = list_.SlotCount() == *batchStart_;
         const std::size_t put = list_.PutThinLines(part);
@@ -271,7 +278,7 @@ std::size_t ScreenOutput::AddThinLines(std::span<const LineInPlace> lines) {
         if (painter && nonePending)
             *batchStart_ +=
                 static_cast<std::uint32_t>(PaintPlainRun(list_.LastPlainLines(put), *painter, area, pending_));
-        if (list_.SlotCount() - *batchStart_ >= BatchSize) PaintBatch();
+        if (list_.SlotCount() - *batchStart_ >= most) PaintBatch();
         if (put < part.size()) break;
     }
     if (painter) PaintPlainLines(*painter, pending_);

@@ -164,12 +164,15 @@ TZKArchOpening* OpeningToBuild(TZKEntityObj& object, std::span<const lgl_addr> l
 // is then left to do so in its turn.
 bool PrepareForBuildsApart(EdgeNetwork& network, std::span<TZKEntityObj* const> objects, EdgesNumbered& numbered) {
     bool prepared = true;
+    std::vector<const TArchEdgeList*> lists;
+    lists.reserve(objects.size());
     for (TZKEntityObj* object : objects) {
         auto* arch = dynamic_cast<TZKArch*>(object);
         if (!arch) continue;
         prepared = arch->FindStyleWithoutAdding() && prepared;
-        numbered.Number(network.EdgesInPlaceOf(*arch));
+        lists.push_back(&network.EdgesInPlaceOf(*arch));
     }
+    numbered.Number(lists);
     return prepared;
 }
 

@@ -176,6 +176,39 @@ bool PrepareForBuildsApart(EdgeNetwork& network, std::span<TZKEntityObj* const> 
     return prepared;
 }
 
+// What a walk of the layers will build of some of the objects, as the walk will ask for it: their walls and openings,
+// and all that the preparation is to see of them.
+struct Gathered {
+    std::vector<ShapeAhead> shapes;
+    std::vector<OpeningAhead> openings;
+    std::vector<TZKEntityObj*> arches;
+};
+
+// Only reads the objects and the network, so that threads may look at different objects together.
+Gathered AwaitingBuild(EdgeNetwork& network, std::span<TZKEntityObj* const> objects, std::span<const lgl_addr> layers,
+                       bool planView) {
+    const auto placeOf = [&](const TZKArch& object) {
+        const auto layer = std::ranges::find(layers, object.Layer());
+        return WalkPlace{static_cast<std::size_t>(layer - layers.begin()), object.EntityAddr()};
+    };
+    Gathered gathered;
+    for (TZKEntityObj* const object : objects) {
+        // A kind whose class is not registered has an object of no class, which the preparation passes over.
+        if (IsOneOf(object->Kind(), EntityKind::Wall, EntityKind::Door, EntityKind::Window, EntityKind::CutOut))
+            gathered.arches.push_back(object);
+        if (TZKArchOpening* opening = OpeningToBuild(*object, layers)) {
+            gathered.openings.push_back({placeOf(*opening), opening, PartsForWalk(*opening, planView).model});
+            continue;
+        }
+        TZKWalls* wall = AsWall(object);
+        if (!wall || !AwaitsBuild(*wall, layers)) continue;
+        // One that is in no network yet joins it as it is built, which changes the network under the others.
+        const TArchEdgeList& edges = network.EdgesInPlaceOf(*wall);
+        if (!edges.empty()) gathered.shapes.push_back({placeOf(*wall), wall, &edges, PartsForWalk(*wall, planView)});
+    }
+    return gathered;
+}
+
 // Calls `work` with each index below the count, on the threads, or on the caller's alone.
 void OnThreads(int calls, FunctionRef<void(int index)> work) {
     if (onCallerOnly) {
@@ -385,28 +418,29 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
     if (ahead.fewAt == indexNow) return;
     const std::shared_ptr<EdgeNetwork> network = EdgeNetwork::Of(drawing);
     network->JoinPostponed();
+    std::vector<TZKEntityObj*> objects;
+    objects.reserve(static_cast<std::size_t>(index.Count()));
+    index.ForEachObject([&](TZKEntityObj& object) { objects.push_back(&object); });
+    if (std::ssize(objects) < fewestWallsAhead) {
+        ahead.fewAt = indexNow;
+        return;
+    }
+    // The objects lie scattered over the heap, so each thread looks at a part of them, and the parts are put back
+    // together in the index's order.
+    std::vector<Gathered> parts(static_cast<std::size_t>(CallsFor(objects.size(), ObjectsInACall)));
     const bool planView = CurrentView(drawing).IsPlan();
-    const auto placeOf = [&](const TZKArch& object) {
-        const auto layer = std::ranges::find(layers, object.Layer());
-        return WalkPlace{static_cast<std::size_t>(layer - layers.begin()), object.EntityAddr()};
-    };
+    InParts(objects.size(), ObjectsInACall, [&](std::size_t first, std::size_t end) {
+        parts[first / ObjectsInACall] =
+            AwaitingBuild(*network, std::span(objects).subspan(first, end - first), layers, planView);
+    });
     std::vector<ShapeAhead> shapes;
     std::vector<OpeningAhead> openings;
     std::vector<TZKEntityObj*> arches;
-    index.ForEachObject([&](TZKEntityObj& object) {
-        // A kind whose class is not registered has an object of no class, which the preparation passes over.
-        if (IsOneOf(object.Kind(), EntityKind::Wall, EntityKind::Door, EntityKind::Window, EntityKind::CutOut))
-            arches.push_back(&object);
-        if (TZKArchOpening* opening = OpeningToBuild(object, layers)) {
-            openings.push_back({placeOf(*opening), opening, PartsForWalk(*opening, planView).model});
-            return;
-        }
-        TZKWalls* wall = AsWall(&object);
-        if (!wall || !AwaitsBuild(*wall, layers)) return;
-        // One that is in no network yet joins it as it is built, which changes the network under the others.
-        const TArchEdgeList& edges = network->EdgesInPlaceOf(*wall);
-        if (!edges.empty()) shapes.push_back({placeOf(*wall), wall, &edges, PartsForWalk(*wall, planView)});
-    });
+    for (const Gathered& part : parts) {
+        shapes.insert(shapes.end(), part.shapes.begin(), part.shapes.end());
+        openings.insert(openings.end(), part.openings.begin(), part.openings.end());
+        arches.insert(arches.end(), part.arches.begin(), part.arches.end());
+    }
     // Without threads beside the caller's, working them out ahead would only add to the work.
     if (std::ssize(shapes) < fewestWallsAhead) {
         ahead.fewAt = indexNow;

@@ -206,7 +206,34 @@ Gathered AwaitingBuild(EdgeNetwork& network, std::span<TZKEntityObj* const> obje
         const TArchEdgeList& edges = network.EdgesInPlaceOf(*wall);
         if (!edges.empty()) gathered.shapes.push_back({placeOf(*wall), wall, &edges, PartsForWalk(*wall, planView)});
     }
+    std::ranges::sort(gathered.shapes, {}, &ShapeAhead::place);
+    std::ranges::sort(gathered.openings, {}, &OpeningAhead::place);
     return gathered;
+}
+
+// The parts, each in the walk's order, put one after the other and merged into that order. No two have the same place.
+template <class Entry>
+std::vector<Entry> InWalkOrder(std::span<const Gathered> parts, std::vector<Entry> Gathered::*of) {
+    std::vector<Entry> entries;
+    std::vector<std::size_t> ends;  // of each run in order
+    for (const Gathered& part : parts) {
+        entries.insert(entries.end(), (part.*of).begin(), (part.*of).end());
+        if (!(part.*of).empty()) ends.push_back(entries.size());
+    }
+    const auto at = [&](std::size_t place) { return entries.begin() + static_cast<std::ptrdiff_t>(place); };
+    // Pairs of neighbouring runs at a time, so that each entry is moved once for each halving of their number.
+    while (ends.size() > 1) {
+        std::vector<std::size_t> merged;
+        std::size_t begin = 0;
+        for (std::size_t run = 0; run < ends.size(); run += 2) {
+            if (run + 1 < ends.size()) {
+                std::ranges::inplace_merge(at(begin), at(ends[run]), at(ends[run + 1]), {}, &Entry::place);
+            }
+            begin = merged.emplace_back(ends[std::min(run + 1, ends.size() - 1)]);
+        }
+        ends = std::move(merged);
+    }
+    return entries;
 }
 
 // Calls `work` with each index below the count, on the threads, or on the caller's alone.
@@ -425,22 +452,17 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
         ahead.fewAt = indexNow;
         return;
     }
-    // The objects lie scattered over the heap, so each thread looks at a part of them, and the parts are put back
-    // together in the index's order.
+    // The objects lie scattered over the heap, so each thread looks at a part of them and puts it in the walk's order.
     std::vector<Gathered> parts(static_cast<std::size_t>(CallsFor(objects.size(), ObjectsInACall)));
     const bool planView = CurrentView(drawing).IsPlan();
     InParts(objects.size(), ObjectsInACall, [&](std::size_t first, std::size_t end) {
         parts[first / ObjectsInACall] =
             AwaitingBuild(*network, std::span(objects).subspan(first, end - first), layers, planView);
     });
-    std::vector<ShapeAhead> shapes;
-    std::vector<OpeningAhead> openings;
+    std::vector<ShapeAhead> shapes = InWalkOrder<ShapeAhead>(parts, &Gathered::shapes);
+    std::vector<OpeningAhead> openings = InWalkOrder<OpeningAhead>(parts, &Gathered::openings);
     std::vector<TZKEntityObj*> arches;
-    for (const Gathered& part : parts) {
-        shapes.insert(shapes.end(), part.shapes.begin(), part.shapes.end());
-        openings.insert(openings.end(), part.openings.begin(), part.openings.end());
-        arches.insert(arches.end(), part.arches.begin(), part.arches.end());
-    }
+    for (const Gathered& part : parts) arches.insert(arches.end(), part.arches.begin(), part.arches.end());
     // Without threads beside the caller's, working them out ahead would only add to the work.
     if (std::ssize(shapes) < fewestWallsAhead) {
         ahead.fewAt = indexNow;
@@ -458,8 +480,6 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
     });
     if (!prepared) return;
 
-    std::ranges::sort(shapes, {}, &ShapeAhead::place);
-    std::ranges::sort(openings, {}, &OpeningAhead::place);
     ahead.version = network->Version();
     ahead.calls = CallsInWalkOrder(shapes, openings);
     ahead.shapes = std::move(shapes);

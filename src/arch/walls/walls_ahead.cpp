@@ -182,16 +182,24 @@ struct Gathered {
     std::vector<ShapeAhead> shapes;
     std::vector<OpeningAhead> openings;
     std::vector<TZKEntityObj*> arches;
+    // Whether they were prepared for the builds as they were gathered, and with what answer.
+    bool prepared = false;
+    bool preparedApart = false;
 };
 
-// Only reads the objects and the network, so that threads may look at different objects together.
+// Where most of the walls among the objects wait for a build, as all do after an open, they are prepared for the
+// builds as they are gathered, while they are in the caches, in the hope of enough walls in all: a preparation that is
+// not needed only keeps what lookups would find anyway, and numbers that no memo then finds.
+//
+// Only reads the objects and the network but where it prepares, so that threads may look at different objects together.
 Gathered AwaitingBuild(EdgeNetwork& network, std::span<TZKEntityObj* const> objects, std::span<const lgl_addr> layers,
-                       bool planView) {
+                       bool planView, EdgesNumbered* numbered) {
     const auto placeOf = [&](const TZKArch& object) {
         const auto layer = std::ranges::find(layers, object.Layer());
         return WalkPlace{static_cast<std::size_t>(layer - layers.begin()), object.EntityAddr()};
     };
     Gathered gathered;
+    std::size_t walls = 0;
     for (TZKEntityObj* const object : objects) {
         // A kind whose class is not registered has an object of no class, which the preparation passes over.
         if (IsOneOf(object->Kind(), EntityKind::Wall, EntityKind::Door, EntityKind::Window, EntityKind::CutOut))
@@ -201,6 +209,7 @@ Gathered AwaitingBuild(EdgeNetwork& network, std::span<TZKEntityObj* const> obje
             continue;
         }
         TZKWalls* wall = AsWall(object);
+        walls += wall != nullptr;
         if (!wall || !AwaitsBuild(*wall, layers)) continue;
         // One that is in no network yet joins it as it is built, which changes the network under the others.
         const TArchEdgeList& edges = network.EdgesInPlaceOf(*wall);
@@ -208,6 +217,10 @@ Gathered AwaitingBuild(EdgeNetwork& network, std::span<TZKEntityObj* const> obje
     }
     std::ranges::sort(gathered.shapes, {}, &ShapeAhead::place);
     std::ranges::sort(gathered.openings, {}, &OpeningAhead::place);
+    if (numbered && 2 * gathered.shapes.size() > walls) {
+        gathered.preparedApart = PrepareForBuildsApart(network, gathered.arches, *numbered);
+        gathered.prepared = true;
+    }
     return gathered;
 }
 
@@ -452,28 +465,34 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
         ahead.fewAt = indexNow;
         return;
     }
+    // Without threads beside the caller's, working them out ahead would only add to the work.
+    const bool threads = onCallerOnly || WallWorkers().Workers() > 0;
+    auto working = std::make_unique<WorkingAlongside>();
+    // The styles are looked up as objects are prepared, and the threads must not be the first to ask for them.
+    const bool prepareAsGathered = threads && drawing.Find<TStyleListObject>();
     // The objects lie scattered over the heap, so each thread looks at a part of them and puts it in the walk's order.
     std::vector<Gathered> parts(static_cast<std::size_t>(CallsFor(objects.size(), ObjectsInACall)));
     const bool planView = CurrentView(drawing).IsPlan();
     InParts(objects.size(), ObjectsInACall, [&](std::size_t first, std::size_t end) {
-        parts[first / ObjectsInACall] =
-            AwaitingBuild(*network, std::span(objects).subspan(first, end - first), layers, planView);
+        parts[first / ObjectsInACall] = AwaitingBuild(*network, std::span(objects).subspan(first, end - first), layers,
+                                                      planView, prepareAsGathered ? &working->numbered : nullptr);
     });
     std::vector<ShapeAhead> shapes = InWalkOrder<ShapeAhead>(parts, &Gathered::shapes);
     std::vector<OpeningAhead> openings = InWalkOrder<OpeningAhead>(parts, &Gathered::openings);
-    std::vector<TZKEntityObj*> arches;
-    for (const Gathered& part : parts) arches.insert(arches.end(), part.arches.begin(), part.arches.end());
-    // Without threads beside the caller's, working them out ahead would only add to the work.
     if (std::ssize(shapes) < fewestWallsAhead) {
         ahead.fewAt = indexNow;
         return;
     }
     ahead.fewAt.reset();
-    if (!onCallerOnly && WallWorkers().Workers() == 0) return;
+    if (!threads) return;
     // Made here where it is not yet, rather than by the first thread that looks a style up.
     Styles(drawing);
-    auto working = std::make_unique<WorkingAlongside>();
-    std::atomic<bool> prepared = true;
+    std::atomic<bool> prepared =
+        std::ranges::all_of(parts, [](const Gathered& part) { return !part.prepared || part.preparedApart; });
+    std::vector<TZKEntityObj*> arches;
+    for (const Gathered& part : parts) {
+        if (!part.prepared) arches.insert(arches.end(), part.arches.begin(), part.arches.end());
+    }
     InParts(arches.size(), ObjectsInACall, [&](std::size_t first, std::size_t end) {
         if (!PrepareForBuildsApart(*network, std::span(arches).subspan(first, end - first), working->numbered))
             prepared = false;

@@ -367,11 +367,15 @@ Point EndOfFace(const Corner& corner, std::size_t face, const Segment& line) {
 
 EdgesNumbered::EdgesNumbered() : generation_(NewGeneration()) {}
 
-void EdgesNumbered::Number(std::span<TArchEdge* const> edges) {
-    std::uint32_t number = count_.fetch_add(static_cast<std::uint32_t>(edges.size()));
-    for (const TArchEdge* edge : edges) {
-        edge->DirectionFrom(End::Start);
-        edge->memo = {generation_, number++};
+void EdgesNumbered::Number(std::span<const TArchEdgeList* const> lists) {
+    std::size_t edges = 0;
+    for (const TArchEdgeList* list : lists) edges += list->size();
+    std::uint32_t number = count_.fetch_add(static_cast<std::uint32_t>(edges));
+    for (const TArchEdgeList* list : lists) {
+        for (const TArchEdge* edge : *list) {
+            edge->DirectionFrom(End::Start);
+            edge->memo = {generation_, number++};
+        }
     }
 }
 

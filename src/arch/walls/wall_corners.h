@@ -26,9 +26,10 @@ CleanedEdge CleanEdge(const TArchEdge& edge);
 class EdgesNumbered : Pinned {
 public:
     EdgesNumbered();
-    // The edges of one object. Also works out the directions in which they leave their ends, which a cleaning reads.
-    // Threads may number the edges of different objects together.
-    void Number(std::span<TArchEdge* const> edges);
+    // The edges of a few objects, list by list. Also works out the directions in which they leave their ends, which a
+    // cleaning reads. Threads may number the edges of different objects together: each takes its numbers for all the
+    // lists at once, since a count that they all take from for each object passes from core to core.
+    void Number(std::span<const TArchEdgeList* const> lists);
 
     std::uint64_t Generation() const { return generation_; }
     std::uint32_t Count() const { return count_; }

@@ -164,13 +164,89 @@ TZKArchOpening* OpeningToBuild(TZKEntityObj& object, std::span<const lgl_addr> l
 // is then left to do so in its turn.
 bool PrepareForBuildsApart(EdgeNetwork& network, std::span<TZKEntityObj* const> objects, EdgesNumbered& numbered) {
     bool prepared = true;
+    std::vector<const TArchEdgeList*> lists;
+    lists.reserve(objects.size());
     for (TZKEntityObj* object : objects) {
         auto* arch = dynamic_cast<TZKArch*>(object);
         if (!arch) continue;
         prepared = arch->FindStyleWithoutAdding() && prepared;
-        numbered.Number(network.EdgesInPlaceOf(*arch));
+        lists.push_back(&network.EdgesInPlaceOf(*arch));
     }
+    numbered.Number(lists);
     return prepared;
+}
+
+// What a walk of the layers will build of some of the objects, as the walk will ask for it: their walls and openings,
+// and all that the preparation is to see of them.
+struct Gathered {
+    std::vector<ShapeAhead> shapes;
+    std::vector<OpeningAhead> openings;
+    std::vector<TZKEntityObj*> arches;
+    // Whether they were prepared for the builds as they were gathered, and with what answer.
+    bool prepared = false;
+    bool preparedApart = false;
+};
+
+// Where most of the walls among the objects wait for a build, as all do after an open, they are prepared for the
+// builds as they are gathered, while they are in the caches, in the hope of enough walls in all: a preparation that is
+// not needed only keeps what lookups would find anyway, and numbers that no memo then finds.
+//
+// Only reads the objects and the network but where it prepares, so that threads may look at different objects together.
+Gathered AwaitingBuild(EdgeNetwork& network, std::span<TZKEntityObj* const> objects, std::span<const lgl_addr> layers,
+                       bool planView, EdgesNumbered* numbered) {
+    const auto placeOf = [&](const TZKArch& object) {
+        const auto layer = std::ranges::find(layers, object.Layer());
+        return WalkPlace{static_cast<std::size_t>(layer - layers.begin()), object.EntityAddr()};
+    };
+    Gathered gathered;
+    std::size_t walls = 0;
+    for (TZKEntityObj* const object : objects) {
+        // A kind whose class is not registered has an object of no class, which the preparation passes over.
+        if (IsOneOf(object->Kind(), EntityKind::Wall, EntityKind::Door, EntityKind::Window, EntityKind::CutOut))
+            gathered.arches.push_back(object);
+        if (TZKArchOpening* opening = OpeningToBuild(*object, layers)) {
+            gathered.openings.push_back({placeOf(*opening), opening, PartsForWalk(*opening, planView).model});
+            continue;
+        }
+        TZKWalls* wall = AsWall(object);
+        walls += wall != nullptr;
+        if (!wall || !AwaitsBuild(*wall, layers)) continue;
+        // One that is in no network yet joins it as it is built, which changes the network under the others.
+        const TArchEdgeList& edges = network.EdgesInPlaceOf(*wall);
+        if (!edges.empty()) gathered.shapes.push_back({placeOf(*wall), wall, &edges, PartsForWalk(*wall, planView)});
+    }
+    std::ranges::sort(gathered.shapes, {}, &ShapeAhead::place);
+    std::ranges::sort(gathered.openings, {}, &OpeningAhead::place);
+    if (numbered && 2 * gathered.shapes.size() > walls) {
+        gathered.preparedApart = PrepareForBuildsApart(network, gathered.arches, *numbered);
+        gathered.prepared = true;
+    }
+    return gathered;
+}
+
+// The parts, each in the walk's order, put one after the other and merged into that order. No two have the same place.
+template <class Entry>
+std::vector<Entry> InWalkOrder(std::span<const Gathered> parts, std::vector<Entry> Gathered::*of) {
+    std::vector<Entry> entries;
+    std::vector<std::size_t> ends;  // of each run in order
+    for (const Gathered& part : parts) {
+        entries.insert(entries.end(), (part.*of).begin(), (part.*of).end());
+        if (!(part.*of).empty()) ends.push_back(entries.size());
+    }
+    const auto at = [&](std::size_t place) { return entries.begin() + static_cast<std::ptrdiff_t>(place); };
+    // Pairs of neighbouring runs at a time, so that each entry is moved once for each halving of their number.
+    while (ends.size() > 1) {
+        std::vector<std::size_t> merged;
+        std::size_t begin = 0;
+        for (std::size_t run = 0; run < ends.size(); run += 2) {
+            if (run + 1 < ends.size()) {
+                std::ranges::inplace_merge(at(begin), at(ends[run]), at(ends[run + 1]), {}, &Entry::place);
+            }
+            begin = merged.emplace_back(ends[std::min(run + 1, ends.size() - 1)]);
+        }
+        ends = std::move(merged);
+    }
+    return entries;
 }
 
 // Calls `work` with each index below the count, on the threads, or on the caller's alone.
@@ -382,47 +458,47 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
     if (ahead.fewAt == indexNow) return;
     const std::shared_ptr<EdgeNetwork> network = EdgeNetwork::Of(drawing);
     network->JoinPostponed();
-    const bool planView = CurrentView(drawing).IsPlan();
-    const auto placeOf = [&](const TZKArch& object) {
-        const auto layer = std::ranges::find(layers, object.Layer());
-        return WalkPlace{static_cast<std::size_t>(layer - layers.begin()), object.EntityAddr()};
-    };
-    std::vector<ShapeAhead> shapes;
-    std::vector<OpeningAhead> openings;
-    std::vector<TZKEntityObj*> arches;
-    index.ForEachObject([&](TZKEntityObj& object) {
-        // A kind whose class is not registered has an object of no class, which the preparation passes over.
-        if (IsOneOf(object.Kind(), EntityKind::Wall, EntityKind::Door, EntityKind::Window, EntityKind::CutOut))
-            arches.push_back(&object);
-        if (TZKArchOpening* opening = OpeningToBuild(object, layers)) {
-            openings.push_back({placeOf(*opening), opening, PartsForWalk(*opening, planView).model});
-            return;
-        }
-        TZKWalls* wall = AsWall(&object);
-        if (!wall || !AwaitsBuild(*wall, layers)) return;
-        // One that is in no network yet joins it as it is built, which changes the network under the others.
-        const TArchEdgeList& edges = network->EdgesInPlaceOf(*wall);
-        if (!edges.empty()) shapes.push_back({placeOf(*wall), wall, &edges, PartsForWalk(*wall, planView)});
-    });
+    std::vector<TZKEntityObj*> objects;
+    objects.reserve(static_cast<std::size_t>(index.Count()));
+    index.ForEachObject([&](TZKEntityObj& object) { objects.push_back(&object); });
+    if (std::ssize(objects) < fewestWallsAhead) {
+        ahead.fewAt = indexNow;
+        return;
+    }
     // Without threads beside the caller's, working them out ahead would only add to the work.
+    const bool threads = onCallerOnly || WallWorkers().Workers() > 0;
+    auto working = std::make_unique<WorkingAlongside>();
+    // The styles are looked up as objects are prepared, and the threads must not be the first to ask for them.
+    const bool prepareAsGathered = threads && drawing.Find<TStyleListObject>();
+    // The objects lie scattered over the heap, so each thread looks at a part of them and puts it in the walk's order.
+    std::vector<Gathered> parts(static_cast<std::size_t>(CallsFor(objects.size(), ObjectsInACall)));
+    const bool planView = CurrentView(drawing).IsPlan();
+    InParts(objects.size(), ObjectsInACall, [&](std::size_t first, std::size_t end) {
+        parts[first / ObjectsInACall] = AwaitingBuild(*network, std::span(objects).subspan(first, end - first), layers,
+                                                      planView, prepareAsGathered ? &working->numbered : nullptr);
+    });
+    std::vector<ShapeAhead> shapes = InWalkOrder<ShapeAhead>(parts, &Gathered::shapes);
+    std::vector<OpeningAhead> openings = InWalkOrder<OpeningAhead>(parts, &Gathered::openings);
     if (std::ssize(shapes) < fewestWallsAhead) {
         ahead.fewAt = indexNow;
         return;
     }
     ahead.fewAt.reset();
-    if (!onCallerOnly && WallWorkers().Workers() == 0) return;
+    if (!threads) return;
     // Made here where it is not yet, rather than by the first thread that looks a style up.
     Styles(drawing);
-    auto working = std::make_unique<WorkingAlongside>();
-    std::atomic<bool> prepared = true;
+    std::atomic<bool> prepared =
+        std::ranges::all_of(parts, [](const Gathered& part) { return !part.prepared || part.preparedApart; });
+    std::vector<TZKEntityObj*> arches;
+    for (const Gathered& part : parts) {
+        if (!part.prepared) arches.insert(arches.end(), part.arches.begin(), part.arches.end());
+    }
     InParts(arches.size(), ObjectsInACall, [&](std::size_t first, std::size_t end) {
         if (!PrepareForBuildsApart(*network, std::span(arches).subspan(first, end - first), working->numbered))
             prepared = false;
     });
     if (!prepared) return;
 
-    std::ranges::sort(shapes, {}, &ShapeAhead::place);
-    std::ranges::sort(openings, {}, &OpeningAhead::place);
     ahead.version = network->Version();
     ahead.calls = CallsInWalkOrder(shapes, openings);
     ahead.shapes = std::move(shapes);

@@ -120,6 +120,21 @@ protected:
         RebuildChangedArches(*drawing);
     }
 
+    // The walls and the openings, in the order of their addresses, each to be built again.
+    struct Objects {
+        std::vector<TZKWalls*> walls;
+        std::vector<TZKArchOpening*> openings;
+    };
+    Objects AllToBuildAgain() {
+        ObjectIndex(*drawing).InvalidateGeometry();
+        Objects all;
+        for (const Handle<TZKEntityObj>& object : ObjectIndex(*drawing).Objects()) {
+            if (TZKWalls* wall = AsWall(object.get())) all.walls.push_back(wall);
+            if (TZKArchOpening* opening = AsOpening(object.get())) all.openings.push_back(opening);
+        }
+        return all;
+    }
+
     // What a first regenerate of the whole drawing shows and keeps: each object's generated entities in order and its
     // box, the display list's entities with their segments, and the picture. Every other object has its box asked for,
     // so that its build is measured.
@@ -230,13 +245,7 @@ TEST_F(WallsAhead, GiveTheSameWhileTheWalkTakesThemAsTheyCome) {
 // only while the network is as it was; so is what a wall is built among, which is what the build would find.
 TEST_F(WallsAhead, AreTakenOnceAndOnlyWhileTheNetworkIsAsItWas) {
     DrawRooms();
-    ObjectIndex(*drawing).InvalidateGeometry();
-    std::vector<TZKWalls*> walls;
-    std::vector<TZKArchOpening*> openings;
-    for (const Handle<TZKEntityObj>& object : ObjectIndex(*drawing).Objects()) {
-        if (TZKWalls* wall = AsWall(object.get())) walls.push_back(wall);
-        if (TZKArchOpening* opening = AsOpening(object.get())) openings.push_back(opening);
-    }
+    const auto [walls, openings] = AllToBuildAgain();
     ASSERT_EQ(walls.size(), 10U);
     ASSERT_EQ(openings.size(), 8U);
     const WallShapesAheadFrom always(1);
@@ -305,6 +314,33 @@ TEST_F(WallsAhead, AreTakenOnceAndOnlyWhileTheNetworkIsAsItWas) {
     const WallShapesAheadFrom many(11);
     workOut();
     EXPECT_FALSE(TakeWallShapeAhead(*walls[4], false, false));
+}
+
+// The threads sort out the objects in parts of a few hundred, and the walk's order is made of theirs: every wall and
+// window of a plan of several parts finds what was worked out for it.
+TEST_F(WallsAhead, AreFoundForEveryObjectOfAPlanSortedOutInParts) {
+    const OpeningSwitches switches{.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
+    constexpr int Walls = 1200;
+    for (int i = 0; i < Walls; ++i) {
+        const Point start{(i % 40) * 2000.0, (i / 40) * 2000.0};
+        ASSERT_TRUE(AddWall(*drawing, {.points = {start, start + Point{1000, 0}}}));
+        if (i % 5 == 0)
+            AddPlacedOpening<TZKWindow>(*drawing, EntityKind::Window, switches, start + Point{300, 0},
+                                        start + Point{600, 20});
+    }
+    RebuildChangedArches(*drawing);
+    const auto [walls, openings] = AllToBuildAgain();
+    ASSERT_EQ(walls.size(), std::size_t{Walls});
+    ASSERT_EQ(openings.size(), std::size_t{Walls / 5});
+    const WallShapesAheadFrom always(1);
+    const lgl_addr layer = drawing->Vars().layers.current;
+    WorkOutWallShapesAhead(*drawing, std::span(&layer, 1));
+    FinishShapesAhead();
+    const auto found = [](auto& objects, const auto& take) {
+        return std::ranges::count_if(objects, [&](auto* object) { return take(*object).has_value(); });
+    };
+    EXPECT_EQ(found(walls, [](TZKWalls& wall) { return TakeWallShapeAhead(wall, false, false); }), Walls);
+    EXPECT_EQ(found(openings, [](TZKArchOpening& opening) { return TakeOpeningShapeAhead(opening); }), Walls / 5);
 }
 
 }  // namespace

@@ -73,8 +73,9 @@ public:
 private:
     // Two lines of addresses below the one being taken.
     static constexpr std::size_t PrefetchedAhead = 16;
-    // Of a room, the lines that its owner writes first: a record's head, or the first blocks of an image.
-    static constexpr std::size_t LinesAskedFor = 2;
+    // Of a room, the lines that its owner writes first, up to eight: an image of up to eight blocks is asked for whole,
+    // where with only its first two lines asked for the writes of the rest still waited for the room.
+    static constexpr std::size_t LinesAskedFor = 8;
 
     static void AskForWriting(void* room, std::size_t size) {
         constexpr std::size_t Line = 64;

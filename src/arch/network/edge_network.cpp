@@ -532,11 +532,31 @@ void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
         return std::count_if(nearestOther, underway_.rend(), isThis);
     };
     const bool endlessRound = std::ssize(underway_) > EndlessRound && roundsOfPieces() >= EndlessRound;
-    const bool again = unchanged || endlessRound;
+    // Where the ends of short edges lie within the tolerance of each other, the search may also split the pieces of a
+    // wall's edges to and fro at them, at one level, each split adding an edge to the wall, with no shape coming back
+    // for the tests above to see. So the work of the insertion of a segment is bounded too, and the rest goes in whole
+    // once it is spent. Most of it goes in taking each edge that is split out of the links of those linked with it:
+    // a segment splits a few edges for each edge near it, each linked with a few others at a corner, but with ever
+    // more as slivers are made at points within the tolerance of each other, up to all those near. Of 1,500 plans of
+    // 400 walls drawn at random off the grid, the insertions that ended looked through at most 7.3 billion links,
+    // among 1,238 edges near, which is 0.58 of the bound, and none else more than 0.23 of it; those of 200 plans on
+    // the grid looked through at most 76,000. Nine others, splitting the same few slivers over and over, would never
+    // end.
+    if (underway_.empty()) {
+        constexpr std::uint64_t FewestUnlinked = 20'000'000, UnlinkedForEachNearSquared = 8192;
+        std::uint64_t near = 0;
+        for (const TZKArch* other : joinable) {
+            if (const TArchEdgeList* list = lists_.Find(other)) near += list->size();
+        }
+        lastUnlinkedOfInsertion_ = unlinked_ + FewestUnlinked + UnlinkedForEachNearSquared * near * near;
+    }
+    const auto spent = [&] { return unlinked_ > lastUnlinkedOfInsertion_; };
+    const bool again = unchanged || endlessRound || spent();
     underway_.push_back({&owner, &shape, edgesGone_});
     const Finally done([this] { underway_.pop_back(); });
     const Inserted inserted(shape.line);
     for (TZKArch* other : again ? std::span<TZKArch* const>() : std::span(joinable)) {
+        if (spent()) break;
         const TArchEdgeList* found = lists_.Find(other);
         if (!found) continue;
         // What finds the edge apart changes nothing; a split changes only what the list holds, which stays in place.
@@ -547,6 +567,7 @@ void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
             const Met met = apart ? Met::Apart : InsertAgainst(owner, shape, edge);
             if (met == Met::Inserted) return;
             if (met == Met::Apart || met == Met::SplitPastApart) ++place;
+            if (met != Met::Apart && spent()) break;
         }
     }
 
@@ -558,6 +579,10 @@ void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
         const bool openingOnWall = link->ofWall != owner.IsWall() && link->HasBothEnds(shape.line);
         if (openingOnWall) SetCovered(owner.IsWall() ? edge : *link, true);
     }
+}
+
+void EdgeNetwork::NoteUnlinking(const TArchEdge& edge) {
+    for (const TArchEdge* link : edge.links) unlinked_ += link->links.size();
 }
 
 void EdgeNetwork::InsertInTwo(TZKArch& owner, const EdgeShape& shape, Point at, EdgeEnd flags) {
@@ -631,6 +656,7 @@ std::optional<EdgeNetwork::Met> EdgeNetwork::SplitAtBothEnds(const EdgeShape& sh
 
     host.MarkEdgesChanged();
     const bool covered = edge.covered;
+    NoteUnlinking(edge);
     UnlinkAll(edge);
     NoteList(host);
     TArchEdgeList& list = ListOf(host);
@@ -671,6 +697,7 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
     // Its links are not needed once it has gone, only its shape.
     const EdgeShape old = *found;
     const bool covered = found->covered;
+    NoteUnlinking(*found);
     TZKArch& owner = *found->owner;
     owner.MarkEdgesChanged();
 

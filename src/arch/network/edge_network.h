@@ -166,6 +166,8 @@ private:
     // give anything else: then the first is made alone.
     std::optional<Met> SplitAtBothEnds(const EdgeShape& shape, TArchEdge& edge);
     void InsertInTwo(TZKArch& owner, const EdgeShape& shape, Point at, EdgeEnd flags = {});
+    // Counts what taking the edge out of the links of those linked with it, as it is split, looks through.
+    void NoteUnlinking(const TArchEdge& edge);
 
     // Whether the segment that is being inserted has done with the halves.
     enum class Halves : bool { Open, Settled };
@@ -191,6 +193,9 @@ private:
         std::uint64_t edgesGone;
     };
     std::vector<Underway> underway_;
+    // What the splits have taken apart, ever: each link that goes with the links that it is found among, which are
+    // looked through for it. Past the last count, the rest of the segment that is being inserted goes in whole.
+    std::uint64_t unlinked_ = 0, lastUnlinkedOfInsertion_ = 0;
 
     StableTable<EdgeId, TArchEdge, Homes::InOrder> edges_;
     // Each owner's edges in order, as pointers into `edges_`, where they stay: the searches that split and link read

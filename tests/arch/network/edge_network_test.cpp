@@ -448,7 +448,8 @@ TEST_F(Network, GivesEachOfTwoOverlappingWallsItsOwnEdgeOfTheSharedPiece) {
 // at one of them may be split again at another, back where the piece began, or at a third and a fourth and then there,
 // each round making a piece to and fro. Where a few such points lie within the tolerance of each other, the pieces of
 // the wall being drawn went round them, each splitting the short edges of the walls beside it at a point within the
-// tolerance of their ends, and the last wall never went in.
+// tolerance of their ends, and the last wall never went in; or the search, at one level, split the pieces of one wall
+// to and fro at such points, each split adding an edge to that wall.
 struct DrawnInTurn {
     bool door;
     std::vector<Point> points;
@@ -543,6 +544,20 @@ const NearWallsPlan NearWallsPlans[] = {
          {false, {{3004, 11245.25}, {2304, 7212}, {3456, 7212}}},
          {false, {{4608, 9216}, {1152, 9216}}},
          {false, {{3456, 14976}, {3456, 9216}, {4608, 9216}}},
+     }},
+    {"SplittingOneWallsSliversToAndFroAtOneLevel",
+     {
+         {false, {{12672.25, 12097.25}, {12672.25, 6912}}},
+         {true, {{12743.25, 10602.25}, {12752.25, 11502.25}}},
+         {false, {{12672, 9216}, {12672, 13824}}},
+         {false, {{14124, 10368}, {8364, 10368}}},
+         {false, {{12672, 14124}, {12672, 9516}}},
+         {false, {{12672, 9216}, {12672, 10368}}},
+         {false, {{10368, 10368.25}, {14976, 10368.25}}},
+         {false, {{12672, 14976}, {12672, 9216}}},
+         {false, {{12672, 10368}, {12672, 13249.25}}},
+         {false, {{12672, 5760}, {12672, 12097.25}}},
+         {false, {{14401.25, 10368}, {12672, 10368}}},
      }},
 };
 

@@ -578,12 +578,12 @@ struct CopiedLines {
     explicit operator bool() const { return !lines.empty(); }
 };
 
-// The loose line at `at`, whose head Allocated has just given, where the copy holds it and the walk takes it; the walk
-// stays on it, to follow its link. Out of line, so that the read of a stack stays as tight as it was without it.
+// The loose line at `at`, whose head Allocated has just given and which the copy holds, where the walk takes it; the
+// walk stays on it, to follow its link. Out of line, so that the read of a stack stays as tight as it was without it.
 [[gnu::noinline]] CopiedLines ReadLooseLine(const BlockRun& run, Walk& walk, lgl_addr& at, std::size_t room,
                                             const KeptLinesCopy& copy, LooseLineTrail& trail) {
     const int head = at.offset / BlockSize;
-    if (!copy.HoldsLoose(head) || room == 0 || walk.StepsLeft() <= 0 || at == walk.LastToFollow()) return {};
+    if (room == 0 || walk.StepsLeft() <= 0 || at == walk.LastToFollow()) return {};
     const KeptLinesCopy::Loose::Line& kept = copy.loose->lines[static_cast<std::size_t>(copy.loose->at[head] - 1)];
     if (const KeptLinesCopy::Loose::Place& ahead = kept.ahead; ahead.line) {
         __builtin_prefetch(ahead.copy);
@@ -608,7 +608,9 @@ struct CopiedLines {
 CopiedLines ReadCopiedLines(const BlockRun& run, Walk& walk, lgl_addr& at, std::size_t room, LooseLineTrail& trail) {
     const auto* const copy = static_cast<const KeptLinesCopy*>(run.KeptCopy());
     if (!copy) return {};
-    if (!copy->Stacks(at.offset / BlockSize)) return ReadLooseLine(run, walk, at, room, *copy, trail);
+    // The first walk of a page meets most of its lines before the copy holds them, and costs no call for those.
+    if (const int head = at.offset / BlockSize; !copy->Stacks(head))
+        return copy->HoldsLoose(head) ? ReadLooseLine(run, walk, at, room, *copy, trail) : CopiedLines{};
     const int block = at.offset / BlockSize - copy->first;
     // The next page's copy is asked for while this one is read.
     if (copy->closed) run.PrefetchCopy(copy->linkOut, PrefetchedCopyBytes);

@@ -242,22 +242,32 @@ using LineBlockPointers = std::array<const Block*, LineBlocks>;
     return true;
 }
 
-// The blocks of the line whose head is given; false where the chain is cut short. A record's blocks usually lie side
-// by side, each below the one that links to it. Where the links lead there, the blocks are read from where they were
-// expected, so that the processor fetches all of them at once rather than each after the link to it has arrived; any
-// other link is followed as it stands.
-bool LineBlocksAt(BlockRun& run, lgl_addr at, LineBlockPointers& blocks) {
+// Where LineBlocksAt found a line's blocks.
+enum class LineBlocksFound {
+    CutShort,  // the chain ends before the last
+    Below,     // each below the one that links to it, in the head's page, where the run still stands
+    Linked,    // by links that lead elsewhere, which the run has followed
+};
+
+// The blocks of the line whose head is given. A record's blocks usually lie side by side, each below the one that
+// links to it. Where the links lead there, the blocks are read from where they were expected, so that the processor
+// fetches all of them at once rather than each after the link to it has arrived; any other link is followed as it
+// stands.
+LineBlocksFound LineBlocksAt(BlockRun& run, lgl_addr at, LineBlockPointers& blocks) {
+    const auto linked = [&](int from) {
+        return LinkedLineBlocks(run, blocks, from) ? LineBlocksFound::Linked : LineBlocksFound::CutShort;
+    };
     if (!run.UsedBelow(at, LineBlocks - 1)) [[unlikely]]
-        return LinkedLineBlocks(run, blocks, 1);
+        return linked(1);
     const Block* head = blocks[0];
     lgl_addr below = at;
     for (int i = 1; i < LineBlocks; ++i) {
         below.offset -= BlockSize;
         if (head[1 - i].next != below) [[unlikely]]
-            return LinkedLineBlocks(run, blocks, i);
+            return linked(i);
         blocks[i] = head - i;
     }
-    return true;
+    return LineBlocksFound::Below;
 }
 
 // Lines added one after another lie one above the other; the processor is asked early for one a few lines up, while
@@ -312,7 +322,8 @@ std::optional<bool> JudgedWithoutRecord(const WindowJudge& judge, TDrawingStore&
     if (kind != EntityKind::Line && kind != EntityKind::Circle) return judge.ContainsObject(entity, kind);
     BlockRun run(store);
     LineBlockPointers blocks{run.Allocated(entity)};
-    if (!blocks[0] || !LineBlocksAt(run, entity, blocks)) return std::nullopt;  // left to the whole read
+    if (!blocks[0] || LineBlocksAt(run, entity, blocks) == LineBlocksFound::CutShort)
+        return std::nullopt;  // left to the whole read
     if (kind == EntityKind::Circle) {
         const auto [x, y, radius] =
             blocks[CircleCentreAndRadius.block]->Get<std::array<double, 3>>(CircleCentreAndRadius.position);
@@ -478,23 +489,27 @@ std::size_t ReadStackedLines(BlockRun& run, Walk& walk, lgl_addr& at, const Bloc
 }
 
 // Adds a line that the walk has read whole to the copy of its page, where its blocks lie in that page and at most one
-// other, both in memory. The walk goes on from it with its link, or, where it has been found to go on with the line
-// above, with that.
-void KeepInCopy(BlockRun& run, lgl_addr at, const LineBlockPointers& blocks, lgl_addr link, lgl_addr layer,
-                const LineInPlace& line, bool toAbove) {
-    lgl_addr block = at;
+// other, both in memory; `found` tells how LineBlocksAt found them. The walk goes on from it with its link, or, where
+// it has been found to go on with the line above, with that.
+void KeepInCopy(BlockRun& run, lgl_addr at, const LineBlockPointers& blocks, LineBlocksFound found, lgl_addr link,
+                lgl_addr layer, const LineInPlace& line, bool toAbove) {
+    // Blocks found below their head lie in its page, and the run stands there: only the links that lead elsewhere are
+    // looked at again, for the page they reach.
     int other = at.page;
-    for (int i = 1; i < LineBlocks; ++i) {
-        block = blocks[i - 1]->next;
-        if (block.page == at.page) continue;
-        if (other != at.page && other != block.page) return;
-        other = block.page;
+    if (found != LineBlocksFound::Below) {
+        for (int i = 1; i < LineBlocks; ++i) {
+            const lgl_addr block = blocks[i - 1]->next;
+            if (block.page == at.page) continue;
+            if (other != at.page && other != block.page) return;
+            other = block.page;
+        }
+        if (run.Allocated(at) != blocks[0]) return;  // back in its page, which is where it was
     }
-    if (run.Allocated(at) != blocks[0]) return;  // back in its page, which is where it was
+    const auto alsoReads = [&] { return other == at.page || run.CopyAlsoReads(other); };
     const int head = at.offset / BlockSize;
     auto* const kept = static_cast<KeptLinesCopy*>(run.KeptCopy());
     if (KeptLinesCopy* const copy = CopyToExtend(run, kept, head)) {
-        if (!copy->HasRoom() || copy->HoldsLoose(head) || !copy->TakesLayer(layer) || !run.CopyAlsoReads(other)) return;
+        if (!copy->HasRoom() || copy->HoldsLoose(head) || !copy->TakesLayer(layer) || !alsoReads()) return;
         copy->lines[copy->count++] = line;
         copy->closed = !toAbove;
         copy->linkOut = link;
@@ -502,8 +517,7 @@ void KeepInCopy(BlockRun& run, lgl_addr at, const LineBlockPointers& blocks, lgl
     }
     // A line that the stack does not reach, which links elsewhere as each of layers filled by turns does. There is a
     // copy, else one would have been begun with this line.
-    if (toAbove || !kept->HasRoom() || kept->HoldsLoose(head) || kept->Stacks(head) || !run.CopyAlsoReads(other))
-        return;
+    if (toAbove || !kept->HasRoom() || kept->HoldsLoose(head) || kept->Stacks(head) || !alsoReads()) return;
     kept->AddLoose(line, layer, link);
 }
 
@@ -564,12 +578,12 @@ struct CopiedLines {
     explicit operator bool() const { return !lines.empty(); }
 };
 
-// The loose line at `at`, whose head Allocated has just given, where the copy holds it and the walk takes it; the walk
-// stays on it, to follow its link. Out of line, so that the read of a stack stays as tight as it was without it.
+// The loose line at `at`, whose head Allocated has just given and which the copy holds, where the walk takes it; the
+// walk stays on it, to follow its link. Out of line, so that the read of a stack stays as tight as it was without it.
 [[gnu::noinline]] CopiedLines ReadLooseLine(const BlockRun& run, Walk& walk, lgl_addr& at, std::size_t room,
                                             const KeptLinesCopy& copy, LooseLineTrail& trail) {
     const int head = at.offset / BlockSize;
-    if (!copy.HoldsLoose(head) || room == 0 || walk.StepsLeft() <= 0 || at == walk.LastToFollow()) return {};
+    if (room == 0 || walk.StepsLeft() <= 0 || at == walk.LastToFollow()) return {};
     const KeptLinesCopy::Loose::Line& kept = copy.loose->lines[static_cast<std::size_t>(copy.loose->at[head] - 1)];
     if (const KeptLinesCopy::Loose::Place& ahead = kept.ahead; ahead.line) {
         __builtin_prefetch(ahead.copy);
@@ -594,7 +608,9 @@ struct CopiedLines {
 CopiedLines ReadCopiedLines(const BlockRun& run, Walk& walk, lgl_addr& at, std::size_t room, LooseLineTrail& trail) {
     const auto* const copy = static_cast<const KeptLinesCopy*>(run.KeptCopy());
     if (!copy) return {};
-    if (!copy->Stacks(at.offset / BlockSize)) return ReadLooseLine(run, walk, at, room, *copy, trail);
+    // The first walk of a page meets most of its lines before the copy holds them, and costs no call for those.
+    if (const int head = at.offset / BlockSize; !copy->Stacks(head))
+        return copy->HoldsLoose(head) ? ReadLooseLine(run, walk, at, room, *copy, trail) : CopiedLines{};
     const int block = at.offset / BlockSize - copy->first;
     // The next page's copy is asked for while this one is read.
     if (copy->closed) run.PrefetchCopy(copy->linkOut, PrefetchedCopyBytes);
@@ -692,7 +708,8 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
                                       std::span(lineLayers_).subspan(count));
             if (count == RunLength) break;
             LineBlockPointers blocks{head};
-            if (!LineBlocksAt(run, next_, blocks)) {
+            const LineBlocksFound found = LineBlocksAt(run, next_, blocks);
+            if (found == LineBlocksFound::CutShort) {
                 atWholeRead_ = true;  // left to the whole read, which ends the walk there
                 break;
             }
@@ -706,13 +723,13 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
             if (link == above && !walk.EndsHere(next_, above)) [[likely]] {
                 head = run.Allocated(above);
                 if (head) {
-                    KeepInCopy(run, next_, blocks, link, layer, lines_[count - 1], true);
+                    KeepInCopy(run, next_, blocks, found, link, layer, lines_[count - 1], true);
                     PrefetchLinesAbove(run, head, above);
                     next_ = walk.Follow(above);
                     continue;
                 }
             }
-            KeepInCopy(run, next_, blocks, link, layer, lines_[count - 1], false);
+            KeepInCopy(run, next_, blocks, found, link, layer, lines_[count - 1], false);
         }
         head = walk.EndsHere(next_, link) ? nullptr : run.Allocated(link);
         if (head) {

@@ -692,6 +692,17 @@ TEST_F(SearchTest, AWalkInRunsSeesEveryChangeSinceTheLastWalk) {
              journal.Redo();
          }},
         {"a block of a line freed", [&](auto& stack) { Store().FreeBlock(Store().GetBlockPtr(stack[70].addr)->next); }},
+        {"the ends of a line written in the other page that its blocks reach",
+         [&](auto& stack) {
+             const auto reachesAnother = [&](const TEntityRec& line) {
+                 lgl_addr block = line.addr;
+                 for (int i = 0; i < stored::LineEnds.block; ++i) block = Store().GetBlockPtr(block)->next;
+                 return block.page != line.addr.page;
+             };
+             const auto line = std::ranges::find_if(stack, reachesAnother);
+             ASSERT_NE(line, stack.end());
+             stored::LineEnds.Set(Store(), line->addr, LinePart{{-5, -5}, {-5, -5}});
+         }},
     };
     for (const Case& c : cases) {
         const lgl_addr layer = AddLayer();

@@ -66,19 +66,23 @@ std::optional<lgl_addr> LinkNewBlocks(TDrawingStore& store, int count, lgl_addr 
     // Small, since every call fills it afresh and most records take a few blocks; a longer chain takes more runs.
     std::array<lgl_addr, 8> run;
     for (int taken = 0; taken < count;) {
-        const int got = store.AllocBlockRun(std::span(run).first(std::min<std::size_t>(count - taken, run.size())));
-        if (got == 0) {
+        // A run lies in one page, whose image the store hands over with it: each block is written there whole.
+        const TDrawingStore::WrittenRun got =
+            store.AllocBlockRunToWrite(std::span(run).first(std::min<std::size_t>(count - taken, run.size())));
+        if (got.count == 0) {
             FreeBlocks(store, head, taken);
             wrterri(msg::DrawingFull);
             return std::nullopt;
         }
-        // A run lies in one page, so its frame is looked up once.
-        Block* const first = store.GetBlockPtr(run[0], ForWriting);
-        for (const lgl_addr block : std::span(run).first(got)) {
+        for (const lgl_addr block : std::span(run).first(got.count)) {
+            Block& written = got.image[block.offset / BlockSize];
+            written.next = head;
             // Each is linked in front of the last, so the last taken comes first.
-            const auto place = static_cast<std::size_t>(count - 1 - taken);
-            first[(block.offset - run[0].offset) / BlockSize] =
-                image.empty() ? Block{.next = head} : Block{.next = head, .data = image[place].data};
+            if (image.empty()) {
+                written.data = {};
+            } else {
+                written.data = image[static_cast<std::size_t>(count - 1 - taken)].data;
+            }
             head = block;
             ++taken;
         }

@@ -175,11 +175,12 @@ std::optional<lgl_addr> TDrawingStore::AllocBlock() {
     return AllocBlockRun({&block, 1}) == 1 ? std::optional(block) : std::nullopt;
 }
 
-int TDrawingStore::AllocBlockRun(std::span<lgl_addr> blocks) {
+template <TDrawingStore::Clearing clearing>
+TDrawingStore::WrittenRun TDrawingStore::TakeBlockRun(std::span<lgl_addr> blocks) {
     const int page = PageWithRoom();
     if (page == NoPage) {
         ++allocationsRefused_;
-        return 0;
+        return {};
     }
     PageFrame& frame = FrameAt({page, 0});
     BlockMap& map = pages_[page].blocks;
@@ -190,11 +191,22 @@ int TDrawingStore::AllocBlockRun(std::span<lgl_addr> blocks) {
         *place++ = {page, block * BlockSize};
         highest = block;
     });
-    Cleared(page, highest);
+    if constexpr (clearing == Clearing::Cleared) {
+        Cleared(page, highest);
+    } else if (std::uint8_t& clearedBelow = pages_[page].clearedBelow; taken > 0 && highest >= clearedBelow) {
+        // Every block from the cleared ones up to the highest taken was free, and so was taken: each is written whole.
+        clearedBelow = static_cast<std::uint8_t>(highest + 1);
+    }
     blocksUsed_ += taken;
     MarkDirty(frame);
     if (!map.HasRoom()) NoteRoom(page);
-    return taken;
+    return {.image = frame.image.data(), .count = taken};
+}
+
+int TDrawingStore::AllocBlockRun(std::span<lgl_addr> blocks) { return TakeBlockRun<Clearing::Cleared>(blocks).count; }
+
+TDrawingStore::WrittenRun TDrawingStore::AllocBlockRunToWrite(std::span<lgl_addr> blocks) {
+    return TakeBlockRun<Clearing::WrittenWhole>(blocks);
 }
 
 bool TDrawingStore::ClaimBlock(lgl_addr address) {

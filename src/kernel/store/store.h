@@ -146,6 +146,14 @@ public:
     // As many of the given number as one page has, lowest first, taken in one move: how many that were, which is none
     // only when the store is full or cannot grow.
     [[nodiscard]] int AllocBlockRun(std::span<lgl_addr> blocks);
+    // Where a run that its taker writes lies: block n of the page is image[n].
+    struct WrittenRun {
+        Block* image = nullptr;
+        int count = 0;
+    };
+    // The same for a taker that writes every block of the run whole before it next uses the store, as a new chain's
+    // are: the blocks are not cleared first, and the page is written and marked so already.
+    [[nodiscard]] WrittenRun AllocBlockRunToWrite(std::span<lgl_addr> blocks);
     // Takes this very block, if it is free.
     [[nodiscard]] bool ClaimBlock(lgl_addr address);
     // Takes each of these very blocks that is free, and makes nil each that is not: the blocks of a record, which
@@ -287,6 +295,10 @@ private:
     bool ReadPageTable();
     PageFrame& LoadPage(int page);
     std::optional<int> AddPage();
+    enum class Clearing : bool { Cleared, WrittenWhole };
+    // The body of both, made within each: the store takes every block that a drawing gets through one of them.
+    template <Clearing clearing>
+    [[gnu::always_inline]] inline WrittenRun TakeBlockRun(std::span<lgl_addr> blocks);
     // A page with room for a block, added if need be; NoPage when none can be added.
     int PageWithRoom();
     static constexpr int NoPage = -1;

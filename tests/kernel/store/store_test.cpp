@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 
+#include "kernel/store/chains.h"
 #include "kernel/support/db_error_matcher.h"
 #include "support/box_recorder.h"
 #include "support/temp_dir.h"
@@ -260,6 +261,34 @@ TEST(Store, ReadsEveryBlockOfANewPageAsZeroUntilItIsWritten) {
     std::ifstream file(folder / "a", std::ios::binary);
     const std::vector<char> chars((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     expectPage(std::as_bytes(std::span(chars)));
+}
+
+// A new chain's blocks are written whole where the page gives them rather than cleared first: in a new page whose frame
+// held another, a chain without an image holds only its links, and the blocks past it still read as zero until taken.
+TEST(Store, ANewChainLeavesTheRestOfANewPageZero) {
+    auto store = FullPages(2, MemoryStoreFile(), 2);
+    Block spoilt;
+    std::ranges::fill(WritableBytesOf(spoilt), std::byte{0xAB});
+    for (int page = 1; page <= 2; ++page) {
+        for (int block = 1; block < BlocksPerPage; ++block)
+            *store->GetBlockPtr({page, block * BlockSize}, ForWriting) = spoilt;
+    }
+    const auto zeroData = [](const Block& block) {
+        return std::ranges::all_of(block.data, [](std::byte b) { return b == std::byte{0}; });
+    };
+
+    const lgl_addr head = AllocBlockChain(*store, 3).value();
+    const std::vector<lgl_addr> chain = ChainBlocks(*store, head);
+    EXPECT_THAT(chain, testing::UnorderedElementsAre(lgl_addr{3, 64}, lgl_addr{3, 128}, lgl_addr{3, 192}));
+    for (const lgl_addr block : chain) EXPECT_TRUE(zeroData(*store->GetBlockPtr(block))) << block.offset;
+    EXPECT_TRUE(zeroData(*store->GetBlockPtr({3, 50 * BlockSize})));  // free, and only looked at
+    std::array<lgl_addr, 2> run;
+    ASSERT_EQ(store->AllocBlockRun(run), 2);
+    for (const lgl_addr block : run) {
+        EXPECT_EQ(block.page, 3);
+        EXPECT_TRUE(zeroData(*store->GetBlockPtr(block))) << block.offset;
+        EXPECT_FALSE(store->GetBlockPtr(block)->next);
+    }
 }
 
 // Lends every page that has not been written since it was made, as a working file lends the content it was filled

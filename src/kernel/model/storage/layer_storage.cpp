@@ -238,11 +238,14 @@ bool LayerStoredAsIs(const TLayerRec& layer) {
 
 std::optional<TLayerRec> DbNewLayer(Drawing& drawing) {
     const std::optional<lgl_addr> address = AllocBlockChain(drawing.Store(), NewLayerImage());
-    if (!address) return std::nullopt;
-    const TLayerRec layer{.addr = *address, .drawing = drawing};
+    // Made where it is returned, as ReadLayer's is: every path returns this one.
+    std::optional<TLayerRec> layer = address ? std::optional<TLayerRec>(std::in_place) : std::nullopt;
+    if (!layer) return layer;
+    layer->addr = *address;
+    layer->drawing = drawing;
     // A hold writes what it holds over the blocks when it ends.
-    if (LayersHeld(drawing)) DbPutLayerNoUndo(layer);
-    drawing.Journal().RecordInitLayer(layer);
+    if (HeldLayers* held = Holding(drawing)) held->Keep(layer->addr, *layer);
+    drawing.Journal().RecordInitLayer(*layer);
     return layer;
 }
 

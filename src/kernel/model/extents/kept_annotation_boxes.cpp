@@ -37,6 +37,7 @@ void KeptAnnotationBoxes::Check(const DrawPipe& hitPipe) {
     Circumstances now = Now(hitPipe);
     if (circumstances_ == now) return;
     rows_.Clear();
+    mayHold_.clear();
     ++circumstancesCount_;
     circumstances_ = std::move(now);
 }
@@ -46,6 +47,7 @@ void KeptAnnotationBoxes::Check(const DrawPipe& hitPipe) {
 KeptAnnotationBoxes::Carried KeptAnnotationBoxes::TakeAway(lgl_addr entity) {
     Held* const slot = Slot(entity, false);
     Held entry = slot ? std::move(*slot) : nullptr;
+    if (slot) SetMayHold(entity, false);
     if (entry && entry->returning) entry = nullptr;
     return {std::move(entry), circumstancesCount_};
 }
@@ -57,12 +59,24 @@ void KeptAnnotationBoxes::BringBack(lgl_addr entity, TrackedAddress tracked, Car
     if (!slot || *slot) return;
     carried.entry->returning = tracked;
     *slot = std::move(carried.entry);
+    SetMayHold(entity, true);
     returned_.push_back(entity);
+}
+
+bool KeptAnnotationBoxes::MayHold(lgl_addr entity) const {
+    if (!BlockRows<Held>::Holds(entity)) return false;
+    const auto page = static_cast<std::size_t>(entity.page);
+    const auto place = static_cast<std::size_t>(entity.offset / BlockSize);
+    return page < mayHold_.size() && (mayHold_[page][place / PlacesInWord] >> (place % PlacesInWord) & 1) != 0;
 }
 
 // An entry that waits is settled by the announcement of the return that it waits for, while that entity is still
 // there: nothing has been announced of the address since it came back, so it is as the boxes were worked out for.
 void KeptAnnotationBoxes::Announced(lgl_addr entity, EntityChange change) {
+    if (MayHold(entity)) AnnouncedOfHeld(entity, change);
+}
+
+void KeptAnnotationBoxes::AnnouncedOfHeld(lgl_addr entity, EntityChange change) {
     Held* const slot = Slot(entity, false);
     if (!slot || !*slot) return;
     const TrackedAddress returning = (*slot)->returning;
@@ -71,12 +85,16 @@ void KeptAnnotationBoxes::Announced(lgl_addr entity, EntityChange change) {
         return;
     }
     slot->reset();
+    SetMayHold(entity, false);
 }
 
 void KeptAnnotationBoxes::DropUnsettled() {
     for (const lgl_addr entity : returned_) {
         Held* const slot = Slot(entity, false);
-        if (slot && *slot && (*slot)->returning) slot->reset();
+        if (slot && *slot && (*slot)->returning) {
+            slot->reset();
+            SetMayHold(entity, false);
+        }
     }
     returned_.clear();
 }
@@ -97,12 +115,28 @@ void KeptAnnotationBoxes::KeepFrame(const TEntityRec& text, const TextFrameCorne
 
 // An entry is made afresh, so that one that the journal carries is never written.
 void KeptAnnotationBoxes::Keep(lgl_addr entity, std::variant<DimensionBoxes, TextFrameCorners> boxes) {
-    if (Held* const slot = Slot(entity, true)) *slot = std::make_unique<Entry>(Entry{std::move(boxes), {}});
+    Held* const slot = Slot(entity, true);
+    if (!slot) return;
+    *slot = std::make_unique<Entry>(Entry{std::move(boxes), {}});
+    SetMayHold(entity, true);
 }
 
 KeptAnnotationBoxes::Held* KeptAnnotationBoxes::Slot(lgl_addr entity, bool make) {
     if (!BlockRows<Held>::Holds(entity)) return nullptr;
     return make ? &rows_.Obtain(entity) : rows_.Find(entity);
+}
+
+// The address is one that a row holds.
+void KeptAnnotationBoxes::SetMayHold(lgl_addr entity, bool may) {
+    const auto page = static_cast<std::size_t>(entity.page);
+    const auto place = static_cast<std::size_t>(entity.offset / BlockSize);
+    if (page >= mayHold_.size()) {
+        if (!may) return;
+        mayHold_.resize(page + 1);
+    }
+    const std::uint64_t bit = std::uint64_t{1} << (place % PlacesInWord);
+    std::uint64_t& word = mayHold_[page][place / PlacesInWord];
+    word = may ? word | bit : word & ~bit;
 }
 
 const KeptAnnotationBoxes::Entry* KeptAnnotationBoxes::Found(lgl_addr entity) const {

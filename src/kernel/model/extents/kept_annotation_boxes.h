@@ -17,6 +17,7 @@
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/events.h"
+#include "kernel/store/block.h"
 #include "kernel/store/block_rows.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -44,7 +45,8 @@ using TextFrameCorners = std::array<Point, 4>;
 //
 // Each entry is found in a row for its address's page, by the block's place in it: an erase and its undo meet the
 // entities a page at a time, so the entries that they look for one after another are found beside one another. An
-// address that is not a block of a page keeps nothing.
+// address that is not a block of a page keeps nothing. Most entities that an edit announces are neither texts nor
+// dimensions, and a bit for each place tells that theirs holds nothing without a read of the row.
 class KeptAnnotationBoxes : Pinned {
     // An entry that the journal has brought back is not used until the return is announced.
     struct Entry {
@@ -99,6 +101,8 @@ private:
 
     Circumstances Now(const DrawPipe& hitPipe) const;
     void Announced(lgl_addr entity, EntityChange change);
+    // Out of line, so that the announcement of an entity that keeps nothing is told so without saving registers.
+    [[gnu::noinline]] void AnnouncedOfHeld(lgl_addr entity, EntityChange change);
     void DropUnsettled();
 
     void Keep(lgl_addr entity, std::variant<DimensionBoxes, TextFrameCorners> boxes);
@@ -106,11 +110,18 @@ private:
     // has not been made and `make` does not ask for it.
     Held* Slot(lgl_addr entity, bool make);
     const Entry* Found(lgl_addr entity) const;
+    // Whether the address's place may hold an entry: it does only where its bit is set, which each entry's making sets.
+    bool MayHold(lgl_addr entity) const;
+    void SetMayHold(lgl_addr entity, bool may);
 
     Drawing& drawing_;
     std::optional<Circumstances> circumstances_;
     std::uint64_t circumstancesCount_ = 0;  // of those that the rows have been emptied for
     BlockRows<Held> rows_;
+    // A bit for each place of each page's row, by page number, in a sixty-fourth of the room of the rows.
+    static constexpr std::size_t PlacesInWord = 64;
+    static_assert(BlocksPerPage % PlacesInWord == 0);
+    std::vector<std::array<std::uint64_t, BlocksPerPage / PlacesInWord>> mayHold_;
     std::vector<lgl_addr> returned_;  // where entries wait for the announcement of a return
     Subscription edits_, walks_, clearings_;
 };

@@ -1,6 +1,7 @@
 #include "arch/network/edge.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "arch/objects/arch_object.h"
 #include "geometry/angles.h"
@@ -14,7 +15,9 @@ void EdgeLinks::Spill(TArchEdge* link) {
 }
 
 void EdgeLinks::RemoveSpilled(const TArchEdge* link) {
-    std::erase(more_, link);
+    const auto found = std::ranges::find(more_.rbegin(), more_.rend(), link);
+    if (found == more_.rend()) return;
+    more_.erase(std::prev(found.base()));
     size_ = more_.size();
     if (Spilled()) return;
     std::ranges::copy(more_, inPlace_.begin());

@@ -1,6 +1,7 @@
 // One straight piece of the reference line of a wall or an opening.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -86,8 +87,9 @@ struct EdgeMemo {
 
 struct TArchEdge;
 
-// The edges that one is linked with, in the order in which they were linked. A wall's edge meets a neighbour or two at
-// each end and perhaps an opening: that many are kept in place, and more in a row of their own, whose room stays.
+// The edges that one is linked with, each once, in the order in which they were linked. A wall's edge meets a neighbour
+// or two at each end and perhaps an opening: that many are kept in place, and more in a row of their own, whose room
+// stays.
 class EdgeLinks {
 public:
     TArchEdge* const* begin() const { return Data(); }
@@ -101,14 +103,17 @@ public:
         if (size_ >= InPlace) return Spill(link);
         inPlace_[size_++] = link;
     }
-    // Each time that it is among them; the others keep their order.
+    // The others keep their order. A link is held once, and it is sought from the last: an edge that is taken out of
+    // its neighbours' links is most often a piece of a split, linked after those that were there already, and where
+    // short pieces are split again and again among walls that nearly meet, an end gathers thousands.
     void Remove(const TArchEdge* link) {
         if (Spilled()) return RemoveSpilled(link);
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < size_; ++i) {
-            if (inPlace_[i] != link) inPlace_[kept++] = inPlace_[i];
+        for (std::size_t i = size_; i-- > 0;) {
+            if (inPlace_[i] != link) continue;
+            std::copy(inPlace_.begin() + i + 1, inPlace_.begin() + size_, inPlace_.begin() + i);
+            --size_;
+            return;
         }
-        size_ = kept;
     }
     void clear() {
         if (Spilled()) more_.clear();

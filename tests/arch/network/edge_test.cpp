@@ -21,8 +21,9 @@ TEST(EdgeLinks, KeepTheOrderOfLinkingAsTheyGrowAndShrink) {
         expected.push_back(&edge);
         ASSERT_EQ(Held(links), expected);
     }
-    links.push_back(&edges[3]);
-    expected.push_back(&edges[3]);
+    const TArchEdge stranger;
+    links.Remove(&stranger);
+    ASSERT_EQ(Held(links), expected);
     for (const std::size_t going : {3u, 0u, 11u, 7u, 5u, 1u, 9u, 2u}) {
         links.Remove(&edges[going]);
         std::erase(expected, &edges[going]);

@@ -1,6 +1,7 @@
 // Makes file access fail on purpose.
 #pragma once
 
+#include <atomic>
 #include <cerrno>
 
 #include "base/files/system_calls.h"
@@ -50,9 +51,10 @@ private:
 
     int RemoveFolder(const char* name) override { return Strikes() ? -1 : next_.RemoveFolder(name); }
 
+    // The working file is filled on a thread of its own while the open goes on, so calls may come from two threads.
     bool Strikes() {
-        ++calls_;
-        const bool strikes = fails_ == Fails::Once ? calls_ == nth_ : Struck();
+        const int call = ++calls_;
+        const bool strikes = fails_ == Fails::Once ? call == nth_ : call >= nth_;
         if (strikes) errno = cause_;
         return strikes;
     }
@@ -60,7 +62,7 @@ private:
     int nth_;
     Fails fails_;
     int cause_;
-    int calls_ = 0;
+    std::atomic<int> calls_ = 0;
     SystemCalls& next_ = *active;
     Override<SystemCalls*> installed_{active, this};
 };

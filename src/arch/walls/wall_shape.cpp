@@ -367,6 +367,12 @@ private:
 
 void GiveBackPlanRoom(std::vector<WallPlanLine>&& plan) { SpareRows().plan = std::move(plan); }
 
+std::vector<WallPlanLine> PlanRoom() {
+    std::vector<WallPlanLine> room = std::exchange(SpareRows().plan, {});
+    room.clear();
+    return room;
+}
+
 WallShape ShapeWall(std::span<const WallPiece> pieces, const WallSection& section) {
     Shaper shaper(pieces.front().lines.size(), pieces.size(), section);
     for (const WallPiece& piece : pieces) shaper.Add(piece);

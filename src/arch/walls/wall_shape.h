@@ -58,5 +58,7 @@ WallShape ShapeWall(std::span<const WallPiece> pieces, const WallSection& sectio
 // The room of a shape's plan lines, once they are added, for the next shape to take: a drawing's walls take room for
 // them once.
 void GiveBackPlanRoom(std::vector<WallPlanLine>&& plan);
+// Empty but for the room given back last on this thread, if the thread's next shape has not taken it.
+std::vector<WallPlanLine> PlanRoom();
 
 }  // namespace zk

@@ -81,8 +81,22 @@ struct ShapeAhead {
     std::uint32_t call = 0;  // that works it out
 };
 
-// What was worked out for it: none where working it out threw, which its build then throws in its place.
+// What was worked out for it: none where working it out threw, which its build then throws in its place. Its plan
+// lines lie apart, among those of its call (CallPlans).
 using WorkedOut = std::optional<WallShape>;
+
+// The plan lines of the shapes that one call worked out, one after another: a thread takes room for them a few times a
+// call rather than once for each wall, and the walk copies each shape's into room of its own as it takes it, so that
+// neither thread allocates nor frees a row for each wall. The call's room goes once the walk has taken all of them.
+struct CallPlans {
+    std::vector<WallPlanLine> lines;
+    std::size_t untaken = 0;  // shapes whose lines are here
+};
+
+// Where a shape's plan lines lie in its call's.
+struct PlanRun {
+    std::size_t first = 0, count = 0;
+};
 
 struct OpeningAhead {
     WalkPlace place;
@@ -122,6 +136,7 @@ struct WallShapesAhead {
     std::uint64_t version = 0;  // of the network in which they were worked out
     std::vector<ShapeAhead> shapes;
     std::vector<WorkedOut> worked;  // beside each of the shapes
+    std::vector<PlanRun> planRuns;  // beside each of the shapes
     // Beside each of the shapes, what its wall is built among, worked out with its shape where its edges lie in the
     // caches: none where working it out threw.
     std::vector<std::optional<WallSurroundings>> among;
@@ -130,6 +145,7 @@ struct WallShapesAhead {
     std::vector<std::optional<OpeningShape>> openingShapes;
     std::vector<lgl_addr> layers;  // in the walk's order
     std::vector<Call> calls;
+    std::vector<CallPlans> callPlans;  // beside each of the calls
     // Of the shapes and of the openings, the last that the walk's builds found: read and written by the walk's thread.
     std::size_t lastWall = 0;
     std::size_t lastOpening = 0;
@@ -293,10 +309,16 @@ void WorkOut(WallShapesAhead& ahead, std::uint32_t index) {
     const Finally restore([&] { std::fesetenv(&own); });
     {
         const CornersApart apart(working.numbered);
+        CallPlans& plans = ahead.callPlans[index];
         for (std::uint32_t i = call.firstWall; i < call.endWall; ++i) {
             const ShapeAhead& wall = ahead.shapes[i];
             try {
-                ahead.worked[i] = ShapeOfWall(*wall.wall, *wall.edges, wall.parts.model, wall.parts.boxBarePanels);
+                WallShape shape = ShapeOfWall(*wall.wall, *wall.edges, wall.parts.model, wall.parts.boxBarePanels);
+                ahead.planRuns[i] = {plans.lines.size(), shape.plan.size()};
+                plans.lines.insert(plans.lines.end(), shape.plan.begin(), shape.plan.end());
+                GiveBackPlanRoom(std::exchange(shape.plan, {}));
+                ahead.worked[i] = std::move(shape);
+                ++plans.untaken;
             } catch (const std::exception&) {
                 ahead.worked[i].reset();
             }
@@ -438,6 +460,8 @@ struct Kept {
     const ShapeAhead& ahead;
     WorkedOut& worked;
     std::optional<WallSurroundings>& among;
+    const PlanRun& run;
+    CallPlans& plans;
 };
 std::optional<Kept> KeptFor(TZKWalls& wall) {
     WallShapesAhead* ahead = SlotFor(wall);
@@ -445,7 +469,9 @@ std::optional<Kept> KeptFor(TZKWalls& wall) {
         ahead ? PlaceIn(*ahead, ahead->shapes, ahead->lastWall, wall, &ShapeAhead::wall) : std::nullopt;
     if (!place) return std::nullopt;
     EnsureWorkedOut(*ahead, ahead->shapes[*place].call);
-    return Kept{ahead->shapes[*place], ahead->worked[*place], ahead->among[*place]};
+    const ShapeAhead& shape = ahead->shapes[*place];
+    return Kept{shape, ahead->worked[*place], ahead->among[*place], ahead->planRuns[*place],
+                ahead->callPlans[shape.call]};
 }
 
 }  // namespace
@@ -503,6 +529,8 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
     ahead.calls = CallsInWalkOrder(shapes, openings);
     ahead.shapes = std::move(shapes);
     ahead.worked.assign(ahead.shapes.size(), std::nullopt);
+    ahead.planRuns.assign(ahead.shapes.size(), {});
+    ahead.callPlans.assign(ahead.calls.size(), {});
     ahead.among.assign(ahead.shapes.size(), std::nullopt);
     ahead.openings = std::move(openings);
     ahead.openingShapes.assign(ahead.openings.size(), std::nullopt);
@@ -557,6 +585,8 @@ void DropWallShapesAhead(Drawing& drawing) {
         StopWorking(*ahead, false);
         ahead->shapes = {};
         ahead->worked = {};
+        ahead->planRuns = {};
+        ahead->callPlans = {};
         ahead->among = {};
         ahead->openings = {};
         ahead->openingShapes = {};
@@ -567,6 +597,13 @@ void DropWallShapesAhead(Drawing& drawing) {
 std::optional<WallShape> TakeWallShapeAhead(TZKWalls& wall, bool model, bool boxBarePanels) {
     const std::optional<Kept> kept = KeptFor(wall);
     std::optional<WallShape> shape = kept ? std::exchange(kept->worked, std::nullopt) : std::nullopt;
+    if (shape) {
+        CallPlans& plans = kept->plans;
+        const std::span<const WallPlanLine> lines = std::span(plans.lines).subspan(kept->run.first, kept->run.count);
+        shape->plan = PlanRoom();
+        shape->plan.assign(lines.begin(), lines.end());
+        if (--plans.untaken == 0) plans.lines = {};
+    }
     if (!shape || kept->ahead.parts != Parts{model, boxBarePanels}) {
         // The build works its shape out in its place.
         FinishShapesAhead();

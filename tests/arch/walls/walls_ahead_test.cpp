@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <ranges>
 #include <span>
 #include <string>
 #include <utility>
@@ -261,7 +262,8 @@ TEST_F(WallsAhead, AreTakenOnceAndOnlyWhileTheNetworkIsAsItWas) {
     workOut();
     // Before the shapes are worked out here too, which writes what the threads read.
     FinishShapesAhead();
-    for (TZKWalls* wall : walls) {
+    // Against the walk's order, so that the walls of a later run are taken before those of the first.
+    for (TZKWalls* wall : walls | std::views::reverse) {
         const std::optional<WallShape> ahead = TakeWallShapeAhead(*wall, false, false);
         ASSERT_TRUE(ahead);
         EXPECT_THAT(plan(*ahead), ElementsAreArray(plan(ShapeOfWall(*wall, false))));

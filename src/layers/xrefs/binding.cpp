@@ -14,6 +14,7 @@
 #include "kernel/model/layers/names.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/search/mode.h"
+#include "kernel/model/search/prefetch.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/symbols/symbol_copy.h"
@@ -118,6 +119,8 @@ private:
 
     void CopyEntities(const TLayerRec& source, TLayerRec& target, const Matrix& combined, const MatrixParts& parts) {
         for (const TEntityRec& ent : EntityChain(shown_, source.entities.first)) {
+            // The next is asked for while this one is copied: by now the drawing of a large xref has left the caches.
+            PrefetchEntity(shown_.Store(), ent.next);
             if (ent.kind == EntityKind::XRef) continue;
             auto copy = DbCopyEntity(target, ent);
             if (!copy) {

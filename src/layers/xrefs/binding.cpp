@@ -14,6 +14,7 @@
 #include "kernel/model/layers/names.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/search/mode.h"
+#include "kernel/model/search/prefetch.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/symbols/symbol_copy.h"
@@ -61,11 +62,20 @@ void CopyLayerAttributes(const TLayerRec& source, TLayerRec& target) {
     lyr_put(target);
 }
 
-void TransformCopy(TEntityRec& copy, const Matrix& matrix, const MatrixParts& parts, double spacing) {
+// How an entity that no matrix transforms whole comes onto the host: transformed by its kind, or scaled, rotated and
+// moved by the parts of the matrix, as binds once were.
+enum class KindBind : bool { ByKind, ByParts };
+
+KindBind KindBindOfSettings() {
+    return Read_Ini_Bool("General", "XREF_OLDBIND", false) ? KindBind::ByParts : KindBind::ByKind;
+}
+
+void TransformCopy(TEntityRec& copy, const Matrix& matrix, const MatrixParts& parts, double spacing,
+                   KindBind kindBind) {
     if (EntKindTranOk(copy.kind)) {
         TransformEntity(copy, matrix, {.hatch = Hatch::Stays});
         TransformHatchDefByXRef(copy, matrix, parts.angle, spacing);
-    } else if (Read_Ini_Bool("General", "XREF_OLDBIND", false)) {
+    } else if (kindBind == KindBind::ByParts) {
         EnlargeEntity(copy, {}, parts.scales, Hatch::Stays);
         RotateEntity(copy, {}, parts.angle, Hatch::Stays);
         MoveEntity(copy, parts.origin, Hatch::Stays);
@@ -78,7 +88,11 @@ void TransformCopy(TEntityRec& copy, const Matrix& matrix, const MatrixParts& pa
 class Binder {
 public:
     Binder(const TEntityRec& xref, const BindOptions& options, BindOutcome& outcome)
-        : xref_(xref), options_(options), outcome_(outcome), shown_(*GetEntityDrawing(xref)) {}
+        : xref_(xref),
+          options_(options),
+          outcome_(outcome),
+          shown_(*GetEntityDrawing(xref)),
+          kindBind_(KindBindOfSettings()) {}
 
     void OntoLayers() {
         const Matrix combined = xref_.matrix * options_.matrix;
@@ -118,6 +132,8 @@ private:
 
     void CopyEntities(const TLayerRec& source, TLayerRec& target, const Matrix& combined, const MatrixParts& parts) {
         for (const TEntityRec& ent : EntityChain(shown_, source.entities.first)) {
+            // The next is asked for while this one is copied: by now the drawing of a large xref has left the caches.
+            PrefetchEntity(shown_.Store(), ent.next);
             if (ent.kind == EntityKind::XRef) continue;
             auto copy = DbCopyEntity(target, ent);
             if (!copy) {
@@ -127,7 +143,7 @@ private:
             if (TakesTextFlag(copy->kind)) copy->keepReadable = xref_.keepReadable;
             lyr_put(target);
             copy->spacing *= xref_.spacing / XRefSpacing;
-            TransformCopy(*copy, combined, parts, xref_.spacing);
+            TransformCopy(*copy, combined, parts, xref_.spacing, kindBind_);
             if (!ent_update(*copy)) outcome_.whole = false;
             if (ent.groupEnd) StopGroupOnLayer(target.addr);
             target = GetLayerChecked(CurrentDrawing(), target.addr);
@@ -139,6 +155,8 @@ private:
     const BindOptions& options_;
     BindOutcome& outcome_;
     Drawing& shown_;
+    // Read once for the bind rather than for each of its entities: nothing changes the settings while it runs.
+    const KindBind kindBind_;
 };
 
 void AsSymbol(TEntityRec& xref, const BindOptions& options, BindOutcome& outcome) {

@@ -149,6 +149,9 @@ struct TArchEdge : EdgeShape {
     EdgeLinks links;            // those that share an end with it, and each has this one among its own
     std::uint64_t notedIn = 0;  // while objects go: the going that last noted how it was
     mutable EdgeMemo memo = {};
+    // The line that its owner put into the network, of which it is a piece. Its ends, where splits have drawn them
+    // onto the lines of neighbours, lie within the join tolerance of it, and no split takes them farther.
+    Segment whole;
 
     // As AngleFrom, for the corners that ask it of each edge again and again.
     double DirectionFrom(End end) const { return directions.From(*this, end); }

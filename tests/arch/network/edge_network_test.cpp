@@ -449,7 +449,9 @@ TEST_F(Network, GivesEachOfTwoOverlappingWallsItsOwnEdgeOfTheSharedPiece) {
 // each round making a piece to and fro. Where a few such points lie within the tolerance of each other, the pieces of
 // the wall being drawn went round them, each splitting the short edges of the walls beside it at a point within the
 // tolerance of their ends, and the last wall never went in; or the search, at one level, split the pieces of one wall
-// to and fro at such points, each split adding an edge to that wall.
+// to and fro at such points, each split adding an edge to that wall. And an edge drawn onto a neighbour's line half a
+// unit off its wall's was split at a point within the tolerance of that line but not of its wall's, its face drawn
+// away from the wall.
 struct DrawnInTurn {
     bool door;
     std::vector<Point> points;
@@ -558,6 +560,15 @@ const NearWallsPlan NearWallsPlans[] = {
          {false, {{12672, 10368}, {12672, 13249.25}}},
          {false, {{12672, 5760}, {12672, 12097.25}}},
          {false, {{14401.25, 10368}, {12672, 10368}}},
+     }},
+    {"SplittingAnEdgeDrawnOntoANeighboursLineFartherOff",
+     {
+         {false, {{2604, 9216.5}, {300, 9216.5}}},
+         {false, {{2304, 8064}, {2304, 13824}}},
+         {false, {{1152, 12672}, {1152, 9216}}},
+         {false, {{3456, 9216}, {0, 9216}}},
+         {false, {{300, 9216}, {1452, 9216}}},
+         {true, {{300, 9287}, {1200, 9296}}},
      }},
 };
 

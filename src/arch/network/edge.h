@@ -115,6 +115,9 @@ public:
             return;
         }
     }
+    // Every link of the owner's edges at once, the others keeping their order: where an end among slivers gathers
+    // thousands of one wall's, taken out one by one each would move those after it.
+    void RemoveAllOf(const TZKArch* owner);
     void clear() {
         if (Spilled()) more_.clear();
         size_ = 0;

@@ -501,7 +501,9 @@ void EdgeNetwork::AddChain(TZKArch& owner, std::span<const EdgeShape> shapes) {
 }
 
 // The list goes whole, so no edge is taken out of it one by one, and an edge is taken out of the links of the edges
-// of other owners only: those of the owner's own go with it.
+// of other owners only: those of the owner's own go with it. An edge of another's that is linked with more than a
+// corner's few, as where slivers gather at points within the join tolerance of each other, loses all of the owner's at
+// once, once: one by one, each of thousands would be sought and the rest moved, for each of the owner's thousands.
 std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
     SettleLeaving();
     NoteList(owner);
@@ -510,8 +512,10 @@ std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
     Touch();
     // A wall meets a few neighbours and openings: room for as many, taken at once.
     constexpr std::size_t UsualMet = 8;
+    constexpr std::size_t MostAtACorner = 32;
     std::vector<TZKArch*> met;
     met.reserve(UsualMet);
+    std::vector<TArchEdge*> crowded;
     for (TArchEdge* const listed : *list) {
         TArchEdge& edge = *listed;
         Note(edge);
@@ -519,8 +523,19 @@ std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
             Note(*link);
             if (link->owner == &owner) continue;
             if (std::ranges::count(met, link->owner) == 0) met.push_back(link->owner);
-            link->links.Remove(&edge);
+            // Left as it is until the end, so it is crowded each time that it is met.
+            if (link->links.size() > MostAtACorner) {
+                crowded.push_back(link);
+            } else {
+                link->links.Remove(&edge);
+            }
         }
+    }
+    if (!crowded.empty()) {
+        std::ranges::sort(crowded);
+        const auto [repeated, last] = std::ranges::unique(crowded);
+        crowded.erase(repeated, last);
+        for (TArchEdge* link : crowded) link->links.RemoveAllOf(&owner);
     }
     for (TArchEdge* const edge : *list) {
         edge->links.clear();

@@ -809,6 +809,16 @@ TEST_F(Network, GivesManyWallsErasedTogetherTheirEdgesBack) {
     ExpectErasedAndBack(walls, 2, Box::Around({{20, -600}, {980, 600}}));
 }
 
+// Where dozens of walls cross at one point, each edge there is linked with all the others, more than a corner's few,
+// and loses the links of each wall that goes all at once.
+TEST_F(Network, GivesWallsErasedFromACrowdedCrossingTheirEdgesBack) {
+    std::vector<const TZKArch*> walls{&Wall({0, 0}, {1000, 0}), &Wall({1000, 0}, {1000, 800})};
+    for (double across = 2; across <= 80; across += 2)
+        walls.push_back(&Wall({500 - across, -500}, {500 + across, 500}));
+    ASSERT_GT(LinksAt(*walls[0], {500, 0}), 64U);
+    ExpectErasedAndBack(walls, 2, Box::Around({{200, -700}, {800, 700}}));
+}
+
 // Of walls that went together, the edges come back only once the last is back, and only while nothing has changed
 // what they left.
 TEST_F(Network, PutsBackWhatWallsThatWentTogetherKeptOnlyWhenAllAreBack) {

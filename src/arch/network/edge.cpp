@@ -24,6 +24,20 @@ void EdgeLinks::RemoveSpilled(const TArchEdge* link) {
     more_.clear();
 }
 
+void EdgeLinks::RemoveAllOf(const TZKArch* owner) {
+    const auto ofOwner = [owner](const TArchEdge* link) { return link->owner == owner; };
+    if (!Spilled()) {
+        size_ = static_cast<std::size_t>(std::remove_if(inPlace_.begin(), inPlace_.begin() + size_, ofOwner) -
+                                         inPlace_.begin());
+        return;
+    }
+    std::erase_if(more_, ofOwner);
+    size_ = more_.size();
+    if (Spilled()) return;
+    std::ranges::copy(more_, inPlace_.begin());
+    more_.clear();
+}
+
 double EdgeShape::AngleFrom(End end) const { return WrapAngle(angle(EndOf(line, end), EndOf(line, Opposite(end)))); }
 
 std::vector<TZKArch*> TArchEdge::OpeningsOnEdge() const {

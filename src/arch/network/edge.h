@@ -115,6 +115,9 @@ public:
             return;
         }
     }
+    // Every link of the owner's edges at once, the others keeping their order: where an end among slivers gathers
+    // thousands of one wall's, taken out one by one each would move those after it.
+    void RemoveAllOf(const TZKArch* owner);
     void clear() {
         if (Spilled()) more_.clear();
         size_ = 0;
@@ -149,6 +152,9 @@ struct TArchEdge : EdgeShape {
     EdgeLinks links;            // those that share an end with it, and each has this one among its own
     std::uint64_t notedIn = 0;  // while objects go: the going that last noted how it was
     mutable EdgeMemo memo = {};
+    // The line that its owner put into the network, of which it is a piece. Its ends, where splits have drawn them
+    // onto the lines of neighbours, lie within the join tolerance of it, and no split takes them farther.
+    Segment whole;
 
     // As AngleFrom, for the corners that ask it of each edge again and again.
     double DirectionFrom(End end) const { return directions.From(*this, end); }

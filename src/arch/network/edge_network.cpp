@@ -81,33 +81,55 @@ struct Meeting {
     return StrictlyInside(line, p) && NearLine(line, p);
 }
 
+// A line told against another, with the whole line that its owner put into the network, of which it is a piece.
+struct Piece {
+    const Segment& line;
+    const Segment& whole;
+};
+
+// Whether a split of the piece at the point keeps its ends within the join tolerance of the whole line. The piece's
+// own line may lie up to the tolerance off it already, where an earlier split drew an end onto a neighbour's line: a
+// split at a point within the tolerance of that alone would take the piece farther off at each turn, a wall's face
+// drawn away from the wall.
+[[gnu::always_inline]] inline bool SplitStaysAlong(const Piece& piece, Point p) {
+    return dis_from_seg(piece.whole.from, piece.whole.to, p) < JoinTolerance * JoinTolerance;
+}
+
 // Of lines that lie along each other, if the shape's start lies within the join tolerance of the edge's line, as it
-// then need not be asked again.
-[[gnu::always_inline]] inline Meeting MeetingAlong(const Segment& edge, const Segment& shape) {
-    if (!NearLine(edge, shape.from)) return {};
-    if (StrictlyInside(edge, shape.from)) return {Meeting::Way::ShapeEndWithin, shape.from, End::Start};
-    if (WithinAlong(edge, shape.to)) return {Meeting::Way::ShapeEndWithin, shape.to, End::Finish};
+// then need not be asked again. A split that would take a piece off its whole line is not made: the next is looked for.
+[[gnu::always_inline]] inline Meeting MeetingAlong(const Piece& edge, const Piece& shape) {
+    if (!NearLine(edge.line, shape.line.from)) return {};
+    if (StrictlyInside(edge.line, shape.line.from) && SplitStaysAlong(edge, shape.line.from)) {
+        return {Meeting::Way::ShapeEndWithin, shape.line.from, End::Start};
+    }
+    if (WithinAlong(edge.line, shape.line.to) && SplitStaysAlong(edge, shape.line.to)) {
+        return {Meeting::Way::ShapeEndWithin, shape.line.to, End::Finish};
+    }
     for (const End end : {End::Start, End::Finish}) {
-        if (WithinAlong(shape, EndOf(edge, end))) return {Meeting::Way::EdgeEndWithin, EndOf(edge, end), end};
+        const Point at = EndOf(edge.line, end);
+        if (WithinAlong(shape.line, at) && SplitStaysAlong(shape, at)) return {Meeting::Way::EdgeEndWithin, at, end};
     }
     return {};
 }
 
 // An edge that starts or finishes at an end of the shape, as the walls of a plan most often meet at corners and end to
 // end, crosses it at an end of both, or within a fraction of the join tolerance of one of each, which is the same to
-// what follows: only lines along each other can meet more.
-[[gnu::always_inline]] inline Meeting MeetingOf(const Segment& edge, const Segment& shape) {
+// what follows: only lines along each other can meet more. A crossing lies on both pieces, and so within the tolerance
+// of their whole lines wherever their ends do.
+[[gnu::always_inline]] inline Meeting MeetingOf(const Piece& edgePiece, const Piece& shapePiece) {
+    const Segment& edge = edgePiece.line;
+    const Segment& shape = shapePiece.line;
     if (CrossesAtStart(edge, shape) || CrossesNearFinish(edge, shape)) {
-        return Parallel(edge, shape) ? MeetingAlong(edge, shape) : Meeting{};
+        return Parallel(edge, shape) ? MeetingAlong(edgePiece, shapePiece) : Meeting{};
     }
     const std::optional<Point> crossing = IntersectLines(edge, shape);
-    if (!crossing) return MeetingAlong(edge, shape);
+    if (!crossing) return MeetingAlong(edgePiece, shapePiece);
 
     const Along onEdge = PositionOn(edge, *crossing, JoinTolerance);
     const Along onShape = PositionOn(shape, *crossing, JoinTolerance);
     if (!IsOnSegment(onEdge) || !IsOnSegment(onShape)) return {};
     if (onEdge != Along::Inside && onShape != Along::Inside) {
-        return Parallel(edge, shape) ? MeetingAlong(edge, shape) : Meeting{};
+        return Parallel(edge, shape) ? MeetingAlong(edgePiece, shapePiece) : Meeting{};
     }
     return {Meeting::Way::Cross, *crossing, End::Start, onEdge == Along::Inside, onShape == Along::Inside};
 }
@@ -126,7 +148,13 @@ constexpr std::size_t MostTogether = 64;
 KeptEdges::Edge CopyOf(const TArchEdge& edge, std::vector<EdgeId>& links) {
     const auto first = static_cast<std::uint32_t>(links.size());
     for (const TArchEdge* link : edge.links) links.push_back(link->id);
-    return {edge, edge.owner, edge.covered, edge.madeInPass, first, static_cast<std::uint32_t>(edge.links.size())};
+    return {.shape = edge,
+            .owner = edge.owner,
+            .covered = edge.covered,
+            .madeInPass = edge.madeInPass,
+            .firstLink = first,
+            .linkCount = static_cast<std::uint32_t>(edge.links.size()),
+            .whole = edge.whole};
 }
 
 KeptEdges::Listed CopyOf(const TArchEdgeList& list, std::vector<EdgeId>& listed) {
@@ -137,7 +165,7 @@ KeptEdges::Listed CopyOf(const TArchEdgeList& list, std::vector<EdgeId>& listed)
 
 bool Matches(const TArchEdge& edge, const KeptEdges::Edge& kept, const std::vector<EdgeId>& links) {
     if (static_cast<const EdgeShape&>(edge) != kept.shape || edge.owner != kept.owner || edge.covered != kept.covered ||
-        edge.links.size() != kept.linkCount)
+        edge.links.size() != kept.linkCount || edge.whole != kept.whole)
         return false;
     for (std::size_t i = 0; i < edge.links.size(); ++i) {
         if (edge.links[i]->id != links[kept.firstLink + i]) return false;
@@ -284,6 +312,7 @@ bool EdgeNetwork::MoveTogether(std::span<TZKArch* const> movers, const ObjectSet
         for (TArchEdge* edge : ListedOf(*mover)) {
             Note(*edge);
             edge->line = {edge->line.from + by, edge->line.to + by};
+            edge->whole = {edge->whole.from + by, edge->whole.to + by};
         }
     }
     for (TZKArch* mover : movers) {
@@ -376,13 +405,14 @@ void EdgeNetwork::Link(TArchEdge& a, TArchEdge& b) {
     b.links.push_back(&a);
 }
 
-TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape) {
+TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape, const Segment& whole) {
     Touch();
     TArchEdge& edge = Fresh(EdgeId{++edgesMade_});
     NoteMade(edge);
     static_cast<EdgeShape&>(edge) = shape;
     edge.owner = &owner;
     edge.ofWall = owner.IsWall();
+    edge.whole = whole;
     return edge;
 }
 
@@ -419,6 +449,7 @@ TArchEdge& EdgeNetwork::Fresh(EdgeId id) {
     edge.notedIn = 0;
     edge.directions = {};
     edge.memo = {};
+    edge.whole = {};
     return edge;
 }
 
@@ -440,8 +471,9 @@ TArchEdgeList& EdgeNetwork::ListOf(const TZKArch& owner) {
 }
 
 // The caller gives it its place in the owner's list.
-TArchEdge& EdgeNetwork::AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, std::span<TZKArch* const> joinable) {
-    TArchEdge& edge = Create(owner, shape);
+TArchEdge& EdgeNetwork::AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, const Segment& whole,
+                                      std::span<TZKArch* const> joinable) {
+    TArchEdge& edge = Create(owner, shape, whole);
     edge.madeInPass = pass_;
     for (TZKArch* other : joinable) {
         // Linking changes no list, so the other's is read where it lies.
@@ -460,7 +492,7 @@ void EdgeNetwork::AddChain(TZKArch& owner, std::span<const EdgeShape> shapes) {
     SettleLeaving();
     TArchEdge* previous = nullptr;
     for (const EdgeShape& shape : shapes) {
-        TArchEdge& edge = Create(owner, shape);
+        TArchEdge& edge = Create(owner, shape, shape.line);
         NoteList(owner);
         ListOf(owner).push_back(&edge);
         if (previous) Link(*previous, edge);
@@ -469,7 +501,9 @@ void EdgeNetwork::AddChain(TZKArch& owner, std::span<const EdgeShape> shapes) {
 }
 
 // The list goes whole, so no edge is taken out of it one by one, and an edge is taken out of the links of the edges
-// of other owners only: those of the owner's own go with it.
+// of other owners only: those of the owner's own go with it. An edge of another's that is linked with more than a
+// corner's few, as where slivers gather at points within the join tolerance of each other, loses all of the owner's at
+// once, once: one by one, each of thousands would be sought and the rest moved, for each of the owner's thousands.
 std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
     SettleLeaving();
     NoteList(owner);
@@ -478,8 +512,10 @@ std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
     Touch();
     // A wall meets a few neighbours and openings: room for as many, taken at once.
     constexpr std::size_t UsualMet = 8;
+    constexpr std::size_t MostAtACorner = 32;
     std::vector<TZKArch*> met;
     met.reserve(UsualMet);
+    std::vector<TArchEdge*> crowded;
     for (TArchEdge* const listed : *list) {
         TArchEdge& edge = *listed;
         Note(edge);
@@ -487,8 +523,19 @@ std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
             Note(*link);
             if (link->owner == &owner) continue;
             if (std::ranges::count(met, link->owner) == 0) met.push_back(link->owner);
-            link->links.Remove(&edge);
+            // Left as it is until the end, so it is crowded each time that it is met.
+            if (link->links.size() > MostAtACorner) {
+                crowded.push_back(link);
+            } else {
+                link->links.Remove(&edge);
+            }
         }
+    }
+    if (!crowded.empty()) {
+        std::ranges::sort(crowded);
+        const auto [repeated, last] = std::ranges::unique(crowded);
+        crowded.erase(repeated, last);
+        for (TArchEdge* link : crowded) link->links.RemoveAllOf(&owner);
     }
     for (TArchEdge* const edge : *list) {
         edge->links.clear();
@@ -572,7 +619,7 @@ void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
     }
 
     // Neither finding apart nor splitting changes the grid or the joining rules, so the same objects are joinable.
-    TArchEdge& edge = AddLinkedEdge(owner, shape, joinable);
+    TArchEdge& edge = AddLinkedEdge(owner, shape, InsertedWhole(), joinable);
     NoteList(owner);
     ListOf(owner).push_back(&edge);
     for (TArchEdge* link : edge.links) {
@@ -591,7 +638,7 @@ void EdgeNetwork::InsertInTwo(TZKArch& owner, const EdgeShape& shape, Point at, 
 }
 
 EdgeNetwork::Met EdgeNetwork::InsertAgainst(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge) {
-    const Meeting meeting = MeetingOf(edge.line, shape.line);
+    const Meeting meeting = MeetingOf({edge.line, edge.whole}, {shape.line, InsertedWhole()});
     switch (meeting.way) {
     case Meeting::Way::Apart: return Met::Apart;
     case Meeting::Way::ShapeEndWithin:
@@ -619,6 +666,7 @@ std::optional<EdgeNetwork::Met> EdgeNetwork::SplitAtBothEnds(const EdgeShape& sh
         return !link.ofWall && link.HasBothEnds(along.line);
     };
     const EdgeShape old = edge;
+    const Segment whole = edge.whole;
     if (keeping_ || old.HasEndpoint(start)) return std::nullopt;
     if (std::ranges::any_of(edge.links, [&](const TArchEdge* link) { return carriesOpening(*link, old); }))
         return std::nullopt;
@@ -627,7 +675,7 @@ std::optional<EdgeNetwork::Met> EdgeNetwork::SplitAtBothEnds(const EdgeShape& sh
     const std::array<EdgeShape, 2> halves{old.UpTo(start), old.From(start)};
     const Inserted inserted(shape.line);
     const auto meetingOf = [&](const EdgeShape& half) {
-        return MayMeet(half.line, inserted) ? MeetingOf(half.line, shape.line) : Meeting{};
+        return MayMeet(half.line, inserted) ? MeetingOf({half.line, whole}, {shape.line, InsertedWhole()}) : Meeting{};
     };
     const auto splitsAtFinish = [](const Meeting& meeting) {
         return meeting.way == Meeting::Way::ShapeEndWithin && meeting.end == End::Finish;
@@ -664,7 +712,7 @@ std::optional<EdgeNetwork::Met> EdgeNetwork::SplitAtBothEnds(const EdgeShape& sh
     Destroy(edge);
     const auto add = [&](const EdgeShape& piece, std::span<TZKArch* const> joinableWith,
                          std::ptrdiff_t at) -> TArchEdge& {
-        TArchEdge& made = AddLinkedEdge(host, piece, joinableWith);
+        TArchEdge& made = AddLinkedEdge(host, piece, whole, joinableWith);
         made.covered = covered;
         made.madeInPass = 0;
         list.insert(list.begin() + at, &made);
@@ -696,6 +744,7 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
     if (!found || found->HasEndpoint(at)) return;
     // Its links are not needed once it has gone, only its shape.
     const EdgeShape old = *found;
+    const Segment whole = found->whole;
     const bool covered = found->covered;
     NoteUnlinking(*found);
     TZKArch& owner = *found->owner;
@@ -716,7 +765,7 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
     // the whole edge, and of any line around it, reach too; what only those reach links with neither half.
     const std::vector<TZKArch*>& joinable = Joinable(owner, old.line, Found::OrMore);
     for (const EdgeShape& shape : {old.UpTo(at), old.From(at)}) {
-        TArchEdge& half = AddLinkedEdge(owner, shape, joinable);
+        TArchEdge& half = AddLinkedEdge(owner, shape, whole, joinable);
         half.covered = covered;
         if (halves == Halves::Open) half.madeInPass = 0;
         list.insert(list.begin() + place++, &half);
@@ -923,6 +972,7 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
         edge.ofWall = edge.owner->IsWall();
         edge.covered = change.before->covered;
         edge.madeInPass = change.before->madeInPass;
+        edge.whole = change.before->whole;
         edge.links.clear();
     }
     // Every edge that a restored one was linked with is restored too, or was never touched and still is.

@@ -109,9 +109,10 @@ private:
     void MergeNow(TZKArch& wall);
     void Link(TArchEdge& a, TArchEdge& b);
 
-    TArchEdge& Create(TZKArch& owner, const EdgeShape& shape);
+    TArchEdge& Create(TZKArch& owner, const EdgeShape& shape, const Segment& whole);
     // With the objects that may join it, as Joinable finds them for its line or for a line that it is part of.
-    TArchEdge& AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, std::span<TZKArch* const> joinable);
+    TArchEdge& AddLinkedEdge(TZKArch& owner, const EdgeShape& shape, const Segment& whole,
+                             std::span<TZKArch* const> joinable);
     void Destroy(TArchEdge& edge);
     // Unlinked, unowned and in no list.
     TArchEdge& Fresh(EdgeId id);
@@ -193,6 +194,8 @@ private:
         std::uint64_t edgesGone;
     };
     std::vector<Underway> underway_;
+    // The line of the segment that is being inserted, of which each shape under way is a piece.
+    const Segment& InsertedWhole() const { return underway_.front().shape->line; }
     // What the splits have taken apart, ever: each link that goes with the links that it is found among, which are
     // looked through for it. Past the last count, the rest of the segment that is being inserted goes in whole.
     std::uint64_t unlinked_ = 0, lastUnlinkedOfInsertion_ = 0;
@@ -236,6 +239,7 @@ struct KeptEdges {
         bool covered = false;
         std::uint64_t madeInPass = 0;
         std::uint32_t firstLink = 0, linkCount = 0;  // in `links`
+        Segment whole;
     };
     struct EdgeChange {
         EdgeId id;

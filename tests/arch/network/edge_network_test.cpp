@@ -449,7 +449,9 @@ TEST_F(Network, GivesEachOfTwoOverlappingWallsItsOwnEdgeOfTheSharedPiece) {
 // each round making a piece to and fro. Where a few such points lie within the tolerance of each other, the pieces of
 // the wall being drawn went round them, each splitting the short edges of the walls beside it at a point within the
 // tolerance of their ends, and the last wall never went in; or the search, at one level, split the pieces of one wall
-// to and fro at such points, each split adding an edge to that wall.
+// to and fro at such points, each split adding an edge to that wall. And an edge drawn onto a neighbour's line half a
+// unit off its wall's was split at a point within the tolerance of that line but not of its wall's, its face drawn
+// away from the wall.
 struct DrawnInTurn {
     bool door;
     std::vector<Point> points;
@@ -558,6 +560,15 @@ const NearWallsPlan NearWallsPlans[] = {
          {false, {{12672, 10368}, {12672, 13249.25}}},
          {false, {{12672, 5760}, {12672, 12097.25}}},
          {false, {{14401.25, 10368}, {12672, 10368}}},
+     }},
+    {"SplittingAnEdgeDrawnOntoANeighboursLineFartherOff",
+     {
+         {false, {{2604, 9216.5}, {300, 9216.5}}},
+         {false, {{2304, 8064}, {2304, 13824}}},
+         {false, {{1152, 12672}, {1152, 9216}}},
+         {false, {{3456, 9216}, {0, 9216}}},
+         {false, {{300, 9216}, {1452, 9216}}},
+         {true, {{300, 9287}, {1200, 9296}}},
      }},
 };
 
@@ -796,6 +807,16 @@ TEST_F(Network, GivesManyWallsErasedTogetherTheirEdgesBack) {
     for (double x = 100; x < 900; x += 7) walls.push_back(&Wall({x, -500}, {x, 500}));
     ASSERT_GT(walls.size(), 100U);
     ExpectErasedAndBack(walls, 2, Box::Around({{20, -600}, {980, 600}}));
+}
+
+// Where dozens of walls cross at one point, each edge there is linked with all the others, more than a corner's few,
+// and loses the links of each wall that goes all at once.
+TEST_F(Network, GivesWallsErasedFromACrowdedCrossingTheirEdgesBack) {
+    std::vector<const TZKArch*> walls{&Wall({0, 0}, {1000, 0}), &Wall({1000, 0}, {1000, 800})};
+    for (double across = 2; across <= 80; across += 2)
+        walls.push_back(&Wall({500 - across, -500}, {500 + across, 500}));
+    ASSERT_GT(LinksAt(*walls[0], {500, 0}), 64U);
+    ExpectErasedAndBack(walls, 2, Box::Around({{200, -700}, {800, 700}}));
 }
 
 // Of walls that went together, the edges come back only once the last is back, and only while nothing has changed

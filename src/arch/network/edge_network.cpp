@@ -843,12 +843,18 @@ std::shared_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()
         OpenLeaving(kept);
     } else if (kept->members.size() == 1) {
         // Objects that go together are much alike: room for as many as the first, taken once, rather than grown
-        // and moved half a dozen times; what a shorter run leaves unused goes as it is settled.
+        // and moved half a dozen times; what a shorter run leaves unused goes as it is settled. Not past a few times
+        // what a wall with its neighbours changes, though: the first may have left thousands of slivers, and room for
+        // as many again for each of the others was more than the memory held.
+        const auto roomAhead = [](auto& notes, std::size_t most) {
+            notes.reserve(std::min(notes.size(), most) * MostTogether);
+        };
+        constexpr std::size_t MostEdgesAhead = 64, MostLinksAhead = 512, MostListsAhead = 32, MostListedAhead = 256;
         kept->members.reserve(MostTogether);
-        kept->edges.reserve(kept->edges.size() * MostTogether);
-        kept->links.reserve(kept->links.size() * MostTogether);
-        kept->lists.reserve(kept->lists.size() * MostTogether);
-        kept->listed.reserve(kept->listed.size() * MostTogether);
+        roomAhead(kept->edges, MostEdgesAhead);
+        roomAhead(kept->links, MostLinksAhead);
+        roomAhead(kept->lists, MostListsAhead);
+        roomAhead(kept->listed, MostListedAhead);
     }
     kept->members.push_back({object, &object, {}});
     ++kept->away;

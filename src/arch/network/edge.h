@@ -151,6 +151,7 @@ struct TArchEdge : EdgeShape {
     EdgeId id{};
     EdgeLinks links;            // those that share an end with it, and each has this one among its own
     std::uint64_t notedIn = 0;  // while objects go: the going that last noted how it was
+    std::uint64_t changed = 0;  // the network's count of changes to edges, as this one was made or last changed
     mutable EdgeMemo memo = {};
     // The line that its owner put into the network, of which it is a piece. Its ends, where splits have drawn them
     // onto the lines of neighbours, lie within the join tolerance of it, and no split takes them farther.

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cassert>
 #include <utility>
 
 #include "arch/objects/arch_object.h"
@@ -163,14 +164,46 @@ KeptEdges::Listed CopyOf(const TArchEdgeList& list, std::vector<EdgeId>& listed)
     return {first, static_cast<std::uint32_t>(list.size())};
 }
 
-bool Matches(const TArchEdge& edge, const KeptEdges::Edge& kept, const std::vector<EdgeId>& links) {
-    if (static_cast<const EdgeShape&>(edge) != kept.shape || edge.owner != kept.owner || edge.covered != kept.covered ||
-        edge.links.size() != kept.linkCount || edge.whole != kept.whole)
-        return false;
-    for (std::size_t i = 0; i < edge.links.size(); ++i) {
-        if (edge.links[i]->id != links[kept.firstLink + i]) return false;
+// How the edge was before, where it is still there after: its links are held as those that it lost and the count
+// that it gained, at the end, since a link is taken out with the others keeping their order and made at the end. The
+// links before are those after that it still has, in their order, with the lost ones at their places among them.
+void HoldAgainstAfter(KeptEdges::Edge& before, const TArchEdge& after, const std::vector<EdgeId>& links,
+                      std::vector<KeptEdges::Taken>& taken) {
+    before.firstTaken = static_cast<std::uint32_t>(taken.size());
+    std::size_t still = 0;
+    for (std::uint32_t place = 0; place < before.linkCount; ++place) {
+        const EdgeId id = links[before.firstLink + place];
+        if (still < after.links.size() && after.links[still]->id == id) {
+            ++still;
+        } else {
+            taken.push_back({place, id});
+        }
     }
-    return true;
+    before.takenCount = static_cast<std::uint32_t>(taken.size()) - before.firstTaken;
+    before.linkedSince = static_cast<std::uint32_t>(after.links.size() - still);
+    before.againstAfter = true;
+}
+
+// Of an edge held against its state after, which it is in now.
+void LinksBefore(const KeptEdges& kept, const KeptEdges::Edge& before, const TArchEdge& now,
+                 std::vector<EdgeId>& links) {
+    const auto taken = std::span(kept.taken).subspan(before.firstTaken, before.takenCount);
+    assert(before.againstAfter && now.links.size() - before.linkedSince == before.linkCount - before.takenCount);
+    links.clear();
+    std::size_t next = 0;
+    for (std::uint32_t place = 0; place < before.linkCount; ++place) {
+        if (next < taken.size() && taken[next].place == place) {
+            links.push_back(taken[next++].id);
+        } else {
+            links.push_back(now.links[place - next]->id);
+        }
+    }
+}
+
+bool Matches(const TArchEdge& edge, const KeptEdges::Edge& kept) {
+    return edge.changed == kept.changed && static_cast<const EdgeShape&>(edge) == kept.shape &&
+           edge.owner == kept.owner && edge.covered == kept.covered && edge.links.size() == kept.linkCount &&
+           edge.whole == kept.whole;
 }
 
 }  // namespace
@@ -358,11 +391,18 @@ const std::vector<TZKArch*>& EdgeNetwork::Joinable(TZKArch& owner, const Segment
 
 // Each edge and list as it was before the first change of the objects that go together, once. How each ended up is
 // noted as the record is settled, since nothing but their going changes them meanwhile.
+//
+// Each change is counted on the edge as it is about to be made, and an edge that is put back as it was takes the count
+// that it had then, which any other record that holds it as it was then holds too.
 void EdgeNetwork::Note(TArchEdge& edge) {
-    if (!keeping_ || edge.notedIn == leaving_.serial) return;
+    const std::uint64_t was = std::exchange(edge.changed, ++edgeChanges_);
+    if (keeping_ && edge.notedIn != leaving_.serial) NoteAsItWas(edge, was);
+}
+
+void EdgeNetwork::NoteAsItWas(TArchEdge& edge, std::uint64_t changed) {
     ReserveNotes();
     edge.notedIn = leaving_.serial;
-    keeping_->edges.emplace_back(edge.id, CopyOf(edge, keeping_->links));
+    keeping_->edges.emplace_back(edge.id, CopyOf(edge, keeping_->links)).before->changed = changed;
 }
 
 void EdgeNetwork::NoteMade(TArchEdge& edge) {
@@ -388,9 +428,39 @@ void EdgeNetwork::NoteList(TZKArch& owner) {
     keeping_->lists.push_back({&owner, list ? std::optional(CopyOf(*list, keeping_->listed)) : std::nullopt});
 }
 
+// An edge's state after is held by the count of its last change, and one that it had before against it, so that the
+// record of a wall that leaves a neighbour with thousands of links holds the few that it took, not the thousands.
 void EdgeNetwork::NoteWhatBecame(KeptEdges& kept) {
+    bool against = false;
     for (KeptEdges::EdgeChange& change : kept.edges) {
-        if (const TArchEdge* edge = edges_.Find(change.id)) change.after = CopyOf(*edge, kept.links);
+        const TArchEdge* edge = edges_.Find(change.id);
+        if (!edge) continue;
+        change.after = {.shape = *edge,
+                        .owner = edge->owner,
+                        .covered = edge->covered,
+                        .madeInPass = edge->madeInPass,
+                        .linkCount = static_cast<std::uint32_t>(edge->links.size()),
+                        .whole = edge->whole,
+                        .changed = edge->changed};
+        if (change.before) {
+            HoldAgainstAfter(*change.before, *edge, kept.links, kept.taken);
+            against = true;
+        }
+    }
+    if (against) {
+        std::size_t count = 0;
+        for (const KeptEdges::EdgeChange& change : kept.edges) {
+            if (change.before && !change.before->againstAfter) count += change.before->linkCount;
+        }
+        std::vector<EdgeId> links;
+        links.reserve(count);
+        for (KeptEdges::EdgeChange& change : kept.edges) {
+            if (!change.before || change.before->againstAfter) continue;
+            const auto ids = std::span(kept.links).subspan(change.before->firstLink, change.before->linkCount);
+            change.before->firstLink = static_cast<std::uint32_t>(links.size());
+            links.insert(links.end(), ids.begin(), ids.end());
+        }
+        kept.links = std::move(links);
     }
     for (KeptEdges::ListChange& change : kept.lists) {
         if (const TArchEdgeList* list = lists_.Find(change.owner)) change.after = CopyOf(*list, kept.listed);
@@ -447,6 +517,7 @@ TArchEdge& EdgeNetwork::Fresh(EdgeId id) {
     edge.covered = false;
     edge.madeInPass = 0;
     edge.notedIn = 0;
+    edge.changed = ++edgeChanges_;
     edge.directions = {};
     edge.memo = {};
     edge.whole = {};
@@ -843,12 +914,18 @@ std::shared_ptr<KeptEdges> EdgeNetwork::Keep(TZKArch& object, FunctionRef<void()
         OpenLeaving(kept);
     } else if (kept->members.size() == 1) {
         // Objects that go together are much alike: room for as many as the first, taken once, rather than grown
-        // and moved half a dozen times; what a shorter run leaves unused goes as it is settled.
+        // and moved half a dozen times; what a shorter run leaves unused goes as it is settled. Not past a few times
+        // what a wall with its neighbours changes, though: the first may have left thousands of slivers, and room for
+        // as many again for each of the others was more than the memory held.
+        const auto roomAhead = [](auto& notes, std::size_t most) {
+            notes.reserve(std::min(notes.size(), most) * MostTogether);
+        };
+        constexpr std::size_t MostEdgesAhead = 64, MostLinksAhead = 512, MostListsAhead = 32, MostListedAhead = 256;
         kept->members.reserve(MostTogether);
-        kept->edges.reserve(kept->edges.size() * MostTogether);
-        kept->links.reserve(kept->links.size() * MostTogether);
-        kept->lists.reserve(kept->lists.size() * MostTogether);
-        kept->listed.reserve(kept->listed.size() * MostTogether);
+        roomAhead(kept->edges, MostEdgesAhead);
+        roomAhead(kept->links, MostLinksAhead);
+        roomAhead(kept->lists, MostListsAhead);
+        roomAhead(kept->listed, MostListedAhead);
     }
     kept->members.push_back({object, &object, {}});
     ++kept->away;
@@ -912,6 +989,7 @@ void EdgeNetwork::SettleLeaving() {
         kept->members.shrink_to_fit();
         kept->edges.shrink_to_fit();
         kept->links.shrink_to_fit();
+        kept->taken.shrink_to_fit();
         kept->lists.shrink_to_fit();
         kept->listed.shrink_to_fit();
     }
@@ -943,7 +1021,7 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
     found.reserve(kept.edges.size());
     for (const KeptEdges::EdgeChange& change : kept.edges) {
         TArchEdge* const edge = edges_.Find(change.id);
-        if ((edge != nullptr) != change.after.has_value() || (edge && !Matches(*edge, *change.after, kept.links))) {
+        if ((edge != nullptr) != change.after.has_value() || (edge && !Matches(*edge, *change.after))) {
             return false;
         }
         found.push_back(edge);
@@ -973,14 +1051,23 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
         edge.covered = change.before->covered;
         edge.madeInPass = change.before->madeInPass;
         edge.whole = change.before->whole;
-        edge.links.clear();
+        edge.changed = change.before->changed;
+        // One held against how it is now keeps its links until they are read.
+        if (!change.before->againstAfter) edge.links.clear();
     }
     // Every edge that a restored one was linked with is restored too, or was never touched and still is.
+    std::vector<EdgeId> linksBefore;  // of one edge at a time
     for (std::size_t i = 0; i < kept.edges.size(); ++i) {
         const KeptEdges::EdgeChange& change = kept.edges[i];
         if (!change.before) continue;
         TArchEdge& edge = *found[i];
-        const auto links = std::span(kept.links).subspan(change.before->firstLink, change.before->linkCount);
+        std::span<const EdgeId> links =
+            std::span(kept.links).subspan(change.before->firstLink, change.before->linkCount);
+        if (change.before->againstAfter) {
+            LinksBefore(kept, *change.before, edge, linksBefore);
+            links = linksBefore;
+            edge.links.clear();
+        }
         for (const EdgeId link : links) edge.links.push_back(&edges_.At(link));
     }
     for (KeptEdges::ListChange& change : kept.lists) {

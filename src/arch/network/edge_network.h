@@ -68,11 +68,11 @@ public:
     void MergeCollinearEdges(TZKArch& wall);
 
     // Runs `leave`, which takes the object's edges out of the network, and returns what that changed: each edge and
-    // list as it was and as it became. The objects that go under one GeometryHold share a record, a few dozen to each,
-    // which holds each edge and list once, and they leave their neighbours' collinear edges to be merged once, as the
-    // record is closed. Null,
-    // with `leave` run all the same, while walls wait to join, since their joins would then be made as if it were
-    // still there. The caller adds to the object's place among the members the rest of what the object left.
+    // list as it was and as it became, an edge that stays by the count of its changes and as it was by what it lost
+    // and gained. The objects that go under one GeometryHold share a record, a few dozen to each, which holds each
+    // edge and list once, and they leave their neighbours' collinear edges to be merged once, as the record is closed.
+    // Null, with `leave` run all the same, while walls wait to join, since their joins would then be made as if it
+    // were still there. The caller adds to the object's place among the members the rest of what the object left.
     std::shared_ptr<KeptEdges> Keep(TZKArch& object, FunctionRef<void()> leave);
     // The rest of the going of the objects that went under the hold that is ending.
     void FinishLeaving() { SettleLeaving(); }
@@ -98,6 +98,7 @@ public:
 private:
     // Before each change to an edge or an owner's list, while Keep runs; of an edge as soon as it is made.
     void Note(TArchEdge& edge);
+    void NoteAsItWas(TArchEdge& edge, std::uint64_t changed);
     void NoteMade(TArchEdge& edge);
     void NoteList(TZKArch& owner);
     void ReserveNotes();
@@ -206,8 +207,9 @@ private:
     StableTable<const TZKArch*, TArchEdgeList> lists_;
     std::uint64_t version_ = 0;
     std::uint64_t edgesMade_ = 0;
-    std::uint64_t edgesGone_ = 0;  // taken apart or out, ever
-    std::uint64_t pass_ = 1;       // one for each inserted segment, which passes over the edges made during it
+    std::uint64_t edgesGone_ = 0;    // taken apart or out, ever
+    std::uint64_t edgeChanges_ = 0;  // to the links, shape, cover or owner of any edge, ever
+    std::uint64_t pass_ = 1;         // one for each inserted segment, which passes over the edges made during it
     // Only Postpone adds to it, so each is a TZKArch. One may change twice, or go, before it joins.
     std::vector<Handle<TZKEntityObj>> postponed_;
     bool joining_ = false;
@@ -238,8 +240,18 @@ struct KeptEdges {
         TZKArch* owner = nullptr;
         bool covered = false;
         std::uint64_t madeInPass = 0;
-        std::uint32_t firstLink = 0, linkCount = 0;  // in `links`
+        std::uint32_t firstLink = 0, linkCount = 0;  // in `links`, but where it is held against the state after
         Segment whole;
+        // The edge's count of changes: a state after holds while it stays the same, so its links are not kept.
+        std::uint64_t changed = 0;
+        // Of a state before whose edge is still there after, as a neighbour's is that loses a few of thousands of
+        // links: the links that went, with their places, in `taken`, and the count of those linked since, at the end.
+        bool againstAfter = false;
+        std::uint32_t firstTaken = 0, takenCount = 0, linkedSince = 0;
+    };
+    struct Taken {
+        std::uint32_t place;  // among the links before
+        EdgeId id;
     };
     struct EdgeChange {
         EdgeId id;
@@ -272,6 +284,7 @@ struct KeptEdges {
     std::vector<Member> members;  // in the order in which they went
     std::vector<EdgeChange> edges;
     std::vector<EdgeId> links;  // of each state of an edge above, in turn
+    std::vector<Taken> taken;   // of each state before that is held against the state after
     std::vector<ListChange> lists;
     std::vector<EdgeId> listed;  // of each state of a list above, in turn
     // Every owner of an edge or list above, but the members: each must still be in the drawing.
@@ -282,6 +295,8 @@ struct KeptEdges {
     bool settled = false;  // the states after their going are noted
 
     std::span<const EdgeId> Ids(Listed list) const { return std::span(listed).subspan(list.first, list.count); }
+    // Of the edges' states, which the record holds for as long as the journal keeps it.
+    std::size_t LinksHeld() const { return links.size() + taken.size(); }
 };
 
 }  // namespace zk

@@ -165,10 +165,21 @@ WallSurroundings SurroundingsOf(TZKWalls& wall, const TArchEdgeList& edges) {
 
     // Every other object that owns a link or lies on an edge, once each and in the order of their addresses: the
     // network may list them in another order once they have joined again. An edge's links of one owner lie together.
-    seen.members.reserve(seen.links.size() + 1);
+    // Room for each run of them, counted first: a wall among slivers has millions of links from a few dozen owners.
+    const auto startsRun = [&](const WallSurroundings::Link& link, const TZKArch* last) {
+        return link.owner != &wall && link.owner != last;
+    };
+    std::size_t runs = 1;
+    const TZKArch* last = &wall;
+    for (const WallSurroundings::Link& link : seen.links) {
+        if (!startsRun(link, last)) continue;
+        ++runs;
+        last = link.owner;
+    }
+    seen.members.reserve(runs);
     seen.members.push_back({wall, &wall, wall.Changes()});
     for (const WallSurroundings::Link& link : seen.links) {
-        if (link.owner != &wall && link.owner != seen.members.back().arch)
+        if (startsRun(link, seen.members.back().arch))
             seen.members.push_back({*link.owner, link.owner, link.owner->Changes()});
     }
     const auto byAddress = [](const auto& a, const auto& b) { return a.arch < b.arch; };

@@ -819,6 +819,33 @@ TEST_F(Network, GivesWallsErasedFromACrowdedCrossingTheirEdgesBack) {
     ExpectErasedAndBack(walls, 2, Box::Around({{200, -700}, {800, 700}}));
 }
 
+// A wall that leaves a crossing of dozens, whose edges there are each linked with all the others, is kept with its own
+// edges' links and the few that each of the others lost, not with every link of each of them before and after: where
+// thousands of slivers meet at points, an erase of half of a plan was kept in hundreds of megabytes. Each leaves in
+// turn, the last first, on a record of its own, and they come back in the other order, each to the edges as the one
+// after it left them.
+TEST_F(Network, KeepsOfAWallThatLeavesACrowdedCrossingOnlyTheLinksThatItTook) {
+    std::vector<TZKArch*> walls{&Wall({0, 0}, {1000, 0})};
+    for (double across = 2; across <= 80; across += 2)
+        walls.push_back(&Wall({500 - across, -500}, {500 + across, 500}));
+    ASSERT_GT(LinksAt(*walls[0], {500, 0}), 64U);
+    EdgeNetwork& network = *EdgeNetwork::Of(*drawing);
+    const std::span<const TZKArch* const> all(walls.data(), walls.size());
+    const std::vector before = State(all);
+
+    std::vector<std::shared_ptr<KeptEdges>> kept;
+    for (std::size_t leaving = walls.size(); leaving-- > walls.size() - 3;) {
+        std::size_t taken = 0;
+        for (const TArchEdge* edge : network.EdgesOf(*walls[leaving])) taken += edge->links.size();
+        kept.push_back(Leave(*walls[leaving]));
+        ASSERT_TRUE(kept.back());
+        EXPECT_LE(kept.back()->LinksHeld(), 2 * taken) << leaving;
+    }
+    for (std::size_t back = kept.size(); back-- > 0;)
+        EXPECT_TRUE(network.Restore(*walls[walls.size() - 1 - back], *kept[back])) << back;
+    EXPECT_EQ(State(all), before);
+}
+
 // Of walls that went together, the edges come back only once the last is back, and only while nothing has changed
 // what they left.
 TEST_F(Network, PutsBackWhatWallsThatWentTogetherKeptOnlyWhenAllAreBack) {

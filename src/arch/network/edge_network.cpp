@@ -1061,12 +1061,14 @@ bool EdgeNetwork::PutBack(KeptEdges& kept) {
         const KeptEdges::EdgeChange& change = kept.edges[i];
         if (!change.before) continue;
         TArchEdge& edge = *found[i];
-        std::span<const EdgeId> links =
-            std::span(kept.links).subspan(change.before->firstLink, change.before->linkCount);
+        // One held against how it is now has no links of its own in `links`: they are worked out from its own.
+        std::span<const EdgeId> links;
         if (change.before->againstAfter) {
             LinksBefore(kept, *change.before, edge, linksBefore);
             links = linksBefore;
             edge.links.clear();
+        } else {
+            links = std::span(kept.links).subspan(change.before->firstLink, change.before->linkCount);
         }
         for (const EdgeId link : links) edge.links.push_back(&edges_.At(link));
     }

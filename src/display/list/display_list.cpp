@@ -15,6 +15,8 @@ namespace {
 constexpr std::size_t SmallestSparseList = 100'000;  // items
 // Hidings kept beyond those of the last so many, for a list of few slots.
 constexpr std::size_t HiddenSlack = 1024;
+// The places beyond two for each entity held that the index may keep before it is made again.
+constexpr std::size_t StaleIndexSlack = 1024;
 constexpr double BytesPerMegabyte = 1 << 20;
 
 // Room for so many more, as the row would make it by growing one at a time. Whether it had to grow for them.
@@ -306,6 +308,8 @@ std::optional<ListedEntity> ZKDispList::Show(lgl_addr address, std::uint64_t key
     if (slots_[kept.slot] != Empty) return std::nullopt;
     slots_[kept.slot] = kept.held;
     const std::optional<ListedEntity> shown = InSlot(kept.slot);
+    // A plain line that a search passed while it was hidden never came into the index.
+    if (kept.held & PlainMark && kept.slot < unindexed_) index_.Add(kept.slot, shown->extents);
     ++live_;
     deadItems_ -= shown->ItemCount();
     return shown;
@@ -340,6 +344,7 @@ std::optional<ListedEntity> ZKDispList::Find(lgl_addr address) const {
 }
 
 std::vector<ListedEntity> ZKDispList::Near(const PlanBox& area) {
+    ReindexWhenStale();
     IndexPlainLines();
     std::vector<ListedEntity> near;
     for (const std::uint32_t slot : index_.Find(area)) {
@@ -405,6 +410,22 @@ void ZKDispList::IndexPlainLines() {
     for (; unindexed_ < SlotCount(); ++unindexed_) {
         if (const PlainLine* line = PlainInSlot(unindexed_)) index_.Add(unindexed_, line->Extents());
     }
+}
+
+// Each Put of an entity that moved gives the index its new place and leaves the old, which every search then finds and
+// drops; an edit that moves many walls, and its undo, would add as many again each time, until a regenerate. Once the
+// places outnumber those that the list holds by so many, the index is made again from the slots and the hidings. The
+// plain lines come back into it as a search needs them.
+void ZKDispList::ReindexWhenStale() {
+    if (index_.Count() <= 2 * (live_ + hiddenCount_) + StaleIndexSlack) return;
+    index_.Clear();
+    const auto add = [&](std::uint32_t slot, std::uint32_t held) {
+        if (held == Empty || held & PlainMark) return;
+        if (const PlanBox& extents = store_.entities[held].extents; !extents.IsEmpty()) index_.Add(slot, extents);
+    };
+    for (std::uint32_t slot = 0; slot < SlotCount(); ++slot) add(slot, slots_[slot]);
+    for (const Hidden& hidden : hidden_) add(hidden.slot, hidden.held);
+    unindexed_ = 0;
 }
 
 void ZKDispList::Vacate(std::uint32_t slot) {

@@ -163,6 +163,8 @@ public:
 
     // The entities whose extents touch an area, in the order of their slots.
     std::vector<ListedEntity> Near(const PlanBox& area);
+    // The places that the index holds, those that entities have left included.
+    std::size_t IndexedPlaces() const { return index_.Count(); }
 
     // The segments of an entity, with the type of the item each belongs to: a mark as one without length, the edges
     // of an area. Those of the entities within it come too where their extents touch `within`, and never without it.
@@ -224,6 +226,7 @@ private:
     std::uint32_t NewSlot(lgl_addr address);
     [[gnu::noinline]] void AddPagesUpTo(int page);
     void IndexPlainLines();
+    void ReindexWhenStale();
     void Vacate(std::uint32_t slot);
 
     bool enabled_ = true;

@@ -19,6 +19,8 @@ public:
     std::vector<std::uint32_t> Find(const PlanBox& area);
 
     std::size_t MemSize() const;
+    // The boxes held, those of numbers that came again included.
+    std::size_t Count() const { return entries_.size(); }
 
 private:
     struct Entry {

@@ -255,6 +255,51 @@ TEST(DisplayList, FindsPlainLinesNearAPlaceAndListsEachAddressOnce) {
     EXPECT_THAT(addressesNear({199, -1, 231, 1}), testing::ElementsAre(at(20), at(22), at(23), at(400)));
 }
 
+// An erase hides what it takes and its undo shows it again, with searches between: what is shown must be found at its
+// place, however often the entities were moved, and the index must not keep every place that they have left.
+TEST(DisplayList, FindsWhatIsShownAgainAndKeepsOnlyTheLastPlacesOfThoseMoved) {
+    ZKDispList list;
+    const auto at = [](int block) {
+        return lgl_addr{.page = 1 + block / 100, .offset = (1 + block % 100) * BlockSize};
+    };
+    const auto addressesNear = [&](PlanBox area) {
+        std::vector<lgl_addr> found;
+        for (const ListedEntity& entity : list.Near(area)) found.push_back(entity.addr);
+        return found;
+    };
+    for (int i = 0; i < 300; ++i) ASSERT_TRUE(list.PutThinLine(at(i), {i * 10.0, 0}, {i * 10.0 + 5, 5}, 1));
+    const std::uint64_t erased = list.Hide(at(20)).value();
+    EXPECT_THAT(addressesNear({199, -1, 231, 1}), testing::ElementsAre(at(21), at(22), at(23)));
+    ASSERT_TRUE(list.Show(at(20), erased));
+    EXPECT_THAT(addressesNear({199, -1, 231, 1}), testing::ElementsAre(at(20), at(21), at(22), at(23)));
+
+    const auto draw = [&](int block, double x) {
+        Recorder recorder;
+        TEntityRec ent;
+        ent.addr = at(block);
+        recorder.Begin(ent, 1);
+        recorder.AddStroke({{x, 100}, {x + 5, 105}});
+        recorder.End();
+        list.Put(recorder.Store());
+    };
+    for (int i = 300; i < 400; ++i) draw(i, i * 10.0);
+    const std::uint64_t hidden = list.Hide(at(350)).value();
+    // Each wall of a hundred moved away and back a thousand times, as a move and its undo do, with a search after each.
+    for (int round = 0; round < 1000; ++round) {
+        for (int i = 300; i < 400; ++i) {
+            if (i != 350) draw(i, i * 10.0 + (round % 2 ? 0 : 5000));
+        }
+        ASSERT_EQ(addressesNear({3196, 99, 3211, 101}).size(), round % 2 ? 2U : 0U) << round;
+    }
+    EXPECT_THAT(addressesNear({3196, 99, 3211, 101}), testing::ElementsAre(at(320), at(321)));
+    ASSERT_TRUE(list.Show(at(350), hidden));
+    EXPECT_THAT(addressesNear({3496, 99, 3511, 101}), testing::ElementsAre(at(350), at(351)));
+    EXPECT_THAT(addressesNear({199, -1, 231, 1}), testing::ElementsAre(at(20), at(21), at(22), at(23)));
+    // The records of the moves are the list's to let go of when it is drawn anew; the index keeps at most a few places
+    // for each entity that it has, whatever the moves.
+    EXPECT_LE(list.IndexedPlaces(), 3 * 400 + 1024U);
+}
+
 // A clear leaves the entries of the blocks behind, which must then name no slot, whatever slots come after it.
 TEST(DisplayList, KnowsNoAddressOfBeforeAClear) {
     ZKDispList list;

@@ -248,6 +248,9 @@ private:
     bool KeepErasedAttribute(const TAttribRec& attribute, lgl_addr owner);
     std::unique_ptr<ErasedAttributes> TakeErasedAttributes(lgl_addr owner);
     void RecordErasedAttributes();
+    // Once its attributes have gone to their records, what held them holds the next entity's: an erase passes
+    // thousands.
+    void SpareErasedAttributes(std::unique_ptr<ErasedAttributes> erased);
     void MakeInitLayer(const TLayerRec& layer);
     void MakeChangeLayer(const TLayerRec& layer);
     void MakeMaterialsByColour(std::span<const std::uint16_t> before, std::span<const std::uint16_t> after);
@@ -314,6 +317,7 @@ private:
     int eraseLevel_ = 0;
     std::unique_ptr<TZKUndoRecErasure> openErasure_;
     std::unique_ptr<ErasedAttributes> erasedAttributes_;
+    std::unique_ptr<ErasedAttributes> spareErasedAttributes_;  // empty, for the next
 };
 
 inline TZKUndoBuf& GetUndoBuf() { return CurrentDrawing().Journal(); }

@@ -58,17 +58,19 @@ private:
 };
 
 // The attributes of one entity that an erase has deleted so far, first to last, while the journal waits to see whether
-// the entity's own deletion comes next, which keeps them (TZKUndoBuf::KeepErasedAttribute).
+// the entity's own deletion comes next, which keeps them (TZKUndoBuf::KeepErasedAttribute). What the entity's record
+// keeps of them is a row of its own, which it takes whole; where each lay, and its name, which only a record of its own
+// would need, lie beside it, in a row that the next entity's attributes use again.
 struct ErasedAttributes {
-    struct Attribute {
-        Snapshot::Attribute kept;
+    struct Placed {
         Neighbours place;
         AttribName name;
     };
 
     lgl_addr owner;
     TrackedAddress trackedOwner;
-    std::vector<Attribute, JournalRoom<Attribute>> attributes;
+    Snapshot::KeptAttributes kept;
+    std::vector<Placed, JournalRoom<Placed>> placed;  // one for each that is kept, in the same order
 
     static void* operator new(std::size_t bytes) { return TakeJournalRoom(bytes); }
     static void operator delete(void* room, std::size_t bytes) noexcept { GiveJournalRoom(room, bytes); }

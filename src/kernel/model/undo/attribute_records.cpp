@@ -29,12 +29,12 @@ public:
     }
 
     // The deletion of one that an erase kept for its entity, which went on without it.
-    TZKUndoRecAddDelAttrib(ErasedAttributes::Attribute erased, TrackedAddress owner)
-        : TZKUndoRecAddDel(erased.kept.subject, Edit::Delete),
-          name_(erased.name),
+    TZKUndoRecAddDelAttrib(Snapshot::Attribute kept, const ErasedAttributes::Placed& placed, TrackedAddress owner)
+        : TZKUndoRecAddDel(kept.subject, Edit::Delete),
+          name_(placed.name),
           ownerKind_(OwnerKind::Entity),
           owner_(owner) {
-        snapshot_.Keep(erased.place, std::move(erased.kept.image));
+        snapshot_.Keep(placed.place, std::move(kept.image));
     }
 
     std::string Describe() const override {
@@ -134,11 +134,13 @@ bool TZKUndoBuf::KeepErasedAttribute(const TAttribRec& attribute, lgl_addr owner
     Replay& replay = *replay_;
     const TrackedAddress subject = replay.Track(attribute.addr);
     if (!erasedAttributes_) {
-        erasedAttributes_ = std::make_unique<ErasedAttributes>(ErasedAttributes{owner, replay.Track(owner), {}});
+        erasedAttributes_ =
+            spareErasedAttributes_ ? std::move(spareErasedAttributes_) : std::make_unique<ErasedAttributes>();
+        erasedAttributes_->owner = owner;
+        erasedAttributes_->trackedOwner = replay.Track(owner);
     }
-    erasedAttributes_->attributes.push_back({.kept = {subject, ChainImage(replay.store, attribute.addr)},
-                                             .place = replay.NeighboursOf(attribute.addr),
-                                             .name = attribute.name});
+    erasedAttributes_->kept.push_back({subject, ChainImage(replay.store, attribute.addr)});
+    erasedAttributes_->placed.push_back({.place = replay.NeighboursOf(attribute.addr), .name = attribute.name});
     replay.addresses.NoteRemoved(attribute.addr);
     return true;
 }
@@ -150,10 +152,18 @@ std::unique_ptr<ErasedAttributes> TZKUndoBuf::TakeErasedAttributes(lgl_addr owne
 
 // Each as the record that it would have had, in the place that it would have had.
 void TZKUndoBuf::RecordErasedAttributes() {
-    const std::unique_ptr<ErasedAttributes> erased = std::move(erasedAttributes_);
-    for (ErasedAttributes::Attribute& attribute : erased->attributes) {
-        JoinErasure(std::make_unique<TZKUndoRecAddDelAttrib>(std::move(attribute), erased->trackedOwner));
+    std::unique_ptr<ErasedAttributes> erased = std::move(erasedAttributes_);
+    for (std::size_t i = 0; i < erased->kept.size(); ++i) {
+        JoinErasure(std::make_unique<TZKUndoRecAddDelAttrib>(std::move(erased->kept[i]), erased->placed[i],
+                                                             erased->trackedOwner));
     }
+    SpareErasedAttributes(std::move(erased));
+}
+
+void TZKUndoBuf::SpareErasedAttributes(std::unique_ptr<ErasedAttributes> erased) {
+    erased->kept.clear();
+    erased->placed.clear();
+    spareErasedAttributes_ = std::move(erased);
 }
 
 void TZKUndoBuf::MakeChangeAttrib(const TAttribRec& attribute) {

@@ -467,9 +467,9 @@ void TZKUndoBuf::MakeDelEnt(const TEntityRec& ent) {
     RecordAddDel(Edit::Delete, ent.addr, [&]() -> Record {
         if (!LiesOnItsLayer(*replay_, ent.addr)) return nullptr;
         Snapshot::KeptAttributes attributes;
-        if (const std::unique_ptr<ErasedAttributes> erased = TakeErasedAttributes(ent.addr)) {
-            attributes.reserve(erased->attributes.size());
-            for (ErasedAttributes::Attribute& each : erased->attributes) attributes.push_back(std::move(each.kept));
+        if (std::unique_ptr<ErasedAttributes> erased = TakeErasedAttributes(ent.addr)) {
+            attributes = std::move(erased->kept);
+            SpareErasedAttributes(std::move(erased));
         }
         return std::make_unique<TZKUndoRecAddDelEnt>(*replay_, Edit::Delete, ent, std::move(attributes));
     });

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <thread>
 
+#include "support/own_process.h"
 #include "support/temp_dir.h"
 
 namespace zk {
@@ -96,19 +97,11 @@ TEST(ProcessRunner, LeavesTheProgramToEndOnceItsOutputSaysThatItsWorkIsDone) {
     EXPECT_EQ(outcome.errors, "err\n");
 }
 
-int ThreadsOfOurs() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
-    }
-    return -1;
-}
-
 // Gone, zombie and all.
 bool Reaped(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
 
 TEST(ProcessRunner, ReapsTheProgramsThatItGaveUpOnByOneThreadThatEndsWithThem) {
-    const int before = ThreadsOfOurs();
+    const int before = test::ThreadsOfOurs();
     const auto saysItsNumber = [](std::string_view output) { return output.ends_with('\n'); };
     std::vector<pid_t> givenUp;
     for (int run = 0; run < 6; ++run) {
@@ -125,13 +118,13 @@ TEST(ProcessRunner, ReapsTheProgramsThatItGaveUpOnByOneThreadThatEndsWithThem) {
     ASSERT_EQ(answer.end, ProcessEnd::SaidDone);
     givenUp.push_back(std::stoi(answer.output));
     served.reset();
-    EXPECT_LE(ThreadsOfOurs(), before + 1) << "a thread waits for each program given up on";
+    EXPECT_LE(test::ThreadsOfOurs(), before + 1) << "a thread waits for each program given up on";
 
     for (int waited = 0; waited < 250 && !std::ranges::all_of(givenUp, Reaped); ++waited)
         std::this_thread::sleep_for(20ms);
     for (const pid_t pid : givenUp) EXPECT_TRUE(Reaped(pid)) << pid << " is left a zombie";
-    for (int waited = 0; waited < 250 && ThreadsOfOurs() > before; ++waited) std::this_thread::sleep_for(20ms);
-    EXPECT_LE(ThreadsOfOurs(), before) << "the thread that waited for them is still running";
+    for (int waited = 0; waited < 250 && test::ThreadsOfOurs() > before; ++waited) std::this_thread::sleep_for(20ms);
+    EXPECT_LE(test::ThreadsOfOurs(), before) << "the thread that waited for them is still running";
 }
 
 TEST(ProcessRunner, EndsTheProgramAndWhatItStartedWhenItsTimeIsUp) {

@@ -24,6 +24,11 @@ if(ZK_SANITIZE)
                         -fno-sanitize-recover=all -fno-omit-frame-pointer -Wno-maybe-uninitialized)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    # Most of what the checks add to a program is their records, each holding the addresses of a file name and a type.
+    # In a program that may be loaded anywhere those are set as it starts, from a table of 24 bytes an address, which
+    # took a third of every test program and most of the time that one took to start; at a place of its own the linker
+    # writes them in. The debug information, only lines, is compressed.
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie> -Wl,--compress-debug-sections=zlib)
 endif()
 
 find_program(MOLD mold)

@@ -4,8 +4,10 @@
 #include <sched.h>
 
 #include <system_error>
+#include <utility>
 
 namespace zk {
+
 namespace {
 
 struct ThreadStart {
@@ -30,9 +32,7 @@ bool PlaceElsewhere(pthread_attr_t& attributes, const cpu_set_t& allowed) {
     return CPU_COUNT(&elsewhere) > 0 && pthread_attr_setaffinity_np(&attributes, sizeof elsewhere, &elsewhere) == 0;
 }
 
-}  // namespace
-
-void StartThreadAside(std::function<void()> run) {
+pthread_t Start(std::function<void()> run) {
     auto start = std::make_unique<ThreadStart>(ThreadStart{std::move(run), {}});
     pthread_attr_t attributes;
     if (const int failed = pthread_attr_init(&attributes); failed != 0)
@@ -45,7 +45,15 @@ void StartThreadAside(std::function<void()> run) {
     pthread_attr_destroy(&attributes);
     if (failed != 0) throw std::system_error(failed, std::generic_category(), "pthread_create");
     start.release();  // the thread's now
-    pthread_detach(thread);
+    return thread;
 }
+
+}  // namespace
+
+void StartThreadAside(std::function<void()> run) { pthread_detach(Start(std::move(run))); }
+
+ThreadAside::ThreadAside(std::function<void()> run) : thread_(Start(std::move(run))) {}
+
+ThreadAside::~ThreadAside() { pthread_join(thread_, nullptr); }
 
 }  // namespace zk

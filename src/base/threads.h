@@ -1,6 +1,8 @@
 // Work that runs beside the caller, on a thread of its own.
 #pragma once
 
+#include <pthread.h>
+
 #include <functional>
 #include <future>
 #include <memory>
@@ -15,6 +17,19 @@ namespace zk {
 // start of the program, which makes its window while its helpers read fonts and label files, cannot afford. Throws
 // std::system_error when no thread can be started, as std::async does.
 void StartThreadAside(std::function<void()> run);
+
+// A thread started as StartThreadAside starts one, that is waited for to its very end as this goes: what it keeps
+// for itself, and takes apart as it ends, is gone by then.
+class ThreadAside {
+public:
+    explicit ThreadAside(std::function<void()> run);
+    ~ThreadAside();
+    ThreadAside(const ThreadAside&) = delete;
+    ThreadAside& operator=(const ThreadAside&) = delete;
+
+private:
+    pthread_t thread_;
+};
 
 // As std::async with std::launch::async, but started by StartThreadAside. Unlike the future of std::async, the one
 // returned does not wait for the work when it goes: whoever owns what the work reaches waits for it before that goes.

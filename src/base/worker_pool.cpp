@@ -18,7 +18,7 @@ constexpr int MostPaintingWorkers = 3;
 
 }  // namespace
 
-// What the pool and its threads share, so that a thread may outlive the pool.
+// What the pool and its threads share.
 struct WorkerPool::Shared {
     explicit Shared(int workers) : workers(workers) {}
 
@@ -69,9 +69,12 @@ struct WorkerPool::Shared {
 WorkerPool::WorkerPool(int workers) : shared_(std::make_shared<Shared>(std::max(workers, 0))) {}
 
 WorkerPool::~WorkerPool() {
-    const std::scoped_lock lock(shared_->mutex);
-    shared_->stopping = true;
-    shared_->woken.notify_all();
+    {
+        const std::scoped_lock lock(shared_->mutex);
+        shared_->stopping = true;
+        shared_->woken.notify_all();
+    }
+    threads_.clear();
 }
 
 int WorkerPool::Workers() const { return shared_->workers; }
@@ -106,7 +109,8 @@ void WorkerPool::HandOut(int count, FunctionRef<void(int)>& task, bool threads) 
     if (!shared.started && shared.workers > 0 && threads) {
         shared.started = true;
         try {
-            for (int i = 0; i < shared.workers; ++i) StartThreadAside([kept = shared_] { kept->Serve(); });
+            for (int i = 0; i < shared.workers; ++i)
+                threads_.push_back(std::make_unique<ThreadAside>([kept = shared_] { kept->Serve(); }));
         } catch (const std::system_error&) {
             // Those threads that started share the work; the caller takes what they leave.
         }

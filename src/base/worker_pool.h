@@ -4,9 +4,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "base/function_ref.h"
 #include "base/scoped.h"
+#include "base/threads.h"
 
 namespace zk {
 
@@ -14,7 +16,8 @@ class WorkerPool : Pinned {
 public:
     // Its threads start with the first piece of work that needs them.
     explicit WorkerPool(int workers);
-    // The threads end once they have seen that the pool is gone; none is waited for.
+    // Waits for the threads to end, so that none is still ending as the program does: a pool kept for the program's
+    // life goes as it ends.
     ~WorkerPool();
 
     int Workers() const;
@@ -39,6 +42,7 @@ private:
     void Finish(std::unique_lock<std::mutex>& lock);
 
     std::shared_ptr<Shared> shared_;
+    std::vector<std::unique_ptr<ThreadAside>> threads_;  // started with the first piece of work for them
 };
 
 // The pool that the screen paints with: one thread fewer than the machine has, and at most a few.

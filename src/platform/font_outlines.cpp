@@ -18,7 +18,9 @@
 #include <optional>
 #include <system_error>
 #include <tuple>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <fontconfig/fontconfig.h>
 
@@ -163,12 +165,28 @@ struct EarlyReading {
     std::optional<std::future<std::vector<std::string>>> familiesToCome;  // once it has been handed a font
     std::future<std::vector<std::string>> families;                       // read before the desktop's font is resolved
     std::future<void> reading;
-    std::vector<std::shared_future<FontLineMetrics>> measuring;  // by MeasureFontAside
+    struct Measuring {
+        std::shared_future<FontLineMetrics> measured;
+        std::unique_ptr<ThreadAside> thread;  // where it has one of its own
+    };
+    std::vector<Measuring> measuring;  // by MeasureFontAside
+    // A thread that has used fonts takes apart the fonts that it kept for itself as it ends, after it has handed over
+    // what it did; it must be over before the application takes apart the fonts that it shares with them.
+    std::vector<std::unique_ptr<ThreadAside>> threads;
 };
 
 EarlyReading& Early() {
     static EarlyReading reading;
     return reading;
+}
+
+// As StartAside, on a thread that WaitForInstalledFonts waits for to its end.
+template <class Work>
+std::future<std::invoke_result_t<Work>> StartFontThread(Work work) {
+    auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Work>()>>(std::move(work));
+    std::future<std::invoke_result_t<Work>> result = task->get_future();
+    Early().threads.push_back(std::make_unique<ThreadAside>([task] { (*task)(); }));
+    return result;
 }
 
 }  // namespace
@@ -208,7 +226,7 @@ void StartReadingFontConfiguration() {
             if (const std::optional<FontRequest> desktop = handed.get()) ReadFamiliesThenResolve(families, *desktop);
             DoWorkAfterReading();
         };
-        Early().configuration = StartAside(std::move(configureThenRead)).share();
+        Early().configuration = StartFontThread(std::move(configureThenRead)).share();
         Early().handing = std::move(handing);
         Early().familiesToCome = std::move(read);
     } catch (const std::system_error&) {
@@ -229,8 +247,8 @@ void StartReadingInstalledFonts() {
     std::promise<std::vector<std::string>> families;
     std::future<std::vector<std::string>> read = families.get_future();
     try {
-        Early().reading = StartAside([configuration = Early().configuration, families = std::move(families),
-                                      desktop = DesktopFontRequest()]() mutable {
+        Early().reading = StartFontThread([configuration = Early().configuration, families = std::move(families),
+                                           desktop = DesktopFontRequest()]() mutable {
             if (configuration.valid()) configuration.wait();
             ReadFamiliesThenResolve(families, desktop);
         });
@@ -247,8 +265,8 @@ std::shared_future<FontLineMetrics> MeasureFontAside(const QFont& font, int dpi)
     QByteArray description;
     QDataStream writing(&description, QIODevice::WriteOnly);
     writing << font;
-    std::erase_if(Early().measuring, [](const std::shared_future<FontLineMetrics>& measuring) {
-        return measuring.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    std::erase_if(Early().measuring, [](const EarlyReading::Measuring& measuring) {
+        return measuring.measured.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     auto measure = std::make_shared<std::packaged_task<FontLineMetrics()>>([description, dpi] {
         QFont described;
@@ -261,8 +279,10 @@ std::shared_future<FontLineMetrics> MeasureFontAside(const QFont& font, int dpi)
     });
     std::shared_future<FontLineMetrics> measured = measure->get_future().share();
     try {
-        if (!RunAfterFontReading([measure] { (*measure)(); })) StartThreadAside([measure] { (*measure)(); });
-        Early().measuring.push_back(measured);
+        std::unique_ptr<ThreadAside> thread;
+        if (!RunAfterFontReading([measure] { (*measure)(); }))
+            thread = std::make_unique<ThreadAside>([measure] { (*measure)(); });
+        Early().measuring.push_back({measured, std::move(thread)});
         return measured;
     } catch (const std::system_error&) {
         return {};
@@ -281,11 +301,12 @@ bool RunAfterFontReading(std::function<void()> work) {
 void WaitForInstalledFonts() {
     // A thread that was never handed the desktop's font goes on to what it was handed, fonts to measure among them.
     if (Early().handing) std::exchange(Early().handing, std::nullopt)->set_value(std::nullopt);
-    for (const std::shared_future<FontLineMetrics>& measuring : std::exchange(Early().measuring, {})) measuring.wait();
+    for (const EarlyReading::Measuring& measuring : std::exchange(Early().measuring, {})) measuring.measured.wait();
     EndWorkAfterReading();
     Early().familiesToCome.reset();
     if (Early().reading.valid()) Early().reading.wait();
     if (Early().configuration.valid()) Early().configuration.wait();
+    Early().threads.clear();
 }
 
 }  // namespace zk

@@ -41,7 +41,8 @@ std::vector<std::string> InstalledFontFamilies();
 // Reading the desktop's fonts is the longest step of a start, so it runs on a thread of its own while the program
 // reads its own files: the font configuration from before the application is made, the installed families as soon as
 // it exists, and then the desktop's font, whose fallback families Qt keeps for every thread. The first
-// InstalledFontFamilies takes the families; the application waits for the thread before it ends.
+// InstalledFontFamilies takes the families; the application waits for the thread, and for each that measured fonts, to
+// its very end before it ends.
 void StartReadingFontConfiguration();
 void StartReadingInstalledFonts();
 void WaitForInstalledFonts();

@@ -4,16 +4,21 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 extern char** environ;
@@ -76,6 +81,97 @@ void KillAndReap(pid_t pid) {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
 }
+
+// The children that no caller waits for any more: one that was left to end once it said it was done, one that was
+// killed as it was let go, one that was started to run on its own. A thread waits for them all, so that none is left
+// a zombie, and ends once none is left. As the program ends the thread is ended and waited for before anything else
+// that runs at exit, the leak check among them: no thread of ours is still going, or just ending, as the program
+// ends. A child that is still running then is taken over by the system, as every child of a program that ends is.
+class Reaper {
+public:
+    static Reaper& Get() {
+        // Never taken apart, so that a child let go by something that is itself taken apart at exit finds it.
+        static Reaper& reaper = *new Reaper;
+        return reaper;
+    }
+
+    void Take(pid_t pid) {
+        // Where the kernel cannot tell us that the child has ended, it is looked at a few times a second.
+        const int ended = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+        const std::scoped_lock lock(mutex_);
+        if (stopped_ || wake_ < 0) {
+            if (ended >= 0) close(ended);
+            return;
+        }
+        children_.push_back({pid, ended});
+        if (!waiting_) {
+            // One that has ended has only to be waited for, since it decided so with the lock held.
+            if (thread_.joinable()) thread_.join();
+            thread_ = std::thread([this] { Wait(); });
+            waiting_ = true;
+        }
+        Wake();
+    }
+
+private:
+    struct Child {
+        pid_t pid;
+        int ended;  // readable once it has ended; -1 where there is none
+    };
+
+    Reaper() : wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+        std::atexit([] { Get().Stop(); });
+    }
+
+    void Wake() const {
+        const std::uint64_t one = 1;
+        std::ignore = write(wake_, &one, sizeof one);
+    }
+
+    void Stop() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopped_ = true;
+            Wake();
+        }
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void Wait() {
+        std::vector<pollfd> fds;
+        for (;;) {
+            bool unwatched = false;  // whether a child can only be looked at
+            {
+                const std::scoped_lock lock(mutex_);
+                std::erase_if(children_, [](const Child& child) {
+                    const pid_t reaped = waitpid(child.pid, nullptr, WNOHANG);
+                    if (reaped == 0 || (reaped < 0 && errno == EINTR)) return false;
+                    if (child.ended >= 0) close(child.ended);
+                    return true;
+                });
+                if (stopped_ || children_.empty()) {
+                    waiting_ = false;
+                    return;
+                }
+                fds.assign(1, pollfd{wake_, POLLIN, 0});
+                for (const Child& child : children_) {
+                    if (child.ended >= 0) fds.push_back({child.ended, POLLIN, 0});
+                    unwatched = unwatched || child.ended < 0;
+                }
+            }
+            poll(fds.data(), fds.size(), unwatched ? static_cast<int>(LookInterval.count()) : -1);
+            std::uint64_t woken = 0;
+            std::ignore = read(wake_, &woken, sizeof woken);
+        }
+    }
+
+    std::mutex mutex_;
+    std::vector<Child> children_;
+    std::thread thread_;
+    bool waiting_ = false;  // whether thread_ is waiting for children_, or about to
+    bool stopped_ = false;  // the program is ending
+    const int wake_;        // written to when there is another child, or the program ends
+};
 
 }  // namespace
 
@@ -146,7 +242,7 @@ ProcessOutcome RunProcess(const ProcessRequest& request) {
             if (fds[1].revents != 0) open[1] = Drain(errors.ends[0], outcome.errors);
             if (request.saysDone && request.saysDone(outcome.output)) {
                 if (open[1]) DrainWhatIsThere(errors.ends[0], outcome.errors);
-                std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+                Reaper::Get().Take(pid);
                 outcome.end = ProcessEnd::SaidDone;
                 return outcome;
             }
@@ -201,7 +297,7 @@ ServingProcess::~ServingProcess() {
     // Taking a large program apart takes the kernel a while, which no one need wait for.
     kill(-pid_, SIGKILL);
     kill(pid_, SIGKILL);
-    std::thread([pid = pid_] { waitpid(pid, nullptr, 0); }).detach();
+    Reaper::Get().Take(pid_);
     for (const int fd : {input_, output_, errors_}) close(fd);
 }
 
@@ -284,8 +380,8 @@ bool StartDetached(const FilePath& program, const std::vector<std::string>& argu
     pid_t pid = 0;
     const bool started = posix_spawn(&pid, found->c_str(), nullptr, &attributes, argv.data(), environ) == 0;
     posix_spawnattr_destroy(&attributes);
-    // Reaped by a thread of its own, so that it leaves no zombie behind however long it runs.
-    if (started) std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    // It leaves no zombie behind however long it runs.
+    if (started) Reaper::Get().Take(pid);
     return started;
 }
 

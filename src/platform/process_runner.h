@@ -22,8 +22,8 @@ struct ProcessRequest {
     std::chrono::milliseconds timeout{std::chrono::minutes(2)};
     std::function<bool()> keepGoing;  // asked a few times a second; false ends the program
     // Whether what the program has written to its standard output says that its work is done. Once it does, the
-    // program is left to end on its own, which a large one takes the kernel a while to take apart, and reaped by a
-    // thread of its own.
+    // program is left to end on its own, which a large one takes the kernel a while to take apart, and is reaped
+    // once it has.
     std::function<bool(std::string_view output)> saysDone;
 };
 

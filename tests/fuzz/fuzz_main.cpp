@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <stop_token>
 #include <thread>
 
 #include "base/files/profile.h"
@@ -81,11 +83,15 @@ void CatchDeaths() {
     for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) ::signal(signal, OnSignal);
 }
 
-// A reader that runs past the timeout on one input is taken for one that never ends.
-void WatchForHangs(std::chrono::seconds timeout, std::string hangFile) {
-    std::thread([timeout, hangFile] {
-        for (;;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+// A reader that runs past the timeout on one input is taken for one that never ends. The watch is stopped and waited
+// for as what it returns goes, before the leak check at the program's end.
+std::jthread WatchForHangs(std::chrono::seconds timeout, std::string hangFile) {
+    return std::jthread([timeout, hangFile](std::stop_token stop) {
+        std::mutex mutex;
+        std::condition_variable_any woken;
+        std::unique_lock lock(mutex);
+        const auto stopped = [&stop] { return stop.stop_requested(); };
+        while (!woken.wait_for(lock, stop, std::chrono::milliseconds(200), stopped)) {
             const Clock::time_point started{Clock::duration(witness.startedAt.load())};
             if (witness.busy && Clock::now() - started > timeout) {
                 fmt::print(stderr, "fuzz_readers: one input took more than {} s\n", timeout.count());
@@ -93,7 +99,7 @@ void WatchForHangs(std::chrono::seconds timeout, std::string hangFile) {
                 _exit(3);
             }
         }
-    }).detach();
+    });
 }
 
 std::string ReadWhole(const std::filesystem::path& file) {
@@ -256,7 +262,8 @@ int Run(int argc, char** argv) {
     PrepareReaders(work);
 
     CatchDeaths();
-    WatchForHangs(options->timeout, (options->out / fmt::format("hang-{}-{}", options->reader, getpid())).native());
+    const std::jthread watch =
+        WatchForHangs(options->timeout, (options->out / fmt::format("hang-{}-{}", options->reader, getpid())).native());
     int result = EXIT_SUCCESS;
     bool found = false;
     for (const Reader& reader : Readers()) {

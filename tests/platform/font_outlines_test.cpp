@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <future>
 
+#include "support/own_process.h"
 #include "support/test_desktop.h"
 
 namespace zk {
@@ -101,6 +102,28 @@ TEST(InstalledFontFamiliesDeathTest, FontsMeasuredAsideMeasureAsHere) {
             WaitForInstalledFonts();
             const auto byItsOwn = aside();
             std::_Exit(byTheReader == here() && byItsOwn == byTheReader && byItsOwn.second > 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// Each thread that read or measured fonts keeps fonts of its own, which it takes apart as it ends, after it has handed
+// over what it did: the wait lasts until it has ended, so that none is still taking them apart as the application goes.
+TEST(InstalledFontFamiliesDeathTest, TheWaitEndsOnceEveryThreadThatUsedFontsHasEnded) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const int before = test::ThreadsOfOurs();
+            StartReadingFontConfiguration();
+            const test::TestDesktop desktop;
+            const int withTheDesktop = test::ThreadsOfOurs() - 1;
+            StartReadingInstalledFonts();
+            const bool read = !InstalledFontFamilies().empty();
+            const bool measured = MeasureFontAside(QFont("Arial", 11), 96).get().lineSpacing > 0;
+            WaitForInstalledFonts();
+            const bool measuredAlone = MeasureFontAside(QFont("Arial", 12), 96).get().lineSpacing > 0;
+            WaitForInstalledFonts();
+            std::_Exit(read && measured && measuredAlone && before >= 1 && test::ThreadsOfOurs() == withTheDesktop ? 0
+                                                                                                                   : 1);
         },
         testing::ExitedWithCode(0), "");
 }

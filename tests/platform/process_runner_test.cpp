@@ -3,12 +3,16 @@
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <thread>
 
+#include "support/own_process.h"
 #include "support/temp_dir.h"
 
 namespace zk {
@@ -91,6 +95,36 @@ TEST(ProcessRunner, LeavesTheProgramToEndOnceItsOutputSaysThatItsWorkIsDone) {
     EXPECT_EQ(outcome.end, ProcessEnd::SaidDone);
     EXPECT_EQ(outcome.output, "done\n");
     EXPECT_EQ(outcome.errors, "err\n");
+}
+
+// Gone, zombie and all.
+bool Reaped(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
+
+TEST(ProcessRunner, ReapsTheProgramsThatItGaveUpOnByOneThreadThatEndsWithThem) {
+    const int before = test::ThreadsOfOurs();
+    const auto saysItsNumber = [](std::string_view output) { return output.ends_with('\n'); };
+    std::vector<pid_t> givenUp;
+    for (int run = 0; run < 6; ++run) {
+        const ProcessOutcome outcome = RunProcess({.program = "sh",
+                                                   .arguments = {"-c", "echo $$; exec sleep 0.5"},
+                                                   .timeout = 10s,
+                                                   .saysDone = saysItsNumber});
+        ASSERT_EQ(outcome.end, ProcessEnd::SaidDone);
+        givenUp.push_back(std::stoi(outcome.output));
+    }
+    auto served = ServingProcess::Start("sh", {"-c", "echo $$; exec sleep 30"});
+    ASSERT_TRUE(served);
+    const ProcessOutcome answer = served->Ask("", 10s, nullptr);
+    ASSERT_EQ(answer.end, ProcessEnd::SaidDone);
+    givenUp.push_back(std::stoi(answer.output));
+    served.reset();
+    EXPECT_LE(test::ThreadsOfOurs(), before + 1) << "a thread waits for each program given up on";
+
+    for (int waited = 0; waited < 250 && !std::ranges::all_of(givenUp, Reaped); ++waited)
+        std::this_thread::sleep_for(20ms);
+    for (const pid_t pid : givenUp) EXPECT_TRUE(Reaped(pid)) << pid << " is left a zombie";
+    for (int waited = 0; waited < 250 && test::ThreadsOfOurs() > before; ++waited) std::this_thread::sleep_for(20ms);
+    EXPECT_LE(test::ThreadsOfOurs(), before) << "the thread that waited for them is still running";
 }
 
 TEST(ProcessRunner, EndsTheProgramAndWhatItStartedWhenItsTimeIsUp) {

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace zk::test {
 
@@ -29,6 +31,14 @@ int InProcessOfItsOwn(const std::function<int()>& work) {
     int status = 0;
     waitpid(child, &status, 0);
     return status;
+}
+
+int ThreadsOfOurs() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
+    }
+    return -1;
 }
 
 }  // namespace zk::test

@@ -1,7 +1,9 @@
 #include "view3d/viewer/model_render.h"
 
 #include <array>
+#include <vector>
 
+#include "base/worker_pool.h"
 #include "display/shading/backdrop.h"
 #include "display/shading/lighting.h"
 #include "kernel/model/colors/rgb.h"
@@ -9,6 +11,9 @@
 
 namespace zk {
 namespace {
+
+// Below so many triangles a frame is filled on one thread: the others would take longer to start than they save.
+constexpr std::size_t LeastTrianglesForBands = 2'000;
 
 // Under distant lamps alone, the light of a face depends on its colour and normal only, and a model has few of those
 // that face the same way: walls, floors and roofs. The last few are kept with their light.
@@ -57,13 +62,20 @@ ModelLook LookOf(Drawing& drawing) {
             .backdrop = BackdropPicture(drawing)};
 }
 
-void RenderModel(const FaceModel& model, const OrbitCamera& camera, const ModelLook& look, ZBuffer& buffer) {
+void RenderModel(const FaceModel& model, const OrbitCamera& camera, const ModelLook& look, ZBuffer& buffer,
+                 std::optional<int> bands) {
     const int width = buffer.Width(), height = buffer.Height();
     const Lighting lighting(look.lights, camera.EyeToDrawing());
     const ScreenProjection onScreen(camera, width, height);
     LightsKept lights(lighting, camera.TowardsEye());
+    // Projected and lit once, before the bands, which only read them.
+    std::vector<FlatTriangle> flat;
+    flat.reserve(model.triangles.size());
     for (const ModelTriangle& triangle : model.triangles)
-        buffer.FillTriangle(onScreen(triangle.a), onScreen(triangle.b), onScreen(triangle.c), lights.Of(triangle));
+        flat.push_back({onScreen(triangle.a), onScreen(triangle.b), onScreen(triangle.c), lights.Of(triangle)});
+    WorkerPool& workers = PaintingWorkers();
+    if (!bands) bands = flat.size() < LeastTrianglesForBands ? 1 : workers.Workers() + 1;
+    buffer.FillTriangles(flat, workers, *bands);
     if (look.options.edges) {
         const Rgb colour = ContrastRGB(look.background);
         const double slack = 2 / camera.scale;
@@ -72,9 +84,10 @@ void RenderModel(const FaceModel& model, const OrbitCamera& camera, const ModelL
     if (look.backdrop) buffer.Underlay(*look.backdrop);
 }
 
-ZBuffer RenderModel(const FaceModel& model, const OrbitCamera& camera, const ModelLook& look, int width, int height) {
+ZBuffer RenderModel(const FaceModel& model, const OrbitCamera& camera, const ModelLook& look, int width, int height,
+                    std::optional<int> bands) {
     ZBuffer buffer(width, height, look.background);
-    RenderModel(model, camera, look, buffer);
+    RenderModel(model, camera, look, buffer, bands);
     return buffer;
 }
 

@@ -1,6 +1,8 @@
 #include "view3d/viewer/model_render.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "base/worker_pool.h"
@@ -12,8 +14,24 @@
 namespace zk {
 namespace {
 
-// Below so many triangles a frame is filled on one thread: the others would take longer to start than they save.
-constexpr std::size_t LeastTrianglesForBands = 2'000;
+// Whether filling the triangles in bands saves more than the threads take to start, some 30 microseconds: whether the
+// fill on one thread would write about 50,000 pixels, counting those of each triangle's box within the picture and some
+// more for what a triangle costs before its first pixel.
+bool RepaysBands(std::span<const FlatTriangle> triangles, int width, int height) {
+    constexpr double Least = 50'000;
+    constexpr double OfATriangle = 32;
+    if (double(triangles.size()) * OfATriangle >= Least) return true;
+    double pixels = 0;
+    for (const FlatTriangle& t : triangles) {
+        const double across = std::min({t.a.x, t.b.x, t.c.x}), over = std::max({t.a.x, t.b.x, t.c.x});
+        const double up = std::min({t.a.y, t.b.y, t.c.y}), top = std::max({t.a.y, t.b.y, t.c.y});
+        const double wide = std::min(over, double(width)) - std::max(across, 0.0);
+        const double high = std::min(top, double(height)) - std::max(up, 0.0);
+        pixels += OfATriangle + (wide > 0 && high > 0 ? wide * high : 0);
+        if (pixels >= Least) return true;
+    }
+    return false;
+}
 
 // Under distant lamps alone, the light of a face depends on its colour and normal only, and a model has few of those
 // that face the same way: walls, floors and roofs. The last few are kept with their light.
@@ -74,7 +92,7 @@ void RenderModel(const FaceModel& model, const OrbitCamera& camera, const ModelL
     for (const ModelTriangle& triangle : model.triangles)
         flat.push_back({onScreen(triangle.a), onScreen(triangle.b), onScreen(triangle.c), lights.Of(triangle)});
     WorkerPool& workers = PaintingWorkers();
-    if (!bands) bands = flat.size() < LeastTrianglesForBands ? 1 : workers.Workers() + 1;
+    if (!bands) bands = RepaysBands(flat, width, height) ? workers.Workers() + 1 : 1;
     buffer.FillTriangles(flat, workers, *bands);
     if (look.options.edges) {
         const Rgb colour = ContrastRGB(look.background);

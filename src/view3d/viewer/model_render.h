@@ -23,7 +23,8 @@ struct ModelLook {
 ModelLook LookOf(Drawing& drawing);
 
 // Into a buffer of the picture's size. The triangles are filled in bands of rows at once on the painting threads,
-// as many as `bands` says or, without it, as repays their start for so many triangles; the picture is the same.
+// as many as `bands` says or, without it, one for each thread where the fill repays their start; the picture is the
+// same.
 void RenderModel(const FaceModel& model, const OrbitCamera& camera, const ModelLook& look, ZBuffer& buffer,
                  std::optional<int> bands = {});
 ZBuffer RenderModel(const FaceModel& model, const OrbitCamera& camera, const ModelLook& look, int width, int height,

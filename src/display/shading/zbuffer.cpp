@@ -55,8 +55,11 @@ void ZBuffer::FillTriangles(std::span<const FlatTriangle> triangles, WorkerPool&
 }
 
 long ZBuffer::FillRows(Point a, Point b, Point c, Pixel pixel, int lowest, int highest) {
-    // A vertex may lie far beyond the picture, further than a pixel's number reaches, so the box is clamped first.
-    const auto within = [](double at, int last) { return static_cast<int>(std::clamp(at, -1.0, last + 1.0)); };
+    // A vertex may lie far beyond the picture, further than a pixel's number reaches, so the box is clamped first; one
+    // that is no number, as a corner at the eye projects, puts the rows out of the picture, before its area says so.
+    const auto within = [](double at, int last) {
+        return std::isnan(at) ? -1 : static_cast<int>(std::clamp(at, -1.0, last + 1.0));
+    };
     const int y0 = std::max({0, lowest, within(std::floor(std::min({a.y, b.y, c.y})), Height() - 1)});
     const int y1 = std::min({Height() - 1, highest, within(std::ceil(std::max({a.y, b.y, c.y})), Height() - 1)});
     if (y0 > y1) return 0;

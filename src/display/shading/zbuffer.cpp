@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "base/worker_pool.h"
+
 namespace zk {
 namespace {
 
@@ -32,23 +34,48 @@ ZBuffer::ZBuffer(int width, int height, Rgb background)
       depth_(std::size_t(picture_.Width()) * picture_.Height(), -std::numeric_limits<double>::infinity()) {}
 
 void ZBuffer::FillTriangle(Point a, Point b, Point c, Rgb colour) {
+    covered_ += FillRows(a, b, c, ToPixel(colour), 0, Height() - 1);
+}
+
+void ZBuffer::FillTriangles(std::span<const FlatTriangle> triangles, WorkerPool& pool, int bands) {
+    bands = std::clamp(bands, 1, Height());
+    if (bands == 1) {
+        for (const FlatTriangle& t : triangles) FillTriangle(t.a, t.b, t.c, t.colour);
+        return;
+    }
+    std::vector<long> covered(bands, 0);
+    pool.Run(bands, [&](int band) {
+        const int lowest = Height() * band / bands;
+        const int highest = Height() * (band + 1) / bands - 1;
+        long written = 0;
+        for (const FlatTriangle& t : triangles) written += FillRows(t.a, t.b, t.c, ToPixel(t.colour), lowest, highest);
+        covered[band] = written;
+    });
+    for (const long written : covered) covered_ += written;
+}
+
+long ZBuffer::FillRows(Point a, Point b, Point c, Pixel pixel, int lowest, int highest) {
+    // A vertex may lie far beyond the picture, further than a pixel's number reaches, so the box is clamped first; one
+    // that is no number, as a corner at the eye projects, puts the rows out of the picture, before its area says so.
+    const auto within = [](double at, int last) {
+        return std::isnan(at) ? -1 : static_cast<int>(std::clamp(at, -1.0, last + 1.0));
+    };
+    const int y0 = std::max({0, lowest, within(std::floor(std::min({a.y, b.y, c.y})), Height() - 1)});
+    const int y1 = std::min({Height() - 1, highest, within(std::ceil(std::max({a.y, b.y, c.y})), Height() - 1)});
+    if (y0 > y1) return 0;
     double area = Edge(a, b, c.x, c.y);
-    if (area == 0 || !std::isfinite(area)) return;
+    if (area == 0 || !std::isfinite(area)) return 0;
     if (area < 0) {
         std::swap(b, c);
         area = -area;
     }
-    // A vertex may lie far beyond the picture, further than a pixel's number reaches, so the box is clamped first.
-    const auto within = [](double at, int last) { return static_cast<int>(std::clamp(at, -1.0, last + 1.0)); };
     const int x0 = std::max(0, within(std::floor(std::min({a.x, b.x, c.x})), Width() - 1));
     const int x1 = std::min(Width() - 1, within(std::ceil(std::max({a.x, b.x, c.x})), Width() - 1));
-    const int y0 = std::max(0, within(std::floor(std::min({a.y, b.y, c.y})), Height() - 1));
-    const int y1 = std::min(Height() - 1, within(std::ceil(std::max({a.y, b.y, c.y})), Height() - 1));
-    if (x0 > x1 || y0 > y1) return;
+    if (x0 > x1) return 0;
     const bool ownsA = Owns(b, c);
     const bool ownsB = Owns(c, a);
     const bool ownsC = Owns(a, b);
-    const Pixel pixel = ToPixel(colour);
+    long written = 0;
     for (int y = y0; y <= y1; ++y) {
         const double py = y + 0.5;
         for (int x = x0; x <= x1; ++x) {
@@ -63,9 +90,10 @@ void ZBuffer::FillTriangle(Point a, Point b, Point c, Rgb colour) {
             if (z <= depth_[at]) continue;
             depth_[at] = z;
             picture_.Pixels()[at] = pixel;
-            ++covered_;
+            ++written;
         }
     }
+    return written;
 }
 
 void ZBuffer::Underlay(const Image& backdrop) {

@@ -22,8 +22,12 @@ struct ModelLook {
 
 ModelLook LookOf(Drawing& drawing);
 
-// Into a buffer of the picture's size.
-void RenderModel(const FaceModel& model, const OrbitCamera& camera, const ModelLook& look, ZBuffer& buffer);
-ZBuffer RenderModel(const FaceModel& model, const OrbitCamera& camera, const ModelLook& look, int width, int height);
+// Into a buffer of the picture's size. The triangles are filled in bands of rows at once on the painting threads,
+// as many as `bands` says or, without it, one for each thread where the fill repays their start; the picture is the
+// same.
+void RenderModel(const FaceModel& model, const OrbitCamera& camera, const ModelLook& look, ZBuffer& buffer,
+                 std::optional<int> bands = {});
+ZBuffer RenderModel(const FaceModel& model, const OrbitCamera& camera, const ModelLook& look, int width, int height,
+                    std::optional<int> bands = {});
 
 }  // namespace zk

@@ -2,6 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+#include "base/worker_pool.h"
+
 namespace zk {
 namespace {
 
@@ -15,6 +22,19 @@ int CountOf(const ZBuffer& buffer, Rgb colour) {
         for (int x = 0; x < buffer.Width(); ++x) count += buffer.ColourAt(x, y) == colour;
     }
     return count;
+}
+
+// The same pixels, depths to the bit and count of covered pixels.
+void ExpectSame(const ZBuffer& banded, const ZBuffer& whole, int bands) {
+    EXPECT_EQ(banded.Covered(), whole.Covered()) << bands << " bands";
+    EXPECT_TRUE(banded.Picture() == whole.Picture()) << bands << " bands";
+    int differing = 0;
+    for (int y = 0; y < whole.Height(); ++y) {
+        for (int x = 0; x < whole.Width(); ++x)
+            differing +=
+                std::bit_cast<std::uint64_t>(banded.DepthAt(x, y)) != std::bit_cast<std::uint64_t>(whole.DepthAt(x, y));
+    }
+    EXPECT_EQ(differing, 0) << bands << " bands";
 }
 
 TEST(Headlit, GivesAQuarterEdgeOnAndAllSquareOnFromEitherSide) {
@@ -82,6 +102,38 @@ TEST(ZBuffer, DrawsEdgesOnlyWhereTheyCrossIt) {
     EXPECT_EQ(CountOf(buffer, Red), 0);
     buffer.DrawEdge({-5, 4.5, 1}, {15, 4.5, 1}, Green, 0);
     EXPECT_EQ(CountOf(buffer, Green), 10);
+}
+
+// Triangles that cross the bands' edges, that overlap in depth in both orders, that cover the whole picture or reach
+// far beyond it, and a few without area: filled in bands, each pixel shows what it shows when filled in one.
+TEST(ZBuffer, FillsInBandsOfRowsThePictureOfOneThread) {
+    constexpr int Width = 61, Height = 47;
+    std::vector<FlatTriangle> triangles{
+        {{-0.5, -0.5, -9}, {Width + 0.5, -0.5, -9}, {Width / 2.0, Height + 0.5, -9}, Red},  // across every band
+        {{3e15, -2e15, 1}, {-4e15, -2e15, -1}, {10, 4e15, 0.5}, Green},                     // corners far off it
+        {{-80, 23.5, 2}, {140, 23.5, 2}, {30, 23.5, 2}, Red},                               // of no area
+        {{0, 0, 3}, {Width, 0, 3}, {0, Height, 3}, Green},
+        {{Width, 0, 3}, {Width, Height, 3}, {0, Height, 3}, Red},  // sharing the diagonal with the one before
+    };
+    std::mt19937 random(54);
+    std::uniform_real_distribution<double> across(-20, Width + 20), up(-20, Height + 20), depth(-5, 5);
+    std::uniform_int_distribution<int> channel(0, 255);
+    for (int n = 0; n < 400; ++n) {
+        const Rgb colour{std::uint8_t(channel(random)), std::uint8_t(channel(random)), std::uint8_t(channel(random))};
+        triangles.push_back({{across(random), up(random), depth(random)},
+                             {across(random), up(random), depth(random)},
+                             {std::round(across(random)), std::round(up(random)), depth(random)},
+                             colour});
+    }
+    ZBuffer whole(Width, Height, Background);
+    for (const FlatTriangle& t : triangles) whole.FillTriangle(t.a, t.b, t.c, t.colour);
+    ASSERT_GT(whole.Covered(), Width * Height);
+    WorkerPool pool(3);
+    for (const int bands : {1, 2, 3, 4, 7, Height, Height + 5}) {
+        ZBuffer banded(Width, Height, Background);
+        banded.FillTriangles(triangles, pool, bands);
+        ExpectSame(banded, whole, bands);
+    }
 }
 
 }  // namespace

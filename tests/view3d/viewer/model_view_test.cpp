@@ -1,6 +1,9 @@
 // The 3D viewer's model, camera and pictures, without a window.
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "kernel/journal/journal.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/colors/rgb.h"
@@ -133,6 +136,40 @@ TEST_F(ModelViewTest, EdgesAndTheBackdropFollowTheShadingOptions) {
     look.options.edges = true;
     const ZBuffer edged = RenderModel(model, camera, look, Width, Height);
     EXPECT_EQ(edged.ColourAt(int(std::floor(corner.x)), y), ContrastRGB(Black));
+}
+
+// Blocks of three heights in rows, as the storeys of a district, that the camera looks across and into.
+TEST_F(ModelViewTest, APictureFilledInBandsOfRowsIsThatOfOneThread) {
+    std::vector<TEntityRec> blocks;
+    for (int n = 0; n < 240; ++n) {
+        const Point corner{(n % 20) * 48.0, (n / 20) * 48.0, 0};
+        blocks.push_back(Block(corner, {40, 40, 30.0 * (1 + n % 3)}, Rgb{200, std::uint8_t(n % 256), 90}));
+    }
+    const FaceModel model = CollectFaces(drawing, blocks);
+    ASSERT_GT(model.triangles.size(), 2'000u);
+    ModelLook look{.background = Black};
+    look.options.edges = true;
+    const OrbitCamera fitted = Fitted(Facing({}, StandardView::Isometric), model.box, Width, Height);
+    std::vector<OrbitCamera> cameras;
+    for (int n = 0; n < 12; ++n) cameras.push_back(Orbited(fitted, 10.0 * n, 2.0 * n));
+    // Close up, so that faces cross the picture's edges, and from among the blocks, with corners behind the eye.
+    cameras.push_back(Zoomed(fitted, 12, {Width / 2.0, Height / 2.0}, Width, Height));
+    cameras.push_back(Zoomed(Orbited(fitted, 40, -30), 60, {Width / 3.0, Height / 4.0}, Width, Height));
+    for (const OrbitCamera& camera : cameras) {
+        const ZBuffer whole = RenderModel(model, camera, look, Width, Height, 1);
+        for (const std::optional<int> bands : {std::optional<int>(), std::optional(3), std::optional(Height)}) {
+            const ZBuffer banded = RenderModel(model, camera, look, Width, Height, bands);
+            EXPECT_EQ(banded.Covered(), whole.Covered());
+            EXPECT_TRUE(banded.Picture() == whole.Picture());
+            int differing = 0;
+            for (int y = 0; y < Height; ++y) {
+                for (int x = 0; x < Width; ++x)
+                    differing += std::bit_cast<std::uint64_t>(banded.DepthAt(x, y)) !=
+                                 std::bit_cast<std::uint64_t>(whole.DepthAt(x, y));
+            }
+            EXPECT_EQ(differing, 0);
+        }
+    }
 }
 
 TEST_F(ModelViewTest, EachOwnerKeepsItsCameraThroughReopening) {

@@ -44,6 +44,7 @@ enum class DbError {
     ChainLoops = 60,
     CountOutOfRange = 61,  // a stored count or length that its record cannot hold
     NestedTooDeeply = 62,
+    ChangedWhileShared = 63,  // a write, a load or a kept copy while other threads may read the store
     EntityUnreadable = 301,
     LastVertexUnreadable = 701,
     ViewLayerBlockNotFirst = 702,

@@ -11,16 +11,7 @@ namespace zk {
 // are found by their bits, the others are told apart by what is counted, and a walk looks only for the first frame
 // that has not been used.
 PageFrame& FrameRing::GetFreeFrame() {
-    if (frames_.size() < capacity_) {
-        if (leftInRun_ == 0) MakeRun();
-        --leftInRun_;
-        PageFrame& frame = *frames_.emplace_back(nextInRun_++);
-        frame.place_ = frames_.size() - 1;
-        uses_.emplace_back();
-        if (frame.place_ % WordBits == 0) clean_.push_back(0);
-        MarkClean(frame);
-        return frame;
-    }
+    if (frames_.size() < capacity_) return MakeFrame();
 
     PageFrame* best = FirstClean(0);
     // Else every clean frame has been used since the last load, so one that has not is dirty, and costs one.
@@ -30,6 +21,23 @@ PageFrame& FrameRing::GetFreeFrame() {
     if (!best) best = frames_[head_];
     head_ = head_ + 1 == frames_.size() ? 0 : head_ + 1;
     return *best;
+}
+
+PageFrame* FrameRing::GetEmptyFrame() {
+    if (frames_.size() < capacity_) return &MakeFrame();
+    const auto empty = std::ranges::find_if(frames_, [](const PageFrame* frame) { return !frame->page; });
+    return empty == frames_.end() ? nullptr : *empty;
+}
+
+PageFrame& FrameRing::MakeFrame() {
+    if (leftInRun_ == 0) MakeRun();
+    --leftInRun_;
+    PageFrame& frame = *frames_.emplace_back(nextInRun_++);
+    frame.place_ = frames_.size() - 1;
+    uses_.emplace_back();
+    if (frame.place_ % WordBits == 0) clean_.push_back(0);
+    MarkClean(frame);
+    return frame;
 }
 
 void FrameRing::MakeRun() {

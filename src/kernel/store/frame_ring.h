@@ -28,6 +28,9 @@ public:
     // so that a block taken before the copy is still there to be read. Only a clean frame reads them.
     std::shared_ptr<const std::byte> lent;
     bool readsLent = false;
+    // Whether a write must first go by the store: while the frame reads lent bytes, or other threads may read the
+    // store. One flag for both, so that the test that every write makes costs what a test of either would.
+    bool writesAside = false;
 
     // Whether the image differs from the page in the file. Only a frame that holds a page is dirty.
     bool IsDirty() const { return dirty_; }
@@ -47,6 +50,10 @@ public:
 
     // A new frame while the ring may grow, else the one that costs least to reuse. It may still hold a dirty page.
     PageFrame& GetFreeFrame();
+    // A frame that holds no page: a new one while the ring may grow, else the first that has none; null where every
+    // frame holds one.
+    PageFrame* GetEmptyFrame();
+    std::size_t Capacity() const { return capacity_; }
 
     void MarkReferenced(std::size_t place) {
         if (uses_[place].lastUse == now_) return;
@@ -101,6 +108,7 @@ private:
     PageFrame* FirstCleanIn(std::size_t from, std::size_t to, int cost);
     // The first from the head that has not been used since the last load.
     PageFrame& FirstUnused();
+    PageFrame& MakeFrame();
 
     // The stamp and the last use of each frame, by its place. They lie apart from the images, so that a reader who
     // only asks whether a page has changed touches no frame: past its 8 KB image, each would be a line and a memory

@@ -125,6 +125,7 @@ bool TDrawingStore::ReadPageTable() {
 }
 
 void TDrawingStore::FlushDirtyPages() {
+    RefuseWhileShared();
     for (PageFrame& frame : ring_.Frames()) {
         if (!WriteBack(frame)) RaiseDbError(DbError::FlushFailed);
     }
@@ -133,6 +134,7 @@ void TDrawingStore::FlushDirtyPages() {
 
 void TDrawingStore::CloseDrawingStore(Closing how) {
     if (!IsOpen()) return;
+    RefuseWhileShared();
     if (how == Closing::Flush) FlushDirtyPages();
     if (how == Closing::Delete) file_->Delete();
     file_.reset();
@@ -177,6 +179,7 @@ std::optional<lgl_addr> TDrawingStore::AllocBlock() {
 
 template <TDrawingStore::Clearing clearing>
 TDrawingStore::WrittenRun TDrawingStore::TakeBlockRun(std::span<lgl_addr> blocks) {
+    RefuseWhileShared();
     const int page = PageWithRoom();
     if (page == NoPage) {
         ++allocationsRefused_;
@@ -216,6 +219,7 @@ bool TDrawingStore::ClaimBlock(lgl_addr address) {
 }
 
 void TDrawingStore::ClaimBlocks(std::span<lgl_addr> blocks) {
+    RefuseWhileShared();
     ForEachRunInOnePage(blocks, [&](int page, std::span<lgl_addr> run) {
         const auto isFree = [&](lgl_addr address) {
             return address.offset > 0 && IsBlockOffset(address) &&
@@ -250,6 +254,7 @@ void TDrawingStore::FreeBlock(lgl_addr address) {
 }
 
 lgl_addr TDrawingStore::FreeRunInPage(lgl_addr head, bool toUnused) {
+    RefuseWhileShared();
     PageFrame& frame = FrameAt(head);
     const Block* const image = pages_[head.page].image;
     BlockMap& blocks = pages_[head.page].blocks;
@@ -280,6 +285,7 @@ lgl_addr TDrawingStore::FreeRunInPage(lgl_addr head, bool toUnused) {
 }
 
 void TDrawingStore::FreeBlocks(std::span<const lgl_addr> blocks) {
+    RefuseWhileShared();
     ForEachRunInOnePage(blocks, [&](int page, std::span<const lgl_addr> run) {
         const bool dataPage = IsDataBlock({page, BlockSize});
         for (const lgl_addr address : run) {
@@ -305,6 +311,7 @@ void TDrawingStore::FreeBlocks(std::span<const lgl_addr> blocks) {
 
 void TDrawingStore::GiveBackEmptyPages() {
     if (!IsOpen() || readOnly_) return;
+    RefuseWhileShared();
     int kept = PageCount();
     while (kept > HeaderPageNumber + 1 && pages_[kept - 1].blocks.UsedCount() == 1) --kept;  // its header alone
     if (kept == PageCount()) return;
@@ -322,6 +329,7 @@ void TDrawingStore::GiveBackEmptyPages() {
             page.frame->page.reset();
             page.frame->lent.reset();
             page.frame->readsLent = false;
+            page.frame->writesAside = false;
         }
         DropCopy(page);
         withRoom_.Include(number, false);
@@ -351,6 +359,7 @@ std::span<std::byte, PageSize> TDrawingStore::HeaderPage(ForWritingTag) {
 }
 
 void TDrawingStore::SetBlockInUse(int page, int block, bool used) {
+    RefuseWhileShared();
     PageFrame& frame = FrameAt({page, 0});
     BlockMap& blocks = pages_[page].blocks;
     if (blocks.IsUsed(block) == used) RaiseDbError(used ? DbError::BlockAlreadyUsed : DbError::BlockAlreadyFree);
@@ -393,6 +402,7 @@ int TDrawingStore::PageWithRoom() {
 // The page is written when its frame is wanted for another or the store is flushed, like any page that has changed.
 std::optional<int> TDrawingStore::AddPage() {
     if (!IsOpen()) RaiseDbError(DbError::StoreNotOpen);
+    RefuseWhileShared();
     const int page = PageCount();
     if (page >= MaxStorePages && !unlimited_) return std::nullopt;
     PageFrame* frame = VacateFrame();
@@ -413,15 +423,50 @@ std::optional<int> TDrawingStore::AddPage() {
 // A page that the file holds in memory is read where it lies there until it is written, rather than copied whole into
 // the frame, most of which a drawing that is opened to be looked at never writes.
 PageFrame& TDrawingStore::LoadPage(int page) {
+    RefuseWhileShared();
     PageFrame* frame = VacateFrame();
     if (!frame) RaiseDbError(DbError::PageLoadFailed);
-    frame->lent = file_->LendPage(page);
-    frame->readsLent = frame->lent != nullptr;
-    if (!frame->readsLent && !file_->ReadPageBytes(page, WritableBytesOf(frame->image)))
+    return LoadPageInto(*frame, page);
+}
+
+PageFrame& TDrawingStore::LoadPageInto(PageFrame& frame, int page) {
+    frame.lent = file_->LendPage(page);
+    frame.readsLent = frame.lent != nullptr;
+    frame.writesAside = frame.readsLent;
+    if (!frame.readsLent && !file_->ReadPageBytes(page, WritableBytesOf(frame.image)))
         RaiseDbError(DbError::PageLoadFailed);
     ring_.ForgetReferences();
-    Occupy(*frame, page);
-    return *frame;
+    Occupy(frame, page);
+    return frame;
+}
+
+// A frame that holds no page needs no write-back, and taking only such frames pushes out none of the pages that were
+// loaded before; while fewer frames hold a page than the ring may have, one of them holds none.
+bool TDrawingStore::MakeEveryPageResident() {
+    if (static_cast<std::size_t>(PageCount()) > ring_.Capacity()) return false;
+    for (int page = 0; page < PageCount(); ++page) {
+        if (pages_[page].frame) continue;
+        PageFrame* const frame = ring_.GetEmptyFrame();
+        if (!frame) RaiseDbError(DbError::PageLoadFailed);
+        LoadPageInto(*frame, page);
+    }
+    for (int page = 0; page < PageCount(); ++page) {
+        Cleared(page, BlocksPerPage - 1);
+        ring_.MarkReferenced(pages_[page].framePlace);
+        pages_[page].frame->writesAside = true;
+    }
+    return true;
+}
+
+SharedReads::SharedReads(TDrawingStore& store) : store_(store) {
+    if (store_.sharedReaders_ == 0 && (!store_.IsOpen() || !store_.MakeEveryPageResident())) return;
+    holds_ = true;
+    ++store_.sharedReaders_;
+}
+
+SharedReads::~SharedReads() {
+    if (!holds_ || --store_.sharedReaders_ != 0) return;
+    for (PageFrame& frame : store_.ring_.Frames()) frame.writesAside = frame.readsLent;
 }
 
 // Null when the page that would have to go cannot be written; it then keeps its frame.
@@ -435,6 +480,7 @@ PageFrame* TDrawingStore::VacateFrame() {
     }
     frame.lent.reset();
     frame.readsLent = false;
+    frame.writesAside = false;
     return &frame;
 }
 
@@ -448,9 +494,11 @@ void TDrawingStore::Occupy(PageFrame& frame, int page) {
     NoteRoom(page);
 }
 
-void TDrawingStore::TakeOwnImage(PageFrame& frame) {
+void TDrawingStore::BeforeWriting(PageFrame& frame) {
+    RefuseWhileShared();
     std::copy_n(frame.lent.get(), PageSize, WritableBytesOf(frame.image).data());
     frame.readsLent = false;
+    frame.writesAside = false;
     pages_[*frame.page].image = frame.image.data();
 }
 
@@ -480,6 +528,7 @@ void TDrawingStore::DropCopy(Page& page) {
 
 // The old copy goes first, so that the new one may take its place.
 PageCopy& BlockRun::Keep(std::size_t bytes, PageCopy* (*make)(void* place)) {
+    store_.RefuseWhileShared();
     TDrawingStore::Page& page = store_.pages_[pageNumber_];
     store_.DropCopy(page);
     page.copy = {make(store_.copyPlaces_.Take(bytes)), CopyRelease{&store_.copyPlaces_, bytes}};
@@ -490,6 +539,7 @@ PageCopy& BlockRun::Keep(std::size_t bytes, PageCopy* (*make)(void* place)) {
 }
 
 bool BlockRun::CopyAlsoReads(int other) {
+    store_.RefuseWhileShared();
     TDrawingStore::Page& page = store_.pages_[pageNumber_];
     if (other == pageNumber_ || (page.copyAlso >= 0 && page.copyAlso == other)) return true;
     const PageFrame* frame = other >= 0 && other < store_.PageCount() ? store_.pages_[other].frame : nullptr;

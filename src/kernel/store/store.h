@@ -17,6 +17,7 @@
 #include "kernel/store/block.h"
 #include "kernel/store/block_map.h"
 #include "kernel/store/chain_heads.h"
+#include "kernel/store/db_error.h"
 #include "kernel/store/frame_ring.h"
 #include "kernel/store/page_file.h"
 #include "kernel/store/page_set.h"
@@ -218,6 +219,7 @@ public:
 private:
     friend class BlockRun;
     friend class NoWorkWrites;
+    friend class SharedReads;
 
     struct Page {
         BlockMap blocks;
@@ -286,14 +288,27 @@ private:
     // from the bytes that the file lent copies them into its image then, so that a dirty frame always holds its page
     // in its image, and lent bytes are never written.
     void MarkDirty(PageFrame& frame) {
-        if (frame.readsLent) [[unlikely]]
-            TakeOwnImage(frame);
+        if (frame.writesAside) [[unlikely]]
+            BeforeWriting(frame);
         ring_.MarkDirty(frame);
     }
-    void TakeOwnImage(PageFrame& frame);
+    // Refuses a write while the store is shared, and otherwise copies the lent bytes in.
+    void BeforeWriting(PageFrame& frame);
+    // Raises while a SharedReads lives: whatever would change the pages, their frames or their copies then could be
+    // seen half done by another thread.
+    void RefuseWhileShared() const {
+        if (sharedReaders_ != 0) [[unlikely]]
+            RaiseDbError(DbError::ChangedWhileShared);
+    }
 
     bool ReadPageTable();
-    PageFrame& LoadPage(int page);
+    // Out of line, so that the reads that find their page in memory, as most do, carry none of it.
+    [[gnu::noinline]] PageFrame& LoadPage(int page);
+    PageFrame& LoadPageInto(PageFrame& frame, int page);
+    // Loads every page that has no frame into one that holds none, clears what is left of each new page and marks
+    // every frame as used since the last load and as one whose writes go aside: false, and nothing done, where the ring
+    // cannot hold every page.
+    bool MakeEveryPageResident();
     std::optional<int> AddPage();
     enum class Clearing : bool { Cleared, WrittenWhole };
     // The body of both, made within each: the store takes every block that a drawing gets through one of them.
@@ -326,6 +341,7 @@ private:
     bool readOnly_;
     bool unlimited_ = false;
     bool headerReserved_ = false;
+    int sharedReaders_ = 0;  // SharedReads that live
 };
 
 // Reads blocks that mostly lie in few pages, as the blocks of one record do and the records of a layer often do: a page
@@ -341,6 +357,24 @@ public:
 
 private:
     TDrawingStore& store_;
+};
+
+// Lets other threads read a store while it lives, beside the thread that owns the drawing, which makes it, ends it once
+// the others have stopped reading, and meanwhile only reads the store too. Every page is put in a frame and cleared,
+// and every frame is marked as used, so that a read, whole or through a BlockRun, loads no page, pushes none out,
+// clears no block and marks no frame: it writes nothing at all. A write, a load or a kept copy meanwhile raises, on the
+// thread that tried it. Where the ring has fewer frames than the store has pages, it does not hold, and the store must
+// be read on one thread, as ever.
+class [[nodiscard]] SharedReads : Pinned {
+public:
+    explicit SharedReads(TDrawingStore& store);
+    ~SharedReads();
+
+    bool Holds() const { return holds_; }
+
+private:
+    TDrawingStore& store_;
+    bool holds_ = false;
 };
 
 class BlockRun {

@@ -7,6 +7,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "kernel/store/chains.h"
 #include "kernel/support/db_error_matcher.h"
@@ -528,6 +529,125 @@ TEST(Store, ReadsAWriteProtectedFileAndCanDeleteItsOwn) {
     store->CloseDrawingStore(Closing::Delete);
     EXPECT_FALSE(fs::exists(folder / "a"));
     EXPECT_THAT([&] { return store->AllocBlock(); }, RaisesDbError(DbError::StoreNotOpen));
+}
+
+// While SharedReads live, threads read the same blocks at once, whole and through runs, from pages that the file lends,
+// from pages that it does not and from a page made since the store was opened, whose free blocks were never cleared:
+// each sees every block as written, and none of them writes anything, which ThreadSanitizer would report.
+TEST(Store, IsReadFromSeveralThreadsAtOnceWhileSharedReadsLive) {
+    constexpr int Pages = 6;
+    const auto made = FullPages(Pages, MemoryStoreFile(), Pages + 1);
+    for (int page = 1; page <= Pages; ++page) {
+        for (int block = 1; block < BlocksPerPage; ++block) Mark(*made, {page, block * BlockSize}, page * 1000 + block);
+    }
+    made->FlushDirtyPages();
+    auto store = *TDrawingStore::OpenDrawingStore(std::make_unique<LendingFile>(made->Image()), 2 * Pages);
+    Mark(*store, {4, 64}, -4);
+    const lgl_addr added = store->AllocBlock().value();
+    ASSERT_EQ(added.page, Pages + 1);
+    Mark(*store, added, -1);
+    const std::uint64_t changes = store->Changes();
+
+    const auto expected = [&](lgl_addr address) {
+        if (address == added) return -1;
+        if (address == lgl_addr{4, 64}) return -4;
+        return address.page > Pages ? 0 : address.page * 1000 + address.offset / BlockSize;
+    };
+    const auto readAll = [&](TDrawingStore& read) {
+        int wrong = 0;
+        BlockRun run(read);
+        for (int page = 1; page < read.PageCount(); ++page) {
+            for (int block = 1; block < BlocksPerPage; ++block) {
+                const lgl_addr address{page, block * BlockSize};
+                if (read.GetBlockPtr(address)->Get<int>(8) != expected(address)) ++wrong;
+                const Block* const allocated = run.Allocated(address);
+                if (allocated != nullptr ? allocated->Get<int>(8) != expected(address) : read.IsAllocated(address))
+                    ++wrong;
+            }
+        }
+        return wrong;
+    };
+    {
+        const SharedReads shared(*store);
+        ASSERT_TRUE(shared.Holds());
+        std::vector<int> wrong(4, -1);
+        {
+            std::vector<std::jthread> readers;
+            for (int& each : wrong) readers.emplace_back([&] { each = readAll(*store); });
+        }
+        EXPECT_THAT(wrong, testing::Each(0));
+        EXPECT_EQ(store->Changes(), changes);
+    }
+    Mark(*store, {2, 64}, 5);
+    EXPECT_EQ(MarkAt(*store, {2, 64}), 5);
+}
+
+// Nothing that could change a page, its frame or its copy runs while other threads may read: each raises, and leaves
+// the store as it was.
+TEST(Store, RefusesEveryChangeWhileSharedReadsLive) {
+    struct Noted final : PageCopy {};
+    const auto store = FullPages(2, MemoryStoreFile(), 4);
+    store->FreeBlock({2, 64});
+    const std::vector<std::byte> image = store->Image();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"write",
+         [&] {
+             Mark(*store, {1, 64}, 7);
+         }},
+        {"header", [&] { std::ignore = store->HeaderPage(ForWriting); }},
+        {"take", [&] { std::ignore = store->AllocBlock(); }},
+        {"claim",
+         [&] {
+             std::ignore = store->ClaimBlock({2, 64});
+         }},
+        {"free",
+         [&] {
+             store->FreeBlock({1, 128});
+         }},
+        {"flush", [&] { store->FlushDirtyPages(); }},
+        {"give back", [&] { store->GiveBackEmptyPages(); }},
+        {"close", [&] { store->CloseDrawingStore(Closing::Discard); }},
+        {"copy",
+         [&] {
+             BlockRun run(*store);
+             ASSERT_NE(run.Allocated({1, 64}), nullptr);
+             run.KeepCopy<Noted>();
+         }},
+    };
+    const SharedReads shared(*store);
+    ASSERT_TRUE(shared.Holds());
+    const QuietDbErrors quiet;
+    for (const auto& [name, change] : changes) {
+        EXPECT_THAT(change, RaisesDbError(DbError::ChangedWhileShared)) << name;
+        EXPECT_TRUE(store->IsOpen()) << name;
+    }
+    EXPECT_EQ(store->Image(), image);
+}
+
+// A ring that cannot hold every page leaves the store to one thread: SharedReads do not hold, and refuse nothing. One
+// that can takes in the pages that it lacks where frames hold none, pushing out none that it has taken in already, so
+// that no read meanwhile loads a page, which would be refused.
+TEST(Store, IsSharedOnlyWhereItsRingCanHoldEveryPage) {
+    const auto store = FullPages(3, MemoryStoreFile(), 2);
+    {
+        const SharedReads shared(*store);
+        EXPECT_FALSE(shared.Holds());
+        Mark(*store, {3, 64}, 9);
+        EXPECT_EQ(MarkAt(*store, {3, 64}), 9);
+    }
+
+    const auto emptied = FullPages(3, MemoryStoreFile(), 4);
+    for (int page = 1; page <= 3; ++page) Mark(*emptied, {page, 64}, page);
+    std::vector<lgl_addr> added;
+    for (int block = 0; block < BlocksPerPage - 1; ++block) added.push_back(emptied->AllocBlock().value());
+    for (const lgl_addr address : added) emptied->FreeBlock(address);
+    emptied->GiveBackEmptyPages();
+    emptied->FlushDirtyPages();  // every frame clean and unused since
+    ASSERT_EQ(emptied->PageCount(), 4);
+    const SharedReads shared(*emptied);
+    ASSERT_TRUE(shared.Holds());
+    const QuietDbErrors quiet;
+    for (int page = 1; page <= 3; ++page) EXPECT_EQ(MarkAt(*emptied, {page, 64}), page);
 }
 
 }  // namespace

@@ -75,7 +75,9 @@ void StartUp(benchmark::State& state) {
     if (!RunProcess(start)) return state.SkipWithError("the driven program did not start in its filled profile");
     // The two take turns, and the median of the rounds' ratios counts, as for the plot above: the fastest of each side
     // moved the ratio by a quarter from one run of the same programs to the next.
-    std::vector<double> ours, bare, ratios;
+    // The processor time of the two, on all of their threads, is shown beside: where other work keeps every core busy,
+    // each thread waits its turn, and the ratio of the times tends to that of the processor times.
+    std::vector<double> ours, bare, ratios, processorRatios;
     for ([[maybe_unused]] const auto round : state) {
         const auto run = RunProcess(start);
         if (!run) return state.SkipWithError("the driven program did not start");
@@ -84,9 +86,11 @@ void StartUp(benchmark::State& state) {
         ours.push_back(run->milliseconds);
         bare.push_back(window->milliseconds);
         ratios.push_back(run->milliseconds / window->milliseconds);
+        processorRatios.push_back(run->processorMilliseconds / window->processorMilliseconds);
     }
     ReportRatio(state, MedianOf(ours), MedianOf(bare), 2);
     state.counters["ratio"] = MedianOf(std::move(ratios));
+    state.counters["processor"] = MedianOf(std::move(processorRatios));
 }
 BENCHMARK(StartUp)->Iterations(11)->Unit(benchmark::kMillisecond);
 

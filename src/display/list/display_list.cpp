@@ -244,6 +244,11 @@ std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
         // and one left as it is need not be written back to memory.
         if (slot != slotCount) slot = slotCount;
         ++slotCount;
+        // The rows have room for the whole run, as reserved above. Told so, the compiler leaves out the way by which a
+        // row would grow, and with it a good part of each line's instructions.
+        if (slots_.size() == slots_.capacity() || slotAddresses_.size() == slotAddresses_.capacity() ||
+            plainLines_.size() == plainLines_.capacity())
+            __builtin_unreachable();
         slots_.push_back(plainCount++ | PlainMark);
         slotAddresses_.push_back(line.addr);
         plainLines_.push_back(single ? PlainLine{store_.vertices.Kept(from), store_.vertices.Kept(to), line.colour}

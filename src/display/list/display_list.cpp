@@ -351,10 +351,33 @@ std::optional<ListedEntity> ZKDispList::Find(lgl_addr address) const {
 std::vector<ListedEntity> ZKDispList::Near(const PlanBox& area) {
     ReindexWhenStale();
     IndexPlainLines();
+    const std::vector<std::uint32_t> found = index_.Find(area);
+    // Entities that lie near each other have slots scattered through the rows, and where a slot's entity lies is known
+    // only once the slot has been read. So the slots of a batch are asked for at once, then what each of them holds,
+    // so that the batch waits for memory about twice rather than two or three times for each entity; a batch stays
+    // small enough to be in the cache still when it is read.
+    constexpr std::size_t Batch = 32;
     std::vector<ListedEntity> near;
-    for (const std::uint32_t slot : index_.Find(area)) {
-        const std::optional<ListedEntity> entity = InSlot(slot);  // the index also knows the places that it has left
-        if (entity && entity->extents.Overlaps(area)) near.push_back(*entity);
+    near.reserve(found.size());
+    for (std::size_t from = 0; from < found.size(); from += Batch) {
+        const std::span batch = std::span(found).subspan(from, std::min(Batch, found.size() - from));
+        for (const std::uint32_t slot : batch) {
+            __builtin_prefetch(&slots_[slot]);
+            __builtin_prefetch(&slotAddresses_[slot]);
+        }
+        for (const std::uint32_t slot : batch) {
+            const std::uint32_t held = slots_[slot];
+            if (held == Empty) continue;
+            if (held & PlainMark) {
+                __builtin_prefetch(&plainLines_[held & ~PlainMark]);
+            } else {
+                __builtin_prefetch(&store_.entities[held]);
+            }
+        }
+        for (const std::uint32_t slot : batch) {
+            const std::optional<ListedEntity> entity = InSlot(slot);  // the index also knows the places it has left
+            if (entity && entity->extents.Overlaps(area)) near.push_back(*entity);
+        }
     }
     return near;
 }

@@ -15,6 +15,17 @@
 namespace zk {
 namespace {
 
+// Lists an entity of one stroke at the address, as drawing it would.
+void PutStroke(ZKDispList& list, lgl_addr address, const Stroke& stroke) {
+    Recorder recorder;
+    TEntityRec ent;
+    ent.addr = address;
+    recorder.Begin(ent, 1);
+    recorder.AddStroke(stroke);
+    recorder.End();
+    list.Put(recorder.Store());
+}
+
 // What the list keeps is drawn fine enough for a zoom in up to its reach; beyond that it is drawn anew.
 TEST(DisplayList, ServesAViewUntilItIsZoomedInBeyondItsReach) {
     ZKDispList list;
@@ -183,15 +194,7 @@ TEST(Recorder, ListsAPartInOneStepAsItsBeginItsStrokeOrMarkAndItsEnd) {
 TEST(DisplayList, ShowsAHiddenEntityOnlyForItsKeyAndKeepsFewHidings) {
     ZKDispList list;
     const auto at = [](int block) { return lgl_addr{.page = 1, .offset = (1 + block) * BlockSize}; };
-    const auto draw = [&](int block, double x) {
-        Recorder recorder;
-        TEntityRec ent;
-        ent.addr = at(block);
-        recorder.Begin(ent, 1);
-        recorder.AddStroke({{x, 0}, {x, 10}});
-        recorder.End();
-        list.Put(recorder.Store());
-    };
+    const auto draw = [&](int block, double x) { PutStroke(list, at(block), {{x, 0}, {x, 10}}); };
     for (int i = 0; i < 10; ++i) draw(i, i);
     const std::optional<std::uint64_t> key = list.Hide(at(3));
     ASSERT_TRUE(key);
@@ -273,15 +276,7 @@ TEST(DisplayList, FindsWhatIsShownAgainAndKeepsOnlyTheLastPlacesOfThoseMoved) {
     ASSERT_TRUE(list.Show(at(20), erased));
     EXPECT_THAT(addressesNear({199, -1, 231, 1}), testing::ElementsAre(at(20), at(21), at(22), at(23)));
 
-    const auto draw = [&](int block, double x) {
-        Recorder recorder;
-        TEntityRec ent;
-        ent.addr = at(block);
-        recorder.Begin(ent, 1);
-        recorder.AddStroke({{x, 100}, {x + 5, 105}});
-        recorder.End();
-        list.Put(recorder.Store());
-    };
+    const auto draw = [&](int block, double x) { PutStroke(list, at(block), {{x, 100}, {x + 5, 105}}); };
     for (int i = 300; i < 400; ++i) draw(i, i * 10.0);
     const std::uint64_t hidden = list.Hide(at(350)).value();
     // Each wall of a hundred moved away and back a thousand times, as a move and its undo do, with a search after each.
@@ -298,6 +293,39 @@ TEST(DisplayList, FindsWhatIsShownAgainAndKeepsOnlyTheLastPlacesOfThoseMoved) {
     // The records of the moves are the list's to let go of when it is drawn anew; the index keeps at most a few places
     // for each entity that it has, whatever the moves.
     EXPECT_LE(list.IndexedPlaces(), 3 * 400 + 1024U);
+}
+
+// A wide area holds more entities than are read at once: every one must come, plain lines and records alike, in the
+// order of their slots, without those taken away or moved out of it.
+TEST(DisplayList, FindsEveryEntityOfAWideAreaInTheOrderOfItsSlots) {
+    ZKDispList list;
+    const auto at = [](int block) {
+        return lgl_addr{.page = 1 + block / 100, .offset = (1 + block % 100) * BlockSize};
+    };
+    const auto draw = [&](int block, double x) { PutStroke(list, at(block), {{x, 0}, {x + 5, 5}}); };
+    constexpr int Count = 101;
+    const auto isRecord = [](int i) { return i % 3 == 0; };
+    const auto isRemoved = [](int i) { return i % 7 == 3; };
+    const auto isMoved = [](int i) { return i % 9 == 0; };
+    for (int i = 0; i < Count; ++i) {
+        if (isRecord(i)) {
+            draw(i, i * 10.0);
+        } else {
+            ASSERT_TRUE(list.PutThinLine(at(i), {i * 10.0, 0}, {i * 10.0 + 5, 5}, 1));
+        }
+    }
+    for (int i = 0; i < Count; ++i) {
+        if (isRemoved(i)) list.Remove(at(i));
+        if (isMoved(i) && isRecord(i) && !isRemoved(i)) draw(i, i * 10.0 + 5000);
+    }
+
+    std::vector<lgl_addr> expected;
+    for (int i = 0; i < Count; ++i) {
+        if (!isRemoved(i) && !(isMoved(i) && isRecord(i))) expected.push_back(at(i));
+    }
+    std::vector<lgl_addr> found;
+    for (const ListedEntity& entity : list.Near({-1, -1, Count * 10.0, 6})) found.push_back(entity.addr);
+    EXPECT_EQ(found, expected);
 }
 
 // A clear leaves the entries of the blocks behind, which must then name no slot, whatever slots come after it.

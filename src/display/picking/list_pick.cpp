@@ -1,5 +1,6 @@
 #include "display/picking/list_pick.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "display/list/display_list.h"
@@ -11,14 +12,17 @@
 namespace zk {
 namespace {
 
-// Only entities whose extents come within so many reaches are measured. It leaves room for the lead of a marker.
+// Only entities whose extents come within so many reaches are measured, and never less than a reach and the lead of a
+// marker, which is farther at the least apertures.
 constexpr double SearchFactor = 2.1;
 
 // What the list holds around one point.
 class Probe {
 public:
-    Probe(Drawing& drawing, Point p, double reach)
-        : list_(DisplayListOf(drawing)), p_(p), area_(PlanBox::At(p).Inflated(reach * SearchFactor)) {}
+    Probe(Drawing& drawing, const View& view, Point p, double reach)
+        : list_(DisplayListOf(drawing)),
+          p_(p),
+          area_(PlanBox::At(p).Inflated(std::max(reach * SearchFactor, reach + PickLead(EntityKind::Marker, view)))) {}
 
     // The candidates lie scattered through the list. Their items and first vertices are asked for all at once, so that
     // measuring them does not wait for memory at each in turn. A plain line holds its ends itself.
@@ -65,7 +69,7 @@ std::optional<TEntityRec> ReadIfWanted(const TModeRec& search, lgl_addr address)
 
 lgl_addr DispListNearestEntity(const TModeRec& search, Point p, double reach) {
     const View view = CurrentView(*search.drawing);
-    const Probe probe(*search.drawing, p, reach);
+    const Probe probe(*search.drawing, view, p, reach);
     const std::vector<ListedEntity> candidates = probe.Candidates();
     NearEntity best{{}, reach};
     for (const ListedEntity& entity : candidates) {
@@ -82,8 +86,9 @@ lgl_addr DispListNearestEntity(const TModeRec& search, Point p, double reach) {
 
 bool DispListNearEntities(const TModeRec& search, Point p, double reach, FunctionRef<int(const TEntityRec&)> collect) {
     Drawing& drawing = *search.drawing;
-    const PlanBox window = PlanBox::Of(CurrentView(drawing).window);
-    const Probe probe(drawing, p, reach);
+    const View view = CurrentView(drawing);
+    const PlanBox window = PlanBox::Of(view.window);
+    const Probe probe(drawing, view, p, reach);
 
     // A collector may draw, which can move the entities of the list.
     std::vector<lgl_addr> near;

@@ -81,6 +81,19 @@ TEST_P(Picking, TheFirstOfEqualsWinsButAMarkerLeads) {
     EXPECT_EQ(Pick({120, 100}), first);
 }
 
+// At the least aperture, a marker's lead reaches farther than the aperture itself.
+TEST_P(Picking, AMarkerLeadsAtTheLeastApertureToo) {
+    Vars().selection.aperture = 1;
+    TEntityRec marker = InitEntity(EntityKind::Marker);
+    marker.marker.position = {120, 120};
+    marker = Added(marker);
+    for (const double off : {2.0, 2.5, 2.9}) {
+        EXPECT_EQ(Pick({120 + off, 120}), marker.addr) << off;
+        EXPECT_EQ(Pick({120, 120 - off}), marker.addr) << off;
+    }
+    EXPECT_FALSE(Pick({123.1, 120}));
+}
+
 TEST_P(Picking, WhatTheSearchRefusesGivesWayToTheNextNearest) {
     TEntityRec farther = Added(ArcFigure({{100, 100}, 50}, {0, Pi}));
     const TEntityRec nearer = Added(LineFigure({152, 90}, {152, 110}));

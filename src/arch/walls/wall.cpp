@@ -143,13 +143,15 @@ void TZKWalls::EdgesMoved() {
 void TZKWalls::BuildGeometry() {
     EdgeNetwork& network = Network();
     network.JoinPostponed();
+    // Where its shape is worked out ahead, the threads found where its edges lie, which a lookup would read cold.
+    const TArchEdgeList* const listed = WallEdgesAhead(*this);
     // A wall that was read or copied without being regenerated stands alone.
-    if (network.EdgesInPlaceOf(*this).empty()) {
+    if (!listed && network.EdgesInPlaceOf(*this).empty()) {
         network.AddChain(*this, BuildEdgesFromPoints());
         network.JoinPostponed();
     }
     // Read where the network keeps them: a build changes no edge.
-    const TArchEdgeList& edges = network.EdgesInPlaceOf(*this);
+    const TArchEdgeList& edges = listed ? *listed : network.EdgesInPlaceOf(*this);
     AddWallEntities(*this, edges);
     if (builtAmong_) LetGo(*std::exchange(builtAmong_, std::nullopt));
     std::optional<WallSurroundings> ahead = TakeWallSurroundingsAhead(*this);

@@ -594,6 +594,15 @@ void DropWallShapesAhead(Drawing& drawing) {
     }
 }
 
+// What the shape was worked out from is the list that the network keeps for the wall in the version that the slot holds
+// for, and so the one that it gives until that version changes.
+const TArchEdgeList* WallEdgesAhead(TZKWalls& wall) {
+    WallShapesAhead* ahead = SlotFor(wall);
+    const std::optional<std::size_t> place =
+        ahead ? PlaceIn(*ahead, ahead->shapes, ahead->lastWall, wall, &ShapeAhead::wall) : std::nullopt;
+    return place ? ahead->shapes[*place].edges : nullptr;
+}
+
 std::optional<WallShape> TakeWallShapeAhead(TZKWalls& wall, bool model, bool boxBarePanels) {
     const std::optional<Kept> kept = KeptFor(wall);
     std::optional<WallShape> shape = kept ? std::exchange(kept->worked, std::nullopt) : std::nullopt;

@@ -36,6 +36,9 @@ void FinishShapesAhead();
 // Unless the build of the object only takes a shape that is being worked out ahead.
 void FinishShapesAheadBeforeBuildOf(const TZKArch& object);
 
+// The wall's edges where the network keeps them, as EdgesInPlaceOf would give them now, where its shape is worked out
+// ahead: none otherwise.
+const TArchEdgeList* WallEdgesAhead(TZKWalls& wall);
 // What ShapeOfWall would give now for the wall's edges in the network, where it was worked out ahead with the same
 // parts: it is no longer kept then. None otherwise, and the threads are finished, so that the build may work it out.
 std::optional<WallShape> TakeWallShapeAhead(TZKWalls& wall, bool model, bool boxBarePanels);

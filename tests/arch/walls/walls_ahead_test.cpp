@@ -243,7 +243,8 @@ TEST_F(WallsAhead, GiveTheSameWhileTheWalkTakesThemAsTheyCome) {
 }
 
 // A shape is taken once, by the object that it was worked out for, with the parts that it was worked out with, and
-// only while the network is as it was; so is what a wall is built among, which is what the build would find.
+// only while the network is as it was; so is what a wall is built among, which is what the build would find. Until
+// then, the edges that a wall's shape was worked out from are the very list that the network gives for it.
 TEST_F(WallsAhead, AreTakenOnceAndOnlyWhileTheNetworkIsAsItWas) {
     DrawRooms();
     const auto [walls, openings] = AllToBuildAgain();
@@ -264,6 +265,7 @@ TEST_F(WallsAhead, AreTakenOnceAndOnlyWhileTheNetworkIsAsItWas) {
     FinishShapesAhead();
     // Against the walk's order, so that the walls of a later run are taken before those of the first.
     for (TZKWalls* wall : walls | std::views::reverse) {
+        EXPECT_EQ(WallEdgesAhead(*wall), &wall->Network().EdgesInPlaceOf(*wall));
         const std::optional<WallShape> ahead = TakeWallShapeAhead(*wall, false, false);
         ASSERT_TRUE(ahead);
         EXPECT_THAT(plan(*ahead), ElementsAreArray(plan(ShapeOfWall(*wall, false))));
@@ -304,6 +306,7 @@ TEST_F(WallsAhead, AreTakenOnceAndOnlyWhileTheNetworkIsAsItWas) {
     EXPECT_FALSE(TakeWallShapeAhead(*walls[0], true, false));
     EXPECT_FALSE(TakeWallShapeAhead(*walls[0], false, false));
     walls[1]->Network().Touch();
+    EXPECT_FALSE(WallEdgesAhead(*walls[1]));
     EXPECT_FALSE(TakeWallShapeAhead(*walls[1], false, false));
     EXPECT_FALSE(TakeWallShapeAhead(*walls[2], false, false));
     EXPECT_FALSE(TakeWallSurroundingsAhead(*walls[2]));
@@ -315,6 +318,7 @@ TEST_F(WallsAhead, AreTakenOnceAndOnlyWhileTheNetworkIsAsItWas) {
 
     const WallShapesAheadFrom many(11);
     workOut();
+    EXPECT_FALSE(WallEdgesAhead(*walls[4]));
     EXPECT_FALSE(TakeWallShapeAhead(*walls[4], false, false));
 }
 

@@ -29,6 +29,7 @@
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/vars/current_vars.h"
 #include "text/command/states.h"
+#include "text/messages.h"
 
 namespace zk {
 
@@ -257,6 +258,7 @@ class AreaState final : public Command {
 
     // The lettering keys come first; a point there places the text, Exit there comes back to the choice.
     Next Place(Placed placed) {
+        wrtmsgi(msg::PickTextStart);
         return Ask(StateId::TextSettings, TextSettingsArgs{}, [this, placed](TextSettingsArgs& answer) {
             if (answer.key) return;
             if (PlaceAreaText(placed, answer.point)) totals_.shown = false;

@@ -371,6 +371,7 @@ struct DxfInDimStyle {
     double textGap = 0.09;            // DIMGAP
     int decimals = 4;                 // DIMDEC
     std::string textStyle;            // DIMTXSTY, by name
+    int textColour = AciByBlock;      // DIMCLRT: 1..255, AciByBlock (the dimension's own) or AciByLayer
 };
 
 struct DxfInBlock {

@@ -643,6 +643,7 @@ void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
         style.textGap = real(147, 0.09);
         style.decimals = integer(271, 4);
         style.textStyle = text(340);
+        style.textColour = integer(178, AciByBlock);
         file.dimStyles.push_back(std::move(style));
     }
 }

@@ -252,7 +252,15 @@ void DxfConverter::LinearDimension(const DxfInCommon& common, const DxfInDimensi
     const ImportFont font = FindImportFont(style.textStyle.empty() ? "STANDARD" : style.textStyle);
     dim.dimfont = font.name.substr(0, 80);
     dim.dmwinfont = font.trueType;
-    dim.dimtxtclr = dim.dimticclr = ColourOf(common);
+    dim.dimticclr = ColourOf(common);
+    dim.dimtxtclr = dim.dimticclr;
+    // The style may colour the text apart from the lines; any value that names no colour leaves it the dimension's.
+    if ((style.textColour >= 1 && style.textColour <= 255) || style.textColour == AciByLayer) {
+        DxfInCommon text = common;
+        text.colour = style.textColour;
+        text.trueColour.reset();
+        dim.dimtxtclr = ColourOf(text);
+    }
     dim.disbase = dim.dishite = dim.pt3.z;
     (void)ComputeLinearDimensionValue(ent);
     AddConvertedEntity(ent, common);

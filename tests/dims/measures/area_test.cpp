@@ -17,6 +17,7 @@
 #include "kernel/model/fonts/font_table.h"
 #include "kernel/model/polylines/vertices.h"
 #include "support/fresh_profile.h"
+#include "text/messages.h"
 #include "text/register.h"
 
 namespace zk::test {
@@ -141,7 +142,9 @@ TEST_F(Areas, DrawsAnOutlineAndMarksItsCornersAndCentroid) {
     Press(Key::ShiftF10);
 
     Press(Key::F6);  // place
+    EXPECT_EQ(GetMsgLineText(), GetMsgText(msg::ChooseTotalToPlace));
     Press(Key::F1);  // the area
+    EXPECT_EQ(GetMsgLineText(), GetMsgText(msg::PickTextStart));
     Pick({100, 500});
     const std::vector<TEntityRec> texts = Kind(EntityKind::Text);
     ASSERT_THAT(texts, SizeIs(1));

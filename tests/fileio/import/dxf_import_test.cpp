@@ -609,5 +609,45 @@ TEST_F(DxfImport, FindsTrueColoursInThePalette) {
     EXPECT_LE(markers[0].colour, 255);
 }
 
+// The dimensions lie on a layer of colour 4 and are of colour 5 themselves; each style gives the text a colour.
+TEST_F(DxfImport, ColoursTheTextOfADimensionAsItsStyleSays) {
+    struct Case {
+        std::string what;
+        std::string textColour;  // the style's group 178, if any
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"a colour of its own", "178\n3\n", 3},          {"by block", "178\n0\n", 5}, {"by layer", "178\n256\n", 4},
+        {"a number that is no colour", "178\n999\n", 5}, {"none given", "", 5},
+    };
+    std::string styles;
+    std::string dimensions;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string name = fmt::format("S{}", i);
+        const double y = 10.0 * static_cast<double>(i);
+        styles += "0\nDIMSTYLE\n2\n" + name + "\n70\n0\n" + cases[i].textColour;
+        dimensions += fmt::format(
+            "0\nDIMENSION\n8\nL\n62\n5\n2\n*D{0}\n10\n0\n20\n{1}\n70\n0\n3\n{2}\n13\n0\n23\n{3}\n"
+            "14\n4\n24\n{3}\n50\n0\n",
+            i + 1, y + 2, name, y);
+    }
+    const std::string tables =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nL\n70\n0\n62\n4\n0\nENDTAB\n"
+        "0\nTABLE\n2\nDIMSTYLE\n" +
+        styles + "0\nENDTAB\n0\nENDSEC\n";
+    ASSERT_EQ(ImportText(tables + "0\nSECTION\n2\nENTITIES\n" + dimensions + "0\nENDSEC\n0\nEOF\n"),
+              ImportOutcome::Imported);
+
+    std::map<double, TEntityRec> byPlace;
+    for (const TEntityRec& dimension : Of(EntityKind::Dimension)) byPlace.emplace(dimension.dim.pt1.y, dimension);
+    ASSERT_EQ(byPlace.size(), cases.size());
+    auto dimension = byPlace.begin();
+    for (const Case& c : cases) {
+        EXPECT_EQ(dimension->second.dim.dimtxtclr, c.expected) << c.what;
+        EXPECT_EQ(dimension->second.dim.dimticclr, 5) << c.what;
+        ++dimension;
+    }
+}
+
 }  // namespace
 }  // namespace zk

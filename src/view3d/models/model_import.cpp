@@ -9,6 +9,7 @@
 #include "base/files/profile.h"
 #include "base/text/code_page.h"
 #include "base/text/messages.h"
+#include "base/text/strings.h"
 #include "base/units/distance_text.h"
 #include "display/hidden/hide_faces.h"
 #include "display/hidden/view_projection.h"
@@ -81,14 +82,18 @@ Result<Model> Read3dsFile(const FilePath& file, std::chrono::milliseconds timeLi
 
 namespace {
 
-// The layers of the meshes by their names, made as they are first asked for.
+// The layers of the meshes by their names, made as they are first asked for. The drawing knows a layer by its name
+// trimmed, cut to the longest that a layer holds and in any case, so meshes whose names differ only in those ways share
+// a layer; and each layer is kept once, by its address, since two copies of its record would each link entities in
+// after their own last, and the copy put last would leave the other's entities out of the chain.
 class MeshLayers {
 public:
     explicit MeshLayers(Drawing& drawing) : drawing_(drawing) {}
 
     TLayerRec* Of(const std::string& meshName) {
-        const std::string name = meshName.empty() ? std::string(DefaultName) : meshName;
-        if (auto found = layers_.find(name); found != layers_.end()) return &found->second;
+        const std::string_view trimmed = Trim(Trim(meshName).substr(0, MaxLayerNameLength));
+        const std::string name(trimmed.empty() ? DefaultName : trimmed);
+        if (auto known = addresses_.find(name); known != addresses_.end()) return &layers_.at(known->second);
         std::optional<TLayerRec> layer = FindLayerByName(drawing_, name);
         if (!layer) {
             auto made = CreateLayer(drawing_);
@@ -100,21 +105,23 @@ public:
             layer = GetLayerChecked(drawing_, made->addr);
             ++made_;
         }
-        return &layers_.emplace(name, *layer).first->second;
+        addresses_.emplace(name, layer->addr);
+        return &layers_.try_emplace(layer->addr, *layer).first->second;
     }
 
     void ReadAgain() {
-        for (auto& [name, layer] : layers_) layer = GetLayerChecked(drawing_, layer.addr);
+        for (auto& [address, layer] : layers_) layer = GetLayerChecked(drawing_, address);
     }
     void PutAll() {
-        for (auto& [name, layer] : layers_) DbPutLayer(layer);
+        for (auto& [address, layer] : layers_) DbPutLayer(layer);
     }
     int Made() const { return made_; }
 
 private:
     static constexpr std::string_view DefaultName = "3DS";
     Drawing& drawing_;
-    std::map<std::string, TLayerRec> layers_;
+    std::map<std::string, lgl_addr> addresses_;
+    std::map<lgl_addr, TLayerRec> layers_;
     int made_ = 0;
 };
 

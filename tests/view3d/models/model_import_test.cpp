@@ -10,6 +10,7 @@
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/support/store_checker.h"
 #include "kernel/support/test_drawing.h"
 #include "support/temp_dir.h"
 #include "view3d/models/messages.h"
@@ -108,6 +109,33 @@ TEST_F(ThreeDsModels, ExportTheDrawingsFacesAndImportThemBackTheSame) {
         EXPECT_NEAR((after.extents.*corner).y, (before.extents.*corner).y, 1e-3);
         EXPECT_NEAR((after.extents.*corner).z, (before.extents.*corner).z, 1e-3);
     }
+}
+
+// A 3DS file may name its meshes in any case, with blanks around, or at more length than a layer's name holds: those
+// that the drawing would know by the same name go on one layer, with every face linked into its chain.
+TEST_F(ThreeDsModels, PutMeshesThatNameTheSameLayerDifferentlyOnItWholly) {
+    const auto meshesNamed = [](const std::vector<std::string>& names) {
+        Model model;
+        for (const std::string& name : names) {
+            model.meshes.push_back(
+                {.name = name, .material = -1, .vertices = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, .faces = {{0, 1, 2}}});
+        }
+        return model;
+    };
+    const std::string longName(MaxLayerNameLength, 'x');
+    const Result<ModelImport> added =
+        AddModel(*drawing, meshesNamed({"Wall", "WALL", " wall ", longName, longName + "y"}), ModelUnit::Metres);
+    ASSERT_TRUE(added) << added.error().text;
+    EXPECT_EQ(added->polygons, 5);
+    EXPECT_EQ(added->layers, 2);
+    EXPECT_THAT(PlacedIn(*drawing).polygonsByLayer, ElementsAre(Pair("Wall", 3), Pair(longName, 2)));
+    EXPECT_TRUE(IsSound(*drawing));
+
+    const Result<ModelImport> blank = AddModel(*drawing, meshesNamed({"", "  "}), ModelUnit::Metres);
+    ASSERT_TRUE(blank) << blank.error().text;
+    EXPECT_EQ(blank->layers, 1);
+    EXPECT_EQ(PlacedIn(*drawing).polygonsByLayer.at("3DS"), 2);
+    EXPECT_TRUE(IsSound(*drawing));
 }
 
 TEST(ThreeDsFiles, SayWhichFileFailedAndWhy) {

@@ -195,7 +195,6 @@ public:
     ModelCollector(Drawing& drawing, double scale) : drawing_(drawing), scale_(scale), materials_(drawing) {}
 
     void AddPolygon(DrawPipe&, const GeneratedPolygon& generated) override {
-        const TEntityRec& polygon = generated.polygon;
         const std::optional<PlacedFace> face = faces_.Take(generated);
         if (!face || face->ring.size() < 3) return;
         const Outline& ring = face->ring;
@@ -209,7 +208,7 @@ public:
             for (const OutlineVertex& vertex : hole) contours.AddVertex(vertex.point);
             contours.EndContour();
         }
-        ModelMesh& mesh = MeshOf(polygon);
+        ModelMesh& mesh = MeshOf(generated);
         for (Triangle triangle : contours.Tessellate()) {
             const Point a = triangle[1].point - triangle[0].point;
             const Point b = triangle[2].point - triangle[0].point;
@@ -227,14 +226,21 @@ public:
         return model;
     }
 
+    // The entity of the drawing whose faces come next.
+    void Walking(const TEntityRec& ent) { layerWalked_ = ent.layer; }
+
 private:
     struct Collected {
         ModelMesh mesh;
         std::map<Vertex, std::uint32_t> indices;
     };
 
-    ModelMesh& MeshOf(const TEntityRec& polygon) {
-        const TMaterialRec& material = materials_.Of(GetEntityStyle(polygon), polygon.layer);
+    // A face that an object built, or that a referenced drawing holds, has a layer of that other drawing: it goes on
+    // the layer of the entity of this drawing that it belongs to.
+    ModelMesh& MeshOf(const GeneratedPolygon& generated) {
+        const TEntityRec& polygon = generated.polygon;
+        const lgl_addr layer = generated.source.drawing.get() == &drawing_ ? polygon.layer : layerWalked_;
+        const TMaterialRec& material = materials_.Of(GetEntityStyle(polygon), layer);
         const std::string name = material.name.str();
         auto known = materialNumbers_.find(name);
         if (known == materialNumbers_.end()) {
@@ -242,11 +248,11 @@ private:
             materialList_.push_back({name, {r / 255.0, g / 255.0, b / 255.0}});
             known = materialNumbers_.emplace(name, static_cast<int>(materialList_.size()) - 1).first;
         }
-        const auto key = std::pair{polygon.layer, known->second};
+        const auto key = std::pair{layer, known->second};
         auto found = meshes_.find(key);
         if (found == meshes_.end()) {
             found = meshes_.emplace(key, Collected{}).first;
-            found->second.mesh.name = GetLayerNameAt(drawing_, polygon.layer);
+            found->second.mesh.name = GetLayerNameAt(drawing_, layer);
             found->second.mesh.material = known->second;
         }
         current_ = &found->second;
@@ -268,6 +274,7 @@ private:
     std::map<std::string, int> materialNumbers_;
     std::map<std::pair<lgl_addr, int>, Collected> meshes_;
     Collected* current_ = nullptr;
+    lgl_addr layerWalked_;
 };
 
 }  // namespace
@@ -276,7 +283,10 @@ Model DrawingModel(Drawing& drawing, ModelUnit unit) {
     DrawPipe pipe = pipe_init(drawing);
     pipe.output = nullptr;
     ModelCollector collector(drawing, DrawingUnitsPer(unit));
-    for (const TEntityRec& ent : Entities(drawing, Scan::LayersOn)) poly3_ent(pipe, ent, Matrix{}, collector);
+    for (const TEntityRec& ent : Entities(drawing, Scan::LayersOn)) {
+        collector.Walking(ent);
+        poly3_ent(pipe, ent, Matrix{}, collector);
+    }
     return collector.Take();
 }
 

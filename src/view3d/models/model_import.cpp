@@ -9,6 +9,7 @@
 #include "base/files/profile.h"
 #include "base/text/code_page.h"
 #include "base/text/messages.h"
+#include "base/text/strings.h"
 #include "base/units/distance_text.h"
 #include "display/hidden/hide_faces.h"
 #include "display/hidden/view_projection.h"
@@ -81,14 +82,18 @@ Result<Model> Read3dsFile(const FilePath& file, std::chrono::milliseconds timeLi
 
 namespace {
 
-// The layers of the meshes by their names, made as they are first asked for.
+// The layers of the meshes by their names, made as they are first asked for. The drawing knows a layer by its name
+// trimmed, cut to the longest that a layer holds and in any case, so meshes whose names differ only in those ways share
+// a layer; and each layer is kept once, by its address, since two copies of its record would each link entities in
+// after their own last, and the copy put last would leave the other's entities out of the chain.
 class MeshLayers {
 public:
     explicit MeshLayers(Drawing& drawing) : drawing_(drawing) {}
 
     TLayerRec* Of(const std::string& meshName) {
-        const std::string name = meshName.empty() ? std::string(DefaultName) : meshName;
-        if (auto found = layers_.find(name); found != layers_.end()) return &found->second;
+        const std::string_view trimmed = Trim(Trim(meshName).substr(0, MaxLayerNameLength));
+        const std::string name(trimmed.empty() ? DefaultName : trimmed);
+        if (auto known = addresses_.find(name); known != addresses_.end()) return &layers_.at(known->second);
         std::optional<TLayerRec> layer = FindLayerByName(drawing_, name);
         if (!layer) {
             auto made = CreateLayer(drawing_);
@@ -100,21 +105,23 @@ public:
             layer = GetLayerChecked(drawing_, made->addr);
             ++made_;
         }
-        return &layers_.emplace(name, *layer).first->second;
+        addresses_.emplace(name, layer->addr);
+        return &layers_.try_emplace(layer->addr, *layer).first->second;
     }
 
     void ReadAgain() {
-        for (auto& [name, layer] : layers_) layer = GetLayerChecked(drawing_, layer.addr);
+        for (auto& [address, layer] : layers_) layer = GetLayerChecked(drawing_, address);
     }
     void PutAll() {
-        for (auto& [name, layer] : layers_) DbPutLayer(layer);
+        for (auto& [address, layer] : layers_) DbPutLayer(layer);
     }
     int Made() const { return made_; }
 
 private:
     static constexpr std::string_view DefaultName = "3DS";
     Drawing& drawing_;
-    std::map<std::string, TLayerRec> layers_;
+    std::map<std::string, lgl_addr> addresses_;
+    std::map<lgl_addr, TLayerRec> layers_;
     int made_ = 0;
 };
 
@@ -188,7 +195,6 @@ public:
     ModelCollector(Drawing& drawing, double scale) : drawing_(drawing), scale_(scale), materials_(drawing) {}
 
     void AddPolygon(DrawPipe&, const GeneratedPolygon& generated) override {
-        const TEntityRec& polygon = generated.polygon;
         const std::optional<PlacedFace> face = faces_.Take(generated);
         if (!face || face->ring.size() < 3) return;
         const Outline& ring = face->ring;
@@ -202,7 +208,7 @@ public:
             for (const OutlineVertex& vertex : hole) contours.AddVertex(vertex.point);
             contours.EndContour();
         }
-        ModelMesh& mesh = MeshOf(polygon);
+        ModelMesh& mesh = MeshOf(generated);
         for (Triangle triangle : contours.Tessellate()) {
             const Point a = triangle[1].point - triangle[0].point;
             const Point b = triangle[2].point - triangle[0].point;
@@ -220,14 +226,21 @@ public:
         return model;
     }
 
+    // The entity of the drawing whose faces come next.
+    void Walking(const TEntityRec& ent) { layerWalked_ = ent.layer; }
+
 private:
     struct Collected {
         ModelMesh mesh;
         std::map<Vertex, std::uint32_t> indices;
     };
 
-    ModelMesh& MeshOf(const TEntityRec& polygon) {
-        const TMaterialRec& material = materials_.Of(GetEntityStyle(polygon), polygon.layer);
+    // A face that an object built, or that a referenced drawing holds, has a layer of that other drawing: it goes on
+    // the layer of the entity of this drawing that it belongs to.
+    ModelMesh& MeshOf(const GeneratedPolygon& generated) {
+        const TEntityRec& polygon = generated.polygon;
+        const lgl_addr layer = generated.source.drawing.get() == &drawing_ ? polygon.layer : layerWalked_;
+        const TMaterialRec& material = materials_.Of(GetEntityStyle(polygon), layer);
         const std::string name = material.name.str();
         auto known = materialNumbers_.find(name);
         if (known == materialNumbers_.end()) {
@@ -235,11 +248,11 @@ private:
             materialList_.push_back({name, {r / 255.0, g / 255.0, b / 255.0}});
             known = materialNumbers_.emplace(name, static_cast<int>(materialList_.size()) - 1).first;
         }
-        const auto key = std::pair{polygon.layer, known->second};
+        const auto key = std::pair{layer, known->second};
         auto found = meshes_.find(key);
         if (found == meshes_.end()) {
             found = meshes_.emplace(key, Collected{}).first;
-            found->second.mesh.name = GetLayerNameAt(drawing_, polygon.layer);
+            found->second.mesh.name = GetLayerNameAt(drawing_, layer);
             found->second.mesh.material = known->second;
         }
         current_ = &found->second;
@@ -261,6 +274,7 @@ private:
     std::map<std::string, int> materialNumbers_;
     std::map<std::pair<lgl_addr, int>, Collected> meshes_;
     Collected* current_ = nullptr;
+    lgl_addr layerWalked_;
 };
 
 }  // namespace
@@ -269,7 +283,10 @@ Model DrawingModel(Drawing& drawing, ModelUnit unit) {
     DrawPipe pipe = pipe_init(drawing);
     pipe.output = nullptr;
     ModelCollector collector(drawing, DrawingUnitsPer(unit));
-    for (const TEntityRec& ent : Entities(drawing, Scan::LayersOn)) poly3_ent(pipe, ent, Matrix{}, collector);
+    for (const TEntityRec& ent : Entities(drawing, Scan::LayersOn)) {
+        collector.Walking(ent);
+        poly3_ent(pipe, ent, Matrix{}, collector);
+    }
     return collector.Take();
 }
 

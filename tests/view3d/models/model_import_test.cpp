@@ -5,12 +5,23 @@
 #include <filesystem>
 
 #include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
 #include "base/text/messages.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/current_layer.h"
+#include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/model/xrefs/loading.h"
+#include "kernel/model/xrefs/xref.h"
+#include "kernel/model/xrefs/xref_layers.h"
+#include "kernel/support/sample_object.h"
+#include "kernel/support/store_checker.h"
 #include "kernel/support/test_drawing.h"
+#include "support/fresh_profile.h"
 #include "support/temp_dir.h"
 #include "view3d/models/messages.h"
 
@@ -108,6 +119,73 @@ TEST_F(ThreeDsModels, ExportTheDrawingsFacesAndImportThemBackTheSame) {
         EXPECT_NEAR((after.extents.*corner).y, (before.extents.*corner).y, 1e-3);
         EXPECT_NEAR((after.extents.*corner).z, (before.extents.*corner).z, 1e-3);
     }
+}
+
+// What an object builds, and what a referenced drawing holds, lies on a layer of another drawing: its faces go out on
+// the mesh of the layer of the object or the reference.
+TEST_F(ThreeDsModels, ExportTheFacesOfAnObjectOrAReferenceOnItsLayer) {
+    const auto block = [](Drawing& in) {
+        TEntityRec ent = DbInitEntity(in, EntityKind::Block);
+        ent.block.corners = {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 2}}};
+        return ent;
+    };
+    const FreshProfile profile;
+    const FilePath roof = profile / "roof.qaf";
+    {
+        TestDrawing plan;
+        ASSERT_TRUE(StoreLayerNameAt(*plan, plan->Vars().layers.current, "Roof"));
+        TEntityRec ent = block(*plan);
+        ASSERT_TRUE(ent_add(ent));
+        const std::vector<std::byte> bytes = plan.Save();
+        ASSERT_TRUE(WriteFile(roof, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}));
+    }
+    const SampleClass walls(EntityKind::Wall);
+    ASSERT_TRUE(StoreLayerNameAt(*drawing, Vars().layers.current, "Walls"));
+    const TEntityRec wall = AddSample(*drawing, EntityKind::Wall);
+    SampleObject& object = SampleOf(wall);
+    object.build = [&](SampleObject&) {
+        TEntityRec part = block(object.Geometry().Store());
+        ASSERT_TRUE(object.AddGeometryEntity(part, {.colour = 1}));
+    };
+    const auto site = CreateLayer(*drawing);
+    ASSERT_TRUE(site && StoreLayerNameAt(*drawing, site->addr, "Site"));
+    SetCurrentLayer(*drawing, site->addr);
+    TEntityRec xref = InitEntity(EntityKind::XRef);
+    ASSERT_TRUE(ent_add(xref) && AddAtrToChain(xref, XRefFileAttribute(roof)) && ent_update(xref));
+    LoadXRef(xref);
+    AddAllXRefLayerAttrs(xref);
+
+    const Model model = DrawingModel(*drawing, ModelUnit::Millimetres);
+    std::map<std::string, std::size_t> faces;
+    for (const ModelMesh& mesh : model.meshes) faces[mesh.name] += mesh.faces.size();
+    EXPECT_THAT(faces, ElementsAre(Pair("Site", 12), Pair("Walls", 12)));
+}
+
+// A 3DS file may name its meshes in any case, with blanks around, or at more length than a layer's name holds: those
+// that the drawing would know by the same name go on one layer, with every face linked into its chain.
+TEST_F(ThreeDsModels, PutMeshesThatNameTheSameLayerDifferentlyOnItWholly) {
+    const auto meshesNamed = [](const std::vector<std::string>& names) {
+        Model model;
+        for (const std::string& name : names) {
+            model.meshes.push_back(
+                {.name = name, .material = -1, .vertices = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, .faces = {{0, 1, 2}}});
+        }
+        return model;
+    };
+    const std::string longName(MaxLayerNameLength, 'x');
+    const Result<ModelImport> added =
+        AddModel(*drawing, meshesNamed({"Wall", "WALL", " wall ", longName, longName + "y"}), ModelUnit::Metres);
+    ASSERT_TRUE(added) << added.error().text;
+    EXPECT_EQ(added->polygons, 5);
+    EXPECT_EQ(added->layers, 2);
+    EXPECT_THAT(PlacedIn(*drawing).polygonsByLayer, ElementsAre(Pair("Wall", 3), Pair(longName, 2)));
+    EXPECT_TRUE(IsSound(*drawing));
+
+    const Result<ModelImport> blank = AddModel(*drawing, meshesNamed({"", "  "}), ModelUnit::Metres);
+    ASSERT_TRUE(blank) << blank.error().text;
+    EXPECT_EQ(blank->layers, 1);
+    EXPECT_EQ(PlacedIn(*drawing).polygonsByLayer.at("3DS"), 2);
+    EXPECT_TRUE(IsSound(*drawing));
 }
 
 TEST(ThreeDsFiles, SayWhichFileFailedAndWhy) {

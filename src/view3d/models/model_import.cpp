@@ -187,6 +187,9 @@ class ModelCollector final : public PolygonConsumer {
 public:
     ModelCollector(Drawing& drawing, double scale) : drawing_(drawing), scale_(scale), materials_(drawing) {}
 
+    // The faces that follow are of this entity of the drawing, until the next is named.
+    void Walking(const TEntityRec& ent) { walkedLayer_ = ent.layer; }
+
     void AddPolygon(DrawPipe&, const GeneratedPolygon& generated) override {
         const TEntityRec& polygon = generated.polygon;
         const std::optional<PlacedFace> face = faces_.Take(generated);
@@ -226,8 +229,15 @@ private:
         std::map<Vertex, std::uint32_t> indices;
     };
 
+    // What an object generates lies on a layer of the object's own store, which no user sees and whose address means
+    // nothing in the drawing: its faces go with the layer of the entity walked, as the object itself does.
+    lgl_addr LayerOf(const TEntityRec& polygon) const {
+        return &*polygon.drawing == &drawing_ ? polygon.layer : walkedLayer_;
+    }
+
     ModelMesh& MeshOf(const TEntityRec& polygon) {
-        const TMaterialRec& material = materials_.Of(GetEntityStyle(polygon), polygon.layer);
+        const lgl_addr layer = LayerOf(polygon);
+        const TMaterialRec& material = materials_.Of(GetEntityStyle(polygon), layer);
         const std::string name = material.name.str();
         auto known = materialNumbers_.find(name);
         if (known == materialNumbers_.end()) {
@@ -235,11 +245,11 @@ private:
             materialList_.push_back({name, {r / 255.0, g / 255.0, b / 255.0}});
             known = materialNumbers_.emplace(name, static_cast<int>(materialList_.size()) - 1).first;
         }
-        const auto key = std::pair{polygon.layer, known->second};
+        const auto key = std::pair{layer, known->second};
         auto found = meshes_.find(key);
         if (found == meshes_.end()) {
             found = meshes_.emplace(key, Collected{}).first;
-            found->second.mesh.name = GetLayerNameAt(drawing_, polygon.layer);
+            found->second.mesh.name = GetLayerNameAt(drawing_, layer);
             found->second.mesh.material = known->second;
         }
         current_ = &found->second;
@@ -261,6 +271,7 @@ private:
     std::map<std::string, int> materialNumbers_;
     std::map<std::pair<lgl_addr, int>, Collected> meshes_;
     Collected* current_ = nullptr;
+    lgl_addr walkedLayer_;
 };
 
 }  // namespace
@@ -269,7 +280,10 @@ Model DrawingModel(Drawing& drawing, ModelUnit unit) {
     DrawPipe pipe = pipe_init(drawing);
     pipe.output = nullptr;
     ModelCollector collector(drawing, DrawingUnitsPer(unit));
-    for (const TEntityRec& ent : Entities(drawing, Scan::LayersOn)) poly3_ent(pipe, ent, Matrix{}, collector);
+    for (const TEntityRec& ent : Entities(drawing, Scan::LayersOn)) {
+        collector.Walking(ent);
+        poly3_ent(pipe, ent, Matrix{}, collector);
+    }
     return collector.Take();
 }
 

@@ -6,10 +6,12 @@
 
 #include "base/files/file_system.h"
 #include "base/text/messages.h"
+#include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/support/sample_object.h"
 #include "kernel/support/test_drawing.h"
 #include "support/temp_dir.h"
 #include "view3d/models/messages.h"
@@ -108,6 +110,38 @@ TEST_F(ThreeDsModels, ExportTheDrawingsFacesAndImportThemBackTheSame) {
         EXPECT_NEAR((after.extents.*corner).y, (before.extents.*corner).y, 1e-3);
         EXPECT_NEAR((after.extents.*corner).z, (before.extents.*corner).z, 1e-3);
     }
+}
+
+// A wall's faces lie on a layer of the wall's own store, whose address in the drawing holds anything else: they are
+// written under the layer of the walls, all walls of a layer and material in one mesh, and read back on it.
+TEST_F(ThreeDsModels, ExportTheFacesOfObjectsUnderTheLayerThatHoldsThem) {
+    const SampleClass walls(EntityKind::Wall);
+    ASSERT_TRUE(StoreLayerNameAt(*drawing, CurrentLayerRec(*drawing).addr, "WALLS"));
+    for (const double at : {0.0, 20.0}) {
+        const TEntityRec wall = AddSample(*drawing, EntityKind::Wall);
+        ASSERT_TRUE(wall.addr);
+        SampleOf(wall).build = [at](SampleObject& object) {
+            TEntityRec face = DbInitEntity(object.Geometry().Store(), EntityKind::Polygon);
+            face.polygon.count = 4;
+            face.polygon.vertices[0] = {at, 0, 0};
+            face.polygon.vertices[1] = {at + 10, 0, 0};
+            face.polygon.vertices[2] = {at + 10, 0, 96};
+            face.polygon.vertices[3] = {at, 0, 96};
+            ASSERT_TRUE(object.AddGeometryEntity(face, MakeStyle3DOnly({})));
+        };
+    }
+
+    const Model model = DrawingModel(*drawing, ModelUnit::Inches);
+    ASSERT_THAT(model.meshes, SizeIs(1));
+    EXPECT_EQ(model.meshes[0].name, "WALLS");
+    EXPECT_THAT(model.meshes[0].faces, SizeIs(4));
+
+    const TempDir folder;
+    const Result<Model> again = Read3dsFile(folder.Write("walls.3ds", ThreeDsBytes(model)));
+    ASSERT_TRUE(again) << again.error().text;
+    TestDrawing other;
+    ASSERT_TRUE(AddModel(*other, *again, ModelUnit::Inches));
+    EXPECT_THAT(PlacedIn(*other).polygonsByLayer, ElementsAre(Pair("WALLS", 4)));
 }
 
 TEST(ThreeDsFiles, SayWhichFileFailedAndWhy) {

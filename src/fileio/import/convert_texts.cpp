@@ -9,6 +9,7 @@
 #include "fileio/import/special_chars.h"
 #include "geometry/angles.h"
 #include "geometry/space/ocs.h"
+#include "kernel/model/dimensions/dimension_parts.h"
 #include "kernel/model/dimensions/dimension_points.h"
 #include "kernel/model/dimensions/new_dimension.h"
 #include "kernel/model/entities/entities.h"
@@ -263,6 +264,8 @@ void DxfConverter::LinearDimension(const DxfInCommon& common, const DxfInDimensi
     }
     dim.disbase = dim.dishite = dim.pt3.z;
     (void)ComputeLinearDimensionValue(ent);
+    // Where the line and the text go, which the record keeps for its extents, as a dimension drawn here keeps them.
+    RememberDimensionLayout(ent);
     AddConvertedEntity(ent, common);
 }
 

@@ -412,10 +412,12 @@ std::string ThreeDsBytes(const Model& model) {
     const std::size_t scale = out.Begin(Chunk::MasterScale);
     out.F32(1);
     out.End(scale);
-    std::vector<std::string> objects;
+    // Readers place under a node every object of the node's name, so objects that share a name, as the pieces of a
+    // mesh and the materials of a layer do, share a node: a node for each would place each of them once for each.
+    std::vector<std::string> nodes;
     for (const ModelMesh& whole : model.meshes) {
         for (const ModelMesh& mesh : Pieces(whole)) {
-            objects.push_back(mesh.name);
+            if (std::ranges::find(nodes, mesh.name) == nodes.end()) nodes.push_back(mesh.name);
             const std::size_t object = out.Begin(Chunk::Object);
             out.Name(mesh.name);
             const std::size_t triangles = out.Begin(Chunk::TriangleMesh);
@@ -447,15 +449,15 @@ std::string ThreeDsBytes(const Model& model) {
         }
     }
     out.End(editor);
-    // Readers name the objects of a scene after the nodes of its keyframes, one for each object at the top.
+    // Readers name the objects of a scene after the nodes of its keyframes, one for each name at the top.
     const std::size_t keyframes = out.Begin(Chunk::Keyframes);
-    for (std::size_t i = 0; i < objects.size(); ++i) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
         const std::size_t node = out.Begin(Chunk::ObjectNode);
         const std::size_t id = out.Begin(Chunk::NodeId);
         out.U16(static_cast<std::uint16_t>(i));
         out.End(id);
         const std::size_t header = out.Begin(Chunk::NodeHeader);
-        out.Name(objects[i]);
+        out.Name(nodes[i]);
         out.U16(0);
         out.U16(0);
         out.U16(NoParent);

@@ -16,6 +16,7 @@
 #include "kernel/model/views/current_view.h"
 #include "kernel/model/views/projections.h"
 #include "kernel/support/figures.h"
+#include "kernel/support/sample_object.h"
 #include "kernel/support/test_drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -95,6 +96,25 @@ TEST_F(ShadeViewTest, TakesTheColourOfTheMaterialOfTheEntityOrWhatThePreferences
     EXPECT_EQ(Shade().ColourAt(55, 15), slate.colour);
     drawing->Vars().viewer.objectsByMaterial = false;
     EXPECT_EQ(Shade().ColourAt(55, 15), brick.colour);
+}
+
+// What a wall generates lies on a layer of the wall's own store: where materials follow layers, it takes the material
+// of the wall's layer, as a block drawn beside it on that layer does.
+TEST_F(ShadeViewTest, ShadesWhatAnObjectGeneratesInTheMaterialOfItsLayer) {
+    LightFromAbove();
+    TMaterialRec brick;
+    brick.name = "Brick";
+    brick.colour = {180, 60, 40};
+    TLayerRec layer = CurrentLayerRec(drawing);
+    layer.material = AddMaterial(drawing, brick);
+    lyr_put(layer);
+    drawing->Vars().viewer.objectsByMaterial = false;
+    const SampleClass walls(EntityKind::Wall);
+    ASSERT_TRUE(AddSampleOfBlock(drawing, EntityKind::Wall, {10, 10, 0}, {20, 20, 20}, 2).addr);
+    Block({50, 10, 0}, {20, 20, 20}, 2);
+    const ZBuffer buffer = Shade();
+    EXPECT_EQ(buffer.ColourAt(55, 15), brick.colour);
+    EXPECT_EQ(buffer.ColourAt(15, 15), brick.colour);
 }
 
 // A cube seen from its corner, as an isometric shows it: the left, right and top faces about its centre's pixel.

@@ -600,6 +600,28 @@ TEST_F(DxfImport, UndoesAndRedoesAsOneStep) {
     EXPECT_TRUE(test::IsSound(*drawing));
 }
 
+// A dimension far from the origin keeps its box around itself, where its text left at the origin widened it so far
+// that the extents of the drawing held the origin too.
+TEST_F(DxfImport, KeepsTheBoxOfADimensionAroundItsLinesAndText) {
+    ASSERT_EQ(
+        ImportText("0\nSECTION\n2\nENTITIES\n0\nDIMENSION\n8\n0\n2\n*D1\n10\n5000\n20\n5018\n30\n0\n11\n5050\n21\n"
+                   "5021\n31\n0\n70\n33\n13\n5000\n23\n5000\n33\n0\n14\n5100\n24\n5000\n34\n0\n0\nLINE\n8\n0\n10\n"
+                   "5000\n20\n5000\n30\n0\n11\n5100\n21\n5000\n31\n0\n0\nENDSEC\n0\nEOF\n"),
+        ImportOutcome::Imported);
+    const auto line = Of(EntityKind::Line);
+    const auto dimension = Of(EntityKind::Dimension);
+    ASSERT_EQ(line.size(), 1u);
+    ASSERT_EQ(dimension.size(), 1u);
+    const std::optional<Box> box = ent_extent(dimension[0]);
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->min.x, line[0].line.from.x, 1e-6);
+    EXPECT_NEAR(box->max.x, line[0].line.to.x, 1e-6);
+    EXPECT_NEAR(box->min.y, line[0].line.from.y, 1e-6);  // the points that it measures
+    EXPECT_GT(dimension[0].dim.txtpt.x, line[0].line.from.x);
+    EXPECT_GT(dimension[0].dim.txtpt.y, line[0].line.from.y);
+    ExpectLayerExtentsAsMeasured();
+}
+
 TEST_F(DxfImport, FindsTrueColoursInThePalette) {
     ASSERT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n0\nPOINT\n62\n1\n420\n16711680\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n"),
               ImportOutcome::Imported);

@@ -55,4 +55,16 @@ inline TEntityRec AddSample(Drawing& drawing, EntityKind kind, const std::string
     return ent;
 }
 
+// A sample that generates a block of that colour, of the 3D alone, in its own store, from `at` by `size`.
+inline TEntityRec AddSampleOfBlock(Drawing& drawing, EntityKind kind, Point at, Point size, int colour) {
+    const TEntityRec sample = AddSample(drawing, kind);
+    if (!sample.addr) return sample;
+    SampleOf(sample).build = [at, size, colour](SampleObject& object) {
+        TEntityRec block = DbInitEntity(object.Geometry().Store(), EntityKind::Block);
+        block.block = {{at, at + Point{size.x, 0, 0}, at + Point{0, size.y, 0}, at + Point{0, 0, size.z}}};
+        EXPECT_TRUE(object.AddGeometryEntity(block, MakeStyle3DOnly({.colour = colour})));
+    };
+    return sample;
+}
+
 }  // namespace zk::test

@@ -188,6 +188,63 @@ TEST_F(ThreeDsModels, PutMeshesThatNameTheSameLayerDifferentlyOnItWholly) {
     EXPECT_TRUE(IsSound(*drawing));
 }
 
+// A wall's faces lie on a layer of the wall's own store, whose address in the drawing holds anything else: they are
+// written under the layer of the walls, all walls of a layer and material in one mesh, and read back on it.
+TEST_F(ThreeDsModels, ExportTheFacesOfObjectsUnderTheLayerThatHoldsThem) {
+    const SampleClass walls(EntityKind::Wall);
+    ASSERT_TRUE(StoreLayerNameAt(*drawing, CurrentLayerRec(*drawing).addr, "WALLS"));
+    for (const double at : {0.0, 20.0}) {
+        const TEntityRec wall = AddSample(*drawing, EntityKind::Wall);
+        ASSERT_TRUE(wall.addr);
+        SampleOf(wall).build = [at](SampleObject& object) {
+            TEntityRec face = DbInitEntity(object.Geometry().Store(), EntityKind::Polygon);
+            face.polygon.count = 4;
+            face.polygon.vertices[0] = {at, 0, 0};
+            face.polygon.vertices[1] = {at + 10, 0, 0};
+            face.polygon.vertices[2] = {at + 10, 0, 96};
+            face.polygon.vertices[3] = {at, 0, 96};
+            ASSERT_TRUE(object.AddGeometryEntity(face, MakeStyle3DOnly({})));
+        };
+    }
+
+    const Model model = DrawingModel(*drawing, ModelUnit::Inches);
+    ASSERT_THAT(model.meshes, SizeIs(1));
+    EXPECT_EQ(model.meshes[0].name, "WALLS");
+    EXPECT_THAT(model.meshes[0].faces, SizeIs(4));
+
+    const TempDir folder;
+    const Result<Model> again = Read3dsFile(folder.Write("walls.3ds", ThreeDsBytes(model)));
+    ASSERT_TRUE(again) << again.error().text;
+    TestDrawing other;
+    ASSERT_TRUE(AddModel(*other, *again, ModelUnit::Inches));
+    EXPECT_THAT(PlacedIn(*other).polygonsByLayer, ElementsAre(Pair("WALLS", 4)));
+}
+
+// A layer's faces of two materials are two objects of its name, and a mesh of more points than the format counts is
+// several: each face is read back once, and once only.
+TEST(ThreeDsFiles, ReadBackEachFaceOfObjectsThatShareANameOnce) {
+    Model model;
+    model.materials = {{"Brick", {0.5, 0.25, 0}}, {"Glass", {0, 0.5, 1}}};
+    const auto triangles = [](std::size_t count, int material) {
+        ModelMesh mesh{.name = "WALLS", .material = material};
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto at = static_cast<std::uint32_t>(mesh.vertices.size());
+            const double x = static_cast<double>(i);
+            mesh.vertices.insert(mesh.vertices.end(), {{x, 0, 0}, {x + 1, 0, 0}, {x, 0, 1}});
+            mesh.faces.push_back({at, at + 1, at + 2});
+        }
+        return mesh;
+    };
+    model.meshes = {triangles(1, 0), triangles(30'000, 1)};  // the second is more than 65,535 points
+
+    const TempDir folder;
+    const Result<Model> again = Read3dsFile(folder.Write("walls.3ds", ThreeDsBytes(model)));
+    ASSERT_TRUE(again) << again.error().text;
+    std::map<std::string, std::size_t> faces;
+    for (const ModelMesh& mesh : again->meshes) faces[mesh.name] += mesh.faces.size();
+    EXPECT_THAT(faces, ElementsAre(Pair("WALLS", 30'001)));
+}
+
 TEST(ThreeDsFiles, SayWhichFileFailedAndWhy) {
     const TempDir folder;
     const FilePath garbage(folder.Write("garbage.3ds", "MM this is no model at all"));

@@ -8,9 +8,12 @@
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/colors/rgb.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
 #include "kernel/model/lights/drawing_lights.h"
+#include "kernel/model/materials/materials.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/support/figures.h"
+#include "kernel/support/sample_object.h"
 #include "kernel/support/test_drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "view3d/viewer/face_model.h"
@@ -45,6 +48,24 @@ TEST_F(ModelViewTest, ABlockGivesTwelveTrianglesInsideItsBox) {
     EXPECT_EQ(model.box.min, (Point{10, 20, 0}));
     EXPECT_EQ(model.box.max, (Point{50, 50, 50}));
     EXPECT_THAT(DrawingEntities(drawing), testing::SizeIs(1));
+}
+
+// What a wall generates lies on a layer of the wall's own store: where materials follow layers, its faces take the
+// material of the wall's layer.
+TEST_F(ModelViewTest, TheFacesOfAnObjectTakeTheMaterialOfItsLayer) {
+    TMaterialRec brick;
+    brick.name = "Brick";
+    brick.colour = {180, 60, 40};
+    TLayerRec layer = CurrentLayerRec(drawing);
+    layer.material = AddMaterial(drawing, brick);
+    lyr_put(layer);
+    drawing->Vars().viewer.objectsByMaterial = false;
+    const SampleClass walls(EntityKind::Wall);
+    const TEntityRec wall = AddSampleOfBlock(drawing, EntityKind::Wall, {10, 20, 0}, {40, 30, 50}, 2);
+    ASSERT_TRUE(wall.addr);
+    const FaceModel model = CollectFaces(drawing, std::span(&wall, 1));
+    ASSERT_EQ(model.triangles.size(), 12u);
+    for (const auto& triangle : model.triangles) EXPECT_EQ(triangle.colour, brick.colour);
 }
 
 TEST_F(ModelViewTest, TheStandardViewsLookFromTheirSides) {

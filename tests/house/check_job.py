@@ -187,7 +187,9 @@ class Job(house.InFolder):
         reference, = [e for e in self.plan if e["kind"] == "reference"]
         self.assertEqual((consultant["kind"], consultant["layer"]), ("symbol", reference["layer"]))
         self.assertEqual((consultant["clip"], consultant["clipOn"]), (reference["clip"], True))
-        self.assertEqual((consultant["min"][:2], consultant["max"][:2]), ([0, 0], [6, 6]))
+        # From the corner of the nearest filled triangle and the foot of the circle to the clip's far corner.
+        for got, wanted in zip(consultant["min"][:2] + consultant["max"][:2], [0.929289321881, 0, 6, 6]):
+            self.assertAlmostEqual(got, wanted, places=9)
         for got, wanted in zip(corners(pasted), corners(copied)):
             self.assertAlmostEqual(got, wanted, places=6)
 

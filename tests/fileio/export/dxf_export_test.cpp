@@ -2,6 +2,7 @@
 
 #include <numbers>
 #include <sstream>
+#include <tuple>
 
 #include "arch/objects/arch_object.h"
 #include "arch/openings/door.h"
@@ -25,8 +26,10 @@
 #include "fileio/support/dxf_samples.h"
 #include "fileio/ui/prompts.h"
 #include "geometry/space/transforms.h"
+#include "geometry/space/vectors.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/colors/palette.h"
+#include "kernel/model/dimensions/dimension_parts.h"
 #include "kernel/model/dimensions/new_dimension.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/fills/fill.h"
@@ -41,6 +44,7 @@
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/model/texts/text_box.h"
 #include "kernel/support/figures.h"
 #include "kernel/support/sketch.h"
 #include "kernel/vars/current_vars.h"
@@ -447,6 +451,78 @@ TEST_F(DxfExport, WritesTheSettingsOfDimensionsAsTheirStyles) {
     EXPECT_THAT(ValuesOf(text, "DIMSTYLE", 44), ElementsAre(_, "0.0625", "0.0625"));
     EXPECT_THAT(ValuesOf(text, "DIMSTYLE", 46), ElementsAre(_, "0.1875", "0.1875"));
     EXPECT_THAT(ValuesOf(text, "DIMENSION", 3), ElementsAre("ZK_DIM", "ZK_DIM", "ZK_DIM1"));
+}
+
+// Another reader stands a dimension's text on its middle point, as the text's attachment says: that point is the
+// middle of the figures as the drawing lays them out, tolerances and all, where the text was moved by hand too, and
+// along the dimension line where that runs aslant.
+TEST_F(DxfExport, WritesTheMiddleOfADimensionsTextWhereTheDrawingShowsIt) {
+    CurrentVars().dims.text.size = 8;
+    const auto dimension = [](DimensionDirection direction, Point first, Point second, Point onLine) {
+        const Override along(CurrentVars().dims.direction, direction);
+        return calcdim(first, second, onLine);
+    };
+    const auto inches = [](Point p) { return Point{p.x / 32, p.y / 32, 0}; };
+    TEntityRec centred = dimension(DimensionDirection::Horizontal, {0, 0, 0}, {120, 0, 0}, {0, 32, 0});
+    TEntityRec toleranced = centred;
+    toleranced.dim.dimtol = true;
+    toleranced.dim.dmtolp = 0.5;
+    toleranced.dim.dmtolm = 0.25;
+    TEntityRec moved = centred;
+    moved.dim.dmtxtfix = true;
+    moved.dim.txtpt = {150, 70, 0};
+    // 120 long, 32 off the line from the first point to the second.
+    TEntityRec aslant = dimension(DimensionDirection::Aligned, {0, 0, 0}, {96, 72, 0}, {-19.2, 25.6, 0});
+
+    std::vector<TEntityRec> cases{centred, toleranced, moved, aslant};
+    for (TEntityRec& c : cases) ASSERT_TRUE(ent_add(c));
+    const std::string text = Exported(14, {}, UnitSystem::DecimalInches);
+    const std::vector<std::string> xs = ValuesOf(text, "DIMENSION", 11);
+    const std::vector<std::string> ys = ValuesOf(text, "DIMENSION", 21);
+    ASSERT_EQ(xs.size(), cases.size());
+    ASSERT_EQ(ys.size(), cases.size());
+    std::vector<Point> written;
+    for (std::size_t i = 0; i < xs.size(); ++i) written.push_back({std::stod(xs[i]), std::stod(ys[i]), 0});
+
+    // The box round the labels of a dimension whose text reads along x, in inches.
+    const auto box = [&](const TEntityRec& dim) {
+        Point low{HUGE_VAL, HUGE_VAL, 0}, high{-HUGE_VAL, -HUGE_VAL, 0};
+        int labels = 0;
+        for (const GeneratedPart& part : GenerateDimensionParts(drawing, dim)) {
+            if (part.role != DimensionRole::Text) continue;
+            ++labels;
+            for (const Point p : txt_corners(part.ent, {.applyMatrix = true}).Ring()) {
+                low = {std::min(low.x, p.x), std::min(low.y, p.y), 0};
+                high = {std::max(high.x, p.x), std::max(high.y, p.y), 0};
+            }
+        }
+        return std::tuple{inches(low), inches(high), labels};
+    };
+    const auto [low, high, labels] = box(cases[0]);
+    ASSERT_EQ(labels, 1);
+    const double above = (low.y + high.y) / 2 - 1;  // the dimension line, which lies an inch up
+    EXPECT_GT(above, 0);
+    EXPECT_NEAR((low.x + high.x) / 2, 60.0 / 32, 1e-6);
+    EXPECT_NEAR(written[0].x, 60.0 / 32, 1e-6) << "centred between 0 and 120, not where the text starts";
+    EXPECT_NEAR(written[0].y, above + 1, 1e-6);
+
+    const auto [tolLow, tolHigh, tolLabels] = box(cases[1]);
+    EXPECT_GT(tolLabels, 1) << "the tolerances are labels of their own";
+    EXPECT_GT(tolHigh.x - tolLow.x, high.x - low.x);
+    EXPECT_NEAR(written[1].x, (tolLow.x + tolHigh.x) / 2, 1e-6);
+    EXPECT_NEAR(written[1].y, (tolLow.y + tolHigh.y) / 2, 1e-6);
+
+    const auto [movedLow, movedHigh, movedLabels] = box(cases[2]);
+    EXPECT_EQ(movedLabels, 1);
+    EXPECT_GT(movedLow.x, high.x) << "moved off the line";
+    EXPECT_NEAR(written[2].x, (movedLow.x + movedHigh.x) / 2, 1e-6);
+    EXPECT_NEAR(written[2].y, (movedLow.y + movedHigh.y) / 2, 1e-6);
+
+    // Halfway along the line and as far above it as the level text stands above its own.
+    const Point along{0.8, 0.6, 0};
+    const Point line = inches({-19.2, 25.6, 0});
+    EXPECT_NEAR(vec_dot(written[3] - line, along), 60.0 / 32, 1e-6);
+    EXPECT_NEAR(vec_dot(written[3] - line, vec_perp(along)), above, 1e-6);
 }
 
 // What another reader makes of a dimension and a pattern hatch: it letters the dimension at the drawing's text size

@@ -7,6 +7,7 @@
 #include "geometry/angles.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/lights/drawing_lights.h"
 #include "kernel/model/materials/colour_materials.h"
@@ -17,8 +18,10 @@
 #include "kernel/model/views/projections.h"
 #include "kernel/support/figures.h"
 #include "kernel/support/sample_object.h"
+#include "kernel/support/sample_reference.h"
 #include "kernel/support/test_drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "support/fresh_profile.h"
 
 namespace zk::test {
 namespace {
@@ -115,6 +118,23 @@ TEST_F(ShadeViewTest, ShadesWhatAnObjectGeneratesInTheMaterialOfItsLayer) {
     const ZBuffer buffer = Shade();
     EXPECT_EQ(buffer.ColourAt(55, 15), brick.colour);
     EXPECT_EQ(buffer.ColourAt(15, 15), brick.colour);
+}
+
+// What a referenced drawing holds lies on a layer of that drawing, whose address means nothing here: where materials
+// follow layers, it takes the material of the layer that the reference lies on, not that of the layer of this drawing
+// that the address would name.
+TEST_F(ShadeViewTest, ShadesWhatAReferenceHoldsInTheMaterialOfItsLayer) {
+    LightFromAbove();
+    // The layer of this drawing that the referenced drawing's layer would name here.
+    GiveLayerMaterial(drawing, CurrentLayerRec(drawing), "Plaster", {230, 220, 200});
+    auto site = CreateLayer(*drawing);
+    ASSERT_TRUE(site);
+    const Rgb slate = GiveLayerMaterial(drawing, *site, "Slate", {60, 70, 90}).colour;
+    SetCurrentLayer(*drawing, site->addr);
+    const FreshProfile profile;
+    ASSERT_TRUE(AddReferenceToBlock(drawing, profile / "roof.qaf", {10, 10, 0}, {30, 30, 20}).addr);
+    drawing->Vars().viewer.objectsByMaterial = false;
+    EXPECT_EQ(Shade().ColourAt(15, 15), slate);
 }
 
 // A cube seen from its corner, as an isometric shows it: the left, right and top faces about its centre's pixel.

@@ -8,14 +8,17 @@
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/colors/rgb.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/lights/drawing_lights.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/support/figures.h"
 #include "kernel/support/sample_object.h"
+#include "kernel/support/sample_reference.h"
 #include "kernel/support/test_drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "support/fresh_profile.h"
 #include "view3d/viewer/face_model.h"
 #include "view3d/viewer/model_render.h"
 #include "view3d/viewer/orbit_camera.h"
@@ -66,6 +69,23 @@ TEST_F(ModelViewTest, TheFacesOfAnObjectTakeTheMaterialOfItsLayer) {
     const FaceModel model = CollectFaces(drawing, std::span(&wall, 1));
     ASSERT_EQ(model.triangles.size(), 12u);
     for (const auto& triangle : model.triangles) EXPECT_EQ(triangle.colour, brick.colour);
+}
+
+// What a referenced drawing holds lies on a layer of that drawing: where materials follow layers, its faces take the
+// material of the layer that the reference lies on.
+TEST_F(ModelViewTest, TheFacesThatAReferenceHoldsTakeTheMaterialOfItsLayer) {
+    // The layer of this drawing that the referenced drawing's layer would name here.
+    GiveLayerMaterial(drawing, CurrentLayerRec(drawing), "Plaster", {230, 220, 200});
+    auto site = CreateLayer(*drawing);
+    ASSERT_TRUE(site);
+    const Rgb slate = GiveLayerMaterial(drawing, *site, "Slate", {60, 70, 90}).colour;
+    SetCurrentLayer(*drawing, site->addr);
+    const FreshProfile profile;
+    ASSERT_TRUE(AddReferenceToBlock(drawing, profile / "roof.qaf", {10, 10, 0}, {30, 30, 20}).addr);
+    drawing->Vars().viewer.objectsByMaterial = false;
+    const FaceModel model = CollectFaces(drawing, DrawingEntities(drawing));
+    ASSERT_EQ(model.triangles.size(), 12u);
+    for (const auto& triangle : model.triangles) EXPECT_EQ(triangle.colour, slate);
 }
 
 TEST_F(ModelViewTest, TheStandardViewsLookFromTheirSides) {

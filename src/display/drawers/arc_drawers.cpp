@@ -46,6 +46,9 @@ double PlanScale(const Matrix& matrix) {
     return scale > Fuzz ? scale : 1;
 }
 
+// How much larger than its own size a curve is drawn: inside a symbol, by the scale of the symbol's placement.
+double NestedScale(const DrawPipe& pipe, const Matrix& matrix) { return pipe.nestDepth > 0 ? PlanScale(matrix) : 1; }
+
 bool HasHeight(const ArcPart& arc) { return std::abs(arc.heightZ - arc.baseZ) > Fuzz; }
 
 // Kept on each thread from one arc to the next, up to the chords of a large circle on the screen.
@@ -190,7 +193,7 @@ void DrawInPlan(Stylus stylus, const ArcPart& arc) {
     if (pipe.plotOutput) stylus.pen.weight = 1;
 
     const Sweep sweep = fixangs({arc.startAngle, arc.endAngle});
-    const double scale = pipe.nestDepth > 0 ? PlanScale(stylus.matrix) : 1;
+    const double scale = NestedScale(pipe, stylus.matrix);
     const double spacing = stylus.pen.spacing / scale;
     const double radiusInPixels = arc.radius * scale / pipe.view.pixelSize;
     const double step = ChordStep(pipe, radiusInPixels, pipe.divisionFactor);
@@ -238,7 +241,8 @@ void DrawEllipseInPlan(const Stylus& outer, const ArcPart& circle, const Matrix&
     const Stylus stylus(pipe.For(outer, matrix), outer.pen, outer.drawing);
     if (Prefs().drawEllipseAsArc) return DrawInPlan(stylus, circle);
 
-    const double radiusInPixels = circle.radius / pipe.view.pixelSize;
+    // The chords are those of the circle of the major radius, which the placement squeezes.
+    const double radiusInPixels = circle.radius * NestedScale(pipe, outer.matrix) / pipe.view.pixelSize;
     const double fineness = stylus.pen.lineType == SolidLineType ? pipe.divisionFactor : 1;
     const double step = ChordStep(pipe, radiusInPixels, fineness);
     const Sweep sweep = fixangs({circle.startAngle, circle.endAngle});

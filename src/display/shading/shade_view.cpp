@@ -40,8 +40,7 @@ Matrix FaceMatrix(const View& view) { return view.IsPlan() ? Matrix{} : view.mat
 class Shader final : public PolygonConsumer {
 public:
     Shader(Drawing& drawing, const View& view, ZBuffer& buffer)
-        : drawing_(drawing),
-          view_(view),
+        : view_(view),
           projection_(view, ViewProjection::CubeOf(drawing, view, false)),
           buffer_(buffer),
           materials_(drawing),
@@ -52,23 +51,13 @@ public:
           edges_(GetShadingOptions(drawing).edges),
           edgeColour_(ContrastRGB(ScreenBackground())) {}
 
-    // The faces that follow are of this entity of the drawing, until the next is named.
-    void Walking(const TEntityRec& ent) { walkedLayer_ = ent.layer; }
-
     void AddPolygon(DrawPipe&, const GeneratedPolygon& generated) override {
         const std::optional<PlacedFace> face = faces_.Take(generated);
         if (!face) return;
-        Shade(face->ring, face->holes,
-              materials_.Of(GetEntityStyle(generated.polygon), LayerOf(generated.polygon)).colour);
+        Shade(face->ring, face->holes, materials_.Of(GetEntityStyle(generated.polygon), generated.layer).colour);
     }
 
 private:
-    // What an object generates lies on a layer of the object's own store, whose address means nothing in the drawing:
-    // its faces take the material of the layer of the entity walked, as the object itself does.
-    lgl_addr LayerOf(const TEntityRec& polygon) const {
-        return &*polygon.drawing == &drawing_ ? polygon.layer : walkedLayer_;
-    }
-
     void Shade(const Outline& ring, const std::vector<Outline>& holes, Rgb colour) {
         const auto cut = projection_.Cut(ring);
         if (!cut) return;
@@ -126,7 +115,6 @@ private:
 
     Point OnScreen(Point p) const { return AtZ(view_.drw_to_scr(p), p.z); }
 
-    Drawing& drawing_;
     const View& view_;
     ViewProjection projection_;
     ZBuffer& buffer_;
@@ -138,7 +126,6 @@ private:
     bool edges_;
     Rgb edgeColour_;
     FaceGathering faces_;
-    lgl_addr walkedLayer_;
 };
 
 }  // namespace
@@ -154,7 +141,6 @@ ShadeOutcome ShadeView(Drawing& drawing, const View& view, TModeRec mode, ZBuffe
     const Seen seen = SeenThrough(view.projection);
     for (const TEntityRec& ent : Entities(std::move(mode))) {
         if (!EntLayerShown(drawing, ent, seen)) continue;
-        shader.Walking(ent);
         poly3_ent(pipe, ent, matrix, shader, {.cullFaces = true});
         if (BreakRequested() != Break::None) return ShadeOutcome::Interrupted;
     }
@@ -167,7 +153,6 @@ void ShadeEntity(Drawing& drawing, const View& view, const TEntityRec& ent, ZBuf
     pipe.output = nullptr;
     pipe.view = view;
     Shader shader(drawing, view, buffer);
-    shader.Walking(ent);
     poly3_ent(pipe, ent, FaceMatrix(view), shader, {.cullFaces = true});
 }
 

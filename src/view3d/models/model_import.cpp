@@ -226,21 +226,16 @@ public:
         return model;
     }
 
-    // The entity of the drawing whose faces come next.
-    void Walking(const TEntityRec& ent) { layerWalked_ = ent.layer; }
-
 private:
     struct Collected {
         ModelMesh mesh;
         std::map<Vertex, std::uint32_t> indices;
     };
 
-    // A face that an object built, or that a referenced drawing holds, has a layer of that other drawing: it goes on
-    // the layer of the entity of this drawing that it belongs to.
+    // A face goes on the mesh of the layer that it is shown on, in the material that it is shown in there.
     ModelMesh& MeshOf(const GeneratedPolygon& generated) {
-        const TEntityRec& polygon = generated.polygon;
-        const lgl_addr layer = generated.source.drawing.get() == &drawing_ ? polygon.layer : layerWalked_;
-        const TMaterialRec& material = materials_.Of(GetEntityStyle(polygon), layer);
+        const lgl_addr layer = generated.layer;
+        const TMaterialRec& material = materials_.Of(GetEntityStyle(generated.polygon), layer);
         const std::string name = material.name.str();
         auto known = materialNumbers_.find(name);
         if (known == materialNumbers_.end()) {
@@ -274,7 +269,6 @@ private:
     std::map<std::string, int> materialNumbers_;
     std::map<std::pair<lgl_addr, int>, Collected> meshes_;
     Collected* current_ = nullptr;
-    lgl_addr layerWalked_;
 };
 
 }  // namespace
@@ -283,10 +277,7 @@ Model DrawingModel(Drawing& drawing, ModelUnit unit) {
     DrawPipe pipe = pipe_init(drawing);
     pipe.output = nullptr;
     ModelCollector collector(drawing, DrawingUnitsPer(unit));
-    for (const TEntityRec& ent : Entities(drawing, Scan::LayersOn)) {
-        collector.Walking(ent);
-        poly3_ent(pipe, ent, Matrix{}, collector);
-    }
+    for (const TEntityRec& ent : Entities(drawing, Scan::LayersOn)) poly3_ent(pipe, ent, Matrix{}, collector);
     return collector.Take();
 }
 

@@ -58,10 +58,7 @@ constexpr Rgb GroundColour{150, 160, 140};
 class FaceCollector final : public PolygonConsumer {
 public:
     FaceCollector(Drawing& drawing, FaceModel& model, bool materials)
-        : drawing_(drawing), materials_(drawing), byMaterial_(materials), model_(model) {}
-
-    // The faces that follow are of this entity of the drawing, until the next is named.
-    void Walking(const TEntityRec& ent) { walkedLayer_ = ent.layer; }
+        : materials_(drawing), byMaterial_(materials), model_(model) {}
 
     void AddPolygon(DrawPipe&, const GeneratedPolygon& generated) override {
         const TEntityRec& polygon = generated.polygon;
@@ -69,7 +66,7 @@ public:
         if (!face) return;
         const TEntityStyleRec style = GetEntityStyle(polygon);
         Add(face->ring, face->holes,
-            byMaterial_ ? materials_.Of(style, LayerOf(polygon)).colour : DefaultColourMaterial(style.colour).colour);
+            byMaterial_ ? materials_.Of(style, generated.layer).colour : DefaultColourMaterial(style.colour).colour);
     }
 
     void Keep(Point a, Point b, Point c, Point normal, Rgb colour) {
@@ -81,12 +78,6 @@ public:
     }
 
 private:
-    // What an object generates lies on a layer of the object's own store, whose address means nothing in the drawing:
-    // its faces take the material of the layer of the entity walked, as the object itself does.
-    lgl_addr LayerOf(const TEntityRec& polygon) const {
-        return &*polygon.drawing == &drawing_ ? polygon.layer : walkedLayer_;
-    }
-
     void Add(const Outline& ring, const std::vector<Outline>& holes, Rgb colour) {
         if (ring.size() < 3) return;
         const HidePlane plane = NewellPlane(ring);
@@ -121,12 +112,10 @@ private:
         return contours;
     }
 
-    Drawing& drawing_;
     MaterialResolver materials_;
     bool byMaterial_;
     FaceModel& model_;
     FaceGathering faces_;
-    lgl_addr walkedLayer_;
 };
 
 }  // namespace
@@ -136,10 +125,7 @@ FaceModel CollectFaces(Drawing& drawing, std::span<const TEntityRec> entities, M
     DrawPipe pipe = pipe_init(drawing);
     pipe.output = nullptr;
     FaceCollector collector(drawing, model, options.materials);
-    for (const TEntityRec& ent : entities) {
-        collector.Walking(ent);
-        poly3_ent(pipe, ent, Matrix{}, collector);
-    }
+    for (const TEntityRec& ent : entities) poly3_ent(pipe, ent, Matrix{}, collector);
     if (options.groundPlane && !model.Empty()) {
         const ViewerVars& viewer = drawing.Vars().viewer;
         const double z = viewer.groundPlaneAtBase ? model.box.min.z : viewer.groundPlaneHeight;

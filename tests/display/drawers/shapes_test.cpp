@@ -116,6 +116,28 @@ TEST_F(Drawers, AnEllipseLiesOnItsEquationHoweverItIsDrawn) {
     EXPECT_THAT(Draw(ellipse), IsEmpty());
 }
 
+// Inside a symbol an ellipse is cut into chords for the size that the symbol's placement gives it, as a circle is:
+// 29 chords at any scale strayed 5 pixels from the curve at a scale of 20, and an eightieth of one at 0.05.
+TEST_F(Drawers, AnEllipseInASymbolTakesTheChordsOfItsSizeAsPlaced) {
+    const Override ellipseOfItsOwn(Prefs().drawEllipseAsArc, false);
+    TEntityRec ellipse = InitEntity(EntityKind::Ellipse);
+    ellipse.ellipse = {{}, {40, 20}, 0, TwoPi, 0, 0, 0};
+    const TSymbolRec oval = SymbolWith("oval", {ellipse});
+    const TSymbolRec round = SymbolWith("round", {CircleOf(40)});
+    for (const double scale : {20.0, 0.05}) {
+        const Matrix placement = setscale({scale, scale, scale});
+        const std::vector<Segment> chords = Draw(ReferenceTo(oval, placement));
+        double most = 0;
+        for (const Segment& chord : chords) {
+            const Point middle = (chord.from + chord.to) / 2;
+            const double across = std::hypot(middle.x / (40 * scale), middle.y / (20 * scale));
+            most = std::max(most, vec_len(middle) * (1 / across - 1));
+        }
+        EXPECT_THAT(most, AllOf(Gt(0.1), Le(1))) << "pixels at a scale of " << scale;
+        EXPECT_EQ(chords.size(), Draw(ReferenceTo(round, placement)).size()) << "at a scale of " << scale;
+    }
+}
+
 TEST_F(Drawers, PolygonsAndSlabsShowTheirVisibleEdgesAndVoids) {
     TEntityRec polygon = AddPolygon({{0, 0}, {9, 0}, {9, 9}, {0, 9}});
     TEntityRec hole = PolygonFigure({{1, 1}, {2, 1}, {1, 2}});

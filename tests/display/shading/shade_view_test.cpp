@@ -14,6 +14,7 @@
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/search/mode.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/model/symbols/symbols.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/model/views/projections.h"
 #include "kernel/support/figures.h"
@@ -135,6 +136,16 @@ TEST_F(ShadeViewTest, ShadesWhatAReferenceHoldsInTheMaterialOfItsLayer) {
     ASSERT_TRUE(AddReferenceToBlock(drawing, profile / "roof.qaf", {10, 10, 0}, {30, 30, 20}).addr);
     drawing->Vars().viewer.objectsByMaterial = false;
     EXPECT_EQ(Shade().ColourAt(15, 15), slate);
+}
+
+// An object inside a symbol lies on a layer of the symbol's, as a plain face there does: where materials follow
+// layers, it is shaded in that layer's material, not in that of the reference's layer.
+TEST_F(ShadeViewTest, ShadesAnObjectInASymbolInTheMaterialOfItsOwnLayer) {
+    LightFromAbove();
+    const SampleClass walls(EntityKind::Wall);
+    const Rgb own = AddReferenceToObjectInSymbol(drawing, EntityKind::Wall, {10, 10, 0}, {20, 20, 20}).colour;
+    drawing->Vars().viewer.objectsByMaterial = false;
+    EXPECT_EQ(Shade().ColourAt(15, 15), own);
 }
 
 // A cube seen from its corner, as an isometric shows it: the left, right and top faces about its centre's pixel.

@@ -15,10 +15,13 @@
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/model/symbols/symbols.h"
 #include "kernel/model/xrefs/loading.h"
 #include "kernel/model/xrefs/xref.h"
 #include "kernel/model/xrefs/xref_layers.h"
+#include "kernel/support/figures.h"
 #include "kernel/support/sample_object.h"
+#include "kernel/support/sample_reference.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/support/test_drawing.h"
 #include "support/fresh_profile.h"
@@ -159,6 +162,26 @@ TEST_F(ThreeDsModels, ExportTheFacesOfAnObjectOrAReferenceOnItsLayer) {
     std::map<std::string, std::size_t> faces;
     for (const ModelMesh& mesh : model.meshes) faces[mesh.name] += mesh.faces.size();
     EXPECT_THAT(faces, ElementsAre(Pair("Site", 12), Pair("Walls", 12)));
+}
+
+// An object inside a symbol lies on a layer of the symbol's, as a plain face there does: its faces go out on that
+// layer's mesh with the plain face's, not on the mesh of the reference's layer.
+TEST_F(ThreeDsModels, ExportTheFacesOfAnObjectInASymbolOnItsOwnLayer) {
+    const SampleClass walls(EntityKind::Wall);
+    ASSERT_TRUE(StoreLayerNameAt(*drawing, Vars().layers.current, "Walls"));
+    TLayerRec bay = AddSymbolLayer(*drawing);
+    ASSERT_TRUE(StoreLayerName(bay, "Bay"));
+    TSymbolRec window = AddSymbolToDrawing(*drawing, "Window").value();
+    TEntityRec block = DbInitEntity(*drawing, EntityKind::Block);
+    block.block.corners = {{{20, 0, 0}, {21, 0, 0}, {20, 1, 0}, {20, 0, 2}}};
+    ASSERT_TRUE(DbAddEntity({window, bay.addr}, block, {}) && sym_update(window));
+    ASSERT_TRUE(AddSampleToSymbol(window, EntityKind::Wall, bay.addr, BuildsBlock({}, {1, 1, 2}, 1)).addr);
+    Added(ReferenceTo(window));
+
+    const Model model = DrawingModel(*drawing, ModelUnit::Millimetres);
+    std::map<std::string, std::size_t> faces;
+    for (const ModelMesh& mesh : model.meshes) faces[mesh.name] += mesh.faces.size();
+    EXPECT_THAT(faces, ElementsAre(Pair("Bay", 24)));
 }
 
 // A 3DS file may name its meshes in any case, with blanks around, or at more length than a layer's name holds: those

@@ -88,6 +88,17 @@ TEST_F(ModelViewTest, TheFacesThatAReferenceHoldsTakeTheMaterialOfItsLayer) {
     for (const auto& triangle : model.triangles) EXPECT_EQ(triangle.colour, slate);
 }
 
+// An object inside a symbol lies on a layer of the symbol's: where materials follow layers, its faces take that
+// layer's material, not that of the reference's layer.
+TEST_F(ModelViewTest, TheFacesOfAnObjectInASymbolTakeTheMaterialOfItsOwnLayer) {
+    const SampleClass walls(EntityKind::Wall);
+    const auto [reference, own] = AddReferenceToObjectInSymbol(drawing, EntityKind::Wall, {10, 20, 0}, {40, 30, 50});
+    drawing->Vars().viewer.objectsByMaterial = false;
+    const FaceModel model = CollectFaces(drawing, std::span(&reference, 1));
+    ASSERT_EQ(model.triangles.size(), 12u);
+    for (const auto& triangle : model.triangles) EXPECT_EQ(triangle.colour, own);
+}
+
 TEST_F(ModelViewTest, TheStandardViewsLookFromTheirSides) {
     struct Case {
         StandardView view;

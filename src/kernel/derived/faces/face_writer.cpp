@@ -81,7 +81,7 @@ void FaceWriter::SendEdges(std::span<const Point> path, Ends ends) {
 }
 
 void FaceWriter::SendRecord(const TEntityRec& polygon) {
-    generation_.consumer.AddPolygon(generation_.pipe, {polygon, source_, matrix_, {}});
+    generation_.consumer.AddPolygon(generation_.pipe, {polygon, source_, matrix_, generation_.layer, {}});
 }
 
 Facing FaceWriter::FacingOf(const Face& face) const {
@@ -102,8 +102,8 @@ void FaceWriter::Hand(std::span<const FaceVertex> vertices, FaceTraits traits, E
         normals[i] = vertices[i].normal;
     }
     const std::span given(normals.data(), traits.hasNormals && generation_.options.normals ? vertices.size() : 0);
-    generation_.consumer.AddPolygon(generation_.pipe,
-                                    {polygon_, source_, matrix_, given, traits.oriented, traits.sideFace});
+    generation_.consumer.AddPolygon(
+        generation_.pipe, {polygon_, source_, matrix_, generation_.layer, given, traits.oriented, traits.sideFace});
 }
 
 }  // namespace zk

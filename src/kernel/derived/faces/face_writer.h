@@ -15,6 +15,7 @@ struct Generation {
     const Matrix& matrix;
     PolygonConsumer& consumer;
     FaceOptions options;
+    lgl_addr layer;  // that the faces are shown on
 };
 
 struct FaceVertex {

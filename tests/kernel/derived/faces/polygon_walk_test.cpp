@@ -2,16 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
 
 #include "geometry/regions/polygons.h"
 #include "geometry/space/transforms.h"
 #include "geometry/space/vectors.h"
 #include "kernel/derived/faces/entity_tessellation.h"
 #include "kernel/derived/faces/shadeable.h"
+#include "kernel/model/entities/copy.h"
+#include "kernel/model/layers/current_layer.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
 #include "kernel/model/polylines/voids.h"
+#include "kernel/model/search/search.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/model/symbols/symbol_layers.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/model/xrefs/xref.h"
 #include "kernel/support/figures.h"
+#include "kernel/support/sample_object.h"
+#include "kernel/support/sample_reference.h"
 #include "kernel/support/test_drawing.h"
+#include "support/fresh_profile.h"
 #include "support/geometry_matchers.h"
 
 namespace zk::test {
@@ -258,6 +271,128 @@ TEST_F(PolygonWalkTest, TessellationKeepsQuadsAndMakesSlabsOnRequest) {
     };
     TessellatePolyEntity(pipe, prism, measure, SolidsAs::Slabs);
     EXPECT_NEAR(volume, 3000, 1e-9);
+}
+
+// The layers that the faces of a walk are shown on.
+struct ShownOn : PolygonConsumer {
+    void AddPolygon(DrawPipe&, const GeneratedPolygon& generated) override { layers.insert(generated.layer); }
+    std::set<lgl_addr> layers;
+};
+
+// Faces of plain entities and of objects, in symbols and referenced drawings, on layers of the drawing's two chains.
+class ShownLayerTest : public DrawingTest {
+protected:
+    std::set<lgl_addr> LayersShown(const TEntityRec& ent) {
+        DrawPipe pipe;
+        ShownOn shown;
+        poly3_ent(pipe, ent, {}, shown);
+        return shown.layers;
+    }
+
+    static TEntityRec Block(Drawing& in) {
+        TEntityRec block = DbInitEntity(in, EntityKind::Block);
+        block.block = {{{{}, {10, 0, 0}, {0, 10, 0}, {0, 0, 10}}}};
+        return block;
+    }
+
+    static void AddBlock(Drawing& drawing) {
+        TEntityRec block = Block(drawing);
+        EXPECT_TRUE(ent_add(block));
+    }
+
+    // What goes into a symbol on one of its layers.
+    using Part = std::function<void(TSymbolRec&, lgl_addr layer)>;
+
+    static void Plain(TSymbolRec& symbol, lgl_addr layer) {
+        TEntityRec block = Block(*symbol.drawing);
+        EXPECT_TRUE(DbAddEntity({symbol, layer}, block, {}));
+        EXPECT_TRUE(sym_update(symbol));
+    }
+
+    static void Object(TSymbolRec& symbol, lgl_addr layer) {
+        EXPECT_TRUE(AddSampleToSymbol(symbol, EntityKind::Wall, layer, BuildsBlock({}, {10, 10, 10}, 2)).addr);
+    }
+
+    // To a symbol of that name that holds the part on that layer.
+    TEntityRec ReferenceHolding(const std::string& name, const Part& part, lgl_addr layer) {
+        TSymbolRec symbol = AddSymbolToDrawing(*drawing, name).value();
+        part(symbol, layer);
+        return test::ReferenceTo(symbol);
+    }
+
+    const SampleClass walls_{EntityKind::Wall};
+};
+
+// A face is shown on the layer of its entity where that lies in the drawing walked, inside a symbol too, whether on
+// the layer of the reference or a layer of its own; what an object generates, or a referenced drawing holds, lies on a
+// layer of another store, and is shown on the layer of the object or the reference that holds it in the drawing.
+TEST_F(ShownLayerTest, AFaceIsShownOnItsOwnLayerOrThatOfWhatHoldsItInTheDrawing) {
+    const FreshProfile profile;
+    const lgl_addr ground = Vars().layers.current;
+    const lgl_addr own = AddSymbolLayer(*drawing).addr;
+    const lgl_addr nested = AddSymbolLayer(*drawing).addr;
+    const auto site = CreateLayer(*drawing);
+    ASSERT_TRUE(site);
+
+    const Part plain = Plain;
+    const Part object = Object;
+    // A reference to a symbol that holds the part on that layer, put into another symbol on the layer given there.
+    const auto inner = [&](const std::string& name, const Part& part, lgl_addr layer) -> Part {
+        return [=, this](TSymbolRec& symbol, lgl_addr at) {
+            TEntityRec reference = ReferenceHolding(name, part, layer);
+            EXPECT_TRUE(DbAddEntity({symbol, at}, reference, {}));
+            EXPECT_TRUE(sym_update(symbol));
+        };
+    };
+    const auto onSite = [&](const std::string& file, const std::function<void(Drawing&)>& fill) {
+        SetCurrentLayer(*drawing, site->addr);
+        const TEntityRec xref = AddReferenceToDrawing(*drawing, profile / file, fill);
+        SetCurrentLayer(*drawing, ground);
+        return xref;
+    };
+    const TEntityRec wall = AddSampleOfBlock(*drawing, EntityKind::Wall, {}, {10, 10, 10}, 2);
+    const TEntityRec xrefWithObject = onSite("walls.qaf", [](Drawing& other) { AddSample(other, EntityKind::Wall); });
+    Drawing* referenced = GetEntityDrawing(xrefWithObject);
+    ASSERT_TRUE(referenced);
+    for (const TEntityRec& part : Entities(*referenced, Scan::AllLayers))
+        SampleOf(part).build = BuildsBlock({}, {10, 10, 10}, 2);
+
+    // The block lies on the first layer of its drawing, whose address names the first layer of this one too.
+    const TEntityRec xrefToBlock = onSite("block.qaf", AddBlock);
+    const Part inSymbol = [&](TSymbolRec& symbol, lgl_addr layer) {
+        EXPECT_TRUE(DbCopyEntity({symbol, layer}, xrefToBlock) && sym_update(symbol));
+    };
+
+    struct Case {
+        std::string what;
+        TEntityRec walked;
+        lgl_addr shownOn;
+    };
+    const Case cases[] = {
+        {"a plain face", Added(Block(*drawing)), ground},
+        {"an object's face", wall, ground},
+        {"a plain face in a symbol, on the reference's layer", Added(ReferenceHolding("s1", plain, ground)), ground},
+        {"a plain face in a symbol, on a layer of its own", Added(ReferenceHolding("s2", plain, own)), own},
+        {"an object's face in a symbol, on the reference's layer", Added(ReferenceHolding("s3", object, ground)),
+         ground},
+        {"an object's face in a symbol, on a layer of its own", Added(ReferenceHolding("s4", object, own)), own},
+        {"a plain face in a nested symbol, on the reference's layer",
+         Added(ReferenceHolding("s5", inner("i5", plain, nested), nested)), nested},
+        {"a plain face in a nested symbol, on a layer of its own",
+         Added(ReferenceHolding("s6", inner("i6", plain, own), nested)), own},
+        {"an object's face in a nested symbol, on the reference's layer",
+         Added(ReferenceHolding("s7", inner("i7", object, nested), nested)), nested},
+        {"an object's face in a nested symbol, on a layer of its own",
+         Added(ReferenceHolding("s8", inner("i8", object, own), nested)), own},
+        {"an object's face in symbols nested five deep",
+         Added(ReferenceHolding(
+             "d1", inner("d2", inner("d3", inner("d4", inner("d5", object, own), nested), nested), nested), nested)),
+         own},
+        {"a plain face in a referenced drawing", xrefToBlock, site->addr},
+        {"a plain face in a referenced drawing in a symbol", Added(ReferenceHolding("s9", inSymbol, own)), own},
+        {"an object's face in a referenced drawing", xrefWithObject, site->addr},
+    };
+    for (const Case& c : cases) EXPECT_THAT(LayersShown(c.walked), ElementsAre(c.shownOn)) << c.what;
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/support/sample_object.h"
+#include "kernel/support/sample_reference.h"
 #include "kernel/support/sketch.h"
 #include "model3d/boolean/result_symbol.h"
 #include "model3d/boolean/solid_sources.h"
@@ -149,6 +151,38 @@ TEST_F(Boolean, FacesKeepTheColourMaterialAndLayerOfTheirSource) {
     EXPECT_THAT(colours, UnorderedElementsAre(3, 1000 + 0x123456));
     EXPECT_THAT(layers, SizeIs(2));
     EXPECT_THAT(materials, UnorderedElementsAre(NoMaterial, b.material));
+}
+
+// An object inside a symbol generates its faces in a store of its own: they keep the layer of the symbol that the
+// object lies on, as a plain face beside it does, and not a copy of the object's own layer.
+TEST_F(Boolean, FacesThatAnObjectInASymbolGeneratesKeepTheLayerOfTheObject) {
+    const SampleClass walls(EntityKind::Wall);
+    ASSERT_TRUE(StoreLayerNameAt(CurrentDrawing(), Vars().layers.current, "Walls"));
+    TLayerRec bay = AddSymbolLayer(CurrentDrawing());
+    ASSERT_TRUE(StoreLayerName(bay, "Bay"));
+    TLayerRec sill = AddSymbolLayer(CurrentDrawing());
+    ASSERT_TRUE(StoreLayerName(sill, "Sill"));
+    TSymbolRec window = AddSymbolToDrawing(CurrentDrawing(), "Window").value();
+    TEntityRec block = DbInitEntity(CurrentDrawing(), EntityKind::Block);
+    block.block.corners = {{{20, 0, 0}, {21, 0, 0}, {20, 1, 0}, {20, 0, 2}}};
+    ASSERT_TRUE(DbAddEntity({window, sill.addr}, block, {}) && sym_update(window));
+    ASSERT_TRUE(AddSampleToSymbol(window, EntityKind::Wall, bay.addr, BuildsBlock({}, {1, 1, 2}, 1)).addr);
+    TEntityRec reference = InitEntity(EntityKind::SymbolRef);
+    reference.symbolRef.name = window.name;
+    reference.symbolRef.symbol = window.addr;
+    ASSERT_TRUE(ent_add(reference));
+
+    TPolyInfoList list;
+    SolidProgress progress;
+    const std::unique_ptr<TZKObject3D> solid = SolidFromEntities(list, {reference.addr}, progress);
+    ASSERT_TRUE(solid);
+    const std::optional<TSymbolRec> result = ToSymbol(*solid, list, CurrentDrawing());
+    ASSERT_TRUE(result);
+    std::set<std::string> layers;
+    for (const TEntityRec& ent : SymbolEntities(*result)) {
+        layers.insert(GetFullLayerName(GetLayerChecked(CurrentDrawing(), ent.layer)));
+    }
+    EXPECT_THAT(layers, UnorderedElementsAre("Bay", "Sill"));
 }
 
 TEST_F(Boolean, TogglesEntitiesInAndOutOfTheGroups) {

@@ -114,7 +114,7 @@ private:
         style_.colour = info.colour;
         Drawing& source = info.store ? *info.store : drawing_;
         style_.material = TranslateMaterialIndex(source, drawing_, info.material);
-        TEntityRec probe = DbInitEntity(source, EntityKind::Polygon);
+        TEntityRec probe = DbInitEntity(info.layerStore ? *info.layerStore : drawing_, EntityKind::Polygon);
         probe.layer = info.layerAddress;
         if (const auto layer = FindOrCopyEntityLayer(drawing_, probe)) layer_ = layer->addr;
     }

@@ -26,7 +26,9 @@ Point TurnOf(std::span<const Point> corners) {
 
 class SolidCollector final : public PolygonConsumer {
 public:
-    SolidCollector(TPolyInfoList& list, TZKObject3D& solid) : list_(list), solid_(solid) {}
+    // Of the entities of `walked`, whose layers the faces keep.
+    SolidCollector(TPolyInfoList& list, TZKObject3D& solid, Drawing& walked)
+        : list_(list), solid_(solid), walked_(walked) {}
 
     void AddPolygon(DrawPipe& pipe, const GeneratedPolygon& generated) override {
         const TEntityRec& polygon = generated.polygon;
@@ -46,7 +48,8 @@ private:
         const TPolyInfo info{.store = generated.source.drawing.get(),
                              .colour = polygon.colour,
                              .material = polygon.material,
-                             .layerAddress = list_.currentLayer};
+                             .layerStore = &walked_,
+                             .layerAddress = generated.layer};
         const AppearanceIndex colour = list_.IndexOf(info);
         std::array<Point, 4> placed{};
         for (std::size_t i = 0; i < corners.size(); ++i) placed[i] = xform_pnt(corners[i], generated.matrix);
@@ -59,6 +62,7 @@ private:
 
     TPolyInfoList& list_;
     TZKObject3D& solid_;
+    Drawing& walked_;
 };
 
 class ExtentsCollector final : public PolygonConsumer {
@@ -108,21 +112,13 @@ std::optional<Box> BooleanOperandExtents(const TEntityRec& ent) {
     return collector.box;
 }
 
-// The pipe walks into symbols itself; the layer that a triangle keeps is that of the plain entity it came from.
+// The pipe walks into symbols itself; the layer that a triangle keeps is the one that its face is shown on: that of the
+// plain entity it came from, or of the object or the reference in the drawing that generated or holds it.
 void AddEntityToSolid(TPolyInfoList& list, const TEntityRec& ent, const Matrix& matrix, TZKObject3D& solid) {
     if (IsBooleanIgnoredKind(ent.kind)) return;
     DrawPipe pipe = InitExplodePipe(*ent.drawing);
-    struct LayerOfSource final : PolygonConsumer {
-        LayerOfSource(TPolyInfoList& list, TZKObject3D& solid) : list(list), collector(list, solid) {}
-        void AddPolygon(DrawPipe& pipe, const GeneratedPolygon& generated) override {
-            list.currentLayer = generated.source.layer;
-            collector.AddPolygon(pipe, generated);
-        }
-        TPolyInfoList& list;
-        SolidCollector collector;
-    } consumer(list, solid);
+    SolidCollector consumer(list, solid, *ent.drawing);
     poly3_ent(pipe, ent, matrix, consumer);
-    list.currentLayer = {};
 }
 
 std::unique_ptr<TZKObject3D> SolidFromEntities(TPolyInfoList& list, const std::vector<lgl_addr>& entities,

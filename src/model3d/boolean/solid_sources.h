@@ -15,9 +15,10 @@ namespace zk {
 
 // One appearance of the source polygons. The colour keeps all 32 bits, so true colours survive.
 struct TPolyInfo {
-    Drawing* store = nullptr;
+    Drawing* store = nullptr;  // whose table the material is in
     std::int32_t colour = 0;
     std::uint16_t material = 0;
+    Drawing* layerStore = nullptr;  // whose layer layerAddress is
     lgl_addr layerAddress;
 
     bool operator==(const TPolyInfo&) const = default;
@@ -26,8 +27,7 @@ struct TPolyInfo {
 // A triangle's colour in the solid is its index here.
 struct TPolyInfoList {
     std::vector<TPolyInfo> items;
-    lgl_addr currentLayer;  // of the entity being converted
-    Point origin;           // subtracted from every vertex before the operation
+    Point origin;  // subtracted from every vertex before the operation
 
     AppearanceIndex IndexOf(const TPolyInfo& info);
 };

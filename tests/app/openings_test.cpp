@@ -831,6 +831,26 @@ TEST_F(StyleEditors, GiveAWallStyleMoreLinesOnOk) {
     EXPECT_EQ(wall()->GetWallSide(), static_cast<int>(WallJustification::ThirdLine));
 }
 
+// The walls of a style that OK changes are drawn anew in it, with the doors that cut them: the wall kept what it had
+// generated in the style as it was, while the door took the new thickness, so that the door stood out of its wall
+// until the drawing was opened again.
+TEST_F(StyleEditors, RebuildTheWallsOfTheStyleThatOkChanges) {
+    const TEntityRec wall = Wall({0, 0}, {200, 0});
+    Start(tool::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
+    const std::vector<Stretch> cut = PlanAlongX(wall, -Face);
+    ASSERT_THAT(cut, SizeIs(2));
+
+    app.InDialog([](OpenDialog& dialog) { dialog.Click("Line 2").Set("Distance from the line before", "0.8"); });
+    app.Menu("mWallstyle");
+    EXPECT_THAT(PlanAlongX(wall, -Face), IsEmpty());
+    EXPECT_EQ(PlanAlongX(wall, -4), cut);
+    EXPECT_EQ(PlanAlongX(wall, 4), cut);
+    const std::optional<Box> box = ent_extent(OfKind(EntityKind::Wall)[0], ExtentsMode::Plain);
+    ASSERT_TRUE(box);
+    EXPECT_DOUBLE_EQ(box->min.y / Inch, -4);
+    EXPECT_DOUBLE_EQ(box->max.y / Inch, 4);
+}
+
 // Materials read for a part stay in the drawing only when the style that uses them is kept.
 TEST_F(StyleEditors, ImportAMaterialForAWallLineAndDropItWithTheCopy) {
     Drawing& drawing = CurrentDrawing();

@@ -41,6 +41,7 @@
 #include "engine/status/status_line.h"
 #include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/materials/materials.h"
+#include "kernel/model/objects/object_index.h"
 #include "kernel/model/pipe/clipping.h"
 #include "kernel/model/styles/style_kinds.h"
 #include "kernel/model/styles/style_lists.h"
@@ -862,8 +863,12 @@ private:
         return true;
     }
 
-    // The objects of the styles that changed take them up.
-    void RedrawObjectsOfStyles() { UpdateDisplay(drawing_, UpdateMultiViews | UpdateList | UpdateView); }
+    // The objects of the styles that changed take them up. What each object generated was worked out in the style as
+    // it was, and a door or window reads the style of the wall that it cuts as well, so all of them generate again.
+    void RedrawObjectsOfStyles() {
+        ObjectIndex(drawing_).InvalidateGeometry();
+        UpdateDisplay(drawing_, UpdateMultiViews | UpdateList | UpdateView);
+    }
 
     Drawing& drawing_;
     const EditorKind& kind_;

@@ -41,7 +41,6 @@
 #include "engine/status/status_line.h"
 #include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/materials/materials.h"
-#include "kernel/model/objects/object_index.h"
 #include "kernel/model/pipe/clipping.h"
 #include "kernel/model/styles/style_kinds.h"
 #include "kernel/model/styles/style_lists.h"
@@ -863,11 +862,12 @@ private:
         return true;
     }
 
-    // The objects of the styles that changed take them up. What each object generated was worked out in the style as
-    // it was, and a door or window reads the style of the wall that it cuts as well, so all of them generate again.
+    // The objects of the styles that changed take them up. Each is made anew from its entity, as an open makes it, so
+    // that a door or window of a fixed width takes the width that its style now gives, and everything that the objects
+    // generated is generated again: it was worked out in the styles as they were, and a door or window reads the style
+    // of the wall that it cuts as well.
     void RedrawObjectsOfStyles() {
-        ObjectIndex(drawing_).InvalidateGeometry();
-        UpdateDisplay(drawing_, UpdateMultiViews | UpdateList | UpdateView);
+        RegenerateAndRedraw(drawing_, [this] { UpdateDisplay(drawing_, UpdateMultiViews | UpdateList | UpdateView); });
     }
 
     Drawing& drawing_;

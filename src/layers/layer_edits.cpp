@@ -11,6 +11,7 @@
 #include "display/draw_layer.h"
 #include "display/grid.h"
 #include "display/list/display_list.h"
+#include "display/regenerate.h"
 #include "kernel/model/header/messages.h"
 #include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/names.h"
@@ -22,8 +23,13 @@ namespace zk {
 namespace {
 
 void ShowChange(lgl_addr layer, DrawMode mode) {
-    if (CurrentDrawing().Vars().layers.redrawOnSwitch) return DrawLayerEntities(layer, mode);
-    DisplayListOf(CurrentDrawing()).Clear();  // so that the next redraw goes by the layers
+    Drawing& drawing = CurrentDrawing();
+    ZKDispList& list = DisplayListOf(drawing);
+    if (!drawing.Vars().layers.redrawOnSwitch) return list.Clear();  // so that the next redraw goes by the layers
+    // A layer that comes on again is listed afresh, beside what the list kept of it as it went off: once what the
+    // list keeps for nothing outweighs the rest, the view is drawn anew, which empties it first.
+    if (mode == DrawMode::Draw && list.IsSparse()) return RedrawAll(drawing);
+    DrawLayerEntities(layer, mode);
 }
 
 bool PrepareToErase(lgl_addr layer) {

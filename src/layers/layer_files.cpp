@@ -80,7 +80,7 @@ class WriteLayerFileState final : public Command {
                    [](WriteGivenLayerFileArgs& written) -> std::optional<Next> {
                        switch (written.outcome) {
                        case WriteOutcome::Written:
-                           WrtReport(GetMsg(msg::LayerFileWritten) + written.name.native());
+                           WrtReport(GetMsg(msg::LayerFileWritten) + written.name.native() + GetMsg(msg::EndAfterName));
                            break;
                        case WriteOutcome::Workspace: wrterri(msg::WorkspaceLayerNotWritten); break;
                        case WriteOutcome::NotInDrawing:
@@ -133,7 +133,9 @@ class ReadLayerFileState final : public Command {
         return Ask(StateId::ReadGivenLayerFile, ReadGivenLayerFileArgs{.name = name, .replace = replace_},
                    [](ReadGivenLayerFileArgs& read) -> std::optional<Next> {
                        switch (read.outcome) {
-                       case LayerReadOutcome::Read: WrtReport(GetMsg(msg::LayerFileRead) + read.name.native()); break;
+                       case LayerReadOutcome::Read:
+                           WrtReport(GetMsg(msg::LayerFileRead) + read.name.native() + GetMsg(msg::EndAfterName));
+                           break;
                        case LayerReadOutcome::Locked: wrterri(msg::LayerLockedNotRead); break;
                        case LayerReadOutcome::CopyFailed: wrterri(msg::LayerFileReadInPart); break;
                        case LayerReadOutcome::NotFound: WrtFileError(FileCode::FileNotFound, read.name); break;

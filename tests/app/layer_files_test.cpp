@@ -27,6 +27,7 @@ TEST(LayerFiles, WriteAndReadBackIntoTheActiveLayer) {
     app.Key("Shift+F10").Key("F3").Key("Shift+F3");
     app.ChooseFile(file).Key("F1");  // the first layer of the layer menu
     ASSERT_TRUE(FileExists(file)) << app.ErrorLine();
+    EXPECT_EQ(app.ErrorLine(), "The layer was written to " + file.string() + ".");
     const auto written = std::filesystem::last_write_time(file);
 
     // Written again only when asked.
@@ -38,6 +39,7 @@ TEST(LayerFiles, WriteAndReadBackIntoTheActiveLayer) {
     EXPECT_THAT(app.Entities(), SizeIs(4));
     app.Key("Shift+F4").ChooseFile(file).Press("Yes");
     EXPECT_THAT(app.Entities(), SizeIs(2));
+    EXPECT_EQ(app.ErrorLine(), "The active layer now holds what was read from " + file.string() + ".");
 }
 
 TEST(LayerFiles, BringTheSettingsOfTheDrawingThatWroteThem) {

@@ -1,7 +1,10 @@
 #include "kernel/model/layers/layers.h"
 
+#include "display/list/display_list.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
+#include "kernel/model/entities/bulk_adding.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -61,6 +64,28 @@ TEST(LayerCommands, OneLayerAlwaysStaysOnAndCurrent) {
     EXPECT_EQ(app.ErrorLine(), "");
     app.Press("All On").Press("Yes");
     EXPECT_THAT(Names(), ElementsAre("Layer001", "Layer002", "Layer003*"));
+}
+
+// A layer that is switched off and on again is listed afresh beside what the display list kept of it, so that the list
+// grew by the whole layer each time, some 20 MB for the walls of the large plan, until a zoom drew the view anew.
+TEST(LayerCommands, SwitchingALayerOffAndOnAgainKeepsTheDisplayListToItsSize) {
+    Driver app;
+    AddLayers(app, 1).Press("Exit");
+    {
+        const BulkAdding adding(CurrentDrawing());
+        for (int row = 0; row < 200; ++row) {
+            for (int column = 0; column < 400; ++column) {
+                TEntityRec line = InitEntity(EntityKind::Line);
+                line.line = {{column * 64.0, row * 64.0, 0}, {column * 64.0 + 48, row * 64.0, 0}};
+                ASSERT_TRUE(ent_add(line));
+            }
+        }
+    }
+    app.Menu("mWindowInRecalc");
+    const std::size_t listed = DisplayListOf(CurrentDrawing()).MemSize();
+    for (int turn = 0; turn < 4; ++turn) app.Key("l").Press("On/Off").Press("Layer001").Press("Layer001").Press("Exit");
+    EXPECT_THAT(Names(), ElementsAre("Layer001", "Layer002*"));
+    EXPECT_LT(DisplayListOf(CurrentDrawing()).MemSize(), listed * 5 / 2);
 }
 
 TEST(LayerCommands, DeletingSparesTheOnlyTheCurrentAndALockedLayer) {

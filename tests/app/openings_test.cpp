@@ -25,6 +25,7 @@
 #include "engine/input/feed.h"
 #include "engine/input/key_buffer.h"
 #include "engine/machine/state_table.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/materials/materials.h"
@@ -307,7 +308,8 @@ TEST_F(Openings, FollowTheClickedJambsUnlessTheirStyleFixesTheWidth) {
 
         app.InDialog([&](OpenDialog& dialog) { dialog.Set("styles", anyWidth).Click("Load"); }).Key("Shift+F3");
         app.Pick({50, y + 101}).Pick({110, y + 90}).Key("Shift+F10");
-        EXPECT_THAT(PlanAlongX(free, y + 100 + Face), ElementsAre(Stretch{0, 49}, Stretch{111, 200}));
+        // The objects were made anew as the style editor closed, so the wall is read again.
+        EXPECT_THAT(PlanAlongX(*ent_get(free.addr), y + 100 + Face), ElementsAre(Stretch{0, 49}, Stretch{111, 200}));
         EXPECT_THAT(app.ErrorLine(), Not(HasSubstr(said)));
         y += 300;
     }
@@ -829,6 +831,36 @@ TEST_F(StyleEditors, GiveAWallStyleMoreLinesOnOk) {
     EXPECT_EQ(wall()->NLines(), 3);
     EXPECT_EQ(wall()->LineAt(2).offset, 4 * Inch);
     EXPECT_EQ(wall()->GetWallSide(), static_cast<int>(WallJustification::ThirdLine));
+}
+
+// The walls and doors of a style that OK changes are drawn anew in it: a wall kept what it had generated in the style
+// as it was, while the door took the new thickness, so that the door stood out of its wall, and a door kept its width,
+// until the drawing was opened again.
+TEST_F(StyleEditors, RebuildTheWallsAndDoorsOfTheStyleThatOkChanges) {
+    Wall({0, 0}, {200, 0});
+    const auto wall = [&] { return OfKind(EntityKind::Wall)[0]; };  // its object is made anew
+    Start(tool::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
+    const std::vector<Stretch> cut = PlanAlongX(wall(), -Face);
+    ASSERT_THAT(cut, SizeIs(2));
+
+    app.InDialog([](OpenDialog& dialog) { dialog.Click("Line 2").Set("Distance from the line before", "0.8"); });
+    app.Menu("mWallstyle");
+    EXPECT_THAT(PlanAlongX(wall(), -Face), IsEmpty());
+    EXPECT_EQ(PlanAlongX(wall(), -4), cut);
+    EXPECT_EQ(PlanAlongX(wall(), 4), cut);
+    const std::optional<Box> box = ent_extent(wall(), ExtentsMode::Plain);
+    ASSERT_TRUE(box);
+    EXPECT_DOUBLE_EQ(box->min.y / Inch, -4);
+    EXPECT_DOUBLE_EQ(box->max.y / Inch, 4);
+
+    // A door of the fixed width of its style takes the width that the style is given, as it would once opened again.
+    Start(tool::DoorObject);
+    app.InDialog([](OpenDialog& dialog) { dialog.Set("Fixed width", "2.6"); });
+    app.Key("Shift+F3").Key("Shift+F10");
+    const std::vector<Stretch> narrower = PlanAlongX(wall(), -4);
+    ASSERT_THAT(narrower, SizeIs(2));
+    EXPECT_EQ(narrower[0], cut[0]);
+    EXPECT_DOUBLE_EQ(narrower[1].from, cut[1].from - 6);
 }
 
 // Materials read for a part stay in the drawing only when the style that uses them is kept.

@@ -13,6 +13,7 @@
 #include "engine/status/coordinates.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/search/search.h"
@@ -57,6 +58,15 @@ Inches CellMiddle(int cell, int columns, int rows) {
     const Point pixel{pane.left + (cell % columns + 0.5) * width, pane.top - (cell / columns + 0.5) * height, 0};
     const Point world = screen.Mapping().DeviceToWorld(pixel);
     return {world.x / UnitsPerInch, world.y / UnitsPerInch};
+}
+
+// Writes a template of one cell, which shows the symbol, and shows it in the pane.
+void ShowOneCellTemplate(Driver& app, const FilePath& path, const FilePath& symbol) {
+    ASSERT_TRUE(WriteFile(path, GetMsg(msg::TemplateSignature) + "\r\n\r\n1\r\n1\r\n*\r\n" + symbol.string() + "\r\n"));
+    app.ChooseFile(path);
+    SendCommand(tool::Template);
+    app.Settle();
+    ASSERT_TRUE(TemplatePaneOf(CurrentDrawing()).shown) << app.ErrorLine();
 }
 
 TEST(Templates, ShowEqualCellsAndInsertTheEntryOfTheCellThatIsClicked) {
@@ -120,6 +130,34 @@ TEST(Templates, ShowEqualCellsAndInsertTheEntryOfTheCellThatIsClicked) {
     EXPECT_THAT(app.Entities(), SizeIs(1));
 }
 
+// Reading every shown symbol again takes up the files that changed and names, after the template is drawn again, each
+// symbol whose file has gone: the template's own line took the place of the names, so that a symbol that stayed as it
+// was seemed read again.
+TEST(Templates, ReadEveryShownSymbolAgainAndNameThoseThatCouldNotBe) {
+    Driver app;
+    const FilePath folder = app.PathOf("kitchen");
+    std::filesystem::create_directories(folder / "drawings");
+    const FilePath unit = WriteRectangleSymbol(GetPathDir(PathEntry::Symbols), "unit", 960, 480);
+    const FilePath wider = WriteRectangleSymbol(folder, "wider", 1280, 320);
+    const FilePath counter = folder / "drawings" / "counter.qaf";
+    app.New(counter).Line({0, 0}, {24, 0}).Save().Close();
+    app.ChooseFile(unit).Menu("mInsertSymbol").Pick({200, 50}).Key("Shift+F10");
+    app.ChooseFile(counter).Menu("mInsertSymbol").Pick({100, 50}).Key("Shift+F10");
+    ASSERT_THAT(app.Entities(), SizeIs(2)) << app.ErrorLine();
+    const auto width = [&] {
+        const std::optional<Box> box = ent_extent(app.Entities().front());
+        return box ? box->max.x - box->min.x : 0.0;
+    };
+    ASSERT_DOUBLE_EQ(width(), 960);
+    std::filesystem::copy_file(wider, unit, std::filesystem::copy_options::overwrite_existing);
+
+    ASSERT_NO_FATAL_FAILURE(ShowOneCellTemplate(app, folder / "kitchen.ztm", GetPathDir(PathEntry::Symbols) / "unit"));
+    app.Press("Reload Symbol").Press("All").Press("Yes");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr(GetMsg(msg::SymbolNotReloaded) + "counter"));
+    ASSERT_THAT(app.Entities(), SizeIs(2));
+    EXPECT_DOUBLE_EQ(width(), 1280);
+}
+
 // Two walls meeting at a corner, with a door in one of them.
 void DrawWallCornerWithDoor(Driver& app) {
     for (const auto& [from, to] : {std::pair{Point{0, 0}, Point{3840, 0}}, std::pair{Point{0, 0}, Point{0, 3840}}}) {
@@ -141,13 +179,7 @@ TEST(Templates, RedefineTheSymbolOfACellFromAWallCornerAndPlaceItScaledTurnedAnd
 
     const FilePath folder = app.PathOf("corners");
     std::filesystem::create_directories(folder);
-    const FilePath path = folder / "corners.ztm";
-    ASSERT_TRUE(WriteFile(
-        path, GetMsg(msg::TemplateSignature) + "\r\n\r\n1\r\n1\r\n*\r\n" + (folder / "corner").string() + "\r\n"));
-    app.ChooseFile(path);
-    SendCommand(tool::Template);
-    app.Settle();
-    ASSERT_TRUE(TemplatePaneOf(CurrentDrawing()).shown) << app.ErrorLine();
+    ASSERT_NO_FATAL_FAILURE(ShowOneCellTemplate(app, folder / "corners.ztm", folder / "corner"));
 
     app.Key("F9").Pick(CellMiddle(0, 1, 1));
     app.Key("F3").Pick({-20, -20}).Pick({130, 130});

@@ -1,6 +1,7 @@
 // The angle that the cursor follows, taken from entities, points and bisectors.
 #include "arch/register.h"
 #include "base/text/lines.h"
+#include "display/picking/messages.h"
 #include "engine/cursor/cursor.h"
 #include "engine/machine/state_id.h"
 #include "engine/prompts/ask_key.h"
@@ -45,6 +46,9 @@ TEST_F(AngleSetting, FollowsLinesCirclesAndTwoPoints) {
     EXPECT_TRUE(Plane().on);
     EXPECT_NEAR(Plane().angle, Pi / 4, 1e-9);
     Pick({600, 350});  // the top of the circle, where it runs level
+    EXPECT_NEAR(Plane().angle, 0, 1e-9);
+    Pick({2000, 2000});  // nothing there, which it says, and the angle stays
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::NothingPicked));
     EXPECT_NEAR(Plane().angle, 0, 1e-9);
 
     Press(Key::F4);

@@ -862,8 +862,13 @@ private:
         return true;
     }
 
-    // The objects of the styles that changed take them up.
-    void RedrawObjectsOfStyles() { UpdateDisplay(drawing_, UpdateMultiViews | UpdateList | UpdateView); }
+    // The objects of the styles that changed take them up. Each is made anew from its entity, as an open makes it, so
+    // that a door or window of a fixed width takes the width that its style now gives, and everything that the objects
+    // generated is generated again: it was worked out in the styles as they were, and a door or window reads the style
+    // of the wall that it cuts as well.
+    void RedrawObjectsOfStyles() {
+        RegenerateAndRedraw(drawing_, [this] { UpdateDisplay(drawing_, UpdateMultiViews | UpdateList | UpdateView); });
+    }
 
     Drawing& drawing_;
     const EditorKind& kind_;

@@ -218,7 +218,7 @@ class AreaState final : public Command {
     Next AskEntity() {
         return AskPoint(OutlineKeys(lbl::ClickOutline).Exit(), msg::ClickAreaOutline, [this](Point p) {
             const std::optional<TEntityRec> ent = AreaOutlineNear(p);
-            if (!ent) return;
+            if (!ent) return wrterri(msg::NoOutlineThere);
             if (ent->kind == EntityKind::Polyline && !ent->polyline.closed) return wrterri(msg::OutlineNotClosed);
             outline_.Clear();
             highlight_.Clear();

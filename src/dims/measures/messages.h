@@ -39,6 +39,7 @@ inline constexpr Msg ChooseTotalToPlace{794, "Choose which total to place as tex
 inline constexpr Msg TheAreaOutline{5994, "the outline to measure."};  // "Click the first point of ..."
 inline constexpr Msg ClickAreaOutline{383, "Click a closed polyline or a circle to measure."};
 inline constexpr Msg OutlineNotClosed{4580, "That polyline is open, so it has no area. Click a closed polyline."};
+inline constexpr Msg NoOutlineThere{23251, "There is no polyline or circle there. Click closer to one."};
 inline constexpr Msg AcresOn{1439, "Areas are shown in acres."};
 inline constexpr Msg AcresOff{1440, "Areas are shown in square units."};
 inline constexpr Msg MarkVerticesOn{1520, "Each corner of a drawn outline gets a point marker."};

@@ -270,17 +270,25 @@ private:
         return read;
     }
 
+    // The symbols that could not be read are named once the template has been drawn again, which reports itself.
     static Next AskReloadAll() {
         return AskAnswer(msg::ReloadAllSymbols, [](bool yes) -> std::optional<Next> {
             if (!yes) return std::nullopt;
             wrtmsgi(msg::ReloadingSymbols);
             std::set<std::string, LessNoCase> names;
             for (const TEntityRec& ent : ShownReferences(std::nullopt)) names.insert(ent.symbolRef.name.str());
+            std::vector<std::string> unread;
             for (const std::string& name : names) {
-                if (!Reload(name)) wrterr(GetMsg(msg::SymbolNotReloaded) + name + GetMsg(msg::EndAfterName));
+                if (!Reload(name)) unread.push_back(name);
             }
-            if (TemplatePaneOf().shown) return Next::Start(StateId::DrawTemplate);
-            return std::nullopt;
+            const auto tellUnread = [unread] {
+                for (const std::string& name : unread) {
+                    wrterr(GetMsg(msg::SymbolNotReloaded) + name + GetMsg(msg::EndAfterName));
+                }
+                return std::optional<Next>();
+            };
+            if (TemplatePaneOf().shown) return Ask(StateId::DrawTemplate, tellUnread);
+            return tellUnread();
         });
     }
 

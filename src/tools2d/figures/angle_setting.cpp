@@ -162,7 +162,7 @@ class AngleSettingState final : public Command {
             using enum EntityKind;
             mode_enttype(search, Line, Line3d, Arc, Circle, Text, SymbolRef, XRef, Wall, Door, Window, CutOut,
                          PlainText, Polyline);
-            const auto ent = ent_near_pnt(p, search);
+            const auto ent = ent_near_pnt(p, search, ReportMiss::Yes);
             if (!ent) return;
             SetLastPoint(CurrentDrawing(), p);
             highlight_.Add(ent->addr);
@@ -170,7 +170,7 @@ class AngleSettingState final : public Command {
             return ShowAngleSetting();
         }
         // In other views the stroke that was clicked, as it is seen.
-        const auto ent = ent_near_pnt(p, search);
+        const auto ent = ent_near_pnt(p, search, ReportMiss::Yes);
         if (!ent) return;
         const std::vector<Segment> strokes = DispListSegments(*ent);
         if (strokes.empty()) return;

@@ -102,7 +102,7 @@ TEST_F(Areas, SubtractsASecondCircleFromTheFirst) {
     EXPECT_EQ(Vars().areas.areaSum, SumSign::None);
 }
 
-TEST_F(Areas, RefusesAnOpenPolylineAndMeasuresAClosedOne) {
+TEST_F(Areas, RefusesAClickBesideAnyOutlineAndAnOpenPolylineAndMeasuresAClosedOne) {
     const auto add = [](bool closed, double y) {
         const std::optional<ChainEnds> chain = StoreVertices({{{0, y}}, {{320, y}}, {{320, y + 320}}, {{0, y + 320}}});
         ASSERT_TRUE(chain);
@@ -116,6 +116,8 @@ TEST_F(Areas, RefusesAnOpenPolylineAndMeasuresAClosedOne) {
     add(false, 0);
     add(true, 400);
     Press(Key::F9);
+    Pick({2000, 2000});
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::NoOutlineThere));
     Pick({160, 0});
     EXPECT_EQ(GetErrLineText(), GetMsgText(msg::OutlineNotClosed));
     Pick({160, 400});

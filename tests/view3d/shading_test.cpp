@@ -86,7 +86,7 @@ TEST(Shading, TheMenuShadesAndSavesTheLastPicture) {
     const FilePath file = app.PathOf("Cube.png");
     app.ChooseFile(file).Press("Save Picture");
     ASSERT_TRUE(FileExists(file)) << app.ErrorLine();
-    EXPECT_EQ(app.ErrorLine(), "The shaded picture was saved as " + file.native());
+    EXPECT_EQ(app.ErrorLine(), "The shaded picture was saved as " + file.native() + ".");
     const auto read = ReadImage(file);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, *LastShadedPicture());

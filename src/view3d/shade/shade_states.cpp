@@ -1,6 +1,7 @@
 #include "view3d/shade/shade_states.h"
 
 #include "base/text/lines.h"
+#include "base/text/messages.h"
 #include "display/shading/shade_view.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
@@ -150,7 +151,7 @@ class ShadingMenuState final : public Command {
             if (const Result<> written = WriteShadedPicture(*LastPicture(), file); !written) {
                 wrterr(written.error().text);
             } else {
-                WrtReport(GetMsg(msg::ShadedPictureSaved) + file.native());
+                WrtReport(GetMsg(msg::ShadedPictureSaved) + file.native() + GetMsg(msg::EndAfterName));
             }
             return std::nullopt;
         });

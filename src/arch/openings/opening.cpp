@@ -473,6 +473,13 @@ std::optional<OpeningShape> TZKArchOpening::ShapeInFrame(const TArchEdgeList& ed
         model = work.makes3d();
         return *model;
     };
+    // A shape that leaves out the model works out its box in its place, as a wall's does, so that the first measure of
+    // the plan need not build it again.
+    ModelBox boxed;
+    const auto leftOut = [&]() -> std::optional<Box> {
+        if (model != false || !boxed.bounded) return std::nullopt;
+        return boxed.box;
+    };
     double baseZ = Owner().Vars().z.base;
     if (Record().inWall) {
         if (const std::optional<LinkedWall> host = LinkedHost(edges)) {
@@ -482,8 +489,8 @@ std::optional<OpeningShape> TZKArchOpening::ShapeInFrame(const TArchEdgeList& ed
             if (!linkedStands && work.apart) return std::nullopt;
             if (const TZKWalls* wall = linkedStands ? &host->wall : FindHostWall()) baseZ = wall->GetBaseZ();
             const std::array frame = FrameCorners(host->lines);
-            if (std::optional<Pieces> pieces = FramePieces(frame[0], frame[1], frame[2], baseZ, makes3d))
-                return OpeningShape{.frame = std::move(pieces), .corners = frame, .model = model};
+            if (std::optional<Pieces> pieces = FramePieces(frame[0], frame[1], frame[2], baseZ, makes3d, &boxed))
+                return OpeningShape{.frame = std::move(pieces), .corners = frame, .model = model, .leftOut = leftOut()};
         }
     }
 
@@ -491,19 +498,22 @@ std::optional<OpeningShape> TZKArchOpening::ShapeInFrame(const TArchEdgeList& ed
     OpeningShape shape;
     if (Points().Count() == PointsInWall) {
         shape.frame = FramePieces(Points().GetPoint(FrameStart), Points().GetPoint(FrameEnd),
-                                  Points().GetPoint(FrameDepth), baseZ, makes3d);
+                                  Points().GetPoint(FrameDepth), baseZ, makes3d, &boxed);
     } else if (Points().Count() > 2) {
-        shape.frame = FramePieces(span.from, span.to, Points().GetPoint(FrameStart), baseZ, makes3d);
+        shape.frame = FramePieces(span.from, span.to, Points().GetPoint(FrameStart), baseZ, makes3d, &boxed);
     } else {
         shape.line = span;
     }
     shape.model = model;
+    if (shape.frame) shape.leftOut = leftOut();
     return shape;
 }
 
 void TZKArchOpening::AddShape(OpeningShape&& shape) {
     if (shape.frame) {
         AddPieces(*this, std::move(*shape.frame));
+        // A build measured under a texture's origin forms each piece that it leaves out, rather than boxing its points.
+        if (shape.leftOut && !Geometry().textureOrigin) LeftOutBox(*shape.leftOut);
         if (shape.corners) SetPoints(FrameStart, *shape.corners);
     } else if (shape.line) {
         TEntityRec line = DbInitEntity(Geometry().Store(), EntityKind::Line);

@@ -42,6 +42,9 @@ struct OpeningShape {
     std::optional<Segment> line;
     std::optional<std::array<Point, 3>> corners;  // kept from FrameStart on, where its frame stands in its wall's faces
     std::optional<bool> model;                    // what the build was told of Makes3d, where it asked
+    // Where it was told no: the box of the model that it leaves out, as a build measured for the plan finds it, where
+    // the points of every piece of the model bound it.
+    std::optional<Box> leftOut;
 };
 
 // How a shape is worked out: on the thread of the walk, which may look up anything, or apart from it, where only the
@@ -118,9 +121,9 @@ public:
         return false;
     }
     // The pieces of that frame, as BuildFrame would add them; none when the points give no frame. It asks `makes3d`
-    // where the build would ask Makes3d.
+    // where the build would ask Makes3d, and where that says no, works the model's box out into `boxed`, if any.
     virtual std::optional<Pieces> FramePieces(Point /*a*/, Point /*b*/, Point /*c*/, double /*baseZ*/,
-                                              FunctionRef<bool()> /*makes3d*/) {
+                                              FunctionRef<bool()> /*makes3d*/, ModelBox* /*boxed*/) {
         return std::nullopt;
     }
     // Whether its style has it look up a symbol, which a shape worked out apart from the walk cannot.

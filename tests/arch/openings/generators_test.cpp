@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "arch/openings/generators/door_generator.h"
 #include "arch/openings/generators/window_generator.h"
 #include "geometry/angles.h"
@@ -124,6 +126,23 @@ TEST(OpeningGenerators, BuildThePlanAloneAsThePlanOfTheWhole) {
             const Pieces inRoom = generate(style, plan[i], generate(style, whole[i], {}));
             EXPECT_EQ(inRoom.size(), planAlone.size());
             EXPECT_EQ(PlanPieces(inRoom), PlanPieces(planAlone));
+            // Boxed in its place, the model leaves the plan as it was and bounds the box that its pieces' points do.
+            ModelBox boxed;
+            OpeningFrame boxing = plan[i];
+            boxing.modelBox = &boxed;
+            const Pieces planBoxing = generate(style, boxing, {});
+            EXPECT_EQ(PlanPieces(planBoxing), PlanPieces(planAlone));
+            EXPECT_EQ(PlanPieces(planBoxing).size(), planBoxing.size());
+            ModelBox fromWhole;
+            for (const Piece& piece : generate(style, whole[i], {})) {
+                if (piece.look.objectPart == Representation::Only3d && fromWhole.bounded)
+                    fromWhole.bounded = GrowByPoints(fromWhole.box, piece.shape);
+            }
+            EXPECT_EQ(boxed.bounded, fromWhole.bounded);
+            if (boxed.bounded) {
+                EXPECT_FALSE(boxed.box.IsEmpty());
+                EXPECT_EQ(std::memcmp(&boxed.box, &fromWhole.box, sizeof(Box)), 0);
+            }
         }
     };
     for (int type = 0; type <= static_cast<int>(DoorType::Overhead); ++type) {
@@ -133,6 +152,8 @@ TEST(OpeningGenerators, BuildThePlanAloneAsThePlanOfTheWhole) {
         door.swing.shape = SwingShape::Line;
         door.jambs.inside = false;
         door.casing.jamb = door.trim.head = {true, 24, 96, 16};
+        compare(GenerateDoor, door);
+        door.knob.on = false;
         compare(GenerateDoor, door);
     }
     for (int type = 0; type <= static_cast<int>(WindowType::Sliding); ++type) {

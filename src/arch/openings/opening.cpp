@@ -476,9 +476,10 @@ std::optional<OpeningShape> TZKArchOpening::ShapeInFrame(const TArchEdgeList& ed
     // A shape that leaves out the model works out its box in its place, as a wall's does, so that the first measure of
     // the plan need not build it again.
     ModelBox boxed;
-    const auto leftOut = [&]() -> std::optional<Box> {
-        if (model != false || !boxed.bounded) return std::nullopt;
-        return boxed.box;
+    const auto leftOut = [&](OpeningShape& shape) {
+        if (model != false || !boxed.bounded) return;
+        shape.leftOut = boxed.box;
+        shape.leftOutToWalk = std::move(boxed.walked);
     };
     double baseZ = Owner().Vars().z.base;
     if (Record().inWall) {
@@ -489,8 +490,11 @@ std::optional<OpeningShape> TZKArchOpening::ShapeInFrame(const TArchEdgeList& ed
             if (!linkedStands && work.apart) return std::nullopt;
             if (const TZKWalls* wall = linkedStands ? &host->wall : FindHostWall()) baseZ = wall->GetBaseZ();
             const std::array frame = FrameCorners(host->lines);
-            if (std::optional<Pieces> pieces = FramePieces(frame[0], frame[1], frame[2], baseZ, makes3d, &boxed))
-                return OpeningShape{.frame = std::move(pieces), .corners = frame, .model = model, .leftOut = leftOut()};
+            if (std::optional<Pieces> pieces = FramePieces(frame[0], frame[1], frame[2], baseZ, makes3d, &boxed)) {
+                OpeningShape shape{.frame = std::move(pieces), .corners = frame, .model = model};
+                leftOut(shape);
+                return shape;
+            }
         }
     }
 
@@ -505,7 +509,7 @@ std::optional<OpeningShape> TZKArchOpening::ShapeInFrame(const TArchEdgeList& ed
         shape.line = span;
     }
     shape.model = model;
-    if (shape.frame) shape.leftOut = leftOut();
+    if (shape.frame) leftOut(shape);
     return shape;
 }
 
@@ -513,13 +517,23 @@ void TZKArchOpening::AddShape(OpeningShape&& shape) {
     if (shape.frame) {
         AddPieces(*this, std::move(*shape.frame));
         // A build measured under a texture's origin forms each piece that it leaves out, rather than boxing its points.
-        if (shape.leftOut && !Geometry().textureOrigin) LeftOutBox(*shape.leftOut);
+        if (shape.leftOut && !Geometry().textureOrigin) {
+            LeftOutBox(*shape.leftOut);
+            leftOutToWalk_ = PiecesToWalk{Geometry().Generation(), std::move(shape.leftOutToWalk)};
+        }
         if (shape.corners) SetPoints(FrameStart, *shape.corners);
     } else if (shape.line) {
         TEntityRec line = DbInitEntity(Geometry().Store(), EntityKind::Line);
         line.line = {shape.line->from, shape.line->to};
         AddGeometryEntity(line, GetStyle());
     }
+}
+
+// As the build that left them out would have measured them.
+bool TZKArchOpening::MeasureLeftOutPieces() {
+    if (!leftOutToWalk_ || leftOutToWalk_->generation != Geometry().Generation()) return false;
+    AddPieces(*this, leftOutToWalk_->pieces);
+    return true;
 }
 
 void TZKArchOpening::WriteBackLater() {

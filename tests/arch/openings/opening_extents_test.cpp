@@ -1,5 +1,6 @@
-// A door or window drawn in plan leaves out its 3D, and where the points of its pieces bound that, works out its box as
-// a wall does, so that the first measure after a draw builds nothing again and keeps the box of a measured build.
+// A door or window drawn in plan leaves out its 3D and works out its box as a wall does, of the pieces that their
+// points bound, and keeps its knobs' cylinders to be walked, so that the first measure after a draw builds nothing
+// again and keeps the box of a measured build.
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -29,12 +30,10 @@
 namespace zk::test {
 namespace {
 
-// A style of a door or window, and whether the points of every piece of its 3D bound it: a knob is a cylinder, whose
-// box only the walk of its rings tells.
+// A style of a door or window.
 struct Kind {
     std::string style;
     EntityKind kind;
-    bool bounded;
 };
 
 class OpeningExtents : public CommandTest {
@@ -46,16 +45,16 @@ protected:
         drawing->Vars().view.zoom = 0.06;
     }
 
-    void AddDoorStyle(std::string name, const std::function<void(TDoorStyleRec&)>& make, bool bounded) {
+    void AddDoorStyle(std::string name, const std::function<void(TDoorStyleRec&)>& make) {
         auto& style = dynamic_cast<TDoorStyleObj&>(Styles(*drawing).List(EntityKind::Door).GetOrAddStyle(name));
         make(style.record);
-        kinds.push_back({name, EntityKind::Door, bounded});
+        kinds.push_back({name, EntityKind::Door});
     }
 
     void AddWindowStyle(std::string name, const std::function<void(TWindowStyleRec&)>& make) {
         auto& style = dynamic_cast<TWindowStyleObj&>(Styles(*drawing).List(EntityKind::Window).GetOrAddStyle(name));
         make(style.record);
-        kinds.push_back({name, EntityKind::Window, true});
+        kinds.push_back({name, EntityKind::Window});
     }
 
     // In the wall along x from the point, opened in plan and in 3D.
@@ -76,19 +75,21 @@ protected:
 };
 
 // Of every type of door and window, with its parts in each shape that they take, drawn in plan by builds one at a time
-// and by the shape threads: the first measure after the draw builds nothing again where the points bound the 3D, and
-// every box is the one that a measured build keeps, to the bit.
+// and by the shape threads: the first measure after the draw builds nothing again, and every box is the one that a
+// measured build keeps, to the bit.
 TEST_F(OpeningExtents, AfterADrawAreThoseOfAMeasuredBuildAndBuildNothingAgain) {
     for (int type = 0; type <= static_cast<int>(DoorType::Overhead); ++type) {
         const auto typed = [type](TDoorStyleRec& door) { door.type = DoorType(type); };
-        AddDoorStyle(fmt::format("door {}", type), typed, false);
-        AddDoorStyle(
-            fmt::format("door {} without knobs", type),
-            [&](TDoorStyleRec& door) {
-                typed(door);
-                door.knob.on = false;
-            },
-            true);
+        AddDoorStyle(fmt::format("door {}", type), typed);
+        AddDoorStyle(fmt::format("door {} without knobs", type), [&](TDoorStyleRec& door) {
+            typed(door);
+            door.knob.on = false;
+        });
+        // Knobs that reach beyond all else, whose box only their walk tells.
+        AddDoorStyle(fmt::format("door {} with long knobs", type), [&](TDoorStyleRec& door) {
+            typed(door);
+            door.knob.extension = 600;
+        });
     }
     for (int type = 0; type <= static_cast<int>(WindowType::Sliding); ++type) {
         const auto typed = [type](TWindowStyleRec& window) { window.type = WindowType(type); };
@@ -138,15 +139,15 @@ TEST_F(OpeningExtents, AfterADrawAreThoseOfAMeasuredBuildAndBuildNothingAgain) {
             TZKEntityObj& object = *ObjectOf(ent);
             ASSERT_TRUE(object.HasCurrentGeometry(BuiltParts::Plan));
             EXPECT_TRUE(object.Geometry().Lacks3d());
-            EXPECT_EQ(object.KeepsBoxOfLeftOut(), kinds[i].bounded);
+            EXPECT_TRUE(object.KeepsBoxOfLeftOut());
             const int builds = object.BuildCount();
             const std::optional<Box> afterDraw = ent_extent(ent);
-            EXPECT_EQ(object.BuildCount(), builds + (kinds[i].bounded ? 0 : 1));
+            EXPECT_EQ(object.BuildCount(), builds);
 
             object.Geometry().extents.reset();
             object.Geometry().leftOutWhole = false;
             const std::optional<Box> built = ent_extent(ent);
-            EXPECT_EQ(object.BuildCount(), builds + (kinds[i].bounded ? 1 : 2));
+            EXPECT_EQ(object.BuildCount(), builds + 1);
             ASSERT_TRUE(afterDraw && built);
             EXPECT_GT(built->max.z, built->min.z);
             EXPECT_EQ(std::memcmp(&*afterDraw, &*built, sizeof(Box)), 0);

@@ -1,5 +1,7 @@
 #include "arch/openings/generators/pieces.h"
 
+#include <type_traits>
+
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
 #include "geometry/space/matrix_analysis.h"
@@ -82,14 +84,21 @@ Emitter Emitter::Moved(const Matrix& motion) const {
 
 template <class Shape>
 void Emitter::Emit(Shape shape, Representation part) const {
-    if (part == Representation::Only3d && !model_) {
-        if (Models()) boxed_->bounded = GrowByPoints(boxed_->box, Piece::Shape(std::move(shape)));
-        return;
-    }
     TEntityStyleRec look = look_;
     look.objectPart = part;
+    if (part == Representation::Only3d && !model_) return Boxed(std::move(shape), look);
     // Formed whole where it goes: a piece that the list made blank would first be cleared and then formed again.
     pieces_->emplace_back(std::move(shape), look);
+}
+
+template <class Shape>
+void Emitter::Boxed(Shape shape, const TEntityStyleRec& look) const {
+    if (!Models()) return;
+    if constexpr (std::is_same_v<Shape, piece::Cylinder>) {
+        boxed_->walked.emplace_back(std::move(shape), look);
+    } else {
+        boxed_->bounded = GrowByPoints(boxed_->box, Piece::Shape(std::move(shape)));
+    }
 }
 
 std::vector<Point> Emitter::Placed(std::span<const Point> points) const {

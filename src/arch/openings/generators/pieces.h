@@ -65,10 +65,12 @@ using Pieces = std::vector<Piece>;
 // a symbol's contents), and for a piece of the plan.
 bool GrowByPoints(Box& box, const Piece::Shape& shape);
 
-// What a build that leaves out the model may work out of it in its place: the box of all of its pieces, while each is
-// one that GrowByPoints bounds.
+// What a build that leaves out the model may work out of it in its place: the box of the pieces that GrowByPoints
+// bounds, and the cylinders, whose box only the walk of the entity that each makes tells, to be measured so. It is not
+// bounded once a piece comes that is neither, such as a symbol.
 struct ModelBox {
     Box box;
+    Pieces walked;
     bool bounded = true;
 };
 // About as many as a door or window makes for the plan, which a generator makes room for at once.
@@ -158,6 +160,9 @@ private:
     // Appends the shape with the emitter's look, shown in the part given.
     template <class Shape>
     void Emit(Shape shape, Representation part) const;
+    // Takes a piece of the model into the box, in its place.
+    template <class Shape>
+    void Boxed(Shape shape, const TEntityStyleRec& look) const;
     Point InPlan(Point p) const { return AtZ(xform_pnt(p, matrix_), planZ_); }
     // Of points already in the plan.
     void EmitPlanLine(Point from, Point to) const;

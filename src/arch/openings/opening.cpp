@@ -473,6 +473,14 @@ std::optional<OpeningShape> TZKArchOpening::ShapeInFrame(const TArchEdgeList& ed
         model = work.makes3d();
         return *model;
     };
+    // A shape that leaves out the model works out its box in its place, as a wall's does, so that the first measure of
+    // the plan need not build it again.
+    ModelBox boxed;
+    const auto leftOut = [&](OpeningShape& shape) {
+        if (model != false || !boxed.bounded) return;
+        shape.leftOut = boxed.box;
+        shape.leftOutToWalk = std::move(boxed.walked);
+    };
     double baseZ = Owner().Vars().z.base;
     if (Record().inWall) {
         if (const std::optional<LinkedWall> host = LinkedHost(edges)) {
@@ -482,8 +490,11 @@ std::optional<OpeningShape> TZKArchOpening::ShapeInFrame(const TArchEdgeList& ed
             if (!linkedStands && work.apart) return std::nullopt;
             if (const TZKWalls* wall = linkedStands ? &host->wall : FindHostWall()) baseZ = wall->GetBaseZ();
             const std::array frame = FrameCorners(host->lines);
-            if (std::optional<Pieces> pieces = FramePieces(frame[0], frame[1], frame[2], baseZ, makes3d))
-                return OpeningShape{.frame = std::move(pieces), .corners = frame, .model = model};
+            if (std::optional<Pieces> pieces = FramePieces(frame[0], frame[1], frame[2], baseZ, makes3d, &boxed)) {
+                OpeningShape shape{.frame = std::move(pieces), .corners = frame, .model = model};
+                leftOut(shape);
+                return shape;
+            }
         }
     }
 
@@ -491,25 +502,38 @@ std::optional<OpeningShape> TZKArchOpening::ShapeInFrame(const TArchEdgeList& ed
     OpeningShape shape;
     if (Points().Count() == PointsInWall) {
         shape.frame = FramePieces(Points().GetPoint(FrameStart), Points().GetPoint(FrameEnd),
-                                  Points().GetPoint(FrameDepth), baseZ, makes3d);
+                                  Points().GetPoint(FrameDepth), baseZ, makes3d, &boxed);
     } else if (Points().Count() > 2) {
-        shape.frame = FramePieces(span.from, span.to, Points().GetPoint(FrameStart), baseZ, makes3d);
+        shape.frame = FramePieces(span.from, span.to, Points().GetPoint(FrameStart), baseZ, makes3d, &boxed);
     } else {
         shape.line = span;
     }
     shape.model = model;
+    if (shape.frame) leftOut(shape);
     return shape;
 }
 
 void TZKArchOpening::AddShape(OpeningShape&& shape) {
     if (shape.frame) {
         AddPieces(*this, std::move(*shape.frame));
+        // A build measured under a texture's origin forms each piece that it leaves out, rather than boxing its points.
+        if (shape.leftOut && !Geometry().textureOrigin) {
+            LeftOutBox(*shape.leftOut);
+            leftOutToWalk_ = PiecesToWalk{Geometry().Generation(), std::move(shape.leftOutToWalk)};
+        }
         if (shape.corners) SetPoints(FrameStart, *shape.corners);
     } else if (shape.line) {
         TEntityRec line = DbInitEntity(Geometry().Store(), EntityKind::Line);
         line.line = {shape.line->from, shape.line->to};
         AddGeometryEntity(line, GetStyle());
     }
+}
+
+// As the build that left them out would have measured them.
+bool TZKArchOpening::MeasureLeftOutPieces() {
+    if (!leftOutToWalk_ || leftOutToWalk_->generation != Geometry().Generation()) return false;
+    AddPieces(*this, leftOutToWalk_->pieces);
+    return true;
 }
 
 void TZKArchOpening::WriteBackLater() {

@@ -42,6 +42,10 @@ struct OpeningShape {
     std::optional<Segment> line;
     std::optional<std::array<Point, 3>> corners;  // kept from FrameStart on, where its frame stands in its wall's faces
     std::optional<bool> model;                    // what the build was told of Makes3d, where it asked
+    // Where it was told no: the box of the model that it leaves out, as a build measured for the plan finds it, of
+    // the pieces whose points bound them, where each of the others is one of `leftOutToWalk`.
+    std::optional<Box> leftOut;
+    Pieces leftOutToWalk;
 };
 
 // How a shape is worked out: on the thread of the walk, which may look up anything, or apart from it, where only the
@@ -118,9 +122,9 @@ public:
         return false;
     }
     // The pieces of that frame, as BuildFrame would add them; none when the points give no frame. It asks `makes3d`
-    // where the build would ask Makes3d.
+    // where the build would ask Makes3d, and where that says no, works the model's box out into `boxed`, if any.
     virtual std::optional<Pieces> FramePieces(Point /*a*/, Point /*b*/, Point /*c*/, double /*baseZ*/,
-                                              FunctionRef<bool()> /*makes3d*/) {
+                                              FunctionRef<bool()> /*makes3d*/, ModelBox* /*boxed*/) {
         return std::nullopt;
     }
     // Whether its style has it look up a symbol, which a shape worked out apart from the walk cannot.
@@ -145,8 +149,18 @@ protected:
     void BuildInFrame();
     // The width that the span must have: all of it, or half of it when centred.
     std::optional<double> SpanWidth();
+    bool MeasureLeftOutPieces() override;
 
 private:
+    // The pieces of the model that the last build left out and whose box only their walk tells, for the measure of
+    // what it kept; they are those of what the private layer keeps while it is of the generation that they were kept
+    // in.
+    struct PiecesToWalk {
+        std::uint32_t generation;
+        Pieces pieces;
+    };
+    std::optional<PiecesToWalk> leftOutToWalk_;
+
     // The wall that the first of its edges is linked with, the edges that its points give it, and its lines over the
     // span.
     struct LinkedWall {

@@ -104,7 +104,8 @@ std::optional<FramedOpening<KindTable>> FrameIn(TZKOpeningBody<KindTable>& openi
 template <class KindTable>
 bool TZKOpeningBody<KindTable>::BuildFrame(Point a, Point b, Point c, double baseZ, bool generate) {
     if (!generate) return FrameIn(*this, a, b, c, baseZ).has_value();
-    std::optional<Pieces> pieces = FramePieces(a, b, c, baseZ, [this] { return Makes3d(); });
+    std::optional<Pieces> pieces = FramePieces(
+        a, b, c, baseZ, [this] { return Makes3d(); }, nullptr);
     if (!pieces) return false;
     AddPieces(*this, std::move(*pieces));
     return true;
@@ -112,10 +113,11 @@ bool TZKOpeningBody<KindTable>::BuildFrame(Point a, Point b, Point c, double bas
 
 template <class KindTable>
 std::optional<Pieces> TZKOpeningBody<KindTable>::FramePieces(Point a, Point b, Point c, double baseZ,
-                                                             FunctionRef<bool()> makes3d) {
+                                                             FunctionRef<bool()> makes3d, ModelBox* boxed) {
     std::optional<FramedOpening<KindTable>> framed = FrameIn(*this, a, b, c, baseZ);
     if (!framed) return std::nullopt;
     framed->frame.model = makes3d();
+    if (!framed->frame.model) framed->frame.modelBox = boxed;
     return KindTable::Generate(framed->style, framed->frame);
 }
 

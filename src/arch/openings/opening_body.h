@@ -50,7 +50,8 @@ public:
     }
 
     bool BuildFrame(Point a, Point b, Point c, double baseZ, bool generate) override;
-    std::optional<Pieces> FramePieces(Point a, Point b, Point c, double baseZ, FunctionRef<bool()> makes3d) override;
+    std::optional<Pieces> FramePieces(Point a, Point b, Point c, double baseZ, FunctionRef<bool()> makes3d,
+                                      ModelBox* boxed) override;
     bool LooksUpSymbols() override;
 
     // It opens no further than its type allows.

@@ -126,38 +126,10 @@ const Segment& LineOf(const Piece::Shape& shape) {
     return std::get<piece::Line3d>(shape);
 }
 
-// Grows the box by the points of a piece of the 3D as the walk of the entity that it makes meets them: the corners
-// of a block and its far face, those of a slab and of its copy along the slab's reference, the vertices of a polygon,
-// the ends of a line. False for a piece that its points alone do not bound (a cylinder's rings, a symbol's
-// contents), and for a slab with a hole, which the build adds whole since it goes on to add the hole.
-bool GrowByPoints(Box& box, const Piece::Shape& shape) {
-    if (const auto* line = std::get_if<piece::Line3d>(&shape)) {
-        box.Grow(line->from);
-        box.Grow(line->to);
-        return true;
-    }
-    if (const auto* block = std::get_if<piece::Block>(&shape)) {
-        const auto [a, b, c, d] = block->corners;
-        const Point rise = d - a;
-        for (const Point corner : {a, b, b + c - a, c}) {
-            box.Grow(corner);
-            box.Grow(corner + rise);
-        }
-        return true;
-    }
-    if (const auto* polygon = std::get_if<piece::Polygon>(&shape)) {
-        for (const Point vertex : polygon->vertices) box.Grow(vertex);
-        return true;
-    }
+// A slab with a hole, which the build adds whole since it goes on to add the hole, and so measures as it adds it.
+bool IsPierced(const Piece::Shape& shape) {
     const auto* slab = std::get_if<piece::Slab>(&shape);
-    if (!slab || !slab->hole.empty()) return false;
-    // As the walk takes it from the slab's reference, which PieceAdder puts there.
-    const Point extrusion = (slab->vertices.front() + slab->thickness) - slab->vertices.front();
-    for (const Point vertex : slab->vertices) {
-        box.Grow(vertex);
-        box.Grow(vertex + extrusion);
-    }
-    return true;
+    return slab && !slab->hole.empty();
 }
 
 }  // namespace
@@ -174,7 +146,8 @@ void AddPieces(TZKEntityObj& object, const Pieces& pieces) {
     for (std::size_t start = 0; start < pieces.size();) {
         ahead.Before(start);
         const Piece& first = pieces[start];
-        if (boxLeftOut && first.look.objectPart == Representation::Only3d && GrowByPoints(leftOut, first.shape)) {
+        if (boxLeftOut && first.look.objectPart == Representation::Only3d && !IsPierced(first.shape) &&
+            GrowByPoints(leftOut, first.shape)) {
             ++start;
             continue;
         }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "arch/openings/generators/door_generator.h"
 #include "arch/openings/generators/window_generator.h"
 #include "geometry/angles.h"
@@ -97,6 +99,17 @@ std::vector<std::pair<std::string, TEntityStyleRec>> PlanPieces(const Pieces& pi
     return plan;
 }
 
+// A cylinder with its look, to the bit.
+std::string BytesOf(const piece::Cylinder& cylinder, const TEntityStyleRec& look) {
+    std::string bytes;
+    const auto add = [&bytes](const auto& value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    add(cylinder.radius);
+    add(cylinder.length);
+    add(cylinder.matrix);
+    add(look);
+    return bytes;
+}
+
 TEST(OpeningGenerators, BuildThePlanAloneAsThePlanOfTheWhole) {
     const Matrix placement = settran({300, -40, 96}) * setrotate(0.7, Axis::Z);
     const auto frames = [&](bool model) {
@@ -124,6 +137,31 @@ TEST(OpeningGenerators, BuildThePlanAloneAsThePlanOfTheWhole) {
             const Pieces inRoom = generate(style, plan[i], generate(style, whole[i], {}));
             EXPECT_EQ(inRoom.size(), planAlone.size());
             EXPECT_EQ(PlanPieces(inRoom), PlanPieces(planAlone));
+            // Boxed in its place, the model leaves the plan as it was, bounds the box that its pieces' points do, and
+            // keeps its cylinders, each as the whole has it, to be walked.
+            ModelBox boxed;
+            OpeningFrame boxing = plan[i];
+            boxing.modelBox = &boxed;
+            const Pieces planBoxing = generate(style, boxing, {});
+            EXPECT_EQ(PlanPieces(planBoxing), PlanPieces(planAlone));
+            EXPECT_EQ(PlanPieces(planBoxing).size(), planBoxing.size());
+            Box fromWhole;
+            std::vector<std::string> cylinders;
+            for (const Piece& piece : generate(style, whole[i], {})) {
+                if (piece.look.objectPart != Representation::Only3d) continue;
+                if (const auto* cylinder = std::get_if<piece::Cylinder>(&piece.shape)) {
+                    cylinders.push_back(BytesOf(*cylinder, piece.look));
+                } else {
+                    EXPECT_TRUE(GrowByPoints(fromWhole, piece.shape));
+                }
+            }
+            ASSERT_TRUE(boxed.bounded);
+            EXPECT_FALSE(boxed.box.IsEmpty());
+            EXPECT_EQ(std::memcmp(&boxed.box, &fromWhole, sizeof(Box)), 0);
+            std::vector<std::string> walked;
+            for (const Piece& piece : boxed.walked)
+                walked.push_back(BytesOf(std::get<piece::Cylinder>(piece.shape), piece.look));
+            EXPECT_EQ(walked, cylinders);
         }
     };
     for (int type = 0; type <= static_cast<int>(DoorType::Overhead); ++type) {
@@ -133,6 +171,8 @@ TEST(OpeningGenerators, BuildThePlanAloneAsThePlanOfTheWhole) {
         door.swing.shape = SwingShape::Line;
         door.jambs.inside = false;
         door.casing.jamb = door.trim.head = {true, 24, 96, 16};
+        compare(GenerateDoor, door);
+        door.knob.on = false;
         compare(GenerateDoor, door);
     }
     for (int type = 0; type <= static_cast<int>(WindowType::Sliding); ++type) {

@@ -438,8 +438,8 @@ TEST_F(WallFollow, MeasuresWhatItLeavesOutAsTheBoxOfTheFacesThatItWouldForm) {
 
 // A wall built for the plan by a draw, which measures nothing, gives the box that a measured build keeps by measuring
 // what it kept, with the box that it worked out of its faces, and is not built again: straight, curved, joined, with a
-// door and a window, with more lines, and on layers that are off or locked. Doors and windows work out no such box, and
-// are measured as they are built.
+// door and a window, with more lines, and on layers that are off or locked. The door and the window here are measured
+// as they are built.
 TEST_F(WallFollow, GivesTheBoxOfAMeasuredBuildFromWhatADrawBuiltForThePlan) {
     AddPlan();
     TStyleStringList& styles = Styles(*drawing).List(EntityKind::Wall);

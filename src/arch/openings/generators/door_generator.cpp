@@ -246,7 +246,7 @@ Pieces GenerateDoor(const TDoorStyleRec& style, const OpeningFrame& frame, Piece
     Pieces pieces = std::move(room);
     pieces.clear();
     pieces.reserve(TypicalPieceCount);
-    DoorBuilder(style, frame, Emitter(pieces, frame.placement, frame.planZ, frame.model)).Build();
+    DoorBuilder(style, frame, Emitter(pieces, frame.placement, frame.planZ, frame.model, frame.modelBox)).Build();
     return pieces;
 }
 

@@ -17,9 +17,10 @@ struct OpeningFrame {
     int open2d = 0;
     int open3d = 0;
     bool showMarker = false;
-    bool hingeFlipped = false;  // these two concern doors
-    bool mirrored = false;      // it opens to the outside
-    bool model = true;          // the pieces of the model too, and not only those of the plan
+    bool hingeFlipped = false;     // these two concern doors
+    bool mirrored = false;         // it opens to the outside
+    bool model = true;             // the pieces of the model too, and not only those of the plan
+    ModelBox* modelBox = nullptr;  // without the model: where its box is worked out, if anywhere
 };
 
 // The line type of swings that are only hinted at.

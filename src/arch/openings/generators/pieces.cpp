@@ -1,5 +1,7 @@
 #include "arch/openings/generators/pieces.h"
 
+#include <type_traits>
+
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
 #include "geometry/space/matrix_analysis.h"
@@ -13,7 +15,48 @@ std::array<Point, 4> NearFace(const Cuboid& box) {
     return {{{x.from, y.from, z.from}, {x.to, y.from, z.from}, {x.to, y.from, z.to}, {x.from, y.from, z.to}}};
 }
 
+// Each corner of a face as the walk meets it, and again along the slab's reference, as PieceAdder puts it there.
+void GrowByFace(Box& box, std::span<const Point> vertices, Point extrusion) {
+    for (const Point vertex : vertices) {
+        box.Grow(vertex);
+        box.Grow(vertex + extrusion);
+    }
+}
+
+struct PointsBound {
+    Box& box;
+
+    bool operator()(const piece::Line3d& line) const {
+        box.Grow(line.from);
+        box.Grow(line.to);
+        return true;
+    }
+    bool operator()(const piece::Block& block) const {
+        const auto [a, b, c, d] = block.corners;
+        const Point rise = d - a;
+        for (const Point corner : {a, b, b + c - a, c}) {
+            box.Grow(corner);
+            box.Grow(corner + rise);
+        }
+        return true;
+    }
+    bool operator()(const piece::Polygon& polygon) const {
+        for (const Point vertex : polygon.vertices) box.Grow(vertex);
+        return true;
+    }
+    bool operator()(const piece::Slab& slab) const {
+        if (slab.vertices.empty()) return false;
+        const Point extrusion = (slab.vertices.front() + slab.thickness) - slab.vertices.front();
+        GrowByFace(box, slab.vertices, extrusion);
+        GrowByFace(box, slab.hole, extrusion);
+        return true;
+    }
+    bool operator()(const auto&) const { return false; }
+};
+
 }  // namespace
+
+bool GrowByPoints(Box& box, const Piece::Shape& shape) { return std::visit(PointsBound{box}, shape); }
 
 std::vector<Interval> Divide(Interval whole, int count, double gap) {
     count = std::max(count, 1);
@@ -43,8 +86,19 @@ template <class Shape>
 void Emitter::Emit(Shape shape, Representation part) const {
     TEntityStyleRec look = look_;
     look.objectPart = part;
+    if (part == Representation::Only3d && !model_) return Boxed(std::move(shape), look);
     // Formed whole where it goes: a piece that the list made blank would first be cleared and then formed again.
     pieces_->emplace_back(std::move(shape), look);
+}
+
+template <class Shape>
+void Emitter::Boxed(Shape shape, const TEntityStyleRec& look) const {
+    if (!Models()) return;
+    if constexpr (std::is_same_v<Shape, piece::Cylinder>) {
+        boxed_->walked.emplace_back(std::move(shape), look);
+    } else {
+        boxed_->bounded = GrowByPoints(boxed_->box, Piece::Shape(std::move(shape)));
+    }
 }
 
 std::vector<Point> Emitter::Placed(std::span<const Point> points) const {
@@ -93,12 +147,12 @@ void Emitter::EmitPlanSymbol(std::string_view name) const {
 }
 
 void Emitter::Emit3DLine(Point from, Point to) const {
-    if (!model_) return;
+    if (!Models()) return;
     Emit(piece::Line3d{{xform_pnt(from, matrix_), xform_pnt(to, matrix_)}}, Representation::Only3d);
 }
 
 void Emitter::EmitBox(const Cuboid& box) const {
-    if (!model_) return;
+    if (!Models()) return;
     const auto corner = [&](Point edge) { return xform_pnt(box.Corner() + edge, matrix_); };
     Emit(piece::Block{{corner({}), corner({.x = box.x.Length()}), corner({.y = box.y.Length()}),
                        corner({.z = box.z.Length()})}},
@@ -106,30 +160,32 @@ void Emitter::EmitBox(const Cuboid& box) const {
 }
 
 void Emitter::EmitSlab(std::span<const Point> outline, Point thickness) const {
-    if (!model_) return;
+    if (!Models()) return;
     Emit(piece::Slab{Placed(outline), TransformVector(thickness, matrix_)}, Representation::Only3d);
 }
 
 void Emitter::EmitPolygon(const Cuboid& box) const {
-    if (!model_) return;
+    if (!Models()) return;
     Emit(piece::Polygon{Placed(NearFace(box))}, Representation::Only3d);
 }
 
 void Emitter::EmitBoxSlab(const Cuboid& box) const { EmitSlab(NearFace(box), {.y = box.y.Length()}); }
 
+// A slab of the box's near face, as EmitBoxSlab places it, with the hole of the inset face.
 void Emitter::EmitFrameSlab(const Cuboid& box, double frameWidth) const {
-    if (!model_) return;
-    EmitBoxSlab(box);
-    std::get<piece::Slab>(pieces_->back().shape).hole = Placed(NearFace(box.Inset(frameWidth)));
+    if (!Models()) return;
+    Emit(piece::Slab{Placed(NearFace(box)), TransformVector({.y = box.y.Length()}, matrix_),
+                     Placed(NearFace(box.Inset(frameWidth)))},
+         Representation::Only3d);
 }
 
 void Emitter::EmitCylinder(double radius, double length) const {
-    if (!model_) return;
+    if (!Models()) return;
     Emit(piece::Cylinder{radius, length, matrix_}, Representation::Only3d);
 }
 
 void Emitter::EmitSymbol(std::string_view name) const {
-    if (!model_) return;
+    if (!Models()) return;
     Emit(piece::Symbol{std::string(name), matrix_}, Representation::Only3d);
 }
 

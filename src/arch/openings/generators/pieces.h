@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "geometry/box.h"
 #include "geometry/matrix.h"
 #include "geometry/shapes.h"
 #include "kernel/records/style.h"
@@ -57,6 +58,21 @@ struct Piece {
 };
 
 using Pieces = std::vector<Piece>;
+
+// Grows the box by the points of a piece of the model as the walk of the entity that it makes meets them: the ends of
+// a line, the corners of a block and its far face, the vertices of a polygon, and those of a slab, of its hole and of
+// their copies along the slab's reference. False for a piece that its points alone do not bound (a cylinder's rings,
+// a symbol's contents), and for a piece of the plan.
+bool GrowByPoints(Box& box, const Piece::Shape& shape);
+
+// What a build that leaves out the model may work out of it in its place: the box of the pieces that GrowByPoints
+// bounds, and the cylinders, whose box only the walk of the entity that each makes tells, to be measured so. It is not
+// bounded once a piece comes that is neither, such as a symbol.
+struct ModelBox {
+    Box box;
+    Pieces walked;
+    bool bounded = true;
+};
 // About as many as a door or window makes for the plan, which a generator makes room for at once.
 inline constexpr std::size_t TypicalPieceCount = 32;
 
@@ -97,9 +113,10 @@ Matrix MirrorAcrossWall(Interval y);
 // Takes shapes in an opening's own coordinates, and appends them to a list in those of the drawing.
 class Emitter {
 public:
-    // Plan pieces lie at `planZ`, whatever their own height. Without the model, those of the model are left out.
-    Emitter(Pieces& pieces, const Matrix& placement, double planZ, bool model = true)
-        : pieces_(&pieces), matrix_(placement), planZ_(planZ), model_(model) {}
+    // Plan pieces lie at `planZ`, whatever their own height. Without the model, those of the model are left out, or,
+    // where a box is given, worked out and taken into it in their place.
+    Emitter(Pieces& pieces, const Matrix& placement, double planZ, bool model = true, ModelBox* boxed = nullptr)
+        : pieces_(&pieces), matrix_(placement), planZ_(planZ), model_(model), boxed_(model ? nullptr : boxed) {}
 
     [[nodiscard]] Emitter In(const TEntityStyleRec& look) const;
     // The motion comes before all that this emitter applies.
@@ -112,8 +129,9 @@ public:
     [[nodiscard]] Emitter MirroredAcrossWallIf(bool condition, Interval y) const {
         return condition ? Moved(MirrorAcrossWall(y)) : *this;
     }
-    // Whether the pieces of the model are emitted: a builder spares itself placing what would be left out.
-    bool Models() const { return model_; }
+    // Whether the pieces of the model are emitted, or boxed while the box can still be bounded: a builder spares itself
+    // placing what would be left out.
+    bool Models() const { return model_ || (boxed_ && boxed_->bounded); }
 
     void EmitMarker(Point at, bool visible) const;
 
@@ -142,6 +160,9 @@ private:
     // Appends the shape with the emitter's look, shown in the part given.
     template <class Shape>
     void Emit(Shape shape, Representation part) const;
+    // Takes a piece of the model into the box, in its place.
+    template <class Shape>
+    void Boxed(Shape shape, const TEntityStyleRec& look) const;
     Point InPlan(Point p) const { return AtZ(xform_pnt(p, matrix_), planZ_); }
     // Of points already in the plan.
     void EmitPlanLine(Point from, Point to) const;
@@ -151,6 +172,7 @@ private:
     Matrix matrix_;
     double planZ_;
     bool model_;
+    ModelBox* boxed_;  // where the model is boxed rather than emitted
     TEntityStyleRec look_;
 };
 

@@ -118,7 +118,7 @@ Pieces GenerateWindow(const TWindowStyleRec& style, const OpeningFrame& frame, P
     Pieces pieces = std::move(room);
     pieces.clear();
     pieces.reserve(TypicalPieceCount);
-    const Emitter out(pieces, frame.placement, frame.planZ, frame.model);
+    const Emitter out(pieces, frame.placement, frame.planZ, frame.model, frame.modelBox);
     const FrameBuilder parts(style, frame.size, out);
     const Cuboid zone = parts.LeafZone();
 

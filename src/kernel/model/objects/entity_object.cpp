@@ -321,6 +321,11 @@ bool TZKEntityObj::KeepsBoxOfLeftOut() const {
            mat_isident(Placement());
 }
 
+bool TZKEntityObj::MeasureLeftOut() {
+    const Override building(building_, BuiltParts::Plan);
+    return MeasureLeftOutPieces();
+}
+
 bool TZKEntityObj::FollowMeasuresAll() const {
     if (!buildWatch_) return !followingForBox_;
     return !geometry_.Lacks3d() || (geometry_.leftOut && mat_isident(Placement()));

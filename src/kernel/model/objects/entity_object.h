@@ -186,6 +186,9 @@ public:
     // Whether what it keeps is its plan alone, built unmeasured by a build that worked out the box of all that it left
     // out (PrivateLayer::leftOutWhole), so that measuring what it keeps gives the box that a measured build would keep.
     bool KeepsBoxOfLeftOut() const;
+    // Under the measure of what such a build kept: measures what it left out to be walked rather than boxed, as the
+    // build for the plan would have measured it (MeasureLeftOutPieces). False where it no longer holds that.
+    bool MeasureLeftOut();
     // A walk has shown what only the 3D shows: every build makes that from now on, so that a view of the 3D is not
     // built twice after each change.
     void Show3d() { shows3d_ = true; }
@@ -236,6 +239,10 @@ protected:
     int StoredVersion() const { return header_.version; }
 
     virtual void GeometryCleared(Clearing) {}
+    // Where the box that the class gave LeftOutBox leaves out pieces whose box only their walk tells: hands them to
+    // AddGeometryEntity, which measures them as it leaves them out, and true; false, with nothing handed on, where it
+    // no longer holds them for what it keeps.
+    virtual bool MeasureLeftOutPieces() { return true; }
     virtual void GeometryStale() {}
     // It leaves for the journal, keeping what it generated; its neighbours let go of it.
     virtual void GeometryWithdrawn() { GeometryCleared(Clearing::ThisObject); }

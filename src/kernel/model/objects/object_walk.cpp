@@ -374,12 +374,15 @@ BuiltParts PartsWalked(const TWalkContext& context) {
 }
 
 // What a build for the plan that nothing measured kept, measured as the build would have measured it as it added each,
-// with the box that it gave of what it left out: the box that a measured build keeps, without building again.
-void MeasureKept(TZKEntityObj& object, const TEntityRec& owner) {
+// with the box that it gave of what it left out and the pieces that it left to be walked: the box that a measured build
+// keeps, without building again. False, with nothing measured, where the object no longer holds those pieces.
+bool MeasureKept(TZKEntityObj& object, const TEntityRec& owner) {
     BuildMeasure measure(object, owner);
+    if (!object.MeasureLeftOut()) return false;
     for (std::size_t index = 0; index < object.Geometry().Count(); ++index) measure.Added(index);
     measure.Keep();
     object.Geometry().measuredAsKept = true;
+    return true;
 }
 
 void BuildMeasured(TZKEntityObj& object, const TEntityRec& owner, BuiltParts parts) {
@@ -415,7 +418,7 @@ void GenerateGeometry(const TEntityRec& ent) {
     const bool measured = geometry.extents && geometry.extents->Under(object->Placement());
     if (object->HasCurrentGeometry(BuiltParts::PlanAnd3d)) return;
     if (object->HasCurrentGeometry(BuiltParts::Plan) && measured) return;
-    if (object->KeepsBoxOfLeftOut() && ObjectWalkFloorHooks().widen) return MeasureKept(*object, ent);
+    if (object->KeepsBoxOfLeftOut() && ObjectWalkFloorHooks().widen && MeasureKept(*object, ent)) return;
     if (FollowMeasured(*object, ent)) return;
     const bool with3d = geometry.IsValid() && !geometry.Lacks3d();
     BuildMeasured(*object, ent, with3d ? BuiltParts::PlanAnd3d : BuiltParts::Plan);

@@ -5,6 +5,7 @@
 
 #include "base/files/file_system.h"
 #include "base/settings/paths.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "engine/machine/state.h"
 #include "engine/machine/state_table.h"
@@ -137,7 +138,7 @@ private:
     // elsewhere. One that the user chose in the dialog may lie anywhere.
     Next LoadLibrary(const FilePath& path) {
         if (fromQueue_ && !InMacroFolder(path)) {
-            wrterr(GetMsg(msg::MacroLibraryOutside) + path.string());
+            wrterr(GetMsg(msg::MacroLibraryOutside) + FromUtf8(path.native()));
             return Choose();
         }
         auto library = MacroLibrary::Load(path);
@@ -192,7 +193,7 @@ private:
 
     // A file that is there but cannot be read ends a run from the queue; the user chooses again.
     Next Unreadable(const FilePath& path) {
-        ShowMsgDlg(path.string() + GetMsg(msg::MacroUnreadable) + "\n" + GetMsg(msg::MacroUnreadableHelp),
+        ShowMsgDlg(FromUtf8(path.native()) + GetMsg(msg::MacroUnreadable) + "\n" + GetMsg(msg::MacroUnreadableHelp),
                    BoxKind::Error);
         if (fromQueue_) {
             return Next::Return();

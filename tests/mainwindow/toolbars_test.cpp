@@ -27,6 +27,7 @@
 #include "base/files/profile.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "base/text/label_files.h"
 #include "base/text/strings.h"
 #include "driver/driver.h"
@@ -41,6 +42,7 @@
 #include "macro/assembler.h"
 #include "macro/messages.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/menus/menu_bar.h"
 #include "mainwindow/tool_windows.h"
 #include "mainwindow/toolbars/deferred_icon.h"
 #include "mainwindow/toolbars/fixed_toolbars.h"
@@ -322,8 +324,28 @@ TEST(Toolbars, AMacroButtonRunsItsMacroFromTheMacroFolder) {
     Driver app;
     const FilePath folder = GetPathDir(PathEntry::Macros, CreateFolder::Yes);
     std::ofstream(folder / "stops.zmc", std::ios::binary) << MacroFile(Op(77).W(21).W(0) + Op(70));
+    std::ofstream(folder / "Détail Süd.zmc", std::ios::binary) << MacroFile(Op(77).W(22).W(0) + Op(70));
     RunToolbarCommand(ToolbarCommand{'M', "stops"}, ToolbarNamed(app, "TBIconA"));
     EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::MacroStopped) + " 21");
+    RunToolbarCommand(ToolbarCommand{'M', "Détail Süd"}, ToolbarNamed(app, "TBIconA"));
+    EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::MacroStopped) + " 22");
+    // A button whose macro is missing says so, where it did nothing.
+    RunToolbarCommand(ToolbarCommand{'M', "gone"}, ToolbarNamed(app, "TBIconA"));
+    EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::ToolbarMacroMissing) + FromUtf8((folder / "gone.zmc").native()));
+}
+
+// The toolbox menu holds its macros as the program's text, and runs one whose name has accents.
+TEST(Toolbars, TheToolboxMenuRunsAMacroWhoseNameHasAccents) {
+    Driver app;
+    const FilePath macro = GetPathDir(PathEntry::Macros, CreateFolder::Yes) / "Détail Süd.zmc";
+    std::ofstream(macro, std::ios::binary) << MacroFile(Op(77).W(23).W(0) + Op(70));
+    EditProgramIni([&](TZKIniFile& ini) { ini.WriteString("ToolBox", "MCR_01", FromUtf8(macro.native())); });
+    QMenu& toolbox = *app.Window().Menus().FindMenuItem("mToolBox")->menu();
+    Q_EMIT toolbox.aboutToShow();
+    ASSERT_EQ(toolbox.actions().size(), 3);
+    EXPECT_EQ(FromQString(toolbox.actions()[2]->text()), FromUtf8("Détail Süd"));
+    toolbox.actions()[2]->trigger();
+    EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::MacroStopped) + " 23");
 }
 
 TEST(Toolbars, ABrowserButtonShowsItsTemplateOrFolderInTheSymbolBrowser) {

@@ -31,9 +31,11 @@ constexpr std::string_view LibrarySignature =
     "\x7F"
     "ELF";
 
-// A queued name: a full path as it stands, any other in the macro folder; without an extension it is a macro, or a
-// compiled macro of the second extension when only that one exists.
-FilePath QueuedPath(const std::string& name) {
+// A queued name, in the program's text as the menus and macros queue it: a full path as it stands, any other in the
+// macro folder; without an extension it is a macro, or a compiled macro of the second extension when only that one
+// exists.
+FilePath QueuedPath(const std::string& queued) {
+    const std::string name = ToUtf8(queued);
     FilePath path = IsAbsoluteName(name) || name.starts_with('\\') ? FilePath(WithSlashes(name))
                                                                    : GetPathDir(PathEntry::Macros) / name;
     if (!path.has_extension()) {

@@ -137,7 +137,11 @@ void RunMacroOf(std::string_view text) {
         return;
     }
     const FilePath file = MacroFileOf(text, GetPathDir(PathEntry::Macros), GetMsg(msg::MacroExtension));
-    macroQueuePush(file.string());
+    if (!FileExists(file)) {
+        wrterr(GetMsg(msg::ToolbarMacroMissing) + FromUtf8(file.native()));
+        return;
+    }
+    macroQueuePush(FromUtf8(file.native()));
     PostCommand(tool::RunMacro);
 }
 

@@ -25,6 +25,7 @@
 
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
+#include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
@@ -165,8 +166,8 @@ TEST(ToolbarFiles, OldKeyFilesConvertLineByLine) {
 
 TEST(ToolbarFiles, EachFileIsListedOnce) {
     const TempDir folder;
-    for (const char* name : {"A.KEY", "A.DTB", "b.dtb", "c.txt", "Zdrkwin.cst"}) folder.Write(name, "");
-    EXPECT_THAT(ListToolbarFiles(folder.Path()), ElementsAre("A", "b"));
+    for (const char* name : {"A.KEY", "A.DTB", "b.dtb", "Büro.dtb", "c.txt", "Zdrkwin.cst"}) folder.Write(name, "");
+    EXPECT_THAT(ListToolbarFiles(folder.Path()), ElementsAre("A", "b", FromUtf8("Büro")));
 }
 
 TEST(ToolbarFiles, ContextIdsCountLinesFromOne) {
@@ -373,6 +374,21 @@ TEST(Toolbars, ABrowserButtonShowsItsTemplateOrFolderInTheSymbolBrowser) {
     RunToolbarCommand({'B', "Nowhere"}, draw);
     EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::NothingToBrowse) + "Nowhere" + GetMsg(msg::NothingToBrowseEnd));
     EXPECT_EQ(shown.type, BrowseType::Template);
+}
+
+// A file whose name has accents is listed, loaded and named in the toolbar's title as it is spelt; a name that the
+// settings kept as the bytes of the file's name still loads it.
+TEST(Toolbars, LoadAFileWhoseNameHasAccents) {
+    Driver app;
+    TUserDefinedToolbar& draw = ToolbarNamed(app, "TBIconA");
+    const FilePath file = GetPathOrDefault(PathEntry::Toolbars) / "Büro.dtb";
+    ASSERT_TRUE(WriteFile(file, "[Move]\r\nHint=Move\r\nL=1\r\n"));
+    draw.ChangeToolbarFile(FromUtf8("Büro"));
+    EXPECT_EQ(draw.windowTitle(), QString::fromUtf8("Draw : Büro"));
+    EXPECT_THAT(draw.Commands(), Contains(ToolbarCommand{'L', "1"}));
+    draw.ChangeToolbarFile("Walls");
+    draw.ChangeToolbarFile("Büro");
+    EXPECT_THAT(draw.Commands(), Contains(ToolbarCommand{'L', "1"}));
 }
 
 TEST(Toolbars, ASwitchButtonChangesAndRemembersTheFile) {

@@ -3,6 +3,7 @@
 #include "base/files/file_system.h"
 #include "base/settings/messages.h"
 #include "base/settings/paths.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "fileio/files/lock_file.h"
 #include "fileio/files/names.h"
@@ -69,7 +70,8 @@ SaveKind KindOfFilter(int index) {
 
 bool MaySaveAs(const FilePath& name) {
     if (IsDrawingOpen(name)) {
-        ShowMsgDlg(GetMsg(msg::TheFile) + name.filename().native() + GetMsg(msg::IsOpenAlready), BoxKind::Information);
+        ShowMsgDlg(GetMsg(msg::TheFile) + FromUtf8(name.filename().native()) + GetMsg(msg::IsOpenAlready),
+                   BoxKind::Information);
         return false;
     }
     if (IsLocked(name)) {

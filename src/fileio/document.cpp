@@ -2,6 +2,7 @@
 
 #include "base/files/file_system.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "engine/machine/machine.h"
 #include "fileio/files/lock_file.h"
 #include "fileio/load/damage.h"
@@ -68,7 +69,7 @@ bool Document::MatchesSaved() const {
 
 void Document::WarnOfMissingLock() {
     if (std::exchange(warnedOfLock_, true)) return;
-    ShowMsgDlg(Path().filename().native() + GetMsg(msg::NoLockNoAutosave), BoxKind::Warning);
+    ShowMsgDlg(FromUtf8(Path().filename().native()) + GetMsg(msg::NoLockNoAutosave), BoxKind::Warning);
 }
 
 Result<> Document::FlushDrawing() {

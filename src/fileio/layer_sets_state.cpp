@@ -2,6 +2,7 @@
 #include "fileio/layer_sets_state.h"
 
 #include "base/files/file_system.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "display/regenerate.h"
 #include "engine/command.h"
@@ -77,7 +78,7 @@ class LayerSetsState final : public Command {
         const BusyCursor busy;
         const Result<> saved = SaveLayerSet(CurrentDrawing(), name, options_);
         if (saved) {
-            WrtReport(GetMsg(msg::LayerSetSaved) + name.native());
+            WrtReport(GetMsg(msg::LayerSetSaved) + FromUtf8(name.native()));
         } else {
             wrterr(GetMsg(msg::LayerSetNotSaved) + saved.error().text);
         }

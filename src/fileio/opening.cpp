@@ -98,7 +98,7 @@ std::optional<Recovered> LoadAutosave(const FilePath& name) {
     for (const FilePath& autosave : Autosaves(name).Recoverable()) {
         auto copy = LoadDrawingIntoStore(autosave, name);
         if (copy && IsWhole(*copy->drawing)) return Recovered{autosave, *std::move(copy)};
-        ShowMsgDlg(GetMsg(msg::AutosaveDamaged) + autosave.native(), BoxKind::Warning);
+        ShowMsgDlg(GetMsg(msg::AutosaveDamaged) + FromUtf8(autosave.native()), BoxKind::Warning);
     }
     return std::nullopt;
 }
@@ -177,7 +177,8 @@ Drawing* ImportBeside(const FilePath& source, const FilePath& name, const FilePa
 // Questions
 
 bool Confirm(const FilePath& name, Msg fact, Msg question) {
-    return ConfirmYesNo(GetMsg(msg::TheFile) + name.filename().native() + GetMsg(fact) + '\r' + GetMsg(question));
+    return ConfirmYesNo(GetMsg(msg::TheFile) + FromUtf8(name.filename().native()) + GetMsg(fact) + '\r' +
+                        GetMsg(question));
 }
 
 bool ConfirmTakingName(const FilePath& source, const FilePath& name);
@@ -195,13 +196,13 @@ Drawing* ImportBeside(const FilePath& source, const FilePath& name, const FilePa
 // A name beside the source needs no folder; one elsewhere is named in full, so that the user knows where it is. Names
 // are shown as they are spelt: here case tells files apart, so an upper-cased name would be another file.
 std::string NamedForTheUser(const FilePath& source, const FilePath& name) {
-    return source.parent_path() == name.parent_path() ? name.filename().native() : name.native();
+    return FromUtf8(source.parent_path() == name.parent_path() ? name.filename().native() : name.native());
 }
 
 bool ConfirmTakingName(const FilePath& source, const FilePath& name) {
-    const std::string text = GetMsg(msg::WillBeOpened) + source.filename().native() + GetMsg(msg::WillBeOpenedAs) +
-                             NamedForTheUser(source, name) + GetMsg(msg::WhichExists) + "\r\r" +
-                             GetMsg(msg::SavingReplacesIt);
+    const std::string text = GetMsg(msg::WillBeOpened) + FromUtf8(source.filename().native()) +
+                             GetMsg(msg::WillBeOpenedAs) + NamedForTheUser(source, name) + GetMsg(msg::WhichExists) +
+                             "\r\r" + GetMsg(msg::SavingReplacesIt);
     return ShowMsgDlg(text, BoxKind::Warning, {Button::Yes, Button::No}) == Button::Yes;
 }
 

@@ -7,6 +7,7 @@
 #include "base/settings/paths.h"
 #include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "fileio/choosers.h"
@@ -65,11 +66,13 @@ Written Write(Document& document, const FilePath& target, KeepBackup backup, Red
 // What the user hears of a write that went wrong, or went plain.
 void TellWriteFailure(const WriteFailure& failure, const FilePath& target) {
     if (failure.why == WriteFailure::Why::DiskFull) {
-        const std::string text = GetMsg(msg::CannotWriteDrawing) + '\r' + GetMsg(msg::NotEnoughSpace) + target.native();
+        const std::string text =
+            GetMsg(msg::CannotWriteDrawing) + '\r' + GetMsg(msg::NotEnoughSpace) + FromUtf8(target.native());
         ShowCaptionMsgDlg(GetMsg(msg::DiskFullCaption), text, BoxKind::Warning);
         return;
     }
-    ShowMsgDlg(target.native() + '\r' + GetMsg(msg::CannotWriteDrawing) + '\r' + failure.text, BoxKind::Error);
+    ShowMsgDlg(FromUtf8(target.native()) + '\r' + GetMsg(msg::CannotWriteDrawing) + '\r' + failure.text,
+               BoxKind::Error);
 }
 
 void Tell(const Written& written, const FilePath& target) {
@@ -239,7 +242,7 @@ std::string NameToAsk(const Document& document) {
     const auto sameName = [&](const Drawing* other) {
         return other != &document.Content() && other->Path().filename() == path.filename();
     };
-    return std::ranges::any_of(OpenDrawings(), sameName) ? path.native() : path.filename().native();
+    return FromUtf8(std::ranges::any_of(OpenDrawings(), sameName) ? path.native() : path.filename().native());
 }
 
 std::string SaveQuestion(const Document& document) {
@@ -297,7 +300,7 @@ bool AutosaveDrawing(Drawing& drawing) {
     if (done) {
         WrtReport(msg::Autosaved);
     } else {
-        wrterr(document.Path().filename().native() + ": " + GetMsg(msg::AutosaveFailed) + done.error().text);
+        wrterr(FromUtf8(document.Path().filename().native()) + ": " + GetMsg(msg::AutosaveFailed) + done.error().text);
     }
     return static_cast<bool>(done);
 }

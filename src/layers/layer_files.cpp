@@ -2,6 +2,7 @@
 
 #include "base/files/file_errors.h"
 #include "base/files/file_system.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "base/text/strings.h"
@@ -63,7 +64,7 @@ class WriteLayerFileState final : public Command {
             });
         }
         case Step::Replace:
-            wrterr(GetMsg(msg::TheFile) + name_.native() + GetMsg(msg::IsThereAlready));
+            wrterr(GetMsg(msg::TheFile) + FromUtf8(name_.native()) + GetMsg(msg::IsThereAlready));
             return AskAnswer(msg::ReplaceLayerFile, [this](bool replace) -> std::optional<Next> {
                 step_ = Step::Layer;
                 if (replace) return Write();
@@ -75,12 +76,13 @@ class WriteLayerFileState final : public Command {
 
     Next Write() {
         step_ = Step::Layer;
-        WrtReport(GetMsg(msg::WritingLayer) + name_.native() + GetMsg(msg::WritingLayerEnd));
+        WrtReport(GetMsg(msg::WritingLayer) + FromUtf8(name_.native()) + GetMsg(msg::WritingLayerEnd));
         return Ask(StateId::WriteGivenLayerFile, WriteGivenLayerFileArgs{.layer = layer_, .name = name_},
                    [](WriteGivenLayerFileArgs& written) -> std::optional<Next> {
                        switch (written.outcome) {
                        case WriteOutcome::Written:
-                           WrtReport(GetMsg(msg::LayerFileWritten) + written.name.native() + GetMsg(msg::EndAfterName));
+                           WrtReport(GetMsg(msg::LayerFileWritten) + FromUtf8(written.name.native()) +
+                                     GetMsg(msg::EndAfterName));
                            break;
                        case WriteOutcome::Workspace: wrterri(msg::WorkspaceLayerNotWritten); break;
                        case WriteOutcome::NotInDrawing:
@@ -130,19 +132,20 @@ class ReadLayerFileState final : public Command {
     }
 
     Next Read(const FilePath& name) {
-        return Ask(StateId::ReadGivenLayerFile, ReadGivenLayerFileArgs{.name = name, .replace = replace_},
-                   [](ReadGivenLayerFileArgs& read) -> std::optional<Next> {
-                       switch (read.outcome) {
-                       case LayerReadOutcome::Read:
-                           WrtReport(GetMsg(msg::LayerFileRead) + read.name.native() + GetMsg(msg::EndAfterName));
-                           break;
-                       case LayerReadOutcome::Locked: wrterri(msg::LayerLockedNotRead); break;
-                       case LayerReadOutcome::CopyFailed: wrterri(msg::LayerFileReadInPart); break;
-                       case LayerReadOutcome::NotFound: WrtFileError(FileCode::FileNotFound, read.name); break;
-                       case LayerReadOutcome::Unreadable: break;  // the reader has said why
-                       }
-                       return Next::Return();
-                   });
+        return Ask(
+            StateId::ReadGivenLayerFile, ReadGivenLayerFileArgs{.name = name, .replace = replace_},
+            [](ReadGivenLayerFileArgs& read) -> std::optional<Next> {
+                switch (read.outcome) {
+                case LayerReadOutcome::Read:
+                    WrtReport(GetMsg(msg::LayerFileRead) + FromUtf8(read.name.native()) + GetMsg(msg::EndAfterName));
+                    break;
+                case LayerReadOutcome::Locked: wrterri(msg::LayerLockedNotRead); break;
+                case LayerReadOutcome::CopyFailed: wrterri(msg::LayerFileReadInPart); break;
+                case LayerReadOutcome::NotFound: WrtFileError(FileCode::FileNotFound, read.name); break;
+                case LayerReadOutcome::Unreadable: break;  // the reader has said why
+                }
+                return Next::Return();
+            });
     }
 
     Step step_ = Step::Replace;

@@ -1,5 +1,6 @@
 #include "layers/layer_views.h"
 
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "display/draw_entity.h"
 #include "display/regenerate.h"
@@ -79,7 +80,7 @@ SavedViewPlace FitViewSaving(Drawing& drawing, const Box& box) {
 
 void ViewLayerFile(Drawing& drawing, const FilePath& name, bool fit, bool clear, double percentage) {
     const auto file = OpenLayerFile(name);
-    if (!file) return wrterr(GetMsg(file.error()) + name.native());
+    if (!file) return wrterr(GetMsg(file.error()) + FromUtf8(name.native()));
     const LayerFileHeader& header = file->header;
     if (!header.entities.first) return wrterri(msg::LayerFileHoldsNothing);
 

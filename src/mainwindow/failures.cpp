@@ -52,7 +52,8 @@ void ReportFailure(Drawing* drawing, const std::exception& failure) {
     if (dynamic_cast<const EZandrikInvalidOperation*>(&failure) && drawing && FindDocument(*drawing)) {
         CloseBrokenDrawing(*drawing);
     } else {
-        ShowMsgDlg(GetMsg(msg::CommandFailed) + failure.what(), BoxKind::Error);
+        const Msg failed = drawing ? msg::CommandFailed : msg::CommandFailedWithoutDrawing;
+        ShowMsgDlg(GetMsg(failed) + failure.what(), BoxKind::Error);
     }
 }
 

@@ -8,6 +8,7 @@ inline constexpr Msg ConfirmEndSession{3958, "The desktop session is ending. Clo
 
 // Then the cause.
 inline constexpr Msg CommandFailed{9525, "The command failed and was ended. Your drawing is still open. The cause: "};
+inline constexpr Msg CommandFailedWithoutDrawing{9530, "The command failed and was ended. The cause: "};
 inline constexpr Msg StoreBroken{9526, "The drawing is damaged and must be closed. Its file is as you last saved it."};
 inline constexpr Msg RecoveryCopyIs{9527, "A copy with your later work was written to "};      // then the file's name
 inline constexpr Msg NoRecoveryCopy{9528, "No copy with your later work could be written. "};  // then the reason

@@ -19,6 +19,7 @@
 #include "base/settings/messages.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "kernel/records/drawing.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
@@ -118,9 +119,9 @@ private:
                 shown_->setText(ToQtName(name_));
                 return;
             }
-            ShowMsgDlg(
-                GetMsg(msg::TheDefaultDrawing) + chosen.string() + GetMsg(exists ? msg::IsNotADrawing : msg::IsMissing),
-                BoxKind::Error);
+            ShowMsgDlg(GetMsg(msg::TheDefaultDrawing) + FromUtf8(chosen.native()) +
+                           GetMsg(exists ? msg::IsNotADrawing : msg::IsMissing),
+                       BoxKind::Error);
             request.proposal = chosen;
         }
     }

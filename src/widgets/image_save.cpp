@@ -232,8 +232,8 @@ bool TImageSaveDialog::SaveToFile(AskUser overwrite, AskUser notWritable) {
     if (name.extension().empty()) name += CompanionImageExtension();
     if (!name.has_parent_path()) name = (folder_.empty() ? GetPathDir(PathEntry::Bitmaps) : folder_) / name;
     if (overwrite == AskUser::Yes && FileExists(name)) {
-        const std::string question = GetMsg(msg::TheFile) + name.filename().string() + GetMsg(msg::IsThereAlready) +
-                                     "\n" + GetMsg(msg::ReplaceIt);
+        const std::string question = GetMsg(msg::TheFile) + FromUtf8(name.filename().native()) +
+                                     GetMsg(msg::IsThereAlready) + "\n" + GetMsg(msg::ReplaceIt);
         if (ShowMsgDlg(question, BoxKind::Information, {Button::Yes, Button::No}) != Button::Yes) return false;
     }
     if (!CanWriteFile(name)) {

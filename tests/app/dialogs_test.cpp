@@ -399,6 +399,28 @@ TEST_F(SettingsDialog, OffersStampsButNoBindingOnTheExchangePage) {
     app.Menu("mPrefOptions");
 }
 
+// The dialog shows no default drawing, and leaves the one that the settings name as it is.
+TEST_F(SettingsDialog, KeepsTheFolderAndCaseOfTheDefaultDrawing) {
+    EditProgramIni(
+        [](TZKIniFile& ini) { ini.WriteString("General", "DEFAULT_DRAWING_NAME", "Office/Standard Plan.qaf"); });
+    app.InDialog([](OpenDialog& dialog) { dialog.Click("OK"); });
+    app.Menu("mPrefOptions");
+    EXPECT_EQ(Read_Ini_String("General", "DEFAULT_DRAWING_NAME"), "Office/Standard Plan.qaf");
+}
+
+// Before any drawing is open, the default line type of an import is chosen from those that every drawing has.
+TEST(SettingsDialogWithoutADrawing, OpensAndOffersTheBuiltInLineTypesForImports) {
+    Driver app({.newDrawing = false});
+    std::vector<std::string> offered;
+    app.InDialog([&](OpenDialog& dialog) {
+        const auto& lineTypes = dynamic_cast<QComboBox&>(dialog.Control("CDxfLine"));
+        for (int line = 0; line < lineTypes.count(); ++line) offered.push_back(FromQString(lineTypes.itemText(line)));
+        dialog.Cancel();
+    });
+    app.Menu("mStartupPrefOptions");
+    EXPECT_THAT(offered, testing::ElementsAre("SOLID", "DOTTED", "DASHED", "DASH DOT"));
+}
+
 TEST_F(SettingsDialog, ChoosesAndOrdersTheMacrosOfTheToolboxMenu) {
     const FilePath macros = GetPathDir(PathEntry::Macros, CreateFolder::Yes);
     for (const char* name : {"walls.zmc", "Stairs.zmx", "roof.zmc", "notes.txt"}) {

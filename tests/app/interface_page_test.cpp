@@ -111,6 +111,20 @@ TEST_F(InterfacePage, GivesTheFunctionKeysTheirNewFontAndColoursOnOk) {
 }
 
 // The drawing windows take the font at once, and a window opened later takes it too.
+// The menu on the panel, and that of a drawing in another window, take the other captions at once, not only from the
+// next menu on.
+TEST_F(InterfacePage, GivesTheKeysShownTheirShortOrLongCaptionsOnOk) {
+    app.New("second.qaf");
+    app.Menu("mWindowNext");
+    ASSERT_EQ(app.Caption(8), "Link Entities");
+    OnThePage([](OpenDialog& dialog) { dialog.Click("ChkClassicLabel"); });
+    EXPECT_EQ(app.Caption(8), "LinkEnts");
+    app.Menu("mWindowNext");
+    EXPECT_EQ(app.Caption(8), "LinkEnts");
+    OnThePage([](OpenDialog& dialog) { dialog.Click("ChkClassicLabel"); });
+    EXPECT_EQ(app.Caption(8), "Link Entities");
+}
+
 TEST_F(InterfacePage, GivesTheDrawingWindowsTheirFontOnOk) {
     OnThePage([&](OpenDialog& dialog) {
         app.InDialog([&](OpenDialog& fonts) {

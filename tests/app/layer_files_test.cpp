@@ -5,6 +5,7 @@
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
+#include "base/text/code_page.h"
 #include "driver/driver.h"
 #include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
@@ -40,6 +41,20 @@ TEST(LayerFiles, WriteAndReadBackIntoTheActiveLayer) {
     app.Key("Shift+F4").ChooseFile(file).Press("Yes");
     EXPECT_THAT(app.Entities(), SizeIs(2));
     EXPECT_EQ(app.ErrorLine(), "The active layer now holds what was read from " + file.string() + ".");
+}
+
+// The lines name a file whose name has accents as it is spelt.
+TEST(LayerFiles, AreNamedOnTheLinesAsTheirNamesAreSpelt) {
+    Driver app;
+    app.Line({0, 0}, {10, 0});
+    const FilePath file = app.PathOf("Wände Süd.zly");
+    app.Key("Shift+F10").Key("F3").Key("Shift+F3");
+    app.ChooseFile(file).Key("F1");
+    ASSERT_TRUE(FileExists(file)) << app.ErrorLine();
+    EXPECT_THAT(app.ErrorLine(), HasSubstr(FromUtf8("Wände Süd.zly")));
+    app.Key("Shift+F10");
+    app.Key("Shift+F4").ChooseFile(file).Press("Yes");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr(FromUtf8("Wände Süd.zly")));
 }
 
 TEST(LayerFiles, BringTheSettingsOfTheDrawingThatWroteThem) {

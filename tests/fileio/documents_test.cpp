@@ -5,6 +5,7 @@
 #include "base/settings/paths.h"
 #include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "engine/input/feed.h"
 #include "fileio/autosave_timer.h"
 #include "fileio/desk.h"
@@ -102,6 +103,22 @@ TEST_F(Saving, WithoutALockWarnsOnce) {
     Drawing& drawing = *OpenOrCreateDrawing(plan, OpenIntent::New);
     EXPECT_FALSE(AutosaveDrawing(drawing) || AutosaveDrawing(drawing) || SaveDrawing(drawing));
     EXPECT_THAT(boxes.Texts(), ElementsAre(HasSubstr("no autosave")));
+}
+
+// The boxes spell a name with accents as the folder shows it, not as the bytes of its UTF-8 read one by one.
+TEST_F(Saving, NamesADrawingWithAccentsInItsBoxesAsItIsSpelt) {
+    const FilePath name = folder / "Bürohaus Süd.qaf";
+    fs::create_directory(folder / "Bürohaus Süd.u$r");
+    Drawing& drawing = *OpenOrCreateDrawing(name, OpenIntent::New);
+    EXPECT_FALSE(AutosaveDrawing(drawing));
+    Draw(Start(plan));
+    namesToChoose = {name};
+    EXPECT_FALSE(SaveDrawingAs(CurrentDrawing()));
+    boxes.WillAnswer(Button::No);
+    EXPECT_TRUE(CloseDrawing(drawing));
+    EXPECT_THAT(boxes.Texts(), ElementsAre(StartsWith(FromUtf8("Bürohaus Süd.qaf could not be locked")),
+                                           StartsWith(FromUtf8("The file Bürohaus Süd.qaf is open.")),
+                                           FromUtf8("Save changes to 'Bürohaus Süd.qaf'?")));
 }
 
 TEST_F(Saving, OneAnswerCanCloseAll) {

@@ -25,8 +25,10 @@
 
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
+#include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "base/text/label_files.h"
 #include "base/text/strings.h"
 #include "driver/driver.h"
@@ -41,6 +43,7 @@
 #include "macro/assembler.h"
 #include "macro/messages.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/menus/menu_bar.h"
 #include "mainwindow/tool_windows.h"
 #include "mainwindow/toolbars/deferred_icon.h"
 #include "mainwindow/toolbars/fixed_toolbars.h"
@@ -163,8 +166,8 @@ TEST(ToolbarFiles, OldKeyFilesConvertLineByLine) {
 
 TEST(ToolbarFiles, EachFileIsListedOnce) {
     const TempDir folder;
-    for (const char* name : {"A.KEY", "A.DTB", "b.dtb", "c.txt", "Zdrkwin.cst"}) folder.Write(name, "");
-    EXPECT_THAT(ListToolbarFiles(folder.Path()), ElementsAre("A", "b"));
+    for (const char* name : {"A.KEY", "A.DTB", "b.dtb", "Büro.dtb", "c.txt", "Zdrkwin.cst"}) folder.Write(name, "");
+    EXPECT_THAT(ListToolbarFiles(folder.Path()), ElementsAre("A", "b", FromUtf8("Büro")));
 }
 
 TEST(ToolbarFiles, ContextIdsCountLinesFromOne) {
@@ -322,8 +325,28 @@ TEST(Toolbars, AMacroButtonRunsItsMacroFromTheMacroFolder) {
     Driver app;
     const FilePath folder = GetPathDir(PathEntry::Macros, CreateFolder::Yes);
     std::ofstream(folder / "stops.zmc", std::ios::binary) << MacroFile(Op(77).W(21).W(0) + Op(70));
+    std::ofstream(folder / "Détail Süd.zmc", std::ios::binary) << MacroFile(Op(77).W(22).W(0) + Op(70));
     RunToolbarCommand(ToolbarCommand{'M', "stops"}, ToolbarNamed(app, "TBIconA"));
     EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::MacroStopped) + " 21");
+    RunToolbarCommand(ToolbarCommand{'M', "Détail Süd"}, ToolbarNamed(app, "TBIconA"));
+    EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::MacroStopped) + " 22");
+    // A button whose macro is missing says so, where it did nothing.
+    RunToolbarCommand(ToolbarCommand{'M', "gone"}, ToolbarNamed(app, "TBIconA"));
+    EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::ToolbarMacroMissing) + FromUtf8((folder / "gone.zmc").native()));
+}
+
+// The toolbox menu holds its macros as the program's text, and runs one whose name has accents.
+TEST(Toolbars, TheToolboxMenuRunsAMacroWhoseNameHasAccents) {
+    Driver app;
+    const FilePath macro = GetPathDir(PathEntry::Macros, CreateFolder::Yes) / "Détail Süd.zmc";
+    std::ofstream(macro, std::ios::binary) << MacroFile(Op(77).W(23).W(0) + Op(70));
+    EditProgramIni([&](TZKIniFile& ini) { ini.WriteString("ToolBox", "MCR_01", FromUtf8(macro.native())); });
+    QMenu& toolbox = *app.Window().Menus().FindMenuItem("mToolBox")->menu();
+    Q_EMIT toolbox.aboutToShow();
+    ASSERT_EQ(toolbox.actions().size(), 3);
+    EXPECT_EQ(FromQString(toolbox.actions()[2]->text()), FromUtf8("Détail Süd"));
+    toolbox.actions()[2]->trigger();
+    EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::MacroStopped) + " 23");
 }
 
 TEST(Toolbars, ABrowserButtonShowsItsTemplateOrFolderInTheSymbolBrowser) {
@@ -351,6 +374,21 @@ TEST(Toolbars, ABrowserButtonShowsItsTemplateOrFolderInTheSymbolBrowser) {
     RunToolbarCommand({'B', "Nowhere"}, draw);
     EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::NothingToBrowse) + "Nowhere" + GetMsg(msg::NothingToBrowseEnd));
     EXPECT_EQ(shown.type, BrowseType::Template);
+}
+
+// A file whose name has accents is listed, loaded and named in the toolbar's title as it is spelt; a name that the
+// settings kept as the bytes of the file's name still loads it.
+TEST(Toolbars, LoadAFileWhoseNameHasAccents) {
+    Driver app;
+    TUserDefinedToolbar& draw = ToolbarNamed(app, "TBIconA");
+    const FilePath file = GetPathOrDefault(PathEntry::Toolbars) / "Büro.dtb";
+    ASSERT_TRUE(WriteFile(file, "[Move]\r\nHint=Move\r\nL=1\r\n"));
+    draw.ChangeToolbarFile(FromUtf8("Büro"));
+    EXPECT_EQ(draw.windowTitle(), QString::fromUtf8("Draw : Büro"));
+    EXPECT_THAT(draw.Commands(), Contains(ToolbarCommand{'L', "1"}));
+    draw.ChangeToolbarFile("Walls");
+    draw.ChangeToolbarFile("Büro");
+    EXPECT_THAT(draw.Commands(), Contains(ToolbarCommand{'L', "1"}));
 }
 
 TEST(Toolbars, ASwitchButtonChangesAndRemembersTheFile) {

@@ -4,6 +4,7 @@
 #include "base/files/file_system.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "engine/input/key_buffer.h"
 #include "kernel/model/styles/style_kinds.h"
 #include "kernel/model/styles/style_lists.h"
@@ -37,7 +38,7 @@ void UseNamedStyle(Drawing& drawing, EntityKind kind, std::string_view name) {
             MakePathAbsolute(PathEntry::TypesBase, typed).replace_extension(GetMsg(StyleKindOf(kind).extension));
         auto style = NewStyle(drawing, kind, StyleStart::BuiltIn);
         if (!FileExists(file) || !style->LoadFromIniFile(file, nullptr)) {
-            return ShowMsgText(GetMsg(msg::StyleFileNotRead) + file.string());
+            return ShowMsgText(GetMsg(msg::StyleFileNotRead) + FromUtf8(file.native()));
         }
         list.Add(styleName, std::move(style));
     }

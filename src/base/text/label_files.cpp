@@ -220,7 +220,19 @@ FilePath GetLabelFileName() { return LabelFile(msg::FirstLabelFile); }
 
 FilePath GetLabelFile2Name() { return LabelFile(msg::SecondLabelFile); }
 
+namespace {
+
+unsigned& TextsVersion() {
+    static unsigned version = 0;
+    return version;
+}
+
+}  // namespace
+
+unsigned LabelTextsVersion() { return TextsVersion(); }
+
 LabelFilesOpened LoadLabelFiles() {
+    ++TextsVersion();
     LabelFiles& files = Loaded().emplace();
     const FilePath folder = GetPathDir(PathEntry::MessagesAndLabels);
     Result<LineFile> first = LineFile::Open(LabelFile(msg::FirstLabelFile, folder));
@@ -295,6 +307,7 @@ void SetLabelText(int number, std::string_view shortCaption, std::string_view lo
         files.store.Keep(fitted(shortCaption, columns.firstBar) + "|" +
                          fitted(longCaption, columns.secondBar - columns.firstBar - 1) + "|" + std::string(hint));
     files.showing = Showing{};
+    ++TextsVersion();
     LabelTextChanged()(number);
 }
 

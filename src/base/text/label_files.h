@@ -46,6 +46,9 @@ enum class LabelColumn { ShortCaption = 0, LongCaption = 1 };
 void SetLabelText(int number, std::string_view shortCaption, std::string_view longCaption, std::string_view hint);
 // Says which label changed, so that the keys that show it can follow.
 Signal<int>& LabelTextChanged();
+// Grows with each reading of the files and each change of a label's text, so that what was kept of the keys before can
+// tell that their texts may differ now.
+unsigned LabelTextsVersion();
 
 int LabelColumnWidth(LabelColumn column);
 // Widens or narrows the column in every line of both files, at its end. False when the width stays as it is.

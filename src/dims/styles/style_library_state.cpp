@@ -126,7 +126,8 @@ class DimStylesState final : public Command {
     void TakeChosen(const std::string& name) {
         const StyleBlock* style = FindStyle(blocks_, name);
         if (!style) {
-            wrterr(name + GetMsg(msg::StyleNotFoundStart) + file_.filename().string() + GetMsg(msg::StyleNotFoundEnd));
+            wrterr(name + GetMsg(msg::StyleNotFoundStart) + FromUtf8(file_.filename().native()) +
+                   GetMsg(msg::StyleNotFoundEnd));
             return;
         }
         switch (purpose_) {

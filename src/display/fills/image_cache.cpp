@@ -2,6 +2,7 @@
 
 #include "base/files/file_system.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "display/fills/messages.h"
 
@@ -31,7 +32,7 @@ std::optional<Image> LoadImageFile(const FilePath& name) {
     return std::nullopt;
 }
 
-void ReportMissingImage(const FilePath& name) { wrterr(GetMsg(msg::ImageFileMissing) + name.string()); }
+void ReportMissingImage(const FilePath& name) { wrterr(GetMsg(msg::ImageFileMissing) + FromUtf8(name.native())); }
 
 const Image& ScaledImages::AtLeast(double fraction) {
     std::size_t level = 0;

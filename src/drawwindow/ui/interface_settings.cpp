@@ -9,6 +9,7 @@
 #include "base/text/strings.h"
 #include "display/regenerate.h"
 #include "display/screen.h"
+#include "engine/menu/function_keys.h"
 #include "fileio/documents.h"
 
 namespace zk {
@@ -167,7 +168,11 @@ void WriteInterfaceSettings(const InterfaceSettings& settings) {
             DrawWindowHooks().setUserToolbar(which, *settings.toolbars[which]);
         }
     }
-    if (settings.shortLabels != shortLabelsBefore) LoadLabelFiles();
+    if (settings.shortLabels != shortLabelsBefore) {
+        LoadLabelFiles();
+        RelabelAllKeys(nullptr);
+        for (Drawing* open : OpenDrawings()) RelabelAllKeys(open);
+    }
     if (DrawWindowHooks().applyAppearance) DrawWindowHooks().applyAppearance();
 }
 

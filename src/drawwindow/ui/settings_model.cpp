@@ -222,7 +222,12 @@ void WriteMiscSettings(const MiscSettings& settings, const MiscSettings& opened)
     Drawing* drawing = FindCurrentDrawing();
     bool redraw = false;
     EditProgramIni([&](TZKIniFile& ini) {
-        ini.WriteString(General, DefaultDrawingKey, UpperCase(settings.defaultDrawing + std::string(DrawingExtension)));
+        // The dialog knows the default drawing by its name alone: as long as that stays, the stored name keeps its
+        // folder and its case, which tell it from other files here.
+        if (settings.defaultDrawing != opened.defaultDrawing) {
+            ini.WriteString(General, DefaultDrawingKey,
+                            UpperCase(settings.defaultDrawing + std::string(DrawingExtension)));
+        }
         ini.WriteString(General, "USE_DFLT_DWG", settings.useDefaultDrawing ? "TRUE" : "FALSE");
         ini.WriteString(General, ShxFontKey, settings.shxFont);
         ini.WriteString(General, TrueTypeFontKey, settings.trueTypeFont);

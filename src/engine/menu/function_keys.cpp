@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/text/label_files.h"
+#include "base/text/messages.h"
 #include "base/text/strings.h"
 #include "engine/menu/messages.h"
 #include "kernel/records/drawing.h"
@@ -16,11 +17,12 @@ struct FunctionKeys {
     TSavedLabels shown;
 };
 
-FunctionKeys& Keys() {
+FunctionKeys& KeysOf(Drawing* drawing) {
     static FunctionKeys withoutDrawing;
-    Drawing* drawing = FindCurrentDrawing();
     return drawing ? drawing->Get<FunctionKeys>() : withoutDrawing;
 }
+
+FunctionKeys& Keys() { return KeysOf(FindCurrentDrawing()); }
 
 bool IsKeyNumber(int key) { return key >= 1 && key <= FunctionKeyCount; }
 
@@ -35,6 +37,21 @@ void Show(T& shown, T wanted) {
     if (shown == wanted) return;
     shown = std::move(wanted);
     ShownLabelsChanged()();
+}
+
+// The keys that came from the label files take their texts as the files give them now.
+void Relabel(std::array<KeyLabel, FunctionKeyCount>& keys) {
+    for (KeyLabel& key : keys) {
+        if (key.labelNumber == 0 || !key.IsShown()) continue;
+        const Label label{key.labelNumber, "", "", ""};
+        key.caption = LblGetText(label);
+        key.hint = key.available ? LblGetHint(label) : GetMsg(msg::NotAvailable) + key.caption;
+    }
+}
+
+void Relabel(TSavedLabels& labels) {
+    Relabel(labels.keys);
+    if (labels.titleTag != 0) labels.title = LblGetText(Label{labels.titleTag, "", "", ""});
 }
 
 }  // namespace
@@ -129,6 +146,19 @@ void RelabelShownKeys(int labelNumber) {
     if (GetMenuTitleTag() == labelNumber) wrtlvl(LblGetText(label), labelNumber);
 }
 
+void RelabelAllKeys(Drawing* drawing) {
+    FunctionKeys& keys = KeysOf(drawing);
+    Relabel(keys.draft);
+    TSavedLabels shown = keys.shown;
+    Relabel(shown);
+    // Only the current drawing's menu is on the panel.
+    if (drawing == FindCurrentDrawing()) {
+        Show(keys.shown, std::move(shown));
+    } else {
+        keys.shown = std::move(shown);
+    }
+}
+
 int GetMenuTitleTag() { return ShownLabels().titleTag; }
 
 void SyncToggleLbls() {
@@ -150,13 +180,17 @@ void SyncToggleLbls() {
 TSavedLabels SaveLblState() {
     TSavedLabels saved = ShownLabels();
     saved.keys = Keys().draft;
+    saved.labelTexts = LabelTextsVersion();
     return saved;
 }
 
 void RestoreLblState(const TSavedLabels& saved, ShowLabels show) {
-    Keys().draft = saved.keys;
-    if (show == ShowLabels::Yes) Show(Keys().shown, saved);
-    SetContextToolbar(saved.contextToolbar);
+    TSavedLabels restored = saved;
+    if (restored.labelTexts != LabelTextsVersion()) Relabel(restored);
+    restored.labelTexts = 0;
+    Keys().draft = restored.keys;
+    if (show == ShowLabels::Yes) Show(Keys().shown, restored);
+    SetContextToolbar(restored.contextToolbar);
 }
 
 }  // namespace zk

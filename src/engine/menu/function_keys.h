@@ -12,6 +12,8 @@
 
 namespace zk {
 
+class Drawing;
+
 enum class KeyLook { Normal, SwitchOn, SwitchOff, ActiveLayer, Highlighted };
 
 struct KeyLabel {
@@ -31,6 +33,7 @@ struct TSavedLabels {
     int titleTag = 0;        // the title's label number, if it has one
     int contextToolbar = 0;  // the page that goes with this menu
     std::array<KeyLabel, FunctionKeyCount> keys;
+    unsigned labelTexts = 0;  // the LabelTextsVersion that the texts were read in; kept copies only
 
     const KeyLabel& Key(int number) const { return keys.at(static_cast<std::size_t>(number - 1)); }
     bool operator==(const TSavedLabels&) const = default;
@@ -73,8 +76,11 @@ int GetMenuTitleTag();
 void SyncToggleLbls();
 // After a label's texts have changed: the keys that show it, and the title if it is that label, follow.
 void RelabelShownKeys(int labelNumber);
+// After the label files have been read again, as when the keys change between short and long captions: every key and
+// title of a drawing's menu, or of the menu without a drawing, that came from them follows.
+void RelabelAllKeys(Drawing* drawing);
 
-// Around an interposed command.
+// Around an interposed command. Keys that came from the label files show their present texts when they come back.
 TSavedLabels SaveLblState();
 enum class ShowLabels : bool { No, Yes };
 void RestoreLblState(const TSavedLabels& saved, ShowLabels show = ShowLabels::Yes);

@@ -3,6 +3,7 @@
 #include "base/files/file_system.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "engine/input/feed.h"
 #include "fileio/documents.h"
@@ -28,8 +29,8 @@ FilePath WithExtension(FilePath name, ExportKind kind) {
 // A file that is there is replaced only when the user says so.
 bool MayWrite(const FilePath& name) {
     if (FileExists(name)) {
-        const std::string question = GetMsg(msg::TheFile) + name.filename().string() + GetMsg(msg::IsThereAlready) +
-                                     '\n' + GetMsg(msg::ReplaceIt);
+        const std::string question = GetMsg(msg::TheFile) + FromUtf8(name.filename().native()) +
+                                     GetMsg(msg::IsThereAlready) + '\n' + GetMsg(msg::ReplaceIt);
         if (ShowMsgDlg(question, BoxKind::Confirmation, {Button::Yes, Button::No}) != Button::Yes) return false;
     }
     if (CanWriteFile(name)) return true;

@@ -5,6 +5,7 @@
 #include "base/files/file_system.h"
 #include "base/settings/ini_file.h"
 #include "base/settings/paths.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "fileio/dxf/aci_colours.h"
 #include "fileio/import/messages.h"
@@ -91,7 +92,7 @@ ColourMaps ReadColorMaps() {
 
 bool WriteColourTableFile(const ColourMaps& maps) {
     const FilePath file = ColourTableFile();
-    if (FileExists(file) && !ConfirmYesNo(GetMsg(msg::TheFile) + file.filename().native() +
+    if (FileExists(file) && !ConfirmYesNo(GetMsg(msg::TheFile) + FromUtf8(file.filename().native()) +
                                           GetMsg(msg::IsThereAlready) + '\n' + GetMsg(msg::ReplaceColourTable)))
         return false;
     auto ini = TZKIniFile::Load(file);

@@ -1,6 +1,7 @@
 #include "fileio/load/loading.h"
 
 #include "base/files/file_system.h"
+#include "base/text/code_page.h"
 #include "fileio/files/working_file.h"
 #include "fileio/hooks.h"
 #include "fileio/load/fixups.h"
@@ -70,7 +71,7 @@ std::optional<WorkingCopy> LoadForEditing(const FilePath& source, const FilePath
     if (copy && check == FillCheck::AtLoad && !copy->firstWrite.Finish())
         copy = Error{GetMsg(msg::CannotMakeWorkingCopy)};
     if (!copy) {
-        ShowMsgDlg(source.native() + '\r' + copy.error().text, BoxKind::Error);
+        ShowMsgDlg(FromUtf8(source.native()) + '\r' + copy.error().text, BoxKind::Error);
         return std::nullopt;
     }
     if (!ApplyLoadFixups(*copy->drawing)) return std::nullopt;

@@ -9,6 +9,7 @@
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "fileio/documents.h"
@@ -222,8 +223,8 @@ bool ExportDrawingMemo(Drawing& drawing, const std::vector<std::string>& lines) 
     const ScopedDrawing current(drawing);
     const FilePath file = GetPathDir(PathEntry::Drawings) / (GetDrawingName() + GetMsg(msg::MemoFileEnding));
     const bool replace =
-        !FileExists(file) || ConfirmYesNo(GetMsgText(msg::TheFile) + file.native() + GetMsgText(msg::IsThereAlready) +
-                                          "\n" + GetMsgText(msg::ReplaceLayerFile));
+        !FileExists(file) || ConfirmYesNo(GetMsgText(msg::TheFile) + FromUtf8(file.native()) +
+                                          GetMsgText(msg::IsThereAlready) + "\n" + GetMsgText(msg::ReplaceLayerFile));
     bool written = true;
     if (replace) {
         std::string content;

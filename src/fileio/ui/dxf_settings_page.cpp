@@ -8,6 +8,7 @@
 #include "base/text/code_page.h"
 #include "fileio/export/messages.h"
 #include "fileio/import/messages.h"
+#include "kernel/model/linetypes/line_type_files.h"
 #include "text/fonts/font_lists.h"
 #include "widgets/controls/bound.h"
 #include "widgets/form.h"
@@ -35,7 +36,9 @@ QWidget* MakeDxfSettingsPage(ExchangeSettings& settings) {
     for (const std::string& name : shx) fonts.push_back(UpperCase(name));
     defaults.Name(msg::ImportFontCaption, settings.defaults.font, fonts).setObjectName("CDxfFont");
     std::vector<std::string> lineTypes;
-    for (const std::string& name : LineTypeNames()) lineTypes.push_back(UpperCase(name));
+    // The preferences are open before any drawing is: then the line types that each drawing has are offered.
+    const std::vector<std::string> known = FindCurrentDrawing() ? LineTypeNames() : BuiltInLineTypeNames();
+    for (const std::string& name : known) lineTypes.push_back(UpperCase(name));
     defaults.Name(msg::ImportLineTypeCaption, settings.defaults.lineType, lineTypes).setObjectName("CDxfLine");
     defaults
         .Choice(msg::ImportUnitCaption, settings.defaults.baseUnit,

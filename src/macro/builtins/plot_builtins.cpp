@@ -185,7 +185,7 @@ class PlotOpenState final : public MacroService {
         if (folder.empty() || std::filesystem::is_directory(folder, error)) {
             MacroPlot().outputFile = file.string();
         } else {
-            MacroPlot().errorText = GetMsg(msg::MacroPlotFolderRefused) + folder.string();
+            MacroPlot().errorText = GetMsg(msg::MacroPlotFolderRefused) + FromUtf8(folder.native());
         }
     }
 

@@ -5,6 +5,7 @@
 
 #include "base/files/file_system.h"
 #include "base/settings/paths.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "engine/machine/state.h"
 #include "engine/machine/state_table.h"
@@ -30,9 +31,11 @@ constexpr std::string_view LibrarySignature =
     "\x7F"
     "ELF";
 
-// A queued name: a full path as it stands, any other in the macro folder; without an extension it is a macro, or a
-// compiled macro of the second extension when only that one exists.
-FilePath QueuedPath(const std::string& name) {
+// A queued name, in the program's text as the menus and macros queue it: a full path as it stands, any other in the
+// macro folder; without an extension it is a macro, or a compiled macro of the second extension when only that one
+// exists.
+FilePath QueuedPath(const std::string& queued) {
+    const std::string name = ToUtf8(queued);
     FilePath path = IsAbsoluteName(name) || name.starts_with('\\') ? FilePath(WithSlashes(name))
                                                                    : GetPathDir(PathEntry::Macros) / name;
     if (!path.has_extension()) {
@@ -137,7 +140,7 @@ private:
     // elsewhere. One that the user chose in the dialog may lie anywhere.
     Next LoadLibrary(const FilePath& path) {
         if (fromQueue_ && !InMacroFolder(path)) {
-            wrterr(GetMsg(msg::MacroLibraryOutside) + path.string());
+            wrterr(GetMsg(msg::MacroLibraryOutside) + FromUtf8(path.native()));
             return Choose();
         }
         auto library = MacroLibrary::Load(path);
@@ -192,7 +195,7 @@ private:
 
     // A file that is there but cannot be read ends a run from the queue; the user chooses again.
     Next Unreadable(const FilePath& path) {
-        ShowMsgDlg(path.string() + GetMsg(msg::MacroUnreadable) + "\n" + GetMsg(msg::MacroUnreadableHelp),
+        ShowMsgDlg(FromUtf8(path.native()) + GetMsg(msg::MacroUnreadable) + "\n" + GetMsg(msg::MacroUnreadableHelp),
                    BoxKind::Error);
         if (fromQueue_) {
             return Next::Return();

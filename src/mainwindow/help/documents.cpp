@@ -119,8 +119,8 @@ void ShowDocument(const FilePath& document) {
 }
 
 void ReportMissingHelp(const FilePath& document) {
-    ShowMsgDlg(GetMsg(msg::HelpMissing) + "\n\n" + GetMsg(msg::HelpMissingWhere) + "\n" + document.string() + "\n" +
-                   GetMsg(msg::HelpMissingWhat) + "\n" + GetMsg(msg::HelpMissingOr),
+    ShowMsgDlg(GetMsg(msg::HelpMissing) + "\n\n" + GetMsg(msg::HelpMissingWhere) + "\n" + FromUtf8(document.native()) +
+                   "\n" + GetMsg(msg::HelpMissingWhat) + "\n" + GetMsg(msg::HelpMissingOr),
                BoxKind::Warning);
 }
 

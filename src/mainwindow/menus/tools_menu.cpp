@@ -174,8 +174,9 @@ std::vector<FileEntry> BuildToolboxMenu() {
     const bool canRun = CheckCommand(tool::RunMacro).available;
     for (const std::string& macro : ToolboxMacros(ProgramIniFileOpen())) {
         FileEntry& entry = entries.emplace_back();
-        entry.name = WithSlashes(FilePath(macro));
-        entry.caption = entry.name.stem().string();
+        // The settings hold the program's text, and the file's name is in the system's.
+        entry.name = WithSlashes(FilePath(ToUtf8(macro)));
+        entry.caption = FromUtf8(entry.name.stem().native());
         entry.itemName = "Macro_" + std::to_string(entries.size());
         entry.enabled = canRun;
         entry.click = [file = entry.name] { RunToolboxMacro(file); };

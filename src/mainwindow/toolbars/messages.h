@@ -11,6 +11,8 @@ inline constexpr Msg ChooseToolbarFile{9970, "Choose a toolbar file for this too
 inline constexpr Msg NoToolbarFiles{9971, "There are no toolbar files in the toolbar folder yet."};
 inline constexpr Msg ContextToolbarHint{9972, "Choose the toolbar that each command shows here"};
 inline constexpr Msg NotStarted{9973, "This program could not be started: "};  // then the program
+inline constexpr Msg ToolbarMacroMissing{
+    9531, "The macro of this button is not in the macro folder; its toolbar file names it. Nothing was run. File: "};
 inline constexpr Msg ChevronHint{4245, "Show the buttons for which the toolbar has no room"};
 
 }  // namespace zk::msg

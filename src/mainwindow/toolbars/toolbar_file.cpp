@@ -162,7 +162,7 @@ std::vector<std::string> ListToolbarFiles(const FilePath& folder) {
     for (const FileInfo& file : ListFolder(folder)) {
         const std::string extension = UpperCase(file.name.extension().string());
         if (file.isFolder || (extension != ".KEY" && extension != ".DTB")) continue;
-        names.push_back(file.name.stem().string());
+        names.push_back(FromUtf8(file.name.stem().native()));
     }
     std::ranges::sort(names, LessNoCase{});
     const auto [first, last] = std::ranges::unique(names, EqualNoCase);

@@ -56,7 +56,7 @@ ToolbarLayout ToolbarFileChooser(const std::vector<std::string>& files);
 // The older format, one button a line in fixed columns, as a toolbar file. Lines that do not fit are skipped.
 TZKIniFile ConvertKeyFile(std::string_view text);
 
-// The names, without extension, of the toolbar files in a folder, each once and sorted.
+// The names, without extension, of the toolbar files in a folder, each once and sorted, in the program's text.
 std::vector<std::string> ListToolbarFiles(const FilePath& folder);
 
 // The toolbar file that the context table gives a context id, 1 for its first line. Empty when there is none.

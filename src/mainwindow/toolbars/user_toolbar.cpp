@@ -90,13 +90,17 @@ FilePath ToolbarFolder() { return GetPathDir(PathEntry::Toolbars, CreateFolder::
 namespace {
 
 // The toolbar file of the name, converted from the older key file of the name where there is only that. No name
-// names a file, as the standard toolbar mostly has none of its own, so the folder need not be searched for it.
+// names a file, as the standard toolbar mostly has none of its own, so the folder need not be searched for it. A name
+// is the program's text, as the lists show it; one that the settings kept as the bytes of the file's name is found too.
 std::optional<FilePath> ToolbarFileNamed(const std::string& name) {
     if (name.empty()) return std::nullopt;
     const FilePath folder = ToolbarFolder();
-    const FilePath file = ResolveName(folder / (name + ".DTB"));
+    const std::string spelt = ToUtf8(name);
+    const FilePath file = ResolveName(folder / (spelt + ".DTB"));
     if (FileExists(file)) return file;
-    const FilePath keyFile = ResolveName(folder / (name + ".KEY"));
+    if (const FilePath asKept = ResolveName(folder / (name + ".DTB")); spelt != name && FileExists(asKept))
+        return asKept;
+    const FilePath keyFile = ResolveName(folder / (spelt + ".KEY"));
     if (!FileExists(keyFile)) return std::nullopt;
     const Result<std::string> old = ReadFile(keyFile);
     if (!old || !CanWriteFile(file) || !ConvertKeyFile(*old).Save(file)) return std::nullopt;
@@ -137,7 +141,11 @@ void RunMacroOf(std::string_view text) {
         return;
     }
     const FilePath file = MacroFileOf(text, GetPathDir(PathEntry::Macros), GetMsg(msg::MacroExtension));
-    macroQueuePush(file.string());
+    if (!FileExists(file)) {
+        wrterr(GetMsg(msg::ToolbarMacroMissing) + FromUtf8(file.native()));
+        return;
+    }
+    macroQueuePush(FromUtf8(file.native()));
     PostCommand(tool::RunMacro);
 }
 

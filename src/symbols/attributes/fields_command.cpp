@@ -1,5 +1,6 @@
 // Edits the fields of one chosen symbol after another, and names the symbols that the user chooses.
 #include "base/settings/paths.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "engine/command.h"
@@ -23,7 +24,8 @@ namespace {
 void WriteBack(const TSymbolRec& symbol) {
     const std::optional<FilePath> found = FindSymbolFile(symbol.name.str());
     const FilePath file = found ? *found : GetPathDir(PathEntry::Symbols) / SymbolFileName(symbol.name.str());
-    if (WriteSymbolFile(symbol, file) != WriteOutcome::Written) wrterr(GetMsg(msg::CannotCreateFile) + file.string());
+    if (WriteSymbolFile(symbol, file) != WriteOutcome::Written)
+        wrterr(GetMsg(msg::CannotCreateFile) + FromUtf8(file.native()));
 }
 
 class EditSymbolFieldsState final : public Command {

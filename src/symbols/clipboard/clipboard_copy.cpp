@@ -1,5 +1,6 @@
 #include "symbols/clipboard/clipboard_copy.h"
 
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
@@ -48,7 +49,7 @@ std::optional<ClipFileCopy> CopyToClipFile(const TModeRec& selection, Point base
     DeleteSymbol(symbol);
     for (const TSymbolRec& used : made->ofClippedXrefs) DeleteSymbol(used);
     if (written != WriteOutcome::Written) {
-        wrterr(GetMsg(msg::ClipNotWritten) + file.string());
+        wrterr(GetMsg(msg::ClipNotWritten) + FromUtf8(file.native()));
         return std::nullopt;
     }
     return ClipFileCopy{file, entities, std::move(texts)};

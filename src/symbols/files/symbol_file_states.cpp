@@ -1,5 +1,6 @@
 #include "symbols/files/symbol_file_states.h"
 
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "engine/machine/state.h"
 #include "engine/machine/state_id.h"
@@ -38,11 +39,11 @@ private:
         }
         args_.outcome = WriteSymbolFile(args_.symbol, file);
         switch (args_.outcome) {
-        case WriteOutcome::Written: WrtReport(GetMsg(msg::SymbolFileWritten) + file.string()); break;
+        case WriteOutcome::Written: WrtReport(GetMsg(msg::SymbolFileWritten) + FromUtf8(file.native())); break;
         case WriteOutcome::NotInDrawing: wrterr(GetMsg(msg::SymbolNotInDrawing) + args_.symbol.name.str()); break;
         case WriteOutcome::CannotCreate:
         case WriteOutcome::CopyFailed:
-        case WriteOutcome::Workspace: wrterr(GetMsg(msg::CannotCreateFile) + file.string()); break;
+        case WriteOutcome::Workspace: wrterr(GetMsg(msg::CannotCreateFile) + FromUtf8(file.native())); break;
         }
         return Next::Return();
     }

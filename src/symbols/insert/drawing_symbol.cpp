@@ -2,6 +2,7 @@
 
 #include "base/files/file_system.h"
 #include "base/settings/extensions.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "kernel/model/header/file_for_reading.h"
 #include "kernel/model/search/search.h"
@@ -21,7 +22,7 @@ bool IsDrawingForSymbol(const FilePath& file) {
 std::optional<TSymbolRec> SymbolOfDrawing(Drawing& host, const FilePath& file) {
     auto copy = LoadDrawingCopy(host, file);
     if (!copy) {
-        wrterr(GetMsg(msg::DrawingUnreadAsSymbol) + file.string() + GetMsg(msg::AfterDrawingUnread) +
+        wrterr(GetMsg(msg::DrawingUnreadAsSymbol) + FromUtf8(file.native()) + GetMsg(msg::AfterDrawingUnread) +
                GetMsg(DrawingRefusalMsg(copy.error())));
         return std::nullopt;
     }
@@ -29,7 +30,7 @@ std::optional<TSymbolRec> SymbolOfDrawing(Drawing& host, const FilePath& file) {
     TModeRec seen = mode_init(*shown);
     mode_lyr(seen, Scan::LayersOn);
     if (Entities(seen).Addresses().empty()) {
-        wrterr(GetMsg(msg::DrawingShowsNothing) + file.string() + GetMsg(msg::AfterSymbolFile));
+        wrterr(GetMsg(msg::DrawingShowsNothing) + FromUtf8(file.native()) + GetMsg(msg::AfterSymbolFile));
         return std::nullopt;
     }
     const ScopedDrawing current(host);

@@ -4,6 +4,7 @@
 
 #include "base/files/file_system.h"
 #include "base/settings/paths.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "kernel/model/attributes/attributes.h"
@@ -133,7 +134,7 @@ void ReportSession::Run() {
     const FilePath file = ReportFormFile(forms_[*form_]);
     const Result<std::string> content = ReadFile(file);
     if (!content) {
-        wrterr(GetMsg(msg::ReportFormUnreadable) + file.native());
+        wrterr(GetMsg(msg::ReportFormUnreadable) + FromUtf8(file.native()));
         return;
     }
     std::vector<std::string> form;

@@ -4,6 +4,7 @@
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
+#include "base/text/code_page.h"
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
 #include "engine/cursor/cursor.h"
@@ -51,7 +52,7 @@ Result<TemplateFile> ReadTemplateFile(const FilePath& path) {
     if (!text) return text.error();
     const std::vector<std::string> lines = TemplateLines(*text);
     if (lines.empty() || lines[0] != GetMsg(msg::TemplateSignature)) {
-        return Error{GetMsg(msg::NotATemplate) + path.string()};
+        return Error{GetMsg(msg::NotATemplate) + FromUtf8(path.native())};
     }
     TemplateFile file;
     file.freeText = lines.size() > 1 ? lines[1] : "";

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/files/file_system.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "base/text/strings.h"
@@ -124,7 +125,7 @@ class OpenTemplateState final : public Command {
     std::optional<Next> Chosen(const FilePath& name) {
         chosen_ = name;
         if (!FileExists(name)) {
-            wrterr(GetMsg(msg::TheFile) + name.string() + GetMsg(msg::IsMissing));
+            wrterr(GetMsg(msg::TheFile) + FromUtf8(name.native()) + GetMsg(msg::IsMissing));
             step_ = Step::Make;
             return std::nullopt;
         }
@@ -277,7 +278,7 @@ class RemoveTemplateEntryState final : public Command {
         return AskAnswer(question, [this, file = *file, next](bool yes) -> std::optional<Next> {
             if (yes && RemoveFile(file)) {
                 DropSymbolFileCache(file);
-                WrtReport(GetMsg(msg::SymbolFileDeleted) + file.string() + GetMsg(msg::WasDeleted));
+                WrtReport(GetMsg(msg::SymbolFileDeleted) + FromUtf8(file.native()) + GetMsg(msg::WasDeleted));
             }
             step_ = next;
             if (next == Step::Cell) return Finish();

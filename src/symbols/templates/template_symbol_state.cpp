@@ -9,6 +9,7 @@
 #include "base/settings/messages.h"
 #include "base/settings/paths.h"
 #include "base/settings/preferences.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "base/text/strings.h"
@@ -140,7 +141,7 @@ private:
     Next AskName() {
         ssClear(SelectionSet::Highlight);
         // A refused name keeps its reason on the error line while the name is asked again.
-        if (!std::exchange(refused_, false)) WrtReport(GetMsg(msg::NewSymbolsGoTo) + folder_.string() + ".");
+        if (!std::exchange(refused_, false)) WrtReport(GetMsg(msg::NewSymbolsGoTo) + FromUtf8(folder_.native()) + ".");
         Menu(lbl::TemplateSymbols).Exit().Show();
         FileNameInFolderArgs question{.use = FileUse::Save,
                                       .folder = folder_,
@@ -173,7 +174,7 @@ private:
             return std::nullopt;
         }
         if (FileExists(file)) {
-            wrterr(GetMsg(msg::TheFile) + file.string() + GetMsg(msg::IsThereAlready));
+            wrterr(GetMsg(msg::TheFile) + FromUtf8(file.native()) + GetMsg(msg::IsThereAlready));
             refused_ = true;
             return browserMode_ ? std::optional(Next::Return()) : std::nullopt;
         }
@@ -186,7 +187,8 @@ private:
     // The folder
 
     Next AskToMakeFolder() {
-        const std::string question = GetMsg(msg::FolderIsMissing) + folder_.string() + GetMsg(msg::AskMakeFolder);
+        const std::string question =
+            GetMsg(msg::FolderIsMissing) + FromUtf8(folder_.native()) + GetMsg(msg::AskMakeFolder);
         return AskAnswer(question, [this](bool yes) {
             if (step_ == Step::MakeFolder) return yes ? MakeSubFolder() : GiveUpSubFolder();
             yes ? MakeFolder() : GoUp();
@@ -387,7 +389,7 @@ private:
             written = WriteSymbolFile(symbol, file_) == WriteOutcome::Written;
             DropSymbolFileCache(file_);
         }
-        if (!written) wrterr(GetMsg(msg::CannotCreateFile) + file_.string());
+        if (!written) wrterr(GetMsg(msg::CannotCreateFile) + FromUtf8(file_.native()));
         return written;
     }
 

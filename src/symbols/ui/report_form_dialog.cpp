@@ -18,6 +18,7 @@
 #include "base/files/file_system.h"
 #include "base/settings/messages.h"
 #include "base/settings/paths.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "engine/selection/messages.h"
 #include "platform/boxes.h"
@@ -230,7 +231,7 @@ private:
         if (choice.names.empty()) return;
         const FilePath& file = choice.names.front();
         if (FileExists(file) &&
-            !ConfirmYesNo(GetMsgText(msg::TheFile) + file.native() + GetMsgText(msg::IsThereAlready) + "\n" +
+            !ConfirmYesNo(GetMsgText(msg::TheFile) + FromUtf8(file.native()) + GetMsgText(msg::IsThereAlready) + "\n" +
                           GetMsgText(msg::ReplaceLayerFile))) {
             return;
         }

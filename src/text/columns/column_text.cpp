@@ -232,8 +232,8 @@ class TextFileState final : public Command {
         if (mask.size() < 2) {
             wrterri(msg::NoTextFileMask);
         } else {
-            wrterr(GetMsg(msg::TextFilesIn) + GetPathDir(PathEntry::PlotFiles).string() + "*" + UpperCase(mask) +
-                   GetMsg(msg::EndAfterName));
+            wrterr(GetMsg(msg::TextFilesIn) + FromUtf8(GetPathDir(PathEntry::PlotFiles).native()) + "*" +
+                   UpperCase(mask) + GetMsg(msg::EndAfterName));
         }
         wrtlvli(lbl::TextFromFile);
         wrtmsgi(msg::ChooseTextFile);

@@ -4,6 +4,7 @@
 #include "base/files/file_errors.h"
 #include "base/files/file_system.h"
 #include "base/files/record_file.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_answer.h"
@@ -45,8 +46,8 @@ private:
             });
         }
         case Step::Replace: {
-            const std::string question =
-                GetMsg(msg::TheFile) + name_.native() + GetMsg(msg::IsThereAlready) + GetMsg(msg::ReplaceTextFile);
+            const std::string question = GetMsg(msg::TheFile) + FromUtf8(name_.native()) + GetMsg(msg::IsThereAlready) +
+                                         GetMsg(msg::ReplaceTextFile);
             return AskAnswer(question, [this](bool replace) -> std::optional<Next> {
                 step_ = Step::File;
                 if (!replace) return std::nullopt;

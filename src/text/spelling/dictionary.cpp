@@ -52,7 +52,7 @@ private:
 
 Result<std::unique_ptr<Dictionary>> Dictionary::Open(const FilePath& affixFile, const FilePath& wordFile) {
     for (const FilePath& file : {affixFile, wordFile}) {
-        if (!CanReadFile(file)) return Error{GetMsg(msg::DictionaryFileUnreadable) + file.string()};
+        if (!CanReadFile(file)) return Error{GetMsg(msg::DictionaryFileUnreadable) + FromUtf8(file.native())};
     }
     const Result<void*> entry = ModuleEntry(SpellingModuleName, ZkOpenSpellingEngineName);
     if (!entry) return Error{GetMsg(msg::SpellingModuleNotLoaded) + entry.error().text};

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "base/files/file_system.h"
+#include "base/text/code_page.h"
 #include "base/text/messages.h"
 #include "display/screen.h"
 #include "kernel/model/colors/palette.h"
@@ -82,7 +83,7 @@ std::string SheetGridLayerName(const FilePath& spreadsheet) {
 
 Result<> ConvertSpreadsheet(const Workbook& book, const FilePath& spreadsheet, const FilePath& drawingFile,
                             const MeasureLine& measure, const SheetLayoutOptions& options) {
-    const Error failed{GetMsg(msg::SpreadsheetNotConverted) + drawingFile.string()};
+    const Error failed{GetMsg(msg::SpreadsheetNotConverted) + FromUtf8(drawingFile.native())};
     if (book.sheets.empty()) return failed;
     FilePath partial = drawingFile;
     partial += ".part";

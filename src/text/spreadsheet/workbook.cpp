@@ -57,7 +57,7 @@ Result<Workbook> ReadXlsBytes(std::string_view bytes) {
 
 Result<Workbook> ReadXlsWorkbook(const FilePath& file) {
     // The reason follows the file's name as a sentence of its own.
-    const std::string unreadable = GetMsg(msg::SpreadsheetUnreadable) + file.string() + ". ";
+    const std::string unreadable = GetMsg(msg::SpreadsheetUnreadable) + FromUtf8(file.native()) + ". ";
     const Result<std::string> bytes = ReadFile(file);
     if (!bytes) return Error{unreadable + bytes.error().text, bytes.error().cause};
     Result<Workbook> book = ReadXlsBytes(*bytes);
@@ -71,7 +71,7 @@ Result<Workbook> ReadWorkbook(const FilePath& file, char listSeparator) {
     if (extension == ".xls") return ReadXlsWorkbook(file);
     if (extension != ".csv" && extension != ".txt") return Error{GetMsg(msg::SpreadsheetKindUnread)};
     const Result<std::string> text = ReadFile(file);
-    if (!text) return Error{GetMsg(msg::SpreadsheetUnreadable) + file.string(), text.error().cause};
+    if (!text) return Error{GetMsg(msg::SpreadsheetUnreadable) + FromUtf8(file.native()), text.error().cause};
     return ReadDelimitedWorkbook(*text, TableDelimiter(file, listSeparator));
 }
 

@@ -657,7 +657,8 @@ private:
         const int index = styles_->currentIndex();
         if (index <= 0) return;
         const FilePath file = TextStyleFile(FromQString(styles_->currentText()));
-        const std::string question = GetMsg(msg::ReallyDeleteTextStyle) + file.string() + GetMsg(msg::QuestionMark);
+        const std::string question =
+            GetMsg(msg::ReallyDeleteTextStyle) + FromUtf8(file.native()) + GetMsg(msg::QuestionMark);
         if (ShowMsgDlg(question, BoxKind::Confirmation, {Button::Yes, Button::No}) != Button::Yes) return;
         if (!RemoveFile(file)) return;
         styles_->removeItem(index);

@@ -112,6 +112,13 @@ std::vector<std::string> GetLoadedLines(Drawing& drawing, NameListOptions option
     return names;
 }
 
+std::vector<std::string> BuiltInLineTypeNames() {
+    const LineTypeTable builtIn;
+    std::vector<std::string> names;
+    for (const line_desc* desc : builtIn.All()) names.push_back(desc->name);
+    return names;
+}
+
 std::vector<std::string> GetLoadedWinLines(Drawing& drawing, bool sorted) {
     std::vector<std::string> names;
     for (const TWinLineDesc* desc : WinLineTypes(drawing).All()) names.push_back(desc->name);

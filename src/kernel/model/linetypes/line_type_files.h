@@ -35,6 +35,8 @@ std::optional<int> GetLineTypeIndex(Drawing& drawing, std::string_view name);
 // Names to choose from. The four built-in line types come first, however the rest are ordered.
 std::vector<std::string> GetLoadedLines(Drawing& drawing, NameListOptions options = {});
 std::vector<std::string> GetLoadedWinLines(Drawing& drawing, bool sorted = false);
+// The four that every drawing has, for a list shown while no drawing is open.
+std::vector<std::string> BuiltInLineTypeNames();
 
 // Whether lists offer the library's line types beside the drawing's. Read from the program INI at start.
 bool& ShowExternalLineTypes();

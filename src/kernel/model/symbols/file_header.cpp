@@ -1,6 +1,7 @@
 #include "kernel/model/symbols/file_header.h"
 
 #include "base/files/safe_writer.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "kernel/model/header/line_type_storage.h"
 #include "kernel/model/styles/style_lists.h"
@@ -19,7 +20,7 @@ WriteOutcome SaveWithHeader(TDrawingStore& store, std::span<const std::byte> hea
     SafeWriter writer(name);
     store.WriteImage([&writer](std::span<const std::byte> page) { writer.Write(page); });
     if (writer.Commit()) return WriteOutcome::Written;
-    wrterr(GetMsg(msg::CannotCreateFile) + name.native());
+    wrterr(GetMsg(msg::CannotCreateFile) + FromUtf8(name.native()));
     return WriteOutcome::CannotCreate;
 }
 

@@ -1,6 +1,7 @@
 #include "kernel/model/symbols/layer_file_reading.h"
 
 #include "base/files/file_system.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/copy.h"
@@ -109,7 +110,7 @@ LayerReadOutcome LoadLayerFile(Drawing& drawing, const FilePath& name, lgl_addr 
     if (!FileExists(name)) return LayerReadOutcome::NotFound;
     const auto file = OpenLayerFile(name);
     if (!file) {
-        wrterr(GetMsg(file.error()) + name.native());
+        wrterr(GetMsg(file.error()) + FromUtf8(name.native()));
         return LayerReadOutcome::Unreadable;
     }
     if (!DbLayerUnlocked(drawing, address)) return LayerReadOutcome::Locked;

@@ -7,6 +7,7 @@
 #include "base/settings/messages.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "kernel/model/header/file_for_reading.h"
 #include "kernel/model/header/line_type_storage.h"
@@ -113,7 +114,7 @@ bool IsWhole(const TSymbolRec& symbol) {
            CopyMissingSymbols(*symbol.drawing, trial) && CopySymbolContents(symbol, copy);
 }
 
-Error Refusal(Msg why, const FilePath& name) { return {GetMsg(why) + name.native()}; }
+Error Refusal(Msg why, const FilePath& name) { return {GetMsg(why) + FromUtf8(name.native())}; }
 
 Msg RefusalFor(ReadRefusal refusal) {
     switch (refusal) {

@@ -1,5 +1,6 @@
 #include "kernel/model/xrefs/loading.h"
 
+#include "base/text/code_page.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/layers/layers.h"
@@ -132,7 +133,7 @@ void ShareDrawing(const TEntityRec& source, TEntityRec& copy) {
 }  // namespace
 
 std::string CircularXRefText(const FilePath& file) {
-    return GetMsg(msg::CircularXRefBefore) + file.native() + GetMsg(msg::CircularXRefAfter);
+    return GetMsg(msg::CircularXRefBefore) + FromUtf8(file.native()) + GetMsg(msg::CircularXRefAfter);
 }
 
 std::string XRefListText(const std::set<FilePath>& files) {

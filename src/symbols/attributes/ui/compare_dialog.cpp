@@ -8,6 +8,7 @@
 #include "base/files/file_system.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "display/regenerate.h"
 #include "engine/input/command_code.h"
@@ -165,7 +166,7 @@ bool SaveSymbolAs(const TSymbolRec& symbol) {
     if (choice.names.empty()) return false;
     const FilePath& name = choice.names.front();
     if (WriteSymbolFile(symbol, name) == WriteOutcome::Written) return true;
-    wrterr(GetMsg(msg::CannotCreateFile) + name.string());
+    wrterr(GetMsg(msg::CannotCreateFile) + FromUtf8(name.native()));
     return false;
 }
 

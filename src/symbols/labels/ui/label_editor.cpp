@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "base/text/label_files.h"
 #include "engine/menu/function_keys.h"
 #include "platform/boxes.h"
@@ -232,7 +233,7 @@ private:
     void Save() {
         const LabelFilesWritten written = WriteLabelFiles();
         const auto tell = [](const Result<>& outcome, const FilePath& name) {
-            ShowMsgDlg(std::string(outcome ? SavedTo : NotSavedTo) + " " + name.string(),
+            ShowMsgDlg(std::string(outcome ? SavedTo : NotSavedTo) + " " + FromUtf8(name.native()),
                        outcome ? BoxKind::Information : BoxKind::Error);
         };
         tell(written.first, GetLabelFileName());

@@ -4,6 +4,7 @@
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
+#include "base/text/code_page.h"
 #include "driver/driver.h"
 #include "engine/input/command_code.h"
 
@@ -32,9 +33,10 @@ TEST(ThreeDsModels, ComeInByTheirCodeInTheChosenUnitAsOneStepAndGoOutByTheExport
     EXPECT_THAT(app.Entities(), IsEmpty());
     app.Redo();
 
-    app.ChooseFile("out.3ds").Menu("mExport3ds");
-    EXPECT_EQ(app.ErrorLine(), "3DS model written: " + app.PathOf("out.3ds").string() + ".");
-    EXPECT_TRUE(FileExists(app.PathOf("out.3ds")));
+    // Its name is said as it is spelt.
+    app.ChooseFile("Süd.3ds").Menu("mExport3ds");
+    EXPECT_EQ(app.ErrorLine(), "3DS model written: " + FromUtf8(app.PathOf("Süd.3ds").native()) + ".");
+    EXPECT_TRUE(FileExists(app.PathOf("Süd.3ds")));
 
     // A file that is no model, and a dialog that is cancelled, leave the drawing as it was.
     ASSERT_TRUE(CopyFile(ModelFolder() / "make_files.sh", app.PathOf("script.3ds")));

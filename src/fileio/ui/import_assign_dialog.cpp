@@ -13,6 +13,7 @@
 #include "base/files/file_system.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
@@ -39,7 +40,7 @@ constexpr int RowHeight = 18;
 constexpr std::string_view DefaultsKeys[] = {"LINETYPE", "FONTNAME", "FONTNAME_TTF", "BASE UNIT", "ENLARGEMENT"};
 
 QString Title(const FilePath& settings) {
-    return ToQString(GetMsg(msg::AssignTitle) + " [" + settings.filename().native() + "]");
+    return ToQString(GetMsg(msg::AssignTitle) + " [" + FromUtf8(settings.filename().native()) + "]");
 }
 
 QTableWidget* NewGrid() {

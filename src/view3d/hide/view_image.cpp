@@ -167,7 +167,7 @@ private:
             });
         case Step::FileName: return AskLayerFile();
         case Step::Replace:
-            wrterr(GetMsg(msg::TheFile) + fileName_.native() + GetMsg(msg::IsThereAlready));
+            wrterr(GetMsg(msg::TheFile) + FromUtf8(fileName_.native()) + GetMsg(msg::IsThereAlready));
             return AskAnswer(msg::ReplaceLayerFile, [this](bool replace) -> std::optional<Next> {
                 step_ = Step::Menu;
                 if (replace) return WriteFile();
@@ -311,17 +311,17 @@ private:
 
     Next WriteFile() {
         Lblsinit();
-        wrtmsg(GetMsg(msg::WritingLayer) + fileName_.native() + GetMsg(msg::WritingLayerEnd));
+        wrtmsg(GetMsg(msg::WritingLayer) + FromUtf8(fileName_.native()) + GetMsg(msg::WritingLayerEnd));
         StoreLayerNameAt(CurrentDrawing(), image_.Address(), fileName_.stem().native());
-        return Ask(
-            StateId::WriteGivenLayerFile, WriteGivenLayerFileArgs{.layer = image_.Address(), .name = fileName_},
-            [this](WriteGivenLayerFileArgs& written) -> std::optional<Next> {
-                image_.Discard();
-                if (written.outcome == WriteOutcome::Written) {
-                    WrtReport(GetMsg(msg::ImageFileWritten) + written.name.native() + GetMsg(msg::ImageFileWrittenEnd));
-                }
-                return Finished();
-            });
+        return Ask(StateId::WriteGivenLayerFile, WriteGivenLayerFileArgs{.layer = image_.Address(), .name = fileName_},
+                   [this](WriteGivenLayerFileArgs& written) -> std::optional<Next> {
+                       image_.Discard();
+                       if (written.outcome == WriteOutcome::Written) {
+                           WrtReport(GetMsg(msg::ImageFileWritten) + FromUtf8(written.name.native()) +
+                                     GetMsg(msg::ImageFileWrittenEnd));
+                       }
+                       return Finished();
+                   });
     }
 
     std::optional<Next> ToClipboard() {

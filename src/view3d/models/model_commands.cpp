@@ -4,6 +4,7 @@
 
 #include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "display/regenerate.h"
@@ -114,10 +115,10 @@ void Export3dsCommand(Drawing& drawing) {
         return;
     }
     if (const Result<> written = WriteFile(file, ThreeDsBytes(model)); !written) {
-        wrterr(GetMsg(msg::ModelNotWritten) + file.string() + ". " + written.error().text);
+        wrterr(GetMsg(msg::ModelNotWritten) + FromUtf8(file.native()) + ". " + written.error().text);
         return;
     }
-    WrtReport(GetMsg(msg::ModelWritten) + file.string() + ".");
+    WrtReport(GetMsg(msg::ModelWritten) + FromUtf8(file.native()) + ".");
 }
 
 void RegisterModelImport() {

@@ -61,7 +61,7 @@ std::string LastLine(std::string_view text) {
 }  // namespace
 
 Result<Model> Read3dsFile(const FilePath& file, std::chrono::milliseconds timeLimit) {
-    const std::string unread = GetMsg(msg::ModelUnreadable) + file.string() + ". ";
+    const std::string unread = GetMsg(msg::ModelUnreadable) + FromUtf8(file.native()) + ". ";
     const ProcessOutcome outcome = RunProcess(
         {.program = HelperProgram(), .arguments = {"read", file.native()}, .timeout = timeLimit, .keepGoing = [] {
              return BreakRequested() == Break::None;
@@ -69,7 +69,7 @@ Result<Model> Read3dsFile(const FilePath& file, std::chrono::milliseconds timeLi
     switch (outcome.end) {
     case ProcessEnd::Exited:
     case ProcessEnd::SaidDone: break;
-    case ProcessEnd::NotStarted: return Error{GetMsg(msg::ModelHelperMissing) + HelperProgram().string()};
+    case ProcessEnd::NotStarted: return Error{GetMsg(msg::ModelHelperMissing) + FromUtf8(HelperProgram().native())};
     case ProcessEnd::TimedOut: return Error{unread + GetMsg(msg::ModelTookTooLong)};
     case ProcessEnd::Stopped: return Error{GetMsg(msg::ModelImportStopped)};
     case ProcessEnd::Crashed: return Error{unread + GetMsg(msg::ModelBroughtHelperDown)};

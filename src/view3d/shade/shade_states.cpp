@@ -1,5 +1,6 @@
 #include "view3d/shade/shade_states.h"
 
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "display/shading/shade_view.h"
@@ -151,7 +152,7 @@ class ShadingMenuState final : public Command {
             if (const Result<> written = WriteShadedPicture(*LastPicture(), file); !written) {
                 wrterr(written.error().text);
             } else {
-                WrtReport(GetMsg(msg::ShadedPictureSaved) + file.native() + GetMsg(msg::EndAfterName));
+                WrtReport(GetMsg(msg::ShadedPictureSaved) + FromUtf8(file.native()) + GetMsg(msg::EndAfterName));
             }
             return std::nullopt;
         });

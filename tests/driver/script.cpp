@@ -121,8 +121,9 @@ void Export(Driver& app, Argument argument) {
     if (!std::filesystem::exists(app.PathOf(argument.File()))) throw std::runtime_error("The file was not written.");
 }
 
-// "Width=300 | Landscape | shot FILE": boxes to type into or lists to choose from, controls to click, and a picture of
-// the dialog, in that order; the dialog is then accepted.
+// "Width=300 | Landscape | shot FILE | change 3 by 17 | cancel": boxes to type into or lists to choose from, controls
+// to click, a picture of the dialog, so many changes made as the seed chooses them, in that order; the dialog is then
+// accepted, or with "cancel" cancelled.
 void QueueDialog(Driver& app, const std::string& steps) {
     std::vector<std::string> parts;
     for (std::string_view rest = steps; !rest.empty();) {
@@ -134,6 +135,16 @@ void QueueDialog(Driver& app, const std::string& steps) {
         for (const std::string& part : parts) {
             if (part.starts_with("shot ")) {
                 dialog.Shot(std::filesystem::absolute(Trim(std::string_view(part).substr(5))));
+            } else if (part.starts_with("change ")) {
+                std::istringstream words(part.substr(7));
+                int changes = 0;
+                unsigned seed = 0;
+                std::string by;
+                if (!(words >> changes >> by >> seed) || by != "by" || !words.eof())
+                    throw std::runtime_error("A count of changes and a seed are needed: change 3 by 17.");
+                dialog.Change(changes, seed);
+            } else if (part == "cancel") {
+                if (dialog.IsOpen()) dialog.Cancel();
             } else if (const auto equals = part.find('='); equals != part.npos) {
                 dialog.Set(Trim(std::string_view(part).substr(0, equals)),
                            Trim(std::string_view(part).substr(equals + 1)));

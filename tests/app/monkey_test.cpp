@@ -267,14 +267,15 @@ protected:
         if (chosen < offered.size()) {
             Do(DialogChanges());
             Do("menu " + offered[chosen]);
-            Do("forget");
-            return;
+        } else {
+            Do(fmt::format("code {}", CodeOf(chosen == offered.size() ? tool::DoorObject : tool::WindowObject)));
+            Do(DialogChanges());
+            Do("key Shift+F3");
         }
-        Do(fmt::format("code {}", CodeOf(chosen == offered.size() ? tool::DoorObject : tool::WindowObject)));
-        Do(DialogChanges());
-        Do("key Shift+F3");
         Do("forget");
-        Abort();
+        // Where the dialog left it, before later steps can hide a fault of its own.
+        EXPECT_TRUE(IsSound(CurrentDrawing())) << "after the dialog of line " << std::ranges::count(script, '\n');
+        if (chosen >= offered.size()) Abort();
     }
 
     void ChooseAMenuItem() {

@@ -2,12 +2,14 @@
 // the pull-down menus and the command codes and tools that toolbars and key files send, so it needs no list of them;
 // and it runs small macros and a macro library, which alone reach the questions that macros put to the user and the
 // states of libraries. It turns the 3D viewer, which takes no keys of the panel, and works the shading settings'
-// dialog; any other dialog is accepted as it stands. ZANDRIK_MONKEY_SEED and ZANDRIK_MONKEY_STEPS send it on other and
-// longer walks. ZANDRIK_MONKEY_TRACE prints each line before it is done, for
-// a walk that never comes back to print its script. ZANDRIK_MONKEY_UNSEEN prints, after the walk, the registered states
-// that it never ran. ZANDRIK_MONKEY_REPLAY names the script of a failed walk, which it walks again with its macros,
-// checking the store after each line, and then undoes everything; ZANDRIK_MONKEY_REPLAY_LINES stops it after a line,
-// and ZANDRIK_MONKEY_CHECK=end checks the store only at the end.
+// dialog. It opens the dialogs that change the drawing or the program's settings, from their menus or, for the style
+// editors of doors and windows, the keys of the commands that place them, and now and then readies changes for
+// whatever dialog a function key opens: a few changes to what the dialog offers, and then OK or Cancel.
+// ZANDRIK_MONKEY_SEED and ZANDRIK_MONKEY_STEPS send it on other and longer walks. ZANDRIK_MONKEY_TRACE prints each line
+// before it is done, for a walk that never comes back to print its script. ZANDRIK_MONKEY_UNSEEN prints, after the
+// walk, the registered states that it never ran. ZANDRIK_MONKEY_REPLAY names the script of a failed walk, which it
+// walks again with its macros, checking the store after each line, and then undoes everything;
+// ZANDRIK_MONKEY_REPLAY_LINES stops it after a line, and ZANDRIK_MONKEY_CHECK=end checks the store only at the end.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -82,6 +84,11 @@ void CollectItems(const QList<QAction*>& actions, std::vector<std::string>& name
         }
     }
 }
+
+// The menu items that open a dialog whose changes reach the drawing or the program's settings: the wall styles, the
+// layers, the referenced drawings, the materials, the rendering settings and the preferences.
+constexpr std::string_view DialogItems[] = {"mWallstyle",         "mLayers",     "mXrefMgr", "mMaterialAssign",
+                                            "mRenderPreferences", "mPrefOptions"};
 
 // The letter macro of Q quits, as the Quit key does, which the walk leaves alone.
 constexpr CommandCode QuitLetter{CodeOf(cmd::FirstLetter) + 'Q' - 1};
@@ -225,6 +232,14 @@ protected:
     // On a coarse grid, so that clicks often meet what earlier clicks have drawn.
     std::string Somewhere() { return fmt::format("{} {}", 24 * (1 + Below(8)), 24 * (1 + Below(6))); }
 
+    // A few changes to the next dialog, by a seed of their own, and then OK or, now and then, Cancel.
+    std::string DialogChanges() {
+        const int count = 1 + Below(5);
+        const std::string changes = fmt::format("dialog change {} by {}", count, random());
+        return Below(3) == 0 ? changes + " | cancel" : changes;
+    }
+
+    // Now and then with changes readied for a dialog, which the key may open: the style editors open so.
     void PressAFunctionKey() {
         std::vector<int> shown;
         for (int key = 1; key <= FunctionKeyCount; ++key) {
@@ -232,7 +247,35 @@ protected:
         }
         if (shown.empty()) return;
         const int key = shown[Below(shown.size())];
+        const bool readied = Below(8) == 0;
+        if (readied) Do(DialogChanges());
         Do(fmt::format("key {}F{}", key > FunctionKeysPerRow ? "Shift+" : "", (key - 1) % FunctionKeysPerRow + 1));
+        if (readied) Do("forget");
+    }
+
+    // One of the dialogs that change the drawing or the settings, from its menu, or the style editor of doors or
+    // windows from the key of the command that places them; a macro that waits keeps them closed.
+    void WorkADialog() {
+        Abort();
+        app.Window().Menus().RefreshItems();
+        std::vector<std::string> offered;
+        CollectItems(app.Window().Menus().actions(), offered);
+        std::erase_if(offered, [](const std::string& item) {
+            return std::ranges::find(DialogItems, item) == std::end(DialogItems);
+        });
+        const std::size_t chosen = Below(offered.size() + 2);
+        if (chosen < offered.size()) {
+            Do(DialogChanges());
+            Do("menu " + offered[chosen]);
+        } else {
+            Do(fmt::format("code {}", CodeOf(chosen == offered.size() ? tool::DoorObject : tool::WindowObject)));
+            Do(DialogChanges());
+            Do("key Shift+F3");
+        }
+        Do("forget");
+        // Where the dialog left it, before later steps can hide a fault of its own.
+        EXPECT_TRUE(IsSound(CurrentDrawing())) << "after the dialog of line " << std::ranges::count(script, '\n');
+        if (chosen >= offered.size()) Abort();
     }
 
     void ChooseAMenuItem() {
@@ -458,7 +501,7 @@ protected:
 
     void Act() {
         const std::pair<int, std::function<void()>> habits[] = {
-            {31, [&] { PressAFunctionKey(); }},
+            {29, [&] { PressAFunctionKey(); }},
             {3, [&] { ChooseAMenuItem(); }},
             {3, [&] { SendACode(); }},
             {1, [&] { RunAMacro(); }},
@@ -469,6 +512,7 @@ protected:
             {1, [&] { Autosave(); }},
             {1, [&] { UseTheViewer(); }},
             {1, [&] { WorkTheShadingSettings(); }},
+            {2, [&] { WorkADialog(); }},
             {3, [&] { Do("snap " + Somewhere()); }},
             {4, [&] { Do("move " + Somewhere()); }},
             {8, [&] { Do(fmt::format("type {}", OneOf(Texts))); }},

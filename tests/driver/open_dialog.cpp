@@ -2,15 +2,19 @@
 
 #include <fmt/format.h>
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
+#include <random>
 
 #include "widgets/controls/bound.h"
 #include "widgets/conversions.h"
@@ -38,6 +42,27 @@ void TypeInto(QLineEdit& box, const QString& text) {
     box.selectAll();
     QTest::keyClick(&box, Qt::Key_Delete);
     for (const QChar typed : text) QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(typed), {});
+}
+
+// What a user might type into any box: numbers in and beyond range, a formula, a fraction, a name, nothing.
+constexpr std::string_view Typed[] = {"0",    "1",     "3",       "12",   "-2",
+                                      "45",   "2.6",   "0.0.1/2", "=2*3", "=1/0",
+                                      "1e30", "-1e30", "name",    "",     "A long name of many words"};
+
+// What a change can be made to: a control that is shown and enabled, but for the box of a list or a spin box, which
+// is worked through its owner, and for the buttons that end the dialog or ask for help.
+bool Workable(QWidget& widget, const QDialog& dialog) {
+    if (!widget.isVisibleTo(&dialog) || !widget.isEnabled()) return false;
+    if (auto* box = qobject_cast<QLineEdit*>(&widget)) {
+        return !box->isReadOnly() && !qobject_cast<QComboBox*>(box->parentWidget()) &&
+               !qobject_cast<QAbstractSpinBox*>(box->parentWidget());
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        return !qobject_cast<QDialogButtonBox*>(button->parentWidget()) && !Reads(button->text(), "Help");
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(&widget)) return combo->count() > 0 || combo->isEditable();
+    if (auto* view = qobject_cast<QAbstractItemView*>(&widget)) return view->model() && view->model()->rowCount() > 0;
+    return qobject_cast<QAbstractSpinBox*>(&widget) || qobject_cast<QTabBar*>(&widget);
 }
 
 }  // namespace
@@ -89,6 +114,44 @@ OpenDialog& OpenDialog::Click(std::string_view caption) {
     auto* button = qobject_cast<QAbstractButton*>(&Usable(caption));
     if (!button) Fail("This is no button", caption);
     button->click();
+    return *this;
+}
+
+OpenDialog& OpenDialog::Change(int changes, unsigned seed) {
+    std::mt19937 random(seed);
+    const auto below = [&](int limit) {
+        return static_cast<int>(random() % static_cast<unsigned>(std::max(limit, 1)));
+    };
+    const auto typed = [&] { return ToQString(Typed[below(std::size(Typed))]); };
+    for (int change = 0; change < changes && IsOpen(); ++change) {
+        // Found again for each change, since one may show, hide or make controls.
+        std::vector<QWidget*> workable;
+        for (QWidget* widget : dialog_.findChildren<QWidget*>()) {
+            if (Workable(*widget, dialog_)) workable.push_back(widget);
+        }
+        if (workable.empty()) return *this;
+        QWidget& control = *workable[below(workable.size())];
+        if (auto* combo = qobject_cast<QComboBox*>(&control)) {
+            if (combo->isEditable() && below(3) == 0) {
+                TypeInto(*combo->lineEdit(), typed());
+            } else if (combo->count() > 0) {
+                combo->setCurrentIndex(below(combo->count()));
+                emit combo->activated(combo->currentIndex());
+            }
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(&control)) {
+            spin->stepBy(below(21) - 10);
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(&control)) {
+            view->setCurrentIndex(view->model()->index(below(view->model()->rowCount()), 0));
+        } else if (auto* tabs = qobject_cast<QTabBar*>(&control)) {
+            tabs->setCurrentIndex(below(tabs->count()));
+        } else if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
+            button->click();
+        } else if (auto* box = qobject_cast<QLineEdit*>(&control)) {
+            TypeInto(*box, typed());
+        }
+        if (auto* bound = dynamic_cast<BoundControl*>(&control)) bound->Commit();
+        QApplication::processEvents();
+    }
     return *this;
 }
 

@@ -21,6 +21,10 @@ public:
     // A button, a check box, a radio button or a tab.
     OpenDialog& Click(std::string_view caption);
     OpenDialog& Key(std::string_view key);  // "Enter", "Esc", "Ctrl+A"
+    // As a user trying things: so many changes to what can be worked, each a text typed, an entry chosen, a box
+    // checked, a tab turned or a button pressed, and now and then a value beyond what the field takes. The same seed
+    // makes the same changes to the same dialog.
+    OpenDialog& Change(int changes, unsigned seed);
     void Ok();
     void Cancel();
 

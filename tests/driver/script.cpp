@@ -121,19 +121,37 @@ void Export(Driver& app, Argument argument) {
     if (!std::filesystem::exists(app.PathOf(argument.File()))) throw std::runtime_error("The file was not written.");
 }
 
-// "Width=300 | Landscape | shot FILE": boxes to type into or lists to choose from, controls to click, and a picture of
-// the dialog, in that order; the dialog is then accepted.
+// "change 3 by 17": how many changes, and the seed that chooses them.
+std::pair<int, unsigned> ChangesIn(const std::string& part) {
+    std::istringstream words(part.substr(std::string_view("change ").size()));
+    int changes = 0;
+    unsigned seed = 0;
+    std::string by;
+    if (!(words >> changes >> by >> seed) || by != "by" || !words.eof() || changes < 0)
+        throw std::runtime_error("A count of changes and a seed are needed: change 3 by 17.");
+    return {changes, seed};
+}
+
+// "Width=300 | Landscape | shot FILE | change 3 by 17 | cancel": boxes to type into or lists to choose from, controls
+// to click, a picture of the dialog, so many changes made as the seed chooses them, in that order; the dialog is then
+// accepted, or with "cancel" cancelled.
 void QueueDialog(Driver& app, const std::string& steps) {
     std::vector<std::string> parts;
     for (std::string_view rest = steps; !rest.empty();) {
         const auto bar = rest.find('|');
         parts.emplace_back(Trim(rest.substr(0, bar)));
         rest = bar == rest.npos ? std::string_view() : rest.substr(bar + 1);
+        if (parts.back().starts_with("change ")) ChangesIn(parts.back());  // a fault of the script fails its line
     }
     app.InDialog([parts](OpenDialog& dialog) {
         for (const std::string& part : parts) {
             if (part.starts_with("shot ")) {
                 dialog.Shot(std::filesystem::absolute(Trim(std::string_view(part).substr(5))));
+            } else if (part.starts_with("change ")) {
+                const auto [changes, seed] = ChangesIn(part);
+                dialog.Change(changes, seed);
+            } else if (part == "cancel") {
+                if (dialog.IsOpen()) dialog.Cancel();
             } else if (const auto equals = part.find('='); equals != part.npos) {
                 dialog.Set(Trim(std::string_view(part).substr(0, equals)),
                            Trim(std::string_view(part).substr(equals + 1)));

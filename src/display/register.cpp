@@ -5,7 +5,6 @@
 #include "display/busy_cursor.h"
 #include "display/draw_entity.h"
 #include "display/hooks.h"
-#include "display/list/display_list.h"
 #include "display/output/screen_output.h"
 #include "display/regenerate.h"
 #include "display/screen.h"
@@ -91,16 +90,6 @@ void OnPictureOutdated(Drawing& drawing) {
     if (IsOnShow(drawing)) RedrawAll(drawing);
 }
 
-// An edit lists what it changed afresh and keeps what those entities showed before, for an undo, until the view is next
-// drawn anew; a run of edits without a zoom or a pan would grow the list by all that they touched each time. Once what
-// the edits left outweighs the rest, the view is drawn anew as the next pan would draw it, which empties it first. What
-// a layer switched off leaves is the layer code's to weigh, when the layer comes on again.
-void DrawAnewWhenSparse(Drawing& drawing) {
-    if (!IsOnShow(drawing)) return;
-    const ZKDispList& list = DisplayListOf(drawing);
-    if (list.IsFull() && list.IsComplete() && list.IsSparseFromEdits()) RedrawAll(drawing);
-}
-
 }  // namespace
 
 void RegisterDisplay() {
@@ -120,7 +109,7 @@ void RegisterDisplay() {
     static const Subscription subscriptions[] = {
         Events().entityChanged.Listen(OnEntityChanged),     Events().viewChanged.Listen(OnViewChanged),
         Events().pictureOutdated.Listen(OnPictureOutdated), Events().undoWalked.Listen(RepairPicture),
-        Events().waitingForInput.Listen(RepairPicture),     Events().waitingForInput.Listen(DrawAnewWhenSparse),
+        Events().waitingForInput.Listen(RepairPicture),
     };
 }
 

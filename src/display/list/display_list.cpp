@@ -88,7 +88,7 @@ void ZKDispList::Clear() {
     hidden_.clear();
     hiddenCount_ = 0;
     unindexed_ = 0;
-    live_ = deadItems_ = layerDeadItems_ = 0;
+    live_ = deadItems_ = 0;
     widestPen_ = 1;
     tallestWithoutLetters_ = 0;
     CountHeldRows();
@@ -116,14 +116,6 @@ void ZKDispList::LimitPatternsTo(const Box& area) {
 bool ZKDispList::IsSparse() const {
     const std::size_t items = store_.items.size() + plainLines_.size();
     return items > SmallestSparseList && deadItems_ > items / 2;
-}
-
-// A layer's hiding that an undo shows again comes off the dead as an edit's would, so the edits' share is never taken
-// below nothing.
-bool ZKDispList::IsSparseFromEdits() const {
-    const std::size_t items = store_.items.size() + plainLines_.size();
-    const std::size_t editDead = deadItems_ - std::min(layerDeadItems_, deadItems_);
-    return items > SmallestSparseList && editDead > items / 2;
 }
 
 std::size_t ZKDispList::Bytes(bool withSpareRoom) const {
@@ -173,7 +165,7 @@ void ZKDispList::KeepOnlyExtents() {
     areaBytes_ = 0;
     hidden_ = {};
     hiddenCount_ = 0;
-    deadItems_ = layerDeadItems_ = 0;
+    deadItems_ = 0;
     tallestWithoutLetters_ = 0;
     CountHeldRows();
 }
@@ -290,9 +282,7 @@ std::optional<std::uint64_t> ZKDispList::Hide(lgl_addr address) {
     hidden_.push_back({.key = ++lastKey_, .slot = slot, .held = slots_[slot]});
     if (hidden_.capacity() != room) CountHeldRows();
     ++hiddenCount_;
-    const std::size_t dead = deadItems_;
     Vacate(slot);
-    if (hidingLayer) layerDeadItems_ += deadItems_ - dead;
     // Those that no undo asks for, as when the journal has let their records go, stay in proportion to the list: the
     // hidings older than one for each slot are let go too, and an undo that asks for one draws its entity anew.
     if (hiddenCount_ > 2 * slots_.size() + HiddenSlack) {

@@ -102,10 +102,6 @@ public:
     void LimitPatternsTo(const Box& area);
     // Whether so much of it is dead that it is better built anew.
     bool IsSparse() const;
-    // Whether what the edits left dead outweighs the rest: an entity listed afresh over what it showed before, or
-    // erased. What a layer switched off leaves counts with the rest, since the layer code weighs that when the layer
-    // comes on again.
-    bool IsSparseFromEdits() const;
 
     // Takes over a recording, whose outermost entity must be stored, and replaces any of the same address.
     const DLEntity& Put(ItemStore& recording);
@@ -184,8 +180,6 @@ public:
     float TallestTextWithoutLetters() const { return tallestWithoutLetters_; }
 
     bool suspended = false;  // put an Override on it around work that must not be recorded
-    // Set, with an Override, while a layer's picture is taken off: what it hides is the layer's rather than an edit's.
-    bool hidingLayer = false;
     // While set, called before anything that the list holds changes or goes, and its slots are read as they stand:
     // what it has listed may wait to be painted from it. Put an Override on it.
     std::function<void()> beforeChange;
@@ -268,8 +262,7 @@ private:
     SpatialIndex index_;
     std::uint32_t unindexed_ = 0;  // the first slot from which plain lines are still to be put into the index
     std::size_t live_ = 0;
-    std::size_t deadItems_ = 0;       // plain lines count one each
-    std::size_t layerDeadItems_ = 0;  // of those, what layers switched off have hidden
+    std::size_t deadItems_ = 0;  // plain lines count one each
     int widestPen_ = 1;
     float tallestWithoutLetters_ = 0;
 };

@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -203,9 +205,34 @@ public:
     }
 };
 
+// A new drawing goes into a folder that exists: the dialog says so of a name typed into one that does not, and stays
+// open for another, where it would hand on a drawing that could be neither locked nor saved.
+class FileDialog final : public QFileDialog {
+public:
+    explicit FileDialog(const FileRequest& request)
+        : QFileDialog(QApplication::activeWindow(), ToQString(request.title), ToQtName(request.folder)),
+          needsFolder_(request.purpose == FilePurpose::New) {}
+
+    void accept() override {
+        const QStringList names = selectedFiles();
+        if (needsFolder_ && !names.isEmpty()) {
+            const QFileInfo chosen(names.first());
+            if (!chosen.isDir() && !chosen.dir().exists()) {
+                ShowMsgText(GetMsg(msg::TypedFolderMissing) + FromUtf8(FromQtName(chosen.absolutePath()).native()) +
+                            GetMsg(msg::TypedFolderAgain));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool needsFolder_;
+};
+
 FileChoice RunFileDialog(const FileRequest& request) {
     FileChoice choice;
-    QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title), ToQtName(request.folder));
+    FileDialog dialog(request);
     OwnFileTypes types;
     dialog.setIconProvider(&types);
     // Older and newer, the dialog chooses whether a new drawing starts from the default drawing, and from which.

@@ -12,6 +12,7 @@
 #include "kernel/model/layers/names.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/model/views/saved_views.h"
+#include "kernel/model/xrefs/xref.h"
 #include "kernel/model/xrefs/xref_layers.h"
 #include "kernel/support/figures.h"
 #include "kernel/support/sketch.h"
@@ -113,6 +114,29 @@ TEST_F(XRefManager, ApplyWritesLayersAndHighlightingAsOneStep) {
     EXPECT_THAT(Listed(first), SizeIs(2));
     EXPECT_FALSE(GetXRefHilite(*ent_get(first.addr)).on);
     EXPECT_FALSE(ent_get(second.addr)->nestingOff);
+}
+
+// The two share the plan's drawing; each goes back to it, and forward to the one that the refresh read.
+TEST_F(XRefManager, UndoingARefreshOfXRefsThatShareAFileShowsItAsItWas) {
+    const auto tops = [this] {
+        return std::vector{GetXRefExtents(*ent_get(first.addr)).max.y, GetXRefExtents(*ent_get(second.addr)).max.y};
+    };
+    {
+        TestDrawing changed;
+        AddLine(7);
+        Write(changed, "plan");
+    }
+    XRefManagerModel model(*drawing);
+    model.Move(XRefList::XRefs, {0, 1}, XRefList::Refresh);
+    model.Apply();
+    EXPECT_THAT(tops(), ElementsAre(7, 7));
+
+    drawing->Journal().Undo();
+    EXPECT_THAT(tops(), ElementsAre(2, 2));
+    EXPECT_EQ(GetEntityDrawing(*ent_get(first.addr)), GetEntityDrawing(*ent_get(second.addr)));
+    drawing->Journal().Redo();
+    EXPECT_THAT(tops(), ElementsAre(7, 7));
+    EXPECT_EQ(GetEntityDrawing(*ent_get(first.addr)), GetEntityDrawing(*ent_get(second.addr)));
 }
 
 TEST_F(XRefManager, AViewShowsItsLayersAndIsRemembered) {

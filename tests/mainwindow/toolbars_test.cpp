@@ -30,6 +30,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/label_files.h"
+#include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "driver/driver.h"
 #include "engine/status/coordinates.h"
@@ -44,6 +45,7 @@
 #include "macro/messages.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_bar.h"
+#include "mainwindow/messages.h"
 #include "mainwindow/tool_windows.h"
 #include "mainwindow/toolbars/deferred_icon.h"
 #include "mainwindow/toolbars/fixed_toolbars.h"
@@ -319,6 +321,28 @@ TEST(Toolbars, AButtonRunsItsCommand) {
     ASSERT_NE(move, edit.Commands().end());
     edit.Click(static_cast<int>(move - edit.Commands().begin()));
     EXPECT_EQ(app.Settle().MenuTitle(), "Move");
+}
+
+// With no drawing open nothing takes a button's command, as the pads and the user's toolbars stay enabled.
+TEST(Toolbars, AButtonSaysThatItNeedsADrawingWhenNoneIsOpen) {
+    Driver app;
+    app.Close();
+    TUserDefinedToolbar& edit = ToolbarNamed(app, "TBIconB");
+    const auto move = std::ranges::find(edit.Commands(), ToolbarCommand{'L', "1"});
+    ASSERT_NE(move, edit.Commands().end());
+    edit.Click(static_cast<int>(move - edit.Commands().begin()));
+    EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::ButtonNeedsDrawing) + GetMsg(msg::NoDrawingOpen));
+
+    auto* pad = app.Window().findChild<QToolBar*>("TBNavigation");
+    ASSERT_NE(pad, nullptr);
+    if (auto* made = dynamic_cast<MadeWhenShown*>(pad)) made->MakeContent();
+    wrterr("");
+    const QList<QAction*> buttons = pad->findChildren<QAction*>();
+    const auto zoomIn = std::ranges::find_if(
+        buttons, [](QAction* button) { return button->data() == CodeOf(cmd::ZoomInByKey) && button->isEnabled(); });
+    ASSERT_NE(zoomIn, buttons.end());
+    (*zoomIn)->trigger();
+    EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::ButtonNeedsDrawing) + GetMsg(msg::NoDrawingOpen));
 }
 
 TEST(Toolbars, AMacroButtonRunsItsMacroFromTheMacroFolder) {

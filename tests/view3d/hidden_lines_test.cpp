@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files/file_system.h"
+#include "base/text/code_page.h"
 #include "base/text/strings.h"
 #include "display/screen.h"
 #include "driver/driver.h"
@@ -14,7 +15,11 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/model/symbols/layer_file_reading.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/support/sample_reference.h"
 #include "layers/layer_edits.h"
+#include "view3d/hide/xref_hide.h"
 
 namespace zk::test {
 namespace {
@@ -176,6 +181,29 @@ TEST(ViewImage, WritesALayerFileKeepingTheCaseOfItsName) {
     EXPECT_THAT(Lines(app), SizeIs(2));
     app.Key("Shift+F10");
     EXPECT_THAT(Lines(app), SizeIs(1));
+}
+
+// The file's layer is named as the file is spelt, as the messages about it spell it, not by its name's bytes.
+TEST(ViewImage, NamesTheLayerOfItsFileAsTheFileIsSpelt) {
+    Driver app;
+    app.Line({0, 0}, {10, 0});
+    const FilePath file = app.PathOf("Süd.zly");
+    PostCommand(tool::SaveImage);
+    app.Settle().ChooseFile(app.PathOf("Süd")).Press("Layer File");
+    ASSERT_TRUE(FileExists(file)) << app.ErrorLine();
+    EXPECT_EQ(app.ErrorLine(), "The lines were written to " + FromUtf8(file.native()) + ".");
+
+    const auto written = OpenLayerFile(file);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(Trim(written->header.name.data()), FromUtf8("Süd"));  // the first 8 characters, padded
+}
+
+TEST(XRefHide, NamesItsSymbolAsTheFileIsSpelt) {
+    Driver app;
+    const TEntityRec xref = AddReferenceToBlock(CurrentDrawing(), app.PathOf("Süd.qaf"), {0, 0, 0}, {10, 10, 10});
+    ASSERT_TRUE(IsEntityDrawingLoaded(xref));
+    ASSERT_EQ(HideXRefToSymbol(xref), XRefHidden::Replaced);
+    EXPECT_TRUE(FindSymbolByName(CurrentDrawing(), FromUtf8("Süd")));
 }
 
 TEST(ViewImage, CopiesTheLinesToTheClipboardAndKeepsNone) {

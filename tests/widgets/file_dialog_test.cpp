@@ -20,6 +20,7 @@
 #include "base/settings/paths.h"
 #include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "support/box_recorder.h"
 #include "support/fresh_profile.h"
 #include "support/temp_dir.h"
@@ -238,6 +239,35 @@ TEST(FileDialog, ChoosesTheDrawingThatANewOneStartsFrom) {
     const Override<bool> newer(Prefs().oldFileDialogs, false);
     choice = choose([&](QFileDialog& dialog) { EXPECT_TRUE(child(dialog, "FDefCheck")->isVisible()); });
     EXPECT_EQ(choice.templateFile, base);
+}
+
+TEST(FileDialog, SaysThatTheFolderOfANewDrawingDoesNotExistAndStaysOpen) {
+    int argc = 0;
+    QApplication application(argc, nullptr);
+    const FreshProfile profile;
+    BoxRecorder boxes;
+    const FilePath nowhere = profile / "Büro/Süd";
+    bool stayedOpen = false;
+
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(QString::fromStdString((nowhere / "house.qaf").native()));
+        QMetaObject::invokeMethod(dialog, "accept");
+        stayedOpen = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+        dialog->selectFile(QString::fromStdString((profile / "house.qaf").native()));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const FileChoice choice = ChooseFiles({.purpose = FilePurpose::New,
+                                           .title = "New",
+                                           .filter = "Drawings|*.qaf|",
+                                           .extension = "qaf",
+                                           .folder = profile.Path()});
+
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_THAT(boxes.Texts(), testing::ElementsAre(GetMsg(msg::TypedFolderMissing) + FromUtf8(nowhere.native()) +
+                                                    GetMsg(msg::TypedFolderAgain)));
+    EXPECT_EQ(choice.names, std::vector<FilePath>{profile / "house.qaf"});
 }
 
 }  // namespace

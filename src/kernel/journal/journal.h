@@ -201,8 +201,11 @@ public:
     void RecordLinkEnts(const TEntityRec& anchor, const TEntityRec& moved);
     void RecordEntStopLink(lgl_addr entity, bool groupEnd);
     void RecordEditSymAttributes(const TEntityRec& ent, std::string_view oldText, std::string_view newText);
-    void RecordAddXRefData(const TEntityRec& ent);
-    void RecordDelXRefData(const TEntityRec& ent);
+    // A deletion is offered while the xref still shows its drawing. A record that keeps the drawing holds it loaded
+    // for as long as the journal holds the record, so that a walk to it shows the drawing as it was, not its file.
+    enum class KeepDrawing : bool { No, Yes };
+    void RecordAddXRefData(const TEntityRec& ent, KeepDrawing keep = KeepDrawing::No);
+    void RecordDelXRefData(const TEntityRec& ent, KeepDrawing keep = KeepDrawing::No);
     // Before the drawing's saved views change: their chain, attributes, layer lists and the count of details. Once a
     // step is enough, since the record keeps all of them.
     void RecordSavedViews();

@@ -76,7 +76,7 @@ struct CodeButton {
 
 // Keys are dropped while a plot is placed, and without a drawing.
 void SendCode(CommandCode code) {
-    if (!PanelTakesClicks()) return;
+    if (!DrawingTakesButtons() || !PanelTakesClicks()) return;
     KeyBufferClear();
     SendCommand(code);
 }
@@ -296,7 +296,7 @@ void TContextViewToolbar::RefreshClipButton() {
 }
 
 void TContextViewToolbar::Send(CommandCode code, Key then) {
-    if (!FindCurrentDrawing()) return;
+    if (!DrawingTakesButtons()) return;
     KeyBufferClear();
     if (IsTool(code) && then != Key::None) return PostCommandKeys(code, std::array{then});
     SendCommand(code);

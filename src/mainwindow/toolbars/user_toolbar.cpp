@@ -27,6 +27,7 @@
 #include "macro/aliases/key_sequence.h"
 #include "macro/messages.h"
 #include "macro/run/macro_session.h"
+#include "mainwindow/messages.h"
 #include "mainwindow/toolbars/messages.h"
 #include "mainwindow/toolbars/toolbar_dialogs.h"
 #include "platform/desktop.h"
@@ -149,6 +150,12 @@ void RunMacroOf(std::string_view text) {
     PostCommand(tool::RunMacro);
 }
 
+bool DrawingTakesButtons() {
+    if (FindCurrentDrawing()) return true;
+    wrterr(GetMsg(msg::ButtonNeedsDrawing) + GetMsg(msg::NoDrawingOpen));
+    return false;
+}
+
 void RunToolbarCommand(const ToolbarCommand& command, TUserDefinedToolbar& toolbar) {
     if (command.text.empty()) return;
     if (const Availability now = ToolbarCommandAvailability(command); !now.available) {
@@ -233,7 +240,7 @@ void TUserDefinedToolbar::ConfigureContextToolbars() {
 }
 
 void TUserDefinedToolbar::Click(int tag) {
-    if (!FindCurrentDrawing() || tag < 0 || tag >= std::ssize(commands_)) return;
+    if (tag < 0 || tag >= std::ssize(commands_) || !DrawingTakesButtons()) return;
     RunToolbarCommand(commands_[static_cast<std::size_t>(tag)], *this);
 }
 

@@ -83,6 +83,10 @@ private:
 // Runs a toolbar button's command on the current drawing. A switch to another toolbar file goes to the toolbar.
 void RunToolbarCommand(const ToolbarCommand& command, TUserDefinedToolbar& toolbar);
 
+// True while a drawing is open to take a button's command; otherwise the error line says that one is needed, where the
+// click did nothing without a word.
+bool DrawingTakesButtons();
+
 // Whether the program can do what a button asks: a tool whose command is there, or a letter that it knows.
 Availability ToolbarCommandAvailability(const ToolbarCommand& command);
 

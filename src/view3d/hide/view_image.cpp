@@ -312,7 +312,7 @@ private:
     Next WriteFile() {
         Lblsinit();
         wrtmsg(GetMsg(msg::WritingLayer) + FromUtf8(fileName_.native()) + GetMsg(msg::WritingLayerEnd));
-        StoreLayerNameAt(CurrentDrawing(), image_.Address(), fileName_.stem().native());
+        StoreLayerNameAt(CurrentDrawing(), image_.Address(), FromUtf8(fileName_.stem().native()));
         return Ask(StateId::WriteGivenLayerFile, WriteGivenLayerFileArgs{.layer = image_.Address(), .name = fileName_},
                    [this](WriteGivenLayerFileArgs& written) -> std::optional<Next> {
                        image_.Discard();

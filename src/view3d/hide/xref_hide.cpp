@@ -129,7 +129,7 @@ XRefHidden HideXRefToSymbol(const TEntityRec& xref) {
 
     TModeRec hidden = mode_init(drawing);
     mode_1lyr(hidden, layer->addr);
-    const auto made = MakeSymbolFromEntities(hidden, {}, UniqueSymbolName(drawing, file->stem().native()));
+    const auto made = MakeSymbolFromEntities(hidden, {}, UniqueSymbolName(drawing, FromUtf8(file->stem().native())));
     dropLayer();
     if (!made || !made->whole) {
         if (made) DeleteSymbol(made->symbol);

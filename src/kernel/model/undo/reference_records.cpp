@@ -36,7 +36,8 @@ private:
 
 class TZKUndoRecAddDelXREFData final : public TZKUndoRecAddDel {
 public:
-    TZKUndoRecAddDelXREFData(TrackedAddress xref, Edit edit) : TZKUndoRecAddDel(xref, edit) {}
+    TZKUndoRecAddDelXREFData(TrackedAddress xref, Edit edit, std::unique_ptr<SpaceHold> kept)
+        : TZKUndoRecAddDel(xref, edit), kept_(std::move(kept)) {}
 
     std::string Describe() const override {
         return fmt::format("{}  XREF Data Space for{}", edit_ == Edit::Add ? "Create" : "Delete",
@@ -48,14 +49,28 @@ private:
         const lgl_addr address = replay.Find(subject_);
         if (!address) return;
         XRefSpace.Set(replay.store, address, XRefPart::Unbound);
-        if (auto xref = DbGetEntity(replay.drawing, address)) LoadXRef(*xref);
+        auto xref = DbGetEntity(replay.drawing, address);
+        if (!xref) return;
+        if (const auto kept = kept_ ? kept_->Number() : std::nullopt) {
+            XRefSpaces(replay.drawing).ShareSpace(*kept);
+            SetXRefSpace(*xref, *kept);
+        } else {
+            LoadXRef(*xref);
+        }
     }
 
     void Remove(Replay& replay, lgl_addr address) override {
         if (auto xref = DbGetEntity(replay.drawing, address)) ReleaseXRefStore(*xref);
         XRefSpace.Set(replay.store, address, XRefPart::Unbound);
     }
+
+    std::unique_ptr<SpaceHold> kept_;  // the drawing that a walk binds again; none to load the file afresh
 };
+
+std::unique_ptr<SpaceHold> KeptDrawing(const TEntityRec& xref, TZKUndoBuf::KeepDrawing keep) {
+    if (keep == TZKUndoBuf::KeepDrawing::No) return nullptr;
+    return XRefSpaces(*xref.drawing).Hold(xref.xref.space);
+}
 
 }  // namespace
 
@@ -64,14 +79,15 @@ void TZKUndoBuf::RecordEditSymAttributes(const TEntityRec& ent, std::string_view
     AddRecord(std::make_unique<TZKUndoRecEditSymAttributes>(replay_->Track(ent.addr), oldText, newText));
 }
 
-void TZKUndoBuf::RecordAddXRefData(const TEntityRec& ent) {
+void TZKUndoBuf::RecordAddXRefData(const TEntityRec& ent, KeepDrawing keep) {
     if (!Records(ent.drawing)) return;
-    AddRecord(std::make_unique<TZKUndoRecAddDelXREFData>(replay_->Track(ent.addr), Edit::Add));
+    AddRecord(std::make_unique<TZKUndoRecAddDelXREFData>(replay_->Track(ent.addr), Edit::Add, KeptDrawing(ent, keep)));
 }
 
-void TZKUndoBuf::RecordDelXRefData(const TEntityRec& ent) {
+void TZKUndoBuf::RecordDelXRefData(const TEntityRec& ent, KeepDrawing keep) {
     if (!Records(ent.drawing)) return;
-    AddRecord(std::make_unique<TZKUndoRecAddDelXREFData>(replay_->Track(ent.addr), Edit::Delete));
+    AddRecord(
+        std::make_unique<TZKUndoRecAddDelXREFData>(replay_->Track(ent.addr), Edit::Delete, KeptDrawing(ent, keep)));
 }
 
 }  // namespace zk

@@ -76,6 +76,29 @@ bool TXRefAddrSpcList::ReleaseSpace(std::int32_t number) {
     return true;
 }
 
+std::unique_ptr<SpaceHold> TXRefAddrSpcList::Hold(std::int32_t number) {
+    if (!StoreOf(number)) return nullptr;
+    return std::make_unique<SpaceHold>(self_, number);
+}
+
+SpaceHold::SpaceHold(std::weak_ptr<TXRefAddrSpcList*> list, std::int32_t number)
+    : list_(std::move(list)), number_(number) {
+    if (const auto spaces = list_.lock()) (*spaces)->ShareSpace(number_);
+}
+
+std::optional<std::int32_t> SpaceHold::Number() const {
+    return list_.expired() ? std::nullopt : std::optional(number_);
+}
+
+SpaceHold::~SpaceHold() {
+    if (const auto spaces = list_.lock()) (*spaces)->ReleaseSpace(number_);
+}
+
+void TXRefAddrSpcList::Clear() {
+    self_ = std::make_shared<TXRefAddrSpcList*>(this);
+    spaces_.clear();
+}
+
 const TXRefAddrSpcObject* TXRefAddrSpcList::SpaceOf(std::int32_t number) const {
     return number >= 1 && number <= std::ssize(spaces_) ? &spaces_[number - 1] : nullptr;
 }

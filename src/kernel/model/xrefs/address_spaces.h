@@ -10,6 +10,7 @@
 
 #include "base/files/file_path.h"
 #include "base/result.h"
+#include "base/scoped.h"
 #include "kernel/model/header/file_for_reading.h"
 #include "kernel/records/drawing.h"
 
@@ -32,8 +33,25 @@ struct TXRefAddrSpcObject {
     std::unique_ptr<Drawing> drawing;  // null while nothing refers to it
 };
 
+class TXRefAddrSpcList;
+
+// One more reference to a loaded space, for as long as it lives, so that its drawing stays as it was loaded whatever
+// becomes of its file. It may outlive the list, which has then closed the drawing itself.
+class [[nodiscard]] SpaceHold : Pinned {
+public:
+    SpaceHold(std::weak_ptr<TXRefAddrSpcList*> list, std::int32_t number);
+    ~SpaceHold();
+
+    // None once the list has been cleared, or has gone.
+    std::optional<std::int32_t> Number() const;
+
+private:
+    std::weak_ptr<TXRefAddrSpcList*> list_;
+    std::int32_t number_;
+};
+
 // A drawing's slot. Spaces are numbered from 1, and a number never changes its meaning.
-class TXRefAddrSpcList {
+class TXRefAddrSpcList : Pinned {
 public:
     explicit TXRefAddrSpcList(Drawing& host) : host_(host) {}
 
@@ -48,11 +66,15 @@ public:
     // The last reference closes the drawing, after releasing the xrefs within it. True when it did.
     bool ReleaseSpace(std::int32_t number);
 
+    // Null for a number whose drawing is not loaded.
+    std::unique_ptr<SpaceHold> Hold(std::int32_t number);
+
     // Null for a number that is no space's.
     const TXRefAddrSpcObject* SpaceOf(std::int32_t number) const;
     Drawing* StoreOf(std::int32_t number) const;
 
-    void Clear() { spaces_.clear(); }
+    // The holds lose their spaces too.
+    void Clear();
 
     // Whether any xref may show a drawing: one that is loaded now, or the host itself, which an xref has shown at some
     // time since the host was made. Until then, an xref's box is the one that it keeps.
@@ -66,6 +88,7 @@ private:
     std::vector<TXRefAddrSpcObject> spaces_;
     std::optional<ReadRefusal> lastRefusal_;
     bool hostShown_ = false;
+    std::shared_ptr<TXRefAddrSpcList*> self_ = std::make_shared<TXRefAddrSpcList*>(this);  // for the holds
 };
 
 // The open drawing for which this one was loaded; itself when it is no xref's.

@@ -89,13 +89,14 @@ void SetNesting(TEntityRec& xref, std::optional<bool> off) {
 XRefTrouble ReloadFromFile(TEntityRec& xref, const FilePath& file, const ReloadOptions& options) {
     const SharedEntityHeads loadsShareWalks;  // of the drawing bound and of those nested in it
     TZKUndoBuf& journal = xref.drawing->Journal();
+    // The file may change again, so a walk gets the drawings on either side of the reload from the records alone.
+    journal.RecordDelXRefData(xref, TZKUndoBuf::KeepDrawing::Yes);
     ReleaseXRefStore(xref);
-    journal.RecordDelXRefData(xref);
     SetNesting(xref, options.nestingOff);
     SetXRefSpace(xref, AcquireFile(xref, file));
     if (!IsEntityDrawingLoaded(xref)) return Missing;
     XRefTrouble trouble = BringUpToDate(xref, options.layers);
-    journal.RecordAddXRefData(xref);
+    journal.RecordAddXRefData(xref, TZKUndoBuf::KeepDrawing::Yes);
     return trouble;
 }
 

@@ -202,6 +202,40 @@ TEST_F(XRefs, ARefreshKeepsTheChoiceOfLayersAndAResetDoesNot) {
     EXPECT_TRUE(IsSound(drawing));
 }
 
+// The file has changed since the refresh was undone, yet each walk shows what the step it comes to showed, so that a
+// measure after it finds the box it keeps and writes no step that would end the redo.
+TEST_F(XRefs, UndoingARefreshShowsTheDrawingAsItWasAndRedoShowsTheRefreshedOne) {
+    WritePlan("site", {}, 5);
+    TEntityRec xref = Place("site");
+    UpdateXRefExtents(xref);
+    TZKUndoBuf& journal = drawing->Journal();
+    journal.PlaceStopPoint();
+    WritePlan("site", {}, 7);
+    RefreshAllXRefs(drawing);
+    WritePlan("site", {}, 9);
+
+    const auto shownTop = [this] {
+        TEntityRec shown = XRefsOf(drawing).at(0);
+        const double stored = StoredXRefExtents(shown).value().max.y;
+        UpdateXRefExtents(shown);
+        drawing->Journal().PlaceStopPoint();
+        EXPECT_EQ(StoredXRefExtents(shown).value().max.y, stored);
+        return GetXRefExtents(shown).max.y;
+    };
+    journal.Undo();
+    EXPECT_EQ(shownTop(), 5);
+    ASSERT_TRUE(journal.GetRedoItem().enabled);
+    journal.Redo();
+    EXPECT_EQ(shownTop(), 7);
+    journal.Undo();
+    EXPECT_EQ(shownTop(), 5);
+    EXPECT_TRUE(IsSound(drawing));
+
+    journal.Clear();
+    ReleaseXRefStore(xref = XRefsOf(drawing).at(0));
+    EXPECT_EQ(OpenSpaces(), 0);
+}
+
 TEST_F(XRefs, NamesakesAreNumbered) {
     std::vector<FilePath> names;
     for (const std::string_view name : {"plan", "plan", "site", "plan"}) {

@@ -15,6 +15,8 @@ namespace {
 constexpr std::size_t SmallestSparseList = 100'000;  // items
 // Hidings kept beyond those of the last so many, for a list of few slots.
 constexpr std::size_t HiddenSlack = 1024;
+// Forgotten items that the list keeps, beyond as many as it holds, before it lets go of them.
+constexpr std::size_t ForgottenSlack = 4096;
 // The places beyond two for each entity held that the index may keep before it is made again.
 constexpr std::size_t StaleIndexSlack = 1024;
 constexpr double BytesPerMegabyte = 1 << 20;
@@ -88,7 +90,7 @@ void ZKDispList::Clear() {
     hidden_.clear();
     hiddenCount_ = 0;
     unindexed_ = 0;
-    live_ = deadItems_ = 0;
+    live_ = deadItems_ = forgottenItems_ = 0;
     widestPen_ = 1;
     tallestWithoutLetters_ = 0;
     CountHeldRows();
@@ -165,7 +167,7 @@ void ZKDispList::KeepOnlyExtents() {
     areaBytes_ = 0;
     hidden_ = {};
     hiddenCount_ = 0;
-    deadItems_ = 0;
+    deadItems_ = forgottenItems_ = 0;
     tallestWithoutLetters_ = 0;
     CountHeldRows();
 }
@@ -177,11 +179,13 @@ void ZKDispList::ClearForRedraw() {
 }
 
 const DLEntity& ZKDispList::Put(ItemStore& recording) {
+    LetGoOfForgottenWhenHeavy();
     const DLEntity& drawn = recording.entities.front();
     const std::size_t room = RoomForRecords();
     const bool listed = HasSlot(drawn.addr);
     if (listed) WillChange();
     const std::uint32_t slot = listed ? SlotOf(drawn.addr) : NewSlot(drawn.addr);
+    Forgotten(slots_[slot]);
     Vacate(slot);
     slots_[slot] = static_cast<std::uint32_t>(store_.entities.size());
     ++live_;
@@ -271,6 +275,7 @@ void ZKDispList::Remove(lgl_addr address) {
     const std::uint32_t slot = SlotOf(address);
     if (slot == Empty) return;
     WillChange();
+    Forgotten(slots_[slot]);
     Vacate(slot);
 }
 
@@ -288,8 +293,10 @@ std::optional<std::uint64_t> ZKDispList::Hide(lgl_addr address) {
     if (hiddenCount_ > 2 * slots_.size() + HiddenSlack) {
         const auto kept = std::ranges::partition_point(
             hidden_, [&](const Hidden& hidden) { return hidden.key + slots_.size() < lastKey_; });
-        hiddenCount_ -= static_cast<std::size_t>(
-            std::count_if(hidden_.begin(), kept, [](const Hidden& hidden) { return hidden.held != Empty; }));
+        for (const Hidden& hidden : std::ranges::subrange(hidden_.begin(), kept)) {
+            hiddenCount_ -= hidden.held != Empty;
+            Forgotten(hidden.held);
+        }
         hidden_.erase(hidden_.begin(), kept);
         DropShownHidings();
     }
@@ -310,7 +317,10 @@ std::optional<ListedEntity> ZKDispList::Show(lgl_addr address, std::uint64_t key
     hidden->held = Empty;
     --hiddenCount_;
     DropShownHidings();
-    if (slots_[kept.slot] != Empty) return std::nullopt;
+    if (slots_[kept.slot] != Empty) {
+        Forgotten(kept.held);
+        return std::nullopt;
+    }
     slots_[kept.slot] = kept.held;
     const std::optional<ListedEntity> shown = InSlot(kept.slot);
     // A plain line that a search passed while it was hidden never came into the index.
@@ -323,6 +333,7 @@ std::optional<ListedEntity> ZKDispList::Show(lgl_addr address, std::uint64_t key
 void ZKDispList::ForgetHiding(std::uint64_t key) {
     const auto hidden = FindHidden(key);
     if (hidden == hidden_.end()) return;
+    Forgotten(hidden->held);
     hidden->held = Empty;
     --hiddenCount_;
     DropShownHidings();
@@ -454,6 +465,55 @@ void ZKDispList::ReindexWhenStale() {
     for (std::uint32_t slot = 0; slot < SlotCount(); ++slot) add(slot, slots_[slot]);
     for (const Hidden& hidden : hidden_) add(hidden.slot, hidden.held);
     unindexed_ = 0;
+}
+
+// Those that are held, slots and hidings alike, keep their order in the rows, so that the plain lines of a run still
+// lie side by side.
+void ZKDispList::LetGoOfForgottenWhenHeavy() {
+    const std::size_t items = store_.items.size() + plainLines_.size();
+    if (forgottenItems_ <= items - forgottenItems_ + ForgottenSlack) return;
+    WillChange();
+    struct Holder {
+        std::uint32_t held;
+        std::uint32_t* at;  // a slot or a hiding's held
+    };
+    std::vector<Holder> records, lines;
+    const auto gather = [&](std::uint32_t& held) {
+        if (held == Empty) return;
+        (held & PlainMark ? lines : records).push_back({held & ~PlainMark, &held});
+    };
+    std::size_t shownItems = 0;
+    for (std::uint32_t& held : slots_) {
+        shownItems += ItemsHeld(held);
+        gather(held);
+    }
+    for (Hidden& hidden : hidden_) gather(hidden.held);
+    std::ranges::sort(records, {}, &Holder::held);
+    std::ranges::sort(lines, {}, &Holder::held);
+
+    // A record is held once, but a repeat would only share its new place.
+    std::vector<std::uint32_t> kept;
+    kept.reserve(records.size());
+    for (const Holder& record : records) {
+        if (kept.empty() || kept.back() != record.held) kept.push_back(record.held);
+    }
+    const std::vector<std::uint32_t> moved = store_.KeepOnly(kept);
+    for (std::size_t i = 0, k = 0; i < records.size(); ++i) {
+        if (kept[k] != records[i].held) ++k;
+        *records[i].at = moved[k];
+    }
+    std::uint32_t toLine = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::uint32_t from = lines[i].held;
+        if (i == 0 || from != lines[i - 1].held) plainLines_[toLine++] = plainLines_[from];
+        *lines[i].at = (toLine - 1) | PlainMark;
+    }
+    plainLines_.resize(toLine);
+
+    areaBytes_ = AreaBytes(store_.areas);
+    deadItems_ = store_.items.size() + plainLines_.size() - shownItems;
+    forgottenItems_ = 0;
+    CountHeldRows();
 }
 
 void ZKDispList::Vacate(std::uint32_t slot) {

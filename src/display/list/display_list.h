@@ -228,6 +228,16 @@ private:
     void IndexPlainLines();
     void ReindexWhenStale();
     void Vacate(std::uint32_t slot);
+    // The items of what a slot or a hiding holds, a plain line counting one.
+    std::uint32_t ItemsHeld(std::uint32_t held) const {
+        if (held == Empty) return 0;
+        return held & PlainMark ? 1 : store_.entities[held].itemCount;
+    }
+    // What a slot or a hiding held, and nothing holds now: no undo can show it again.
+    void Forgotten(std::uint32_t held) { forgottenItems_ += ItemsHeld(held); }
+    // Lets go, in place, of what no slot and no hiding holds, once that outweighs the rest: a run of edits lists what
+    // each changed afresh, and their undos, drawing them again, would otherwise grow the list by all of it each time.
+    void LetGoOfForgottenWhenHeavy();
 
     bool enabled_ = true;
     bool overBudget_ = false;
@@ -262,7 +272,8 @@ private:
     SpatialIndex index_;
     std::uint32_t unindexed_ = 0;  // the first slot from which plain lines are still to be put into the index
     std::size_t live_ = 0;
-    std::size_t deadItems_ = 0;  // plain lines count one each
+    std::size_t deadItems_ = 0;       // plain lines count one each
+    std::size_t forgottenItems_ = 0;  // of those, what nothing holds any more
     int widestPen_ = 1;
     float tallestWithoutLetters_ = 0;
 };

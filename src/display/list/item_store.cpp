@@ -1,5 +1,6 @@
 #include "display/list/item_store.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -63,6 +64,67 @@ void ItemStore::Append(ItemStore& other) {
     for (DLItem& item : std::span(items).subspan(firstItem)) item.first += past[TypeIndex(item.type)];
     vertices.Append(other.vertices);
     std::ranges::move(other.areas, std::back_inserter(areas));
+}
+
+std::vector<std::uint32_t> ItemStore::KeepOnly(std::span<const std::uint32_t> outermost) {
+    std::vector<std::uint32_t> moved;
+    moved.reserve(outermost.size());
+    // Append puts each record in a stretch of each row, and the records' stretches in the order of their outermost
+    // entities, so each stretch moves down past what was let go before it without reaching one that is still to move.
+    std::uint32_t toEntity = 0, toItem = 0, toVertex = 0, toArea = 0;
+    for (const std::uint32_t first : outermost) {
+        const std::uint32_t firstItem = entities[first].firstItem;
+        const std::uint32_t itemCount = entities[first].itemCount;
+        std::uint32_t entityCount = 1;
+        std::uint32_t vertexFrom = UINT32_MAX, vertexEnd = 0, areaFrom = UINT32_MAX, areaEnd = 0;
+        for (const DLItem& item : std::span(items).subspan(firstItem, itemCount)) {
+            switch (item.type) {
+            case DLItem::Type::Entity: ++entityCount; break;
+            case DLItem::Type::Area:
+                areaFrom = std::min(areaFrom, item.first);
+                areaEnd = std::max(areaEnd, item.first + 1);
+                break;
+            case DLItem::Type::Outline:
+            case DLItem::Type::Hatch:
+            case DLItem::Type::TextBox:
+            case DLItem::Type::Mark:
+                vertexFrom = std::min(vertexFrom, item.first);
+                vertexEnd = std::max(vertexEnd, item.first + item.count);
+                break;
+            }
+        }
+        vertexFrom = std::min(vertexFrom, vertexEnd);
+        areaFrom = std::min(areaFrom, areaEnd);
+        // How far down each row this record moves.
+        std::array<std::uint32_t, TypeIndex(DLItem::Type::Entity) + 1> down{};
+        down.fill(vertexFrom - toVertex);
+        down[TypeIndex(DLItem::Type::Area)] = areaFrom - toArea;
+        down[TypeIndex(DLItem::Type::Entity)] = first - toEntity;
+        const std::uint32_t itemsDown = firstItem - toItem;
+
+        moved.push_back(toEntity);
+        for (std::uint32_t i = first; i < first + entityCount; ++i) {
+            DLEntity& entity = entities[toEntity++];
+            entity = entities[i];
+            entity.firstItem -= itemsDown;
+        }
+        for (std::uint32_t i = firstItem; i < firstItem + itemCount; ++i) {
+            DLItem& item = items[toItem++];
+            item = items[i];
+            item.first -= down[TypeIndex(item.type)];
+        }
+        vertices.MoveDown(vertexFrom, vertexEnd - vertexFrom, toVertex);
+        toVertex += vertexEnd - vertexFrom;
+        for (std::uint32_t i = areaFrom; i < areaEnd; ++i) {
+            if (toArea != i) areas[toArea] = std::move(areas[i]);
+            ++toArea;
+        }
+    }
+    entities.resize(toEntity);
+    items.resize(toItem);
+    vertices.KeepFirst(toVertex);
+    areas.erase(areas.begin() + toArea, areas.end());
+    return moved;
 }
 
 void ItemStore::Clear() {

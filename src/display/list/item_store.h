@@ -61,6 +61,10 @@ struct ItemStore {
 
     // Takes over another store's contents, in this one's precision.
     void Append(ItemStore& other);
+    // Keeps only the records of these outermost entities, given in rising order without repeats, each with what lies
+    // within it, and lets go of the rest. What is kept moves down in place and keeps its order; the room stays. The
+    // outermost entities' new indices, in the order given.
+    std::vector<std::uint32_t> KeepOnly(std::span<const std::uint32_t> outermost);
     void Clear();
 };
 

@@ -108,6 +108,17 @@ public:
         });
     }
 
+    // Moves so many vertices to an index no higher, over those there; the rest stay as they are.
+    void MoveDown(std::uint32_t from, std::uint32_t count, std::uint32_t to) {
+        const auto down = [&](auto& row) {
+            const auto first = row.begin() + from;
+            std::copy(first, first + count, row.begin() + to);
+        };
+        IsSingle() ? down(singles_) : down(doubles_);
+    }
+    // Lets go of all but the first so many, keeping the room.
+    void KeepFirst(std::uint32_t count) { IsSingle() ? singles_.resize(count) : doubles_.resize(count); }
+
     void Clear() {
         singles_.clear();
         doubles_.clear();

@@ -1,5 +1,6 @@
 #include "display/list/display_list.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <bit>
@@ -236,6 +237,93 @@ TEST(DisplayList, ShowsAHiddenEntityOnlyForItsKeyAndKeepsFewHidings) {
     // Beyond those still hidden, the row holds at most as many again and a thousand, of two words each.
     EXPECT_LE(list.MemSize(), bytes + (hidings + 1025) * 2 * sizeof(std::uint64_t));
     EXPECT_TRUE(list.Find(at(9)));
+}
+
+// Lists a dimension at the address: a stroke of its own, a line within it, a mark and a filled triangle, all from x on.
+void PutDimension(ZKDispList& list, lgl_addr address, double x) {
+    Recorder recorder;
+    TEntityRec ent, part;
+    ent.kind = EntityKind::Dimension;
+    ent.addr = address;
+    part.kind = EntityKind::Line;
+    recorder.Begin(ent, 1);
+    recorder.AddStroke({{x, 0}, {x + 10, 0}});
+    const Stroke inner{{x, 5}, {x + 10, 5}};
+    recorder.AddPart(part, 1, &inner);
+    recorder.AddMark({x + 5, 10}, MarkStyle::Diamond, 3);
+    FilledArea area;
+    area.region.AddContour(std::vector<Point>{{x, 20}, {x + 10, 20}, {x, 30}});
+    recorder.AddArea(std::move(area));
+    recorder.End();
+    list.Put(recorder.Store());
+}
+
+// What the list shows of an address, segment by segment, with whether a point within its triangle is filled.
+std::string PictureOf(const ZKDispList& list, lgl_addr address) {
+    const std::optional<ListedEntity> listed = list.Find(address);
+    if (!listed) return "none";
+    std::string picture;
+    list.ForEachSegment(*listed, &listed->extents, [&](DLItem::Type type, Segment s) {
+        picture += fmt::format("{}:{},{}-{},{} ", static_cast<int>(type), s.from.x, s.from.y, s.to.x, s.to.y);
+    });
+    const Point inTriangle{listed->extents.left + 2, 22};
+    return picture + (list.FillContains(*listed, listed->extents, inTriangle) ? "filled" : "");
+}
+
+// A move hides what it moves and lists it afresh; its undo hides that for a redo and shows the first again, and the
+// next move drops the redo, as the journal does; a move that stays loses its undo once the journal lets the step go.
+// Each follows a search, as a selection makes. The list lets go of what nothing can show again once that outweighs the
+// rest, and what it keeps, listed before or after what it let go of, shows as it was listed: plain lines, and records
+// with records within them.
+TEST(DisplayList, LetsGoOfWhatNoUndoCanShowAgainAndKeepsWhatOneCan) {
+    ZKDispList list;
+    const auto at = [](int block) {
+        return lgl_addr{.page = 1 + block / 100, .offset = (1 + block % 100) * BlockSize};
+    };
+    constexpr int Records = 1000, Lines = 1000, Rounds = 61;
+    const auto isLine = [](int i) { return i >= Records; };
+    const auto isMoved = [](int i) { return i % 2 == 0; };
+    const auto drawAt = [&](ZKDispList& into, int i, double shift) {
+        if (!isLine(i) || shift > 0) return PutDimension(into, at(i), i * 100 + shift);
+        ASSERT_TRUE(into.PutThinLine(at(i), {i * 100.0, 0}, {i * 100.0 + 5, 5}, 1));
+    };
+    for (int i = 0; i < Records + Lines; ++i) drawAt(list, i, 0);
+    std::vector<std::uint64_t> redos(Records + Lines);
+    std::vector<double> shown(Records + Lines);
+    std::size_t afterOne = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        const bool undone = round % 2 == 0;
+        const double shift = round + 1;
+        ASSERT_EQ(list.Near({-1, -1, (Records + Lines + 1) * 100.0, 31}).size(), std::size_t{Records + Lines}) << round;
+        for (int i = 0; i < Records + Lines; ++i) {
+            if (!isMoved(i)) continue;
+            if (redos[i]) list.ForgetHiding(std::exchange(redos[i], 0));
+            const std::uint64_t before = list.Hide(at(i)).value();
+            drawAt(list, i, shift);
+            if (undone) {
+                redos[i] = list.Hide(at(i)).value();
+                ASSERT_TRUE(list.Show(at(i), before)) << round << ", " << i;
+            } else {
+                list.ForgetHiding(before);
+                shown[i] = shift;
+            }
+        }
+        if (round == 0) afterOne = list.MemSize();
+        ASSERT_LT(list.MemSize(), afterOne * 3) << round;
+    }
+    ZKDispList fresh;
+    for (int i = 0; i < Records + Lines; ++i) drawAt(fresh, i, shown[i]);
+    for (int i = 0; i < Records + Lines; ++i) EXPECT_EQ(PictureOf(list, at(i)), PictureOf(fresh, at(i))) << i;
+
+    // The last round's redo shows what its move listed.
+    ZKDispList redone;
+    for (int i = 0; i < Records + Lines; ++i) {
+        if (!isMoved(i)) continue;
+        ASSERT_TRUE(list.Hide(at(i)));
+        ASSERT_TRUE(list.Show(at(i), redos[i])) << i;
+        drawAt(redone, i, Rounds);
+        EXPECT_EQ(PictureOf(list, at(i)), PictureOf(redone, at(i))) << i;
+    }
 }
 
 // Plain lines come into the index only when it is searched; what is found then must be what is there.

@@ -1,0 +1,61 @@
+// The display list of a window over a run of edits without a zoom or a pan between them.
+#include "display/list/display_list.h"
+
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "kernel/model/entities/bulk_adding.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/search/search.h"
+
+namespace zk::test {
+namespace {
+
+constexpr int Rows = 40;
+constexpr int Columns = 100;
+constexpr double Spacing = 64;
+
+void AddRowsOfLines() {
+    const BulkAdding adding(CurrentDrawing());
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < Columns; ++column) {
+            TEntityRec line = InitEntity(EntityKind::Line);
+            line.line = {{column * Spacing, row * Spacing, 0}, {column * Spacing + 48, row * Spacing, 0}};
+            ASSERT_TRUE(ent_add(line));
+        }
+    }
+}
+
+// Moves the lines of the lower quarter of the rows and undoes it.
+void MoveAQuarterAndUndo(Driver& app) {
+    app.Menu("mZKMove").Pick({0, 0}).Pick({24, 0}).Press("Area");
+    app.Pick({-Spacing / 2, -Spacing / 2}).Pick({Columns * Spacing, Rows * Spacing / 4 - Spacing / 2});
+    app.Key("Ctrl+C").Key(";").Undo();
+}
+
+// Each move lists what it moved afresh and keeps how it looked before, for its undo, as the undo keeps what the move
+// listed, for a redo; the next move leaves that behind, and the list grew by all that was moved each time, until a zoom
+// drew the view anew: some twenty times what one move and its undo left, after sixty of them. What no undo or redo can
+// show again is let go of once it outweighs the rest, and each undo still shows again what its move kept.
+TEST(DisplayList, StaysInProportionToTheViewOverMovesAndTheirUndos) {
+    Driver app;
+    AddRowsOfLines();
+    app.Menu("mWindowInRecalc");
+    const ZKDispList& list = DisplayListOf(CurrentDrawing());
+    MoveAQuarterAndUndo(app);
+    const std::size_t afterOne = list.MemSize();
+    for (int turn = 1; turn < 60; ++turn) MoveAQuarterAndUndo(app);
+    EXPECT_EQ(app.Entities().size(), std::size_t{Rows * Columns});
+    EXPECT_LT(list.MemSize(), afterOne * 3);
+    EXPECT_LT(list.HeldBytes(), afterOne * 6);
+    // A line drawn anew would be listed as a record of its own; each undo showed again the plain line that was kept.
+    std::size_t plain = 0;
+    for (const TEntityRec& ent : Entities(CurrentDrawing())) {
+        const std::optional<ListedEntity> listed = list.Find(ent.addr);
+        plain += listed && listed->line;
+    }
+    EXPECT_EQ(plain, std::size_t{Rows * Columns});
+}
+
+}  // namespace
+}  // namespace zk::test

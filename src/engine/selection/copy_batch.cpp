@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/scoped.h"
 #include "base/text/lines.h"
 #include "display/regenerate.h"
 #include "engine/selection/messages.h"
@@ -9,7 +10,9 @@
 #include "kernel/model/entities/copy.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
+#include "kernel/model/extents/deferred_extents.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/entity_storage.h"
 #include "kernel/records/stamps.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/break_poll.h"
@@ -34,6 +37,12 @@ CopyBatch::CopyBatch(CopyRules rules)
 
 bool CopyBatch::Copy(std::span<const lgl_addr> sources, const EntityEdit& change) {
     const TimeStampUpdate update;
+    // Each copy joins what stands as it comes, but the copies are measured and drawn once all of them stand where
+    // they go: a wall is then built once, among the copies of its neighbours, rather than where its source stands to
+    // be measured there and again where it goes.
+    const ObjectExtentsDeferral deferral(CurrentDrawing(), ObjectJoins::AsWritten);
+    const std::size_t first = copies_.size();
+    const Finally show([&] { ShowCopies(first); });
     int lastGroupNumber = 0;
     for (const lgl_addr source : sources) {
         if (rules_.interruptible && BreakRequested() != Break::None) stopped_ = true;
@@ -42,6 +51,23 @@ bool CopyBatch::Copy(std::span<const lgl_addr> sources, const EntityEdit& change
         stopped_ = !copied && rules_.onFailure == CopyRules::OnFailure::Stop;
     }
     return !stopped_;
+}
+
+// In the order in which they were made, as each would have been drawn as it came.
+void CopyBatch::ShowCopies(std::size_t first) const {
+    // Within a bulk record the copies are drawn again once, when a walk brings them back.
+    std::optional<Unrecorded> quiet;
+    if (bulk_) quiet.emplace(CurrentDrawing());
+    for (std::size_t index = first; index < copies_.size(); ++index) {
+        // One that can no longer be read is not drawn, as it would not have been at once.
+        try {
+            const std::optional<TEntityRec> copy = DbGetEntity(CurrentDrawing(), copies_[index]);
+            if (!copy) continue;
+            ShowEntity(*copy);
+            WidenDrawnObject(*copy);
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 bool CopyBatch::CopyOne(const TEntityRec& source, const EntityEdit& change, int& lastGroupNumber) {
@@ -58,12 +84,6 @@ bool CopyBatch::CopyOne(const TEntityRec& source, const EntityEdit& change, int&
     if (rules_.numberGroups) AssignGroupNumberOnCopy(source, *copy, lastGroupNumber);
     if (keepsGroups_ && DbIsGroupEnd(CurrentDrawing(), source.addr)) SetEntGroupEnd(*copy);
     if (autoSet_) ssAdd(SelectionSet{*autoSet_}, *copy);
-    {
-        // Within a bulk record the copies are drawn again once, when a walk brings them back.
-        std::optional<Unrecorded> quiet;
-        if (bulk_) quiet.emplace(CurrentDrawing());
-        ShowEntity(*copy);
-    }
     copies_.push_back(copy->addr);
     return true;
 }

@@ -44,6 +44,7 @@ public:
 
 private:
     bool CopyOne(const TEntityRec& source, const EntityEdit& change, int& lastGroupNumber);
+    void ShowCopies(std::size_t first) const;
 
     const CopyRules rules_;
     const bool keepsGroups_;

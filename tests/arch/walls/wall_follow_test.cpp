@@ -208,6 +208,44 @@ TEST_F(WallFollow, MovesWithEverythingItMeetsAsABuildWouldGiveIt) {
     EXPECT_THAT(Differing(Shown(), moved), IsEmpty());
 }
 
+// A copy of joined walls with their door and window builds each copy once, where it goes, among the copies of its
+// neighbours, rather than where its source stands and again where it goes. A source is built again once at most, for
+// the copy that met it where it stood. What the copies generate, and the network, are what a regenerate gives them,
+// and the undo and the redo show the drawing as it was and as the copy left it.
+TEST_F(WallFollow, CopiesBuildEachObjectOnceWhereItGoes) {
+    AddPlan();
+    const std::vector before = Shown();
+    const std::vector<lgl_addr> sources = SelectedAddresses(mode_init(*drawing));
+    const auto builds = [&] {
+        std::vector<int> counts;
+        for (const TEntityRec& ent : Entities(mode_init(*drawing))) counts.push_back(ObjectOf(ent)->BuildCount());
+        return counts;
+    };
+    const std::vector built = builds();
+
+    CopyBatch batch;
+    EXPECT_TRUE(batch.Copy(sources, Translation({3000, 200})));
+    EXPECT_EQ(batch.Finish(), 8);
+    Step();
+    RebuildChangedArches(*drawing);
+    const std::vector counts = builds();
+    ASSERT_THAT(counts, SizeIs(16));
+    for (std::size_t source = 0; source < built.size(); ++source) EXPECT_LE(counts[source], built[source] + 1);
+    EXPECT_THAT(std::span(counts).subspan(built.size()), Each(1));
+
+    const std::vector copied = Shown();
+    const Network network = NetworkOf(*drawing);
+    ASSERT_THAT(copied, SizeIs(16));
+    EXPECT_THAT(Differing(copied, before), ElementsAre(8, 9, 10, 11, 12, 13, 14, 15));
+    drawing->Journal().Undo();
+    EXPECT_THAT(Differing(Shown(), before), IsEmpty());
+    drawing->Journal().Redo();
+    EXPECT_THAT(Differing(Shown(), copied), IsEmpty());
+    RegenerateAndRedraw(*drawing);
+    EXPECT_THAT(Differing(Shown(), copied), IsEmpty());
+    EXPECT_EQ(NetworkOf(*drawing).edges, network.edges);
+}
+
 // Brought back by an undo, with the parameters it left with, a wall counts its return as no change; moved after it, it
 // counts the move as one, and shows what a build gives.
 TEST_F(WallFollow, FollowsAMoveAfterAnUndoBroughtItBack) {

@@ -84,7 +84,12 @@ bool AddBare(EntityHome target, Drawing& source, TEntityRec& copy, const CopyOpt
 }
 
 void Join(EntityHome target, std::uint32_t sourceSets, TEntityRec& copy, const CopyOptions& options) {
-    if (options.add.widenExtents) EntityFloorHooks().widenExtents(copy, target, target.count == 1);
+    // The first of its layer starts the layer's extents afresh. Any other object copied while the writes of objects
+    // are deferred is measured once it stands where the run leaves it.
+    const bool first = target.count == 1;
+    if (options.add.widenExtents && (first || !EntityFloorHooks().deferExtents(copy))) {
+        EntityFloorHooks().widenExtents(copy, target, first);
+    }
     if (options.selectionSets) PartFloorHooks().joinSets(sourceSets, copy);
 }
 

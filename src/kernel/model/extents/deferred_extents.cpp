@@ -20,6 +20,7 @@ struct DeferredObjects {
     struct Noted {};
 
     int depth = 0;
+    int joinsWaiting = 0;  // of the deferrals that run, those whose joins wait
     AddressTable<Noted> objects;
 };
 
@@ -67,10 +68,15 @@ void WidenIfReadable(Drawing& drawing, lgl_addr address) {
 
 }  // namespace
 
-void BeginObjectExtentsDeferral(Drawing& drawing) { ++drawing.Get<DeferredObjects>().depth; }
+void BeginObjectExtentsDeferral(Drawing& drawing) {
+    DeferredObjects& deferred = drawing.Get<DeferredObjects>();
+    ++deferred.depth;
+    ++deferred.joinsWaiting;
+}
 
 void EndObjectExtentsDeferral(Drawing& drawing) {
     DeferredObjects& deferred = drawing.Get<DeferredObjects>();
+    --deferred.joinsWaiting;
     if (--deferred.depth > 0) return;
     std::vector<lgl_addr> left;
     left.reserve(deferred.objects.size());
@@ -91,13 +97,20 @@ void WidenDrawnObject(Drawing& drawing, lgl_addr entity) {
     WidenIfReadable(drawing, entity);
 }
 
-ObjectExtentsDeferral::ObjectExtentsDeferral(Drawing& drawing) : drawing_(drawing) {
+ObjectExtentsDeferral::ObjectExtentsDeferral(Drawing& drawing, ObjectJoins joins) : drawing_(drawing), joins_(joins) {
     BeginObjectExtentsDeferral(drawing);
+    if (joins_ == ObjectJoins::AsWritten) --drawing.Get<DeferredObjects>().joinsWaiting;
 }
 
-ObjectExtentsDeferral::~ObjectExtentsDeferral() { EndObjectExtentsDeferral(drawing_); }
+ObjectExtentsDeferral::~ObjectExtentsDeferral() {
+    if (joins_ == ObjectJoins::AsWritten) ++drawing_.Get<DeferredObjects>().joinsWaiting;
+    EndObjectExtentsDeferral(drawing_);
+}
 
-bool DeferringObjects(Drawing& drawing) { return RunningDeferral(drawing) != nullptr; }
+bool DeferringObjects(Drawing& drawing) {
+    const DeferredObjects* deferred = RunningDeferral(drawing);
+    return deferred && deferred->joinsWaiting > 0;
+}
 
 bool DeferObjectExtents(const TEntityRec& ent) {
     DeferredObjects* deferred = IsObjectEntityKind(ent.kind) ? RunningDeferral(*ent.drawing) : nullptr;

@@ -10,14 +10,19 @@ namespace zk {
 
 class TZKEntityObj;
 
+// Whether the joins of the objects that are written wait for the run too, as they may where the objects move
+// together, or are made as each is written, as where each copy is joined to what stands before the next comes.
+enum class ObjectJoins : bool { Wait, AsWritten };
+
 // While one lives, the objects that are written widen their layers' extents when the outermost one ends.
 class ObjectExtentsDeferral : Pinned {
 public:
-    explicit ObjectExtentsDeferral(Drawing& drawing);
+    explicit ObjectExtentsDeferral(Drawing& drawing, ObjectJoins joins = ObjectJoins::Wait);
     ~ObjectExtentsDeferral();
 
 private:
     Drawing& drawing_;
+    const ObjectJoins joins_;
 };
 
 // The same for a walk of the journal, which begins and ends it through the replay.
@@ -29,7 +34,7 @@ bool DeferObjectExtents(const TEntityRec& ent);
 // The same for the object entity at the address, whose object is given.
 bool DeferObjectExtents(Drawing& drawing, lgl_addr entity, TZKEntityObj& object);
 
-// Whether a deferral is running in the drawing: a run of writes to its objects is under way.
+// Whether a deferral whose joins wait is running in the drawing: a run of writes to its objects is under way.
 bool DeferringObjects(Drawing& drawing);
 
 // For an object that the outermost deferral has noted and that has just been drawn for the last time in the run:

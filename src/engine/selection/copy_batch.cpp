@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "base/scoped.h"
 #include "base/text/lines.h"
 #include "display/regenerate.h"
 #include "engine/selection/messages.h"
@@ -42,14 +41,24 @@ bool CopyBatch::Copy(std::span<const lgl_addr> sources, const EntityEdit& change
     // be measured there and again where it goes.
     const ObjectExtentsDeferral deferral(CurrentDrawing(), ObjectJoins::AsWritten);
     const std::size_t first = copies_.size();
-    const Finally show([&] { ShowCopies(first); });
     int lastGroupNumber = 0;
-    for (const lgl_addr source : sources) {
-        if (rules_.interruptible && BreakRequested() != Break::None) stopped_ = true;
-        if (stopped_) break;
-        const bool copied = CopyOne(GetEntityOrFail(source), change, lastGroupNumber);
-        stopped_ = !copied && rules_.onFailure == CopyRules::OnFailure::Stop;
+    try {
+        for (const lgl_addr source : sources) {
+            if (rules_.interruptible && BreakRequested() != Break::None) stopped_ = true;
+            if (stopped_) break;
+            const bool copied = CopyOne(GetEntityOrFail(source), change, lastGroupNumber);
+            stopped_ = !copied && rules_.onFailure == CopyRules::OnFailure::Stop;
+        }
+    } catch (...) {
+        // The copies made before the failure stand, and are drawn; the failure is the one to report, whatever their
+        // drawing meets.
+        try {
+            ShowCopies(first);
+        } catch (const std::exception&) {
+        }
+        throw;
     }
+    ShowCopies(first);
     return !stopped_;
 }
 
@@ -59,14 +68,11 @@ void CopyBatch::ShowCopies(std::size_t first) const {
     std::optional<Unrecorded> quiet;
     if (bulk_) quiet.emplace(CurrentDrawing());
     for (std::size_t index = first; index < copies_.size(); ++index) {
-        // One that can no longer be read is not drawn, as it would not have been at once.
-        try {
-            const std::optional<TEntityRec> copy = DbGetEntity(CurrentDrawing(), copies_[index]);
-            if (!copy) continue;
-            ShowEntity(*copy);
-            WidenDrawnObject(*copy);
-        } catch (const std::exception&) {
-        }
+        // One that no longer stands is not drawn.
+        const std::optional<TEntityRec> copy = DbGetEntity(CurrentDrawing(), copies_[index]);
+        if (!copy) continue;
+        ShowEntity(*copy);
+        WidenDrawnObject(*copy);
     }
 }
 

@@ -13,6 +13,12 @@
 namespace zk {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool AllocatorKeepsAHeap = false;
+#else
+constexpr bool AllocatorKeepsAHeap = true;
+#endif
+
 bool KernelGivesLargePagesOnRequest() {
     std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
     std::string line;
@@ -48,9 +54,7 @@ bool HeapAskedForLargePages() {
 
 TEST(HeapPages, TheHeapAsksForLargePagesWhereTheKernelGivesThemOnRequest) {
     BackHeapWithLargePages();
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of its own";
-#endif
+    if (!AllocatorKeepsAHeap) GTEST_SKIP() << "the sanitizer's allocator keeps no heap of its own";
     if (!KernelGivesLargePagesOnRequest()) GTEST_SKIP() << "this kernel gives large pages to all or none";
     EXPECT_TRUE(HeapAskedForLargePages());
     BackHeapWithLargePages();  // once is enough, and a second call changes nothing
@@ -61,9 +65,7 @@ TEST(HeapPages, TheHeapAsksForLargePagesWhereTheKernelGivesThemOnRequest) {
 // pages, which cost less to make.
 TEST(HeapPages, TheFirstPartOfTheHeapStaysInSmallPages) {
     BackHeapWithLargePages();
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of its own";
-#endif
+    if (!AllocatorKeepsAHeap) GTEST_SKIP() << "the sanitizer's allocator keeps no heap of its own";
     if (!KernelGivesLargePagesOnRequest()) GTEST_SKIP() << "this kernel gives large pages to all or none";
     const std::vector<HeapRegion> heap = HeapRegions();
     ASSERT_FALSE(heap.empty());

@@ -1,9 +1,5 @@
 #include "fileio/opening.h"
 
-#include <malloc.h>
-#include <unistd.h>
-
-#include <cstdint>
 #include <set>
 
 #include "fileio/import/dxf_import.h"
@@ -55,20 +51,13 @@ FilePath FindFreeNumberedName(const FilePath& base, Msg opening, std::string_vie
 // drawing of 150,000 lines, a file of 33.5 MB, about 44 MB. An import writes more for each byte of its file, the text
 // of a DXF file taking more room than the entities read from it: importing those two as DXF files of 16.8 and 10.3 MB
 // holds no more memory at its peak with twice the file made ahead than without. A page made that the open does not
-// write is held for nothing until the heap gives it out.
+// write is held for nothing until the heap gives it out. The relink of the drawing's objects, which knows how many it
+// makes, has what they write made in its turn.
 constexpr double HeapWrittenPerDrawingByte = 1.25;
 constexpr double HeapWrittenPerImportedByte = 2;
-// Starting the thread costs the open 15 microseconds or more, what ten fresh pages would, so a small file starts none.
-constexpr double LeastMadeAhead = 1 << 20;
 
 void FaultInWhatAnOpenWrites(const FilePath& source, double perFileByte) {
-    const double ahead = perFileByte * static_cast<double>(f_size(source));
-    if (ahead < LeastMadeAhead) return;
-    // The heap's top block ends where the heap does; what lies beyond it is not the heap's to make.
-    const struct mallinfo2 heap = mallinfo2();
-    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    if (heap.keepcost == 0 || end < heap.keepcost) return;
-    (void)FaultInAside(end - heap.keepcost, std::min(heap.keepcost, static_cast<std::size_t>(ahead)));
+    (void)FaultInHeapTopAside(static_cast<std::size_t>(perFileByte * static_cast<double>(f_size(source))));
 }
 
 Drawing* Open(const FilePath& source, Place place, DocumentRole role = DocumentRole::Drawing) {

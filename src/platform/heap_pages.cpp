@@ -74,6 +74,12 @@ void FaultIn(std::uintptr_t first, std::uintptr_t last) {
     }
 }
 
+std::future<void> Done() {
+    std::promise<void> none;
+    none.set_value();
+    return none.get_future();
+}
+
 std::pair<std::uintptr_t, std::uintptr_t> PagesOf(std::uintptr_t from, std::size_t bytes) {
     const std::uintptr_t pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     return {(from + pageSize - 1) & ~(pageSize - 1), (from + bytes) & ~(pageSize - 1)};
@@ -86,10 +92,18 @@ std::future<void> FaultInAside(std::uintptr_t from, std::size_t bytes) {
     try {
         return StartAside([first, last] { FaultIn(first, last); });
     } catch (const std::system_error&) {
-        std::promise<void> none;
-        none.set_value();
-        return none.get_future();
+        return Done();
     }
+}
+
+std::future<void> FaultInHeapTopAside(std::size_t bytes) {
+    constexpr std::size_t LeastMadeAhead = 1 << 20;
+    if (bytes < LeastMadeAhead) return Done();
+    // The top block ends where the heap does; what lies beyond it is not the heap's to make.
+    const struct mallinfo2 heap = mallinfo2();
+    const std::uintptr_t end = HeapEnd();
+    if (heap.keepcost == 0 || end < heap.keepcost) return Done();
+    return FaultInAside(end - heap.keepcost, std::min(heap.keepcost, bytes));
 }
 
 void FaultInStartHeapAside() {

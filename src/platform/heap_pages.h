@@ -35,6 +35,12 @@ inline constexpr std::size_t HeapPartOfAStart = std::size_t{6} << 20;
 // thread can be started, the pages are made as they are first written, as before. The future is ready once all are.
 std::future<void> FaultInAside(std::uintptr_t from, std::size_t bytes);
 
+// FaultInAside for the first bytes of the main heap's top block, where the heap gives out what its free blocks cannot:
+// for a thread about to write that much fresh memory. Where the top block holds less, as much as it holds. Does nothing
+// for less than a megabyte, since starting the thread costs 15 microseconds or more, what ten fresh pages would. The
+// future is ready once all are made.
+std::future<void> FaultInHeapTopAside(std::size_t bytes);
+
 // FaultInAside for the first HeapPartOfAStart of the heap that BackHeapWithLargePages grew ahead of its use, so that
 // the start does not stop for each page that it writes: making a page costs 2 to 3 microseconds on a virtual machine,
 // which a start of 1,400 fresh heap pages pays 4 ms for. The thread that read the installed fonts does it once it has,

@@ -1,6 +1,7 @@
 #include "platform/heap_pages.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -8,10 +9,17 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zk {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool AllocatorKeepsAHeap = false;
+#else
+constexpr bool AllocatorKeepsAHeap = true;
+#endif
 
 bool KernelGivesLargePagesOnRequest() {
     std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
@@ -48,9 +56,7 @@ bool HeapAskedForLargePages() {
 
 TEST(HeapPages, TheHeapAsksForLargePagesWhereTheKernelGivesThemOnRequest) {
     BackHeapWithLargePages();
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of its own";
-#endif
+    if (!AllocatorKeepsAHeap) GTEST_SKIP() << "the sanitizer's allocator keeps no heap of its own";
     if (!KernelGivesLargePagesOnRequest()) GTEST_SKIP() << "this kernel gives large pages to all or none";
     EXPECT_TRUE(HeapAskedForLargePages());
     BackHeapWithLargePages();  // once is enough, and a second call changes nothing
@@ -61,9 +67,7 @@ TEST(HeapPages, TheHeapAsksForLargePagesWhereTheKernelGivesThemOnRequest) {
 // pages, which cost less to make.
 TEST(HeapPages, TheFirstPartOfTheHeapStaysInSmallPages) {
     BackHeapWithLargePages();
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of its own";
-#endif
+    if (!AllocatorKeepsAHeap) GTEST_SKIP() << "the sanitizer's allocator keeps no heap of its own";
     if (!KernelGivesLargePagesOnRequest()) GTEST_SKIP() << "this kernel gives large pages to all or none";
     const std::vector<HeapRegion> heap = HeapRegions();
     ASSERT_FALSE(heap.empty());
@@ -90,6 +94,32 @@ TEST(HeapPages, PagesFaultedInAsideAreMadeAndKeepWhatTheyHold) {
     EXPECT_EQ(bytes[40 * page + 7], 0xA5);
     EXPECT_EQ(std::count(bytes, bytes + pages * page, 0), pages * page - 2);
     munmap(mapped, pages * page);
+}
+
+// The top block of the heap, from which it gives out what its free blocks cannot.
+std::pair<std::uintptr_t, std::size_t> HeapTop() {
+    const std::size_t top = mallinfo2().keepcost;
+    return {reinterpret_cast<std::uintptr_t>(sbrk(0)) - top, top};
+}
+
+std::size_t ResidentPages(std::uintptr_t from, std::size_t bytes) {
+    const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (from + page - 1) & ~(page - 1), last = (from + bytes) & ~(page - 1);
+    std::vector<unsigned char> resident((last - first) / page);
+    if (mincore(reinterpret_cast<void*>(first), last - first, resident.data()) != 0) return 0;
+    return static_cast<std::size_t>(
+        std::ranges::count_if(resident, [](unsigned char flags) { return (flags & 1) != 0; }));
+}
+
+// What a thread about to write fresh memory asks for is made where the heap will give it out.
+TEST(HeapPages, TheHeapsTopIsFaultedInAside) {
+    BackHeapWithLargePages();
+    if (!AllocatorKeepsAHeap) GTEST_SKIP() << "the sanitizer's allocator keeps no heap of its own";
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), asked = std::size_t{4} << 20;
+    const auto [from, top] = HeapTop();
+    ASSERT_GT(top, asked + page);
+    FaultInHeapTopAside(asked).wait();
+    EXPECT_GE(ResidentPages(from, asked), asked / page - 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "kernel/model/objects/relink.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -10,9 +11,15 @@
 #include "kernel/records/stamps.h"
 #include "kernel/records/symbol.h"
 #include "kernel/store/entity_fields.h"
+#include "platform/heap_pages.h"
 
 namespace zk {
 namespace {
+
+// The fresh heap that relinking a drawing writes for each object: the object, what it reads of its entity, and its
+// edges and links in the network. The large plan of make-plan writes 19.4 MB for its 7,000 walls, doors and windows,
+// all of it above what the open makes ahead for its file: left to itself, the relink stops for 6,000 page faults.
+constexpr std::size_t HeapWrittenPerObject = 3 << 10;
 
 // Looks at one block of each entity, because most entities of a drawing are plain.
 std::vector<lgl_addr> ObjectEntitiesFrom(Drawing& drawing, lgl_addr first) {
@@ -52,6 +59,11 @@ void RelinkSmartEntitiesInChain(Drawing& drawing, lgl_addr first, Stamp stamp) {
 // Layer by layer, as if each chain were relinked in turn, but found in one walk of the whole drawing.
 void RelinkDrawingSmartEntities(Drawing& drawing) {
     const EntityHeadList heads = EntityHeads(drawing);
+    // Where the heap's free blocks give the objects their memory instead, as when a drawing is opened again, the pages
+    // made ahead wait for what the heap gives out next, and are made only once.
+    const auto objectCount =
+        std::ranges::count_if(heads, [](const EntityHead& head) { return IsObjectEntityKind(head.kind); });
+    (void)FaultInHeapTopAside(static_cast<std::size_t>(objectCount) * HeapWrittenPerObject);
     std::vector<lgl_addr> objects;
     for (auto head = heads.begin(); head != heads.end(); ++head) {
         if (IsObjectEntityKind(head->kind)) objects.push_back(head->addr);

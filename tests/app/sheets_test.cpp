@@ -206,6 +206,27 @@ TEST(Sheets, TheArrowKeysChooseWhatOfTheFrameTheCursorHoldsAndS2TurnsIt) {
     EXPECT_FALSE(drawing.Vars().plot.rotated);
 }
 
+TEST(Sheets, ANameThatNoViewMayHaveIsExplainedAndAnotherAskedForTheFramePlaced) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    Drawing& drawing = CurrentDrawing();
+    app.Menu("mPrint").Key("Shift+F7").Press("New Detail");
+    app.Pick({0, 0}).Type("Plan at 1/50");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("cannot hold any of"));
+    EXPECT_EQ(app.MessageLine(), "Name of the detail:");
+    EXPECT_THAT(SheetDetails(drawing, 0), IsEmpty());
+
+    app.Type("Plan at 1:50");
+    EXPECT_THAT(SheetDetails(drawing, 0), IsEmpty());
+    app.Type("Plan at 1-50");
+    ASSERT_THAT(SheetDetails(drawing, 0), SizeIs(1));
+    const SavedViewRec plan = SheetDetails(drawing, 0).front();
+    EXPECT_EQ(Trim(plan.name.view()), "Plan at 1-50");
+    const Point size = SheetWindowSize(drawing, plan.scaleIndex);
+    EXPECT_NEAR(plan.originX, -size.x / 2, 1e-6) << "the detail lies where its frame was placed";
+    EXPECT_NEAR(plan.originY, -size.y / 2, 1e-6);
+}
+
 TEST(Sheets, AnInsertionPointHoldsTheFrameByThatPointOfTheDrawing) {
     Driver app;
     app.Line({0, 0}, {100, 0});

@@ -147,30 +147,41 @@ Next SheetPages::NewDetail(std::string offered, std::optional<std::string> linke
                    const std::string name =
                        offered.empty() ? GetMsg(msg::DefaultDetailName) + std::to_string(CountDetails(drawing_) + 1)
                                        : offered;
-                   const Point origin = *placed.origin;
-                   const int scale = placed.scaleIndex;
-                   const DetailAnchor anchor = placed.anchor;
-                   return AskString(Menu(lbl::LayoutTitle).Exit({}), msg::NameDetail, {name, MaxViewName},
-                                    [this, origin, scale, anchor, linkedView](const std::string& name) {
-                                        const std::optional<lgl_addr> made = CreateDetail(
-                                            drawing_, name, drawing_.Vars().plot.currentSheet, {.anchor = anchor});
-                                        if (!made) return wrterri(msg::ViewNameEmpty);
-                                        SavedViewRec detail = *ReadSavedView(drawing_, *made);
-                                        detail.originX = origin.x;
-                                        detail.originY = origin.y;
-                                        detail.scaleIndex = scale;
-                                        if (linkedView) {
-                                            PutAttrib(detail, TextAttrib(StrCrc16Text(*linkedView), *linkedView));
-                                            PutAttrib(detail, atr_init(AttribKind::LongText, LinkedAttrib));
-                                            if (auto link = AtrFindInChain(detail, LinkedAttrib)) {
-                                                link->text = *linkedView;
-                                                atr_update(*link);
-                                            }
-                                        }
-                                        view_update(detail);
-                                        AddDetailRect(drawing_, detail.addr);
-                                    });
+                   return NameDetail({.origin = *placed.origin,
+                                      .scaleIndex = placed.scaleIndex,
+                                      .anchor = placed.anchor,
+                                      .linkedView = linkedView},
+                                     name);
                });
+}
+
+// A name that no view may have is explained, and another is asked for while the frame stays where it was placed.
+Next SheetPages::NameDetail(const PlacedDetail& placed, const std::string& offered) {
+    return AskString(Menu(lbl::LayoutTitle).Exit({}), msg::NameDetail, {offered, MaxViewName},
+                     [this, placed](const std::string& name) -> std::optional<Next> {
+                         const Result<lgl_addr> made =
+                             CreateDetail(drawing_, name, drawing_.Vars().plot.currentSheet, {.anchor = placed.anchor});
+                         if (!made) {
+                             wrterr(made.error().text);
+                             return NameDetail(placed, name);
+                         }
+                         SavedViewRec detail = *ReadSavedView(drawing_, *made);
+                         detail.originX = placed.origin.x;
+                         detail.originY = placed.origin.y;
+                         detail.scaleIndex = placed.scaleIndex;
+                         if (placed.linkedView) {
+                             const std::string& view = *placed.linkedView;
+                             PutAttrib(detail, TextAttrib(StrCrc16Text(view), view));
+                             PutAttrib(detail, atr_init(AttribKind::LongText, LinkedAttrib));
+                             if (auto link = AtrFindInChain(detail, LinkedAttrib)) {
+                                 link->text = view;
+                                 atr_update(*link);
+                             }
+                         }
+                         view_update(detail);
+                         AddDetailRect(drawing_, detail.addr);
+                         return std::nullopt;
+                     });
 }
 
 Next SheetPages::ChooseDetail(Label title, Msg prompt, std::function<std::optional<Next>(const SavedViewRec&)> act) {

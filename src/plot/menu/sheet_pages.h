@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "base/message.h"
 #include "engine/menu/action.h"
@@ -41,6 +42,14 @@ private:
 
     Next EditDetail(lgl_addr detail);
     Next NewDetail(std::string offered, std::optional<std::string> linkedView);
+    // Where the frame of a new detail was placed, before it is named.
+    struct PlacedDetail {
+        Point origin;
+        int scaleIndex = 0;
+        DetailAnchor anchor;
+        std::optional<std::string> linkedView;  // the saved view that the detail follows
+    };
+    Next NameDetail(const PlacedDetail& placed, const std::string& offered);
     Next ChooseDetail(Label title, Msg prompt, std::function<std::optional<Next>(const SavedViewRec&)> act);
     Next ChooseSheet(Label title, Msg prompt, std::function<std::optional<Next>(int)> act);
     Next TransferDetail(const SavedViewRec& detail, Transfer transfer);

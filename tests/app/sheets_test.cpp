@@ -227,6 +227,26 @@ TEST(Sheets, ANameThatNoViewMayHaveIsExplainedAndAnotherAskedForTheFramePlaced) 
     EXPECT_NEAR(plan.originY, -size.y / 2, 1e-6);
 }
 
+// Either way of giving the sheet's scale composes once, says so, and goes back to the layout page.
+TEST(Sheets, ComposingASheetAtTheScaleOfADetailSaysSoAndGoesBackToTheLayout) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    app.Menu("mPrint").Key("Shift+F7");
+    NewDetail(app, 0, {0, 0}, "Plan");
+    const std::string layout = app.MenuTitle();
+    app.Press("Compose Sheet").Press("Plan");
+    EXPECT_EQ(app.ErrorLine(), "Sheets composed into layers: 1");
+    EXPECT_EQ(app.MenuTitle(), layout);
+    const auto layer = FindLayerByName(CurrentDrawing(), "Layout Layout1");
+    ASSERT_TRUE(layer);
+    TModeRec mode = mode_init(CurrentDrawing());
+    mode_1lyr(mode, layer->addr);
+    EXPECT_EQ(std::ranges::distance(Entities(mode)), 1);
+
+    app.Press("Layout").Press("Compose All").Press("Smallest Scale");
+    EXPECT_EQ(app.ErrorLine(), "Sheets composed into layers: 1");
+}
+
 TEST(Sheets, AnInsertionPointHoldsTheFrameByThatPointOfTheDrawing) {
     Driver app;
     app.Line({0, 0}, {100, 0});

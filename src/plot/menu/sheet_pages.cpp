@@ -465,7 +465,7 @@ Next SheetPages::SheetsPage() {
              })
         .Exit([this] { page_ = Page::Layout; });
     (void)plot;
-    ReportSheet(drawing_);
+    if (!std::exchange(keepErrorLine_, false)) ReportSheet(drawing_);
     return AskKey(keys, msg::SheetsPrompt);
 }
 
@@ -487,13 +487,15 @@ Next SheetPages::ComposePage() {
     const std::vector<SavedViewRec> details = SheetDetails(drawing_, composing_);
     Menu keys(lbl::ComposeTitle);
     AddPagedList(keys, NamesOf(details), detailPage_, [this, details](int place) {
-        Compose(composing_, ScaleValue(drawing_.Vars().lists.scales, details.at(place).scaleIndex));
-        WrtReport(fmt::format("1{}", GetMsg(msg::SheetsComposed)));
+        if (Compose(composing_, ScaleValue(drawing_.Vars().lists.scales, details.at(place).scaleIndex))) {
+            WrtReport(fmt::format("{}1", GetMsg(msg::SheetsComposed)));
+        }
+        page_ = Page::Layout;
     });
     keys.Act(Key::ShiftF5, lbl::ScaleKey,
              [this] {
                  return AskScale([this](int scale) {
-                     Compose(composing_, ScaleValue(drawing_.Vars().lists.scales, scale));
+                     (void)Compose(composing_, ScaleValue(drawing_.Vars().lists.scales, scale));
                      page_ = Page::Layout;
                      return Next::Return();
                  });
@@ -508,12 +510,18 @@ Next SheetPages::ComposeAllPage() {
     const auto all = [this](SheetScaleRule rule) {
         const BusyCursor busy;
         int composed = 0;
+        bool failed = false;
         for (int sheet = 0; sheet < SheetCount; ++sheet) {
             if (!SheetHasDetails(drawing_, sheet)) continue;
-            Compose(sheet, SheetScaleValue(drawing_, sheet, rule));
-            ++composed;
+            if (Compose(sheet, SheetScaleValue(drawing_, sheet, rule))) {
+                ++composed;
+            } else {
+                failed = true;
+            }
         }
-        WrtReport(fmt::format("{}{}", composed, GetMsg(msg::SheetsComposed)));
+        // A sheet that failed keeps its reason on the error line.
+        if (!failed) WrtReport(fmt::format("{}{}", GetMsg(msg::SheetsComposed), composed));
+        keepErrorLine_ = true;
         page_ = Page::Sheets;
     };
     keys.Act(Key::F1, lbl::SmallestScale, [all] { all(SheetScaleRule::Smallest); })
@@ -523,11 +531,11 @@ Next SheetPages::ComposeAllPage() {
     return AskKey(keys, msg::ComposeAllPrompt);
 }
 
-void SheetPages::Compose(int sheet, double scaleValue) {
-    if (const Result<> composed = ComposeSheetLayer(drawing_, sheet, scaleValue); !composed) {
-        wrterr(composed.error().text);
-    }
+bool SheetPages::Compose(int sheet, double scaleValue) {
+    const Result<> composed = ComposeSheetLayer(drawing_, sheet, scaleValue);
+    if (!composed) wrterr(composed.error().text);
     if (sheet_) sheet_->Outdate();
+    return static_cast<bool>(composed);
 }
 
 Next SheetPages::SavedViewsPage() {

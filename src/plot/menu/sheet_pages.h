@@ -55,7 +55,8 @@ private:
     Next TransferDetail(const SavedViewRec& detail, Transfer transfer);
     Next TransferSheet(Transfer transfer);
     Next GoToDetail(const SavedViewRec& detail);
-    void Compose(int sheet, double scaleValue);
+    // False, with the reason on the error line, when the sheet could not be composed.
+    bool Compose(int sheet, double scaleValue);
 
     Drawing& drawing_;
     std::function<void()> goneTo_;
@@ -68,6 +69,7 @@ private:
     lgl_addr layersOf_;  // the detail of the layer list
     int layerPage_ = 0;
     bool askRows_ = false;               // the options page asks for the rows after the columns
+    bool keepErrorLine_ = false;         // the sheets page leaves what composing all of them said
     std::function<Next()> errand_;       // a list put on the side, until it is answered or left
     std::optional<SheetDisplay> sheet_;  // while the pages are shown, and not while a detail is placed
 };

@@ -16,6 +16,7 @@
 #include "plot/batch/messages.h"
 #include "plot/batch/session_files.h"
 #include "plot/batch/tick_tree.h"
+#include "plot/layout/sheets.h"
 #include "plot/support/plot_test.h"
 #include "support/fresh_profile.h"
 
@@ -207,6 +208,17 @@ TEST_F(BatchRunOnADrawing, GivesEachPlotOfADrawingAFileOfItsOwn) {
         EXPECT_THAT(Results(reports), Contains(EndsWith("Written to " + file.native())));
         EXPECT_TRUE(FileExists(file)) << file;
     }
+}
+
+// A sheet named for its scale gives its plot a file beside the others, not in a folder that is not there.
+TEST_F(BatchRunOnADrawing, NamesThePlotOfASheetWithASlashInItsNameForTheSheet) {
+    AddInkedLine({0, 0}, {10, 0});
+    SetSheetName(*drawing, 1, "Plans 1/50");
+    ASSERT_TRUE(CreateDetail(*drawing, "Plan", 1, {.windowCorner = {800, 600}}));
+    const std::vector<StepReport> reports = RunAll({{Open, "a.qaf"}, {Sheet, "plans 1/50"}, {Plot}, {Close}, {End}});
+    const FilePath file = Path() / (drawing->Path().stem().native() + "-Sheet plans 1-50.pdf");
+    EXPECT_THAT(Results(reports), Contains(EndsWith("Written to " + file.native())));
+    EXPECT_TRUE(FileExists(file)) << file;
 }
 
 // The desktop's printers, with names that begin alike.

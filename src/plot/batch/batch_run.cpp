@@ -413,7 +413,11 @@ FilePath BatchRun::GetOutputFolder() const {
 
 std::string BatchRun::GetOutputNameSuffix() const {
     if (output_ == BatchOutput::PlainPltFile || Trim(suffix_).empty()) return {};
-    return std::string(Trim("-" + suffix_));
+    std::string suffix(Trim("-" + suffix_));
+    // A sheet may be named for its scale, as "Plans 1/50", which no file's name may hold.
+    std::ranges::replace_if(
+        suffix, [](char c) { return c == '/' || c == '\\'; }, '-');
+    return suffix;
 }
 
 // The printer of that name, in any case, before one whose name goes on after it and a blank: "Laser" is "Laser 2"

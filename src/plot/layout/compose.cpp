@@ -28,6 +28,7 @@
 #include "kernel/model/xrefs/clip_boundary.h"
 #include "kernel/model/xrefs/xref.h"
 #include "kernel/records/drawing.h"
+#include "kernel/store/messages.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/layout/messages.h"
 #include "plot/layout/sheets.h"
@@ -237,6 +238,15 @@ private:
 };
 
 // The sheet's layer: the one of its name, emptied, or a new one like the current layer.
+// A drawing that is full says so, rather than that it has all the layers that it may have.
+Msg SheetLayerRefusal(LayerError error) {
+    switch (error) {
+    case LayerError::TooMany: return msg::SheetLayerNotMade;
+    case LayerError::NoRoom: return msg::DrawingFull;
+    }
+    return msg::SheetLayerNotMade;  // a value that is none of them
+}
+
 Result<TLayerRec> SheetLayer(Drawing& drawing, std::string_view sheetName) {
     const std::string name = SheetLayerName(sheetName);
     if (std::optional<TLayerRec> existing = FindLayerByName(drawing, name)) {
@@ -245,11 +255,11 @@ Result<TLayerRec> SheetLayer(Drawing& drawing, std::string_view sheetName) {
         return *existing;
     }
     Result<TLayerRec, LayerError> made = CreateLayer(drawing);
-    if (!made) return Error{GetMsg(msg::SheetLayerNotMade)};
+    if (!made) return Error{GetMsg(SheetLayerRefusal(made.error()))};
     CopyLayerSettings(CurrentLayerRec(drawing), *made);
     made->on = false;
     DbPutLayer(*made);
-    if (!StoreLayerNameAt(drawing, made->addr, name)) return Error{GetMsg(msg::SheetLayerNotMade)};
+    if (!StoreLayerNameAt(drawing, made->addr, name)) return Error{GetMsg(msg::DrawingFull)};
     return GetLayerChecked(drawing, made->addr);
 }
 

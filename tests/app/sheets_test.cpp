@@ -15,6 +15,8 @@
 #include "kernel/model/views/view.h"
 #include "kernel/model/views/view_layers.h"
 #include "kernel/records/drawing.h"
+#include "kernel/store/messages.h"
+#include "kernel/support/sketch.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
 #include "plot/layout/detail_rects.h"
@@ -245,6 +247,21 @@ TEST(Sheets, ComposingASheetAtTheScaleOfADetailSaysSoAndGoesBackToTheLayout) {
 
     app.Press("Layout").Press("Compose All").Press("Smallest Scale");
     EXPECT_EQ(app.ErrorLine(), "Sheets composed into layers: 1");
+}
+
+// A detail whose copy finds no room leaves nothing of the composition behind, so that the drawing has its room again.
+TEST(Sheets, ComposingASheetThatFindsNoRoomSaysSoAndTakesItselfBack) {
+    Driver app;
+    for (int line = 0; line < 400; ++line) app.Line({0, line * 1.0}, {100, line * 1.0});
+    app.Menu("mPrint").Key("Shift+F7");
+    NewDetail(app, 0, {0, 0}, "Plan");
+    FillStore(100);
+    app.Press("Compose Sheet").Press("Plan");
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::DrawingFull));
+    EXPECT_FALSE(FindLayerByName(CurrentDrawing(), "Layout Layout1"));
+    app.Key("Shift+F10").Key("Shift+F10");
+    app.Line({0, -10}, {100, -10});
+    EXPECT_THAT(app.Entities(), SizeIs(401)) << "a line still finds room";
 }
 
 TEST(Sheets, AnInsertionPointHoldsTheFrameByThatPointOfTheDrawing) {

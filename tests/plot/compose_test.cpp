@@ -133,5 +133,15 @@ TEST_F(Composing, SaysThatAFullDrawingHasNoRoomForTheSheetsLayer) {
     EXPECT_FALSE(FindLayerByName(*drawing, "Layout Layout1"));
 }
 
+// Nor is a sheet whose detail finds no room for its copy said to be composed.
+TEST_F(Composing, FailsWhereADetailFindsNoRoomForItsCopy) {
+    for (int line = 0; line < 400; ++line) AddInkedLine({0, 30.0 + line}, {10, 30.0 + line});
+    Detail("Plan", 1);
+    FillStore(100);
+    const Result<> composed = ComposeSheetLayer(*drawing, 0, Hundred);
+    ASSERT_FALSE(composed);
+    EXPECT_EQ(composed.error().text, GetMsg(msg::DrawingFull));
+}
+
 }  // namespace
 }  // namespace zk::test

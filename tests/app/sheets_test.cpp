@@ -264,6 +264,19 @@ TEST(Sheets, ComposingASheetThatFindsNoRoomSaysSoAndTakesItselfBack) {
     EXPECT_THAT(app.Entities(), SizeIs(401)) << "a line still finds room";
 }
 
+// The sheets page shows what moving or copying a sheet's details did, rather than the sheet's name over it.
+TEST(Sheets, MovingTheDetailsOfASheetSaysWhereTheyWent) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    app.Menu("mPrint").Key("Shift+F7");
+    NewDetail(app, 0, {0, 0}, "Plan");
+    app.Press("Layout").Press("Move Details").Press("Layout1").Press("Layout3");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("Moved from \"Layout1\" to \"Layout3\"."));
+    EXPECT_THAT(SheetDetails(CurrentDrawing(), 2), SizeIs(1));
+    app.Press("Copy Details").Press("Layout3").Press("Layout2");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("Copied from \"Layout3\" to \"Layout2\"."));
+}
+
 TEST(Sheets, AnInsertionPointHoldsTheFrameByThatPointOfTheDrawing) {
     Driver app;
     app.Line({0, 0}, {100, 0});

@@ -477,6 +477,8 @@ Next SheetPages::TransferSheet(Transfer transfer) {
             ChooseSheet(title, move ? msg::MoveSheetTo : msg::CopySheetTo, [this, from, transfer](int to) {
                 if (const Result<int> count = MoveOrCopySheetDetails(drawing_, from, to, transfer); !count) {
                     ShowMsgText(count.error().text);
+                } else {
+                    keepErrorLine_ = true;
                 }
                 return std::optional<Next>();
             }));

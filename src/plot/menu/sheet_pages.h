@@ -69,7 +69,7 @@ private:
     lgl_addr layersOf_;  // the detail of the layer list
     int layerPage_ = 0;
     bool askRows_ = false;               // the options page asks for the rows after the columns
-    bool keepErrorLine_ = false;         // the sheets page leaves what composing all of them said
+    bool keepErrorLine_ = false;         // the sheets page leaves what composing or moving details said
     std::function<Next()> errand_;       // a list put on the side, until it is answered or left
     std::optional<SheetDisplay> sheet_;  // while the pages are shown, and not while a detail is placed
 };

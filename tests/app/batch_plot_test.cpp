@@ -19,6 +19,7 @@
 #include "plot/batch/batch_run.h"
 #include "plot/batch/drawing_choice.h"
 #include "plot/batch/session_files.h"
+#include "plot/layout/sheets.h"
 
 namespace zk::test {
 namespace {
@@ -73,6 +74,35 @@ TEST(BatchPlot, FindsAProjectsDrawingsBesideItAndKeepsEachPlotInAFileOfItsOwn) {
     EXPECT_THAT(out.str(), HasSubstr("2 of 2 plots done.")) << out.str();
     EXPECT_TRUE(FileExists(app.PathOf("D1-Current view.pdf")));
     EXPECT_TRUE(FileExists(app.PathOf("D1-Current view-2.pdf")));
+}
+
+// The program writes its lists in its code page, and an editor writes a project in UTF-8.
+TEST(BatchPlot, OpensADrawingWhoseNameHasAccentsAndPlotsTheSheetThatAProjectNames) {
+    Driver app({.newDrawing = false});
+    const std::string south =
+        "S\xC3\xBC"
+        "d.qaf";
+    app.New(south).Line({0, 0}, {100, 0});
+    SetSheetName(CurrentDrawing(), 1, "D\xE9tails");
+    ASSERT_TRUE(CreateDetail(CurrentDrawing(), "Plan", 1, {.windowCorner = {800, 600}}));
+    app.Save().Close();
+    (void)app.TakeBoxes();
+    ASSERT_TRUE(WriteDrawingList(app.PathOf("list.bps"), {app.PathOf(south)}));
+    ASSERT_TRUE(WriteFile(app.PathOf("job.bps"),
+                          "ZKPLOT Project Plot File Version 1.0\nZKPLOT " + south + " /PDF /SHEET:D\xC3\xA9tails\n"));
+    std::istringstream script("batch " + app.PathOf("list.bps").native() + "\nbatch " + app.PathOf("job.bps").native());
+    std::ostringstream out;
+    ASSERT_TRUE(RunScript(app, script, out));
+
+    EXPECT_THAT(out.str(), Not(HasSubstr("could not be opened"))) << out.str();
+    EXPECT_THAT(out.str(), HasSubstr("Open " + app.PathOf(south).native() + ": \n"));
+    EXPECT_TRUE(
+        FileExists(app.PathOf("S\xC3\xBC"
+                              "d-Current view.pdf")));
+    EXPECT_TRUE(
+        FileExists(app.PathOf("S\xC3\xBC"
+                              "d-Sheet D\xC3\xA9tails.pdf")))
+        << out.str();
 }
 
 TEST(BatchPlot, PlaysTheKeyboardMacroOfADrawingBeforeItsPlotAsAltAndTheLetterDo) {

@@ -15,6 +15,8 @@
 #include "kernel/model/views/view.h"
 #include "kernel/model/views/view_layers.h"
 #include "kernel/records/drawing.h"
+#include "kernel/store/messages.h"
+#include "kernel/support/sketch.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
 #include "plot/layout/detail_rects.h"
@@ -204,6 +206,75 @@ TEST(Sheets, TheArrowKeysChooseWhatOfTheFrameTheCursorHoldsAndS2TurnsIt) {
     EXPECT_NEAR(drawing.Vars().plot.rotation, 30 * Pi / 180, 1e-9);
     app.Key("Shift+F10");
     EXPECT_FALSE(drawing.Vars().plot.rotated);
+}
+
+TEST(Sheets, ANameThatNoViewMayHaveIsExplainedAndAnotherAskedForTheFramePlaced) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    Drawing& drawing = CurrentDrawing();
+    app.Menu("mPrint").Key("Shift+F7").Press("New Detail");
+    app.Pick({0, 0}).Type("Plan at 1/50");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("cannot hold any of"));
+    EXPECT_EQ(app.MessageLine(), "Name of the detail:");
+    EXPECT_THAT(SheetDetails(drawing, 0), IsEmpty());
+
+    app.Type("Plan at 1:50");
+    EXPECT_THAT(SheetDetails(drawing, 0), IsEmpty());
+    app.Type("Plan at 1-50");
+    ASSERT_THAT(SheetDetails(drawing, 0), SizeIs(1));
+    const SavedViewRec plan = SheetDetails(drawing, 0).front();
+    EXPECT_EQ(Trim(plan.name.view()), "Plan at 1-50");
+    const Point size = SheetWindowSize(drawing, plan.scaleIndex);
+    EXPECT_NEAR(plan.originX, -size.x / 2, 1e-6) << "the detail lies where its frame was placed";
+    EXPECT_NEAR(plan.originY, -size.y / 2, 1e-6);
+}
+
+// Either way of giving the sheet's scale composes once, says so, and goes back to the layout page.
+TEST(Sheets, ComposingASheetAtTheScaleOfADetailSaysSoAndGoesBackToTheLayout) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    app.Menu("mPrint").Key("Shift+F7");
+    NewDetail(app, 0, {0, 0}, "Plan");
+    const std::string layout = app.MenuTitle();
+    app.Press("Compose Sheet").Press("Plan");
+    EXPECT_EQ(app.ErrorLine(), "Sheets composed into layers: 1");
+    EXPECT_EQ(app.MenuTitle(), layout);
+    const auto layer = FindLayerByName(CurrentDrawing(), "Layout Layout1");
+    ASSERT_TRUE(layer);
+    TModeRec mode = mode_init(CurrentDrawing());
+    mode_1lyr(mode, layer->addr);
+    EXPECT_EQ(std::ranges::distance(Entities(mode)), 1);
+
+    app.Press("Layout").Press("Compose All").Press("Smallest Scale");
+    EXPECT_EQ(app.ErrorLine(), "Sheets composed into layers: 1");
+}
+
+// A detail whose copy finds no room leaves nothing of the composition behind, so that the drawing has its room again.
+TEST(Sheets, ComposingASheetThatFindsNoRoomSaysSoAndTakesItselfBack) {
+    Driver app;
+    for (int line = 0; line < 400; ++line) app.Line({0, line * 1.0}, {100, line * 1.0});
+    app.Menu("mPrint").Key("Shift+F7");
+    NewDetail(app, 0, {0, 0}, "Plan");
+    FillStore(100);
+    app.Press("Compose Sheet").Press("Plan");
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::DrawingFull));
+    EXPECT_FALSE(FindLayerByName(CurrentDrawing(), "Layout Layout1"));
+    app.Key("Shift+F10").Key("Shift+F10");
+    app.Line({0, -10}, {100, -10});
+    EXPECT_THAT(app.Entities(), SizeIs(401)) << "a line still finds room";
+}
+
+// The sheets page shows what moving or copying a sheet's details did, rather than the sheet's name over it.
+TEST(Sheets, MovingTheDetailsOfASheetSaysWhereTheyWent) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    app.Menu("mPrint").Key("Shift+F7");
+    NewDetail(app, 0, {0, 0}, "Plan");
+    app.Press("Layout").Press("Move Details").Press("Layout1").Press("Layout3");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("Moved from \"Layout1\" to \"Layout3\"."));
+    EXPECT_THAT(SheetDetails(CurrentDrawing(), 2), SizeIs(1));
+    app.Press("Copy Details").Press("Layout3").Press("Layout2");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("Copied from \"Layout3\" to \"Layout2\"."));
 }
 
 TEST(Sheets, AnInsertionPointHoldsTheFrameByThatPointOfTheDrawing) {

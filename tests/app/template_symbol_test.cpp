@@ -134,6 +134,20 @@ TEST_F(TemplateSymbols, RefuseANameWhoseFileIsThere) {
     EXPECT_EQ(*ReadFile(symbols_ / "WALL10.zsy"), "taken");
 }
 
+// Without a template to file them into, no symbol is begun, whose making would take its entities out of the drawing.
+TEST_F(TemplateSymbols, RefuseToBeginWithoutATemplate) {
+    for (const FilePath& none : {FilePath(), app.PathOf("gone.ztm")}) {
+        Vars().templates.path = none.string();
+        const std::string root = app.MenuTitle();
+        Begin();
+        EXPECT_EQ(app.ErrorLine(),
+                  "No template is open for the new symbols to go into. Open a template first. Nothing "
+                  "was changed.");
+        EXPECT_EQ(app.MenuTitle(), root) << "no name is asked for";
+        EXPECT_THAT(app.Entities(), SizeIs(2));
+    }
+}
+
 // File calls that fail from any one on while a symbol is filed leave no entry without its file, and say so.
 TEST_F(TemplateSymbols, AddNoEntryForASymbolFileThatCannotBeWritten) {
     Vars().edit.multi = false;

@@ -153,6 +153,16 @@ TEST(TextCommand, FitsAndAlignsTextsBetweenTwoPoints) {
 namespace zk::test {
 namespace {
 
+// Insert > Text > Symbol Attribute, as the symbol browser's Add Attribute Definition, places attribute definitions.
+TEST(TextCommand, SymbolAttributeDefinesAnAttributeAtTheClick) {
+    Driver app;
+    app.Menu("mBlkAttDef");
+    EXPECT_EQ(app.MenuTitle(), "Attributes");
+    app.InDialog([](OpenDialog& dialog) { dialog.Set("Tag", "PROJECT").Set("Default value", "Maison M\xC3\xBCller"); });
+    app.Pick({10, 70});
+    EXPECT_THAT(app.Entities(), ElementsAre(Field(&TEntityRec::kind, EntityKind::AttribText)));
+}
+
 TEST(LineTypeManager, LoadsEditsAndPurgesLineTypes) {
     Driver app;
     app.Press("Line Type");

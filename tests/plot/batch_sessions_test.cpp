@@ -16,6 +16,7 @@
 #include "plot/batch/messages.h"
 #include "plot/batch/session_files.h"
 #include "plot/batch/tick_tree.h"
+#include "plot/layout/sheets.h"
 #include "plot/support/plot_test.h"
 #include "support/fresh_profile.h"
 
@@ -111,6 +112,51 @@ TEST(BatchSessions, ReadDrawingListsAndRefuseWhatIsNoSession) {
     EXPECT_THAT(*saved, SizeIs(2));
 }
 
+// A name with accents reads the same whether an editor wrote the file in UTF-8 or the program in its code page: the
+// steps hold the program's text, and a drawing's file name its bytes on the disk.
+TEST(BatchSessions, ReadNamesWithAccentsFromFilesInUtf8AndInTheCodePage) {
+    struct Written {
+        std::string_view project;
+        std::string_view list;
+    };
+    const Written files[] = {
+        {"ZKPLOT S\xC3\xBC"
+         "d.qaf /SHEET:D\xC3\xA9tails /VN:Fa\xC3\xA7"
+         "ade\n",
+         "/jobs/S\xC3\xBC"
+         "d.qaf\n"},
+        {"ZKPLOT S\xFC"
+         "d.qaf /SHEET:D\xE9tails /VN:Fa\xE7"
+         "ade\n",
+         "/jobs/S\xFC"
+         "d.qaf\n"},
+    };
+    const FilePath onDisk =
+        "/jobs/S\xC3\xBC"
+        "d.qaf";
+    for (const Written& file : files) {
+        const auto project = ParseSessionText(Project(file.project), "/jobs/job.bps", {});
+        ASSERT_TRUE(project);
+        EXPECT_EQ(project->front().file, onDisk);
+        EXPECT_THAT(BuildFilesSession(*project),
+                    ElementsAre(BatchStep{OpenFromProject,
+                                          "/jobs/S\xFC"
+                                          "d.qaf"},
+                                BatchStep{Prepare}, BatchStep{Sheet, "D\xE9tails"}, BatchStep{Plot},
+                                BatchStep{ViewByName,
+                                          "Fa\xE7"
+                                          "ade"},
+                                BatchStep{Plot}, BatchStep{Close}, BatchStep{End}));
+
+        const auto list = ParseSessionText("Zandrik Batch Plot Drawing List\n" + std::string(file.list), "l.bps", {});
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->front().file, onDisk);
+        EXPECT_EQ(BuildFilesSession(*list).front(), (BatchStep{Open,
+                                                               "/jobs/S\xFC"
+                                                               "d.qaf"}));
+    }
+}
+
 TEST(BatchRun, RunsCommandLinesAsAScriptOfTheOwnersThatDeletesItself) {
     const test::FreshProfile profile;
     const FilePath marker = profile / "ran";
@@ -162,6 +208,17 @@ TEST_F(BatchRunOnADrawing, GivesEachPlotOfADrawingAFileOfItsOwn) {
         EXPECT_THAT(Results(reports), Contains(EndsWith("Written to " + file.native())));
         EXPECT_TRUE(FileExists(file)) << file;
     }
+}
+
+// A sheet named for its scale gives its plot a file beside the others, not in a folder that is not there.
+TEST_F(BatchRunOnADrawing, NamesThePlotOfASheetWithASlashInItsNameForTheSheet) {
+    AddInkedLine({0, 0}, {10, 0});
+    SetSheetName(*drawing, 1, "Plans 1/50");
+    ASSERT_TRUE(CreateDetail(*drawing, "Plan", 1, {.windowCorner = {800, 600}}));
+    const std::vector<StepReport> reports = RunAll({{Open, "a.qaf"}, {Sheet, "plans 1/50"}, {Plot}, {Close}, {End}});
+    const FilePath file = Path() / (drawing->Path().stem().native() + "-Sheet plans 1-50.pdf");
+    EXPECT_THAT(Results(reports), Contains(EndsWith("Written to " + file.native())));
+    EXPECT_TRUE(FileExists(file)) << file;
 }
 
 // The desktop's printers, with names that begin alike.

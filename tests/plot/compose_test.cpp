@@ -10,6 +10,8 @@
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/views/view_storage.h"
 #include "kernel/model/xrefs/clip_boundary.h"
+#include "kernel/store/messages.h"
+#include "kernel/support/sketch.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/layout/compose.h"
 #include "plot/layout/sheets.h"
@@ -119,6 +121,26 @@ TEST_F(Composing, LeavesNoSymbolForADetailThatShowsNothing) {
     ASSERT_TRUE(ComposeSheetLayer(*drawing, 0, Hundred));
     EXPECT_THAT(Composed(), IsEmpty());
     EXPECT_EQ(SymbolCount(), symbols);
+}
+
+// A drawing with no room for the sheet's layer says that it is full, not that it has all the layers it may have.
+TEST_F(Composing, SaysThatAFullDrawingHasNoRoomForTheSheetsLayer) {
+    Detail("Plan", 1);
+    FillStore(0);
+    const Result<> composed = ComposeSheetLayer(*drawing, 0, Hundred);
+    ASSERT_FALSE(composed);
+    EXPECT_EQ(composed.error().text, GetMsg(msg::DrawingFull));
+    EXPECT_FALSE(FindLayerByName(*drawing, "Layout Layout1"));
+}
+
+// Nor is a sheet whose detail finds no room for its copy said to be composed.
+TEST_F(Composing, FailsWhereADetailFindsNoRoomForItsCopy) {
+    for (int line = 0; line < 400; ++line) AddInkedLine({0, 30.0 + line}, {10, 30.0 + line});
+    Detail("Plan", 1);
+    FillStore(100);
+    const Result<> composed = ComposeSheetLayer(*drawing, 0, Hundred);
+    ASSERT_FALSE(composed);
+    EXPECT_EQ(composed.error().text, GetMsg(msg::DrawingFull));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "plot/plotting.h"
 #include "symbols/clipboard/clipboard_copy.h"
+#include "text/command/states.h"
 
 namespace zk {
 namespace {
@@ -160,7 +161,8 @@ CodeTable::Rows MenuTools() {
         {tool::SymbolScale, StateId::SymbolScale},
         {tool::TemplateOptions, StateId::TemplateOptions},
         {tool::ReportForm, StateId::ReportForm},
-        {tool::SymbolAttribute, StateId::Text},
+        CodeTable::Row(tool::SymbolAttribute, [] { return Ask(StateId::Text, TextArgs{.attributes = true}); })
+            .Needs({StateId::Text}),
         {tool::Hyperlink, StateId::Hyperlink},
         {tool::EditAttributes, StateId::EditAttributes},
         {tool::PartialErase, StateId::PartialErase},

@@ -42,7 +42,7 @@ enum class BatchCommand {
 
 struct BatchStep {
     BatchCommand command;
-    std::string argument;  // a file, a name or a number; empty for commands without one
+    std::string argument;  // a file, a name or a number, in the program's text; empty for commands without one
 
     bool operator==(const BatchStep&) const = default;
 };

@@ -307,14 +307,14 @@ std::string BatchRun::Run(const BatchStep& step) {
     case BatchCommand::SetPlotToPdfFile: output_ = BatchOutput::PdfFile; return {};
     case BatchCommand::SetPenWidth: drawing_->Vars().plot.penWidth = BatchNumber(argument); return {};
     case BatchCommand::SetOutputFolder:
-        folder_ = WithSlashes(argument);
+        folder_ = WithSlashes(ToUtf8(argument));
         if (!FolderExists(folder_) && !ForceDirs(folder_)) {
             folder_.clear();
             return GetMsg(msg::BatchFolderNotMade) + argument;
         }
         return {};
     case BatchCommand::LoadPenTable: {
-        FilePath name = WithSlashes(argument);
+        FilePath name = WithSlashes(ToUtf8(argument));
         if (!name.has_extension()) name += GetMsg(msg::PenTableExtension);
         for (const FilePath& candidate : {name, GetPathDir(PathEntry::Support) / name.filename()}) {
             if (!FileExists(candidate)) continue;
@@ -372,7 +372,7 @@ std::string BatchRun::LoadLayer(const std::string& file) {
     if (!layer) return "Unknown Error loading layer file";
     StoreLayerNameAt(*drawing_, layer->addr, "BATCHPLT");
     const Override quiet(drawing_->Vars().layers.redrawOnSwitch, false);
-    FilePath name = WithSlashes(file);
+    FilePath name = WithSlashes(ToUtf8(file));
     if (!name.has_extension()) name += GetMsg(msg::LayerFileExtension);
     switch (LoadLayerFile(*drawing_, name, layer->addr, {.redraw = false})) {
     case LayerReadOutcome::Read: loadedLayers_.push_back(layer->addr); return {};
@@ -387,7 +387,7 @@ std::string BatchRun::LoadLayer(const std::string& file) {
 std::string BatchRun::Open(const std::string& file) {
     if (drawing_) Close();
     const auto& open = TheBatchDocuments().open;
-    const Result<Drawing*> opened = open ? open(WithSlashes(file), options_.ignoreBusy)
+    const Result<Drawing*> opened = open ? open(WithSlashes(ToUtf8(file)), options_.ignoreBusy)
                                          : Result<Drawing*>(Error{GetMsg(msg::BatchCommandNotAvailable)});
     if (!opened || !*opened) {
         ++openFailures_;
@@ -413,7 +413,11 @@ FilePath BatchRun::GetOutputFolder() const {
 
 std::string BatchRun::GetOutputNameSuffix() const {
     if (output_ == BatchOutput::PlainPltFile || Trim(suffix_).empty()) return {};
-    return std::string(Trim("-" + suffix_));
+    std::string suffix(Trim("-" + suffix_));
+    // A sheet may be named for its scale, as "Plans 1/50", which no file's name may hold.
+    std::ranges::replace_if(
+        suffix, [](char c) { return c == '/' || c == '\\'; }, '-');
+    return suffix;
 }
 
 // The printer of that name, in any case, before one whose name goes on after it and a blank: "Laser" is "Laser 2"

@@ -87,7 +87,8 @@ public:
     bool PlotsToPdfFile() const { return output_ == BatchOutput::PdfFile; }
     // A SetOutputFolder's, else the run's, else the folder of plot files.
     FilePath GetOutputFolder() const;
-    // "-Sheet 2" after the drawing's name in the names of files; nothing for a plain plot file.
+    // "-Sheet 2" after the drawing's name in the names of files, with "-" for each slash of the sheet's or view's
+    // name; nothing for a plain plot file.
     std::string GetOutputNameSuffix() const;
 
     // "2 of 2 plots done." and how many drawings could not be opened.

@@ -97,7 +97,8 @@ FilePath DrawingNameIn(const FilePath& folder, std::string_view written) {
     return MakeAbsoluteTo(folder, WithSlashes(std::string(written)));
 }
 
-// The command word and the option keys are read in any case; the names of files keep theirs.
+// The command word and the option keys are read in any case; the names of files keep theirs. A line is the program's
+// text, whether the file was written in UTF-8 or in the code page.
 Result<std::vector<TBPFileOverrides>> ParseProject(const std::vector<std::string_view>& lines, const FilePath& folder,
                                                    const ProjectSettings& settings) {
     std::vector<TBPFileOverrides> entries;
@@ -105,7 +106,7 @@ Result<std::vector<TBPFileOverrides>> ParseProject(const std::vector<std::string
     bool named = false;
     for (std::string_view raw : lines) {
         if (Trim(raw).empty() || raw.front() == ';') continue;
-        std::string line(raw);
+        std::string line = FromUtf8(raw);
         if (StartsWithNoCase(line, settings.commandWord) && !settings.defaultOptions.empty()) {
             line += " " + settings.defaultOptions;
         }
@@ -113,8 +114,8 @@ Result<std::vector<TBPFileOverrides>> ParseProject(const std::vector<std::string
         if (tokens.size() >= 2 && UpperCase(tokens[0]) == UpperCase(settings.commandWord)) {
             if (named) entries.push_back(std::exchange(pending, {.kind = SessionEntryKind::Project}));
             named = true;
-            pending.file = DrawingNameIn(folder, tokens[1]);
-            AddOption(pending, "*/OPEN:" + pending.file.native());
+            pending.file = DrawingNameIn(folder, ToUtf8(tokens[1]));
+            AddOption(pending, "*/OPEN:" + FromUtf8(pending.file.native()));
             for (std::size_t i = 2; i < tokens.size(); ++i) AddOption(pending, "*" + tokens[i]);
             if (pending.lastPlotIndex < 0) AddOption(pending, "*/Q");
             AddOption(pending, "*/CLOSE");
@@ -246,7 +247,7 @@ Result<std::vector<TBPFileOverrides>> ParseSessionText(std::string_view text, co
     std::vector<TBPFileOverrides> entries;
     for (const std::string_view line : lines) {
         if (Trim(line).empty() || line.front() == ';') continue;
-        entries.push_back({.file = WithSlashes(std::string(Trim(line)))});
+        entries.push_back({.file = WithSlashes(ToUtf8(FromUtf8(Trim(line))))});
     }
     return entries;
 }

@@ -1,5 +1,6 @@
 #include "plot/layout/compose.h"
 
+#include <cstdint>
 #include <set>
 
 #include "base/scoped.h"
@@ -28,6 +29,8 @@
 #include "kernel/model/xrefs/clip_boundary.h"
 #include "kernel/model/xrefs/xref.h"
 #include "kernel/records/drawing.h"
+#include "kernel/store/messages.h"
+#include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/layout/messages.h"
 #include "plot/layout/sheets.h"
@@ -126,13 +129,24 @@ public:
         TModeRec rest = ModeOf(detail);
         mode_ignore(rest);
         const std::string name = DetailSymbolName(drawing_, detail.name.view(), sheetName_);
-        const std::optional<TSymbolRec> symbol = CreateSymbolFromEntities(rest, {}, name);
-        if (!symbol) return;
-        if (SymbolEntities(*symbol).begin() == SymbolEntities(*symbol).end()) return DeleteSymbol(*symbol);
-        Place(*symbol, placed, detail.clipOn ? &detail : nullptr);
+        const std::optional<MadeSymbol> made = MakeSymbolFromEntities(rest, {}, name);
+        if (!made || !made->whole) NoteShortfall();
+        if (!made) return;
+        const TSymbolRec& symbol = made->symbol;
+        if (SymbolEntities(symbol).begin() == SymbolEntities(symbol).end()) return DeleteSymbol(symbol);
+        Place(symbol, placed, detail.clipOn ? &detail : nullptr);
     }
 
+    // Whether a detail found too little room in the drawing to be copied whole.
+    bool RanOutOfRoom() const { return outOfRoom_; }
+
 private:
+    // A copy that failed where the drawing has no room for one more entity failed for want of room.
+    void NoteShortfall() {
+        constexpr int RoomForAnEntity = 16;  // blocks, more than any one entity that composing adds takes
+        if (!drawing_.Store().HasRoomFor(RoomForAnEntity)) outOfRoom_ = true;
+    }
+
     TModeRec ModeOf(const SavedViewRec& detail) const {
         TModeRec mode = mode_init(drawing_);
         mode_lyr(mode, Scan::LayersOn);
@@ -161,7 +175,7 @@ private:
     // Copies onto the sheet's layer, turned by the matrix; a symbol reference as the entities it is made of.
     void ExplodeScaled(const TEntityRec& ent, const Matrix& matrix) {
         std::optional<TEntityRec> copy = DbCopyEntity(layer_, ent);
-        if (!copy) return;
+        if (!copy) return NoteShortfall();
         if (copy->kind == EntityKind::SymbolRef) {
             copy->matrix = copy->matrix * matrix;
             ent_update(*copy);
@@ -175,7 +189,7 @@ private:
     void XRef(const SavedViewRec& detail, const TEntityRec& xref, const DetailComposition& placed) {
         if (IsSelfXRef(xref)) return SelfReference(detail, xref, placed);
         std::optional<TEntityRec> copy = DbCopyEntity(layer_, xref);
-        if (!copy) return;
+        if (!copy) return NoteShortfall();
         copy->spacing *= placed.factor;
         TransformEntity(*copy, placed.matrix);
         ent_update(*copy);
@@ -204,7 +218,7 @@ private:
         ModeSetSingleEntity(only, unplaced);
         const std::optional<TSymbolRec> symbol =
             CreateSymbolFromEntities(only, {}, ReferenceSymbolName(drawing_, xref, sheetName_));
-        if (!symbol) return;
+        if (!symbol) return NoteShortfall();
         const std::optional<TEntityRec> reference = Place(*symbol, {own * placed.matrix, placed.factor}, nullptr);
         if (!reference) return;
         TEntityRec clipped = *reference;
@@ -222,7 +236,10 @@ private:
         reference.matrix = placed.matrix;
         TEntityStyleRec style = drawing_.Vars().style;
         style.spacing *= placed.factor;
-        if (!AddEntityToLayer(drawing_, reference, style, layer_.addr)) return std::nullopt;
+        if (!AddEntityToLayer(drawing_, reference, style, layer_.addr)) {
+            NoteShortfall();
+            return std::nullopt;
+        }
         if (clip) {
             WriteDetailClip(*clip, placed.matrix, reference);
             ent_update(reference);
@@ -234,9 +251,19 @@ private:
     std::string sheetName_;
     double scaleValue_;
     TLayerRec layer_;
+    bool outOfRoom_ = false;
 };
 
 // The sheet's layer: the one of its name, emptied, or a new one like the current layer.
+// A drawing that is full says so, rather than that it has all the layers that it may have.
+Msg SheetLayerRefusal(LayerError error) {
+    switch (error) {
+    case LayerError::TooMany: return msg::SheetLayerNotMade;
+    case LayerError::NoRoom: return msg::DrawingFull;
+    }
+    return msg::SheetLayerNotMade;  // a value that is none of them
+}
+
 Result<TLayerRec> SheetLayer(Drawing& drawing, std::string_view sheetName) {
     const std::string name = SheetLayerName(sheetName);
     if (std::optional<TLayerRec> existing = FindLayerByName(drawing, name)) {
@@ -245,11 +272,11 @@ Result<TLayerRec> SheetLayer(Drawing& drawing, std::string_view sheetName) {
         return *existing;
     }
     Result<TLayerRec, LayerError> made = CreateLayer(drawing);
-    if (!made) return Error{GetMsg(msg::SheetLayerNotMade)};
+    if (!made) return Error{GetMsg(SheetLayerRefusal(made.error()))};
     CopyLayerSettings(CurrentLayerRec(drawing), *made);
     made->on = false;
     DbPutLayer(*made);
-    if (!StoreLayerNameAt(drawing, made->addr, name)) return Error{GetMsg(msg::SheetLayerNotMade)};
+    if (!StoreLayerNameAt(drawing, made->addr, name)) return Error{GetMsg(msg::DrawingFull)};
     return GetLayerChecked(drawing, made->addr);
 }
 
@@ -295,6 +322,7 @@ Result<> ComposeSheetLayer(Drawing& drawing, int sheet, double sheetScaleValue) 
     WrtReport(GetMsg(msg::ComposingBefore) + sheetName + GetMsg(msg::ComposingAfter), Repaint::Now);
 
     Transaction step(drawing);
+    const std::uint64_t refusedBefore = drawing.Store().AllocationsRefused();
     const Result<TLayerRec> layer = SheetLayer(drawing, sheetName);
     if (!layer) return layer.error();
     const Finally restore([&] {
@@ -309,6 +337,10 @@ Result<> ComposeSheetLayer(Drawing& drawing, int sheet, double sheetScaleValue) 
 
     Composer composer(drawing, sheet, sheetScaleValue, *layer);
     for (const SavedViewRec& detail : SheetDetails(drawing, sheet)) composer.Detail(detail);
+    // A detail that found no room in the drawing is not on the sheet whole, so that the step is taken back.
+    if (composer.RanOutOfRoom() || drawing.Store().AllocationsRefused() != refusedBefore) {
+        return Error{GetMsg(msg::DrawingFull)};
+    }
     step.Commit();
     return {};
 }

@@ -22,7 +22,7 @@ namespace zk::msg {
 
 inline constexpr Msg ComposingBefore{4865, "Composing the sheet \""};
 inline constexpr Msg ComposingAfter{4866, "\" into a layer."};
-inline constexpr Msg SheetsComposed{4867, " composed into layers."};  // after the count of sheets
+inline constexpr Msg SheetsComposed{4867, "Sheets composed into layers: "};  // before their count
 // Then the file's name, SymbolOnSheet and the sheet's name.
 inline constexpr Msg ReferenceSymbolName{4943, "Reference "};
 inline constexpr Msg DetailSymbolName{4944, "Detail "};  // then the detail's name, SymbolOnSheet and the sheet's name

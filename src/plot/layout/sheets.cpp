@@ -18,6 +18,7 @@
 #include "kernel/model/views/view_layers.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/events.h"
+#include "kernel/store/messages.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
 #include "plot/layout/detail_rects.h"
@@ -86,8 +87,8 @@ void SetSheetName(Drawing& drawing, int sheet, std::string_view name) {
     step.Commit();
 }
 
-std::optional<lgl_addr> CreateDetail(Drawing& drawing, std::string_view name, int sheet,
-                                     const DetailPlacement& placement) {
+Result<lgl_addr> CreateDetail(Drawing& drawing, std::string_view name, int sheet, const DetailPlacement& placement) {
+    if (Result<> allowed = CheckViewName(name); !allowed) return allowed.error();
     // Stored once, as the chain takes it.
     SavedViewRec view = view_getcurr(drawing);
     const PlotVars& plot = drawing.Vars().plot;
@@ -96,7 +97,7 @@ std::optional<lgl_addr> CreateDetail(Drawing& drawing, std::string_view name, in
     view.ownerNumber = static_cast<std::uint8_t>(std::clamp(sheet, 0, SheetCount - 1));
     view.scaleIndex = plot.scaleIndex;
 
-    if (!AddSavedView(view, ViewChain(drawing), WithLayers::Yes)) return std::nullopt;
+    if (!NewSavedView(view, ViewChain(drawing), WithLayers::Yes)) return Error{GetMsg(msg::DrawingFull)};
     AddAtrToChain(view, RealAttrib(RightAttrib, placement.windowCorner.x));
     AddAtrToChain(view, RealAttrib(TopAttrib, placement.windowCorner.y));
     const DetailAnchor& anchor = placement.anchor;

@@ -42,10 +42,9 @@ struct DetailPlacement {
     DetailAnchor anchor;
 };
 
-// The current view as a new detail of the sheet, at the plot scale; turned as the plot is. Nothing when the store is
-// full.
-std::optional<lgl_addr> CreateDetail(Drawing& drawing, std::string_view name, int sheet,
-                                     const DetailPlacement& placement);
+// The current view as a new detail of the sheet, at the plot scale; turned as the plot is. Refused, with the reason,
+// for a name that no view may have or when the drawing is full.
+Result<lgl_addr> CreateDetail(Drawing& drawing, std::string_view name, int sheet, const DetailPlacement& placement);
 // A stored code that is none of 0, 1 and 2 leaves the anchor of `before` as it was.
 DetailAnchor AnchorOf(const SavedViewRec& detail, DetailAnchor before = {});
 // From the lower left corner of a detail's window of that size to the point that the cursor holds.

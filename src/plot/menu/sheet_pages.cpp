@@ -147,30 +147,41 @@ Next SheetPages::NewDetail(std::string offered, std::optional<std::string> linke
                    const std::string name =
                        offered.empty() ? GetMsg(msg::DefaultDetailName) + std::to_string(CountDetails(drawing_) + 1)
                                        : offered;
-                   const Point origin = *placed.origin;
-                   const int scale = placed.scaleIndex;
-                   const DetailAnchor anchor = placed.anchor;
-                   return AskString(Menu(lbl::LayoutTitle).Exit({}), msg::NameDetail, {name, MaxViewName},
-                                    [this, origin, scale, anchor, linkedView](const std::string& name) {
-                                        const std::optional<lgl_addr> made = CreateDetail(
-                                            drawing_, name, drawing_.Vars().plot.currentSheet, {.anchor = anchor});
-                                        if (!made) return wrterri(msg::ViewNameEmpty);
-                                        SavedViewRec detail = *ReadSavedView(drawing_, *made);
-                                        detail.originX = origin.x;
-                                        detail.originY = origin.y;
-                                        detail.scaleIndex = scale;
-                                        if (linkedView) {
-                                            PutAttrib(detail, TextAttrib(StrCrc16Text(*linkedView), *linkedView));
-                                            PutAttrib(detail, atr_init(AttribKind::LongText, LinkedAttrib));
-                                            if (auto link = AtrFindInChain(detail, LinkedAttrib)) {
-                                                link->text = *linkedView;
-                                                atr_update(*link);
-                                            }
-                                        }
-                                        view_update(detail);
-                                        AddDetailRect(drawing_, detail.addr);
-                                    });
+                   return NameDetail({.origin = *placed.origin,
+                                      .scaleIndex = placed.scaleIndex,
+                                      .anchor = placed.anchor,
+                                      .linkedView = linkedView},
+                                     name);
                });
+}
+
+// A name that no view may have is explained, and another is asked for while the frame stays where it was placed.
+Next SheetPages::NameDetail(const PlacedDetail& placed, const std::string& offered) {
+    return AskString(Menu(lbl::LayoutTitle).Exit({}), msg::NameDetail, {offered, MaxViewName},
+                     [this, placed](const std::string& name) -> std::optional<Next> {
+                         const Result<lgl_addr> made =
+                             CreateDetail(drawing_, name, drawing_.Vars().plot.currentSheet, {.anchor = placed.anchor});
+                         if (!made) {
+                             wrterr(made.error().text);
+                             return NameDetail(placed, name);
+                         }
+                         SavedViewRec detail = *ReadSavedView(drawing_, *made);
+                         detail.originX = placed.origin.x;
+                         detail.originY = placed.origin.y;
+                         detail.scaleIndex = placed.scaleIndex;
+                         if (placed.linkedView) {
+                             const std::string& view = *placed.linkedView;
+                             PutAttrib(detail, TextAttrib(StrCrc16Text(view), view));
+                             PutAttrib(detail, atr_init(AttribKind::LongText, LinkedAttrib));
+                             if (auto link = AtrFindInChain(detail, LinkedAttrib)) {
+                                 link->text = view;
+                                 atr_update(*link);
+                             }
+                         }
+                         view_update(detail);
+                         AddDetailRect(drawing_, detail.addr);
+                         return std::nullopt;
+                     });
 }
 
 Next SheetPages::ChooseDetail(Label title, Msg prompt, std::function<std::optional<Next>(const SavedViewRec&)> act) {
@@ -454,7 +465,7 @@ Next SheetPages::SheetsPage() {
              })
         .Exit([this] { page_ = Page::Layout; });
     (void)plot;
-    ReportSheet(drawing_);
+    if (!std::exchange(keepErrorLine_, false)) ReportSheet(drawing_);
     return AskKey(keys, msg::SheetsPrompt);
 }
 
@@ -466,6 +477,8 @@ Next SheetPages::TransferSheet(Transfer transfer) {
             ChooseSheet(title, move ? msg::MoveSheetTo : msg::CopySheetTo, [this, from, transfer](int to) {
                 if (const Result<int> count = MoveOrCopySheetDetails(drawing_, from, to, transfer); !count) {
                     ShowMsgText(count.error().text);
+                } else {
+                    keepErrorLine_ = true;
                 }
                 return std::optional<Next>();
             }));
@@ -476,13 +489,15 @@ Next SheetPages::ComposePage() {
     const std::vector<SavedViewRec> details = SheetDetails(drawing_, composing_);
     Menu keys(lbl::ComposeTitle);
     AddPagedList(keys, NamesOf(details), detailPage_, [this, details](int place) {
-        Compose(composing_, ScaleValue(drawing_.Vars().lists.scales, details.at(place).scaleIndex));
-        WrtReport(fmt::format("1{}", GetMsg(msg::SheetsComposed)));
+        if (Compose(composing_, ScaleValue(drawing_.Vars().lists.scales, details.at(place).scaleIndex))) {
+            WrtReport(fmt::format("{}1", GetMsg(msg::SheetsComposed)));
+        }
+        page_ = Page::Layout;
     });
     keys.Act(Key::ShiftF5, lbl::ScaleKey,
              [this] {
                  return AskScale([this](int scale) {
-                     Compose(composing_, ScaleValue(drawing_.Vars().lists.scales, scale));
+                     (void)Compose(composing_, ScaleValue(drawing_.Vars().lists.scales, scale));
                      page_ = Page::Layout;
                      return Next::Return();
                  });
@@ -497,12 +512,18 @@ Next SheetPages::ComposeAllPage() {
     const auto all = [this](SheetScaleRule rule) {
         const BusyCursor busy;
         int composed = 0;
+        bool failed = false;
         for (int sheet = 0; sheet < SheetCount; ++sheet) {
             if (!SheetHasDetails(drawing_, sheet)) continue;
-            Compose(sheet, SheetScaleValue(drawing_, sheet, rule));
-            ++composed;
+            if (Compose(sheet, SheetScaleValue(drawing_, sheet, rule))) {
+                ++composed;
+            } else {
+                failed = true;
+            }
         }
-        WrtReport(fmt::format("{}{}", composed, GetMsg(msg::SheetsComposed)));
+        // A sheet that failed keeps its reason on the error line.
+        if (!failed) WrtReport(fmt::format("{}{}", GetMsg(msg::SheetsComposed), composed));
+        keepErrorLine_ = true;
         page_ = Page::Sheets;
     };
     keys.Act(Key::F1, lbl::SmallestScale, [all] { all(SheetScaleRule::Smallest); })
@@ -512,11 +533,11 @@ Next SheetPages::ComposeAllPage() {
     return AskKey(keys, msg::ComposeAllPrompt);
 }
 
-void SheetPages::Compose(int sheet, double scaleValue) {
-    if (const Result<> composed = ComposeSheetLayer(drawing_, sheet, scaleValue); !composed) {
-        wrterr(composed.error().text);
-    }
+bool SheetPages::Compose(int sheet, double scaleValue) {
+    const Result<> composed = ComposeSheetLayer(drawing_, sheet, scaleValue);
+    if (!composed) wrterr(composed.error().text);
     if (sheet_) sheet_->Outdate();
+    return static_cast<bool>(composed);
 }
 
 Next SheetPages::SavedViewsPage() {

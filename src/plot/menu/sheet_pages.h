@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "base/message.h"
 #include "engine/menu/action.h"
@@ -41,12 +42,21 @@ private:
 
     Next EditDetail(lgl_addr detail);
     Next NewDetail(std::string offered, std::optional<std::string> linkedView);
+    // Where the frame of a new detail was placed, before it is named.
+    struct PlacedDetail {
+        Point origin;
+        int scaleIndex = 0;
+        DetailAnchor anchor;
+        std::optional<std::string> linkedView;  // the saved view that the detail follows
+    };
+    Next NameDetail(const PlacedDetail& placed, const std::string& offered);
     Next ChooseDetail(Label title, Msg prompt, std::function<std::optional<Next>(const SavedViewRec&)> act);
     Next ChooseSheet(Label title, Msg prompt, std::function<std::optional<Next>(int)> act);
     Next TransferDetail(const SavedViewRec& detail, Transfer transfer);
     Next TransferSheet(Transfer transfer);
     Next GoToDetail(const SavedViewRec& detail);
-    void Compose(int sheet, double scaleValue);
+    // False, with the reason on the error line, when the sheet could not be composed.
+    bool Compose(int sheet, double scaleValue);
 
     Drawing& drawing_;
     std::function<void()> goneTo_;
@@ -59,6 +69,7 @@ private:
     lgl_addr layersOf_;  // the detail of the layer list
     int layerPage_ = 0;
     bool askRows_ = false;               // the options page asks for the rows after the columns
+    bool keepErrorLine_ = false;         // the sheets page leaves what composing or moving details said
     std::function<Next()> errand_;       // a list put on the side, until it is answered or left
     std::optional<SheetDisplay> sheet_;  // while the pages are shown, and not while a detail is placed
 };

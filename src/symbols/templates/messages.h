@@ -23,6 +23,9 @@ inline constexpr Msg SymbolHasEntities{1482, "Entities are selected for the symb
 inline constexpr Msg SelfReferenceLeftOut{1485,
                                           "A symbol cannot hold a reference to itself. That reference was left out."};
 inline constexpr Msg NewSymbolFileTitle{14256, "Save the New Symbol As"};
+inline constexpr Msg NoTemplateForSymbols{23618,
+                                          "No template is open for the new symbols to go into. Open a template "
+                                          "first. Nothing was changed."};
 inline constexpr Msg NothingSelectedForSymbol{14250,
                                               "Nothing is selected for the symbol yet. Select its entities first."};
 

@@ -128,6 +128,12 @@ private:
         case Step::Select: return AskEntities();
         case Step::BasePoint: return AskBasePoint();
         case Step::CheckFolder:
+            // Outside the browser the symbols are filed into the drawing's template, which must be there to be read
+            // before their entities are taken into them.
+            if (!ReadTemplateFile(FilePath(Vars().templates.path))) {
+                wrterri(msg::NoTemplateForSymbols);
+                return Next::Return();
+            }
             step_ = CheckSymbolFolder(folder_) == FolderCheck::Exists ? Step::Name : Step::MakeFolder;
             return Prompt();
         case Step::MakeFolder:
@@ -376,7 +382,7 @@ private:
     }
 
     Next RefuseTemplate() {
-        wrterr(GetMsg(msg::CannotCreateFile) + Vars().templates.path);
+        wrterr(GetMsg(msg::CannotCreateFile) + FromUtf8(Vars().templates.path));
         return Next::Return();
     }
 

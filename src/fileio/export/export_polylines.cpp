@@ -92,6 +92,10 @@ void EntityExport::State::ExportPolyline(const TEntityRec& ent) {
     std::vector<DxfPolyline> voids;
     for (const TEntityRec& hole : Voids(ent)) voids.push_back(Outline(hole, true, ent.matrix));
     if (ent.hatched || tags.Has(FillAttrib)) ExportHatch(ent, common, outline, voids);
+    // A covered outline is a face in 3D, as the top of a wall is, and a polyline of the file is only its edges: it goes
+    // out as the faces that it shows, as a tilted one does, so that another program sees the face and it reads back as
+    // one. Its hatch still lies over it.
+    if (ent.polyline.surface) return EmitAsMesh(ent);
     run.dxf.Add(common, outline);
     for (DxfPolyline& hole : voids) run.dxf.Add(common, std::move(hole));
 }

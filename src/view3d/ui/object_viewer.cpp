@@ -207,7 +207,7 @@ public:
         }
         AddAction(*tools, msg::ViewerFit, [this] { canvas_->Fit(); });
         tools->addSeparator();
-        AddAction(*tools, msg::ViewerSaveImage, [this] { (void)RunImageSaveDialog(canvas_->Picture(), {}); });
+        AddAction(*tools, msg::ViewerSavePicture, [this] { (void)RunImageSaveDialog(canvas_->Picture(), {}); });
         AddAction(*tools, msg::ViewerClose, [this] { close(); });
         layout->addWidget(tools);
         canvas_ = new ModelCanvas;

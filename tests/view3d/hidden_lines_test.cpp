@@ -157,9 +157,13 @@ TEST(ViewImage, ANewLayerLeftUnnamedTakesTheNextFreeNumber) {
     ASSERT_TRUE(AddNumberedLayers(1));
     StoreLayerNameAt(CurrentDrawing(), LyrLastAddr(), "Layer" + std::to_string(layers + 3));
     PostCommand(tool::SaveImage);
-    app.Settle().Press("New Layer").Key("Shift+F10").Press("No");
+    const std::string name = "Layer" + std::to_string(layers + 4);
+    // The name is offered to be kept or changed.
+    app.Settle().Press("New Layer");
+    EXPECT_THAT(app.Status(), testing::HasSubstr("\nfield: " + name + "\n"));
+    app.Key("Shift+F10").Press("No");
     EXPECT_EQ(app.ErrorLine(), "The lines are on their layer. They lie flat, where the plan view shows them.");
-    const lgl_addr image = DbFindLayer(CurrentDrawing(), "Layer" + std::to_string(layers + 4));
+    const lgl_addr image = DbFindLayer(CurrentDrawing(), name);
     ASSERT_TRUE(image);
     EXPECT_FALSE(LayerIsOn(image));
     EXPECT_EQ(numlayer(), layers + 2);

@@ -5,6 +5,7 @@
 
 #include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
+#include "display/screen.h"
 #include "driver/driver.h"
 #include "engine/input/command_code.h"
 #include "kernel/journal/journal.h"
@@ -51,6 +52,34 @@ TEST(ShadingSettings, TheBackgroundPictureIsSwitchedOnOnlyWhenItsFileExists) {
     EXPECT_EQ(app.ErrorLine(), "The background picture is drawn behind the model.");
     app.Code(CodeOf(tool::RenderSettings)).Settle();
     EXPECT_FALSE(GetShadingOptions(CurrentDrawing()).backdrop);
+}
+
+// The lamps' markers in the drawing follow an undo and a redo of the settings that placed them, as they follow the
+// settings: they went only at the next redraw, and came back only then.
+TEST(ShadingSettings, TheLampsMarkersFollowTheirUndoAndRedo) {
+    Driver app;
+    const auto picture = [] {
+        const auto pixels = ScreenOf().Frame().Pixels();
+        return std::vector(pixels.begin(), pixels.end());
+    };
+    const auto unmarked = picture();
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Click("Add").Set("Kind", "From a point").Set("X", "1'").Set("Y", "1'");
+        dialog.Click("Show the lamps in the drawing");
+    });
+    app.Code(CodeOf(tool::Shading)).Settle();
+    const auto marked = picture();
+    ASSERT_FALSE(marked == unmarked);
+    app.InDialog([](OpenDialog& dialog) { dialog.Set("X", "2'"); });
+    app.Code(CodeOf(tool::Shading)).Settle();
+    ASSERT_FALSE(picture() == marked);
+
+    app.Undo();
+    EXPECT_TRUE(picture() == marked) << "the lamp back where it stood";
+    app.Undo();
+    EXPECT_TRUE(picture() == unmarked);
+    app.Redo();
+    EXPECT_TRUE(picture() == marked);
 }
 
 }  // namespace

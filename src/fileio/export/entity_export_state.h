@@ -183,6 +183,9 @@ struct EntityExport::State {
 
     void HatchLines(const TEntityRec& ent);
     void ExportPolygonFace(const TEntityRec& ent);
+    // The faces that a polygon or a covered polyline shows, as 3D faces in its place, with the edges that they share
+    // inside it hidden. `placement` is the matrix that its faces still have to go through.
+    void ExportFaces(const TEntityRec& ent, const DxfCommon& common, const Matrix& placement);
     static bool IsImportedLine(const TEntityRec& ent);
 
     // ---- Symbols

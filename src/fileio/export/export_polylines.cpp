@@ -16,6 +16,21 @@
 #include "kernel/model/polylines/voids.h"
 
 namespace zk {
+namespace {
+
+// The bits of a 3D face for the edges that a polygon of three or four corners hides: a triangle repeats its third
+// corner, so that its third edge comes back to the first from the fourth too.
+int InvisibleEdges(const PolygonPart& polygon) {
+    const std::size_t corners = std::min<std::size_t>(polygon.Vertices().size(), 4);
+    int bits = 0;
+    for (std::size_t i = 0; i < corners; ++i) {
+        if (!polygon.edgeVisible[i]) bits |= 1 << i;
+    }
+    if (corners == 3 && !polygon.edgeVisible[2]) bits |= 1 << 3;
+    return bits;
+}
+
+}  // namespace
 
 void EntityExport::State::Widths(const Tags& tags, DxfPolyline& outline) const {
     const int type = tags.Integer("ZK_Widthtype", 0);
@@ -92,6 +107,10 @@ void EntityExport::State::ExportPolyline(const TEntityRec& ent) {
     std::vector<DxfPolyline> voids;
     for (const TEntityRec& hole : Voids(ent)) voids.push_back(Outline(hole, true, ent.matrix));
     if (ent.hatched || tags.Has(FillAttrib)) ExportHatch(ent, common, outline, voids);
+    // A covered outline is a face in 3D, as the top of a wall is, and a polyline of the file is only its edges: it goes
+    // out as the faces that it shows, as a polygon with voids does, so that another program sees the face and it reads
+    // back as one. Its hatch still lies over it. Its faces are in place already.
+    if (ent.polyline.surface) return ExportFaces(ent, Common(ent), Matrix{});
     run.dxf.Add(common, outline);
     for (DxfPolyline& hole : voids) run.dxf.Add(common, std::move(hole));
 }
@@ -197,18 +216,21 @@ void EntityExport::State::ExportPolygonFace(const TEntityRec& ent) {
     if (corners.size() <= 4 && ent.polygon.voids.empty() && mat_isident(ent.matrix)) {
         DxfFace face;
         for (std::size_t i = 0; i < 4; ++i) face.corners[i] = Out(corners[std::min(i, corners.size() - 1)]);
-        for (std::size_t i = 0; i < corners.size(); ++i)
-            if (!ent.polygon.edgeVisible[i]) face.invisibleEdges |= 1 << i;
-        if (corners.size() == 3 && !ent.polygon.edgeVisible[2]) face.invisibleEdges |= 8;
+        face.invisibleEdges = InvisibleEdges(ent.polygon);
         run.dxf.Add(common, face);
         return;
     }
-    TessellatePolyEntity(pipe, ent, [&](const TEntityRec& triangle) {
-        const auto vertices = triangle.polygon.Vertices();
+    ExportFaces(ent, common, ent.matrix);
+}
+
+void EntityExport::State::ExportFaces(const TEntityRec& ent, const DxfCommon& common, const Matrix& placement) {
+    TessellatePolyEntity(pipe, ent, [&](const TEntityRec& piece) {
+        const auto vertices = piece.polygon.Vertices();
         if (vertices.size() < 3) return;
         DxfFace face;
         for (std::size_t i = 0; i < 4; ++i)
-            face.corners[i] = Out(xform_pnt(vertices[std::min<std::size_t>(i, vertices.size() - 1)], ent.matrix));
+            face.corners[i] = Out(xform_pnt(vertices[std::min<std::size_t>(i, vertices.size() - 1)], placement));
+        face.invisibleEdges = InvisibleEdges(piece.polygon);
         run.dxf.Add(common, face);
     });
 }

@@ -144,7 +144,7 @@ private:
         case Step::Name:
             // Exit keeps the name that the layer has.
             return AskString(Menu(lbl::ViewImage).Exit([this] { step_ = Step::Show; }), msg::ImageLayerName,
-                             {LayerDisplayName(image_.Address(), MaxImageLayerName), MaxImageLayerName},
+                             {LayerDisplayName(newLayer_, MaxImageLayerName), MaxImageLayerName},
                              [this](std::string name) { Rename(name); });
         case Step::Show:
             return AskAnswer(msg::ShowImageLayer, [this](bool on) -> std::optional<Next> {

@@ -25,6 +25,9 @@ struct ModelMesh {
     int material = -1;  // into the model's materials; none below 0
     std::vector<std::array<double, 3>> vertices;
     std::vector<std::vector<std::uint32_t>> faces;  // indices into the vertices, anticlockwise seen from outside
+    // For each triangle, which of its edges are shown, as a 3DS file flags them: 1 the first, from its first corner, to
+    // 4 the third. Empty where every edge is, as in what the text hands over.
+    std::vector<std::uint16_t> shownEdges;
 };
 
 struct Model {

@@ -1,6 +1,7 @@
 #include "view3d/models/model_import.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -208,14 +209,32 @@ public:
             for (const OutlineVertex& vertex : hole) contours.AddVertex(vertex.point);
             contours.EndContour();
         }
+        // An edge of a triangle is shown where it lies on an edge of the face that is: those inside the face, which
+        // only its cutting into triangles made, are hidden, as are those that the face hides.
+        std::vector<std::pair<Point, Point>> hidden;
+        HiddenEdges(ring, hidden);
+        for (const Outline& hole : holes) HiddenEdges(hole, hidden);
+        const auto shownFrom = [&](const OutlineVertex& from, const OutlineVertex& to) {
+            return from.edgeVisible && std::ranges::none_of(hidden, [&](const std::pair<Point, Point>& edge) {
+                       return (edge.first == from.point && edge.second == to.point) ||
+                              (edge.first == to.point && edge.second == from.point);
+                   });
+        };
         ModelMesh& mesh = MeshOf(generated);
         for (Triangle triangle : contours.Tessellate()) {
             const Point a = triangle[1].point - triangle[0].point;
             const Point b = triangle[2].point - triangle[0].point;
             const Point turn{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-            if (turn.x * normal.x + turn.y * normal.y + turn.z * normal.z < 0) std::swap(triangle[1], triangle[2]);
+            // Each corner tells whether the edge that leaves it lies on the outline of what was cut.
+            std::array<bool, 3> shown{shownFrom(triangle[0], triangle[1]), shownFrom(triangle[1], triangle[2]),
+                                      shownFrom(triangle[2], triangle[0])};
+            if (turn.x * normal.x + turn.y * normal.y + turn.z * normal.z < 0) {
+                std::swap(triangle[1], triangle[2]);
+                shown = {shown[2], shown[1], shown[0]};
+            }
             mesh.faces.push_back(
                 {Index(mesh, triangle[0].point), Index(mesh, triangle[1].point), Index(mesh, triangle[2].point)});
+            mesh.shownEdges.push_back(static_cast<std::uint16_t>(shown[0] | shown[1] << 1 | shown[2] << 2));
         }
     }
 
@@ -231,6 +250,12 @@ private:
         ModelMesh mesh;
         std::map<Vertex, std::uint32_t> indices;
     };
+
+    static void HiddenEdges(const Outline& contour, std::vector<std::pair<Point, Point>>& hidden) {
+        for (std::size_t i = 0; i < contour.size(); ++i) {
+            if (!contour[i].edgeVisible) hidden.emplace_back(contour[i].point, contour[(i + 1) % contour.size()].point);
+        }
+    }
 
     // A face goes on the mesh of the layer that it is shown on, in the material that it is shown in there.
     ModelMesh& MeshOf(const GeneratedPolygon& generated) {
@@ -357,7 +382,8 @@ std::vector<ModelMesh> Pieces(const ModelMesh& mesh) {
     if (mesh.vertices.size() <= MostMeshPoints && mesh.faces.size() <= MostMeshPoints) return {mesh};
     std::vector<ModelMesh> pieces;
     std::map<std::uint32_t, std::uint32_t> renumbered;
-    for (const auto& face : mesh.faces) {
+    for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+        const std::vector<std::uint32_t>& face = mesh.faces[f];
         if (pieces.empty() || pieces.back().vertices.size() + 3 > MostMeshPoints ||
             pieces.back().faces.size() + 1 > MostMeshPoints) {
             pieces.push_back({.name = mesh.name, .material = mesh.material});
@@ -370,6 +396,7 @@ std::vector<ModelMesh> Pieces(const ModelMesh& mesh) {
             if (added) piece.vertices.push_back(mesh.vertices[index]);
             corners.push_back(at->second);
         }
+        if (f < mesh.shownEdges.size()) piece.shownEdges.push_back(mesh.shownEdges[f]);
         piece.faces.push_back(std::move(corners));
     }
     return pieces;
@@ -423,9 +450,10 @@ std::string ThreeDsBytes(const Model& model) {
             out.End(axes);
             const std::size_t faces = out.Begin(Chunk::Faces);
             out.U16(static_cast<std::uint16_t>(mesh.faces.size()));
-            for (const auto& face : mesh.faces) {
+            for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+                const std::vector<std::uint32_t>& face = mesh.faces[f];
                 for (std::size_t i = 0; i < 3; ++i) out.U16(static_cast<std::uint16_t>(i < face.size() ? face[i] : 0));
-                out.U16(AllEdgesShown);
+                out.U16(f < mesh.shownEdges.size() ? mesh.shownEdges[f] : AllEdgesShown);
             }
             if (mesh.material >= 0 && mesh.material < std::ssize(model.materials)) {
                 const std::size_t group = out.Begin(Chunk::FaceMaterial);

@@ -11,6 +11,7 @@
 #include "kernel/model/views/view.h"
 #include "kernel/records/hooks.h"
 #include "view3d/shade/messages.h"
+#include "view3d/shade/shading_settings.h"
 #include "view3d/ui/shaded_window.h"
 #include "view3d/ui/shading_settings_dialog.h"
 
@@ -175,6 +176,7 @@ void RegisterShadeStates() {
     RegisterState<ShadeNothingState, ShadeRunArgs>(StateId::ShadeRun);
     RegisterState<QuickShadeState>(StateId::QuickShade);
     RegisterState<ShadingMenuState>(StateId::GlSettings);
+    FollowLampsThroughUndo();
 }
 
 }  // namespace zk

@@ -10,6 +10,50 @@
 #include "view3d/ui/object_viewer.h"
 
 namespace zk {
+namespace {
+
+// What the lamps look like in the picture and the viewer: their markers and the faces that they light.
+struct LampsShown {
+    DrawingLights lights;
+    ShadingOptions options;
+    bool markers = false;
+
+    bool operator==(const LampsShown&) const = default;
+};
+
+LampsShown LampsOf(Drawing& drawing) {
+    return {GetDrawingLights(drawing), GetShadingOptions(drawing), LightMarkersShown(drawing)};
+}
+
+// The lamps as they were last shown, kept from the first change to them on: an undo or a redo that brings back others
+// shows those, as a change does.
+struct ShownLamps {
+    explicit ShownLamps(Drawing& drawing) : shown(LampsOf(drawing)) {}
+    LampsShown shown;
+};
+
+// Keeps the lamps as they are now, and draws the picture anew where their markers have changed since `before`.
+LampsShown MarkLamps(Drawing& drawing, const LampsShown& before) {
+    const LampsShown now = LampsOf(drawing);
+    drawing.Get<ShownLamps>().shown = now;
+    if (now.markers != before.markers || (now.markers && now.lights != before.lights)) {
+        Events().pictureOutdated(drawing);
+    }
+    return now;
+}
+
+void ShowLampsAfterUndo(Drawing& drawing) {
+    // Without it nothing has changed the lamps since the drawing was opened, and so no walk can.
+    const ShownLamps* kept = drawing.Find<ShownLamps>();
+    if (!kept) return;
+    const LampsShown before = kept->shown;
+    const LampsShown now = MarkLamps(drawing, before);
+    if (now.lights != before.lights || now.options != before.options) RefreshObjectViewer(drawing);
+}
+
+}  // namespace
+
+void FollowLampsThroughUndo() { static const Subscription undone = Events().undoWalked.Listen(ShowLampsAfterUndo); }
 
 ShadingSettings ReadShadingSettings(Drawing& drawing) {
     return {.lights = GetDrawingLights(drawing),
@@ -21,6 +65,7 @@ ShadingSettings ReadShadingSettings(Drawing& drawing) {
 
 bool ApplyShadingSettings(Drawing& drawing, const ShadingSettings& settings) {
     const ShadingSettings before = ReadShadingSettings(drawing);
+    const LampsShown shownBefore = drawing.Get<ShownLamps>().shown;
     bool written = true;
     {
         Transaction step(drawing);
@@ -34,9 +79,7 @@ bool ApplyShadingSettings(Drawing& drawing, const ShadingSettings& settings) {
     viewer.backgroundBitmap = settings.backdropFile;
     if (!written) wrterri(msg::ShadingSettingsNotKept);
     RefreshObjectViewer(drawing);
-    const bool markersChanged =
-        settings.markers != before.markers || (settings.markers && settings.lights != before.lights);
-    if (markersChanged) Events().pictureOutdated(drawing);
+    (void)MarkLamps(drawing, shownBefore);
     return written;
 }
 
@@ -46,6 +89,7 @@ void SwitchBackdrop(Drawing& drawing, bool on) {
         wrterr(name.empty() ? GetMsg(msg::NoBackdropNamed) : GetMsg(msg::BackdropMissing) + name);
         return;
     }
+    const LampsShown before = drawing.Get<ShownLamps>().shown;
     ShadingOptions options = GetShadingOptions(drawing);
     options.backdrop = on;
     if (!SetShadingOptions(drawing, options)) {
@@ -54,6 +98,7 @@ void SwitchBackdrop(Drawing& drawing, bool on) {
     }
     WrtReport(GetMsg(on ? msg::BackdropShown : msg::BackdropHidden));
     RefreshObjectViewer(drawing);
+    (void)MarkLamps(drawing, before);
 }
 
 DrawingLight NewLamp() { return {.kind = LightKind::Distant, .position = {-1, -2, 3}}; }

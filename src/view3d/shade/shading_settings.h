@@ -29,6 +29,10 @@ bool ApplyShadingSettings(Drawing& drawing, const ShadingSettings& settings);
 // not otherwise.
 void SwitchBackdrop(Drawing& drawing, bool on);
 
+// An undo or a redo that changes the lamps, their markers or how faces are shaded shows the change in the picture and
+// in the open viewer, as applying the settings does.
+void FollowLampsThroughUndo();
+
 // A lamp to start from: distant, from above and to the front left of the drawing's origin.
 DrawingLight NewLamp();
 

@@ -49,7 +49,8 @@ inline constexpr Msg ViewerFront{20002, "Front|Look at the model from the front"
 inline constexpr Msg ViewerSide{20003, "Side|Look at the model from the right"};
 inline constexpr Msg ViewerIsometric{20004, "Isometric|Look at the model from above its front left corner"};
 inline constexpr Msg ViewerFit{20005, "Fit|Show the whole model (Home, or a double click)"};
-inline constexpr Msg ViewerSaveImage{20006, "Save Image...|Write the picture that the viewer shows to a file"};
+inline constexpr Msg ViewerSavePicture{20006, "Save Picture...|Write the picture that the viewer shows to a file"};
+inline constexpr Msg ViewerPictureSaved{20046, "The viewer's picture was saved as "};  // then the file's name
 inline constexpr Msg ViewerClose{20007, "Close|Close the viewer, keeping its view for the next time"};
 inline constexpr Msg ViewerNothingToShow{20008,
                                          "There is nothing in 3D to show: no entity here has faces. Nothing was "

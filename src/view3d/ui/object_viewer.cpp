@@ -15,7 +15,9 @@
 #include <cmath>
 #include <functional>
 
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
+#include "base/text/messages.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/records/events.h"
 #include "platform/desktop.h"
@@ -207,7 +209,10 @@ public:
         }
         AddAction(*tools, msg::ViewerFit, [this] { canvas_->Fit(); });
         tools->addSeparator();
-        AddAction(*tools, msg::ViewerSaveImage, [this] { (void)RunImageSaveDialog(canvas_->Picture(), {}); });
+        AddAction(*tools, msg::ViewerSavePicture, [this] {
+            if (const std::optional<FilePath> saved = RunImageSaveDialog(canvas_->Picture(), {}))
+                WrtReport(GetMsg(msg::ViewerPictureSaved) + FromUtf8(saved->native()) + GetMsg(msg::EndAfterName));
+        });
         AddAction(*tools, msg::ViewerClose, [this] { close(); });
         layout->addWidget(tools);
         canvas_ = new ModelCanvas;

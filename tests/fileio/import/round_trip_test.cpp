@@ -4,8 +4,10 @@
 #include "base/settings/program_ini.h"
 #include "fileio/export/dxf_export.h"
 #include "fileio/import/dxf_import.h"
+#include "geometry/plan/distance.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/search/search.h"
+#include "kernel/support/sketch.h"
 #include "kernel/support/test_drawing.h"
 #include "support/fresh_profile.h"
 #include "support/temp_dir.h"
@@ -35,6 +37,50 @@ TEST(DxfRoundTrip, KeepsTheSizeInEveryUnit) {
         ASSERT_EQ(lines.size(), 1u) << static_cast<int>(units);
         EXPECT_NEAR(lines[0].line.to.x - lines[0].line.from.x, 384, 1e-6) << static_cast<int>(units);
         EXPECT_NEAR(lines[0].line.from.y, 64, 1e-6) << static_cast<int>(units);
+    }
+}
+
+// A face with a hole, as the side of a wall round its window and the top of a wall round its door, comes back as
+// faces over its area at its height, with the edges of its outline and of its hole shown and those that its pieces
+// share hidden: a covered outline came back as a polyline, which is only the edges, and the edges inside either were
+// shown as lines across it.
+TEST(DxfRoundTrip, KeepsAFaceWithAHoleWholeWithoutShowingItsPieces) {
+    test::FreshProfile profile;
+    test::TempDir folder;
+    Write_Ini_String("DXF_DWG", "TBL File", "FALSE");
+    constexpr double Side = 320, Hole = 64;
+    for (const int version : {12, 14}) {
+        const FilePath file = folder / "faces.dxf";
+        {
+            test::TestDrawing original;
+            TEntityRec outline = test::AddPolyline({{0, 0, 0}, {Side, 0, 0}, {Side, Side, 0}, {0, Side, 0}});
+            outline.polyline.closed = outline.polyline.surface = true;
+            outline.polyline.baseZ = outline.polyline.heightZ = 96;
+            ASSERT_TRUE(ent_update(outline));
+            test::AddVoid(outline, {{32, 32, 0}, {32 + Hole, 32, 0}, {32 + Hole, 32 + Hole, 0}, {32, 32 + Hole, 0}});
+            TEntityRec side =
+                test::AddPolygon({{640, 0, 96}, {640 + Side, 0, 96}, {640 + Side, Side, 96}, {640, Side, 96}});
+            test::AddVoid(side,
+                          {{672, 32, 96}, {672 + Hole, 32, 96}, {672 + Hole, 32 + Hole, 96}, {672, 32 + Hole, 96}});
+            ASSERT_TRUE(ExportDwgDxfFile(*original, {.file = file, .versionCode = version}));
+        }
+        test::TestDrawing imported;
+        ASSERT_EQ(ImportDwgDxfFile(*imported, file, {.interactive = false}), ImportOutcome::Imported);
+        double area = 0, shown = 0;
+        for (const TEntityRec& ent : Entities(*imported)) {
+            ASSERT_EQ(ent.kind, EntityKind::Polygon) << version;
+            const std::vector<Point> corners = test::PointsOf(ent);
+            double twice = 0;
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                const Point a = corners[i], b = corners[(i + 1) % corners.size()];
+                EXPECT_NEAR(a.z, 96, 1e-6) << version;
+                twice += a.x * b.y - b.x * a.y;
+                if (ent.polygon.edgeVisible[i]) shown += distance3(a, b);
+            }
+            area += std::abs(twice) / 2;
+        }
+        EXPECT_NEAR(area, 2 * (Side * Side - Hole * Hole), 1e-6) << version;
+        EXPECT_NEAR(shown, 2 * (4 * Side + 4 * Hole), 1e-6) << version;
     }
 }
 

@@ -40,6 +40,32 @@ FilePath ModelFile(std::string_view name) {
     return {};
 }
 
+// The flags of the faces of every mesh of a 3DS file, in the order of the file.
+std::vector<std::uint16_t> FaceFlags(std::string_view bytes) {
+    const auto u16 = [&](std::size_t at) {
+        return static_cast<std::uint16_t>(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8);
+    };
+    const auto u32 = [&](std::size_t at) { return std::uint32_t{u16(at)} | std::uint32_t{u16(at + 2)} << 16; };
+    constexpr std::uint16_t Containers[] = {0x4D4D, 0x3D3D, 0x4000, 0x4100};
+    constexpr std::uint16_t Object = 0x4000, Faces = 0x4120;
+    std::vector<std::uint16_t> flags;
+    const auto walk = [&](const auto& self, std::size_t at, std::size_t end) -> void {
+        while (at + 6 <= end) {
+            const std::uint16_t chunk = u16(at);
+            const std::size_t length = u32(at + 2);
+            if (length < 6 || at + length > end) return;
+            std::size_t inside = at + 6;
+            if (chunk == Object) inside = bytes.find('\0', inside) + 1;  // past the object's name
+            if (std::ranges::find(Containers, chunk) != std::end(Containers)) self(self, inside, at + length);
+            for (std::size_t face = 0; chunk == Faces && face < u16(inside); ++face)
+                flags.push_back(u16(inside + 2 + face * 8 + 6));
+            at += length;
+        }
+    };
+    walk(walk, 0, bytes.size());
+    return flags;
+}
+
 // The polygons of the drawing by the names of their layers, with the box around all of them.
 struct Placed {
     std::map<std::string, int> polygonsByLayer;
@@ -241,6 +267,36 @@ TEST_F(ThreeDsModels, ExportTheFacesOfObjectsUnderTheLayerThatHoldsThem) {
     TestDrawing other;
     ASSERT_TRUE(AddModel(*other, *again, ModelUnit::Inches));
     EXPECT_THAT(PlacedIn(*other).polygonsByLayer, ElementsAre(Pair("WALLS", 4)));
+}
+
+// A face of four corners goes out as two triangles with the edge between them hidden, so that a program that draws
+// the model's edges draws the face's outline and not the triangles'.
+TEST(ThreeDsFiles, HideTheEdgeThatCutsAFaceInTwo) {
+    TestDrawing drawing;
+    TEntityRec face = DbInitEntity(*drawing, EntityKind::Polygon);
+    face.polygon.count = 4;
+    face.polygon.vertices[0] = {0, 0, 0};
+    face.polygon.vertices[1] = {320, 0, 0};
+    face.polygon.vertices[2] = {320, 0, 96};
+    face.polygon.vertices[3] = {0, 0, 96};
+    ASSERT_TRUE(ent_add(face));
+
+    const Model model = DrawingModel(*drawing, ModelUnit::Inches);
+    ASSERT_THAT(model.meshes, SizeIs(1));
+    const ModelMesh& mesh = model.meshes[0];
+    ASSERT_THAT(mesh.faces, SizeIs(2));
+    ASSERT_THAT(mesh.shownEdges, SizeIs(2));
+    double shown = 0;
+    for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+        for (std::size_t edge = 0; edge < 3; ++edge) {
+            if (!(mesh.shownEdges[f] & 1 << edge)) continue;
+            const auto& from = mesh.vertices[mesh.faces[f][edge]];
+            const auto& to = mesh.vertices[mesh.faces[f][(edge + 1) % 3]];
+            shown += std::hypot(to[0] - from[0], to[1] - from[1], to[2] - from[2]);
+        }
+    }
+    EXPECT_NEAR(shown, 2 * (10 + 3), 1e-9) << "the outline in inches, and not the diagonal";
+    EXPECT_EQ(FaceFlags(ThreeDsBytes(model)), mesh.shownEdges);
 }
 
 // A layer's faces of two materials are two objects of its name, and a mesh of more points than the format counts is

@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include "base/files/file_system.h"
 #include "driver/driver.h"
 #include "engine/input/command_code.h"
 #include "fileio/document.h"
@@ -124,6 +125,17 @@ TEST(ObjectViewer, AViewAsksForNoSaveAndNoUndoYetIsSavedWithTheDrawing) {
     EXPECT_EQ(*ObjectViewerCamera(), whole);
     ASSERT_TRUE(ViewDrawing(CurrentDrawing(), block.addr));
     EXPECT_EQ(*ObjectViewerCamera(), own);
+    CloseObjectViewer();
+}
+
+TEST(ObjectViewer, SavesItsPictureAndSaysWhere) {
+    Driver app;
+    AddBlock({0, 0, 0}, {960, 480, 320});
+    app.Code(CodeOf(cmd::ShowInViewer)).Settle();
+    const FilePath file = app.PathOf("model.png");
+    app.ChooseFile(file).Viewer("press Save Picture...");
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_EQ(app.ErrorLine(), "The viewer's picture was saved as " + file.native() + ".");
     CloseObjectViewer();
 }
 

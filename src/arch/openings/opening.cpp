@@ -257,7 +257,11 @@ bool TZKArchOpening::FindHostWallEdge(bool process, Search search) {
     const ForceJoin force = search == Search::Anywhere ? ForceJoin::Yes : ForceJoin::No;
     // The search of the walls near it has joined those that waited, and nothing changes the network until the opening
     // goes in, once the look is over: each wall's edges are read where they lie.
-    for (TZKWalls* wall : WallsNear(drawing, span, JoinTolerance)) {
+    const std::vector<TZKWalls*> near = WallsNear(drawing, span, JoinTolerance);
+    // A wall that joined in that search fitted the openings near it that stood apart, as this one does while it
+    // looks: where it was fitted so, it stands in its host already, and another edge of it would lie on the first.
+    if (process && IsAssociated()) return true;
+    for (TZKWalls* wall : near) {
         if (!wall->Layer() || (search == Search::Anywhere && !OnForcedLayer(drawing, *wall))) continue;
         // CanJoin refuses these too, but only after its dearer tests: most walls near it are its host's neighbours.
         if (search == Search::ByStamp && wall->WallStamp() != WallStamp()) continue;

@@ -208,6 +208,56 @@ TEST_F(WallFollow, MovesWithEverythingItMeetsAsABuildWouldGiveIt) {
     EXPECT_THAT(Differing(Shown(), moved), IsEmpty());
 }
 
+// A door drawn between its wall and the wall that meets it is moved before that neighbour is: the search of its
+// host finds the walls moved so far unable to move together, and has them join afresh, which fits the door into its
+// host as it looks. It goes in once, so its walls follow the move, and the network and what each generates are what
+// a build there gives, after the move and after its undo and redo.
+TEST_F(WallFollow, MovesAWallWithADoorMovedBeforeItsNeighbour) {
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{100, 100}, {4000, 100}}}));
+    AddPlacedOpening<TZKDoor>(*drawing, EntityKind::Door, {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90},
+                              {400, 100}, {600, 100});
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{4000, 100}, {4000, 1500}}}));
+    RebuildChangedArches(*drawing);
+    StoreRefittedOpenings(*drawing);
+    DrawingTest::Reopen();
+    RedrawAll(*drawing);
+    Step();
+    const std::vector before = Shown();
+    const std::vector builds = WallBuilds();
+    const auto doorEdges = [&] {
+        EdgeNetwork::Of(*drawing)->JoinPostponed();
+        std::vector<std::size_t> counts;
+        for (const TEntityRec& ent : Entities(mode_init(*drawing))) {
+            if (ent.kind == EntityKind::Door) counts.push_back(ArchOf(ent)->Edges().size());
+        }
+        return counts;
+    };
+    ASSERT_THAT(doorEdges(), ElementsAre(1));
+
+    EXPECT_EQ(TransformSelection(mode_init(*drawing), Translation({300, 200})), 3);
+    Step();
+    const std::vector moved = Shown();
+    EXPECT_THAT(doorEdges(), ElementsAre(1));
+    EXPECT_EQ(WallBuilds(), builds);
+    drawing->Journal().Undo();
+    EXPECT_THAT(Differing(Shown(), before), IsEmpty());
+    drawing->Journal().Redo();
+    EXPECT_THAT(Differing(Shown(), moved), IsEmpty());
+    EXPECT_THAT(doorEdges(), ElementsAre(1));
+
+    const Network network = NetworkOf(*drawing);
+    RegenerateAndRedraw(*drawing);
+    EXPECT_THAT(Differing(Shown(), moved), IsEmpty());
+    const TestDrawing fresh;
+    ASSERT_TRUE(AddWall(*fresh, {.points = {{400, 300}, {4300, 300}}}));
+    AddPlacedOpening<TZKDoor>(*fresh, EntityKind::Door, {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90},
+                              {700, 300}, {900, 300});
+    ASSERT_TRUE(AddWall(*fresh, {.points = {{4300, 300}, {4300, 1700}}}));
+    RebuildChangedArches(*fresh);
+    EXPECT_EQ(NetworkOf(*fresh).edges, network.edges);
+    EXPECT_EQ(ShownIn(*fresh), moved);
+}
+
 // A copy of joined walls with their door and window builds each copy once, where it goes, among the copies of its
 // neighbours, rather than where its source stands and again where it goes. A source is built again once at most, for
 // the copy that met it where it stood. What the copies generate, and the network, are what a regenerate gives them,

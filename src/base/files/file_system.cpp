@@ -124,13 +124,19 @@ bool ForceDirs(const FilePath& folder, FolderAccess access) {
 
 bool CanReadFile(const FilePath& name) { return static_cast<bool>(File::Open(name)); }
 
-bool CanWriteFile(const FilePath& name) {
+Result<> CheckWritable(const FilePath& name) {
     if (auto existing = File::Open(name, File::Mode::Write)) {
-        const auto locked = existing->TryLock();
-        return locked || locked.error().cause != std::errc::operation_would_block;
+        auto locked = existing->TryLock();
+        if (!locked && locked.error().cause == std::errc::operation_would_block) return locked.error();
+        return {};
+    } else if (FileExists(name)) {
+        return existing.error();
     }
     const auto trial = File::Open(name, File::Mode::CreateNew);
-    return trial && RemoveFile(trial->Name());
+    if (!trial) return trial.error();
+    return RemoveFile(trial->Name());
 }
+
+bool CanWriteFile(const FilePath& name) { return static_cast<bool>(CheckWritable(name)); }
 
 }  // namespace zk

@@ -42,5 +42,8 @@ bool ForceDirs(const FilePath& folder, FolderAccess access = FolderAccess::Share
 bool CanReadFile(const FilePath& name);
 // The file exists, is writable and nobody holds its lock; or it could be created. Leaves no trace.
 bool CanWriteFile(const FilePath& name);
+// The same, or why not: what the system said of the file or its folder, or errc::operation_would_block where another
+// program holds the file's lock.
+Result<> CheckWritable(const FilePath& name);
 
 }  // namespace zk

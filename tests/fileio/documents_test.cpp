@@ -334,6 +334,29 @@ TEST_F(AfterACrash, DiscardedWorkDoesNotComeBackThroughTheOlderAutosave) {
     EXPECT_EQ(CountIn(GetPathDir(PathEntry::Recovery) / "plan01.arb"), 2);
 }
 
+// A drawing named as long as a folder allows keeps what it was last saved as, and its older autosave, in the recovery
+// folder under names cut short, as the box says.
+TEST_F(Opening, AfterACrashADrawingOfTheLongestNameKeepsItsTracesUnderShorterNames) {
+    const std::string stem(LongestFileName - 4, 'a');
+    const FilePath longest = folder / (stem + ".qaf");
+    Drawing& drawing = Start(longest);
+    for (int autosave = 0; autosave < 2; ++autosave) {
+        Draw(drawing);
+        ASSERT_TRUE(AutosaveDrawing(drawing));
+    }
+    ReleaseDrawing(drawing, CloseMode::Forced);
+
+    Drawing* recovered = OpenDrawingFile(longest);
+    EXPECT_EQ(Count(recovered), 3);
+    EXPECT_THAT(boxes.Texts(), ElementsAre(HasSubstr("is kept in the recovery folder")));
+    const std::string kept = " (Before recovery 01).drf";
+    EXPECT_EQ(CountIn(GetPathDir(PathEntry::Recovery) / (stem.substr(0, LongestFileName - kept.size()) + kept)), 1);
+
+    ReleaseDrawing(*recovered, CloseMode::Discard);
+    EXPECT_EQ(Count(OpenDrawingFile(longest)), 1);
+    EXPECT_EQ(CountIn(GetPathDir(PathEntry::Recovery) / (stem.substr(0, LongestFileName - 6) + "01.arb")), 2);
+}
+
 TEST_F(AfterACrash, OnlyANewerAutosaveCountsHoweverSlightly) {
     const auto autosaved = fs::last_write_time(folder / "plan.arf");
     for (const auto& [lead, lines] : {std::pair(0us, 1), {1us, 3}}) {

@@ -55,7 +55,8 @@ TEST(DxfExport, AsksBeforeItReplacesAFile) {
     EXPECT_THAT(ReadFile(app.PathOf("plan.dxf")).value_or(""), StartsWith("999\n"));
 }
 
-// A file that cannot be written is named, with what stands in the way: a folder that is gone, or another program.
+// A file that cannot be written is named as it is spelt, with what stands in the way: a folder that is gone, or another
+// program.
 TEST(DxfExport, SaysWhichFileCannotBeWrittenAndWhy) {
     Driver app;
     app.Line({0, 0}, {120, 0});
@@ -63,10 +64,10 @@ TEST(DxfExport, SaysWhichFileCannotBeWrittenAndWhy) {
         app.ChooseFile(name).InDialog([](OpenDialog& options) { options.Click("Inches"); }).Menu("mDxfAll");
     };
 
-    exportTo("gone/plan.dxf");
-    EXPECT_EQ(app.ErrorLine(), fmt::format(R"(The drawing was not exported: Could not create "{}": No such file or )"
-                                           "directory.",
-                                           app.PathOf("gone/plan.dxf").native()));
+    exportTo("Süd/plan.dxf");
+    EXPECT_EQ(app.ErrorLine(), FromUtf8(fmt::format(R"(The drawing was not exported: Could not create "{}": No such )"
+                                                    "file or directory.",
+                                                    app.PathOf("Süd/plan.dxf").native())));
 
     ASSERT_TRUE(WriteFile(app.PathOf("plan.dxf"), "mine"));
     File holder = *File::Open(app.PathOf("plan.dxf"));

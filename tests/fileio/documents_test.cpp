@@ -121,6 +121,24 @@ TEST_F(Saving, NamesADrawingWithAccentsInItsBoxesAsItIsSpelt) {
                                            FromUtf8("Save changes to 'Bürohaus Süd.qaf'?")));
 }
 
+// So do the boxes of a drawing that another program holds and of one that comes back from its autosave.
+TEST_F(Opening, NamesADrawingWithAccentsAsItIsSpeltWhenItIsHeldOrRecovered) {
+    const FilePath name = folder / "Süd.qaf";
+    Drawing& drawing = Start(name);
+    Draw(drawing);
+    ASSERT_TRUE(AutosaveDrawing(drawing));
+    ReleaseDrawing(drawing, CloseMode::Forced);
+
+    File holder = *File::Open(folder.Write("Süd.u$r", ""));
+    ASSERT_TRUE(holder.TryLock());
+    boxes.WillAnswer(Button::Cancel);
+    EXPECT_EQ(OpenDrawingFile(name), nullptr);
+    ASSERT_TRUE(holder.Close());
+    EXPECT_EQ(Count(OpenDrawingFile(name)), 2);
+    EXPECT_THAT(boxes.Texts(), ElementsAre(StartsWith(FromUtf8("Süd is open elsewhere.")),
+                                           StartsWith(FromUtf8("Süd was not closed properly"))));
+}
+
 TEST_F(Saving, OneAnswerCanCloseAll) {
     for (const auto& [answer, lines] : {std::pair(Button::YesToAll, 2), {Button::NoToAll, 1}}) {
         const TempDir round;

@@ -375,6 +375,17 @@ TEST_F(Opening, AfterACrashADrawingOfTheLongestNameKeepsItsTracesUnderShorterNam
     EXPECT_EQ(CountIn(GetPathDir(PathEntry::Recovery) / (stem.substr(0, LongestFileName - 6) + "01.arb")), 2);
 }
 
+// Two drawings of that name in two folders are edited in working files of their own, the second one's name cut short.
+TEST_F(Opening, TwoDrawingsOfTheLongestNameOpenSideBySide) {
+    const std::string name = std::string(LongestFileName - 4, 'a') + ".qaf";
+    fs::create_directory(folder / "east");
+    fs::create_directory(folder / "west");
+    Start(folder / "east" / name, 1);
+    Drawing& west = Start(folder / "west" / name, 2);
+    EXPECT_EQ(Count(&west), 2);
+    EXPECT_THAT(OpenDrawings(), SizeIs(2));
+}
+
 TEST_F(AfterACrash, OnlyANewerAutosaveCountsHoweverSlightly) {
     const auto autosaved = fs::last_write_time(folder / "plan.arf");
     for (const auto& [lead, lines] : {std::pair(0us, 1), {1us, 3}}) {

@@ -109,18 +109,26 @@ Result<> RenameFile(const FilePath& from, const FilePath& to) {
     return {};
 }
 
-bool ForceDirs(const FilePath& folder, FolderAccess access) {
-    if (folder.empty() || FolderExists(folder)) return true;
-    if (HasDrive(folder) || WithSlashes(folder).native().starts_with("//")) return false;  // another computer's
+Result<> MakeFolders(const FilePath& folder, FolderAccess access) {
+    if (folder.empty() || FolderExists(folder)) return {};
+    if (HasDrive(folder) || WithSlashes(folder).native().starts_with("//")) {  // another computer's
+        return FileError("create", folder, ENOENT);
+    }
 
     FilePath made;
     for (const FilePath& part : ResolveName(folder)) {
         made /= part;
-        if (!FolderExists(made))
-            SystemCalls::active->MakeFolder(made.c_str(), access == FolderAccess::Private ? S_IRWXU : ACCESSPERMS);
+        if (FolderExists(made)) continue;
+        if (SystemCalls::active->MakeFolder(made.c_str(), access == FolderAccess::Private ? S_IRWXU : ACCESSPERMS) !=
+            0) {
+            const int cause = errno;
+            if (!FolderExists(made)) return FileError("create", made, cause);  // unless another made it meanwhile
+        }
     }
-    return FolderExists(made);
+    return {};
 }
+
+bool ForceDirs(const FilePath& folder, FolderAccess access) { return static_cast<bool>(MakeFolders(folder, access)); }
 
 bool CanReadFile(const FilePath& name) { return static_cast<bool>(File::Open(name)); }
 

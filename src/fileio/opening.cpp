@@ -104,7 +104,7 @@ void KeepTracesOfLostSession(const FilePath& name, const FilePath& workingFile) 
 }
 
 Drawing* Recover(Recovered recovered, Place place) {
-    std::string text = GetFileBaseName(place.name) + GetMsg(msg::WasNotClosed);
+    std::string text = FromUtf8(GetFileBaseName(place.name)) + GetMsg(msg::WasNotClosed);
     if (FileExists(place.name)) text += GetMsg(msg::SavedStateIsKept);
     ShowCaptionMsgDlg(GetMsg(msg::RecoveryCaption), text, BoxKind::Warning);
     if (!ApplyLoadFixups(*recovered.copy.drawing)) return nullptr;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/files/file.h"
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
 #include "base/text/code_page.h"
@@ -52,6 +53,29 @@ TEST(DxfExport, AsksBeforeItReplacesAFile) {
 
     app.Answer(Button::Yes).ChooseFile("plan.dxf").Menu("mDxfAll");
     EXPECT_THAT(ReadFile(app.PathOf("plan.dxf")).value_or(""), StartsWith("999\n"));
+}
+
+// A file that cannot be written is named as it is spelt, with what stands in the way: a folder that is gone, or another
+// program.
+TEST(DxfExport, SaysWhichFileCannotBeWrittenAndWhy) {
+    Driver app;
+    app.Line({0, 0}, {120, 0});
+    const auto exportTo = [&](const char* name) {
+        app.ChooseFile(name).InDialog([](OpenDialog& options) { options.Click("Inches"); }).Menu("mDxfAll");
+    };
+
+    exportTo("Süd/plan.dxf");
+    EXPECT_EQ(app.ErrorLine(), FromUtf8(fmt::format(R"(The drawing was not exported: Could not create "{}": No such )"
+                                                    "file or directory.",
+                                                    app.PathOf("Süd/plan.dxf").native())));
+
+    ASSERT_TRUE(WriteFile(app.PathOf("plan.dxf"), "mine"));
+    File holder = *File::Open(app.PathOf("plan.dxf"));
+    ASSERT_TRUE(holder.TryLock());
+    app.Answer(Button::Yes);
+    exportTo("plan.dxf");
+    EXPECT_EQ(app.ErrorLine(), "The drawing was not exported: another program is using plan.dxf.");
+    EXPECT_EQ(ReadFile(app.PathOf("plan.dxf")).value_or(""), "mine");
 }
 
 TEST(DxfExport, OffersNoDwgAndWritesNothingForACancelledDialog) {

@@ -121,6 +121,24 @@ TEST_F(Saving, NamesADrawingWithAccentsInItsBoxesAsItIsSpelt) {
                                            FromUtf8("Save changes to 'Bürohaus Süd.qaf'?")));
 }
 
+// So do the boxes of a drawing that another program holds and of one that comes back from its autosave.
+TEST_F(Opening, NamesADrawingWithAccentsAsItIsSpeltWhenItIsHeldOrRecovered) {
+    const FilePath name = folder / "Süd.qaf";
+    Drawing& drawing = Start(name);
+    Draw(drawing);
+    ASSERT_TRUE(AutosaveDrawing(drawing));
+    ReleaseDrawing(drawing, CloseMode::Forced);
+
+    File holder = *File::Open(folder.Write("Süd.u$r", ""));
+    ASSERT_TRUE(holder.TryLock());
+    boxes.WillAnswer(Button::Cancel);
+    EXPECT_EQ(OpenDrawingFile(name), nullptr);
+    ASSERT_TRUE(holder.Close());
+    EXPECT_EQ(Count(OpenDrawingFile(name)), 2);
+    EXPECT_THAT(boxes.Texts(), ElementsAre(StartsWith(FromUtf8("Süd is open elsewhere.")),
+                                           StartsWith(FromUtf8("Süd was not closed properly"))));
+}
+
 TEST_F(Saving, OneAnswerCanCloseAll) {
     for (const auto& [answer, lines] : {std::pair(Button::YesToAll, 2), {Button::NoToAll, 1}}) {
         const TempDir round;
@@ -332,6 +350,40 @@ TEST_F(AfterACrash, DiscardedWorkDoesNotComeBackThroughTheOlderAutosave) {
     ReleaseDrawing(*OpenDrawingFile(plan), CloseMode::Discard);
     EXPECT_EQ(Count(OpenDrawingFile(plan)), 1);
     EXPECT_EQ(CountIn(GetPathDir(PathEntry::Recovery) / "plan01.arb"), 2);
+}
+
+// A drawing named as long as a folder allows keeps what it was last saved as, and its older autosave, in the recovery
+// folder under names cut short, as the box says.
+TEST_F(Opening, AfterACrashADrawingOfTheLongestNameKeepsItsTracesUnderShorterNames) {
+    const std::string stem(LongestFileName - 4, 'a');
+    const FilePath longest = folder / (stem + ".qaf");
+    Drawing& drawing = Start(longest);
+    for (int autosave = 0; autosave < 2; ++autosave) {
+        Draw(drawing);
+        ASSERT_TRUE(AutosaveDrawing(drawing));
+    }
+    ReleaseDrawing(drawing, CloseMode::Forced);
+
+    Drawing* recovered = OpenDrawingFile(longest);
+    EXPECT_EQ(Count(recovered), 3);
+    EXPECT_THAT(boxes.Texts(), ElementsAre(HasSubstr("is kept in the recovery folder")));
+    const std::string kept = " (Before recovery 01).drf";
+    EXPECT_EQ(CountIn(GetPathDir(PathEntry::Recovery) / (stem.substr(0, LongestFileName - kept.size()) + kept)), 1);
+
+    ReleaseDrawing(*recovered, CloseMode::Discard);
+    EXPECT_EQ(Count(OpenDrawingFile(longest)), 1);
+    EXPECT_EQ(CountIn(GetPathDir(PathEntry::Recovery) / (stem.substr(0, LongestFileName - 6) + "01.arb")), 2);
+}
+
+// Two drawings of that name in two folders are edited in working files of their own, the second one's name cut short.
+TEST_F(Opening, TwoDrawingsOfTheLongestNameOpenSideBySide) {
+    const std::string name = std::string(LongestFileName - 4, 'a') + ".qaf";
+    fs::create_directory(folder / "east");
+    fs::create_directory(folder / "west");
+    Start(folder / "east" / name, 1);
+    Drawing& west = Start(folder / "west" / name, 2);
+    EXPECT_EQ(Count(&west), 2);
+    EXPECT_THAT(OpenDrawings(), SizeIs(2));
 }
 
 TEST_F(AfterACrash, OnlyANewerAutosaveCountsHoweverSlightly) {

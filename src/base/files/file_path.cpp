@@ -122,4 +122,14 @@ bool MatchesMask(std::string_view fileName, std::string_view mask) {
     return mask.find_first_not_of('*', inMask) == std::string_view::npos;
 }
 
+std::string NameWithin(std::string_view stem, std::string_view rest) {
+    if (stem.size() + rest.size() > LongestFileName) {
+        std::size_t kept = LongestFileName > rest.size() ? LongestFileName - rest.size() : 0;
+        const auto continues = [&] { return (static_cast<unsigned char>(stem[kept]) & 0xC0) == 0x80; };  // UTF-8
+        while (kept > 0 && continues()) --kept;
+        stem = stem.substr(0, kept);
+    }
+    return std::string(stem).append(rest);
+}
+
 }  // namespace zk

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace zk {
@@ -33,6 +34,13 @@ FilePath StripFolderPrefix(const FilePath& folder, const FilePath& name);
 FilePath ResolveFolder(const FilePath& folder, const FilePath& base);
 // A typed folder relative to the base, if it lies below it.
 FilePath MakeRelativeFolder(const FilePath& folder, const FilePath& base);
+
+// The longest name, in bytes, that a folder holds for one file.
+inline constexpr std::size_t LongestFileName = 255;
+
+// A file's name made of a stem and what follows it (a number, an extension), with the stem cut short where the whole
+// would be longer than a folder holds, never within a character.
+std::string NameWithin(std::string_view stem, std::string_view rest);
 
 // "*" stands for any characters and "?" for one; "*.*" also takes names without a dot. Case does not matter.
 bool MatchesMask(std::string_view fileName, std::string_view mask);

@@ -109,28 +109,42 @@ Result<> RenameFile(const FilePath& from, const FilePath& to) {
     return {};
 }
 
-bool ForceDirs(const FilePath& folder, FolderAccess access) {
-    if (folder.empty() || FolderExists(folder)) return true;
-    if (HasDrive(folder) || WithSlashes(folder).native().starts_with("//")) return false;  // another computer's
+Result<> MakeFolders(const FilePath& folder, FolderAccess access) {
+    if (folder.empty() || FolderExists(folder)) return {};
+    if (HasDrive(folder) || WithSlashes(folder).native().starts_with("//")) {  // another computer's
+        return FileError("create", folder, ENOENT);
+    }
 
     FilePath made;
     for (const FilePath& part : ResolveName(folder)) {
         made /= part;
-        if (!FolderExists(made))
-            SystemCalls::active->MakeFolder(made.c_str(), access == FolderAccess::Private ? S_IRWXU : ACCESSPERMS);
+        if (FolderExists(made)) continue;
+        if (SystemCalls::active->MakeFolder(made.c_str(), access == FolderAccess::Private ? S_IRWXU : ACCESSPERMS) !=
+            0) {
+            const int cause = errno;
+            if (!FolderExists(made)) return FileError("create", made, cause);  // unless another made it meanwhile
+        }
     }
-    return FolderExists(made);
+    return {};
 }
+
+bool ForceDirs(const FilePath& folder, FolderAccess access) { return static_cast<bool>(MakeFolders(folder, access)); }
 
 bool CanReadFile(const FilePath& name) { return static_cast<bool>(File::Open(name)); }
 
-bool CanWriteFile(const FilePath& name) {
+Result<> CheckWritable(const FilePath& name) {
     if (auto existing = File::Open(name, File::Mode::Write)) {
-        const auto locked = existing->TryLock();
-        return locked || locked.error().cause != std::errc::operation_would_block;
+        auto locked = existing->TryLock();
+        if (!locked && locked.error().cause == std::errc::operation_would_block) return locked.error();
+        return {};
+    } else if (FileExists(name)) {
+        return existing.error();
     }
     const auto trial = File::Open(name, File::Mode::CreateNew);
-    return trial && RemoveFile(trial->Name());
+    if (!trial) return trial.error();
+    return RemoveFile(trial->Name());
 }
+
+bool CanWriteFile(const FilePath& name) { return static_cast<bool>(CheckWritable(name)); }
 
 }  // namespace zk

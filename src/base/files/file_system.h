@@ -38,9 +38,14 @@ Result<> RenameFile(const FilePath& from, const FilePath& to);
 // The folders that are made for the user alone can be entered by nobody else.
 enum class FolderAccess : bool { Shared, Private };
 bool ForceDirs(const FilePath& folder, FolderAccess access = FolderAccess::Shared);
+// The same, or what the system said of the first folder that could not be made.
+Result<> MakeFolders(const FilePath& folder, FolderAccess access = FolderAccess::Shared);
 
 bool CanReadFile(const FilePath& name);
 // The file exists, is writable and nobody holds its lock; or it could be created. Leaves no trace.
 bool CanWriteFile(const FilePath& name);
+// The same, or why not: what the system said of the file or its folder, or errc::operation_would_block where another
+// program holds the file's lock.
+Result<> CheckWritable(const FilePath& name);
 
 }  // namespace zk

@@ -341,7 +341,7 @@ Result<> Deliver(const std::string& sourceName, const FoundFile& found, Delivery
         if (!*read) return {};
         content = **std::move(read);
     }
-    if (!ForceDirs(target.parent_path())) return FileError("create", target.parent_path(), EACCES);
+    if (auto made = MakeFolders(target.parent_path()); !made) return made;
     return WriteFile(target, *content);
 }
 

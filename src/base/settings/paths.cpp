@@ -171,7 +171,8 @@ FilePath MakeNumberedFileName(PathEntry entry, const FilePath& name, Numbered nu
     const FilePath file = WithSlashes(name).filename();
     if (numbered == Numbered::No) return folder / file;
     for (int number = 1;; ++number) {
-        FilePath candidate = folder / fmt::format("{}{:02}{}", file.stem().native(), number, file.extension().native());
+        FilePath candidate =
+            folder / NameWithin(file.stem().native(), fmt::format("{:02}{}", number, file.extension().native()));
         if (!FileExists(candidate)) return candidate;
     }
 }

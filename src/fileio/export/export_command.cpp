@@ -33,8 +33,11 @@ bool MayWrite(const FilePath& name) {
                                      GetMsg(msg::IsThereAlready) + '\n' + GetMsg(msg::ReplaceIt);
         if (ShowMsgDlg(question, BoxKind::Confirmation, {Button::Yes, Button::No}) != Button::Yes) return false;
     }
-    if (CanWriteFile(name)) return true;
-    wrterr(GetMsg(msg::ExportFailed) + GetMsg(msg::ExportFileNotWritable));
+    const Result<> writable = CheckWritable(name);
+    if (writable) return true;
+    const bool inUse = writable.error().cause == std::errc::operation_would_block;
+    wrterr(GetMsg(msg::ExportFailed) + (inUse ? GetMsg(msg::ExportFileInUse) + FromUtf8(name.filename().native()) + '.'
+                                              : FromUtf8(writable.error().text)));
     return false;
 }
 

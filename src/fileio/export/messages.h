@@ -39,8 +39,8 @@ inline constexpr Msg ExportInFeet{3790, "Feet"};
 inline constexpr Msg ExportInMillimetres{3848, "Millimetres"};
 inline constexpr Msg ExportInCentimetres{3849, "Centimetres"};
 inline constexpr Msg ExportInMetres{3791, "Metres"};
-inline constexpr Msg ExportFileNotWritable{
-    9796, "that file cannot be written. It may be read-only, or in use by another program."};
+// Then the file's name and a full stop.
+inline constexpr Msg ExportFileInUse{9796, "another program is using "};
 
 inline constexpr Msg ExportFailed{9790, "The drawing was not exported: "};  // then the reason
 inline constexpr Msg ExportStopped{9791,

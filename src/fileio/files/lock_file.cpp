@@ -92,7 +92,7 @@ Result<HeldFile::Owner> WriteLockFile(const FilePath& drawing) {
 
 Button AskOpenLockedDrawing(const FilePath& drawing, Buttons buttons, std::optional<Msg> closing) {
     const Holder holder = ReadLockFile(drawing);
-    std::string text = GetFileBaseName(drawing) + GetMsg(msg::IsInUse) + '\r';
+    std::string text = FromUtf8(GetFileBaseName(drawing)) + GetMsg(msg::IsInUse) + '\r';
     const auto addLine = [&](Msg label, const std::string& value) { text += '\r' + GetMsg(label) + '\t' + value; };
     addLine(msg::HolderUser, '\t' + holder.user);
     addLine(msg::HolderWorkstation, holder.workstation);

@@ -63,7 +63,8 @@ void RemoveLeftoverTemporaries(const FilePath& drawing) {
 }
 
 FilePath NumberedName(const FilePath& base, Msg opening, int number, std::string_view extension) {
-    return fmt::format("{}{}{:02}{}{}", base.native(), GetMsg(opening), number, GetMsg(msg::NumberCloses), extension);
+    const std::string rest = fmt::format("{}{:02}{}{}", GetMsg(opening), number, GetMsg(msg::NumberCloses), extension);
+    return base.parent_path() / NameWithin(base.filename().native(), rest);
 }
 
 }  // namespace zk

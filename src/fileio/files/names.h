@@ -26,7 +26,8 @@ FilePath SideFileName(const FilePath& drawing, Msg extension);
 // hidden temporaries of the drawing, its backup, its autosaves and its picture. For the holder of its lock.
 void RemoveLeftoverTemporaries(const FilePath& drawing);
 
-// "Plan (Copy 01).qaf", from a base, the text that opens the number, and an extension.
+// "Plan (Copy 01).qaf", from a base, the text that opens the number, and an extension; the base's name is cut short
+// where the whole would be longer than a folder holds.
 FilePath NumberedName(const FilePath& base, Msg opening, int number, std::string_view extension);
 
 }  // namespace zk

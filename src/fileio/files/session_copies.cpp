@@ -20,7 +20,7 @@ FilePath PreviewOf(FilePath drawing) {
 FilePath FolderFor(const FilePath& drawing) {
     const bool beside = Prefs().sessionFilesLiveWithDrawing || ReadPathEntry(PathEntry::Sessions).empty();
     return (beside ? drawing.parent_path() : GetPathDir(PathEntry::Sessions)) /
-           (GetFileBaseName(drawing) + GetMsg(msg::SessionFolderSuffix));
+           NameWithin(GetFileBaseName(drawing), GetMsg(msg::SessionFolderSuffix));
 }
 
 // Slot 1 is the oldest.

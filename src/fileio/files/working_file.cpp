@@ -203,7 +203,7 @@ Result<HeldFile::Owner> CreateWorkingFile(const FilePath& drawing, const FilePat
     const FilePath folder = GetPathDir(PathEntry::Swap, CreateFolder::Yes);
     std::string number;
     for (int next = 0;; number = std::to_string(next++)) {
-        const FilePath name = folder / (GetFileBaseName(drawing) + number + GetMsg(msg::WorkingFileExtension));
+        const FilePath name = folder / NameWithin(GetFileBaseName(drawing), number + GetMsg(msg::WorkingFileExtension));
         if (IsSameFile(name, source)) continue;  // one that was kept after a crash is being opened
         auto file = HeldFile::Claim(name);
         if (file) TakePermissionsOf(FileExists(drawing) ? drawing : source, (*file)->Content());

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "support/temp_dir.h"
 
 namespace zk {
@@ -51,6 +53,21 @@ TEST(MatchesMask, KnowsStarsAndQuestionMarks) {
     for (const char* mask : {"", "*.qa", "plan", "plan.a.qaf?", "*x*"})
         EXPECT_FALSE(MatchesMask("Plan.a.qaf", mask)) << mask;
     EXPECT_TRUE(MatchesMask("README", "*.*"));
+}
+
+// What follows the stem stays whole; the stem loses what the folder has no room for, and no character is cut in two.
+TEST(NameWithin, CutsTheStemToTheLongestNameAtACharacter) {
+    const std::string rest = " (Copy 01).qaf";
+    const std::string full(LongestFileName - rest.size(), 'a');
+    const std::string accents = std::string(LongestFileName - rest.size() - 1, 'a') + "\xC3\xA9";  // one byte over
+    const std::tuple<std::string, std::string> cases[] = {
+        {"Plan", "Plan" + rest},
+        {full, full + rest},
+        {full + "b", full + rest},
+        {accents, accents.substr(0, accents.size() - 2) + rest},
+    };
+    for (const auto& [stem, name] : cases) EXPECT_EQ(NameWithin(stem, rest), name) << stem.size();
+    EXPECT_EQ(NameWithin("Plan", std::string(300, 'x')), std::string(300, 'x'));  // nothing to cut but the stem
 }
 
 }  // namespace

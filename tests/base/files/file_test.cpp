@@ -45,6 +45,7 @@ TEST(File, HoldsItsLockUntilItIsClosed) {
     ASSERT_TRUE(holder.TryLock());
     EXPECT_EQ(rival.TryLock().error().cause, std::errc::operation_would_block);
     EXPECT_FALSE(CanWriteFile(holder.Name()));
+    EXPECT_EQ(CheckWritable(holder.Name()).error().cause, std::errc::operation_would_block);
 
     ASSERT_TRUE(holder.Close());
     EXPECT_TRUE(CanWriteFile(holder.Name()));

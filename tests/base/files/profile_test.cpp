@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -32,6 +34,17 @@ TEST(Profile, AnUpgradeRenewsOnlyWhatTheUserLeftAlone) {
         EXPECT_EQ(profile.Read("deleted"), "1");
     }
     EXPECT_FALSE(FillProfile(shipped / "nowhere"));
+}
+
+// A folder of the profile that cannot be made is named with what the system said of it.
+TEST(Profile, SaysWhyAFolderCouldNotBeMade) {
+    const test::FreshProfile profile;
+    const test::TempDir shipped;
+    shipped.Write("Plans/Rooms.ztm", "1");
+    profile.Write("Plans", "a file where the folder goes");
+    const Result<> filled = FillProfile(shipped.Path());
+    ASSERT_FALSE(filled);
+    EXPECT_EQ(filled.error().text, fmt::format(R"(Could not create "{}": File exists.)", (profile / "Plans").native()));
 }
 
 // The names of the files that are opened.

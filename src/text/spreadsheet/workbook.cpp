@@ -25,7 +25,7 @@ Workbook ReadDelimitedWorkbook(std::string_view text, char delimiter) {
     int row = 0;
     for (const std::string_view line : SplitLines(text)) {
         if (row >= MostSheetRows) break;
-        const TableRow fields = SplitDelimitedLine(line, delimiter);
+        const TableRow fields = SplitDelimitedLine(line, delimiter, TabRuns::SeparateEach);
         const int columns = std::min(static_cast<int>(fields.size()), MostSheetColumns);
         for (int column = 0; column < columns; ++column) {
             const std::string& field = fields[static_cast<std::size_t>(column)];

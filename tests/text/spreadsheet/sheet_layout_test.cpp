@@ -86,6 +86,18 @@ TEST(Workbooks, BoundWhatAFileGives) {
     EXPECT_EQ(&book.FontOf(outside), &book.fonts.front());
 }
 
+// A sheet saved as text with TABs keeps each cell in its column, the empty ones too.
+TEST(Workbooks, KeepTheEmptyCellsOfATabbedSheet) {
+    const Workbook book = ReadDelimitedWorkbook("\tRoom\tArea\r\nHall\t\t12,5\r\n", '\t');
+    const Sheet& sheet = book.sheets[0];
+    EXPECT_THAT(sheet.cells, SizeIs(4));
+    EXPECT_EQ(sheet.cells.at({0, 1}).text, "Room");
+    EXPECT_EQ(sheet.cells.at({0, 2}).text, "Area");
+    EXPECT_EQ(sheet.cells.at({1, 0}).text, "Hall");
+    EXPECT_EQ(sheet.cells.at({1, 2}).text, "12,5");
+    EXPECT_EQ(sheet.columns, 3);
+}
+
 TEST(Workbooks, RefuseKindsThatCannotBeReadHere) {
     for (const char* name : {"plan.xlsx", "plan.ods"}) EXPECT_FALSE(ReadWorkbook(FilePath(name), ',')) << name;
 }

@@ -98,6 +98,28 @@ TEST(Workbooks, KeepTheEmptyCellsOfATabbedSheet) {
     EXPECT_EQ(sheet.columns, 3);
 }
 
+// A text saved as UTF-8 says so by its byte-order mark; without it the text is in the program's own code page.
+TEST(Workbooks, ReadTheAccentsOfAUtf8SheetInTheProgramsCodePage) {
+    const Workbook utf8 = ReadDelimitedWorkbook(
+        "\xEF\xBB\xBFPi\xC3\xA8"
+        "ce,Fl\xC3\xA4"
+        "che\r\n",
+        ',');
+    EXPECT_EQ(utf8.sheets[0].cells.at({0, 0}).text,
+              "Pi\xE8"
+              "ce");
+    EXPECT_EQ(utf8.sheets[0].cells.at({0, 1}).text,
+              "Fl\xE4"
+              "che");
+    const Workbook own = ReadDelimitedWorkbook(
+        "Pi\xE8"
+        "ce\r\n",
+        ',');
+    EXPECT_EQ(own.sheets[0].cells.at({0, 0}).text,
+              "Pi\xE8"
+              "ce");
+}
+
 TEST(Workbooks, RefuseKindsThatCannotBeReadHere) {
     for (const char* name : {"plan.xlsx", "plan.ods"}) EXPECT_FALSE(ReadWorkbook(FilePath(name), ',')) << name;
 }

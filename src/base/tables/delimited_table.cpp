@@ -44,12 +44,13 @@ char TableDelimiter(const FilePath& name, char listSeparator) {
     return ',';
 }
 
-TableRow SplitDelimitedLine(std::string_view line, char delimiter) {
+TableRow SplitDelimitedLine(std::string_view line, char delimiter, TabRuns tabs) {
     line = line.substr(0, line.find('\0'));
     TableRow fields;
     std::size_t at = 0;
+    const bool eachDelimiter = tabs == TabRuns::SeparateEach;
     const auto skipControls = [&] {
-        while (at < line.size() && IsControl(line[at])) ++at;
+        while (at < line.size() && IsControl(line[at]) && !(eachDelimiter && line[at] == delimiter)) ++at;
     };
     skipControls();
     while (at < line.size()) {

@@ -16,11 +16,16 @@ using DelimitedTable = std::vector<TableRow>;  // rows in file order; a row may 
 // The separator of a file by its extension: the list separator for ".csv" (in any case), TAB for ".txt", else ",".
 char TableDelimiter(const FilePath& name, char listSeparator);
 
+// Whether several TABs in a row separate once, as in lookup files, or each of them, as in a sheet saved as text,
+// whose empty cells keep their columns so.
+enum class TabRuns { SeparateOnce, SeparateEach };
+
 // One line split into fields. A field that begins with a double quote runs to the closing one and keeps the
 // delimiter; two double quotes inside stand for one. Any other field ends at the delimiter or at a control
-// character, and keeps its blanks. Control characters between fields are skipped, so several TABs in a row separate
-// once, while two commas give an empty field and a comma at the end a last, empty one.
-TableRow SplitDelimitedLine(std::string_view line, char delimiter);
+// character, and keeps its blanks. Control characters between fields are skipped (but for a TAB delimiter that is
+// to separate each time), so several TABs in a row separate once, while two commas give an empty field and a comma
+// at the end a last, empty one.
+TableRow SplitDelimitedLine(std::string_view line, char delimiter, TabRuns tabs = TabRuns::SeparateOnce);
 
 // Nothing when the file is missing or cannot be read. With a limit above 0, at most that many rows are read.
 std::optional<DelimitedTable> LoadDelimitedTable(const FilePath& name, char listSeparator, int rowLimit = 0);

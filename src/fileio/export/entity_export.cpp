@@ -8,6 +8,7 @@
 #include "fileio/dxf/aci_colours.h"
 #include "fileio/export/entity_export_state.h"
 #include "fileio/export/messages.h"
+#include "fileio/import/colour_map.h"
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/ocs.h"
 #include "kernel/model/attributes/attributes.h"
@@ -90,18 +91,14 @@ EntityExport::State::State(const ExportRun& export_) : run(export_), pipe(pipe_i
     pipe.view.clip.on = false;
     pipe.pointsOn = true;
     pipe.textGreekPixels = pipe.refBoxPixels = 0;
-    for (int colour = 0; colour < 256; ++colour) colourMap[colour] = ComputeColour(colour);
-}
-
-int EntityExport::State::ComputeColour(int colour) const {
-    if (colour >= FirstDirectColor) return NearestAci(ZDRKRGBtoRGB(colour));
-    if (colour <= 0 || colour > 255) return 7;
-    return run.options.useColorTable ? NearestAci(ZDRKRGBtoRGB(colour)) : colour;
+    // The palette's colours go out as the colour table says, with the corrections that the user made in it.
+    const ColourMapTable table = LoadColorMapTable(ColourDirection::ToFile, run.options.useColorTable);
+    std::copy(table.begin(), table.end(), colourMap.begin());
 }
 
 int EntityExport::State::MapColour(int colour) const {
     if (colour >= 0 && colour < 256) return colourMap[colour];
-    return ComputeColour(colour);
+    return colour >= FirstDirectColor ? NearestAci(ZDRKRGBtoRGB(colour)) : 7;
 }
 
 std::string EntityExport::State::CurrentWriterLayerName(lgl_addr address) {

@@ -95,7 +95,6 @@ struct EntityExport::State {
     bool Release14() const { return run.versionCode >= 14; }
     bool Release12() const { return run.versionCode == 12; }
 
-    int ComputeColour(int colour) const;
     int MapColour(int colour) const;
     std::string CurrentWriterLayerName(lgl_addr address);
     std::string WriterLinetypeName(int slot);

@@ -170,7 +170,9 @@ void DxfConverter::MText(const DxfInCommon& common, const DxfInMText& mtext) {
     const int column = (mtext.attachment - 1) % 3;  // left, centre, right
     const int row = (mtext.attachment - 1) / 3;     // top, middle, bottom
     TextObjectParameters& parameters = text->Parameters();
+    // The text hangs from its insertion point as the file has it: no frame, and so no gap to one.
     parameters.frame = false;
+    parameters.margin = 0;
     parameters.wrap = mtext.width > 0;
     parameters.flags.horizontal = column == 0   ? HorizontalAlign::Left
                                   : column == 1 ? HorizontalAlign::Centre

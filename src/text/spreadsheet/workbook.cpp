@@ -20,12 +20,18 @@ const SheetFont& Workbook::FontOf(const SheetCell& cell) const {
 }
 
 Workbook ReadDelimitedWorkbook(std::string_view text, char delimiter) {
+    // A sheet saved as UTF-8 begins with its byte-order mark; any other is in the program's own code page.
+    std::string decoded;
+    if (text.starts_with(Utf8ByteOrderMark)) {
+        decoded = FromUtf8(text.substr(Utf8ByteOrderMark.size()));
+        text = decoded;
+    }
     Workbook book;
     Sheet sheet;
     int row = 0;
     for (const std::string_view line : SplitLines(text)) {
         if (row >= MostSheetRows) break;
-        const TableRow fields = SplitDelimitedLine(line, delimiter);
+        const TableRow fields = SplitDelimitedLine(line, delimiter, TabRuns::SeparateEach);
         const int columns = std::min(static_cast<int>(fields.size()), MostSheetColumns);
         for (int column = 0; column < columns; ++column) {
             const std::string& field = fields[static_cast<std::size_t>(column)];

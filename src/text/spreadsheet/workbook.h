@@ -64,8 +64,8 @@ struct Workbook {
     const SheetFont& FontOf(const SheetCell& cell) const;
 };
 
-// One sheet of a text table: ".csv" split at the list separator, ".txt" at TAB. Rows, columns and cell texts beyond
-// the bounds are cut off.
+// One sheet of a text table: ".csv" split at the list separator, ".txt" at TAB. A text that begins with the UTF-8
+// byte-order mark is read as UTF-8. Rows, columns and cell texts beyond the bounds are cut off.
 Workbook ReadDelimitedWorkbook(std::string_view text, char delimiter);
 
 // Every sheet of a binary workbook of the older kind, with the values of its cells as their formats show them.

@@ -23,6 +23,7 @@
 #include "fileio/export/export_command.h"
 #include "fileio/export/export_units.h"
 #include "fileio/export/mesh_vertices.h"
+#include "fileio/import/colour_map.h"
 #include "fileio/support/dxf_samples.h"
 #include "fileio/ui/prompts.h"
 #include "geometry/space/transforms.h"
@@ -234,6 +235,20 @@ TEST_F(DxfExport, TakesTheNearestIndexColourForAColourOfItsOwn) {
     line.colour = RGBtoZDRKRGB({250, 2, 3});  // nearly the first index colour, red
     ASSERT_TRUE(ent_add(line));
     EXPECT_THAT(ValuesOf(Exported(14, {.useColorTable = false}), "LINE", 62), ElementsAre("1"));
+}
+
+TEST_F(DxfExport, WritesColoursAsTheColourTableFileCorrectsThem) {
+    const Override blue(Vars().style.colour, 5);
+    TEntityRec line = InitEntity(EntityKind::Line);
+    line.line = {{0, 0, 0}, {32, 0, 0}};
+    ASSERT_TRUE(ent_add(line));
+    const int computed = LoadColorMapTable(ColourDirection::ToFile, true)[5];
+    EXPECT_THAT(ValuesOf(Exported(14), "LINE", 62), ElementsAre(std::to_string(computed)));
+
+    ForceDirs(ColourTableFile().parent_path());
+    ASSERT_TRUE(WriteFile(ColourTableFile(), "[Export]\nD_Color_5=42\n"));
+    EXPECT_THAT(ValuesOf(Exported(14), "LINE", 62), ElementsAre("42"));
+    EXPECT_THAT(ValuesOf(Exported(14, {.useColorTable = false}), "LINE", 62), ElementsAre("5"));
 }
 
 TEST_F(DxfExport, WritesAnImportedSplineWhereTheReleaseHasSplines) {

@@ -28,6 +28,7 @@
 #include "kernel/support/test_drawing.h"
 #include "support/fresh_profile.h"
 #include "support/temp_dir.h"
+#include "text/objects/text_object_template.h"
 #include "text/register.h"
 
 namespace zk {
@@ -195,6 +196,21 @@ TEST_F(DxfImport, KnowsTheExtentsOfEachLayerOfPlainEntitiesWithoutMeasuringThemA
     }
     ASSERT_EQ(ImportText(text + "0\nENDSEC\n0\nEOF\n"), ImportOutcome::Imported) << GetErrLineText();
     ExpectLayerExtentsAsMeasured();
+}
+
+// A multi-line text hangs from its insertion point, whatever gap the last text placed by hand kept to its frame.
+TEST_F(DxfImport, PlacesAMultiLineTextAtItsInsertionPoint) {
+    const Override margin(TextObjectTemplate().margin, 64.0);
+    ASSERT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n0\nMTEXT\n8\nT\n10\n2\n20\n3\n40\n1\n41\n10\n71\n1\n"
+                         "1\nHELLO\n0\nENDSEC\n0\nEOF\n"),
+              ImportOutcome::Imported)
+        << GetErrLineText();
+    const std::vector<TEntityRec> texts = Of(EntityKind::RichText);
+    ASSERT_THAT(texts, SizeIs(1));
+    const Box box = ent_extent(texts[0]).value_or(Box{});
+    EXPECT_NEAR(box.min.x, 2 * 32, 4);  // the side bearing of the first letter
+    EXPECT_NEAR(box.max.y, 3 * 32, 8);  // above the capitals, the font's ascent
+    EXPECT_LT(box.max.y, 3 * 32 + 1e-6);
 }
 
 // What an entity is, as one line: its kind, layer, look, box and attributes.

@@ -86,6 +86,40 @@ TEST(Workbooks, BoundWhatAFileGives) {
     EXPECT_EQ(&book.FontOf(outside), &book.fonts.front());
 }
 
+// A sheet saved as text with TABs keeps each cell in its column, the empty ones too.
+TEST(Workbooks, KeepTheEmptyCellsOfATabbedSheet) {
+    const Workbook book = ReadDelimitedWorkbook("\tRoom\tArea\r\nHall\t\t12,5\r\n", '\t');
+    const Sheet& sheet = book.sheets[0];
+    EXPECT_THAT(sheet.cells, SizeIs(4));
+    EXPECT_EQ(sheet.cells.at({0, 1}).text, "Room");
+    EXPECT_EQ(sheet.cells.at({0, 2}).text, "Area");
+    EXPECT_EQ(sheet.cells.at({1, 0}).text, "Hall");
+    EXPECT_EQ(sheet.cells.at({1, 2}).text, "12,5");
+    EXPECT_EQ(sheet.columns, 3);
+}
+
+// A text saved as UTF-8 says so by its byte-order mark; without it the text is in the program's own code page.
+TEST(Workbooks, ReadTheAccentsOfAUtf8SheetInTheProgramsCodePage) {
+    const Workbook utf8 = ReadDelimitedWorkbook(
+        "\xEF\xBB\xBFPi\xC3\xA8"
+        "ce,Fl\xC3\xA4"
+        "che\r\n",
+        ',');
+    EXPECT_EQ(utf8.sheets[0].cells.at({0, 0}).text,
+              "Pi\xE8"
+              "ce");
+    EXPECT_EQ(utf8.sheets[0].cells.at({0, 1}).text,
+              "Fl\xE4"
+              "che");
+    const Workbook own = ReadDelimitedWorkbook(
+        "Pi\xE8"
+        "ce\r\n",
+        ',');
+    EXPECT_EQ(own.sheets[0].cells.at({0, 0}).text,
+              "Pi\xE8"
+              "ce");
+}
+
 TEST(Workbooks, RefuseKindsThatCannotBeReadHere) {
     for (const char* name : {"plan.xlsx", "plan.ods"}) EXPECT_FALSE(ReadWorkbook(FilePath(name), ',')) << name;
 }

@@ -529,11 +529,34 @@ protected:
         }
     }
 
+    // What an architect's drawing holds beside lines, so that clicks meet it and the commands that change it find
+    // something to change: a room's name, two symbols of the template and a saved view. Each ends at the point prompt,
+    // so that the next begins at the root. Walls, doors and dimensions are left to the walk: settings that are no step
+    // of the journal, such as the walls' point numbers or the units of a dimension's text, draw them again, so that
+    // undo could not bring back their extents as they began.
+    void Furnish() {
+        const auto code = [](CommandCode tool) { return fmt::format("code {}", CodeOf(tool)); };
+        const std::vector<std::vector<std::string>> parts = {
+            {code(tool::Text), "pick 48 120", "type Hall", "key Shift+F10"},
+            {code(tool::GotoView), "press Add View", "type Entrance"},
+        };
+        for (const std::vector<std::string>& part : parts) {
+            for (const std::string& line : part) Do(line);
+            Abort();
+        }
+        // The template's pane takes a side of the view, where clicks fall into its cells.
+        OpenTheTemplate();
+        for (const char* line : {"cell 1", "pick 48 72", "pick 120 96"}) Do(line);
+        Abort();
+    }
+
     // Opened again at the end, so that undo cannot go back beyond it.
     void DrawStart(std::string_view drawing) {
         Do(fmt::format("new {}", drawing));
         for (int i = 0; i < 12; ++i) Do("pick " + Somewhere());
-        for (const char* line : {"key Shift+F10", "save", "close"}) Do(line);
+        Do("key Shift+F10");
+        Furnish();
+        for (const char* line : {"save", "close"}) Do(line);
         SwitchTo(drawing);
         OpenTheTemplate();
     }

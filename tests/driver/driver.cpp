@@ -57,6 +57,18 @@ bool IsOffered(const QAction& item) {
            (!menu || menu->menuAction() == &item || IsOffered(*menu->menuAction()));
 }
 
+// The items that a menu makes from a list, such as the macros of the Tools menu, are named by their place in it and
+// have no entry in the menu bar's table: they are found among the items that the menus show.
+QAction* FindListedItem(const QList<QAction*>& actions, const QString& name) {
+    for (QAction* action : actions) {
+        if (action->objectName() == name && !action->menu()) return action;
+        if (action->menu()) {
+            if (QAction* found = FindListedItem(action->menu()->actions(), name)) return found;
+        }
+    }
+    return nullptr;
+}
+
 // Passes each file call on, until the one before which the program is to die.
 class KillingFiles final : public SystemCalls {
 public:
@@ -202,6 +214,10 @@ Driver& Driver::Press(std::string_view caption) {
 
 Driver& Driver::Menu(std::string_view name) {
     QAction* item = Window().Menus().FindMenuItem(name);
+    if (!item) {
+        Window().Menus().RefreshItems();  // as opening the menus shows what their lists hold now
+        item = FindListedItem(Window().Menus().actions(), QString::fromUtf8(name.data(), name.size()));
+    }
     if (!item) Fail("There is no menu item \"{}\".", name);
     if (!IsOffered(*item)) Fail("The menu item \"{}\" cannot be chosen now.", name);
     item->trigger();

@@ -265,6 +265,9 @@ TEST(ToolboxMenu, ListsTheMacrosByNameAndSaysWhyAMissingOneDoesNotRun) {
 
     OpenMenu(app, "mToolBox");  // built again, not added to
     EXPECT_EQ(OpenMenu(app, "mToolBox").size(), 4);
+
+    app.Menu("Macro_2");  // as a script chooses it, by the name that the list gives it
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::ToolboxMacroMissing) + "/jobs/macros/roof.zmx");
 }
 
 TEST(RecentFiles, KeepTheLatestFirstWithinTheLimit) {

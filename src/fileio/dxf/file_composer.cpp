@@ -18,7 +18,10 @@ std::string FileComposer::Compose() {
     Writer head(version_);
     head.Group(999, fmt::format("Lengths in {}", header_.lengthUnit));
     Header(head);
-    return head.Text() + body_->Text();
+    // The body is by far the larger: the head goes in front of it where it lies, rather than both into a third.
+    std::string& text = body_->Text();
+    text.insert(0, head.Text());
+    return std::move(text);
 }
 
 void FileComposer::Header(Writer& head) {

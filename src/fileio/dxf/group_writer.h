@@ -19,8 +19,13 @@ public:
 
     bool Modern() const { return version_ != DxfVersion::R12; }
 
+    // The code stands right-aligned in three places.
     void Group(int code, std::string_view value) {
-        text_ += fmt::format("{:>3}\n", code);
+        char digits[16];
+        const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), code);
+        for (std::ptrdiff_t pad = 3 - (end - digits); pad > 0; --pad) text_ += ' ';
+        text_.append(digits, end);
+        text_ += '\n';
         text_.append(value.data(), value.size());
         text_ += '\n';
     }
@@ -36,15 +41,21 @@ public:
         Real(code, p.x);
         Real(code + 10, p.y);
     }
-    void Int(int code, long long value) { Group(code, fmt::format("{}", value)); }
+    void Int(int code, long long value) {
+        char digits[24];
+        const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), value);
+        Group(code, std::string_view(digits, end));
+    }
     void Real(int code, double value) {
         if (!std::isfinite(value)) value = 0;
         if (value == 0) value = 0;  // no "-0"
         char digits[32];
-        const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), value);
-        std::string text(digits, end);
-        if (text.find_first_of(".e") == std::string::npos) text += ".0";
-        Group(code, text);
+        auto [end, error] = std::to_chars(std::begin(digits), std::end(digits) - 2, value);
+        if (std::string_view(digits, end).find_first_of(".e") == std::string_view::npos) {
+            *end++ = '.';
+            *end++ = '0';
+        }
+        Group(code, std::string_view(digits, end));
     }
     void Subclass(std::string_view name) {
         if (Modern()) Group(100, name);

@@ -13,22 +13,47 @@ std::size_t MeshVertices::CellHash::operator()(const Cell& c) const {
     return static_cast<std::size_t>(mix(mix(mix(0xCBF29CE484222325ull, c.x), c.y), c.z));
 }
 
-MeshVertices::Cell MeshVertices::CellOf(Point p) const {
-    const auto index = [&](double v) {
-        const double cell = std::floor(v / tolerance_);
-        constexpr double Limit = 1e15;  // far beyond any drawing, and safe to convert
-        return static_cast<std::int64_t>(std::isfinite(cell) ? std::clamp(cell, -Limit, Limit) : 0);
+namespace {
+
+// Past this many cells from the origin a point's place in its cell is no longer sure to a thousandth of a cell.
+constexpr double SureCells = 1e9;
+// How near the middle of its cell a point must be for the cells on both sides of it to be searched. A match lies at
+// most half a cell away, give or take the rounding of the point's place, which is far less than this.
+constexpr double NearMiddle = 1e-3;
+
+}  // namespace
+
+MeshVertices::Reach MeshVertices::ReachOf(Point p) const {
+    Reach reach;
+    const auto along = [&](double v, std::int64_t& cell, int& below, int& above) {
+        const double at = v / width_;
+        const double whole = std::floor(at);
+        if (!std::isfinite(whole) || std::abs(whole) > SureCells) {
+            constexpr double Limit = 1e15;  // far beyond any drawing, and safe to convert
+            cell = static_cast<std::int64_t>(std::isfinite(whole) ? std::clamp(whole, -Limit, Limit) : 0);
+            below = above = 1;
+            return;
+        }
+        cell = static_cast<std::int64_t>(whole);
+        const double within = at - whole;  // exact, from 0 to 1
+        below = within < 0.5 + NearMiddle ? 1 : 0;
+        above = within > 0.5 - NearMiddle ? 1 : 0;
     };
-    return {index(p.x), index(p.y), index(p.z)};
+    along(p.x, reach.home.x, reach.below[0], reach.above[0]);
+    along(p.y, reach.home.y, reach.below[1], reach.above[1]);
+    along(p.z, reach.home.z, reach.below[2], reach.above[2]);
+    return reach;
 }
 
 int MeshVertices::Add(Point p) {
-    // A cell is as wide as the tolerance, so any match lies in one of the 27 around the point's own.
-    const Cell home = CellOf(p);
+    // A cell is twice as wide as the tolerance, so any match lies in the point's own cell or, along each axis, in the
+    // one beside it on the side of the cell's middle that the point lies.
+    const Reach reach = ReachOf(p);
+    const Cell& home = reach.home;
     int found = std::numeric_limits<int>::max();
-    for (std::int64_t dx = -1; dx <= 1; ++dx)
-        for (std::int64_t dy = -1; dy <= 1; ++dy)
-            for (std::int64_t dz = -1; dz <= 1; ++dz) {
+    for (std::int64_t dx = -reach.below[0]; dx <= reach.above[0]; ++dx)
+        for (std::int64_t dy = -reach.below[1]; dy <= reach.above[1]; ++dy)
+            for (std::int64_t dz = -reach.below[2]; dz <= reach.above[2]; ++dz) {
                 const auto cell = grid_.find({home.x + dx, home.y + dy, home.z + dz});
                 if (cell == grid_.end()) continue;
                 for (const int index : cell->second) {

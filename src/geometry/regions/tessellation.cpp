@@ -14,12 +14,20 @@
 namespace zk {
 namespace {
 
-// One run of the GLU tessellator, which needs no OpenGL context.
+// GLU's tessellator, which needs no OpenGL context. Each run begins afresh from its properties and callbacks, so one
+// serves every run of its thread in turn, and making one for each face would cost more than most faces do.
+GLUtesselator* ThreadTessellator() {
+    thread_local std::unique_ptr<GLUtesselator, decltype(&gluDeleteTess)> glu{nullptr, gluDeleteTess};
+    if (!glu) glu.reset(gluNewTess());
+    return glu.get();
+}
+
+// One run of the tessellator.
 class Tessellator {
 public:
     Tessellator() {
         if (!glu_) throw std::bad_alloc();
-        gluTessProperty(glu_.get(), GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
+        gluTessProperty(glu_, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
         Listen(GLU_TESS_VERTEX_DATA, OnVertex);
         Listen(GLU_TESS_COMBINE_DATA, OnCrossing);
         Listen(GLU_TESS_EDGE_FLAG_DATA,
@@ -27,16 +35,16 @@ public:
     }
 
     std::vector<Triangle> Run(std::span<const Outline> contours) && {
-        gluTessBeginPolygon(glu_.get(), this);
+        gluTessBeginPolygon(glu_, this);
         for (const Outline& contour : contours) {
-            gluTessBeginContour(glu_.get());
+            gluTessBeginContour(glu_);
             for (const OutlineVertex& vertex : contour) {
                 Coordinates& xyz = vertices_.emplace_back(Coordinates{vertex.point.x, vertex.point.y, vertex.point.z});
-                gluTessVertex(glu_.get(), xyz.data(), &xyz);
+                gluTessVertex(glu_, xyz.data(), &xyz);
             }
-            gluTessEndContour(glu_.get());
+            gluTessEndContour(glu_);
         }
-        gluTessEndPolygon(glu_.get());
+        gluTessEndPolygon(glu_);
         return std::move(triangles_);
     }
 
@@ -45,7 +53,7 @@ private:
 
     template <class Callback>
     void Listen(GLenum event, Callback* callback) {
-        gluTessCallback(glu_.get(), event, reinterpret_cast<void (*)()>(callback));
+        gluTessCallback(glu_, event, reinterpret_cast<void (*)()>(callback));
     }
 
     static Tessellator& From(void* self) { return *static_cast<Tessellator*>(self); }
@@ -65,7 +73,7 @@ private:
         corner_ = (corner_ + 1) % 3;
     }
 
-    std::unique_ptr<GLUtesselator, decltype(&gluDeleteTess)> glu_{gluNewTess(), gluDeleteTess};
+    GLUtesselator* glu_ = ThreadTessellator();
     std::deque<Coordinates> vertices_;  // GLU keeps their addresses until the run ends
     std::vector<Triangle> triangles_;
     std::size_t corner_ = 0;

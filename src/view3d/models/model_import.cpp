@@ -4,7 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
+#include <span>
+#include <unordered_map>
 #include <utility>
 
 #include "base/files/profile.h"
@@ -246,9 +249,20 @@ public:
     }
 
 private:
+    // Equal points share a hash, so that -0 and 0 are one vertex.
+    struct VertexHash {
+        std::size_t operator()(const Vertex& vertex) const {
+            std::size_t hash = 0;
+            for (const double coordinate : vertex) {
+                hash = hash * 0x9E3779B97F4A7C15ULL + std::hash<double>{}(coordinate + 0.0);
+            }
+            return hash;
+        }
+    };
+
     struct Collected {
         ModelMesh mesh;
-        std::map<Vertex, std::uint32_t> indices;
+        std::unordered_map<Vertex, std::uint32_t, VertexHash> indices;
     };
 
     static void HiddenEdges(const Outline& contour, std::vector<std::pair<Point, Point>>& hidden) {
@@ -281,7 +295,8 @@ private:
 
     std::uint32_t Index(ModelMesh& mesh, Point point) {
         const Vertex vertex{point.x / scale_, point.y / scale_, point.z / scale_};
-        const auto [at, added] = current_->indices.emplace(vertex, static_cast<std::uint32_t>(mesh.vertices.size()));
+        const auto [at, added] =
+            current_->indices.try_emplace(vertex, static_cast<std::uint32_t>(mesh.vertices.size()));
         if (added) mesh.vertices.push_back(vertex);
         return at->second;
     }
@@ -340,14 +355,8 @@ constexpr std::uint16_t NoParent = 0xFFFF;
 class ChunkWriter {
 public:
     void U8(std::uint8_t value) { bytes_ += static_cast<char>(value); }
-    void U16(std::uint16_t value) {
-        U8(value & 0xFF);
-        U8(value >> 8);
-    }
-    void U32(std::uint32_t value) {
-        U16(value & 0xFFFF);
-        U16(value >> 16);
-    }
+    void U16(std::uint16_t value) { Little<2>(value); }
+    void U32(std::uint32_t value) { Little<4>(value); }
     void F32(float value) {
         std::uint32_t bits = 0;
         std::memcpy(&bits, &value, sizeof bits);
@@ -374,32 +383,74 @@ public:
     std::string Take() { return std::move(bytes_); }
 
 private:
+    // Least significant byte first, as the format has every number.
+    template <std::size_t Size>
+    void Little(std::uint32_t value) {
+        std::array<char, Size> bytes;
+        for (std::size_t i = 0; i < Size; ++i) bytes[i] = static_cast<char>(value >> (8 * i) & 0xFF);
+        bytes_.append(bytes.data(), Size);
+    }
+
     std::string bytes_;
 };
 
-// A mesh of more points or faces than the format counts is written as several objects of its name.
-std::vector<ModelMesh> Pieces(const ModelMesh& mesh) {
-    if (mesh.vertices.size() <= MostMeshPoints && mesh.faces.size() <= MostMeshPoints) return {mesh};
-    std::vector<ModelMesh> pieces;
-    std::map<std::uint32_t, std::uint32_t> renumbered;
+// What one object of a mesh holds: the whole mesh, or a piece of it renumbered.
+struct MeshPiece {
+    std::span<const std::array<double, 3>> vertices;
+    std::span<const std::array<std::uint32_t, 3>> corners;  // the first three of each face; 0 for those it lacks
+    std::span<const std::uint16_t> shownEdges;              // a face past these has every edge shown
+};
+
+// The first three corners of each face, which are all that the format keeps of it.
+std::vector<std::array<std::uint32_t, 3>> FirstCorners(const ModelMesh& mesh) {
+    std::vector<std::array<std::uint32_t, 3>> corners(mesh.faces.size(), {0, 0, 0});
     for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
         const std::vector<std::uint32_t>& face = mesh.faces[f];
-        if (pieces.empty() || pieces.back().vertices.size() + 3 > MostMeshPoints ||
-            pieces.back().faces.size() + 1 > MostMeshPoints) {
-            pieces.push_back({.name = mesh.name, .material = mesh.material});
-            renumbered.clear();
-        }
-        ModelMesh& piece = pieces.back();
-        std::vector<std::uint32_t> corners;
-        for (const std::uint32_t index : face) {
-            const auto [at, added] = renumbered.emplace(index, static_cast<std::uint32_t>(piece.vertices.size()));
-            if (added) piece.vertices.push_back(mesh.vertices[index]);
-            corners.push_back(at->second);
-        }
-        if (f < mesh.shownEdges.size()) piece.shownEdges.push_back(mesh.shownEdges[f]);
-        piece.faces.push_back(std::move(corners));
+        for (std::size_t i = 0; i < std::min<std::size_t>(3, face.size()); ++i) corners[f][i] = face[i];
     }
-    return pieces;
+    return corners;
+}
+
+// Hands each object of a mesh to `write`. A mesh of more points or faces than the format counts is written as
+// several objects of its name, each with the points that its faces use, in the order that they first use them.
+template <typename Write>
+void ForEachPiece(const ModelMesh& mesh, Write write) {
+    if (mesh.vertices.size() <= MostMeshPoints && mesh.faces.size() <= MostMeshPoints) {
+        const std::vector<std::array<std::uint32_t, 3>> corners = FirstCorners(mesh);
+        write(MeshPiece{mesh.vertices, corners, mesh.shownEdges});
+        return;
+    }
+    constexpr std::uint32_t Unused = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> renumbered(mesh.vertices.size(), Unused);
+    std::vector<std::size_t> used;  // the vertices of the piece, to forget when it is written
+    std::vector<std::array<double, 3>> vertices;
+    std::vector<std::array<std::uint32_t, 3>> corners;
+    std::vector<std::uint16_t> shown;
+    const auto flush = [&] {
+        write(MeshPiece{vertices, corners, shown});
+        for (const std::size_t index : used) renumbered[index] = Unused;
+        used.clear();
+        vertices.clear();
+        corners.clear();
+        shown.clear();
+    };
+    for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+        if (f > 0 && (vertices.size() + 3 > MostMeshPoints || corners.size() + 1 > MostMeshPoints)) flush();
+        const std::vector<std::uint32_t>& face = mesh.faces[f];
+        std::array<std::uint32_t, 3> first{0, 0, 0};
+        for (std::size_t i = 0; i < face.size(); ++i) {
+            std::uint32_t& number = renumbered[face[i]];
+            if (number == Unused) {
+                number = static_cast<std::uint32_t>(vertices.size());
+                vertices.push_back(mesh.vertices[face[i]]);
+                used.push_back(face[i]);
+            }
+            if (i < 3) first[i] = number;
+        }
+        corners.push_back(first);
+        if (f < mesh.shownEdges.size()) shown.push_back(mesh.shownEdges[f]);
+    }
+    if (!mesh.faces.empty()) flush();
 }
 
 }  // namespace
@@ -433,15 +484,15 @@ std::string ThreeDsBytes(const Model& model) {
     // Readers place under a node every object of the node's name, so objects that share a name, as the pieces of a
     // mesh and the materials of a layer do, share a node: a node for each would place each of them once for each.
     std::vector<std::string> nodes;
-    for (const ModelMesh& whole : model.meshes) {
-        for (const ModelMesh& mesh : Pieces(whole)) {
+    for (const ModelMesh& mesh : model.meshes) {
+        ForEachPiece(mesh, [&](const MeshPiece& piece) {
             if (std::ranges::find(nodes, mesh.name) == nodes.end()) nodes.push_back(mesh.name);
             const std::size_t object = out.Begin(Chunk::Object);
             out.Name(mesh.name);
             const std::size_t triangles = out.Begin(Chunk::TriangleMesh);
             const std::size_t points = out.Begin(Chunk::Points);
-            out.U16(static_cast<std::uint16_t>(mesh.vertices.size()));
-            for (const auto& vertex : mesh.vertices) {
+            out.U16(static_cast<std::uint16_t>(piece.vertices.size()));
+            for (const auto& vertex : piece.vertices) {
                 for (const double coordinate : vertex) out.F32(static_cast<float>(coordinate));
             }
             out.End(points);
@@ -449,23 +500,22 @@ std::string ThreeDsBytes(const Model& model) {
             for (const float value : {1.f, 0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f}) out.F32(value);
             out.End(axes);
             const std::size_t faces = out.Begin(Chunk::Faces);
-            out.U16(static_cast<std::uint16_t>(mesh.faces.size()));
-            for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
-                const std::vector<std::uint32_t>& face = mesh.faces[f];
-                for (std::size_t i = 0; i < 3; ++i) out.U16(static_cast<std::uint16_t>(i < face.size() ? face[i] : 0));
-                out.U16(f < mesh.shownEdges.size() ? mesh.shownEdges[f] : AllEdgesShown);
+            out.U16(static_cast<std::uint16_t>(piece.corners.size()));
+            for (std::size_t f = 0; f < piece.corners.size(); ++f) {
+                for (const std::uint32_t corner : piece.corners[f]) out.U16(static_cast<std::uint16_t>(corner));
+                out.U16(f < piece.shownEdges.size() ? piece.shownEdges[f] : AllEdgesShown);
             }
             if (mesh.material >= 0 && mesh.material < std::ssize(model.materials)) {
                 const std::size_t group = out.Begin(Chunk::FaceMaterial);
                 out.Name(model.materials[static_cast<std::size_t>(mesh.material)].name);
-                out.U16(static_cast<std::uint16_t>(mesh.faces.size()));
-                for (std::size_t i = 0; i < mesh.faces.size(); ++i) out.U16(static_cast<std::uint16_t>(i));
+                out.U16(static_cast<std::uint16_t>(piece.corners.size()));
+                for (std::size_t i = 0; i < piece.corners.size(); ++i) out.U16(static_cast<std::uint16_t>(i));
                 out.End(group);
             }
             out.End(faces);
             out.End(triangles);
             out.End(object);
-        }
+        });
     }
     out.End(editor);
     // Readers name the objects of a scene after the nodes of its keyframes, one for each name at the top.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <numbers>
+#include <random>
 #include <sstream>
 #include <tuple>
 
@@ -124,11 +125,37 @@ TEST(MeshVertices, MergeCornersWithinTheToleranceIntoTheLowestNumber) {
     EXPECT_EQ(vertices.Add({0, 0, 0}), 0);
     EXPECT_EQ(vertices.Add({1, 0, 0}), 1);
     EXPECT_EQ(vertices.Add({0.95, 0, 0}), 1);
-    EXPECT_EQ(vertices.Add({0.05, 0, 0}), 0);  // across a cell border
+    EXPECT_EQ(vertices.Add({0.05, 0, 0}), 0);
     EXPECT_EQ(vertices.Add({0.5, 0, 0}), 2);
     EXPECT_EQ(vertices.Add({0.43, 0, 0}), 2);    // both 2 and nothing lower
     EXPECT_EQ(vertices.Add({0.47, 0, 0.2}), 3);  // too far up
     EXPECT_EQ(vertices.Points().size(), 4u);
+}
+
+// Points crowded about the borders of the cells, near the origin and far from it, each given the number that a search
+// of every point before it gives.
+TEST(MeshVertices, FindTheLowestMatchWhereverThePointLiesInItsCell) {
+    constexpr double Tolerance = 0.1;
+    for (const double origin : {0.0, -3.3, 1e7, -2.5e12}) {
+        MeshVertices vertices(Tolerance);
+        std::vector<Point> added;
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> offset(-0.25, 0.25);
+        for (int i = 0; i < 3000; ++i) {
+            const Point p{origin + 0.2 * (i % 5) + offset(random), origin + offset(random), offset(random) / 4};
+            int expected = -1;
+            for (std::size_t j = 0; j < added.size() && expected < 0; ++j) {
+                const Point d = added[j] - p;
+                if (d.x * d.x + d.y * d.y + d.z * d.z < Tolerance * Tolerance) expected = static_cast<int>(j);
+            }
+            if (expected < 0) {
+                expected = static_cast<int>(added.size());
+                added.push_back(p);
+            }
+            ASSERT_EQ(vertices.Add(p), expected) << "at " << origin << ", point " << i;
+        }
+        EXPECT_EQ(vertices.Points().size(), added.size());
+    }
 }
 
 TEST_F(DxfExport, WritesLinesInTheUnitsAskedForAndSaysWhichAtItsStart) {

@@ -160,6 +160,15 @@ TEST(RunMacro, ABreakStopsALoopThatNeverEnds) {
     EXPECT_EQ(app.MenuTitle(), root);
 }
 
+// A pause (a unit is 1.82 s, and a macro may ask for days) gives way to a break at once: the macro stops in it.
+TEST(RunMacro, ABreakStopsAMacroThatPauses) {
+    Driver app;
+    const BreakSource breaking([] { return Break::Interrupt; });
+    const Code code = Op(77).W(3).W(0) + Real(2) + Op(148);
+    app.ChooseFile(WriteMacro("pausing.zmc", MacroFile(code + End()))).Key("Shift+F9");
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroBroken) + " 3");
+}
+
 // What the user does while a macro that jumps to itself runs: each stops it, and a closed window closes then.
 TEST(RunMacro, EscCtrlCTheBatchsStopAndClosingTheWindowBreakAMacroThatNeverEnds) {
     const FilePath endless = WriteMacro("endless.zmc", MacroFile(Op(77).W(3).W(0) + Op(52).A(CodeStart + 5)));

@@ -61,6 +61,8 @@ inline constexpr Msg MacroLibraryWithoutMain{
     9673, "That file is a macro library without the entry Main, so nothing was run."};
 inline constexpr Msg MacroLibraryOutside{
     9674, "A macro library runs only from the macro folder, or when you choose it. Nothing was run: "};
+inline constexpr Msg MacroQueuedMissing{
+    9676, "The macro that was to run next is not there, so it was not run. File: "};  // then the file's path
 
 inline constexpr Msg AliasList{5503, "Aliases"};
 inline constexpr Msg AliasManager{3168, "Alias Manager"};

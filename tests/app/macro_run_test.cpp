@@ -14,6 +14,7 @@
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "engine/input/command_code.h"
+#include "engine/prompts/messages.h"
 #include "fileio/documents.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
@@ -158,6 +159,27 @@ TEST(RunMacro, ABreakStopsALoopThatNeverEnds) {
     app.ChooseFile(WriteMacro("endless.zmc", MacroFile(code))).Key("Shift+F9");
     EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroBroken) + " 3");
     EXPECT_EQ(app.MenuTitle(), root);
+}
+
+// A macro or a button may queue a name that is not there: the user is told which, and the run ends.
+TEST(RunMacro, AQueuedMacroThatIsNotThereIsNamed) {
+    Driver app;
+    const std::string root = app.MenuTitle();
+    macroQueuePush("no_such_macro");
+    app.Key("Shift+F9");
+    FilePath missing = GetPathDir(PathEntry::Macros) / "no_such_macro";
+    missing += GetMsg(msg::MacroExtension);
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroQueuedMissing) + missing.string());
+    EXPECT_EQ(app.MenuTitle(), root);
+}
+
+// A pause (a unit is 1.82 s, and a macro may ask for days) gives way to a break at once: the macro stops in it.
+TEST(RunMacro, ABreakStopsAMacroThatPauses) {
+    Driver app;
+    const BreakSource breaking([] { return Break::Interrupt; });
+    const Code code = Op(77).W(3).W(0) + Real(2) + Op(148);
+    app.ChooseFile(WriteMacro("pausing.zmc", MacroFile(code + End()))).Key("Shift+F9");
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroBroken) + " 3");
 }
 
 // What the user does while a macro that jumps to itself runs: each stops it, and a closed window closes then.

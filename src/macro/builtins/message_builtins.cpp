@@ -15,6 +15,7 @@
 #include "macro/builtins/builtin_args.h"
 #include "macro/builtins/messages.h"
 #include "macro/machine/macro_machine.h"
+#include "macro/messages.h"
 #include "macro/run/macro_session.h"
 #include "platform/boxes.h"
 #include "platform/break_poll.h"
@@ -143,17 +144,37 @@ std::chrono::milliseconds PauseLength(double units) {
     return std::chrono::milliseconds(static_cast<long long>(milliseconds));
 }
 
-void PauseKeepingPainted(double units) {
+namespace {
+
+// Waits for the pause, or until the stop says so: true when it was stopped.
+template <class Stop>
+bool PauseUntil(double units, Stop stop) {
     const auto end = std::chrono::steady_clock::now() + PauseLength(units);
     // The windows stay painted; what the user types meanwhile waits for the macro.
     while (std::chrono::steady_clock::now() < end) {
         DeliverPendingEvents();
+        if (stop()) {
+            return true;
+        }
         std::this_thread::sleep_for(
             std::min<std::chrono::steady_clock::duration>(PauseSlice, end - std::chrono::steady_clock::now()));
     }
+    return false;
 }
 
-void MacroPause(MacroMachine& m) { PauseKeepingPainted(m.Stack().PopReal()); }
+}  // namespace
+
+void PauseKeepingPainted(double units) {
+    PauseUntil(units, [] { return false; });
+}
+
+// A break ends the pause and the macro, which may have asked to wait for days.
+void MacroPause(MacroMachine& m) {
+    const double units = m.Stack().PopReal();
+    if (PauseUntil(units, [&m] { return m.Host().BreakRequested() != 0; })) {
+        m.MacroError(msg::MacroBroken);
+    }
+}
 
 void MacroPushKey(MacroMachine& m) { KeyBufferPushFront(static_cast<Key>(m.Stack().PopInt())); }
 

@@ -169,6 +169,11 @@ private:
         Session().MacroEnd();
         CurrentDrawing().Vars().project.lastMacro = path.filename().string();
         if (!FileExists(path)) {
+            // The user chose from the dialog and may choose again; a name from the queue came from a macro or a
+            // button, whose user is told what did not run.
+            if (fromQueue_) {
+                wrterr(GetMsg(msg::MacroQueuedMissing) + FromUtf8(path.native()));
+            }
             return Choose();
         }
         // The signature decides first, because a library may be larger than the memory of a macro.

@@ -14,6 +14,9 @@ enum class Break { Interrupt = -1, None = 0, EndKey = 1 };
 // Cheap enough to call for every entity: the desktop is consulted only once in each BreakPollInterval.
 // A break is reported once.
 Break BreakRequested();
+// For work that took a break only to stop waiting: the next BreakRequested reports it again, so that the caller that
+// will act on it still sees it. Nothing without a break source.
+void HandOnBreak(Break taken);
 
 inline constexpr std::chrono::milliseconds BreakPollInterval{25};
 
@@ -25,12 +28,14 @@ public:
     explicit BreakSource(std::function<Break()> poll, std::function<Time()> now = std::chrono::steady_clock::now);
 
     Break PollIfDue();
+    void HandOn(Break taken) { handedOn_ = taken; }
 
 private:
     std::function<Break()> poll_;
     std::function<Time()> now_;
     Time due_;
     bool polling_ = false;
+    Break handedOn_ = Break::None;  // reported before the desktop is asked again
     Override<BreakSource*> installed_;
 };
 

@@ -236,8 +236,9 @@ bool TImageSaveDialog::SaveToFile(AskUser overwrite, AskUser notWritable) {
                                      GetMsg(msg::IsThereAlready) + "\n" + GetMsg(msg::ReplaceIt);
         if (ShowMsgDlg(question, BoxKind::Information, {Button::Yes, Button::No}) != Button::Yes) return false;
     }
-    if (!CanWriteFile(name)) {
-        if (notWritable == AskUser::Yes) ShowMsgDlg(GetMsg(msg::CannotWriteFile), BoxKind::Error);
+    if (const Result<> writable = CheckWritable(name); !writable) {
+        if (notWritable == AskUser::Yes)
+            ShowMsgDlg(GetMsg(msg::CannotWriteFile) + '\r' + FromUtf8(writable.error().text), BoxKind::Error);
         return false;
     }
     const BusyCursor busy;

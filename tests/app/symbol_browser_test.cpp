@@ -9,6 +9,7 @@
 #include "driver/driver.h"
 #include "engine/input/command_code.h"
 #include "engine/input/feed.h"
+#include "engine/status/coordinates.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/new_entity.h"
@@ -18,8 +19,11 @@
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/tool_windows.h"
+#include "symbols/browser/browser_source.h"
+#include "symbols/browser/messages.h"
 #include "symbols/create/create_symbol.h"
 #include "symbols/hooks.h"
+#include "symbols/messages.h"
 #include "view3d/ui/object_viewer.h"
 
 namespace zk::test {
@@ -127,6 +131,20 @@ TEST_F(Browser, DeletesTheFileOfACellAfterAsking) {
         EXPECT_EQ(std::filesystem::exists(folder / "s000.zsy"), answer == Button::No);
     }
     EXPECT_EQ(Combo("DivisionsDown"), "3");
+}
+
+// Divisions that the folder cannot keep are refused with the system's reason, which names the settings file.
+TEST_F(Browser, SaysWhyAFolderCannotKeepItsDivisions) {
+    const FilePath folder = WriteSymbolFolder(app.PathOf("Entw\xC3\xBCrfe"), 4);
+    std::filesystem::create_directory(FolderSettingsPath(folder));  // a folder where the file would be
+    CurrentDrawing().Vars().browser.autoDivisions = false;
+    Show(folder);
+    Frame().findChild<QComboBox*>("DivisionsAcross")->setCurrentIndex(1);
+    app.Settle();
+    const std::string shown = ShownCoordinates().Get().text;
+    EXPECT_THAT(shown, StartsWith(GetMsg(msg::DivisionsNotSaved)));
+    EXPECT_THAT(shown, HasSubstr("Entw\xFCrfe/" + std::string(GetMsg(msg::FolderSettingsFile))));
+    EXPECT_THAT(shown, HasSubstr(std::make_error_code(std::errc::file_exists).message()));
 }
 
 // The cell's 3D view shows the symbol of a file that the drawing does not hold, and one that it holds.

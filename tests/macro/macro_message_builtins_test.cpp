@@ -13,6 +13,7 @@
 #include "macro/quiet_host.h"
 #include "macro/run/macro_session.h"
 #include "platform/boxes.h"
+#include "platform/break_poll.h"
 
 namespace zk {
 namespace {
@@ -111,6 +112,20 @@ TEST(MacroKeys, PutAKeyInFrontOfTheBufferAndPauseBriefly) {
     EXPECT_EQ(run.machine.Stack().Pointer(), StackBase);
     EXPECT_EQ(KeyBufferPop(), static_cast<Key>('a'));
     EXPECT_EQ(KeyBufferPop(), static_cast<Key>('b'));
+}
+
+// A library's pause waits out a break only to hand it on: the library's own check then stops its work.
+TEST(LibraryPause, GivesWayToABreakAndHandsItOn) {
+    int polls = 0;
+    auto now = std::chrono::steady_clock::now();
+    const BreakSource user([&polls] { return polls++ == 0 ? Break::Interrupt : Break::None; },
+                           [&now] { return now += BreakPollInterval; });
+    PauseKeepingPainted(1);
+    EXPECT_EQ(polls, 1);
+    EXPECT_EQ(BreakRequested(), Break::Interrupt);
+    EXPECT_EQ(polls, 1);
+    EXPECT_EQ(BreakRequested(), Break::None);
+    EXPECT_EQ(polls, 2);
 }
 
 }  // namespace

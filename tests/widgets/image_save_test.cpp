@@ -161,5 +161,24 @@ TEST(TImageSaveDialog, PutsABareNameInItsFolderAndAsksBeforeReplacing) {
     EXPECT_NE(ReadFile(profile / "views/front.png").value_or(""), "kept");
 }
 
+// A picture that cannot be written is refused with its name, spelt in the code page, and the system's reason.
+TEST(TImageSaveDialog, NamesThePictureItCannotWriteAndWhy) {
+    const FreshProfile profile;
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    TImageSaveDialog dialog = TImageSaveDialog::CreateForBitmap(picture);
+    const FilePath name = profile / "Entw\xC3\xBCrfe" / "front.png";
+    const ScopedFileChooser chooser([&name](const FileRequest&) { return FileChoice{{name}}; });
+    ASSERT_TRUE(dialog.Execute());
+    const BoxRecorder boxes{Button::Yes};
+    EXPECT_FALSE(dialog.SaveToFile(AskUser::Yes, AskUser::Yes));
+    ASSERT_THAT(boxes.Texts(), testing::SizeIs(1));
+    EXPECT_THAT(boxes.Texts().front(), testing::StartsWith(GetMsg(msg::CannotWriteFile)));
+    EXPECT_THAT(boxes.Texts().front(), testing::HasSubstr("Entw\xFCrfe/front.png"));
+    EXPECT_THAT(boxes.Texts().front(),
+                testing::HasSubstr(std::make_error_code(std::errc::no_such_file_or_directory).message()));
+    EXPECT_FALSE(FileExists(name));
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -165,7 +165,8 @@ bool PauseUntil(double units, Stop stop) {
 }  // namespace
 
 void PauseKeepingPainted(double units) {
-    PauseUntil(units, [] { return false; });
+    Break taken = Break::None;
+    if (PauseUntil(units, [&taken] { return (taken = BreakRequested()) != Break::None; })) HandOnBreak(taken);
 }
 
 // A break ends the pause and the macro, which may have asked to wait for days.

@@ -38,6 +38,7 @@ void MacroQueueTake(MacroMachine& m);       // 223/72
 // The pause of macros and libraries, in units of 1.82 seconds; what is not finite, or below 0, is none. The windows
 // stay painted meanwhile.
 std::chrono::milliseconds PauseLength(double units);
+// A library's: a break ends it and is handed on, for the library's own check to see.
 void PauseKeepingPainted(double units);
 
 }  // namespace zk

@@ -663,9 +663,11 @@ TEST_F(DxfExport, ShowsItsProgressAndStopsHalfwayWhenAsked) {
 TEST_F(DxfExport, ReportsAFileThatCannotBeWritten) {
     TEntityRec line = InitEntity(EntityKind::Line);
     ASSERT_TRUE(ent_add(line));
-    const Result<> exported = ExportDwgDxfFile(drawing, {.file = folder / "missing" / "plan.dxf"});
+    // The system's reason names the folder in UTF-8; the error line spells it in the code page.
+    const Result<> exported = ExportDwgDxfFile(drawing, {.file = folder / "Entw\xC3\xBCrfe" / "plan.dxf"});
     ASSERT_FALSE(exported);
     EXPECT_THAT(GetErrLineText(), StartsWith("The drawing was not exported: "));
+    EXPECT_THAT(GetErrLineText(), HasSubstr("Entw\xFCrfe"));
 }
 
 // A wall 3840 long and 144 thick that carries a hatch: the hatch lies over the wall's outline, on the layer of its

@@ -21,6 +21,7 @@
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/signal.h"
+#include "base/text/code_page.h"
 #include "base/text/label_files.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
@@ -554,14 +555,14 @@ void SymbolBrowser::SaveDivisions() {
     const BrowserVars& settings = Settings();
     if (settings.type != BrowseType::Folder || settings.autoDivisions) return;
     const FilePath file = FolderSettingsPath(Source());
-    if (!CanWriteFile(file)) {
-        ShowCoordText(GetMsg(msg::DivisionsNotSaved));
-        return;
-    }
+    const auto refuse = [](const Error& why) {
+        ShowCoordText(GetMsg(msg::DivisionsNotSaved) + ' ' + FromUtf8(why.text));
+    };
+    if (const Result<> writable = CheckWritable(file); !writable) return refuse(writable.error());
     auto ini = TZKIniFile::Load(file).value_or(TZKIniFile());
     ini.WriteInteger("Divisions", "X", divisions_.columns);
     ini.WriteInteger("Divisions", "Y", divisions_.rows);
-    if (!ini.Save(file)) ShowCoordText(GetMsg(msg::DivisionsNotSaved));
+    if (const Result<> saved = ini.Save(file); !saved) refuse(saved.error());
 }
 
 void SymbolBrowser::Relayout() {

@@ -291,5 +291,36 @@ TEST(WorkingStoreFile, WhileTheFillIsWrittenReadsTheContentAndHoldsEveryWriteBac
     EXPECT_EQ(file->Size(), ccc.size());
 }
 
+// A fill that failed may be over before the store first asks the file's size: the file is still read as the content,
+// with what is written since, however little of the content reached the disk.
+TEST(WorkingStoreFile, AfterAFailedFillIsAsLongAsTheContentAndWhatIsWrittenSince) {
+    const TempDir folder;
+    const std::vector<std::byte> ccc = Bytes(Pages("ccc"));
+    auto content = std::make_shared<const ExpandedBytes>(ccc.begin(), ccc.end());
+    std::promise<bool> fill;
+    fill.set_value(false);
+    const auto file = OpenWorkingStoreFile(folder.Write("plan.swp", ""), content, fill.get_future().share());
+    content.reset();
+    const auto read = [&](int page) {
+        std::array<std::byte, PageSize> bytes{};
+        EXPECT_TRUE(file->ReadPageBytes(page, bytes));
+        return static_cast<char>(bytes[PageSize / 2]);
+    };
+
+    EXPECT_EQ(file->Size(), 3 * PageSize);
+    EXPECT_EQ(read(2), 'c');
+    ASSERT_TRUE(file->WritePageBytes(1, Bytes(Pages("w"))));
+    EXPECT_EQ(file->Size(), 3 * PageSize);
+    EXPECT_EQ(read(1), 'w');
+    ASSERT_TRUE(file->WritePageBytes(4, Bytes(Pages("w"))));
+    EXPECT_EQ(file->Size(), 5 * PageSize);
+    ASSERT_TRUE(file->Truncate(2));
+    EXPECT_EQ(file->Size(), 2 * PageSize);
+    EXPECT_EQ(read(0), 'c');
+    ASSERT_TRUE(file->WritePageBytes(2, Bytes(Pages("x"))));
+    EXPECT_EQ(file->Size(), 3 * PageSize);
+    EXPECT_EQ(read(2), 'x');
+}
+
 }  // namespace
 }  // namespace zk::test

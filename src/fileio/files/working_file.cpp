@@ -113,13 +113,15 @@ public:
         : file_(std::move(file)),
           kept_(filling.valid() ? content : nullptr),
           content_(content),
+          contentEnd_(content ? content->size() : 0),
           filling_(std::move(filling)) {}
 
-    // What the file will hold once the fill is written, for the fill went to a new, empty file.
+    // While the fill is written, what the file will hold once it is, for the fill went to a new, empty file. A fill
+    // that failed left the file short of the content that its pages are still read from.
     std::uint64_t Size() const override {
-        if (const auto content = Content(); content && Filling()) return content->size();
-        AwaitFill();
-        return file_->Size();
+        if (Filling()) return contentEnd_;
+        const std::uint64_t size = file_->Size();
+        return FillFailed() ? std::max(size, contentEnd_) : size;
     }
     bool IsReadOnly() const override { return file_->IsReadOnly(); }
 
@@ -152,6 +154,7 @@ public:
     bool Truncate(int pages) override {
         AwaitFill();
         if (!file_->Truncate(pages)) return false;
+        contentEnd_ = std::min(contentEnd_, static_cast<std::uint64_t>(pages) * PageSize);
         if (const auto content = Content()) {
             for (int page = pages; static_cast<std::size_t>(page) * PageSize < content->size(); ++page)
                 written_.insert(page);
@@ -168,6 +171,7 @@ private:
     bool Filling() const {
         return filling_.valid() && filling_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     }
+    bool FillFailed() const { return filling_.valid() && !Filling() && !filling_.get(); }
     FilledContent Content() const {
         if (kept_ && !Filling() && filling_.get()) kept_.reset();  // the file holds it now
         return kept_ ? kept_ : content_.lock();
@@ -180,6 +184,7 @@ private:
     std::unique_ptr<PageFile> file_;
     mutable FilledContent kept_;  // until the fill has reached the file
     std::weak_ptr<const ExpandedBytes> content_;
+    std::uint64_t contentEnd_;  // bytes; what is left of the content after the cuts since
     std::shared_future<bool> filling_;
     std::set<int> written_;  // whether the write succeeded or not, the file now decides
 };

@@ -34,6 +34,7 @@ class Desktop:
         self.folder = Path(stack.enter_context(tempfile.TemporaryDirectory(prefix="zandrik-desktop-")))
         self.environment = {"PATH": os.environ["PATH"], "HOME": str(self.folder), "LANG": "C.UTF-8",
                             "XDG_RUNTIME_DIR": str(self.folder), "QT_QPA_PLATFORM": "xcb",
+                            "CUPS_SERVER": str(self.folder / "no-print-server"),  # the machine's printers stay out
                             "ASAN_OPTIONS": "detect_leaks=0"}  # the X libraries keep what they load
         server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", self.folder,
                             "-nolisten", "tcp", "-noreset", stdout=subprocess.PIPE)

@@ -1,4 +1,4 @@
-// The entry of every test program. No test sees the user's profile or screen.
+// The entry of every test program. No test sees the user's profile, screen or printers.
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -24,5 +24,6 @@ int main(int argc, char** argv) {
     setenv("ZANDRIK_HOME", profile.Path().c_str(), true);
     setenv("XDG_DOCUMENTS_DIR", (profile.Path() / "Documents").c_str(), true);
     setenv("QT_QPA_PLATFORM", "offscreen", true);
+    setenv("CUPS_SERVER", (profile.Path() / "no-print-server").c_str(), true);  // a socket that nobody answers
     return RUN_ALL_TESTS();
 }

@@ -247,6 +247,7 @@ private:
     DxfGroupReader groups_;
     const DxfReadOptions& options_;
     DxfTextDecoder decoder_;
+    DxfEntityDefaults defaults_;  // from the header
     DxfReadResult result_;
     Groups body_;
     int sinceAsked_ = 0;
@@ -530,6 +531,8 @@ Result<> Reader::ReadHeader() {
             header.measurement = static_cast<int>(group->integer);
         else if (variable == "$CLAYER" && group->code == 8)
             header.currentLayer = group->text;
+        else if (variable == "$ELEVATION" && group->code == 40)
+            header.elevation = group->real;
         else if (variable == "$EXTMIN" || variable == "$EXTMAX") {
             std::optional<Point>& extent = variable == "$EXTMIN" ? header.extentsMin : header.extentsMax;
             if (!extent) extent = Point{};
@@ -540,6 +543,9 @@ Result<> Reader::ReadHeader() {
     }
     decoder_ = DxfTextDecoder(header.version, header.codePage);
     header.currentLayer = decoder_.Decode(header.currentLayer);
+    // Files of R13 and later give every point its z, and their $ELEVATION is only what new entities would take.
+    const bool beforeR13 = header.version.empty() || header.version < "AC1012";
+    defaults_.elevation = beforeR13 ? header.elevation : 0;
     return {};
 }
 
@@ -756,7 +762,8 @@ struct EntityToRead {
 struct LineToRead {
     DxfGroups body;
     const DxfTextDecoder& decoder;
-    operator DxfInEntity() const { return ReadLineEntity(body, decoder); }
+    const DxfEntityDefaults& defaults;
+    operator DxfInEntity() const { return ReadLineEntity(body, decoder, defaults); }
 };
 
 Result<> Reader::ReadEntityList(std::vector<DxfInEntity>& into, const Read& read,
@@ -774,11 +781,11 @@ Result<> Reader::ReadEntityList(std::vector<DxfInEntity>& into, const Read& read
         auto body = Body();
         if (!body) return body.error();
         if (head->text == "LINE") {
-            into.emplace_back(LineToRead{**body, decoder_}).common.line = head->line;
+            into.emplace_back(LineToRead{**body, decoder_, defaults_}).common.line = head->line;
             read();
             continue;
         }
-        std::optional<DxfInShape> shape = ReadShape(head->text, **body, decoder_);
+        std::optional<DxfInShape> shape = ReadShape(head->text, **body, decoder_, defaults_);
         if (!shape) {
             // Views and the stray ends of lists are no loss to the drawing.
             if (head->text != "VIEWPORT" && head->text != "SEQEND" && head->text != "VERTEX" && head->text != "ATTRIB")
@@ -815,7 +822,7 @@ Result<> Reader::ReadFollowers(DxfInEntity& entity) {
         if (polyline)
             polyline->vertices.push_back(ReadVertex(**body));
         else
-            insert->attributes.push_back(ReadAttribute(**body, decoder_));
+            insert->attributes.push_back(ReadAttribute(**body, decoder_, defaults_));
     }
 }
 

@@ -99,6 +99,9 @@ std::optional<Point> OptionalPlanarPoint(DxfGroups groups, int code, double elev
     return PlanarPoint(groups, code, elevation);
 }
 
+// Radians per unit of the angles of arcs, inserts and texts.
+double AngleUnit(const DxfEntityDefaults& defaults) { return defaults.anglesInRadians ? 1 : Degrees; }
+
 // The groups up to the first of an embedded object, which repeats codes with other meanings.
 DxfGroups OwnPart(DxfGroups groups) {
     for (std::size_t i = 0; i < groups.size(); ++i)
@@ -115,7 +118,7 @@ DxfInText ReadText(DxfGroups groups, const DxfTextDecoder& decoder, int vertical
     text.insertion = PlanarPoint(groups, 10, elevation);
     text.alignment = OptionalPlanarPoint(groups, 11, elevation);
     text.height = Real(groups, 40, 1);
-    text.rotation = Real(groups, 50) * Degrees;
+    text.rotation = Real(groups, 50) * AngleUnit(defaults);
     text.oblique = Real(groups, 51) * Degrees;
     text.widthFactor = Real(groups, 41, 1);
     text.generation = Integer(groups, 71);
@@ -154,7 +157,7 @@ DxfInShape ReadInsert(DxfGroups groups, const DxfTextDecoder& decoder, const Dxf
     insert.block = Text(groups, 2, decoder);
     insert.insertion = PlanarPoint(groups, 10, Elevation(groups, defaults));
     insert.scale = {Real(groups, 41, 1), Real(groups, 42, 1), Real(groups, 43, 1)};
-    insert.rotation = Real(groups, 50) * Degrees;
+    insert.rotation = Real(groups, 50) * AngleUnit(defaults);
     insert.columns = std::max(1, Integer(groups, 70, 1));
     insert.rows = std::max(1, Integer(groups, 71, 1));
     insert.columnSpacing = Real(groups, 44);
@@ -512,7 +515,7 @@ std::optional<DxfInShape> ReadShape(std::string_view name, DxfGroups groups, con
     if (name == "CIRCLE") return DxfInCircle{PlanarPoint(groups, 10, Elevation(groups, defaults)), Real(groups, 40)};
     if (name == "ARC")
         return DxfInArc{PlanarPoint(groups, 10, Elevation(groups, defaults)), Real(groups, 40),
-                        Real(groups, 50) * Degrees, Real(groups, 51) * Degrees};
+                        Real(groups, 50) * AngleUnit(defaults), Real(groups, 51) * AngleUnit(defaults)};
     if (name == "ELLIPSE")
         return DxfInEllipse{PointOf(groups, 10), PointOf(groups, 11, {1, 0, 0}), Real(groups, 40, 1), Real(groups, 41),
                             Real(groups, 42, 2 * std::numbers::pi)};

@@ -21,6 +21,8 @@ struct DxfEntityDefaults {
     // The z of the points of a planar entity that gives neither a z nor an elevation (group 38): the header's, in a
     // file before R13.
     double elevation = 0;
+    // The angles of arcs, inserts and texts, as DxfReadOptions says.
+    bool anglesInRadians = false;
 };
 
 // A LINE whole, in one walk of its groups: the same as ReadCommon and ReadShape give it, at less cost, for the entity

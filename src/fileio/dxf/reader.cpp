@@ -154,7 +154,7 @@ constexpr std::size_t CacheLine = 64;  // bytes
 class Reader {
 public:
     Reader(std::string_view bytes, const DxfReadOptions& options)
-        : groups_(bytes), options_(options), decoder_("", "") {}
+        : groups_(bytes), options_(options), decoder_("", ""), defaults_{.anglesInRadians = options.anglesInRadians} {}
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
     // A thread that reads ahead for entities that were never asked for is stopped.
@@ -247,7 +247,7 @@ private:
     DxfGroupReader groups_;
     const DxfReadOptions& options_;
     DxfTextDecoder decoder_;
-    DxfEntityDefaults defaults_;  // from the header
+    DxfEntityDefaults defaults_;  // from the header, and the options
     DxfReadResult result_;
     Groups body_;
     int sinceAsked_ = 0;

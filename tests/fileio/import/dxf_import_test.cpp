@@ -20,6 +20,7 @@
 #include "kernel/model/hatching/definition.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/symbols/symbols.h"
@@ -292,7 +293,7 @@ TEST_F(DxfImport, ReportsAFailedReadAndADwgWithoutChangingTheDrawing) {
 
 // The DWG reader writes the angles of the arcs, inserts and texts of a file before R13 in radians, and their elevation
 // in group 38; the DXF that it makes of a newer file has them as every DXF has them.
-TEST_F(DxfImport, TurnsAndRaisesTheArcsInsertsAndTextsOfAnR11DwgAsItsAuthorDrewThem) {
+TEST_F(DxfImport, TurnsAndRaisesTheArcsInsertsTextsAndPolylinesOfAnR11DwgAsItsAuthorDrewThem) {
     ASSERT_EQ(Import(DwgSampleFolder() / "r11-entities-2d.dwg"), ImportOutcome::Imported) << GetErrLineText();
     constexpr double Inch = 32;  // the file says nothing of its unit
 
@@ -313,6 +314,15 @@ TEST_F(DxfImport, TurnsAndRaisesTheArcsInsertsAndTextsOfAnR11DwgAsItsAuthorDrewT
     ASSERT_TRUE(definition);
     EXPECT_NEAR(definition->text.angle, Pi / 3, 1e-9);
     EXPECT_EQ(definition->text.position.z, 2 * Inch);
+
+    // The reader writes no vertices of its polylines; they are taken from its records of the drawing.
+    const auto polyline = Find(EntityKind::Polyline, [](const TEntityRec&) { return true; });
+    ASSERT_TRUE(polyline);
+    std::vector<Point> points;
+    for (const TPolyvertRec& vertex : Vertices(*polyline)) points.push_back(vertex.point);
+    EXPECT_THAT(points, ElementsAre(At(5 * Inch, 7 * Inch, 2 * Inch), At(6 * Inch, 8 * Inch, 2 * Inch),
+                                    At(7 * Inch, 7 * Inch, 2 * Inch)));
+    EXPECT_EQ(polyline->polyline.baseZ, 2 * Inch);
 }
 
 // A DWG file whose reader makes a damaged DXF of it: the report says that the DWG could not be converted, and why.

@@ -396,7 +396,6 @@ struct DxfInHeader {
     std::optional<int> measurement;        // 0 imperial, 1 metric
     std::optional<Point> extentsMin, extentsMax;
     std::string currentLayer;
-    double elevation = 0;  // $ELEVATION: of the planar entities that give none of their own, in a file before R13
 };
 
 struct DxfInFile {

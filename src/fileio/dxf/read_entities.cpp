@@ -82,9 +82,9 @@ std::optional<Point> OptionalPoint(DxfGroups groups, int code) {
     return PointOf(groups, code);
 }
 
-// The elevation of a planar entity: older files give it in group 38 rather than as the z of each point, and the
-// header's holds for an entity that gives neither.
-double Elevation(DxfGroups groups, const DxfEntityDefaults& defaults) { return Real(groups, 38, defaults.elevation); }
+// The elevation of a planar entity: older files give it in group 38, when it is not zero, rather than as the z of each
+// point. The header's $ELEVATION is only what new entities would have taken.
+double Elevation(DxfGroups groups) { return Real(groups, 38); }
 
 // A point of a planar entity, at the entity's elevation where the file gives it no z. Without its x it is the fallback.
 Point PlanarPoint(DxfGroups groups, int code, double elevation, Point fallback = {}) {
@@ -114,7 +114,7 @@ DxfInText ReadText(DxfGroups groups, const DxfTextDecoder& decoder, int vertical
     DxfInText text;
     text.text = Text(groups, 1, decoder);
     text.style = Text(groups, 7, decoder, "STANDARD");
-    const double elevation = Elevation(groups, defaults);
+    const double elevation = Elevation(groups);
     text.insertion = PlanarPoint(groups, 10, elevation);
     text.alignment = OptionalPlanarPoint(groups, 11, elevation);
     text.height = Real(groups, 40, 1);
@@ -155,7 +155,7 @@ DxfInShape ReadMText(DxfGroups groups, const DxfTextDecoder& decoder) {
 DxfInShape ReadInsert(DxfGroups groups, const DxfTextDecoder& decoder, const DxfEntityDefaults& defaults) {
     DxfInInsert insert;
     insert.block = Text(groups, 2, decoder);
-    insert.insertion = PlanarPoint(groups, 10, Elevation(groups, defaults));
+    insert.insertion = PlanarPoint(groups, 10, Elevation(groups));
     insert.scale = {Real(groups, 41, 1), Real(groups, 42, 1), Real(groups, 43, 1)};
     insert.rotation = Real(groups, 50) * AngleUnit(defaults);
     insert.columns = std::max(1, Integer(groups, 70, 1));
@@ -165,12 +165,12 @@ DxfInShape ReadInsert(DxfGroups groups, const DxfTextDecoder& decoder, const Dxf
     return insert;
 }
 
-DxfInShape ReadPolyline(DxfGroups groups, const DxfEntityDefaults& defaults) {
+DxfInShape ReadPolyline(DxfGroups groups) {
     DxfInPolyline polyline;
     polyline.flags = Integer(groups, 70);
     polyline.meshM = Integer(groups, 71);
     polyline.meshN = Integer(groups, 72);
-    const double elevation = Elevation(groups, defaults);
+    const double elevation = Elevation(groups);
     polyline.elevation = PlanarPoint(groups, 10, elevation, {0, 0, elevation}).z;
     polyline.startWidth = Real(groups, 40);
     polyline.endWidth = Real(groups, 41);
@@ -182,12 +182,12 @@ DxfInLwVertex& NewVertex(std::vector<DxfInLwVertex>& vertices, double x) {
     return vertices.back();
 }
 
-DxfInShape ReadLwPolyline(DxfGroups groups, const DxfEntityDefaults& defaults) {
+DxfInShape ReadLwPolyline(DxfGroups groups) {
     DxfInLwPolyline polyline;
     polyline.closed = (Integer(groups, 70) & 1) != 0;
     polyline.hasConstantWidth = Find(groups, 43) != nullptr;
     polyline.constantWidth = Real(groups, 43);
-    polyline.elevation = Elevation(groups, defaults);
+    polyline.elevation = Elevation(groups);
     for (const DxfGroup& group : groups) {
         if (group.code == 10) NewVertex(polyline.vertices, group.real);
         if (polyline.vertices.empty()) continue;
@@ -470,7 +470,7 @@ DxfInCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder) {
     return common;
 }
 
-DxfInEntity ReadLineEntity(DxfGroups groups, const DxfTextDecoder& decoder, const DxfEntityDefaults& defaults) {
+DxfInEntity ReadLineEntity(DxfGroups groups, const DxfTextDecoder& decoder) {
     DxfInCommon common;
     // Each coordinate is the first of its code in the whole body, as PointOf finds it for every other entity.
     std::array<const DxfGroup*, std::size(LineCoordinateCodes)> coordinates{};
@@ -495,8 +495,7 @@ DxfInEntity ReadLineEntity(DxfGroups groups, const DxfTextDecoder& decoder, cons
         };
         // Without its x a point is the origin, whatever else is given, as PointOf takes it.
         if (!coordinates[static_cast<std::size_t>(LineCoordinatePlace(xCode))]) return {};
-        return {real(xCode, 0), real(xCode + 10, 0),
-                real(xCode + 20, elevation ? elevation->real : defaults.elevation)};
+        return {real(xCode, 0), real(xCode + 10, 0), real(xCode + 20, elevation ? elevation->real : 0)};
     };
     // Made whole from its parts: made first and filled after, the record would be cleared whole, sized for the largest
     // of shapes, where a line fills under half of it. Each of its cache lines comes from the converting thread, which
@@ -507,26 +506,26 @@ DxfInEntity ReadLineEntity(DxfGroups groups, const DxfTextDecoder& decoder, cons
 std::optional<DxfInShape> ReadShape(std::string_view name, DxfGroups groups, const DxfTextDecoder& decoder,
                                     const DxfEntityDefaults& defaults) {
     if (name == "LINE") {
-        const double elevation = Elevation(groups, defaults);
+        const double elevation = Elevation(groups);
         return DxfInLine{PlanarPoint(groups, 10, elevation), PlanarPoint(groups, 11, elevation)};
     }
     if (name == "3DLINE") return DxfInLine{PointOf(groups, 10), PointOf(groups, 11)};
-    if (name == "POINT") return DxfInPoint{PlanarPoint(groups, 10, Elevation(groups, defaults))};
-    if (name == "CIRCLE") return DxfInCircle{PlanarPoint(groups, 10, Elevation(groups, defaults)), Real(groups, 40)};
+    if (name == "POINT") return DxfInPoint{PlanarPoint(groups, 10, Elevation(groups))};
+    if (name == "CIRCLE") return DxfInCircle{PlanarPoint(groups, 10, Elevation(groups)), Real(groups, 40)};
     if (name == "ARC")
-        return DxfInArc{PlanarPoint(groups, 10, Elevation(groups, defaults)), Real(groups, 40),
+        return DxfInArc{PlanarPoint(groups, 10, Elevation(groups)), Real(groups, 40),
                         Real(groups, 50) * AngleUnit(defaults), Real(groups, 51) * AngleUnit(defaults)};
     if (name == "ELLIPSE")
         return DxfInEllipse{PointOf(groups, 10), PointOf(groups, 11, {1, 0, 0}), Real(groups, 40, 1), Real(groups, 41),
                             Real(groups, 42, 2 * std::numbers::pi)};
-    if (name == "SOLID" || name == "TRACE") return DxfInSolid{PlanarCorners(groups, Elevation(groups, defaults))};
+    if (name == "SOLID" || name == "TRACE") return DxfInSolid{PlanarCorners(groups, Elevation(groups))};
     if (name == "3DFACE") return DxfInFace{Corners(groups), Integer(groups, 70)};
     if (name == "TEXT") return ReadText(groups, decoder, 73, defaults);
     if (name == "ATTDEF") return ReadAttribute(groups, decoder, defaults);
     if (name == "MTEXT") return ReadMText(groups, decoder);
     if (name == "INSERT") return ReadInsert(groups, decoder, defaults);
-    if (name == "POLYLINE") return ReadPolyline(groups, defaults);
-    if (name == "LWPOLYLINE") return ReadLwPolyline(groups, defaults);
+    if (name == "POLYLINE") return ReadPolyline(groups);
+    if (name == "LWPOLYLINE") return ReadLwPolyline(groups);
     if (name == "SPLINE") return ReadSpline(groups);
     if (name == "LEADER") return ReadLeader(groups);
     if (name == "MLINE") return ReadMLine(groups, decoder);

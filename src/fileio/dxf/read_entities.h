@@ -18,16 +18,13 @@ DxfInCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder);
 
 // What holds for every entity of a file where the entity says nothing of its own.
 struct DxfEntityDefaults {
-    // The z of the points of a planar entity that gives neither a z nor an elevation (group 38): the header's, in a
-    // file before R13.
-    double elevation = 0;
     // The angles of arcs, inserts and texts, as DxfReadOptions says.
     bool anglesInRadians = false;
 };
 
 // A LINE whole, in one walk of its groups: the same as ReadCommon and ReadShape give it, at less cost, for the entity
 // that plans hold most of.
-DxfInEntity ReadLineEntity(DxfGroups groups, const DxfTextDecoder& decoder, const DxfEntityDefaults& defaults = {});
+DxfInEntity ReadLineEntity(DxfGroups groups, const DxfTextDecoder& decoder);
 
 // Nothing for an entity that the program cannot take; VERTEX, ATTRIB and SEQEND are read by their owners.
 std::optional<DxfInShape> ReadShape(std::string_view name, DxfGroups groups, const DxfTextDecoder& decoder,

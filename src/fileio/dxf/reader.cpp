@@ -247,7 +247,7 @@ private:
     DxfGroupReader groups_;
     const DxfReadOptions& options_;
     DxfTextDecoder decoder_;
-    DxfEntityDefaults defaults_;  // from the header, and the options
+    DxfEntityDefaults defaults_;  // from the options
     DxfReadResult result_;
     Groups body_;
     int sinceAsked_ = 0;
@@ -531,8 +531,6 @@ Result<> Reader::ReadHeader() {
             header.measurement = static_cast<int>(group->integer);
         else if (variable == "$CLAYER" && group->code == 8)
             header.currentLayer = group->text;
-        else if (variable == "$ELEVATION" && group->code == 40)
-            header.elevation = group->real;
         else if (variable == "$EXTMIN" || variable == "$EXTMAX") {
             std::optional<Point>& extent = variable == "$EXTMIN" ? header.extentsMin : header.extentsMax;
             if (!extent) extent = Point{};
@@ -543,9 +541,6 @@ Result<> Reader::ReadHeader() {
     }
     decoder_ = DxfTextDecoder(header.version, header.codePage);
     header.currentLayer = decoder_.Decode(header.currentLayer);
-    // Files of R13 and later give every point its z, and their $ELEVATION is only what new entities would take.
-    const bool beforeR13 = header.version.empty() || header.version < "AC1012";
-    defaults_.elevation = beforeR13 ? header.elevation : 0;
     return {};
 }
 
@@ -762,8 +757,7 @@ struct EntityToRead {
 struct LineToRead {
     DxfGroups body;
     const DxfTextDecoder& decoder;
-    const DxfEntityDefaults& defaults;
-    operator DxfInEntity() const { return ReadLineEntity(body, decoder, defaults); }
+    operator DxfInEntity() const { return ReadLineEntity(body, decoder); }
 };
 
 Result<> Reader::ReadEntityList(std::vector<DxfInEntity>& into, const Read& read,
@@ -781,7 +775,7 @@ Result<> Reader::ReadEntityList(std::vector<DxfInEntity>& into, const Read& read
         auto body = Body();
         if (!body) return body.error();
         if (head->text == "LINE") {
-            into.emplace_back(LineToRead{**body, decoder_, defaults_}).common.line = head->line;
+            into.emplace_back(LineToRead{**body, decoder_}).common.line = head->line;
             read();
             continue;
         }

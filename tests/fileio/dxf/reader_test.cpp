@@ -213,9 +213,9 @@ TEST(DxfReader, ReadsAFileOfEntitiesAloneAndUnitComments) {
     EXPECT_EQ(UnitOfComment("units: feetish"), std::nullopt);
 }
 
-// Older files give the elevation of a planar entity in group 38 rather than as the z of its points, and the header's
-// $ELEVATION holds for an entity that gives neither.
-TEST(DxfReader, PlacesPlanarEntitiesAtTheElevationOfGroup38OrOfTheHeader) {
+// Older files give the elevation of a planar entity in group 38, when it is not zero, rather than as the z of its
+// points; the header's $ELEVATION is only what new entities would have taken.
+TEST(DxfReader, PlacesPlanarEntitiesAtTheElevationOfGroup38) {
     const DxfInFile file = Read(
         "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n9\n$ELEVATION\n40\n1.5\n0\nENDSEC\n"
         "0\nSECTION\n2\nENTITIES\n"
@@ -234,12 +234,11 @@ TEST(DxfReader, PlacesPlanarEntitiesAtTheElevationOfGroup38OrOfTheHeader) {
         "0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n9\n0\nSEQEND\n8\n0\n"  // the z of its first point stands
         "0\nLWPOLYLINE\n8\n0\n90\n2\n10\n0\n20\n0\n10\n1\n20\n1\n"
         "0\nENDSEC\n0\nEOF\n");
-    EXPECT_EQ(file.header.elevation, 1.5);
     const auto lines = All<DxfInLine>(file.entities);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_THAT(lines[0].second.start, NearPoint(0, 0, 4));
     EXPECT_THAT(lines[0].second.end, NearPoint(1, 1, 4));
-    EXPECT_THAT(lines[1].second.end, NearPoint(1, 1, 1.5));
+    EXPECT_THAT(lines[1].second.end, NearPoint(1, 1, 0));
     EXPECT_THAT(lines[2].second.start, NearPoint(0, 0, 7));
     EXPECT_THAT(lines[2].second.end, NearPoint(1, 1, 4));
     EXPECT_THAT(All<DxfInPoint>(file.entities).at(0).second.position, NearPoint(5, 6, 2));
@@ -259,15 +258,7 @@ TEST(DxfReader, PlacesPlanarEntitiesAtTheElevationOfGroup38OrOfTheHeader) {
     ASSERT_EQ(polylines.size(), 2u);
     EXPECT_EQ(polylines[0].second.elevation, 8);
     EXPECT_EQ(polylines[1].second.elevation, 9);
-    EXPECT_EQ(All<DxfInLwPolyline>(file.entities).at(0).second.elevation, 1.5);
-
-    // A newer file gives every point its z; its $ELEVATION is only what new entities would take.
-    const DxfInFile newer = Read(
-        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$ELEVATION\n40\n1.5\n0\nENDSEC\n"
-        "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n"
-        "0\nLWPOLYLINE\n8\n0\n90\n2\n10\n0\n20\n0\n10\n1\n20\n1\n0\nENDSEC\n0\nEOF\n");
-    EXPECT_THAT(All<DxfInLine>(newer.entities).at(0).second.end, NearPoint(1, 1, 0));
-    EXPECT_EQ(All<DxfInLwPolyline>(newer.entities).at(0).second.elevation, 0);
+    EXPECT_EQ(All<DxfInLwPolyline>(file.entities).at(0).second.elevation, 0);
 }
 
 // An embedded object repeats the codes of the layer and the colour with other meanings.
@@ -342,10 +333,9 @@ TEST(DxfReader, ReadsALineInOneWalkAsEveryOtherEntityIsRead) {
         std::vector<DxfGroup> body;
         ASSERT_TRUE(reader.ReadBody(body).value_or(false)) << bytes;
 
-        const DxfEntityDefaults defaults{.elevation = round % 2 ? 0.0 : 3.0};
-        const DxfInEntity walked = ReadLineEntity(body, decoder, defaults);
+        const DxfInEntity walked = ReadLineEntity(body, decoder);
         const DxfInCommon common = ReadCommon(body, decoder);
-        const std::optional<DxfInShape> shape = ReadShape("LINE", body, decoder, defaults);
+        const std::optional<DxfInShape> shape = ReadShape("LINE", body, decoder);
         ASSERT_TRUE(shape && std::holds_alternative<DxfInLine>(*shape));
         const auto fields = [](const DxfInCommon& c) {
             return std::tie(c.layer, c.lineType, c.colour, c.trueColour, c.thickness, c.lineTypeScale, c.extrusion,

@@ -10,6 +10,9 @@
 // on a line of its own: 0 when all was read, below 128 when some of the file could not be, higher when the file could
 // not be read. Having given up on a file, the reader may have left its memory in any state, so the script ends there.
 // The exit code is 0 when every DXF was written, 2 when the reader gave up, and 1 when this script could not run it.
+//
+// Of a file of a release before R13 the reader writes no vertices of its polylines, though it reads them: they are
+// taken from its records of the drawing and written in after each polyline.
 import fs from 'node:fs';
 import { pathToFileURL } from 'node:url';
 
@@ -61,28 +64,126 @@ FS.registerDevice(device, {
 });
 FS.mkdev('/out.dxf', device);
 
-// Names may be given as bytes, which node takes as they are.
-const convert = (dwg, dxf) => {
-    FS.writeFile('/in.dwg', fs.readFileSync(dwg));
-    fd = fs.openSync(dxf, 'w');
+// DWG files begin with their release: R13 is "AC1012", those before it sort below it, but for the oldest, "AC2.10".
+const beforeR13 = (bytes) => {
+    const release = bytes.subarray(0, 6).toString('latin1');
+    return release.startsWith('AC2.') || release < 'AC1012';
+};
+
+// The reader's own conversion of a drawing into plain records, which the first file before R13 loads.
+let records = null;
+
+// The polylines of the drawing in /in.dwg, with their vertices, in the order of the file: those of model space under
+// "", and those of each block under its name.
+const polylinesOf = async () => {
+    records ??= (await import(pathToFileURL(reader.replace(/wasm[/\\]libredwg-web\.js$/, 'dist/libredwg-web.js')).href))
+        .LibreDwg.createByWasmInstance(wasm);
+    const read = wasm.dwg_read_file('/in.dwg');
     try {
-        const code = wasm.dwg_write_dxf('/in.dwg', '/out.dxf');
-        writeHeld();
+        if (read.error >= Critical) return null;
+        const drawing = records.convert(read.data);
+        const polylines = (entities) =>
+            (entities ?? []).filter((entity) => entity.type === 'POLYLINE2D' || entity.type === 'POLYLINE3D');
+        const found = new Map([['', polylines(drawing.entities)]]);
+        for (const block of drawing.tables?.BLOCK_RECORD?.entries ?? [])
+            if (!block.name.startsWith('*MODEL_SPACE')) found.set(block.name, polylines(block.entities));
+        return found;
+    } finally {
+        records.dwg_free(read.data);
+    }
+};
+
+// The groups of a VERTEX, each code and value a line, with only what differs from the defaults.
+const vertexGroups = (vertex, layer, threeD) => {
+    const groups = ['0', 'VERTEX', '8', layer, '10', `${vertex.x}`, '20', `${vertex.y}`];
+    if (threeD) groups.push('30', `${vertex.z}`);
+    for (const [code, value] of [['40', vertex.startWidth], ['41', vertex.endWidth], ['42', vertex.bulge]])
+        if (value) groups.push(code, `${value}`);
+    const flags = (vertex.flag ?? 0) | (threeD ? 32 : 0);
+    if (flags) groups.push('70', `${flags}`);
+    return groups;
+};
+
+// Writes the vertices in after each POLYLINE of the DXF that lacks them, where a section or a block holds as many
+// polylines as the drawing's records give it; elsewhere the DXF stays as the reader wrote it.
+const addPolylineVertices = (dxf, drawn) => {
+    const text = fs.readFileSync(dxf, 'latin1');
+    const end = text.includes('\r\n') ? '\r\n' : '\n';
+    const lines = text.split(/\r?\n/);
+    // Each group's code and value, with the place, section and block of each POLYLINE.
+    const scopeAt = [];
+    let section = '', block = '';
+    for (let at = 0; at + 1 < lines.length; at += 2) {
+        const code = lines[at].trim(), value = lines[at + 1];
+        if (code === '2' && lines[at - 2]?.trim() === '0' && lines[at - 1].trim() === 'SECTION') section = value.trim();
+        if (code === '2' && lines[at - 2]?.trim() === '0' && lines[at - 1].trim() === 'BLOCK') block = value;
+        if (code === '0' && value.trim() === 'POLYLINE' && (section === 'ENTITIES' || section === 'BLOCKS'))
+            scopeAt.push({ at, scope: section === 'ENTITIES' ? '' : block });
+    }
+    const counts = new Map();
+    for (const { scope } of scopeAt) counts.set(scope, (counts.get(scope) ?? 0) + 1);
+    const taken = new Map();
+    const inserts = new Map();  // the place of the group that follows a polyline, and what goes before it
+    for (const { at, scope } of scopeAt) {
+        const index = taken.get(scope) ?? 0;
+        taken.set(scope, index + 1);
+        const polylines = drawn.get(scope);
+        if (!polylines || polylines.length !== counts.get(scope)) continue;
+        const polyline = polylines[index];
+        let next = at + 2, layer = '0';
+        for (; next + 1 < lines.length && lines[next].trim() !== '0'; next += 2)
+            if (lines[next].trim() === '8') layer = lines[next + 1];
+        if (next + 1 >= lines.length || lines[next + 1].trim() === 'VERTEX' || !polyline.vertices?.length) continue;
+        const threeD = polyline.type === 'POLYLINE3D';
+        const groups = polyline.vertices.flatMap((vertex) => vertexGroups(vertex, layer, threeD));
+        inserts.set(next, [...groups, '0', 'SEQEND', '8', layer]);
+    }
+    if (inserts.size === 0) return;
+    const out = [];
+    for (let at = 0; at < lines.length; ++at) {
+        if (inserts.has(at)) out.push(...inserts.get(at));
+        out.push(lines[at]);
+    }
+    fs.writeFileSync(dxf, out.join(end), 'latin1');
+};
+
+// Names may be given as bytes, which node takes as they are.
+const convert = async (dwg, dxf) => {
+    const bytes = fs.readFileSync(dwg);
+    FS.writeFile('/in.dwg', bytes);
+    try {
+        fd = fs.openSync(dxf, 'w');
+        let code;
+        try {
+            code = wasm.dwg_write_dxf('/in.dwg', '/out.dxf');
+            writeHeld();
+        } finally {
+            held = 0;
+            fs.closeSync(fd);
+        }
+        if (code < Critical && beforeR13(bytes)) {
+            // The DXF as the reader wrote it is kept when its records cannot be had.
+            try {
+                const drawn = await polylinesOf();
+                if (drawn) addPolylineVertices(dxf, drawn);
+            } catch (error) {
+                process.stderr.write(`The polylines' vertices could not be written in: ${error}\n`);
+            }
+        }
         return code;
     } finally {
-        held = 0;
-        fs.closeSync(fd);
         FS.unlink('/in.dwg');
     }
 };
 
 if (input) {
-    const code = convert(input, output);
+    const code = await convert(input, output);
     process.stdout.write(`${code}\n`);
     process.exitCode = code >= Critical ? 2 : 0;
 } else {
-    // Each request is answered before the next is read, in the order in which they came.
+    // Each request is answered before the next is turned, in the order in which they came.
     let pending = Buffer.alloc(0);
+    let turning = Promise.resolve();
     process.stdin.on('data', (chunk) => {
         pending = Buffer.concat([pending, chunk]);
         for (;;) {
@@ -92,10 +193,12 @@ if (input) {
             const dwg = pending.subarray(0, first);
             const dxf = pending.subarray(first + 1, second);
             pending = pending.subarray(second + 1);
-            const code = convert(dwg, dxf);
-            fs.writeSync(1, `${code}\n`);
-            if (code >= Critical) process.exit(2);
+            turning = turning.then(async () => {
+                const code = await convert(dwg, dxf);
+                fs.writeSync(1, `${code}\n`);
+                if (code >= Critical) process.exit(2);
+            });
         }
     });
-    process.stdin.on('end', () => process.exit(0));
+    process.stdin.on('end', () => turning.then(() => process.exit(0)));
 }

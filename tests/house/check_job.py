@@ -171,7 +171,7 @@ class Job(house.InFolder):
     def test_the_views_in_3d(self):
         # The visible edges of the walls, the door and the window, split where they pass behind one another, as
         # hidden.png shows them. A change in the count wants a look at that picture.
-        self.assertIn("144 entities were copied to the clipboard.", self.errors)
+        self.assertIn("142 entities were copied to the clipboard.", self.errors)
         self.assertIn("The shaded picture lies over the drawing until you close it.", self.errors)
 
     def test_the_walls_and_openings_are_pasted_where_they_were(self):

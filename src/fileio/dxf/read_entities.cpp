@@ -82,6 +82,26 @@ std::optional<Point> OptionalPoint(DxfGroups groups, int code) {
     return PointOf(groups, code);
 }
 
+// The elevation of a planar entity: older files give it in group 38, when it is not zero, rather than as the z of each
+// point. The header's $ELEVATION is only what new entities would have taken.
+double Elevation(DxfGroups groups) { return Real(groups, 38); }
+
+// A point of a planar entity, at the entity's elevation where the file gives it no z. Without its x it is the fallback.
+Point PlanarPoint(DxfGroups groups, int code, double elevation, Point fallback = {}) {
+    if (!Find(groups, code)) return fallback;
+    Point point = PointOf(groups, code);
+    if (!Find(groups, code + 20)) point.z = elevation;
+    return point;
+}
+
+std::optional<Point> OptionalPlanarPoint(DxfGroups groups, int code, double elevation) {
+    if (!Find(groups, code)) return std::nullopt;
+    return PlanarPoint(groups, code, elevation);
+}
+
+// Radians per unit of the angles of arcs, inserts and texts.
+double AngleUnit(const DxfEntityDefaults& defaults) { return defaults.anglesInRadians ? 1 : Degrees; }
+
 // The groups up to the first of an embedded object, which repeats codes with other meanings.
 DxfGroups OwnPart(DxfGroups groups) {
     for (std::size_t i = 0; i < groups.size(); ++i)
@@ -89,14 +109,16 @@ DxfGroups OwnPart(DxfGroups groups) {
     return groups;
 }
 
-DxfInText ReadText(DxfGroups groups, const DxfTextDecoder& decoder, int verticalCode) {
+DxfInText ReadText(DxfGroups groups, const DxfTextDecoder& decoder, int verticalCode,
+                   const DxfEntityDefaults& defaults) {
     DxfInText text;
     text.text = Text(groups, 1, decoder);
     text.style = Text(groups, 7, decoder, "STANDARD");
-    text.insertion = PointOf(groups, 10);
-    text.alignment = OptionalPoint(groups, 11);
+    const double elevation = Elevation(groups);
+    text.insertion = PlanarPoint(groups, 10, elevation);
+    text.alignment = OptionalPlanarPoint(groups, 11, elevation);
     text.height = Real(groups, 40, 1);
-    text.rotation = Real(groups, 50) * Degrees;
+    text.rotation = Real(groups, 50) * AngleUnit(defaults);
     text.oblique = Real(groups, 51) * Degrees;
     text.widthFactor = Real(groups, 41, 1);
     text.generation = Integer(groups, 71);
@@ -130,12 +152,12 @@ DxfInShape ReadMText(DxfGroups groups, const DxfTextDecoder& decoder) {
     return text;
 }
 
-DxfInShape ReadInsert(DxfGroups groups, const DxfTextDecoder& decoder) {
+DxfInShape ReadInsert(DxfGroups groups, const DxfTextDecoder& decoder, const DxfEntityDefaults& defaults) {
     DxfInInsert insert;
     insert.block = Text(groups, 2, decoder);
-    insert.insertion = PointOf(groups, 10);
+    insert.insertion = PlanarPoint(groups, 10, Elevation(groups));
     insert.scale = {Real(groups, 41, 1), Real(groups, 42, 1), Real(groups, 43, 1)};
-    insert.rotation = Real(groups, 50) * Degrees;
+    insert.rotation = Real(groups, 50) * AngleUnit(defaults);
     insert.columns = std::max(1, Integer(groups, 70, 1));
     insert.rows = std::max(1, Integer(groups, 71, 1));
     insert.columnSpacing = Real(groups, 44);
@@ -148,7 +170,8 @@ DxfInShape ReadPolyline(DxfGroups groups) {
     polyline.flags = Integer(groups, 70);
     polyline.meshM = Integer(groups, 71);
     polyline.meshN = Integer(groups, 72);
-    polyline.elevation = PointOf(groups, 10).z;
+    const double elevation = Elevation(groups);
+    polyline.elevation = PlanarPoint(groups, 10, elevation, {0, 0, elevation}).z;
     polyline.startWidth = Real(groups, 40);
     polyline.endWidth = Real(groups, 41);
     return polyline;
@@ -164,7 +187,7 @@ DxfInShape ReadLwPolyline(DxfGroups groups) {
     polyline.closed = (Integer(groups, 70) & 1) != 0;
     polyline.hasConstantWidth = Find(groups, 43) != nullptr;
     polyline.constantWidth = Real(groups, 43);
-    polyline.elevation = Real(groups, 38);
+    polyline.elevation = Elevation(groups);
     for (const DxfGroup& group : groups) {
         if (group.code == 10) NewVertex(polyline.vertices, group.real);
         if (polyline.vertices.empty()) continue;
@@ -384,6 +407,13 @@ std::array<Point, 4> Corners(DxfGroups groups) {
     return {PointOf(groups, 10), PointOf(groups, 11), third, PointOf(groups, 13, third)};
 }
 
+// Those of a SOLID or TRACE, which lie in its plane.
+std::array<Point, 4> PlanarCorners(DxfGroups groups, double elevation) {
+    const Point third = PlanarPoint(groups, 12, elevation);
+    return {PlanarPoint(groups, 10, elevation), PlanarPoint(groups, 11, elevation), third,
+            PlanarPoint(groups, 13, elevation, third)};
+}
+
 // One of the groups that every entity carries, taken to its field: of a code that repeats, the last counts.
 void TakeCommonGroup(DxfInCommon& common, const DxfGroup& group, const DxfTextDecoder& decoder) {
     switch (group.code) {
@@ -444,25 +474,28 @@ DxfInEntity ReadLineEntity(DxfGroups groups, const DxfTextDecoder& decoder) {
     DxfInCommon common;
     // Each coordinate is the first of its code in the whole body, as PointOf finds it for every other entity.
     std::array<const DxfGroup*, std::size(LineCoordinateCodes)> coordinates{};
+    const DxfGroup* elevation = nullptr;
     bool embedded = false;
     for (const DxfGroup& group : groups) {
         embedded = embedded || group.code == 101;
         if (const int place = LineCoordinatePlace(group.code); place >= 0) {
             const DxfGroup*& coordinate = coordinates[static_cast<std::size_t>(place)];
             if (!coordinate) coordinate = &group;
+        } else if (group.code == 38) {
+            if (!elevation) elevation = &group;
         } else if (!embedded) {
             TakeCommonGroup(common, group, decoder);
         }
     }
     FinishCommon(common);
     const auto point = [&](int xCode) -> Point {
-        const auto real = [&](int code) {
+        const auto real = [&](int code, double fallback) {
             const DxfGroup* coordinate = coordinates[static_cast<std::size_t>(LineCoordinatePlace(code))];
-            return coordinate ? coordinate->real : 0;
+            return coordinate ? coordinate->real : fallback;
         };
         // Without its x a point is the origin, whatever else is given, as PointOf takes it.
         if (!coordinates[static_cast<std::size_t>(LineCoordinatePlace(xCode))]) return {};
-        return {real(xCode), real(xCode + 10), real(xCode + 20)};
+        return {real(xCode, 0), real(xCode + 10, 0), real(xCode + 20, elevation ? elevation->real : 0)};
     };
     // Made whole from its parts: made first and filled after, the record would be cleared whole, sized for the largest
     // of shapes, where a line fills under half of it. Each of its cache lines comes from the converting thread, which
@@ -470,21 +503,27 @@ DxfInEntity ReadLineEntity(DxfGroups groups, const DxfTextDecoder& decoder) {
     return DxfInEntity{std::move(common), DxfInLine{point(10), point(11)}};
 }
 
-std::optional<DxfInShape> ReadShape(std::string_view name, DxfGroups groups, const DxfTextDecoder& decoder) {
-    if (name == "LINE" || name == "3DLINE") return DxfInLine{PointOf(groups, 10), PointOf(groups, 11)};
-    if (name == "POINT") return DxfInPoint{PointOf(groups, 10)};
-    if (name == "CIRCLE") return DxfInCircle{PointOf(groups, 10), Real(groups, 40)};
+std::optional<DxfInShape> ReadShape(std::string_view name, DxfGroups groups, const DxfTextDecoder& decoder,
+                                    const DxfEntityDefaults& defaults) {
+    if (name == "LINE") {
+        const double elevation = Elevation(groups);
+        return DxfInLine{PlanarPoint(groups, 10, elevation), PlanarPoint(groups, 11, elevation)};
+    }
+    if (name == "3DLINE") return DxfInLine{PointOf(groups, 10), PointOf(groups, 11)};
+    if (name == "POINT") return DxfInPoint{PlanarPoint(groups, 10, Elevation(groups))};
+    if (name == "CIRCLE") return DxfInCircle{PlanarPoint(groups, 10, Elevation(groups)), Real(groups, 40)};
     if (name == "ARC")
-        return DxfInArc{PointOf(groups, 10), Real(groups, 40), Real(groups, 50) * Degrees, Real(groups, 51) * Degrees};
+        return DxfInArc{PlanarPoint(groups, 10, Elevation(groups)), Real(groups, 40),
+                        Real(groups, 50) * AngleUnit(defaults), Real(groups, 51) * AngleUnit(defaults)};
     if (name == "ELLIPSE")
         return DxfInEllipse{PointOf(groups, 10), PointOf(groups, 11, {1, 0, 0}), Real(groups, 40, 1), Real(groups, 41),
                             Real(groups, 42, 2 * std::numbers::pi)};
-    if (name == "SOLID" || name == "TRACE") return DxfInSolid{Corners(groups)};
+    if (name == "SOLID" || name == "TRACE") return DxfInSolid{PlanarCorners(groups, Elevation(groups))};
     if (name == "3DFACE") return DxfInFace{Corners(groups), Integer(groups, 70)};
-    if (name == "TEXT") return ReadText(groups, decoder, 73);
-    if (name == "ATTDEF") return ReadAttribute(groups, decoder);
+    if (name == "TEXT") return ReadText(groups, decoder, 73, defaults);
+    if (name == "ATTDEF") return ReadAttribute(groups, decoder, defaults);
     if (name == "MTEXT") return ReadMText(groups, decoder);
-    if (name == "INSERT") return ReadInsert(groups, decoder);
+    if (name == "INSERT") return ReadInsert(groups, decoder, defaults);
     if (name == "POLYLINE") return ReadPolyline(groups);
     if (name == "LWPOLYLINE") return ReadLwPolyline(groups);
     if (name == "SPLINE") return ReadSpline(groups);
@@ -506,10 +545,10 @@ DxfInVertex ReadVertex(DxfGroups groups) {
     return vertex;
 }
 
-DxfInAttribute ReadAttribute(DxfGroups all, const DxfTextDecoder& decoder) {
+DxfInAttribute ReadAttribute(DxfGroups all, const DxfTextDecoder& decoder, const DxfEntityDefaults& defaults) {
     const DxfGroups groups = OwnPart(all);
     DxfInAttribute attribute;
-    attribute.text = ReadText(groups, decoder, 74);
+    attribute.text = ReadText(groups, decoder, 74, defaults);
     attribute.tag = Text(groups, 2, decoder);
     attribute.prompt = Text(groups, 3, decoder);
     attribute.flags = Integer(groups, 70);

@@ -16,15 +16,22 @@ using DxfGroups = std::span<const DxfGroup>;
 
 DxfInCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder);
 
+// What holds for every entity of a file where the entity says nothing of its own.
+struct DxfEntityDefaults {
+    // The angles of arcs, inserts and texts, as DxfReadOptions says.
+    bool anglesInRadians = false;
+};
+
 // A LINE whole, in one walk of its groups: the same as ReadCommon and ReadShape give it, at less cost, for the entity
 // that plans hold most of.
 DxfInEntity ReadLineEntity(DxfGroups groups, const DxfTextDecoder& decoder);
 
 // Nothing for an entity that the program cannot take; VERTEX, ATTRIB and SEQEND are read by their owners.
-std::optional<DxfInShape> ReadShape(std::string_view name, DxfGroups groups, const DxfTextDecoder& decoder);
+std::optional<DxfInShape> ReadShape(std::string_view name, DxfGroups groups, const DxfTextDecoder& decoder,
+                                    const DxfEntityDefaults& defaults = {});
 
 DxfInVertex ReadVertex(DxfGroups groups);
-DxfInAttribute ReadAttribute(DxfGroups groups, const DxfTextDecoder& decoder);
+DxfInAttribute ReadAttribute(DxfGroups groups, const DxfTextDecoder& decoder, const DxfEntityDefaults& defaults = {});
 
 // Of an INSERT: the handle of its extension dictionary, where a clip boundary may be found.
 std::string ExtensionDictionary(DxfGroups groups);

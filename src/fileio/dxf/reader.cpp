@@ -154,7 +154,7 @@ constexpr std::size_t CacheLine = 64;  // bytes
 class Reader {
 public:
     Reader(std::string_view bytes, const DxfReadOptions& options)
-        : groups_(bytes), options_(options), decoder_("", "") {}
+        : groups_(bytes), options_(options), decoder_("", ""), defaults_{.anglesInRadians = options.anglesInRadians} {}
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
     // A thread that reads ahead for entities that were never asked for is stopped.
@@ -247,6 +247,7 @@ private:
     DxfGroupReader groups_;
     const DxfReadOptions& options_;
     DxfTextDecoder decoder_;
+    DxfEntityDefaults defaults_;  // from the options
     DxfReadResult result_;
     Groups body_;
     int sinceAsked_ = 0;
@@ -778,7 +779,7 @@ Result<> Reader::ReadEntityList(std::vector<DxfInEntity>& into, const Read& read
             read();
             continue;
         }
-        std::optional<DxfInShape> shape = ReadShape(head->text, **body, decoder_);
+        std::optional<DxfInShape> shape = ReadShape(head->text, **body, decoder_, defaults_);
         if (!shape) {
             // Views and the stray ends of lists are no loss to the drawing.
             if (head->text != "VIEWPORT" && head->text != "SEQEND" && head->text != "VERTEX" && head->text != "ATTRIB")
@@ -815,7 +816,7 @@ Result<> Reader::ReadFollowers(DxfInEntity& entity) {
         if (polyline)
             polyline->vertices.push_back(ReadVertex(**body));
         else
-            insert->attributes.push_back(ReadAttribute(**body, decoder_));
+            insert->attributes.push_back(ReadAttribute(**body, decoder_, defaults_));
     }
 }
 

@@ -14,6 +14,9 @@ namespace zk {
 struct DxfReadOptions {
     // Told how far the reading has come, 0..1, now and then; false stops it, and what was read is kept.
     std::function<bool(double fraction)> keepGoing;
+    // The angles of arcs, inserts, texts and attributes are in radians: the DWG reader writes them so for files of the
+    // releases before R13, where every other file has them in degrees.
+    bool anglesInRadians = false;
 };
 
 struct DxfReadResult {

@@ -38,11 +38,18 @@ Error Failure(std::string text) { return Error{std::move(text), {}}; }
 Error Failure(Msg message) { return Failure(std::string(GetMsg(message))); }
 
 // DWG files begin with the release, as "AC1015"; releases before R13 as "AC1009", the oldest as "AC2.10".
-bool LooksLikeDwg(const FilePath& file) {
-    char head[3] = {};
-    std::ifstream(file, std::ios::binary).read(head, sizeof head);
-    return head[0] == 'A' && head[1] == 'C' && (head[2] == '1' || head[2] == '2');
+std::string ReleaseOf(const FilePath& file) {
+    std::string head(6, '\0');
+    std::ifstream in(file, std::ios::binary);
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return head;
 }
+
+bool LooksLikeDwg(std::string_view release) { return release.starts_with("AC1") || release.starts_with("AC2"); }
+
+// R13 is "AC1012"; those before it sort below it, but for the "AC2.10" of the oldest.
+bool BeforeR13(std::string_view release) { return release.starts_with("AC2.") || release < "AC1012"; }
 
 // The major version that the package asks for in its engines, as ">=20".
 std::optional<int> NeededNodeVersion(const FilePath& package) {
@@ -320,13 +327,14 @@ Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader
     const std::uintmax_t size = std::filesystem::file_size(dwg, error);
     if (error) return Error{GetMsg(msg::NotADwgFile), error};
     if (size > MaxDwgFileBytes) return Failure(msg::DwgTooLarge);
-    if (!LooksLikeDwg(dwg)) return Failure(msg::NotADwgFile);
+    const std::string release = ReleaseOf(dwg);
+    if (!LooksLikeDwg(release)) return Failure(msg::NotADwgFile);
     const Result<ReaderStart> start = CheckReader(reader);
     if (!start) return start.error();
 
     auto dxf = MakeTemporaryDxf();
     if (!dxf) return dxf.error();
-    DwgTranslation translation{.dxf = std::move(*dxf), .warning = {}};
+    DwgTranslation translation{.dxf = std::move(*dxf), .warning = {}, .anglesInRadians = BeforeR13(release)};
     // Read before the reader reads the file, so that a change made meanwhile is turned again next time.
     Result<std::string> bytes = ReadFile(dwg);
     if (const auto kept =

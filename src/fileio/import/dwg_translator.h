@@ -45,7 +45,8 @@ private:
 
 struct DwgTranslation {
     std::unique_ptr<TemporaryFile> dxf;
-    std::string warning;  // what the reader could not read, when it read the rest; empty when it read all
+    std::string warning;           // what the reader could not read, when it read the rest; empty when it read all
+    bool anglesInRadians = false;  // as the reader writes those of arcs, inserts and texts of the releases before R13
 };
 
 // The DXF that the DWG file holds; the error says what went wrong and that nothing was read. The reader is started

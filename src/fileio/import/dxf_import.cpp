@@ -230,7 +230,8 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
     wrterri(msg::ImportEndKeyStops);
     // The entities are converted as they are read, and the file is never held whole.
     auto reader = DxfStreamReader::Open(dwg ? dwg->dxf->Path() : file,
-                                        {.keepGoing = [](double) { return BreakRequested() == Break::None; }});
+                                        {.keepGoing = [](double) { return BreakRequested() == Break::None; },
+                                         .anglesInRadians = dwg && dwg->anglesInRadians});
     Result<> definitions = reader ? reader->ReadDefinitions() : Result<>(reader.error());
     if (!definitions) {
         wrterr(GetMsg(dwg ? msg::DwgNotConverted : msg::ImportFailed) + definitions.error().text);

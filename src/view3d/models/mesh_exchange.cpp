@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace zk {
 namespace {
@@ -72,10 +73,15 @@ std::string WriteModelText(const Model& model) {
             for (const double coordinate : vertex) Append(out, coordinate);
             out += '\n';
         }
-        for (const auto& face : mesh.faces) {
+        for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
             out += 'f';
-            for (const std::uint32_t index : face) Append(out, long{index});
+            for (const std::uint32_t index : mesh.faces[f]) Append(out, long{index});
             out += '\n';
+            if (f < mesh.shownEdges.size() && (mesh.shownEdges[f] & AllEdgesShown) != AllEdgesShown) {
+                out += 'e';
+                Append(out, long{mesh.shownEdges[f] & AllEdgesShown});
+                out += '\n';
+            }
         }
     }
     out += "skipped";
@@ -90,6 +96,7 @@ std::optional<Model> ReadModelText(std::string_view text) {
     Model model;
     std::size_t vertices = 0;
     bool first = true;
+    bool afterFace = false;  // a face was read on the line before, and kept
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
@@ -103,6 +110,7 @@ std::optional<Model> ReadModelText(std::string_view text) {
         if (line == LastLine) return model;
         const std::vector<std::string_view> fields = Fields(line);
         const std::string_view kind = fields.front();
+        const bool faceBefore = std::exchange(afterFace, false);
         if (kind == "material" && fields.size() == 5) {
             ModelMaterial material{.name = std::string(fields[1])};
             for (std::size_t i = 0; i < 3; ++i) {
@@ -136,9 +144,18 @@ std::optional<Model> ReadModelText(std::string_view text) {
             }
             if (sound) {
                 mesh.faces.push_back(std::move(face));
+                afterFace = true;
             } else {
                 ++model.skippedFaces;
             }
+        } else if (kind == "e" && fields.size() == 2) {
+            const auto shown = Parse<std::uint16_t>(fields[1]);
+            if (!shown) return std::nullopt;
+            // The edges of a face that was left out go with it.
+            if (!faceBefore) continue;
+            ModelMesh& mesh = model.meshes.back();
+            mesh.shownEdges.resize(mesh.faces.size(), AllEdgesShown);
+            mesh.shownEdges.back() = *shown & AllEdgesShown;
         } else if (kind == "skipped" && fields.size() == 2) {
             const auto skipped = Parse<long>(fields[1]);
             if (!skipped || *skipped < 0) return std::nullopt;

@@ -14,6 +14,7 @@ namespace zk {
 
 inline constexpr std::size_t MostFaceCorners = 36;            // as many as a 3D polygon holds
 inline constexpr std::size_t MostModelVertices = 16'000'000;  // in all the meshes of a model
+inline constexpr std::uint16_t AllEdgesShown = 0x0007;        // of a triangle, as ModelMesh::shownEdges flags them
 
 struct ModelMaterial {
     std::string name;
@@ -26,7 +27,7 @@ struct ModelMesh {
     std::vector<std::array<double, 3>> vertices;
     std::vector<std::vector<std::uint32_t>> faces;  // indices into the vertices, anticlockwise seen from outside
     // For each triangle, which of its edges are shown, as a 3DS file flags them: 1 the first, from its first corner, to
-    // 4 the third. Empty where every edge is, as in what the text hands over.
+    // 4 the third. A face past its end shows every edge, as do all when it is empty.
     std::vector<std::uint16_t> shownEdges;
 };
 

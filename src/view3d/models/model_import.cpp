@@ -33,6 +33,7 @@
 #include "platform/break_poll.h"
 #include "platform/process_runner.h"
 #include "view3d/models/messages.h"
+#include "view3d/models/three_ds_chunks.h"
 
 namespace zk {
 
@@ -158,7 +159,8 @@ Result<ModelImport> AddModel(Drawing& drawing, const Model& model, ModelUnit uni
                 materials[static_cast<std::size_t>(mesh.material)] != NoMaterial) {
                 style.material = materials[static_cast<std::size_t>(mesh.material)];
             }
-            for (const auto& face : mesh.faces) {
+            for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+                const std::vector<std::uint32_t>& face = mesh.faces[f];
                 if (face.size() < 3 || face.size() > MaxPolygonVertices) {
                     ++report.skippedFaces;
                     continue;
@@ -176,6 +178,10 @@ Result<ModelImport> AddModel(Drawing& drawing, const Model& model, ModelUnit uni
                     ++report.skippedFaces;
                     continue;
                 }
+                // The edge that a face of four corners was cut along, when it went out as two triangles, stays hidden.
+                if (face.size() == 3 && f < mesh.shownEdges.size())
+                    for (std::size_t edge = 0; edge < 3; ++edge)
+                        ent.polygon.edgeVisible[edge] = (mesh.shownEdges[f] & 1u << edge) != 0;
                 if (!DbAddEntity(*layer, ent, style)) {
                     layers.PutAll();
                     return full;
@@ -323,33 +329,8 @@ Model DrawingModel(Drawing& drawing, ModelUnit unit) {
 
 namespace {
 
-// The chunks of a 3DS file that are written.
-enum class Chunk : std::uint16_t {
-    Main = 0x4D4D,
-    Version = 0x0002,
-    Editor = 0x3D3D,
-    MeshVersion = 0x3D3E,
-    MasterScale = 0x0100,
-    Material = 0xAFFF,
-    MaterialName = 0xA000,
-    Diffuse = 0xA020,
-    Colour24 = 0x0011,
-    Object = 0x4000,
-    TriangleMesh = 0x4100,
-    Points = 0x4110,
-    Faces = 0x4120,
-    FaceMaterial = 0x4130,
-    LocalAxes = 0x4160,
-    Keyframes = 0xB000,
-    ObjectNode = 0xB002,
-    NodeHeader = 0xB010,
-    Pivot = 0xB013,
-    NodeId = 0xB030,
-};
-
 constexpr std::uint32_t FormatVersion = 3;
 constexpr std::size_t MostMeshPoints = 65'535;  // counts are 16 bits
-constexpr std::uint16_t AllEdgesShown = 0x0007;
 constexpr std::uint16_t NoParent = 0xFFFF;
 
 class ChunkWriter {

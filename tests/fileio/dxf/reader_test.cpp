@@ -213,6 +213,54 @@ TEST(DxfReader, ReadsAFileOfEntitiesAloneAndUnitComments) {
     EXPECT_EQ(UnitOfComment("units: feetish"), std::nullopt);
 }
 
+// Older files give the elevation of a planar entity in group 38, when it is not zero, rather than as the z of its
+// points; the header's $ELEVATION is only what new entities would have taken.
+TEST(DxfReader, PlacesPlanarEntitiesAtTheElevationOfGroup38) {
+    const DxfInFile file = Read(
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n9\n$ELEVATION\n40\n1.5\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nLINE\n8\n0\n38\n4\n10\n0\n20\n0\n11\n1\n21\n1\n"
+        "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n"
+        "0\nLINE\n8\n0\n38\n4\n10\n0\n20\n0\n30\n7\n11\n1\n21\n1\n"  // its own z stands
+        "0\nPOINT\n8\n0\n38\n2\n10\n5\n20\n6\n"
+        "0\nCIRCLE\n8\n0\n38\n2\n10\n3\n20\n1\n40\n1\n"
+        "0\nARC\n8\n0\n38\n5\n10\n5\n20\n5\n40\n1\n50\n0\n51\n90\n"
+        "0\nTEXT\n8\n0\n38\n2.5\n10\n1\n20\n4\n40\n1\n1\nA\n72\n1\n11\n3\n21\n4\n"
+        "0\nSOLID\n8\n0\n38\n3\n10\n0\n20\n0\n11\n1\n21\n0\n12\n0\n22\n1\n"
+        "0\nINSERT\n8\n0\n38\n6\n2\nB\n10\n1\n20\n1\n66\n1\n"
+        "0\nATTRIB\n8\n0\n38\n6\n10\n1\n20\n1\n40\n1\n1\nV\n2\nT\n0\nSEQEND\n8\n0\n"
+        "0\nPOLYLINE\n8\n0\n38\n8\n66\n1\n"  // without the point whose z newer files give
+        "0\nVERTEX\n8\n0\n10\n0\n20\n0\n0\nVERTEX\n8\n0\n10\n1\n20\n0\n0\nSEQEND\n8\n0\n"
+        "0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n9\n0\nSEQEND\n8\n0\n"  // the z of its first point stands
+        "0\nLWPOLYLINE\n8\n0\n90\n2\n10\n0\n20\n0\n10\n1\n20\n1\n"
+        "0\nENDSEC\n0\nEOF\n");
+    const auto lines = All<DxfInLine>(file.entities);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_THAT(lines[0].second.start, NearPoint(0, 0, 4));
+    EXPECT_THAT(lines[0].second.end, NearPoint(1, 1, 4));
+    EXPECT_THAT(lines[1].second.end, NearPoint(1, 1, 0));
+    EXPECT_THAT(lines[2].second.start, NearPoint(0, 0, 7));
+    EXPECT_THAT(lines[2].second.end, NearPoint(1, 1, 4));
+    EXPECT_THAT(All<DxfInPoint>(file.entities).at(0).second.position, NearPoint(5, 6, 2));
+    EXPECT_THAT(All<DxfInCircle>(file.entities).at(0).second.centre, NearPoint(3, 1, 2));
+    EXPECT_THAT(All<DxfInArc>(file.entities).at(0).second.centre, NearPoint(5, 5, 5));
+    const DxfInText text = All<DxfInText>(file.entities).at(0).second;
+    EXPECT_THAT(text.insertion, NearPoint(1, 4, 2.5));
+    EXPECT_THAT(text.alignment.value_or(Point{}), NearPoint(3, 4, 2.5));
+    const DxfInSolid solid = All<DxfInSolid>(file.entities).at(0).second;
+    EXPECT_THAT(solid.corners[0], NearPoint(0, 0, 3));
+    EXPECT_THAT(solid.corners[3], NearPoint(0, 1, 3));  // the third repeated
+    const DxfInInsert insert = All<DxfInInsert>(file.entities).at(0).second;
+    EXPECT_THAT(insert.insertion, NearPoint(1, 1, 6));
+    ASSERT_EQ(insert.attributes.size(), 1u);
+    EXPECT_THAT(insert.attributes[0].text.insertion, NearPoint(1, 1, 6));
+    const auto polylines = All<DxfInPolyline>(file.entities);
+    ASSERT_EQ(polylines.size(), 2u);
+    EXPECT_EQ(polylines[0].second.elevation, 8);
+    EXPECT_EQ(polylines[1].second.elevation, 9);
+    EXPECT_EQ(All<DxfInLwPolyline>(file.entities).at(0).second.elevation, 0);
+}
+
 // An embedded object repeats the codes of the layer and the colour with other meanings.
 TEST(DxfReader, TakesTheCommonGroupsOfAnEntityFromBeforeItsEmbeddedObject) {
     const DxfInFile file = Read(
@@ -251,6 +299,8 @@ TEST(DxfReader, ReadsALineInOneWalkAsEveryOtherEntityIsRead) {
         {"11", "10"},
         {"21", "-4.125"},
         {"31", "1e3"},
+        {"38", "7.5"},
+        {"38", "-2"},
         {"10", "99"},
         {"21", "77"},
         {"1001", "ACAD"},

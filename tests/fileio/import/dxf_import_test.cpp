@@ -10,6 +10,7 @@
 #include "base/text/lines.h"
 #include "fileio/dxf/dxf_files.h"
 #include "fileio/import/messages.h"
+#include "fileio/support/dwg_samples.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/extents/drawing_extents.h"
@@ -19,6 +20,7 @@
 #include "kernel/model/hatching/definition.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/symbols/symbols.h"
@@ -287,6 +289,40 @@ TEST_F(DxfImport, ReportsAFailedReadAndADwgWithoutChangingTheDrawing) {
     EXPECT_EQ(Import(dwg), ImportOutcome::Failed);
     EXPECT_THAT(GetErrLineText(), StartsWith(GetMsg(msg::DwgUnreadable)));
     EXPECT_EQ(Entities(*drawing).Count(), 0);
+}
+
+// The DWG reader writes the angles of the arcs, inserts and texts of a file before R13 in radians, and their elevation
+// in group 38; the DXF that it makes of a newer file has them as every DXF has them.
+TEST_F(DxfImport, TurnsAndRaisesTheArcsInsertsTextsAndPolylinesOfAnR11DwgAsItsAuthorDrewThem) {
+    ASSERT_EQ(Import(DwgSampleFolder() / "r11-entities-2d.dwg"), ImportOutcome::Imported) << GetErrLineText();
+    constexpr double Inch = 32;  // the file says nothing of its unit
+
+    const auto arc = Find(EntityKind::Arc, [](const TEntityRec&) { return true; });
+    ASSERT_TRUE(arc);
+    EXPECT_THAT(arc->arc.centre, At(5 * Inch, 5 * Inch, 5 * Inch));
+    EXPECT_NEAR(arc->arc.startAngle, 3 * Pi / 2, 1e-9);
+    EXPECT_NEAR(arc->arc.endAngle, 2 * Pi, 1e-9);
+
+    const auto reference =
+        Find(EntityKind::SymbolRef, [](const TEntityRec& e) { return e.symbolRef.name.str() == "BLOCK1"; });
+    ASSERT_TRUE(reference);
+    EXPECT_THAT(mat_origin(reference->matrix), At(6 * Inch, Inch, 3 * Inch));
+    EXPECT_NEAR(reference->matrix.cell[0][0], 0.5 * std::cos(Pi / 6), 1e-9);  // turned 30 degrees and halved
+    EXPECT_NEAR(reference->matrix.cell[0][1], 0.5 * std::sin(Pi / 6), 1e-9);
+
+    const auto definition = Find(EntityKind::AttribText, [](const TEntityRec&) { return true; });
+    ASSERT_TRUE(definition);
+    EXPECT_NEAR(definition->text.angle, Pi / 3, 1e-9);
+    EXPECT_EQ(definition->text.position.z, 2 * Inch);
+
+    // The reader writes no vertices of its polylines; they are taken from its records of the drawing.
+    const auto polyline = Find(EntityKind::Polyline, [](const TEntityRec&) { return true; });
+    ASSERT_TRUE(polyline);
+    std::vector<Point> points;
+    for (const TPolyvertRec& vertex : Vertices(*polyline)) points.push_back(vertex.point);
+    EXPECT_THAT(points, ElementsAre(At(5 * Inch, 7 * Inch, 2 * Inch), At(6 * Inch, 8 * Inch, 2 * Inch),
+                                    At(7 * Inch, 7 * Inch, 2 * Inch)));
+    EXPECT_EQ(polyline->polyline.baseZ, 2 * Inch);
 }
 
 // A DWG file whose reader makes a damaged DXF of it: the report says that the DWG could not be converted, and why.

@@ -111,6 +111,9 @@ TEST_F(ThreeDsModels, ImportTheFacesOfAnotherProgramsFileOnLayersOfTheirMeshesIn
     EXPECT_NEAR(placed.extents.max.x, 2000 * Millimetre, 1e-3);
     EXPECT_NEAR(placed.extents.max.y, 1000 * Millimetre, 1e-3);
     EXPECT_NEAR(placed.extents.max.z, 2000 * Millimetre, 1e-3);
+    // The other program flags no edge of any face, as programs do that say nothing of them: each is shown.
+    for (const TEntityRec& ent : Entities(*drawing, Scan::AllLayers))
+        EXPECT_THAT(std::span(ent.polygon.edgeVisible).first(3), Each(true));
 
     const Result<ModelImport> inMetres = AddModel(*drawing, *model, ModelUnit::Metres);
     ASSERT_TRUE(inMetres);
@@ -299,6 +302,50 @@ TEST(ThreeDsFiles, HideTheEdgeThatCutsAFaceInTwo) {
     EXPECT_EQ(FaceFlags(ThreeDsBytes(model)), mesh.shownEdges);
 }
 
+// Read back, the two triangles of a face of four corners keep the edge between them hidden, in a mesh of one material
+// and in one of two that share its name, so that the model shows the face's outline and not its diagonal.
+TEST(ThreeDsFiles, ReadBackTheEdgesThatEachTriangleHides) {
+    Model model;
+    model.materials = {{"Brick", {0.5, 0.25, 0}}, {"Glass", {0, 0.5, 1}}};
+    // A face of four corners cut along the edge from its first corner to its third: the first triangle shows its
+    // first two edges, the second its last two.
+    const auto quads = [](int count, int material, double y) {
+        ModelMesh mesh{.name = "WALLS", .material = material};
+        for (int i = 0; i < count; ++i) {
+            const auto at = static_cast<std::uint32_t>(mesh.vertices.size());
+            const double x = 2.0 * i;
+            mesh.vertices.insert(mesh.vertices.end(), {{x, y, 0}, {x + 1, y, 0}, {x + 1, y, 1}, {x, y, 1}});
+            mesh.faces.push_back({at, at + 1, at + 2});
+            mesh.faces.push_back({at, at + 2, at + 3});
+            mesh.shownEdges.insert(mesh.shownEdges.end(), {0b011, 0b110});
+        }
+        return mesh;
+    };
+    model.meshes = {quads(2, 0, 0), quads(3, 1, 5)};
+
+    const TempDir folder;
+    const Result<Model> again = Read3dsFile(folder.Write("walls.3ds", ThreeDsBytes(model)));
+    ASSERT_TRUE(again) << again.error().text;
+    TestDrawing drawing;
+    const Result<ModelImport> added = AddModel(*drawing, *again, ModelUnit::Inches);
+    ASSERT_TRUE(added) << added.error().text;
+    EXPECT_EQ(added->polygons, 10);
+    // Each triangle shows two edges, and hides the one between its corners that lie apart across the face.
+    int hidden = 0;
+    for (const TEntityRec& ent : Entities(*drawing, Scan::AllLayers)) {
+        ASSERT_EQ(ent.kind, EntityKind::Polygon);
+        ASSERT_EQ(ent.polygon.count, 3);
+        for (int edge = 0; edge < 3; ++edge) {
+            if (ent.polygon.edgeVisible[edge]) continue;
+            ++hidden;
+            const Point from = ent.polygon.vertices[edge], to = ent.polygon.vertices[(edge + 1) % 3];
+            EXPECT_NEAR(std::abs(to.x - from.x), UnitsPerInch, 1e-6) << "a diagonal";
+            EXPECT_NEAR(std::abs(to.z - from.z), UnitsPerInch, 1e-6) << "a diagonal";
+        }
+    }
+    EXPECT_EQ(hidden, 10);
+}
+
 // A layer's faces of two materials are two objects of its name, and a mesh of more points than the format counts is
 // several: each face is read back once, and once only.
 TEST(ThreeDsFiles, ReadBackEachFaceOfObjectsThatShareANameOnce) {
@@ -345,18 +392,22 @@ TEST(ModelTexts, LeaveOutFacesThatPointPastTheirVerticesOrHaveTooFewCorners) {
     model.meshes.push_back({.name = "Wall one",
                             .material = 0,
                             .vertices = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}},
-                            .faces = {{0, 1, 2, 3}, {0, 1, 2}}});
+                            .faces = {{0, 1, 2, 3}, {0, 1, 2}},
+                            .shownEdges = {0b111, 0b101}});
     std::string text = WriteModelText(model);
     const std::optional<Model> same = ReadModelText(text);
     ASSERT_TRUE(same);
     EXPECT_EQ(same->meshes[0].faces, model.meshes[0].faces);
+    EXPECT_THAT(same->meshes[0].shownEdges, ElementsAre(0b111, 0b101));
     EXPECT_EQ(same->meshes[0].name, "Wall one");
     EXPECT_EQ(same->materials[0].diffuse, model.materials[0].diffuse);
 
-    text.insert(text.find("skipped"), "f\t0\t1\t9\nf\t0\t1\nf\t0\t1\t-2\n");
+    // The edges of a face that is left out go with it.
+    text.insert(text.find("skipped"), "f\t0\t1\t9\ne\t1\nf\t0\t1\nf\t0\t1\t-2\n");
     const std::optional<Model> damaged = ReadModelText(text);
     ASSERT_TRUE(damaged);
     EXPECT_THAT(damaged->meshes[0].faces, SizeIs(2));
+    EXPECT_THAT(damaged->meshes[0].shownEdges, ElementsAre(0b111, 0b101));
     EXPECT_EQ(damaged->skippedFaces, 3);
 
     EXPECT_FALSE(ReadModelText(text.substr(0, text.size() - 4)));  // cut before its last line

@@ -16,6 +16,7 @@
 #include <iostream>
 #include <string>
 
+#include "view3d/models/face_flags.h"
 #include "view3d/models/mesh_exchange.h"
 
 namespace zk {
@@ -37,13 +38,36 @@ std::string MaterialName(const aiMaterial& material) {
     return material.Get(AI_MATKEY_NAME, name) == AI_SUCCESS ? std::string(name.C_Str()) : std::string();
 }
 
+// The edges that each mesh of the scene shows, by its index: none where all are.
+using ShownEdges = std::vector<std::vector<std::uint16_t>>;
+
+ShownEdges ShownEdgesOfMeshes(const aiScene& scene, const char* file) {
+    std::ifstream input(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(input), {}};
+    FaceFlagMatcher matcher(ReadFaceFlags(bytes));
+    ShownEdges shown;
+    for (unsigned i = 0; i < scene.mNumMeshes; ++i) {
+        const aiMesh* mesh = scene.mMeshes[i];
+        if (!mesh) {
+            shown.emplace_back();
+            continue;
+        }
+        const bool named = mesh->mMaterialIndex < scene.mNumMaterials && scene.mMaterials[mesh->mMaterialIndex];
+        shown.push_back(matcher.Next(named ? MaterialName(*scene.mMaterials[mesh->mMaterialIndex]) : std::string(),
+                                     mesh->mNumFaces));
+    }
+    return shown;
+}
+
 // Each mesh of a node, moved by the transforms of the node and of those above it, under the node's name.
-void TakeNode(const aiScene& scene, const aiNode& node, const aiMatrix4x4& above, int depth, Model& model) {
+void TakeNode(const aiScene& scene, const ShownEdges& shownEdges, const aiNode& node, const aiMatrix4x4& above,
+              int depth, Model& model) {
     if (depth > DeepestNode) return;
     const aiMatrix4x4 placed = above * node.mTransformation;
     for (unsigned i = 0; i < node.mNumMeshes; ++i) {
         if (node.mMeshes[i] >= scene.mNumMeshes || !scene.mMeshes[node.mMeshes[i]]) continue;
         const aiMesh& mesh = *scene.mMeshes[node.mMeshes[i]];
+        const std::vector<std::uint16_t>& shown = shownEdges[node.mMeshes[i]];
         ModelMesh out{.name = node.mName.length > 0 ? node.mName.C_Str() : mesh.mName.C_Str()};
         out.material = mesh.mMaterialIndex < scene.mNumMaterials ? static_cast<int>(mesh.mMaterialIndex) : -1;
         for (unsigned v = 0; mesh.mVertices && v < mesh.mNumVertices; ++v) {
@@ -60,6 +84,7 @@ void TakeNode(const aiScene& scene, const aiNode& node, const aiMatrix4x4& above
             }
             if (sound) {
                 out.faces.push_back(std::move(corners));
+                if (shown.size() == mesh.mNumFaces) out.shownEdges.push_back(shown[f]);
             } else {
                 ++model.skippedFaces;
             }
@@ -67,7 +92,8 @@ void TakeNode(const aiScene& scene, const aiNode& node, const aiMatrix4x4& above
         model.meshes.push_back(std::move(out));
     }
     for (unsigned i = 0; i < node.mNumChildren; ++i) {
-        if (node.mChildren && node.mChildren[i]) TakeNode(scene, *node.mChildren[i], placed, depth + 1, model);
+        if (node.mChildren && node.mChildren[i])
+            TakeNode(scene, shownEdges, *node.mChildren[i], placed, depth + 1, model);
     }
 }
 
@@ -93,7 +119,7 @@ int Read(const char* file) {
     }
     // The library turns a 3DS scene, whose z is up, to its own y up at the root; the model keeps the file's axes.
     const aiMatrix4x4 zUp(1, 0, 0, 0, 0, 0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1);
-    TakeNode(*scene, *scene->mRootNode, zUp, 0, model);
+    TakeNode(*scene, ShownEdgesOfMeshes(*scene, file), *scene->mRootNode, zUp, 0, model);
     std::cout << WriteModelText(model) << std::flush;
     return Done;
 }

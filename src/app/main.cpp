@@ -51,6 +51,7 @@ int Run(char* programName, const std::vector<FilePath>& files) {
         });
     });
     const int exitCode = QApplication::exec();
+    window.SavePendingSettings();
     SavePlotStampSettings();
     instance.reset();
     EndProcessQuickly(exitCode);

@@ -307,6 +307,8 @@ void TfVastel::ShowUndoItems() {
     ShowUndoItem(*menus_->FindMenuItem("mEditRedo"), journal.GetRedoItem());
 }
 
+void TfVastel::SavePendingSettings() const { recentFiles_->SavePendingLists(); }
+
 void TfVastel::ComeToFront() {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();

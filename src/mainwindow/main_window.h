@@ -37,6 +37,8 @@ public:
 
     // For a second start of the program.
     void ComeToFront();
+    // Writes the settings that wait for the event loop's next turn, before a run ends without taking the windows apart.
+    void SavePendingSettings() const;
 
     // Reads the fonts, colours and toolbar settings again, and shows them.
     void ApplyAppearance();

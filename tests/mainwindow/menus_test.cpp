@@ -17,6 +17,7 @@
 #include "engine/machine/machine.h"
 #include "engine/status/input_field.h"
 #include "fileio/documents.h"
+#include "fileio/hooks.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/main_window.h"
@@ -277,6 +278,22 @@ TEST(RecentFiles, KeepTheLatestFirstWithinTheLimit) {
     for (const char* name : {"/c", "/b", "", "/d"}) list.Push(name);
     list.Write(ini);
     EXPECT_THAT(RecentList(ini, "R", "F").Names(), ElementsAre("/d", "/b", "/c"));
+}
+
+// The program INI is synced as the list is written, which the picture of a drawing just opened need not wait for; a
+// run that ends quickly still writes what waits.
+TEST(RecentFiles, AreWrittenOnceTheEventLoopTurnsAndBeforeAQuickEnd) {
+    Driver app({.newDrawing = false});
+    const auto first = [] { return FilePath(Read_Ini_String("Recent File List", "FILE1")); };
+    ASSERT_TRUE(FileHooks().addRecentFile);
+    FileHooks().addRecentFile(app.PathOf("opened.qaf"));
+    EXPECT_NE(first(), app.PathOf("opened.qaf"));
+    app.Settle();
+    EXPECT_EQ(first(), app.PathOf("opened.qaf"));
+
+    FileHooks().addRecentFile(app.PathOf("saved.qaf"));
+    app.Window().SavePendingSettings();
+    EXPECT_EQ(first(), app.PathOf("saved.qaf"));
 }
 
 TEST(RecentFiles, ReopenADrawingUnlessItHasVanished) {

@@ -1,5 +1,7 @@
 #include "mainwindow/menus/recent_files.h"
 
+#include <QTimer>
+
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
@@ -36,12 +38,18 @@ void RecentList::Write(TZKIniFile& ini) const {
     }
 }
 
-RecentFiles::RecentFiles() {
+RecentFiles::RecentFiles() : saving_(std::make_unique<QTimer>()) {
     LoadRecentLists();
+    saving_->setSingleShot(true);
+    saving_->setInterval(0);
+    QObject::connect(saving_.get(), &QTimer::timeout, [this] { SaveRecentLists(); });
     FileHooks().addRecentFile = [this](const FilePath& name) { RememberRecentFile(name); };
 }
 
-RecentFiles::~RecentFiles() { FileHooks().addRecentFile = nullptr; }
+RecentFiles::~RecentFiles() {
+    FileHooks().addRecentFile = nullptr;
+    SavePendingLists();
+}
 
 void RecentFiles::LoadRecentLists() {
     const TZKIniFile& ini = ProgramIniFileOpen();
@@ -50,17 +58,22 @@ void RecentFiles::LoadRecentLists() {
 }
 
 void RecentFiles::SaveRecentLists() const {
+    saving_->stop();
     EditProgramIni([this](TZKIniFile& ini) {
         files_->Write(ini);
         folders_->Write(ini);
     });
 }
 
+void RecentFiles::SavePendingLists() const {
+    if (saving_->isActive()) SaveRecentLists();
+}
+
 void RecentFiles::RememberRecentFile(const FilePath& name) {
     files_->Push(name);
     folders_->Push(AsFolder(name.parent_path()));
-    // At once, for a run may end without taking the windows apart, or not end well at all.
-    SaveRecentLists();
+    // Within moments rather than as the windows are taken apart, for a run may end without that, or not end well.
+    saving_->start();
 }
 
 }  // namespace zk

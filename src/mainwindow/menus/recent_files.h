@@ -1,12 +1,15 @@
 // The drawings that were opened or saved last, and the folders that they lie in.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "base/files/file_path.h"
 #include "base/scoped.h"
+
+class QTimer;
 
 namespace zk {
 
@@ -29,7 +32,9 @@ private:
     std::vector<FilePath> names_;
 };
 
-// Follows opening and saving while it lives, and writes the lists back as they change.
+// Follows opening and saving while it lives, and writes the lists back as they change: once the event loop has had its
+// turn, which paints the drawing that was just opened, since writing them syncs the program INI and its folder, which
+// takes milliseconds on a local disk and more on a slow one. Whatever is still to be written is written as it goes.
 class RecentFiles : Pinned {
 public:
     RecentFiles();
@@ -37,6 +42,9 @@ public:
 
     void LoadRecentLists();
     void SaveRecentLists() const;
+    // Writes the lists now if a change is still waiting to be written: before a run ends without taking the windows
+    // apart.
+    void SavePendingLists() const;
 
     const RecentList& Files() const { return *files_; }
     const RecentList& Folders() const { return *folders_; }
@@ -45,6 +53,7 @@ private:
     void RememberRecentFile(const FilePath& name);
 
     std::optional<RecentList> files_, folders_;
+    std::unique_ptr<QTimer> saving_;  // runs while a change waits to be written
 };
 
 }  // namespace zk

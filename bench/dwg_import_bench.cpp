@@ -127,21 +127,17 @@ void DwgImportAgain(benchmark::State& state) {
         std::ofstream written(script);
         for (const std::string& line : lines) written << line << '\n';
     }
-    std::vector<double> ratios, fromDwg, fromDxf;
+    std::vector<double> fromDwg, fromDxf;
     for (auto _ : state) {
         const std::vector<double> times = LineTimes(script);
         if (times.size() != lines.size()) return state.SkipWithError("the driven program did not open the files");
         for (const auto& [dwgLine, dxfLine] : pairs) {
-            ratios.push_back(times[dwgLine] / times[dxfLine]);
             fromDwg.push_back(times[dwgLine]);
             fromDxf.push_back(times[dxfLine]);
         }
     }
     std::filesystem::remove_all(folder);
-    state.counters["ours"] = MedianOf(std::move(fromDwg));
-    state.counters["yardstick"] = MedianOf(std::move(fromDxf));
-    state.counters["ratio"] = MedianOf(std::move(ratios));
-    state.counters["limit"] = 2;
+    ReportMedianRatio(state, std::move(fromDwg), std::move(fromDxf), 2);
 }
 BENCHMARK(DwgImportAgain)->Name("DwgImport/Again")->Iterations(OpenSessions)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "fileio/import/dwg_translator.h"
 #include "fileio/import/dxf_import.h"
@@ -43,7 +45,7 @@ bool ConvertThenImport(const FilePath& dwg, DwgReader reader = InstalledDwgReade
     return translated && Import(translated->dxf->Path());
 }
 
-// Each of these takes turns with its yardstick, and the fastest of each counts.
+// DwgImport and DwgImport/First take turns with their yardsticks, and the fastest of each counts.
 
 // An import of a DWG file once the reader runs, against the conversion in the running reader and the DXF import of
 // its result: what the import adds to the two.
@@ -63,7 +65,8 @@ void DwgImport(benchmark::State& state) {
 }
 BENCHMARK(DwgImport)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The times of a script's lines in the driven program, in milliseconds, as it writes them with ZDRIVE_TIMES.
+// The times of a script's lines in the driven program, in milliseconds, as it writes them with ZDRIVE_TIMES: one for
+// each line, in their order.
 std::vector<double> LineTimes(const FilePath& script) {
     const std::string command =
         fmt::format("ZDRIVE_TIMES=1 '{}' '{}' 2>&1 >/dev/null", ZK_DRIVEN_PROGRAM, script.native());
@@ -77,30 +80,66 @@ std::vector<double> LineTimes(const FilePath& script) {
     return pclose(pipe) == 0 ? times : std::vector<double>{};
 }
 
-// The same DWG file opened again in a session, as a user opens it, against its DXF file: the first open starts the
-// reader, and the two are opened by turns after it.
+// The pairs of opens in each session, and the sessions.
+constexpr int OpenPairs = 10;
+constexpr int OpenSessions = 3;
+
+// The same DWG file opened again in a session, as a user opens it, against its DXF file. The first open of each file
+// in a session does not count: that of the DWG file starts the reader. Then the two are opened in pairs, each closed
+// unsaved before the next, so that every open finds the session as the one before it did, the first of a pair by
+// turns, and the median of the pairs' ratios counts. An open takes a few tens of milliseconds as the user waits for it,
+// which a moment of another program's work on a busy machine doubles: the fastest of five opens of each, one after the
+// other with all of them left open, put the same program's ratio anywhere from 0.55 to 1.57. The files are opened from
+// copies in the run's folder: a drawing of their name beside the tests' samples would have each open ask whether to
+// replace it. Beside a build, the DWG file's open reads a fifth or so above its DXF file's, as it writes the DXF that
+// the reader kept to a temporary file and removes it, on the disk that the build writes to: with the temporary folder
+// in memory, the ratio read 1.02 to 1.07 where it read 1.14 to 1.37.
 void DwgImportAgain(benchmark::State& state) {
-    const FilePath dwg = Sample(fmt::format("{}.dwg", SampleName));
-    const FilePath dxf = Sample(fmt::format("{}.dxf", SampleName));
-    const FilePath script = RunFolder() / "dwg.zd";
-    {
-        std::ofstream lines(script);
-        lines << fmt::format("open {}\n", dwg.native());
-        for (int round = 0; round < 5; ++round) lines << fmt::format("open {}\nopen {}\n", dwg.native(), dxf.native());
-    }
-    double fromDwg = INFINITY, fromDxf = INFINITY;
-    for (auto _ : state) {
-        const std::vector<double> times = LineTimes(script);
-        if (times.size() != 11) return state.SkipWithError("the driven program did not open the files");
-        for (std::size_t line = 1; line < times.size(); line += 2) {
-            fromDwg = std::min(fromDwg, times[line]);
-            fromDxf = std::min(fromDxf, times[line + 1]);
+    const FilePath folder = RunFolder() / "dwg";
+    std::filesystem::create_directories(folder);
+    const auto copied = [&](std::string_view extension) {
+        const std::string name = fmt::format("{}.{}", SampleName, extension);
+        std::filesystem::copy_file(Sample(name), folder / name, std::filesystem::copy_options::overwrite_existing);
+        return folder / name;
+    };
+    const FilePath dwg = copied("dwg"), dxf = copied("dxf");
+    const FilePath script = folder / "again.zd";
+    std::vector<std::string> lines;
+    const auto openAndClose = [&](const FilePath& file) {
+        lines.push_back(fmt::format("open {}", file.native()));
+        lines.push_back("answer No");
+        lines.push_back("close");
+        return lines.size() - 3;
+    };
+    openAndClose(dwg);
+    openAndClose(dxf);
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;  // the lines of the DWG and of the DXF file's open
+    for (int pair = 0; pair < OpenPairs; ++pair) {
+        if (pair % 2 == 0) {
+            const std::size_t first = openAndClose(dwg);
+            pairs.emplace_back(first, openAndClose(dxf));
+        } else {
+            const std::size_t first = openAndClose(dxf);
+            pairs.emplace_back(openAndClose(dwg), first);
         }
     }
-    std::filesystem::remove(script);
-    ReportRatio(state, fromDwg, fromDxf, 2);
+    {
+        std::ofstream written(script);
+        for (const std::string& line : lines) written << line << '\n';
+    }
+    std::vector<double> fromDwg, fromDxf;
+    for (auto _ : state) {
+        const std::vector<double> times = LineTimes(script);
+        if (times.size() != lines.size()) return state.SkipWithError("the driven program did not open the files");
+        for (const auto& [dwgLine, dxfLine] : pairs) {
+            fromDwg.push_back(times[dwgLine]);
+            fromDxf.push_back(times[dxfLine]);
+        }
+    }
+    std::filesystem::remove_all(folder);
+    ReportMedianRatio(state, std::move(fromDwg), std::move(fromDxf), 2);
 }
-BENCHMARK(DwgImportAgain)->Name("DwgImport/Again")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DwgImportAgain)->Name("DwgImport/Again")->Iterations(OpenSessions)->Unit(benchmark::kMillisecond);
 
 // The first DWG file of a session, which starts the reader, against the least that a reader under node could take:
 // node's bare start and the conversion in a running reader. Each round names node by a link of its own, which the

@@ -97,6 +97,37 @@ inline void ReportRatio(benchmark::State& state, double ours, double yardstick, 
     state.counters["limit"] = limit;
 }
 
+// For one that has timed its own yardstick in the same rounds: the median of the rounds' ratios counts, which a round
+// that a busy moment took on one side alone cannot move, and beside it each side's median.
+inline void ReportMedianRatio(benchmark::State& state, std::vector<double> ours, std::vector<double> yardstick,
+                              double limit) {
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < std::min(ours.size(), yardstick.size()); ++round)
+        ratios.push_back(ours[round] / yardstick[round]);
+    state.counters["ours"] = MedianOf(std::move(ours));
+    state.counters["yardstick"] = MedianOf(std::move(yardstick));
+    state.counters["ratio"] = MedianOf(std::move(ratios));
+    state.counters["limit"] = limit;
+}
+
+// `ours()` and `yardstick()` each time their side once and return its milliseconds. They take turns in each round, the
+// one that goes first by turns from round to round, so that neither always finds what the other leaves behind.
+inline void TimeByTurns(benchmark::State& state, double limit, const auto& ours, const auto& yardstick) {
+    std::vector<double> ourTimes, yardstickTimes;
+    bool oursFirst = true;
+    for ([[maybe_unused]] const auto round : state) {
+        if (oursFirst) {
+            ourTimes.push_back(ours());
+            yardstickTimes.push_back(yardstick());
+        } else {
+            yardstickTimes.push_back(yardstick());
+            ourTimes.push_back(ours());
+        }
+        oursFirst = !oursFirst;
+    }
+    ReportMedianRatio(state, std::move(ourTimes), std::move(yardstickTimes), limit);
+}
+
 // The best of all rounds, as the one that other work disturbed least.
 class BestTime {
 public:

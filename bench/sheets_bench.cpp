@@ -84,12 +84,14 @@ double MillisecondsPerEntityOnTheSheet(int count) {
 
 void SheetOnPaperPerEntity(benchmark::State& state) { TimeInPairs(state, Limit, MillisecondsPerEntityOnTheSheet); }
 
-// Twenty plots of a batch against twenty plots of the same drawing to PDF, as the plotter menu makes them. The two take
-// turns, and the medians of the rounds count: most of a small plot's time is the file that it writes beside the old
-// one, synced and renamed, which a busy machine slows by a third in one round and not in the next, so the fastest of
-// three rounds of each side moved the ratio of the same program by a quarter from one run to the next.
+// Twenty plots of a batch against twenty plots of the same drawing to PDF, as the plotter menu makes them. Most of a
+// small plot's time is the file that it writes beside the old one, synced and renamed, which a busy machine slows by a
+// third in one round and not in the next: the two sides take turns in each round, and the median of the rounds' ratios
+// counts. A first round of both, not counted, writes the files that every later one replaces. The medians of seven
+// rounds of each side, the batch always first and its first round counted, put the same program's ratio anywhere from
+// 0.92 to 1.11 beside a load of 19.
 constexpr int BatchPlots = 20;
-constexpr int BatchRounds = 7;
+constexpr int BatchRounds = 31;
 constexpr double BatchLimit = 1.3;
 
 void BatchOfPlots(benchmark::State& state) {
@@ -110,18 +112,21 @@ void BatchOfPlots(benchmark::State& state) {
     }
     commands.push_back({BatchCommand::Close, {}});
     commands.push_back({BatchCommand::End, {}});
-
-    std::vector<double> batch, menu;
-    for ([[maybe_unused]] const auto round : state) {
-        batch.push_back(CpuMilliseconds([&] {
+    const auto batch = [&] {
+        return CpuMilliseconds([&] {
             BatchRun run(commands, {.outputFolder = folder});
             while (!run.Ended()) (void)run.Step();
-        }));
-        menu.push_back(CpuMilliseconds([&] {
+        });
+    };
+    const auto menu = [&] {
+        return CpuMilliseconds([&] {
             for (int n = 0; n < BatchPlots; ++n) (void)PlotToPdf(*drawing, folder / "Site-menu.pdf");
-        }));
-    }
-    ReportRatio(state, MedianOf(batch), MedianOf(menu), BatchLimit);
+        });
+    };
+
+    batch();
+    menu();
+    TimeByTurns(state, BatchLimit, batch, menu);
 }
 
 BENCHMARK(StampedTextsPerText)->Apply(ManyPairsOfDrawings);

@@ -109,13 +109,13 @@ void ReplaceAllPerReference(benchmark::State& state) {
     });
 }
 
-// One reference costs the same in a drawing of many entities as in one of few. The placements take a few tenths of a
-// millisecond, which a moment of another program's work moves by more than the margin: each starts from memory, and
-// the median of many pairs counts.
+// One reference costs the same in a drawing of many entities as in one of few. Twenty placements took a few tenths of a
+// millisecond, which a moment of another program's work moves by more than the margin: a side is a hundred of them,
+// timed from memory, and the median of many pairs counts.
 void OnePlacement(benchmark::State& state) {
     RegisterDisplay();
     std::unique_ptr<Drawing> drawing;
-    constexpr int Placements = 20;
+    constexpr int Placements = 100;
     TimeInPairs(state, Limit, [&](int count) {
         drawing = std::move(*NewDrawing());
         const ScopedDrawing current(*drawing);

@@ -291,9 +291,9 @@ void TZKArch::Changed(const TEntityRec& ent) {
     edgesInPlace_ = std::exchange(edgesBack_, false) && RegeneratingReturned();
     if (!edgesInPlace_) SetAssociated(true);
     const std::optional<Point> moved = CountChange(ent);
-    // A straight wall that only moves while the joins wait keeps its edges, for the network to move them with it.
-    const bool keepForMove =
-        moved && IsWall() && layer_ && !edgesInPlace_ && !edgesToMove_ && Straight() && DeferringObjects(Owner());
+    // A straight wall, or an opening that is fitted into walls, that only moves while the joins wait keeps its edges,
+    // for the network to move them with it.
+    const bool keepForMove = moved && JoinsLater() && layer_ && !edgesInPlace_ && !edgesToMove_ && Straight();
     {
         const Override keeping(keepingEdges_, edgesInPlace_ || keepForMove);
         RetireGeometry(Clearing::ThisObject);
@@ -302,7 +302,11 @@ void TZKArch::Changed(const TEntityRec& ent) {
 
     const bool own = ent.addr && ObjectIndex(Owner()).ObjectOf(ent.addr) == this;
     layer_ = own && ent.layer != Owner().Vars().layers.erased ? ent.layer : lgl_addr{};
-    // An opening that has no host yet must be found by the wall that comes to it.
+    OccupyWhereItCuts();
+}
+
+// An opening that has no host yet must be found by the wall that comes to it.
+void TZKArch::OccupyWhereItCuts() {
     if (const auto cut = layer_ ? Cut() : std::nullopt) {
         network_->grid.Occupy(*this, Box::Around({cut->span.from, cut->span.to}));
     }
@@ -394,6 +398,28 @@ void TZKArch::Transform(const Matrix& matrix) {
     const Matrix tilt = Tilts(parts) ? OcsToWcsMatrix(parts.normal) : Matrix{};
     Points().Transform(combined * transpose(tilt));
     SetPlacement(tilt);
+}
+
+// Each is read over the one before as it was written, which is what a read of that one gives, and a move changes the
+// points alone: a line or a marker that shares its head with the one before reads and writes its part alone.
+TZKArch::Followed TZKArch::MoveRetired(Point by, MarkerSecond second) {
+    PrivateLayer& geometry = Geometry();
+    const std::optional<Box> box = RetiredExtents() ? MovedBox(*RetiredExtents(), Placement(), by) : std::nullopt;
+    // The box of what the build left out goes along as the sides of a kept box do, or not at all.
+    if (const std::optional<Box>& leftOut = geometry.leftOut;
+        leftOut && !leftOut->IsEmpty() && !(MovesExactly(leftOut->min, by) && MovesExactly(leftOut->max, by)))
+        geometry.leftOut.reset();
+    // Nothing has moved yet: the measured build that comes instead may follow.
+    if (!box && !FollowMeasuresAll()) return FollowingForBox() ? Followed::WaitsForBox : Followed::Refused;
+    TEntityRec ent;
+    for (std::size_t index = 0; index < geometry.Count(); ++index) {
+        const bool read = index == 0 ? geometry.Read(index, ent) : geometry.ReadAfter(index - 1, index, ent);
+        if (!read || !MoveGeneratedEntity(ent, by, second) || !geometry.WritePart(index, ent)) return Followed::Refused;
+        if (!box) FollowedEntity(ent);
+    }
+    if (box) FollowedWithin(*box);
+    geometry.AddLeftOutMove(by);
+    return Followed::Moved;
 }
 
 std::vector<std::string> SortedStyleNames(const TZKArch& object) {

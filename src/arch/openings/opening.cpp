@@ -8,6 +8,7 @@
 #include "arch/walls/wall.h"
 #include "arch/walls/walls_ahead.h"
 #include "geometry/angles.h"
+#include "kernel/model/extents/deferred_extents.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/new_entity.h"
@@ -416,7 +417,20 @@ void TZKArchOpening::Changed(const TEntityRec& ent) {
     TZKArch::Changed(ent);
     if (Points().Count() < 2) return;
     if (KeepFixedWidth()) WriteBackLater();
-    if (IsAssociable() && Layer() && !EdgesInPlace()) AssociateWithWalls(true, true);
+    if (!IsAssociable() || !Layer() || EdgesInPlace()) return;
+    // Fitted at once, it would join the walls moved so far, and split those that are about to leave.
+    if (JoinsLater()) return Network().Postpone(*this);
+    AssociateWithWalls(true, true);
+}
+
+bool TZKArchOpening::JoinsLater() { return IsAssociable() && DeferringObjects(Owner()); }
+
+// The walls that the run changed join in the order of their changes, which an undo runs backwards: one that has not
+// joined yet fits it as it joins, and finds it where the grid holds it.
+void TZKArchOpening::JoinNetwork() {
+    if (!IsAssociable() || !Layer() || Points().Count() < 2) return;
+    OccupyWhereItCuts();
+    AssociateWithWalls(true, true);
 }
 
 void TZKArchOpening::Transform(const Matrix& matrix) {
@@ -467,11 +481,110 @@ void TZKArchOpening::BuildInFrame() {
         shape =
             ShapeInFrame(Record().inWall ? network.EdgesInPlaceOf(*this) : none, {makes3d, WallPickDistance(Owner())});
     }
-    if (shape) AddShape(std::move(*shape));
+    builtFrame_.reset();
+    if (!shape) return;
+    // A frame whose base a search of the walls near it found may stand otherwise once any of them changes.
+    if (shape->frame && !shape->sources.searched && !LooksUpSymbols()) {
+        builtFrame_ = BuiltFrame{shape->sources, shape->corners.has_value(), MembersNow(network.EdgesInPlaceOf(*this))};
+        NoteBuiltStyle();
+    }
+    AddShape(std::move(*shape));
+}
+
+std::vector<WallSurroundings::Member> TZKArchOpening::MembersNow(const TArchEdgeList& edges) {
+    std::vector<WallSurroundings::Member> members{{*this, this, Changes()}};
+    for (const TArchEdge* edge : edges) {
+        for (const TArchEdge* link : edge->links) {
+            if (link->owner != this) members.push_back({*link->owner, link->owner, link->owner->Changes()});
+        }
+    }
+    const auto byAddress = [](const auto& a, const auto& b) { return a.arch < b.arch; };
+    const auto sameObject = [](const auto& a, const auto& b) { return a.arch == b.arch; };
+    std::sort(members.begin() + 1, members.end(), byAddress);
+    members.erase(std::unique(members.begin() + 1, members.end(), sameObject), members.end());
+    return members;
+}
+
+namespace {
+
+bool MovedBy(const std::optional<std::array<Point, 3>>& now, const std::optional<std::array<Point, 3>>& then,
+             Point by) {
+    if (now.has_value() != then.has_value()) return false;
+    return !now || std::ranges::equal(*now, *then, [by](Point is, Point was) { return is == was + by; });
+}
+
+}  // namespace
+
+// A build takes its frame from the wall that its first edge is linked with, where the opening stands in it, or else
+// from the points that it keeps of its last frame, and its pieces from that frame, the base, its own parameters and
+// its style: where every one of those is what it was, moved by the vector, the build would give what it gave moved,
+// as the grid tells of each entity. The points that it keeps are those that the build would leave.
+bool TZKArchOpening::FollowInFrame() {
+    FinishShapesAhead();
+    std::optional<BuiltFrame> built = std::exchange(builtFrame_, std::nullopt);
+    if (!built) return false;
+    if (Geometry().Count() == 0 || Geometry().textureOrigin) return false;
+    const std::optional<Point> by = MoveOfMembers(built->members);
+    if (!by || LooksUpSymbols() || !StyleAsBuilt()) return false;
+
+    static const TArchEdgeList none;
+    EdgeNetwork& network = Network();
+    if (Record().inWall) network.JoinPostponed();
+    const TArchEdgeList& edges = Record().inWall ? network.EdgesInPlaceOf(*this) : none;
+    std::vector<WallSurroundings::Member> members = MembersNow(edges);
+    if (!std::ranges::equal(members, built->members, {}, &WallSurroundings::Member::arch,
+                            &WallSurroundings::Member::arch))
+        return false;
+    // Where the frame comes from asks nothing of the model.
+    const auto unasked = [] { return false; };
+    const std::optional<FrameSources> sources = FrameSourcesOf(edges, {unasked, WallPickDistance(Owner())});
+    if (!sources || sources->searched || !(sources->baseZ == built->sources.baseZ + by->z) ||
+        !MovedBy(sources->inWall, built->sources.inWall, *by) || !MovedBy(sources->kept, built->sources.kept, *by))
+        return false;
+    if (built->inWall && sources->kept) {
+        for (std::size_t i = 0; i < sources->kept->size(); ++i) {
+            if (!samepnt3((*sources->kept)[i], (*sources->inWall)[i], ArchTolerance)) return false;
+        }
+    }
+
+    switch (MoveRetired(*by, MarkerSecond::Nothing)) {
+    case Followed::Moved:
+        // Those pieces were kept where they stood.
+        leftOutToWalk_.reset();
+        builtFrame_ = BuiltFrame{*sources, built->inWall, std::move(members)};
+        return true;
+    case Followed::WaitsForBox: builtFrame_ = std::move(built); return false;
+    case Followed::Refused: return false;
+    }
+    return false;
+}
+
+std::optional<FrameSources> TZKArchOpening::FrameSourcesOf(const TArchEdgeList& edges, const ShapeWork& work) {
+    FrameSources sources{.baseZ = Owner().Vars().z.base};
+    if (Record().inWall) {
+        if (const std::optional<LinkedWall> host = LinkedHost(edges)) {
+            // The wall that its edge is linked with is the one that the search by stamp and place would find, unless
+            // another wall has the same stamp.
+            const bool linkedStands = StandsIn(host->wall, host->edges, work.pickDistance);
+            if (!linkedStands && work.apart) return std::nullopt;
+            sources.searched = !linkedStands;
+            if (const TZKWalls* wall = linkedStands ? &host->wall : FindHostWall()) sources.baseZ = wall->GetBaseZ();
+            sources.inWall = FrameCorners(host->lines);
+        }
+    }
+    if (Points().Count() == PointsInWall) {
+        sources.kept = {Points().GetPoint(FrameStart), Points().GetPoint(FrameEnd), Points().GetPoint(FrameDepth)};
+    } else if (Points().Count() > 2) {
+        const Segment span = Span();
+        sources.kept = {span.from, span.to, Points().GetPoint(FrameStart)};
+    }
+    return sources;
 }
 
 std::optional<OpeningShape> TZKArchOpening::ShapeInFrame(const TArchEdgeList& edges, const ShapeWork& work) {
     if (work.apart && LooksUpSymbols()) return std::nullopt;
+    const std::optional<FrameSources> sources = FrameSourcesOf(edges, work);
+    if (!sources) return std::nullopt;
     std::optional<bool> model;
     const auto makes3d = [&] {
         model = work.makes3d();
@@ -485,32 +598,20 @@ std::optional<OpeningShape> TZKArchOpening::ShapeInFrame(const TArchEdgeList& ed
         shape.leftOut = boxed.box;
         shape.leftOutToWalk = std::move(boxed.walked);
     };
-    double baseZ = Owner().Vars().z.base;
-    if (Record().inWall) {
-        if (const std::optional<LinkedWall> host = LinkedHost(edges)) {
-            // The wall that its edge is linked with is the one that the search by stamp and place would find, unless
-            // another wall has the same stamp.
-            const bool linkedStands = StandsIn(host->wall, host->edges, work.pickDistance);
-            if (!linkedStands && work.apart) return std::nullopt;
-            if (const TZKWalls* wall = linkedStands ? &host->wall : FindHostWall()) baseZ = wall->GetBaseZ();
-            const std::array frame = FrameCorners(host->lines);
-            if (std::optional<Pieces> pieces = FramePieces(frame[0], frame[1], frame[2], baseZ, makes3d, &boxed)) {
-                OpeningShape shape{.frame = std::move(pieces), .corners = frame, .model = model};
-                leftOut(shape);
-                return shape;
-            }
+    const double baseZ = sources->baseZ;
+    if (const std::optional<std::array<Point, 3>>& frame = sources->inWall) {
+        if (std::optional<Pieces> pieces = FramePieces((*frame)[0], (*frame)[1], (*frame)[2], baseZ, makes3d, &boxed)) {
+            OpeningShape shape{.frame = std::move(pieces), .corners = frame, .model = model, .sources = *sources};
+            leftOut(shape);
+            return shape;
         }
     }
 
-    const Segment span = Span();
-    OpeningShape shape;
-    if (Points().Count() == PointsInWall) {
-        shape.frame = FramePieces(Points().GetPoint(FrameStart), Points().GetPoint(FrameEnd),
-                                  Points().GetPoint(FrameDepth), baseZ, makes3d, &boxed);
-    } else if (Points().Count() > 2) {
-        shape.frame = FramePieces(span.from, span.to, Points().GetPoint(FrameStart), baseZ, makes3d, &boxed);
+    OpeningShape shape{.sources = *sources};
+    if (const std::optional<std::array<Point, 3>>& frame = sources->kept) {
+        shape.frame = FramePieces((*frame)[0], (*frame)[1], (*frame)[2], baseZ, makes3d, &boxed);
     } else {
-        shape.line = span;
+        shape.line = Span();
     }
     shape.model = model;
     if (shape.frame) leftOut(shape);

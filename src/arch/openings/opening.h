@@ -9,6 +9,7 @@
 
 #include "arch/objects/arch_object.h"
 #include "arch/openings/generators/pieces.h"
+#include "arch/walls/wall_follow.h"
 #include "arch/walls/wall_lines.h"
 #include "base/function_ref.h"
 
@@ -35,6 +36,15 @@ static_assert(sizeof(OpeningSwitches) == 9);
 // The points after the two of the span, once the opening stands in a wall: the cut across the wall.
 inline constexpr int FrameStart = 2, FrameEnd = 3, FrameDepth = 4, PointsInWall = 5;
 
+// Where a build of a door or window takes its frame from: the corners in the faces of the wall that its first edge is
+// linked with, where it has one, else the points that it keeps of its last frame; and the base of its plan.
+struct FrameSources {
+    std::optional<std::array<Point, 3>> inWall;
+    std::optional<std::array<Point, 3>> kept;
+    double baseZ = 0;
+    bool searched = false;  // the wall that it is linked with does not hold it, and the base is that of another's
+};
+
 // What a build of a door or window adds, worked out without adding anything: the pieces of its frame, or else the
 // line along its span, or nothing where its points give neither.
 struct OpeningShape {
@@ -42,6 +52,7 @@ struct OpeningShape {
     std::optional<Segment> line;
     std::optional<std::array<Point, 3>> corners;  // kept from FrameStart on, where its frame stands in its wall's faces
     std::optional<bool> model;                    // what the build was told of Makes3d, where it asked
+    FrameSources sources;
     // Where it was told no: the box of the model that it leaves out, as a build measured for the plan finds it, of
     // the pieces whose points bound them, where each of the others is one of `leftOutToWalk`.
     std::optional<Box> leftOut;
@@ -135,6 +146,7 @@ public:
     std::optional<OpeningShape> ShapeInFrame(const TArchEdgeList& edges, const ShapeWork& work);
 
     void Changed(const TEntityRec& ent) override;
+    void JoinNetwork() override;
     // The points of the cut keep their distances from the span, and a fixed width stays as it is.
     void Transform(const Matrix& matrix) override;
     bool Assign(const TZKEntityObj& other) override;
@@ -150,8 +162,30 @@ protected:
     // The width that the span must have: all of it, or half of it when centred.
     std::optional<double> SpanWidth();
     bool MeasureLeftOutPieces() override;
+    bool JoinsLater() override;
+
+    // For a door or window that follows a move: what it generated in its frame is moved where it stands, where it and
+    // every object that its edges are linked with have moved once by one vector since its build, its style is as it
+    // was, and what a build would take its frame from now is what it was built from, moved by that vector. False
+    // otherwise, for a build.
+    bool FollowInFrame();
+    // What the class keeps of its style at each build, and whether the style is still that: a follow needs both.
+    virtual void NoteBuiltStyle() {}
+    virtual bool StyleAsBuilt() { return false; }
 
 private:
+    // What the last build worked its frame out from, beside its own parameters and its style: where it took the frame
+    // from, whether that was its wall's faces, and the members, itself first and then every object that its edges are
+    // linked with, in the order of their addresses.
+    struct BuiltFrame {
+        FrameSources sources;
+        bool inWall;
+        std::vector<WallSurroundings::Member> members;
+    };
+    std::optional<BuiltFrame> builtFrame_;
+    std::optional<FrameSources> FrameSourcesOf(const TArchEdgeList& edges, const ShapeWork& work);
+    std::vector<WallSurroundings::Member> MembersNow(const TArchEdgeList& edges);
+
     // The pieces of the model that the last build left out and whose box only their walk tells, for the measure of
     // what it kept; they are those of what the private layer keeps while it is of the generation that they were kept
     // in.

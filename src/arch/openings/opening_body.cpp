@@ -38,6 +38,11 @@ typename KindTable::Style TZKOpeningBody<KindTable>::GetStyleRecord() {
 }
 
 template <class KindTable>
+bool TZKOpeningBody<KindTable>::StyleAsBuilt() {
+    return builtStyle_ && WithStyle([this](const Style& style) { return style == *builtStyle_; });
+}
+
+template <class KindTable>
 double TZKOpeningBody<KindTable>::GetFixedWidth() {
     return WithStyle([](const Style& style) { return style.fixedWidth - KindTable::JambOverlap(style); });
 }

@@ -67,6 +67,12 @@ private:
     auto WithStyle(const Read& read);
 
     void BuildGeometry() override { BuildInFrame(); }
+    bool FollowsMoves() const override { return true; }
+    bool FollowRetired() override { return FollowInFrame(); }
+    void NoteBuiltStyle() override { builtStyle_ = GetStyleRecord(); }
+    bool StyleAsBuilt() override;
+
+    std::optional<Style> builtStyle_;  // as the last build in its wall found it
     double PlacementHeight() override;
 };
 

@@ -1,5 +1,6 @@
 #include "arch/openings/opening_frame.h"
 
+#include "arch/openings/generators/plan_turn.h"
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
 #include "geometry/space/transforms.h"
@@ -22,7 +23,7 @@ std::optional<FramePoints> ArrangeFramePoints(Point a, Point b, Point c) {
 
 Matrix FramePlacement(const FramePoints& points, double height, bool bySill) {
     const Point corner = points.start;
-    return setrotate(angle(points.start, points.end), Axis::Z) *
+    return PlanTurn(angle(points.start, points.end)) *
            settran({corner.x, corner.y, bySill ? corner.z : corner.z - height});
 }
 

@@ -105,9 +105,11 @@ void TZKWalls::Changed(const TEntityRec& ent) {
     const EdgeNetwork::Cause cause(Network(), *this);
     TZKArch::Changed(ent);
     if (EdgesInPlace()) return;
-    if (DeferringObjects(Owner())) return Network().Postpone(*this);
+    if (JoinsLater()) return Network().Postpone(*this);
     RebuildEdges();
 }
+
+bool TZKWalls::JoinsLater() { return DeferringObjects(Owner()); }
 
 void TZKWalls::RebuildEdges() {
     const std::vector<EdgeShape> edges = BuildEdgesFromPoints();
@@ -172,28 +174,12 @@ bool TZKWalls::FollowRetired() {
     WallSurroundings now = SurroundingsOf(*this);
     const std::optional<Point> by = CommonMove(now, *built);
     if (!by) return false;
-    const std::optional<Box> box = RetiredExtents() ? MovedBox(*RetiredExtents(), Placement(), *by) : std::nullopt;
-    // The box of what the build left out goes along as the sides of a kept box do, or not at all.
-    if (const std::optional<Box>& leftOut = geometry.leftOut;
-        leftOut && !leftOut->IsEmpty() && !(MovesExactly(leftOut->min, *by) && MovesExactly(leftOut->max, *by)))
-        geometry.leftOut.reset();
-    if (!box && !FollowMeasuresAll()) {
-        // Nothing has moved yet: the measured build that comes instead may follow.
-        if (FollowingForBox()) builtAmong_ = std::exchange(built, std::nullopt);
-        return false;
+    switch (MoveRetired(*by, MarkerSecond::Position)) {
+    case Followed::Moved: builtAmong_ = std::move(now); return true;
+    case Followed::WaitsForBox: builtAmong_ = std::exchange(built, std::nullopt); return false;
+    case Followed::Refused: return false;
     }
-    // Each is read over the one before as it was written, which is what a read of that one gives, and a move changes
-    // the points alone: a line or a marker that shares its head with the one before reads and writes its part alone.
-    TEntityRec ent;
-    for (std::size_t index = 0; index < geometry.Count(); ++index) {
-        const bool read = index == 0 ? geometry.Read(index, ent) : geometry.ReadAfter(index - 1, index, ent);
-        if (!read || !MoveWallEntity(ent, *by) || !geometry.WritePart(index, ent)) return false;
-        if (!box) FollowedEntity(ent);
-    }
-    if (box) FollowedWithin(*box);
-    geometry.AddLeftOutMove(*by);
-    builtAmong_ = std::move(now);
-    return true;
+    return false;
 }
 
 void TZKWalls::Transform(const Matrix& matrix) {

@@ -65,6 +65,7 @@ public:
 protected:
     bool FollowsMoves() const override { return true; }
     bool FollowRetired() override;
+    bool JoinsLater() override;
 
 private:
     void RebuildEdges();

@@ -51,21 +51,6 @@ bool SameStyleLines(const WallSurroundings& a, const WallSurroundings& b) {
                       });
 }
 
-// Its own changes and those of every member, each moved once more by the wall's own move, and changed no other way.
-std::optional<Point> MoveOfMembers(const WallSurroundings& built) {
-    std::optional<Point> by;
-    for (const WallSurroundings::Member& member : built.members) {
-        // The handle tells whether it is still there.
-        if (!member.object) return std::nullopt;
-        const TZKArch::ChangeCount& now = member.arch->Changes();
-        const TZKArch::ChangeCount& then = member.changes;
-        if (now.others != then.others || now.moves != then.moves + 1) return std::nullopt;
-        if (by && !(now.lastMove == *by)) return std::nullopt;
-        by = now.lastMove;
-    }
-    return by;
-}
-
 // A coordinate that a build worked out with rounding, as along a wall at a slant, would come out of a build from the
 // moved walls rounded otherwise. One on this grid came out exact, but for a chance too small to meet, and so does the
 // same plus a vector on the grid: the sum is what a build gives, to the last bit.
@@ -103,6 +88,17 @@ bool MovePolygon(TEntityRec& ent, Point by) {
         if (!MovedAlongGrid(hole.polygon.Vertices(), by) || !void_update(hole)) return false;
     }
     return MovedAlongGrid(ent.polygon.Vertices(), by);
+}
+
+// The translation of a solid's matrix, which moves what it places as the matrix of a build from the moved points
+// would, where the rest of it is unchanged.
+bool MoveMatrix(Matrix& matrix, Point by) {
+    Point at{matrix.cell[3][0], matrix.cell[3][1], matrix.cell[3][2]};
+    const bool exact = MovedAlongGrid(at, by);
+    matrix.cell[3][0] = at.x;
+    matrix.cell[3][1] = at.y;
+    matrix.cell[3][2] = at.z;
+    return exact;
 }
 
 bool MovePolyline(TEntityRec& ent, Point by) {
@@ -196,8 +192,23 @@ void LetGo(WallSurroundings&& surroundings) {
     spare.members = std::move(surroundings.members);
 }
 
+std::optional<Point> MoveOfMembers(std::span<const WallSurroundings::Member> members) {
+    std::optional<Point> by;
+    for (const WallSurroundings::Member& member : members) {
+        // The handle tells whether it is still there.
+        if (!member.object) return std::nullopt;
+        const TZKArch::ChangeCount& now = member.arch->Changes();
+        const TZKArch::ChangeCount& then = member.changes;
+        if (now.others != then.others || now.moves != then.moves + 1) return std::nullopt;
+        if (by && !(now.lastMove == *by)) return std::nullopt;
+        by = now.lastMove;
+    }
+    return by;
+}
+
+// Its own changes and those of every member, each moved once more by the wall's own move, and changed no other way.
 std::optional<Point> CommonMove(const WallSurroundings& now, const WallSurroundings& built) {
-    const std::optional<Point> by = MoveOfMembers(built);
+    const std::optional<Point> by = MoveOfMembers(built.members);
     if (!by || now.edges.size() != built.edges.size() || now.members.size() != built.members.size())
         return std::nullopt;
     for (std::size_t i = 0; i < now.members.size(); ++i) {
@@ -212,12 +223,21 @@ std::optional<Point> CommonMove(const WallSurroundings& now, const WallSurroundi
     return sameLook && SameLinks(built.links, now.links, *by) ? by : std::nullopt;
 }
 
-bool MoveWallEntity(TEntityRec& ent, Point by) {
+bool MoveGeneratedEntity(TEntityRec& ent, Point by, MarkerSecond second) {
     if (!OnGrid(by)) return false;
     using enum EntityKind;
     switch (ent.kind) {
-    case Line: return MovedAlongGrid(ent.line.from, by) & MovedAlongGrid(ent.line.to, by);
-    case Marker: return MovedAlongGrid(ent.marker.position, by) & MovedAlongGrid(ent.marker.second, by);
+    case Line:
+    case Line3d: return MovedAlongGrid(ent.line.from, by) & MovedAlongGrid(ent.line.to, by);
+    case Arc:
+        return MovedAlongGrid(ent.arc.centre, by) & MovedAlongGrid(ent.arc.baseZ, by.z) &
+               MovedAlongGrid(ent.arc.heightZ, by.z);
+    case Block: return MovedAlongGrid(ent.block.corners, by);
+    case Slab: return MovedAlongGrid(ent.polygon.reference, by) & MovePolygon(ent, by);
+    case Cylinder: return MoveMatrix(ent.matrix, by);
+    case Marker:
+        return MovedAlongGrid(ent.marker.position, by) &
+               (second == MarkerSecond::Nothing || MovedAlongGrid(ent.marker.second, by));
     case Text:
         return MovedAlongGrid(ent.text.position, by) & MovedAlongGrid(ent.text.second, by) &
                MovedAlongGrid(ent.text.baseZ, by.z) & MovedAlongGrid(ent.text.heightZ, by.z);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "arch/objects/arch_object.h"
@@ -57,10 +58,18 @@ void LetGo(WallSurroundings&& surroundings);
 // changed, so that it now stands among them moved by it; nothing otherwise.
 std::optional<Point> CommonMove(const WallSurroundings& now, const WallSurroundings& built);
 
-// Moves one of the entities that a wall generates, and the vertices and voids that it owns. False for a kind that a
-// wall does not generate, and where a build from the moved walls might give other bits: the entity may then be half
-// moved.
-bool MoveWallEntity(TEntityRec& ent, Point by);
+// The vector by which every member has moved once since they were noted, all by the same, with nothing else changed;
+// nothing otherwise, or where one has gone.
+std::optional<Point> MoveOfMembers(std::span<const WallSurroundings::Member> members);
+
+// What the second point of a generated marker holds, which nothing draws or transforms: a wall gives it the marker's
+// position as well, a door or window nothing.
+enum class MarkerSecond : bool { Nothing, Position };
+
+// Moves one of the entities that a wall, door or window generates, and the vertices and voids that it owns. False for
+// a kind that none of them generates, and where a build from the moved objects might give other bits: the entity may
+// then be half moved.
+bool MoveGeneratedEntity(TEntityRec& ent, Point by, MarkerSecond second);
 
 // Whether the point and the vector lie on the grid on which a moved entity is what a build gives.
 bool MovesExactly(Point from, Point by);

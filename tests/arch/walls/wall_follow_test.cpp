@@ -15,6 +15,7 @@
 #include "arch/openings/window.h"
 #include "arch/register.h"
 #include "arch/styles/wall_style.h"
+#include "arch/support/generated.h"
 #include "arch/support/placed_opening.h"
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall_entities.h"
@@ -45,55 +46,6 @@ namespace zk::test {
 namespace {
 
 using namespace testing;
-
-std::string Exactly(Point p) { return fmt::format("({:a} {:a} {:a})", p.x, p.y, p.z); }
-
-std::string Exactly(std::span<const Point> points) {
-    std::string text;
-    for (const Point p : points) text += Exactly(p);
-    return text;
-}
-
-// Every field that a wall's generated entities carry, to the last bit, without their addresses.
-std::string Generated(TEntityRec& ent) {
-    std::string text = fmt::format("{} colour {} tag {} part {}: ", static_cast<int>(ent.kind), ent.colour, ent.tag,
-                                   static_cast<int>(ent.objectPart));
-    switch (ent.kind) {
-    case EntityKind::Line: return text + Exactly(ent.line.from) + Exactly(ent.line.to);
-    case EntityKind::Marker:
-        return text + Exactly(ent.marker.position) + Exactly(ent.marker.second) +
-               std::to_string(static_cast<int>(ent.marker.style));
-    case EntityKind::Text:
-        return text + Exactly(ent.text.position) + Exactly(ent.text.second) +
-               fmt::format("{:a} {:a} {:a} {}", ent.text.baseZ, ent.text.heightZ, ent.text.size,
-                           ent.text.content.string);
-    case EntityKind::Polygon:
-        text += Exactly(ent.polygon.Vertices()) + Exactly(ent.polygon.reference);
-        for (TEntityRec hole : Voids(ent)) text += " void " + Exactly(hole.polygon.Vertices());
-        return text;
-    case EntityKind::Polyline:
-        text += fmt::format("{:a} {:a}", ent.polyline.baseZ, ent.polyline.heightZ);
-        for (const VertexRange& outline : Outlines(ent)) {
-            text += " outline";
-            for (const TPolyvertRec& vertex : outline) text += Exactly(vertex.point);
-        }
-        return text;
-    default: return text + "of an unexpected kind";
-    }
-}
-
-// What every object generated, by object, once the program waits again.
-std::vector<std::string> ShownIn(Drawing& drawing) {
-    RebuildChangedArches(drawing);
-    std::vector<std::string> objects;
-    DrawPipe pipe = pipe_initview(drawing);
-    for (const TEntityRec& ent : Entities(mode_init(drawing))) {
-        std::string& text = objects.emplace_back();
-        ForEachWithTransform(ent, pipe, Representation::Both, {},
-                             [&](TEntityRec& part, const TWalkContext&) { text += Generated(part) + "\n"; });
-    }
-    return objects;
-}
 
 // The edges of each object in the network, in order along it, with their ends and the edges that they meet, named by
 // their owners' places in the drawing and their lines; and their ids, in the same order.

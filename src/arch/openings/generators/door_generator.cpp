@@ -1,5 +1,6 @@
 #include "arch/openings/generators/door_generator.h"
 
+#include "arch/openings/generators/plan_turn.h"
 #include "geometry/angles.h"
 #include "geometry/scalar.h"
 #include "geometry/space/transforms.h"
@@ -20,7 +21,7 @@ double SlideFraction(int degreesOpen) {
 }
 
 // Towards the inside, about the start of the near face.
-Matrix Turn(const Cuboid& leaf, int degreesOpen) { return setrot_about(leaf.Corner(), Axis::Z, -radians(degreesOpen)); }
+Matrix Turn(const Cuboid& leaf, int degreesOpen) { return PlanTurnAbout(leaf.Corner(), -radians(degreesOpen)); }
 
 Matrix Slide(double travel, int degreesOpen) { return settran({.x = travel * SlideFraction(degreesOpen)}); }
 

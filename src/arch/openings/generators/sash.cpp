@@ -1,5 +1,6 @@
 #include "arch/openings/generators/sash.h"
 
+#include "arch/openings/generators/plan_turn.h"
 #include "geometry/angles.h"
 #include "geometry/space/transforms.h"
 
@@ -59,7 +60,7 @@ void BuildMuntins(const TWindowStyleRec& style, const Emitter& out, Cuboid openi
 void BuildSash(const TWindowStyleRec& style, const Emitter& out, const Cuboid& sash, PaneCounts panes) {
     if (!out.Models()) return;
     if (style.symbol3d.on) {
-        const Matrix aboutFace = setrot_about({sash.x.Middle(), sash.y.Middle()}, Axis::Z, Pi);
+        const Matrix aboutFace = PlanTurnAbout({sash.x.Middle(), sash.y.Middle()}, Pi);
         return out.In(style.sash.look).Moved(settran(sash.Corner()) * aboutFace).EmitSymbol(style.symbol3d.name);
     }
     const double stile = style.sash.width;

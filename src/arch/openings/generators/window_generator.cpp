@@ -1,5 +1,6 @@
 #include "arch/openings/generators/window_generator.h"
 
+#include "arch/openings/generators/plan_turn.h"
 #include "arch/openings/generators/sash.h"
 #include "geometry/angles.h"
 #include "geometry/space/transforms.h"
@@ -66,7 +67,7 @@ private:
     void BuildCasement(const Emitter& out) const {
         const Cuboid sash{{sash_.x.from, sash_.x.Middle()}, sash_.y, sash_.z};
         const Point hinge{sash.x.from, sash.y.to};
-        BuildClosedInPlan(out, sash, setrot_about(hinge, Axis::Z, OpeningAngle(frame_.open3d)));
+        BuildClosedInPlan(out, sash, PlanTurnAbout(hinge, OpeningAngle(frame_.open3d)));
         if (frame_.open2d == 0 || !style_.sash.inPlan) return;
 
         TEntityStyleRec dashed = style_.sash.look;

@@ -202,6 +202,7 @@ class LayerColourState final : public Command {
             layer.colour = vars.style.colour = colour;
             lyr_put(layer);
             wrtlyr();
+            WrtReport(ColourSentence(colour));
             return Next::Return();
         });
     }

@@ -51,6 +51,16 @@ TEST(LayerCommands, ALineTakesTheLayerColourThatTheKeysStepTo) {
     EXPECT_EQ(CurrentLayerRec().colour, shown - 1);
 }
 
+// The colour that was offered stayed on the error line after another was chosen.
+TEST(LayerCommands, ALayersNewColourIsSaidAsItIsChosen) {
+    Driver app;
+    app.Key("l").Press("Colour");
+    EXPECT_EQ(app.ErrorLine(), "The colour is White.");
+    app.Press("Red");
+    EXPECT_EQ(CurrentLayerRec().colour, 2);
+    EXPECT_EQ(app.ErrorLine(), "The colour is Red.");
+}
+
 TEST(LayerCommands, OneLayerAlwaysStaysOnAndCurrent) {
     Driver app;
     AddLayers(app, 2).Press("Active Only").Press("Layer002").Press("Exit");

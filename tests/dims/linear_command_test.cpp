@@ -238,6 +238,25 @@ TEST_F(LinearDimension, FencesTakeMarkersUnlessTheyAreIgnored) {
     Pick({950, 150});
     Pick({50, 400});
     EXPECT_THAT(OfKind(EntityKind::Dimension), SizeIs(2));  // no points, no dimension
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::NothingAlongFence));
+    EXPECT_EQ(GetMsgLineText(), GetMsgText(msg::ClickFenceStart));
+}
+
+TEST_F(LinearDimension, FencesSayWhyTheirPointsGiveNoDimension) {
+    for (const double x : {100.0, 110.0}) AddLine({x, 0}, {x, 300});
+    Press(Key::F7);
+    Pick({50, 150});
+    Pick({950, 150});  // along the fence past both lines, which lie 10 apart
+    Vars().dims.automatic.minDistance = 20;
+    Pick({50, 400});
+    EXPECT_THAT(OfKind(EntityKind::Dimension), IsEmpty());
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::FencePointsTooClose));
+
+    Vars().dims.automatic.minDistance = 0;
+    Pick({50, 150});
+    Pick({950, 150});
+    Pick({50, 400});
+    EXPECT_THAT(OfKind(EntityKind::Dimension), SizeIs(1));
 }
 
 TEST_F(LinearDimension, ExplodesDimensionsIntoTheirLinesAndTexts) {

@@ -1,12 +1,22 @@
 #include "platform/modules.h"
 
+#include <cups/cups.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <gmock/gmock.h>
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
 
 #include "platform/desktop.h"
 #include "platform/images/svg_pictures.h"
 #include "platform/printing/spooler_module.h"
 #include "platform/web/web_module.h"
 #include "support/temp_dir.h"
+#include "support/test_desktop.h"
 
 namespace zk {
 namespace {
@@ -34,18 +44,23 @@ TEST(ModuleEntry, SaysWhyAModuleOrItsEntryIsMissing) {
     EXPECT_THAT(noEntry.error().text, HasSubstr(PrintModuleName));
 }
 
-// The module's own spooler answers through the host that it is given.
-TEST(PrintModule, DescribesAPrinterThatTheDesktopDoesNotHaveAsNotReady) {
-    static int asked = 0;
-    static const SpoolerHost host{
-        .hasDesktop = [] { return ++asked, false; },
+// The module's spooler, which it makes at the first call and which keeps a copy of the host that it was given then.
+Spooler& ModuleSpooler(bool (*hasDesktop)()) {
+    const SpoolerHost host{
+        .hasDesktop = hasDesktop,
         .toQString = ToQString,
         .fromQString = FromQString,
         .paintPage = [](QPainter&, PageContent) {},
     };
     const Result<void*> entry = ModuleEntry(PrintModuleName, ZkDesktopSpoolerEntryName);
-    ASSERT_TRUE(entry) << entry.error().text;
-    Spooler& spooler = *reinterpret_cast<ZkDesktopSpoolerEntry>(*entry)(&host);
+    if (!entry) throw std::runtime_error(entry.error().text);
+    return *reinterpret_cast<ZkDesktopSpoolerEntry>(*entry)(&host);
+}
+
+// The module's own spooler answers through the host that it is given.
+TEST(PrintModule, DescribesAPrinterThatTheDesktopDoesNotHaveAsNotReady) {
+    static int asked = 0;
+    Spooler& spooler = ModuleSpooler([] { return ++asked, false; });
     const PrinterInfo info = spooler.Describe("No Such Printer");
     EXPECT_EQ(info.name, "No Such Printer");
     EXPECT_FALSE(info.ready);
@@ -94,6 +109,88 @@ TEST(PrintModule, ListsTheInputSlotsOfAPpdAndOfADriverlessQueue) {
     EXPECT_THAT(bins(&driverless), testing::ElementsAre(PaperBin{"auto", "auto", "media-source"},
                                                         PaperBin{"tray-1", "tray-1", "media-source"},
                                                         PaperBin{"manual", "manual", "media-source"}));
+}
+
+// A print system of the test's own, with one queue that refuses jobs until it is told to accept them, reached through a
+// socket in a temporary folder.
+class RefusingPrintSystem {
+public:
+    RefusingPrintSystem() {
+        const std::string root = folder_.Path().native();
+        folder_.Write("cupsd.conf", "Listen " + socket_ +
+                                        "\nLogLevel warn\n<Location />\n  Order allow,deny\n"
+                                        "  Allow all\n</Location>\n");
+        folder_.Write("cups-files.conf", "ServerRoot " + root + "\nRequestRoot " + root + "/spool\nCacheDir " + root +
+                                             "/cache\nStateDir " + root + "/state\nTempDir " + root +
+                                             "/tmp\nErrorLog " + root + "/error_log\nAccessLog " + root +
+                                             "/access_log\nPageLog " + root + "/page_log\nFileDevice Yes\n");
+        for (const char* sub : {"spool", "cache", "state", "tmp"}) std::filesystem::create_directories(folder_ / sub);
+        const std::string conf = (folder_ / "cupsd.conf").native();
+        const std::string files = (folder_ / "cups-files.conf").native();
+        const char* argv[] = {"cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(), nullptr};
+        if (posix_spawn(&daemon_, "/usr/sbin/cupsd", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return;
+        for (int wait = 0; wait < 200 && !std::filesystem::exists(socket_); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::string ppd = folder_.Write("queue.ppd", MinimalPpd).native();
+        ready_ = Run("lpadmin", "-p Refusing -v file:/dev/null -E -P '" + ppd + "' 2>/dev/null") &&
+                 Run("cupsreject", "Refusing");
+        cupsSetServer(socket_.c_str());
+    }
+    ~RefusingPrintSystem() {
+        cupsSetServer(nullptr);
+        if (daemon_ <= 0) return;
+        kill(daemon_, SIGTERM);
+        waitpid(daemon_, nullptr, 0);
+    }
+
+    bool Ready() const { return ready_; }
+    bool Accept() const { return Run("cupsaccept", "Refusing"); }
+
+private:
+    // One of the print system's own programs, told of this one's socket.
+    bool Run(const std::string& program, const std::string& arguments) const {
+        return std::system((program + " -h '" + socket_ + "' " + arguments).c_str()) == 0;
+    }
+
+    static constexpr const char* MinimalPpd = R"PPD(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "REFUSE.PPD"
+*Manufacturer: "Office"
+*Product: "(Office Laser)"
+*ModelName: "Office Laser"
+*ShortNickName: "Office Laser"
+*NickName: "Office Laser"
+*cupsFilter: "application/vnd.cups-pdf 0 -"
+*OpenUI *PageSize: PickOne
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageSize
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "0 0 595 842"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+)PPD";
+
+    const test::TempDir folder_;
+    const std::string socket_ = (folder_ / "cups.sock").native();
+    pid_t daemon_ = 0;
+    bool ready_ = false;
+};
+
+// The page goes to the print system as the painter ends, and a queue that refused it was taken for one that printed.
+TEST(PrintModule, APrintQueueThatRefusesTheJobIsAFailureAndOneThatTakesItIsNot) {
+    const test::TestDesktop desktop;
+    const RefusingPrintSystem system;
+    ASSERT_TRUE(system.Ready());
+    Spooler& spooler = ModuleSpooler([] { return true; });
+    ASSERT_TRUE(spooler.Describe("Refusing").ready);
+    const PrintTicket ticket{.printer = "Refusing", .title = "plan", .paper = {2100, 2970}};
+    EXPECT_FALSE(spooler.Print(ticket, [](PagePainter&) {}));
+    ASSERT_TRUE(system.Accept());
+    EXPECT_TRUE(spooler.Print(ticket, [](PagePainter&) {}));
 }
 
 }  // namespace

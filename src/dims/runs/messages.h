@@ -11,6 +11,12 @@ inline constexpr Msg ClickFenceStart{1033, "Click the start of the fence along w
 inline constexpr Msg ClickFenceEnd{1034, "Click the end of the fence."};
 inline constexpr Msg ClickAutoDimLine{1036, "Click where the dimension line of the run goes."};
 inline constexpr Msg FindingFencePoints{75, "Finding the points along the fence..."};
+inline constexpr Msg NothingAlongFence{
+    9684, "The fence crosses no line or wall, and passes no door, window or marker. Nothing was dimensioned."};
+inline constexpr Msg FencePointsTooClose{
+    9685,
+    "No point along the fence lies as far from the first as the shortest distance that a run dimensions. "
+    "Nothing was dimensioned."};
 inline constexpr Msg TooManyFencePoints{
     73, "More than 250 points lie along the fence. Only the first 250 are dimensioned."};
 inline constexpr Msg ExplodeDimsPurpose{1250, "explode"};     // ends "Select the entity to ..."

@@ -286,6 +286,7 @@ private:
         wrtmsgi(msg::FindingFencePoints);
         std::vector<AutoDimPoint> points = AutoDimCollect(start_, end_);
         if (points.size() < 2) {
+            wrterri(msg::NothingAlongFence);
             step_ = Step::FenceStart;
             return std::nullopt;
         }
@@ -294,6 +295,7 @@ private:
         std::size_t first = 1;
         while (first < points.size() && distance2(points.front().at, points[first].at) < least) ++first;
         if (first >= points.size()) {
+            wrterri(msg::FencePointsTooClose);
             step_ = Step::FenceStart;
             return std::nullopt;
         }

@@ -148,8 +148,14 @@ private:
         if (!printer.setPageSize(page) || !painter.begin(&printer)) return false;
         painter.setTransform(Placement(ticket, printer));
         host_.paintPage(painter, content);
-        return painter.end() && printer.printerState() != QPrinter::Error;
+        if (!painter.end() || printer.printerState() == QPrinter::Error) return false;
+        return !ticket.outputFile.empty() || QueueTookTheJob();
     }
+
+    // Qt hands the finished page to the print system as the painter ends, and drops its answer: a queue that refuses
+    // jobs, or a print system that is not running, is known only by the error that the hand-over left behind, on this
+    // thread.
+    static bool QueueTookTheJob() { return cupsLastError() <= IPP_STATUS_OK_CONFLICTING; }
 
     std::optional<PrintTicket> EditProperties(const PrintTicket& ticket) override {
         const QPrinterInfo device = QPrinterInfo::printerInfo(host_.toQString(ticket.printer));

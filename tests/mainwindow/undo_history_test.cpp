@@ -67,7 +67,6 @@ TEST_F(UndoHistory, ListsEveryRecordAndStepsBackAndForwardAsTheMenuDoes) {
     ASSERT_TRUE(Window().isVisible());
     ExpectListShowsJournal();
     EXPECT_THAT(Lines().back(), HasSubstr("Stop"));
-    Window().grab().save("/tmp/mviews_undo_history.png");
 
     Click("bBack");
     EXPECT_THAT(app.Entities(), SizeIs(1));

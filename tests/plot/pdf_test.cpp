@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "base/files/system_calls.h"
 #include "geometry/plan/distance.h"
 #include "kernel/model/colors/rgb.h"
 #include "kernel/model/entities/entities.h"
@@ -20,6 +21,7 @@
 #include "plot/setup/drawing_setup.h"
 #include "plot/support/plot_test.h"
 #include "support/failing_files.h"
+#include "support/own_process.h"
 #include "text/support/gallery_drawing.h"
 
 namespace zk::test {
@@ -193,6 +195,38 @@ TEST_F(Pdf, AFailedWriteLeavesTheOldFile) {
         if (const FailingFiles files(n); WritePDFFile(file, plot)) break;
         EXPECT_EQ(Read("sheet.pdf"), "old");
     }
+    Run("qpdf --check");
+}
+
+// Stops the process at its first write to a file, as a plot that is killed on its way to the disk does.
+class StoppingAtAWrite final : public SystemCalls {
+    ssize_t Write(int file, std::span<const std::byte> bytes, off_t at) override {
+        StopHere();
+        return SystemCalls::Write(file, bytes, at);
+    }
+};
+
+// A plot removes the temporary that a plot of the same file left when it was killed, and keeps the one that a plot
+// which lives is writing.
+TEST_F(Pdf, APlotRemovesWhatAKilledPlotLeftBesideItsFileAndNotWhatALivingOneWrites) {
+    const RecordedPlot plot{72, {0, 0, 40, 40}};
+    const auto plotAndStop = [&] {
+        StoppingAtAWrite stopping;
+        const Override calls(SystemCalls::active, &stopping);
+        std::ignore = WritePDFFile(file, plot);
+    };
+    StoppedProcess killed, living;
+    killed.Start(plotAndStop);
+    const auto ofKilled = TemporariesIn(Path());
+    living.Start(plotAndStop);
+    ASSERT_THAT(ofKilled, SizeIs(1));
+    ASSERT_THAT(TemporariesIn(Path()), SizeIs(2));
+    killed.Kill();
+
+    ASSERT_TRUE(WritePDFFile(file, plot));
+    const auto left = TemporariesIn(Path());
+    EXPECT_THAT(left, SizeIs(1));
+    EXPECT_FALSE(left.contains(*ofKilled.begin()));
     Run("qpdf --check");
 }
 

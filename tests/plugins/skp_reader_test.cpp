@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -152,8 +153,9 @@ TEST(SkpReader, CopiesMaterialsLayersAndDefinitions) {
 }
 
 TEST(SkpReader, ExtractsTexturesUnlessTheFileIsThereAndMayNotBeReplaced) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "skp-reader-textures";
-    std::filesystem::create_directories(folder);
+    std::string made = std::filesystem::temp_directory_path() / "skp-reader-textures-XXXXXX";
+    ASSERT_NE(mkdtemp(made.data()), nullptr);  // a folder of its own: runs side by side share the system's
+    const std::filesystem::path folder = made;
     std::ofstream(folder / "kept.png") << "old";
     test::ScriptedModel model;
     model.materials =

@@ -1,5 +1,6 @@
 #include "support/own_process.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,26 @@ int InProcessOfItsOwn(const std::function<int()>& work) {
     waitpid(child, &status, 0);
     return status;
 }
+
+void StoppedProcess::Start(const std::function<void()>& work) {
+    Kill();
+    std::fflush(nullptr);
+    process_ = fork();
+    if (process_ == 0) {
+        work();
+        _exit(0);
+    }
+    waitpid(process_, nullptr, WUNTRACED);
+}
+
+void StoppedProcess::Kill() {
+    if (process_ <= 0) return;
+    kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+    process_ = 0;
+}
+
+void StopHere() { raise(SIGSTOP); }
 
 int ThreadsOfOurs() {
     std::ifstream status("/proc/self/status");

@@ -29,4 +29,13 @@ std::string TempDir::Read(std::string_view name) const {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
+std::set<std::string> TemporariesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string name = entry.path().filename();
+        if (name.starts_with(".~") && name.ends_with(".tmp")) names.insert(std::move(name));
+    }
+    return names;
+}
+
 }  // namespace zk::test

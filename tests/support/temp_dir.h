@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,8 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The hidden temporaries in a folder, which replace the files beside them, by name.
+std::set<std::string> TemporariesIn(const std::filesystem::path& folder);
 
 }  // namespace zk::test

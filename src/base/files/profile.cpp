@@ -369,6 +369,7 @@ FilePath BuiltInIconFolder() { return ExecutableFile().parent_path().parent_path
 FilePath ShippedDataFolder() { return ExecutableFile().parent_path().parent_path() / "share/zandrik/"; }
 
 Result<> FillProfile(const FilePath& shipped, std::chrono::nanoseconds settled) {
+    RemoveAbandonedTemporariesIn(GetExeDir());
     Delivery delivery{ReadManifest()};
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     Stamping stamping{ReadStamps(shipped), std::chrono::duration_cast<std::chrono::nanoseconds>(now - settled).count()};

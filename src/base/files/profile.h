@@ -26,7 +26,8 @@ FilePath ShippedDataFolder();
 
 // Copies the shipped files that the profile lacks, and renews those that the user has not changed. A shipped file that
 // has kept its inode, size and times since the last fill is not read again; the times of one written less than
-// `settled` before the fill are not trusted, because the clock that stamps files moves in steps.
+// `settled` before the fill are not trusted, because the clock that stamps files moves in steps. The temporaries that
+// a program killed while it wrote a setting left in the profile are removed first; another program's are kept.
 Result<> FillProfile(const FilePath& shipped = ShippedDataFolder(),
                      std::chrono::nanoseconds settled = std::chrono::seconds(2));
 

@@ -13,7 +13,9 @@
 namespace zk {
 
 // Collects the new content in a temporary file beside the target. The first failure is kept for Commit() to report,
-// so the writes in between need no checks. Without a commit the target is never touched.
+// so the writes in between need no checks. Without a commit the target is never touched. The temporary is locked for
+// as long as it is written, so that a writer that dies leaves one that the next write to the target can tell and
+// remove, and one that lives is left alone.
 class SafeWriter : Pinned {
 public:
     // The new file has the permissions of the file that `permissionsOf` names where that exists, else the target's.
@@ -25,7 +27,8 @@ public:
     void WriteContentOf(const File& source);
     std::uint64_t Size() const { return flushed_ + pending_.size(); }
 
-    // Brings the new content to the disk, and no more. What makes room for the new file belongs after this.
+    // Brings the new content to the disk, and no more. What makes room for the new file belongs after this; the
+    // temporary stays locked until the commit.
     Result<> Finish();
     // Puts the new file in the target's place. A link is followed, not replaced.
     Result<> Commit();
@@ -37,6 +40,7 @@ private:
 
     FilePath target_;
     std::optional<File> temporary_;
+    std::optional<File> lock_;  // held on the temporary until it is put in place or removed
     std::vector<std::byte> pending_;
     std::uint64_t flushed_ = 0;
     std::uint64_t writingOutFrom_ = 0;  // what lies before is on its way to the disk
@@ -47,6 +51,10 @@ private:
 // The hidden temporaries that replace a file begin with this and end in ".tmp". Whoever holds the file's lock may
 // remove those that a process left that died while it wrote them.
 std::string TemporaryPrefix(const FilePath& target);
+// Removes the temporaries in a folder that were left by writers that have died, and none that a writer still holds,
+// in this process or another: those that would replace `target`, or with a folder every one.
+void RemoveAbandonedTemporaries(const FilePath& target);
+void RemoveAbandonedTemporariesIn(const FilePath& folder);
 
 Result<> WriteFile(const FilePath& name, std::string_view content, const FilePath& permissionsOf = {});
 // The copy has the permissions of the original.

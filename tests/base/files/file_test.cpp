@@ -5,6 +5,7 @@
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
 #include "support/failing_files.h"
+#include "support/own_process.h"
 #include "support/temp_dir.h"
 
 namespace zk {
@@ -13,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 // Moves one byte a call, as the system may.
 class TricklingFiles final : public SystemCalls {
@@ -137,6 +139,48 @@ TEST(SafeWriter, KeepsLinksAndPermissionsAndNeedsACommit) {
     EXPECT_EQ(dir.Read("real"), "new");
     EXPECT_EQ(fs::status(dir / "real").permissions(), ownerOnly);
     EXPECT_THAT(ListFolder(dir.Path()), SizeIs(2));
+}
+
+// The temporary that a writer in another process makes, before that process stops, finished or on its way.
+std::string StartWriting(test::StoppedProcess& stopped, const FilePath& target, bool finished) {
+    const auto before = test::TemporariesIn(target.parent_path());
+    stopped.Start([&] {
+        SafeWriter writer(target);
+        writer.Write("half");
+        if (finished) std::ignore = writer.Finish();
+        test::StopHere();
+    });
+    std::string made;
+    for (const std::string& name : test::TemporariesIn(target.parent_path()))
+        if (!before.contains(name)) made = name;
+    return made;
+}
+
+// A writer holds its temporary until the file is in place, so the next write to the same file removes what a writer
+// that was killed left, and keeps what one that lives is writing; a sweep of the folder removes every one that is left.
+TEST(SafeWriter, RemovesTheTemporariesOfWritersThatDiedAndNoneOfThoseThatLive) {
+    const test::TempDir dir;
+    const FilePath plot = dir / "out.pdf";
+    test::StoppedProcess writing, finished, killed, elsewhere;
+    const std::string ofWriting = StartWriting(writing, plot, false);
+    const std::string ofFinished = StartWriting(finished, plot, true);
+    const std::string ofKilled = StartWriting(killed, plot, false);
+    const std::string ofElsewhere = StartWriting(elsewhere, dir / "out", false);
+    const FilePath linkOnItsWay = dir.Write(".~out.pdf.tmp", "");  // a backup's: no writer of ours locks it
+    ASSERT_THAT(test::TemporariesIn(dir.Path()), SizeIs(5));
+    killed.Kill();
+    elsewhere.Kill();
+
+    ASSERT_TRUE(WriteFile(plot, "whole"));
+    EXPECT_EQ(dir.Read("out.pdf"), "whole");
+    EXPECT_THAT(test::TemporariesIn(dir.Path()),
+                UnorderedElementsAre(ofWriting, ofFinished, ofElsewhere, linkOnItsWay.filename()));
+    RemoveAbandonedTemporariesIn(dir.Path());
+    EXPECT_THAT(test::TemporariesIn(dir.Path()), UnorderedElementsAre(ofWriting, ofFinished, linkOnItsWay.filename()));
+    writing.Kill();
+    finished.Kill();
+    RemoveAbandonedTemporariesIn(dir.Path());
+    EXPECT_THAT(test::TemporariesIn(dir.Path()), UnorderedElementsAre(linkOnItsWay.filename()));
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/files/safe_writer.h"
 #include "base/files/system_calls.h"
 #include "base/scoped.h"
 #include "support/fresh_profile.h"
+#include "support/own_process.h"
 
 namespace zk {
 namespace {
@@ -34,6 +36,29 @@ TEST(Profile, AnUpgradeRenewsOnlyWhatTheUserLeftAlone) {
         EXPECT_EQ(profile.Read("deleted"), "1");
     }
     EXPECT_FALSE(FillProfile(shipped / "nowhere"));
+}
+
+// A program killed while it wrote its settings leaves a temporary that the next start removes; a program that still
+// writes them keeps its own.
+TEST(Profile, AStartRemovesTheHalfWrittenSettingsOfAProgramThatWasKilled) {
+    const test::FreshProfile profile;
+    const test::TempDir shipped;
+    const auto writeSettings = [&] {
+        SafeWriter writer(profile / "zdrkwin.ini");
+        writer.Write("[General]\r\n");
+        test::StopHere();
+    };
+    test::StoppedProcess killed, living;
+    killed.Start(writeSettings);
+    const auto ofKilled = test::TemporariesIn(profile.Path());
+    living.Start(writeSettings);
+    ASSERT_THAT(ofKilled, testing::SizeIs(1));
+    killed.Kill();
+
+    ASSERT_TRUE(FillProfile(shipped.Path()));
+    const auto left = test::TemporariesIn(profile.Path());
+    EXPECT_THAT(left, testing::SizeIs(1));
+    EXPECT_FALSE(left.contains(*ofKilled.begin()));
 }
 
 // A folder of the profile that cannot be made is named with what the system said of it.

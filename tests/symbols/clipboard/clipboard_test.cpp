@@ -14,6 +14,7 @@
 #include "kernel/support/figures.h"
 #include "kernel/support/sketch.h"
 #include "support/failing_files.h"
+#include "support/temp_dir.h"
 #include "symbols/clipboard/clip_files.h"
 #include "symbols/clipboard/clipboard_copy.h"
 #include "symbols/clipboard/emf_reader.h"
@@ -206,8 +207,8 @@ TEST_F(Clipboard, AnotherProgramsFlipTypeTurnsThePastedPictureOver) {
 TEST_F(Clipboard, PastesARasterPictureAsAnImageOnceItIsSavedAndNothingWhenTheSaveIsCancelled) {
     QImage shot(40, 20, QImage::Format_RGB32);
     shot.fill(Qt::blue);
-    const FilePath saved = std::filesystem::temp_directory_path() / "zandrik_pasted_shot.png";
-    std::filesystem::remove(saved);
+    const test::TempDir folder;
+    const FilePath saved = folder / "pasted shot.png";
     RegisterImagePlacement();
     for (const bool cancel : {true, false}) {
         QApplication::clipboard()->setImage(shot);

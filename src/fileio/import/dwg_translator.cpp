@@ -18,8 +18,11 @@
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
 #include "base/message.h"
+#include "base/scoped.h"
 #include "base/settings/program_ini.h"
 #include "base/text/strings.h"
+#include "fileio/dxf/messages.h"
+#include "fileio/dxf/reader.h"
 #include "fileio/import/messages.h"
 #include "platform/break_poll.h"
 #include "platform/process_runner.h"
@@ -85,6 +88,20 @@ std::string WhatTheReaderSaid(std::string_view errors) {
     }
     return std::string(Trim(lines.back()));
 }
+
+// A file in the temporary folder under a name of its own, removed when this goes.
+class TemporaryFile : Pinned {
+public:
+    explicit TemporaryFile(FilePath path) : path_(std::move(path)) {}
+    ~TemporaryFile() {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+    const FilePath& Path() const { return path_; }
+
+private:
+    FilePath path_;
+};
 
 Result<std::unique_ptr<TemporaryFile>> MakeTemporaryDxf() {
     std::error_code error;
@@ -234,8 +251,9 @@ public:
     }
 
     // What the reader said and wrote of the DWG file when it last turned it, while the file holds what it held then.
-    std::optional<std::pair<int, std::string>> Kept(const ReaderStart& start, const FilePath& dwg,
-                                                    std::string_view bytes) {
+    std::optional<std::pair<int, std::shared_ptr<const std::string>>> Kept(const ReaderStart& start,
+                                                                           const FilePath& dwg,
+                                                                           std::string_view bytes) {
         const std::scoped_lock lock(mutex_);
         const auto kept = std::ranges::find_if(
             kept_, [&](const KeptTranslation& k) { return k.reader == start && k.dwg == dwg && k.dwgBytes == bytes; });
@@ -243,16 +261,13 @@ public:
         return std::pair(kept->code, kept->dxfBytes);
     }
 
-    void Keep(const ReaderStart& start, const FilePath& dwg, std::string bytes, int code, const FilePath& dxf) {
-        std::error_code error;
-        const std::uintmax_t dxfSize = std::filesystem::file_size(dxf, error);
-        if (error || bytes.size() + dxfSize > MostKeptBytes) return;
-        Result<std::string> made = ReadFile(dxf);
-        if (!made) return;
+    void Keep(const ReaderStart& start, const FilePath& dwg, std::string bytes, int code,
+              std::shared_ptr<const std::string> dxf) {
+        if (bytes.size() + dxf->size() > MostKeptBytes) return;
         const std::scoped_lock lock(mutex_);
         std::erase_if(kept_, [&](const KeptTranslation& k) { return k.dwg == dwg; });
         if (kept_.size() >= MostKeptTranslations) kept_.pop_front();
-        kept_.push_back({start, dwg, std::move(bytes), code, *std::move(made)});
+        kept_.push_back({start, dwg, std::move(bytes), code, std::move(dxf)});
     }
 
 private:
@@ -266,7 +281,7 @@ private:
         FilePath dwg;
         std::string dwgBytes;  // as they were before they were turned
         int code = 0;          // the reader's
-        std::string dxfBytes;
+        std::shared_ptr<const std::string> dxfBytes;
     };
 
     void Ensure(const ReaderStart& start) {
@@ -297,11 +312,14 @@ private:
     std::deque<KeptTranslation> kept_;  // the latest last
 };
 
-bool WriteBytes(const FilePath& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
+// The DXF that the reader wrote, which goes from the disk once it is read.
+Result<std::shared_ptr<const std::string>> TakeDxf(const TemporaryFile& dxf) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(dxf.Path(), error);
+    if (!error && size > MaxDxfFileBytes) return Failure(GetMsg(msg::DwgNotConverted) + GetMsg(msg::DxfTooLarge));
+    Result<std::string> made = ReadFile(dxf.Path());
+    if (!made) return Failure(GetMsg(msg::DwgNotConverted) + made.error().text);
+    return std::make_shared<const std::string>(*std::move(made));
 }
 
 std::string PartlyRead(int code) { return code == 0 ? "" : GetMsg(msg::DwgPartlyRead) + std::to_string(code); }
@@ -317,11 +335,6 @@ DwgReader InstalledDwgReader() {
             .keepGoing = [] { return BreakRequested() == Break::None; }};
 }
 
-TemporaryFile::~TemporaryFile() {
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
-}
-
 Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(dwg, error);
@@ -332,18 +345,17 @@ Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader
     const Result<ReaderStart> start = CheckReader(reader);
     if (!start) return start.error();
 
-    auto dxf = MakeTemporaryDxf();
-    if (!dxf) return dxf.error();
-    DwgTranslation translation{.dxf = std::move(*dxf), .warning = {}, .anglesInRadians = BeforeR13(release)};
+    DwgTranslation translation{.dxf = {}, .warning = {}, .anglesInRadians = BeforeR13(release)};
     // Read before the reader reads the file, so that a change made meanwhile is turned again next time.
     Result<std::string> bytes = ReadFile(dwg);
-    if (const auto kept =
-            bytes && reader.reuseTranslations ? RunningReader::Get().Kept(*start, dwg, *bytes) : std::nullopt;
-        kept && WriteBytes(translation.dxf->Path(), kept->second)) {
+    if (auto kept = bytes && reader.reuseTranslations ? RunningReader::Get().Kept(*start, dwg, *bytes) : std::nullopt) {
+        translation.dxf = std::move(kept->second);
         translation.warning = PartlyRead(kept->first);
         return translation;
     }
-    const ProcessOutcome run = RunningReader::Get().Translate(*start, dwg, translation.dxf->Path(), reader);
+    auto dxf = MakeTemporaryDxf();
+    if (!dxf) return dxf.error();
+    const ProcessOutcome run = RunningReader::Get().Translate(*start, dwg, (*dxf)->Path(), reader);
     switch (run.end) {
     case ProcessEnd::Exited:
     case ProcessEnd::SaidDone: break;
@@ -361,8 +373,11 @@ Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader
     if ((exited && run.exitCode == ReaderGaveUp) || (hasCode && code >= FirstCriticalCode))
         return Failure(GetMsg(msg::DwgUnreadable) + std::to_string(code));
     if (exited || !hasCode) return Failure(WithWhatItSaid(msg::DwgReaderFailed, run.errors));
+    auto made = TakeDxf(**dxf);
+    if (!made) return made.error();
+    translation.dxf = *std::move(made);
     translation.warning = PartlyRead(code);
-    if (bytes) RunningReader::Get().Keep(*start, dwg, *std::move(bytes), code, translation.dxf->Path());
+    if (bytes) RunningReader::Get().Keep(*start, dwg, *std::move(bytes), code, translation.dxf);
     return translation;
 }
 

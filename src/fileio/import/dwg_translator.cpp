@@ -1,6 +1,8 @@
 #include "fileio/import/dwg_translator.h"
 
+#include <fmt/format.h>
 #include <stdlib.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,30 +91,40 @@ std::string WhatTheReaderSaid(std::string_view errors) {
     return std::string(Trim(lines.back()));
 }
 
-// A file in the temporary folder under a name of its own, removed when this goes.
-class TemporaryFile : Pinned {
+// Where the reader writes the DXF: a file in memory, which node opens through this process's descriptor of it, or
+// where there can be none, a file in the temporary folder under a name of its own. It goes when this goes.
+class DxfOutput : Pinned {
 public:
-    explicit TemporaryFile(FilePath path) : path_(std::move(path)) {}
-    ~TemporaryFile() {
-        std::error_code ignored;
-        std::filesystem::remove(path_, ignored);
+    static Result<std::unique_ptr<DxfOutput>> Make() {
+        if (const int fd = memfd_create("zandrik-dwg.dxf", MFD_CLOEXEC); fd >= 0)
+            return std::unique_ptr<DxfOutput>(new DxfOutput(fmt::format("/proc/{}/fd/{}", getpid(), fd), fd));
+        std::error_code error;
+        const FilePath folder = std::filesystem::temp_directory_path(error);
+        if (error) return Failure(msg::DwgNoTemporaryFile);
+        std::string name = (folder / "zandrik-dwg-XXXXXX.dxf").native();
+        const int fd = mkstemps(name.data(), 4);
+        if (fd < 0) return Failure(msg::DwgNoTemporaryFile);
+        close(fd);
+        return std::unique_ptr<DxfOutput>(new DxfOutput(name, -1));
     }
+
+    ~DxfOutput() {
+        if (memory_ >= 0) {
+            close(memory_);
+        } else {
+            std::error_code ignored;
+            std::filesystem::remove(path_, ignored);
+        }
+    }
+
     const FilePath& Path() const { return path_; }
 
 private:
-    FilePath path_;
-};
+    DxfOutput(FilePath path, int memory) : path_(std::move(path)), memory_(memory) {}
 
-Result<std::unique_ptr<TemporaryFile>> MakeTemporaryDxf() {
-    std::error_code error;
-    const FilePath folder = std::filesystem::temp_directory_path(error);
-    if (error) return Failure(msg::DwgNoTemporaryFile);
-    std::string name = (folder / "zandrik-dwg-XXXXXX.dxf").native();
-    const int fd = mkstemps(name.data(), 4);
-    if (fd < 0) return Failure(msg::DwgNoTemporaryFile);
-    close(fd);
-    return std::make_unique<TemporaryFile>(name);
-}
+    FilePath path_;
+    int memory_;  // the descriptor of the file in memory, or -1 for one on the disk
+};
 
 // One node program as it lies on the disk: one that is replaced or upgraded gets another inode, size or time.
 struct NodeBinary {
@@ -312,8 +324,8 @@ private:
     std::deque<KeptTranslation> kept_;  // the latest last
 };
 
-// The DXF that the reader wrote, which goes from the disk once it is read.
-Result<std::shared_ptr<const std::string>> TakeDxf(const TemporaryFile& dxf) {
+// The DXF that the reader wrote.
+Result<std::shared_ptr<const std::string>> TakeDxf(const DxfOutput& dxf) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(dxf.Path(), error);
     if (!error && size > MaxDxfFileBytes) return Failure(GetMsg(msg::DwgNotConverted) + GetMsg(msg::DxfTooLarge));
@@ -353,7 +365,7 @@ Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader
         translation.warning = PartlyRead(kept->first);
         return translation;
     }
-    auto dxf = MakeTemporaryDxf();
+    auto dxf = DxfOutput::Make();
     if (!dxf) return dxf.error();
     const ProcessOutcome run = RunningReader::Get().Translate(*start, dwg, (*dxf)->Path(), reader);
     switch (run.end) {

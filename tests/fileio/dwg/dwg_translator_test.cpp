@@ -185,6 +185,17 @@ TEST_F(DwgTranslator, GivesAFileOpenedAgainTheDxfThatItGaveWithoutTurningItAgain
     EXPECT_EQ(Turned(), 3);
 }
 
+// Its DXF is written into memory, not onto the disk, and read from there.
+TEST_F(DwgTranslator, NeedsNoTemporaryFolderForTheDxf) {
+    const DwgReader reader = ServingNode();
+    const FilePath file = folder.Write("first.dwg", "AC1015");
+    setenv("TMPDIR", (folder / "gone").c_str(), 1);
+    auto translated = TranslateDwg(file, reader);
+    setenv("TMPDIR", temporary.Path().c_str(), 1);
+    ASSERT_TRUE(translated) << translated.error().text;
+    EXPECT_EQ(*translated->dxf, file.native());
+}
+
 // A machine that is busy may be slow to start the reader aside.
 TEST_F(DwgTranslator, StartsTheReaderAsideForTheFirstFile) {
     const DwgReader reader = ServingNode();

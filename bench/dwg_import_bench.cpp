@@ -37,12 +37,12 @@ bool Import(const FilePath& file) {
     return drawing && ImportDwgDxfFile(**drawing, file, {.interactive = false}) == ImportOutcome::Imported;
 }
 
-// The conversion in the running reader, then the import of the DXF that it made. It converts, even where an import
-// would take the DXF that the reader made of the same file before.
+// The conversion in the running reader, then the import of the DXF file that it makes, which lies beside the DWG
+// file. It converts, even where an import would take the DXF that the reader made of the same file before.
 bool ConvertThenImport(const FilePath& dwg, DwgReader reader = InstalledDwgReader()) {
     reader.reuseTranslations = false;
     const Result<DwgTranslation> translated = TranslateDwg(dwg, reader);
-    return translated && Import(translated->dxf->Path());
+    return translated && Import(FilePath(dwg).replace_extension(".dxf"));
 }
 
 // DwgImport and DwgImport/First take turns with their yardsticks, and the fastest of each counts.
@@ -91,9 +91,8 @@ constexpr int OpenSessions = 3;
 // which a moment of another program's work on a busy machine doubles: the fastest of five opens of each, one after the
 // other with all of them left open, put the same program's ratio anywhere from 0.55 to 1.57. The files are opened from
 // copies in the run's folder: a drawing of their name beside the tests' samples would have each open ask whether to
-// replace it. Beside a build, the DWG file's open reads a fifth or so above its DXF file's, as it writes the DXF that
-// the reader kept to a temporary file and removes it, on the disk that the build writes to: with the temporary folder
-// in memory, the ratio read 1.02 to 1.07 where it read 1.14 to 1.37.
+// replace it. The DXF that the reader kept is read from memory: written to a temporary file and removed again, on the
+// disk that a build beside it writes to, it put the DWG file's open a fifth or so above its DXF file's.
 void DwgImportAgain(benchmark::State& state) {
     const FilePath folder = RunFolder() / "dwg";
     std::filesystem::create_directories(folder);

@@ -114,9 +114,7 @@ bool ReadDwg(std::string_view bytes) {
     reader.timeout = std::chrono::seconds(15);
     const Result<DwgTranslation> translated = TranslateDwg(file, reader);
     if (!translated) return false;
-    const Result<std::string> dxf = ReadFile(translated->dxf->Path());
-    if (!dxf) return false;
-    auto read = ReadDxf(*dxf);
+    auto read = ReadDxf(*translated->dxf);
     if (!read) return false;
     test::TestDrawing drawing;
     DxfConverter converter(*drawing, read->file, {});

@@ -27,8 +27,6 @@
 namespace zk {
 namespace {
 
-constexpr std::uint64_t LargestFile = 0x7FFFFFFF;  // positions and lines are counted in 32 bits
-
 struct UnitWord {
     std::string_view word;
     DxfInUnit unit;
@@ -837,7 +835,7 @@ std::optional<DxfInUnit> UnitOfComment(std::string_view comment) {
 }
 
 Result<DxfReadResult> ReadDxf(std::string_view bytes, const DxfReadOptions& options) {
-    if (bytes.size() > LargestFile) return Error{GetMsg(msg::DxfTooLarge)};
+    if (bytes.size() > MaxDxfFileBytes) return Error{GetMsg(msg::DxfTooLarge)};
     Reader reader(bytes, options);
     if (auto definitions = reader.ReadDefinitions(); !definitions) return definitions.error();
     std::vector<DxfInEntity> entities;
@@ -851,18 +849,22 @@ Result<DxfReadResult> ReadDxf(std::string_view bytes, const DxfReadOptions& opti
 namespace {
 
 // The bytes of a file, in room that is not filled before the file is read into it: a file of megabytes would be
-// written twice, once with zeros.
+// written twice, once with zeros. Or bytes that others hold too, which are only read.
 class FileBytes {
 public:
     explicit FileBytes(std::size_t size) : bytes_(std::make_unique_for_overwrite<char[]>(size)), size_(size) {}
     explicit FileBytes(std::string_view bytes) : FileBytes(bytes.size()) { std::ranges::copy(bytes, bytes_.get()); }
+    explicit FileBytes(std::shared_ptr<const std::string> shared) : shared_(std::move(shared)) {}
 
-    std::string_view View() const { return {bytes_.get(), size_}; }
+    std::string_view View() const {
+        return shared_ ? std::string_view(*shared_) : std::string_view(bytes_.get(), size_);
+    }
     std::span<std::byte> Room() { return std::as_writable_bytes(std::span(bytes_.get(), size_)); }
 
 private:
     std::unique_ptr<char[]> bytes_;
-    std::size_t size_;
+    std::size_t size_ = 0;
+    std::shared_ptr<const std::string> shared_;
 };
 
 Result<FileBytes> ReadBytes(const FilePath& name) {
@@ -870,7 +872,7 @@ Result<FileBytes> ReadBytes(const FilePath& name) {
     if (!file) return file.error();
     auto size = file->Size();
     if (!size) return size.error();
-    if (*size > LargestFile) return Error{GetMsg(msg::DxfTooLarge)};
+    if (*size > MaxDxfFileBytes) return Error{GetMsg(msg::DxfTooLarge)};
     FileBytes bytes(*size);
     if (auto read = file->ReadAt(0, bytes.Room()); !read) return read.error();
     return bytes;
@@ -902,13 +904,15 @@ Result<DxfStreamReader> DxfStreamReader::Open(const FilePath& name, DxfReadOptio
 
 DxfStreamReader::DxfStreamReader(std::string_view bytes, DxfReadOptions options)
     : impl_(std::make_unique<Impl>(FileBytes(bytes), std::move(options))) {}
+DxfStreamReader::DxfStreamReader(std::shared_ptr<const std::string> bytes, DxfReadOptions options)
+    : impl_(std::make_unique<Impl>(FileBytes(std::move(bytes)), std::move(options))) {}
 DxfStreamReader::DxfStreamReader(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 DxfStreamReader::~DxfStreamReader() = default;
 DxfStreamReader::DxfStreamReader(DxfStreamReader&&) noexcept = default;
 DxfStreamReader& DxfStreamReader::operator=(DxfStreamReader&&) noexcept = default;
 
 Result<> DxfStreamReader::ReadDefinitions() {
-    if (impl_->bytes.View().size() > LargestFile) return Error{GetMsg(msg::DxfTooLarge)};
+    if (impl_->bytes.View().size() > MaxDxfFileBytes) return Error{GetMsg(msg::DxfTooLarge)};
     return impl_->reader.ReadDefinitions();
 }
 const DxfInFile& DxfStreamReader::File() const { return impl_->reader.File(); }

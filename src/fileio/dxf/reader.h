@@ -1,8 +1,10 @@
 // Reads a DXF file of any version from AC1009 to AC1032, ASCII or binary, into plain structs.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "base/files/file_path.h"
@@ -10,6 +12,9 @@
 #include "fileio/dxf/dxf_file.h"
 
 namespace zk {
+
+// Larger files are refused: positions and lines are counted in 32 bits.
+inline constexpr std::uint64_t MaxDxfFileBytes = 0x7FFFFFFF;
 
 struct DxfReadOptions {
     // Told how far the reading has come, 0..1, now and then; false stops it, and what was read is kept.
@@ -38,6 +43,8 @@ public:
     static Result<DxfStreamReader> Open(const FilePath& name, DxfReadOptions options = {});
     // Reads a copy of the bytes.
     explicit DxfStreamReader(std::string_view bytes, DxfReadOptions options = {});
+    // Reads bytes that others may hold too, without a copy.
+    explicit DxfStreamReader(std::shared_ptr<const std::string> bytes, DxfReadOptions options = {});
     ~DxfStreamReader();
     DxfStreamReader(DxfStreamReader&&) noexcept;
     DxfStreamReader& operator=(DxfStreamReader&&) noexcept;

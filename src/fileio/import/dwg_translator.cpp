@@ -1,6 +1,8 @@
 #include "fileio/import/dwg_translator.h"
 
+#include <fmt/format.h>
 #include <stdlib.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,8 +20,11 @@
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
 #include "base/message.h"
+#include "base/scoped.h"
 #include "base/settings/program_ini.h"
 #include "base/text/strings.h"
+#include "fileio/dxf/messages.h"
+#include "fileio/dxf/reader.h"
 #include "fileio/import/messages.h"
 #include "platform/break_poll.h"
 #include "platform/process_runner.h"
@@ -86,16 +91,40 @@ std::string WhatTheReaderSaid(std::string_view errors) {
     return std::string(Trim(lines.back()));
 }
 
-Result<std::unique_ptr<TemporaryFile>> MakeTemporaryDxf() {
-    std::error_code error;
-    const FilePath folder = std::filesystem::temp_directory_path(error);
-    if (error) return Failure(msg::DwgNoTemporaryFile);
-    std::string name = (folder / "zandrik-dwg-XXXXXX.dxf").native();
-    const int fd = mkstemps(name.data(), 4);
-    if (fd < 0) return Failure(msg::DwgNoTemporaryFile);
-    close(fd);
-    return std::make_unique<TemporaryFile>(name);
-}
+// Where the reader writes the DXF: a file in memory, which node opens through this process's descriptor of it, or
+// where there can be none, a file in the temporary folder under a name of its own. It goes when this goes.
+class DxfOutput : Pinned {
+public:
+    static Result<std::unique_ptr<DxfOutput>> Make() {
+        if (const int fd = memfd_create("zandrik-dwg.dxf", MFD_CLOEXEC); fd >= 0)
+            return std::unique_ptr<DxfOutput>(new DxfOutput(fmt::format("/proc/{}/fd/{}", getpid(), fd), fd));
+        std::error_code error;
+        const FilePath folder = std::filesystem::temp_directory_path(error);
+        if (error) return Failure(msg::DwgNoTemporaryFile);
+        std::string name = (folder / "zandrik-dwg-XXXXXX.dxf").native();
+        const int fd = mkstemps(name.data(), 4);
+        if (fd < 0) return Failure(msg::DwgNoTemporaryFile);
+        close(fd);
+        return std::unique_ptr<DxfOutput>(new DxfOutput(name, -1));
+    }
+
+    ~DxfOutput() {
+        if (memory_ >= 0) {
+            close(memory_);
+        } else {
+            std::error_code ignored;
+            std::filesystem::remove(path_, ignored);
+        }
+    }
+
+    const FilePath& Path() const { return path_; }
+
+private:
+    DxfOutput(FilePath path, int memory) : path_(std::move(path)), memory_(memory) {}
+
+    FilePath path_;
+    int memory_;  // the descriptor of the file in memory, or -1 for one on the disk
+};
 
 // One node program as it lies on the disk: one that is replaced or upgraded gets another inode, size or time.
 struct NodeBinary {
@@ -234,8 +263,9 @@ public:
     }
 
     // What the reader said and wrote of the DWG file when it last turned it, while the file holds what it held then.
-    std::optional<std::pair<int, std::string>> Kept(const ReaderStart& start, const FilePath& dwg,
-                                                    std::string_view bytes) {
+    std::optional<std::pair<int, std::shared_ptr<const std::string>>> Kept(const ReaderStart& start,
+                                                                           const FilePath& dwg,
+                                                                           std::string_view bytes) {
         const std::scoped_lock lock(mutex_);
         const auto kept = std::ranges::find_if(
             kept_, [&](const KeptTranslation& k) { return k.reader == start && k.dwg == dwg && k.dwgBytes == bytes; });
@@ -243,16 +273,13 @@ public:
         return std::pair(kept->code, kept->dxfBytes);
     }
 
-    void Keep(const ReaderStart& start, const FilePath& dwg, std::string bytes, int code, const FilePath& dxf) {
-        std::error_code error;
-        const std::uintmax_t dxfSize = std::filesystem::file_size(dxf, error);
-        if (error || bytes.size() + dxfSize > MostKeptBytes) return;
-        Result<std::string> made = ReadFile(dxf);
-        if (!made) return;
+    void Keep(const ReaderStart& start, const FilePath& dwg, std::string bytes, int code,
+              std::shared_ptr<const std::string> dxf) {
+        if (bytes.size() + dxf->size() > MostKeptBytes) return;
         const std::scoped_lock lock(mutex_);
         std::erase_if(kept_, [&](const KeptTranslation& k) { return k.dwg == dwg; });
         if (kept_.size() >= MostKeptTranslations) kept_.pop_front();
-        kept_.push_back({start, dwg, std::move(bytes), code, *std::move(made)});
+        kept_.push_back({start, dwg, std::move(bytes), code, std::move(dxf)});
     }
 
 private:
@@ -266,7 +293,7 @@ private:
         FilePath dwg;
         std::string dwgBytes;  // as they were before they were turned
         int code = 0;          // the reader's
-        std::string dxfBytes;
+        std::shared_ptr<const std::string> dxfBytes;
     };
 
     void Ensure(const ReaderStart& start) {
@@ -297,11 +324,14 @@ private:
     std::deque<KeptTranslation> kept_;  // the latest last
 };
 
-bool WriteBytes(const FilePath& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
+// The DXF that the reader wrote.
+Result<std::shared_ptr<const std::string>> TakeDxf(const DxfOutput& dxf) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(dxf.Path(), error);
+    if (!error && size > MaxDxfFileBytes) return Failure(GetMsg(msg::DwgNotConverted) + GetMsg(msg::DxfTooLarge));
+    Result<std::string> made = ReadFile(dxf.Path());
+    if (!made) return Failure(GetMsg(msg::DwgNotConverted) + made.error().text);
+    return std::make_shared<const std::string>(*std::move(made));
 }
 
 std::string PartlyRead(int code) { return code == 0 ? "" : GetMsg(msg::DwgPartlyRead) + std::to_string(code); }
@@ -317,11 +347,6 @@ DwgReader InstalledDwgReader() {
             .keepGoing = [] { return BreakRequested() == Break::None; }};
 }
 
-TemporaryFile::~TemporaryFile() {
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
-}
-
 Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(dwg, error);
@@ -332,18 +357,17 @@ Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader
     const Result<ReaderStart> start = CheckReader(reader);
     if (!start) return start.error();
 
-    auto dxf = MakeTemporaryDxf();
-    if (!dxf) return dxf.error();
-    DwgTranslation translation{.dxf = std::move(*dxf), .warning = {}, .anglesInRadians = BeforeR13(release)};
+    DwgTranslation translation{.dxf = {}, .warning = {}, .anglesInRadians = BeforeR13(release)};
     // Read before the reader reads the file, so that a change made meanwhile is turned again next time.
     Result<std::string> bytes = ReadFile(dwg);
-    if (const auto kept =
-            bytes && reader.reuseTranslations ? RunningReader::Get().Kept(*start, dwg, *bytes) : std::nullopt;
-        kept && WriteBytes(translation.dxf->Path(), kept->second)) {
+    if (auto kept = bytes && reader.reuseTranslations ? RunningReader::Get().Kept(*start, dwg, *bytes) : std::nullopt) {
+        translation.dxf = std::move(kept->second);
         translation.warning = PartlyRead(kept->first);
         return translation;
     }
-    const ProcessOutcome run = RunningReader::Get().Translate(*start, dwg, translation.dxf->Path(), reader);
+    auto dxf = DxfOutput::Make();
+    if (!dxf) return dxf.error();
+    const ProcessOutcome run = RunningReader::Get().Translate(*start, dwg, (*dxf)->Path(), reader);
     switch (run.end) {
     case ProcessEnd::Exited:
     case ProcessEnd::SaidDone: break;
@@ -361,8 +385,11 @@ Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader
     if ((exited && run.exitCode == ReaderGaveUp) || (hasCode && code >= FirstCriticalCode))
         return Failure(GetMsg(msg::DwgUnreadable) + std::to_string(code));
     if (exited || !hasCode) return Failure(WithWhatItSaid(msg::DwgReaderFailed, run.errors));
+    auto made = TakeDxf(**dxf);
+    if (!made) return made.error();
+    translation.dxf = *std::move(made);
     translation.warning = PartlyRead(code);
-    if (bytes) RunningReader::Get().Keep(*start, dwg, *std::move(bytes), code, translation.dxf->Path());
+    if (bytes) RunningReader::Get().Keep(*start, dwg, *std::move(bytes), code, translation.dxf);
     return translation;
 }
 

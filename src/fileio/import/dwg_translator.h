@@ -1,4 +1,4 @@
-// Reads a DWG file by turning it into a temporary DXF file, which the DXF import then reads. The DWG reader is an
+// Reads a DWG file by turning it into DXF, which the DXF import then reads from memory. The DWG reader is an
 // outside package that runs under node, as a program of its own, on a small script of ours, which turns one file after
 // another for as long as the program runs.
 #pragma once
@@ -11,7 +11,6 @@
 
 #include "base/files/file_path.h"
 #include "base/result.h"
-#include "base/scoped.h"
 
 namespace zk {
 
@@ -32,26 +31,15 @@ struct DwgReader {
 // The reader that comes with the program, with the time-out of [DXF_DWG] "DwgTimeout"; End stops it.
 DwgReader InstalledDwgReader();
 
-// A file in the temporary folder under a name of its own, removed when this goes.
-class TemporaryFile : Pinned {
-public:
-    explicit TemporaryFile(FilePath path) : path_(std::move(path)) {}
-    ~TemporaryFile();
-    const FilePath& Path() const { return path_; }
-
-private:
-    FilePath path_;
-};
-
 struct DwgTranslation {
-    std::unique_ptr<TemporaryFile> dxf;
+    std::shared_ptr<const std::string> dxf;  // the DXF's bytes, which the translations kept may share
     std::string warning;           // what the reader could not read, when it read the rest; empty when it read all
     bool anglesInRadians = false;  // as the reader writes those of arcs, inserts and texts of the releases before R13
 };
 
 // The DXF that the DWG file holds; the error says what went wrong and that nothing was read. The reader is started
 // for the first file, and kept running for the next. The last few DXF files that it made are kept in memory, so that
-// a file opened again is not turned again.
+// a file opened again is not turned again, nor written to the disk.
 Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader = InstalledDwgReader());
 
 // Starts the reader on a thread of its own, so that the first DWG file need not wait for it; nothing when it cannot

@@ -215,7 +215,7 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
         wrtmsgi(msg::ImportSettingsCheckFolder);
         return ImportOutcome::Failed;
     }
-    // A DWG file is read as the DXF file that the DWG reader makes of it, which goes when the import ends.
+    // A DWG file is read as the DXF that the DWG reader makes of it, from memory.
     std::optional<DwgTranslation> dwg;
     if (IsDwg(file)) {
         wrtmsgi(msg::DwgReading);
@@ -228,10 +228,11 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
     }
     wrtmsgi(msg::ImportOpening);
     wrterri(msg::ImportEndKeyStops);
-    // The entities are converted as they are read, and the file is never held whole.
-    auto reader = DxfStreamReader::Open(dwg ? dwg->dxf->Path() : file,
-                                        {.keepGoing = [](double) { return BreakRequested() == Break::None; },
-                                         .anglesInRadians = dwg && dwg->anglesInRadians});
+    // The entities are converted as they are read.
+    DxfReadOptions readOptions{.keepGoing = [](double) { return BreakRequested() == Break::None; },
+                               .anglesInRadians = dwg && dwg->anglesInRadians};
+    auto reader = dwg ? Result<DxfStreamReader>(DxfStreamReader(dwg->dxf, std::move(readOptions)))
+                      : DxfStreamReader::Open(file, std::move(readOptions));
     Result<> definitions = reader ? reader->ReadDefinitions() : Result<>(reader.error());
     if (!definitions) {
         wrterr(GetMsg(dwg ? msg::DwgNotConverted : msg::ImportFailed) + definitions.error().text);

@@ -108,8 +108,7 @@ TEST_F(DwgTranslator, TurnsEachReleaseIntoTheDxfThatTheReaderMakes) {
         auto translated = TranslateDwg(Sample(name));
         ASSERT_TRUE(translated) << translated.error().text;
         EXPECT_EQ(translated->warning, "");
-        EXPECT_THAT(translated->dxf->Path().parent_path(), Eq(temporary.Path()));
-        EXPECT_EQ(Bytes(translated->dxf->Path()), Bytes(DwgSampleFolder() / fmt::format("{}.dxf", name)));
+        EXPECT_EQ(*translated->dxf, Bytes(DwgSampleFolder() / fmt::format("{}.dxf", name)));
     }
 }
 
@@ -125,7 +124,7 @@ TEST_F(DwgTranslator, KeepsTheReaderRunningFromOneFileToTheNext) {
         SCOPED_TRACE(name);
         auto translated = TranslateDwg(Sample(name), reader);
         ASSERT_TRUE(translated) << translated.error().text;
-        EXPECT_EQ(Bytes(translated->dxf->Path()), Bytes(DwgSampleFolder() / fmt::format("{}.dxf", name)));
+        EXPECT_EQ(*translated->dxf, Bytes(DwgSampleFolder() / fmt::format("{}.dxf", name)));
     }
     EXPECT_EQ(Starts(), 1);
 }
@@ -153,7 +152,7 @@ TEST_F(DwgTranslator, ReportsACrashOrATimeOutForThatFileAndStartsAfreshForTheNex
         auto translated = TranslateDwg(file, reader);
         if (said.empty()) {
             ASSERT_TRUE(translated) << translated.error().text;
-            EXPECT_EQ(Bytes(translated->dxf->Path()), file.native());
+            EXPECT_EQ(*translated->dxf, file.native());
         } else {
             EXPECT_EQ(translated.error().text, said);
         }
@@ -168,10 +167,13 @@ TEST_F(DwgTranslator, GivesAFileOpenedAgainTheDxfThatItGaveWithoutTurningItAgain
     const auto translate = [&](const DwgReader& by) {
         auto translated = TranslateDwg(file, by);
         EXPECT_TRUE(translated) << translated.error().text;
-        return translated ? Bytes(translated->dxf->Path()) : "";
+        return translated ? *translated->dxf : "";
     };
     EXPECT_EQ(translate(reader), file.native());
+    // What is kept is read from memory: it needs no temporary file.
+    setenv("TMPDIR", (folder / "gone").c_str(), 1);
     EXPECT_EQ(translate(reader), file.native());
+    setenv("TMPDIR", temporary.Path().c_str(), 1);
     EXPECT_EQ(Turned(), 1);
 
     folder.Write("plan.dwg", "AC1018");
@@ -181,6 +183,17 @@ TEST_F(DwgTranslator, GivesAFileOpenedAgainTheDxfThatItGaveWithoutTurningItAgain
     reader.reuseTranslations = false;
     EXPECT_EQ(translate(reader), file.native());
     EXPECT_EQ(Turned(), 3);
+}
+
+// Its DXF is written into memory, not onto the disk, and read from there.
+TEST_F(DwgTranslator, NeedsNoTemporaryFolderForTheDxf) {
+    const DwgReader reader = ServingNode();
+    const FilePath file = folder.Write("first.dwg", "AC1015");
+    setenv("TMPDIR", (folder / "gone").c_str(), 1);
+    auto translated = TranslateDwg(file, reader);
+    setenv("TMPDIR", temporary.Path().c_str(), 1);
+    ASSERT_TRUE(translated) << translated.error().text;
+    EXPECT_EQ(*translated->dxf, file.native());
 }
 
 // A machine that is busy may be slow to start the reader aside.

@@ -385,7 +385,7 @@ void EntityExport::State::EmitEntity(const TEntityRec& ent) {
     case Ellipse: return mat_isident(ent.matrix) ? this->ExportEllipse(ent) : DrawAsLines(ent);
     case Marker: return this->ExportMarker(ent);
     case Text: return this->ExportText(ent);
-    case AttribText: return nesting > 0 ? ExportAttributeText(ent) : this->ExportText(ent);
+    case AttribText: return this->ExportAttributeText(ent);
     case Bezier:
     case BSpline:
     case Contour: return DrawAsLines(ent, {}, true);

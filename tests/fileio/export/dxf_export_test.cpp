@@ -46,6 +46,7 @@
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/model/texts/attribute_values.h"
 #include "kernel/model/texts/text_box.h"
 #include "kernel/support/figures.h"
 #include "kernel/support/sketch.h"
@@ -395,6 +396,27 @@ TEST_F(DxfExport, TurnsATextToReadFromTheLeftWhenItIsToBeKeptReadable) {
         EXPECT_EQ(ValuesOf(written, "TEXT", 230), c.extrusions) << c.keepReadable;
         EXPECT_EQ(ValuesOf(written, "TEXT", 50), c.angles) << c.keepReadable;
     }
+}
+
+// An attribute that is defined in the drawing, before a symbol is made of it, keeps its tag, prompt and default value,
+// as a text of the symbol's does; its content, which the drawing keeps empty, would have dropped it.
+TEST_F(DxfExport, WritesAnAttributeDefinedInTheDrawingWithItsTagPromptAndValue) {
+    TEntityRec text = InitEntity(EntityKind::AttribText);
+    text.text.size = 8;
+    text.text.position = {96, 192, 0};
+    Drawing& current = CurrentDrawing();
+    ASSERT_TRUE(AddEntityToLayer(text, current.Vars().style, current.Vars().layers.current));
+    AttribField& field = text.text.field;
+    ASSERT_TRUE(WriteTextBlock(current, field.tag, "PROJECT") &&
+                WriteTextBlock(current, field.prompt, "Project name") &&
+                WriteTextBlock(current, field.defaultValue, "Maison Dupr\xE9"));
+    ASSERT_TRUE(ent_update(text));
+
+    const std::string written = Exported(14);
+    EXPECT_THAT(ValuesOf(written, "ATTDEF", 2), ElementsAre("PROJECT"));
+    EXPECT_THAT(ValuesOf(written, "ATTDEF", 3), ElementsAre("Project name"));
+    EXPECT_THAT(ValuesOf(written, "ATTDEF", 1), ElementsAre("Maison Dupr\xE9"));
+    EXPECT_EQ(CountOf(written, "TEXT"), 0);
 }
 
 TEST_F(DxfExport, WritesSymbolsOnceAsBlocksThatReferencesInsert) {

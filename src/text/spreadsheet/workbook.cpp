@@ -20,12 +20,11 @@ const SheetFont& Workbook::FontOf(const SheetCell& cell) const {
 }
 
 Workbook ReadDelimitedWorkbook(std::string_view text, char delimiter) {
-    // A sheet saved as UTF-8 begins with its byte-order mark; any other is in the program's own code page.
-    std::string decoded;
-    if (text.starts_with(Utf8ByteOrderMark)) {
-        decoded = FromUtf8(text.substr(Utf8ByteOrderMark.size()));
-        text = decoded;
-    }
+    // A sheet saved as UTF-8 may begin with its byte-order mark or not; a byte that starts no UTF-8 sequence is of the
+    // program's own code page, in which the program writes its sheets.
+    if (text.starts_with(Utf8ByteOrderMark)) text.remove_prefix(Utf8ByteOrderMark.size());
+    const std::string decoded = FromUtf8(text);
+    text = decoded;
     Workbook book;
     Sheet sheet;
     int row = 0;

@@ -20,10 +20,7 @@ const SheetFont& Workbook::FontOf(const SheetCell& cell) const {
 }
 
 Workbook ReadDelimitedWorkbook(std::string_view text, char delimiter) {
-    // A sheet saved as UTF-8 may begin with its byte-order mark or not; a byte that starts no UTF-8 sequence is of the
-    // program's own code page, in which the program writes its sheets.
-    if (text.starts_with(Utf8ByteOrderMark)) text.remove_prefix(Utf8ByteOrderMark.size());
-    const std::string decoded = FromUtf8(text);
+    const std::string decoded = FromFileText(text);
     text = decoded;
     Workbook book;
     Sheet sheet;

@@ -53,6 +53,26 @@ TEST(ColumnText, SetsAFileInColumnsWithItsNumbersToTheRight) {
     EXPECT_THAT(app.Entities(), IsEmpty());
 }
 
+// A file that an editor of this desktop saved in UTF-8, with a byte-order mark or without, shows its accents and signs,
+// and one in the program's own code page reads as it stands.
+TEST(ColumnText, ReadsTheAccentsOfAFileInUtf8AndInTheCodePage) {
+    const FilePath file = GetPathDir(PathEntry::PlotFiles, CreateFolder::Yes) / "notes.txt";
+    for (const char* saved : {"S\xC3\xA9jour 24 m\xC2\xB2 \xC3\x98"
+                              "100\n",
+                              "\xEF\xBB\xBFS\xC3\xA9jour 24 m\xC2\xB2 \xC3\x98"
+                              "100\n",
+                              "S\xE9jour 24 m\xB2 \xD8"
+                              "100\n"}) {
+        Driver app;
+        std::ofstream(file, std::ios::binary) << saved;
+        app.ChooseFile(file).Menu("mInsertText");
+        app.Pick({1, 1});
+        EXPECT_THAT(Strings(app), ElementsAre("S\xE9jour 24 m\xB2 \xD8"
+                                              "100"))
+            << saved;
+    }
+}
+
 TEST(ColumnText, EachClickPlacesTheClipboardTextOfThatMoment) {
     Driver app;
     QGuiApplication::clipboard()->setText("Hall\tLobby");

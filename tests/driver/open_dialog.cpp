@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <random>
 
 #include "widgets/controls/bound.h"
@@ -97,6 +98,9 @@ OpenDialog& OpenDialog::Set(std::string_view caption, std::string_view text) {
     } else if (QLineEdit* box = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(&control)) {
         TypeInto(*box, words);
         if (auto* bound = dynamic_cast<BoundControl*>(&control)) bound->Commit();
+    } else if (auto* editor = qobject_cast<QTextEdit*>(&control)) {
+        editor->selectAll();
+        editor->insertPlainText(words);
     } else {
         Fail("This cannot be chosen", text);
     }

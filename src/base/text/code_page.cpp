@@ -108,6 +108,11 @@ std::string FromUtf8(std::string_view utf8) {
     return text;
 }
 
+std::string FromFileText(std::string_view bytes) {
+    if (bytes.starts_with(Utf8ByteOrderMark)) bytes.remove_prefix(Utf8ByteOrderMark.size());
+    return FromUtf8(bytes);
+}
+
 char UpCaseChar(char c) { return static_cast<char>(UpperCode(c)); }
 
 char LowCaseChar(char c) { return static_cast<char>(Cases.lower[static_cast<Byte>(c)]); }

@@ -17,6 +17,9 @@ inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 std::string ToUtf8(std::string_view text);
 // A character that the code page lacks becomes "?". A byte that is no part of a UTF-8 sequence is kept.
 std::string FromUtf8(std::string_view utf8);
+// The text of a file that an editor saved in UTF-8, with its byte-order mark or without, or that the program wrote in
+// its code page, whose accented letters start no UTF-8 sequence.
+std::string FromFileText(std::string_view bytes);
 
 char UpCaseChar(char c);
 char LowCaseChar(char c);

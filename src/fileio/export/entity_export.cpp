@@ -11,6 +11,7 @@
 #include "fileio/import/colour_map.h"
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/ocs.h"
+#include "geometry/space/transforms.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/dimensions/new_dimension.h"
@@ -335,7 +336,12 @@ void EntityExport::State::TextObject(const TEntityRec& ent) {
                     : placement.flags.vertical == VerticalAlign::Middle ? 1
                                                                         : 2;
     const auto* object = dynamic_cast<const TZKRTFText*>(text);
-    const double width = object && object->Parameters().wrap ? object->Width() * (column == 1 ? 2 : 1) : 0;
+    // The file's text has no frame: it starts where the lines start and wraps where they wrap, a margin inside ours.
+    const double margin = object ? object->Parameters().margin : 0;
+    const double sides = column == 1 ? CentredSides : 1;
+    const double width = object && object->Parameters().wrap ? sides * object->Width() - 2 * margin : 0;
+    const Point inward = Point{1.0 - column, row - 1.0} * margin * (object ? mat_avgscale(object->Placement()) : 1);
+    const Point at = placement.position + xform_pnt(inward, setrotate(placement.angle, Axis::Z));
     DxfCommon common = Common(ent);
     DxfTextStyle style{.name = "STANDARD"};
     if (!Trim(text->GetFontName()).empty()) {
@@ -344,7 +350,7 @@ void EntityExport::State::TextObject(const TEntityRec& ent) {
                  .font = LowerCase(Trim(text->GetFontName())) + (trueType ? ".ttf" : ".shx")};
         run.dxf.AddTextStyle(style);
     }
-    run.dxf.Add(common, DxfMText{.at = Out(AtZ(placement.position, placement.baseZ)),
+    run.dxf.Add(common, DxfMText{.at = Out(AtZ(at, placement.baseZ)),
                                  .direction = {std::cos(placement.angle), std::sin(placement.angle), 0},
                                  .height = Out(placement.size),
                                  .width = Out(width),
@@ -379,7 +385,7 @@ void EntityExport::State::EmitEntity(const TEntityRec& ent) {
     case Ellipse: return mat_isident(ent.matrix) ? this->ExportEllipse(ent) : DrawAsLines(ent);
     case Marker: return this->ExportMarker(ent);
     case Text: return this->ExportText(ent);
-    case AttribText: return nesting > 0 ? ExportAttributeText(ent) : this->ExportText(ent);
+    case AttribText: return this->ExportAttributeText(ent);
     case Bezier:
     case BSpline:
     case Contour: return DrawAsLines(ent, {}, true);

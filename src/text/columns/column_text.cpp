@@ -81,7 +81,7 @@ public:
     explicit TextInState(const TextInArgs& args) : args_(args) {
         switch (args.source) {
         case ColumnTextSource::File:
-            if (const auto text = ReadFile(args.file)) lines_ = LinesOf(*text);
+            if (const auto text = ReadFile(args.file)) lines_ = LinesOf(FromFileText(*text));
             break;
         case ColumnTextSource::Clipboard: lines_ = GetClipboardTextLines(); break;
         case ColumnTextSource::Lines: lines_ = args.lines; break;

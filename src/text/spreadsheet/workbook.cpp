@@ -20,12 +20,8 @@ const SheetFont& Workbook::FontOf(const SheetCell& cell) const {
 }
 
 Workbook ReadDelimitedWorkbook(std::string_view text, char delimiter) {
-    // A sheet saved as UTF-8 begins with its byte-order mark; any other is in the program's own code page.
-    std::string decoded;
-    if (text.starts_with(Utf8ByteOrderMark)) {
-        decoded = FromUtf8(text.substr(Utf8ByteOrderMark.size()));
-        text = decoded;
-    }
+    const std::string decoded = FromFileText(text);
+    text = decoded;
     Workbook book;
     Sheet sheet;
     int row = 0;

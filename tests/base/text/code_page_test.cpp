@@ -19,6 +19,14 @@ TEST(CodePage, SurvivesWhatItCannotHold) {
     EXPECT_EQ(FromUtf8("\xC0\xAF"), "\xC0\xAF") << "an overlong sequence must not turn into a slash";
 }
 
+TEST(CodePage, ReadsTheTextOfAFileInUtf8WithItsMarkOrWithoutAndInTheCodePage) {
+    EXPECT_EQ(FromFileText("\xEF\xBB\xBF"
+                           "45\xC2\xB0 caf\xC3\xA9"),
+              "45\xB0 caf\xE9");
+    EXPECT_EQ(FromFileText("45\xC2\xB0 caf\xC3\xA9"), "45\xB0 caf\xE9");
+    EXPECT_EQ(FromFileText("45\xB0 caf\xE9"), "45\xB0 caf\xE9");
+}
+
 TEST(CodePage, KnowsTheCaseOfAccentedLettersAndLeavesSignsAlone) {
     EXPECT_EQ(UpperCase("az\xE0\xF6\xF7\xF8\xFE\xFF\x9A\xDF\xB5"), "AZ\xC0\xD6\xF7\xD8\xDE\x9F\x8A\xDF\xB5");
     EXPECT_EQ(LowerCase("@AZ[\xD7\x8C\x9F"), "@az[\xD7\x9C\xFF");

@@ -46,6 +46,7 @@
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/model/texts/attribute_values.h"
 #include "kernel/model/texts/text_box.h"
 #include "kernel/support/figures.h"
 #include "kernel/support/sketch.h"
@@ -54,6 +55,7 @@
 #include "platform/break_poll.h"
 #include "support/failing_files.h"
 #include "text/support/gallery_drawing.h"
+#include "text/support/paragraphs.h"
 
 namespace zk::test {
 namespace {
@@ -396,6 +398,27 @@ TEST_F(DxfExport, TurnsATextToReadFromTheLeftWhenItIsToBeKeptReadable) {
     }
 }
 
+// An attribute that is defined in the drawing, before a symbol is made of it, keeps its tag, prompt and default value,
+// as a text of the symbol's does; its content, which the drawing keeps empty, would have dropped it.
+TEST_F(DxfExport, WritesAnAttributeDefinedInTheDrawingWithItsTagPromptAndValue) {
+    TEntityRec text = InitEntity(EntityKind::AttribText);
+    text.text.size = 8;
+    text.text.position = {96, 192, 0};
+    Drawing& current = CurrentDrawing();
+    ASSERT_TRUE(AddEntityToLayer(text, current.Vars().style, current.Vars().layers.current));
+    AttribField& field = text.text.field;
+    ASSERT_TRUE(WriteTextBlock(current, field.tag, "PROJECT") &&
+                WriteTextBlock(current, field.prompt, "Project name") &&
+                WriteTextBlock(current, field.defaultValue, "Maison Dupr\xE9"));
+    ASSERT_TRUE(ent_update(text));
+
+    const std::string written = Exported(14);
+    EXPECT_THAT(ValuesOf(written, "ATTDEF", 2), ElementsAre("PROJECT"));
+    EXPECT_THAT(ValuesOf(written, "ATTDEF", 3), ElementsAre("Project name"));
+    EXPECT_THAT(ValuesOf(written, "ATTDEF", 1), ElementsAre("Maison Dupr\xE9"));
+    EXPECT_EQ(CountOf(written, "TEXT"), 0);
+}
+
 TEST_F(DxfExport, WritesSymbolsOnceAsBlocksThatReferencesInsert) {
     const std::vector<GalleryItem> items = FillWithGallery(folder);
     for (const int version : {12, 14}) {
@@ -493,6 +516,34 @@ TEST_F(DxfExport, WritesTheSettingsOfDimensionsAsTheirStyles) {
     EXPECT_THAT(ValuesOf(text, "DIMSTYLE", 44), ElementsAre(_, "0.0625", "0.0625"));
     EXPECT_THAT(ValuesOf(text, "DIMSTYLE", 46), ElementsAre(_, "0.1875", "0.1875"));
     EXPECT_THAT(ValuesOf(text, "DIMENSION", 3), ElementsAre("ZK_DIM", "ZK_DIM", "ZK_DIM1"));
+}
+
+// Another reader's multi-line text has no frame: it starts where our lines start, a margin inside the frame's corner
+// or side that the alignment names, and wraps within the width that ours wraps in, for the paragraph to keep its lines.
+TEST_F(DxfExport, WritesAParagraphWhereItsLinesStandAndAsWideAsTheyWrap) {
+    const struct {
+        HorizontalAlign horizontal;
+        VerticalAlign vertical;
+        std::string x, y, width;
+    } cases[] = {
+        {HorizontalAlign::Left, VerticalAlign::Top, "11.0", "19.0", "8.0"},
+        {HorizontalAlign::Centre, VerticalAlign::Middle, "10.0", "20.0", "18.0"},
+        {HorizontalAlign::Right, VerticalAlign::Bottom, "9.0", "21.0", "8.0"},
+    };
+    for (const auto& c : cases) {
+        for (TEntityRec& old : Entities(drawing).ToVector()) ent_del(old);
+        AddParagraph(EntityKind::RichText, "{Verify every dimension on site}", {320, 640, 0}, [&](TZKRTFText& text) {
+            text.Parameters().wrap = true;
+            text.Parameters().margin = 32;
+            text.Parameters().flags.horizontal = c.horizontal;
+            text.Parameters().flags.vertical = c.vertical;
+            text.SetWidth(320);
+        });
+        const std::string written = Exported(14);
+        EXPECT_THAT(ValuesOf(written, "MTEXT", 10), ElementsAre(c.x)) << static_cast<int>(c.horizontal);
+        EXPECT_THAT(ValuesOf(written, "MTEXT", 20), ElementsAre(c.y)) << static_cast<int>(c.horizontal);
+        EXPECT_THAT(ValuesOf(written, "MTEXT", 41), ElementsAre(c.width)) << static_cast<int>(c.horizontal);
+    }
 }
 
 // Another reader stands a dimension's text on its middle point, as the text's attachment says: that point is the

@@ -98,26 +98,31 @@ TEST(Workbooks, KeepTheEmptyCellsOfATabbedSheet) {
     EXPECT_EQ(sheet.columns, 3);
 }
 
-// A text saved as UTF-8 says so by its byte-order mark; without it the text is in the program's own code page.
+// A sheet saved as UTF-8 reads its accents in the program's code page, with a byte-order mark or without one, as the
+// desktop's spreadsheet programs save it; a sheet in the program's own code page reads as it stands.
 TEST(Workbooks, ReadTheAccentsOfAUtf8SheetInTheProgramsCodePage) {
-    const Workbook utf8 = ReadDelimitedWorkbook(
-        "\xEF\xBB\xBFPi\xC3\xA8"
-        "ce,Fl\xC3\xA4"
-        "che\r\n",
-        ',');
-    EXPECT_EQ(utf8.sheets[0].cells.at({0, 0}).text,
-              "Pi\xE8"
-              "ce");
-    EXPECT_EQ(utf8.sheets[0].cells.at({0, 1}).text,
-              "Fl\xE4"
-              "che");
-    const Workbook own = ReadDelimitedWorkbook(
-        "Pi\xE8"
-        "ce\r\n",
-        ',');
-    EXPECT_EQ(own.sheets[0].cells.at({0, 0}).text,
-              "Pi\xE8"
-              "ce");
+    const struct {
+        const char* saved;
+        const char* read;
+    } cases[] = {
+        {"\xEF\xBB\xBFPi\xC3\xA8"
+         "ce,S\xC3\xA9jour 24 m\xC2\xB2\r\n",
+         "Pi\xE8"
+         "ce"},
+        {"Pi\xC3\xA8"
+         "ce,S\xC3\xA9jour 24 m\xC2\xB2\r\n",
+         "Pi\xE8"
+         "ce"},
+        {"Pi\xE8"
+         "ce,S\xE9jour 24 m\xB2\r\n",
+         "Pi\xE8"
+         "ce"},
+    };
+    for (const auto& c : cases) {
+        const Workbook book = ReadDelimitedWorkbook(c.saved, ',');
+        EXPECT_EQ(book.sheets[0].cells.at({0, 0}).text, c.read) << c.saved;
+        EXPECT_EQ(book.sheets[0].cells.at({0, 1}).text, "S\xE9jour 24 m\xB2") << c.saved;
+    }
 }
 
 TEST(Workbooks, RefuseKindsThatCannotBeReadHere) {

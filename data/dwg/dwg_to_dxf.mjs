@@ -70,14 +70,16 @@ const beforeR13 = (bytes) => {
     return release.startsWith('AC2.') || release < 'AC1012';
 };
 
-// The reader's own conversion of a drawing into plain records, which the first file before R13 loads.
+// The reader's own conversion of a drawing into plain records, which the first file that needs them loads.
 let records = null;
+const loadRecords = async () =>
+    (await import(pathToFileURL(reader.replace(/wasm[/\\]libredwg-web\.js$/, 'dist/libredwg-web.js')).href))
+        .LibreDwg.createByWasmInstance(wasm);
 
 // The polylines of the drawing in /in.dwg, with their vertices, in the order of the file: those of model space under
 // "", and those of each block under its name.
 const polylinesOf = async () => {
-    records ??= (await import(pathToFileURL(reader.replace(/wasm[/\\]libredwg-web\.js$/, 'dist/libredwg-web.js')).href))
-        .LibreDwg.createByWasmInstance(wasm);
+    records ??= await loadRecords();
     const read = wasm.dwg_read_file('/in.dwg');
     try {
         if (read.error >= Critical) return null;
@@ -90,6 +92,53 @@ const polylinesOf = async () => {
         return found;
     } finally {
         records.dwg_free(read.data);
+    }
+};
+
+// Whether each layer of the drawing in /in.dwg is off, by name. The reader's DXF writes every layer of a file of R13
+// or later as off, with its colour index negated, though its records of the same file have the layer on.
+const layersOff = async () => {
+    records ??= await loadRecords();
+    const read = wasm.dwg_read_file('/in.dwg');
+    try {
+        if (read.error >= Critical) return null;
+        const off = new Map();
+        for (let at = 0, count = wasm.dwg_get_num_objects(read.data); at < count; ++at) {
+            const object = wasm.dwg_get_object(read.data, at);
+            if (!object || wasm.dwg_object_get_dxfname(object) !== 'LAYER') continue;
+            const layer = wasm.dwg_object_to_object_tio(object);
+            if (!layer) continue;
+            off.set(records.dwg_dynapi_entity_data(layer, 'name'), records.dwg_dynapi_entity_data(layer, 'off') != 0);
+        }
+        return off;
+    } finally {
+        records.dwg_free(read.data);
+    }
+};
+
+// Gives each layer of the DXF's layer table the sign of colour that says whether it is on. The colour keeps its width,
+// so that it is written over in place; a colour written otherwise stays as it is.
+const markLayersOff = (dxf, off) => {
+    const file = fs.openSync(dxf, 'r+');
+    try {
+        const text = fs.readFileSync(file, 'latin1');
+        const table = text.search(/\r?\n  0\r?\nTABLE\r?\n  2\r?\nLAYER\r?\n/);
+        if (table < 0) return;
+        const end = text.indexOf('ENDTAB', table);
+        const layer = /\r?\n  0\r?\nLAYER\r?\n[^]*?(?=\r?\n  0\r?\n)/g;
+        layer.lastIndex = table + 1;
+        for (let found; (found = layer.exec(text)) && found.index < end; ) {
+            const name = /\n  2\r?\n([^\r\n]*)/.exec(found[0]);
+            const colour = /\n 62\r?\n( *-?\d+)/.exec(found[0]);
+            if (!name || !colour || !off.has(name[1])) continue;
+            const index = Math.abs(Number(colour[1]));
+            const wanted = `${off.get(name[1]) ? -index : index}`.padStart(colour[1].length);
+            if (wanted.length !== colour[1].length || wanted === colour[1]) continue;
+            const at = found.index + colour.index + colour[0].length - colour[1].length;
+            fs.writeSync(file, Buffer.from(wanted, 'latin1'), 0, wanted.length, at);
+        }
+    } finally {
+        fs.closeSync(file);
     }
 };
 
@@ -160,6 +209,14 @@ const convert = async (dwg, dxf) => {
         } finally {
             held = 0;
             fs.closeSync(fd);
+        }
+        if (code < Critical && !beforeR13(bytes)) {
+            try {
+                const off = await layersOff();
+                if (off) markLayersOff(dxf, off);
+            } catch (error) {
+                process.stderr.write(`The layers' visibility could not be written in: ${error}\n`);
+            }
         }
         if (code < Critical && beforeR13(bytes)) {
             // The DXF as the reader wrote it is kept when its records cannot be had.

@@ -112,6 +112,21 @@ TEST_F(DwgTranslator, TurnsEachReleaseIntoTheDxfThatTheReaderMakes) {
     }
 }
 
+// Each sample has its layers on: a layer's colour index is negative when the layer is off.
+TEST_F(DwgTranslator, KeepsOnTheLayersThatAreOnInTheFile) {
+    for (const char* name : DwgSamples) {
+        SCOPED_TRACE(name);
+        auto translated = TranslateDwg(Sample(name));
+        ASSERT_TRUE(translated) << translated.error().text;
+        const std::string& dxf = *translated->dxf;
+        const std::size_t table = dxf.find("TABLE\r\n  2\r\nLAYER\r\n");
+        ASSERT_NE(table, std::string::npos);
+        const std::string layers = dxf.substr(table, dxf.find("ENDTAB", table) - table);
+        EXPECT_THAT(layers, testing::HasSubstr("\r\n 62\r\n     7\r\n"));
+        EXPECT_THAT(layers, testing::Not(testing::HasSubstr("\r\n 62\r\n    -")));
+    }
+}
+
 // node, started through a link of ours that notes each start.
 TEST_F(DwgTranslator, KeepsTheReaderRunningFromOneFileToTheNext) {
     const FilePath node = folder.Write("counting-node", fmt::format("#!/bin/sh\n[ \"$1\" = --version ] || echo >> {}\n"

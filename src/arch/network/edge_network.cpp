@@ -143,6 +143,37 @@ bool SplitForNothing(const TArchEdge& first, const TArchEdge& second) {
            std::ranges::none_of(second.links, atJoint);
 }
 
+// The two pieces of one opening that lie on the pieces of a wall, split with them where nothing else is: once what
+// split them has gone, as a wall that left a tee under a wide opening, they are merged with them. The first of the two
+// ends at the joint, the way that the opening runs.
+std::optional<std::pair<TArchEdge*, TArchEdge*>> OpeningSplitWith(const TArchEdge& first, const TArchEdge& second) {
+    if (first.number != second.number || !Coincide(first.line.to, second.line.from) ||
+        !SameDirection(first.line.to - first.line.from, second.line.to - second.line.from))
+        return std::nullopt;
+    const Point joint = second.line.from;
+    TArchEdge* onFirst = nullptr;
+    TArchEdge* onSecond = nullptr;
+    for (TArchEdge* link : second.links) {
+        if (link == &first || !link->HasEndpoint(joint)) continue;
+        if (second.IsOpeningEdge(*link) && !onSecond) {
+            onSecond = link;
+        } else if (first.IsOpeningEdge(*link) && !onFirst) {
+            onFirst = link;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!onFirst || !onSecond || onFirst->owner != onSecond->owner) return std::nullopt;
+    const auto onlyTheWall = [&](const TArchEdge& piece, const TArchEdge& other) {
+        return std::ranges::all_of(piece.links, [&](const TArchEdge* link) {
+            return link == &other || link == &first || link == &second || !link->HasEndpoint(joint);
+        });
+    };
+    if (!onlyTheWall(*onFirst, *onSecond) || !onlyTheWall(*onSecond, *onFirst)) return std::nullopt;
+    if (Coincide(onFirst->line.to, joint)) return std::pair{onFirst, onSecond};
+    return std::pair{onSecond, onFirst};
+}
+
 // A record of a few dozen objects stays in the caches while they go, where one of a whole plan's would not.
 constexpr std::size_t MostTogether = 64;
 
@@ -886,6 +917,9 @@ void EdgeNetwork::MergeNow(TZKArch& wall) {
         const auto openingOnIt = [&](const TArchEdge* link) { return edge->IsOpeningEdge(*link); };
         if (edge->covered && std::ranges::none_of(edge->links, openingOnIt)) SetCovered(*edge, false);
         if (current && SplitForNothing(*current, *edge)) {
+            Merge(*current, *edge);
+        } else if (const auto opening = current ? OpeningSplitWith(*current, *edge) : std::nullopt) {
+            Merge(*opening->first, *opening->second);
             Merge(*current, *edge);
         } else {
             current = edge;

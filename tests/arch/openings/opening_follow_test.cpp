@@ -189,12 +189,27 @@ const std::vector<Case> Cases{
          EXPECT_EQ(TransformSelection(mode_init(), Enlargement({1000, 800, 0}, {-1, 1, 1})), 10);
      },
      AllBuilt, AllBuilt},
-    // The walls that a scale leaves are not yet those that a build gives them, at its undo.
     {"the whole plan scaled",
      [](Drawing&, const std::vector<lgl_addr>&) {
          EXPECT_EQ(TransformSelection(mode_init(), Enlargement({0, 0, 0}, {2, 2, 1})), 10);
      },
-     AllBuilt, AllBuilt, false},
+     AllBuilt, AllBuilt},
+    {"the whole plan scaled off the grid",
+     [](Drawing&, const std::vector<lgl_addr>&) {
+         EXPECT_EQ(TransformSelection(mode_init(), Enlargement({123.4, 56.7, 0}, {1.37, 1.37, 1})), 10);
+     },
+     AllBuilt, AllBuilt},
+    // The west wall and the wall across are scaled, which moves the tee of the wall across along the south wall under
+    // the first door, which reaches past it: the door's edges and the wall's, split together where the tee stood, are
+    // merged together once it has gone.
+    {"the west room scaled under a wide door",
+     [](Drawing&, const std::vector<lgl_addr>&) {
+         TModeRec west = mode_init();
+         mode_box_pt(west, {0, 0}, {1100, 1600});
+         EXPECT_EQ(TransformSelection(west, Enlargement({100, 100, 0}, {1.37, 1.37, 1})), 2);
+     },
+     {E, E, E, E, E},
+     {E, E, E, E, E}},
     {"the whole plan turned square",
      [](Drawing&, const std::vector<lgl_addr>&) {
          EXPECT_EQ(TransformSelection(mode_init(), Rotation({1000, 800, 0}, std::numbers::pi / 2)), 10);
@@ -258,6 +273,7 @@ TEST_P(OpeningEdits, ShowWhatABuildShowsAndBuildOnlyWhatDidNotMoveWithItsWall) {
     test.edit(*drawing, at);
     Step();
     const Shown edited = Show();
+
     expectThen(test.atEdit, "the edit");
     drawing->Journal().Undo();
     const Shown undone = Show();

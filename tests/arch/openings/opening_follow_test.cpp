@@ -71,7 +71,8 @@ protected:
     }
 
     // Two rooms with a wall across; two doors in the south wall, one in the wall across, and a window in each of the
-    // north and east walls. The openings are the last five entities.
+    // north and east walls. The openings are the last five entities. At the width of their styles only the first door
+    // is fitted into its wall: the others reach past the ends of theirs.
     void AddPlan() {
         for (const Segment& side :
              {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}}, Segment{{2000, 1500}, {100, 1500}},
@@ -237,8 +238,9 @@ const std::vector<Case> Cases{
      },
      {B, B, B, M, M},
      AllMoved},
-    // Only the door that stands in its wall's faces takes its frame from them: the others keep the frames that they
-    // were fitted with.
+    // Only the first door is fitted into its wall, and takes its frame from the wall's faces: at the width of their
+    // styles, the other four reach past the ends of their walls, which keeps them out of the walls, and they keep the
+    // frames that they were placed with.
     {"the wall style thickened, then the whole plan moved",
      [](Drawing& drawing, const std::vector<lgl_addr>& at) {
          WallOf(*DbGetEntity(drawing, at[0]))->WallStyle().LineAt(1).offset += 32;

@@ -28,6 +28,7 @@
 #include "engine/support/command_test.h"
 #include "kernel/derived/transforms/transforms.h"
 #include "kernel/journal/journal.h"
+#include "kernel/model/colors/palette.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -292,6 +293,29 @@ TEST_P(OpeningEdits, ShowWhatABuildShowsAndBuildOnlyWhatDidNotMoveWithItsWall) {
     drawing->Journal().Redo();
     ExpectSame(Show(), edited, "the edit", walls);
     ExpectSame(Rebuilt(), edited, "the edit rebuilt", walls);
+}
+
+// The markers that an opening hides are drawn in the background's colour: a follow of a move after the background
+// changed would keep them in the colour that they were made in, which a build no longer gives.
+TEST_F(OpeningFollow, IsBuiltAgainWhereItsHiddenMarkersHaveAnotherBackgroundSinceItsBuild) {
+    const Palette kept = ThePalette();
+    const Finally putBack([&] { ThePalette() = kept; });
+    for (std::uint8_t i = 1; i < 16; ++i) ThePalette().SetPaletteColor(i, {200, std::uint8_t(16 * i), 0});
+    SetScreenBackground(ThePalette().GetColorRGB(3));
+    AddPlan();
+    // As the settings show another background: the view is drawn again, and nothing is built.
+    SetScreenBackground(ThePalette().GetColorRGB(9));
+    UpdateDisplay(*drawing, UpdatePanes | UpdateView);
+    const std::vector<int> builds = OpeningBuilds();
+
+    MoveAll({512, 64});
+    Step();
+    const Shown moved = Show();
+    const std::vector<int> after = OpeningBuilds();
+    for (std::size_t i = 0; i < after.size(); ++i) EXPECT_GT(after[i], builds[i]) << "opening " << i;
+    ExpectSame(moved, Rebuilt(), "the move");
+    drawing->Journal().Undo();
+    ExpectSame(Show(), Rebuilt(), "the undo");
 }
 
 INSTANTIATE_TEST_SUITE_P(Openings, OpeningEdits, ValuesIn(Cases), [](const TestParamInfo<Case>& info) {

@@ -88,12 +88,16 @@ struct Piece {
     const Segment& whole;
 };
 
-// Whether a split of the piece at the point keeps its ends within the join tolerance of the whole line. The piece's
-// own line may lie up to the tolerance off it already, where an earlier split drew an end onto a neighbour's line: a
-// split at a point within the tolerance of that alone would take the piece farther off at each turn, a wall's face
-// drawn away from the wall.
+// Whether a split of the piece at the point keeps its ends within the join tolerance of the whole line, and both of
+// its parts running the way that the whole line runs. The piece's own line may lie up to the tolerance off it already,
+// where an earlier split drew an end onto a neighbour's line: a split at a point within the tolerance of that alone
+// would take the piece farther off at each turn, a wall's face drawn away from the wall. A piece shorter than the
+// tolerance may run across the whole line, and a point between its ends may then lie behind its start along the
+// whole line: split there, the wall would run back over itself.
 [[gnu::always_inline]] inline bool SplitStaysAlong(const Piece& piece, Point p) {
-    return dis_from_seg(piece.whole.from, piece.whole.to, p) < JoinTolerance * JoinTolerance;
+    const Point way = piece.whole.to - piece.whole.from;
+    return dis_from_seg(piece.whole.from, piece.whole.to, p) < JoinTolerance * JoinTolerance &&
+           vec_dot(p - piece.line.from, way) > 0 && vec_dot(piece.line.to - p, way) > 0;
 }
 
 // Of lines that lie along each other, if the shape's start lies within the join tolerance of the edge's line, as it

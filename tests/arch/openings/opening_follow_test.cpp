@@ -318,6 +318,29 @@ TEST_F(OpeningFollow, IsBuiltAgainWhereItsHiddenMarkersHaveAnotherBackgroundSinc
     ExpectSame(Show(), Rebuilt(), "the undo");
 }
 
+// As in "the west room scaled under a wide door", with a door that runs against the south wall: its pieces are merged
+// the other way round.
+TEST_F(OpeningFollow, MergesAWideDoorThatRunsAgainstItsWallWhereATeeHasLeftIt) {
+    for (const Segment& side :
+         {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}}, Segment{{2000, 1500}, {100, 1500}},
+          Segment{{100, 1500}, {100, 100}}, Segment{{1000, 100}, {1000, 1500}}})
+        ASSERT_TRUE(AddWall(*drawing, {.points = {side.from, side.to}}));
+    const OpeningSwitches door{.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
+    AddPlacedOpening<TZKDoor>(*drawing, EntityKind::Door, door, {1600, 100}, {300, 68});
+    Rebuilt();
+    Step();
+
+    TModeRec west = mode_init();
+    mode_box_pt(west, {0, 0}, {1100, 1600});
+    EXPECT_EQ(TransformSelection(west, Enlargement({100, 100, 0}, {1.37, 1.37, 1})), 2);
+    Step();
+    const Shown edited = Show();
+    ExpectSame(edited, Rebuilt(), "the edit");
+    drawing->Journal().Undo();
+    const Shown undone = Show();
+    ExpectSame(undone, Rebuilt(), "the undo");
+}
+
 INSTANTIATE_TEST_SUITE_P(Openings, OpeningEdits, ValuesIn(Cases), [](const TestParamInfo<Case>& info) {
     std::string name;
     bool upper = true;

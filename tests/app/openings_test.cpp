@@ -9,6 +9,7 @@
 
 #include "arch/openings/generators/door_generator.h"
 #include "arch/openings/opening.h"
+#include "arch/openings/piece_entities.h"
 #include "arch/styles/door_style.h"
 #include "arch/styles/line_wall_styles.h"
 #include "arch/styles/style_prompt.h"
@@ -21,6 +22,8 @@
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "display/draw_entity.h"
+#include "display/screen.h"
+#include "drawwindow/ui/interface_settings.h"
 #include "driver/driver.h"
 #include "engine/input/feed.h"
 #include "engine/input/key_buffer.h"
@@ -198,6 +201,34 @@ TEST_F(Openings, ADoorCutsItsWallAndTheGapClosesWhenItGoes) {
     app.Key("Shift+F10");
     EXPECT_THAT(OfKind(EntityKind::Door), IsEmpty());
     EXPECT_THAT(PlanAlongX(OfKind(EntityKind::Wall)[0], -Face), ElementsAre(Stretch{0, 200}));
+}
+
+// The markers that a door hides are drawn in the drawing area's colour, which they take again when it changes: else
+// they would stand out against the new one until the door was next built.
+TEST_F(Openings, HideTheirMarkersInTheNewColourOfTheDrawingArea) {
+    Wall({0, 0}, {200, 0});
+    Start(tool::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
+    ASSERT_THAT(OfKind(EntityKind::Door), SizeIs(1));
+    const auto hiddenMarkers = [&] {
+        std::vector<int> colours;
+        DrawPipe pipe;
+        WalkGeometry({.owner = OfKind(EntityKind::Door)[0], .pipe = pipe, .in3d = false},
+                     [&](TEntityRec& ent, const TWalkContext&) {
+                         if (ent.kind == EntityKind::Marker && ent.noPrint) colours.push_back(ent.colour);
+                     });
+        return colours;
+    };
+    ASSERT_THAT(hiddenMarkers(), AllOf(Not(IsEmpty()), Each(HiddenMarkerColour())));
+
+    InterfaceSettings settings = LoadInterfaceSettings(1366);
+    const Rgb before = ScreenBackground();
+    const Finally putBack([before] { SetScreenBackground(before); });
+    const int colourBefore = HiddenMarkerColour();
+    settings.drawingArea = before == Rgb{255, 255, 255} ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
+    WriteInterfaceSettings(settings);
+    app.Settle();
+    ASSERT_NE(HiddenMarkerColour(), colourBefore);
+    EXPECT_THAT(hiddenMarkers(), AllOf(Not(IsEmpty()), Each(HiddenMarkerColour())));
 }
 
 TEST_F(Openings, PasteIntoAnotherDrawingAsObjectsThatCutTheirWall) {

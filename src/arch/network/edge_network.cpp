@@ -88,12 +88,16 @@ struct Piece {
     const Segment& whole;
 };
 
-// Whether a split of the piece at the point keeps its ends within the join tolerance of the whole line. The piece's
-// own line may lie up to the tolerance off it already, where an earlier split drew an end onto a neighbour's line: a
-// split at a point within the tolerance of that alone would take the piece farther off at each turn, a wall's face
-// drawn away from the wall.
+// Whether a split of the piece at the point keeps its ends within the join tolerance of the whole line, and both of
+// its parts running the way that the whole line runs. The piece's own line may lie up to the tolerance off it already,
+// where an earlier split drew an end onto a neighbour's line: a split at a point within the tolerance of that alone
+// would take the piece farther off at each turn, a wall's face drawn away from the wall. A piece shorter than the
+// tolerance may run across the whole line, and a point between its ends may then lie behind its start along the
+// whole line: split there, the wall would run back over itself.
 [[gnu::always_inline]] inline bool SplitStaysAlong(const Piece& piece, Point p) {
-    return dis_from_seg(piece.whole.from, piece.whole.to, p) < JoinTolerance * JoinTolerance;
+    const Point way = piece.whole.to - piece.whole.from;
+    return dis_from_seg(piece.whole.from, piece.whole.to, p) < JoinTolerance * JoinTolerance &&
+           vec_dot(p - piece.line.from, way) > 0 && vec_dot(piece.line.to - p, way) > 0;
 }
 
 // Of lines that lie along each other, if the shape's start lies within the join tolerance of the edge's line, as it
@@ -141,6 +145,37 @@ bool SplitForNothing(const TArchEdge& first, const TArchEdge& second) {
     return first.number == second.number && Coincide(first.line.to, second.line.from) &&
            SameDirection(first.line.to - first.line.from, second.line.to - second.line.from) &&
            std::ranges::none_of(second.links, atJoint);
+}
+
+// The two pieces of one opening that lie on the pieces of a wall, split with them where nothing else is: once what
+// split them has gone, as a wall that left a tee under a wide opening, they are merged with them. The first of the two
+// ends at the joint, the way that the opening runs.
+std::optional<std::pair<TArchEdge*, TArchEdge*>> OpeningSplitWith(const TArchEdge& first, const TArchEdge& second) {
+    if (first.number != second.number || !Coincide(first.line.to, second.line.from) ||
+        !SameDirection(first.line.to - first.line.from, second.line.to - second.line.from))
+        return std::nullopt;
+    const Point joint = second.line.from;
+    TArchEdge* onFirst = nullptr;
+    TArchEdge* onSecond = nullptr;
+    for (TArchEdge* link : second.links) {
+        if (link == &first || !link->HasEndpoint(joint)) continue;
+        if (second.IsOpeningEdge(*link) && !onSecond) {
+            onSecond = link;
+        } else if (first.IsOpeningEdge(*link) && !onFirst) {
+            onFirst = link;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!onFirst || !onSecond || onFirst->owner != onSecond->owner) return std::nullopt;
+    const auto onlyTheWall = [&](const TArchEdge& piece, const TArchEdge& other) {
+        return std::ranges::all_of(piece.links, [&](const TArchEdge* link) {
+            return link == &other || link == &first || link == &second || !link->HasEndpoint(joint);
+        });
+    };
+    if (!onlyTheWall(*onFirst, *onSecond) || !onlyTheWall(*onSecond, *onFirst)) return std::nullopt;
+    if (Coincide(onFirst->line.to, joint)) return std::pair{onFirst, onSecond};
+    return std::pair{onSecond, onFirst};
 }
 
 // A record of a few dozen objects stays in the caches while they go, where one of a whole plan's would not.
@@ -886,6 +921,9 @@ void EdgeNetwork::MergeNow(TZKArch& wall) {
         const auto openingOnIt = [&](const TArchEdge* link) { return edge->IsOpeningEdge(*link); };
         if (edge->covered && std::ranges::none_of(edge->links, openingOnIt)) SetCovered(*edge, false);
         if (current && SplitForNothing(*current, *edge)) {
+            Merge(*current, *edge);
+        } else if (const auto opening = current ? OpeningSplitWith(*current, *edge) : std::nullopt) {
+            Merge(*opening->first, *opening->second);
             Merge(*current, *edge);
         } else {
             current = edge;

@@ -485,7 +485,8 @@ void TZKArchOpening::BuildInFrame() {
     if (!shape) return;
     // A frame whose base a search of the walls near it found may stand otherwise once any of them changes.
     if (shape->frame && !shape->sources.searched && !LooksUpSymbols()) {
-        builtFrame_ = BuiltFrame{shape->sources, shape->corners.has_value(), MembersNow(network.EdgesInPlaceOf(*this))};
+        builtFrame_ = BuiltFrame{shape->sources, shape->corners.has_value(), MembersNow(network.EdgesInPlaceOf(*this)),
+                                 HiddenMarkerColour()};
         NoteBuiltStyle();
     }
     AddShape(std::move(*shape));
@@ -516,16 +517,17 @@ bool MovedBy(const std::optional<std::array<Point, 3>>& now, const std::optional
 }  // namespace
 
 // A build takes its frame from the wall that its first edge is linked with, where the opening stands in it, or else
-// from the points that it keeps of its last frame, and its pieces from that frame, the base, its own parameters and
-// its style: where every one of those is what it was, moved by the vector, the build would give what it gave moved,
-// as the grid tells of each entity. The points that it keeps are those that the build would leave.
+// from the points that it keeps of its last frame, and its pieces from that frame, the base, its own parameters,
+// its style and the background, whose colour its hidden markers take: where every one of those is what it was, moved by
+// the vector, the build would give what it gave moved, as the grid tells of each entity. The points that it keeps are
+// those that the build would leave.
 bool TZKArchOpening::FollowInFrame() {
     FinishShapesAhead();
     std::optional<BuiltFrame> built = std::exchange(builtFrame_, std::nullopt);
     if (!built) return false;
     if (Geometry().Count() == 0 || Geometry().textureOrigin) return false;
     const std::optional<Point> by = MoveOfMembers(built->members);
-    if (!by || LooksUpSymbols() || !StyleAsBuilt()) return false;
+    if (!by || LooksUpSymbols() || !StyleAsBuilt() || built->hiddenMarkerColour != HiddenMarkerColour()) return false;
 
     static const TArchEdgeList none;
     EdgeNetwork& network = Network();
@@ -551,7 +553,7 @@ bool TZKArchOpening::FollowInFrame() {
     case Followed::Moved:
         // Those pieces were kept where they stood.
         leftOutToWalk_.reset();
-        builtFrame_ = BuiltFrame{*sources, built->inWall, std::move(members)};
+        builtFrame_ = BuiltFrame{*sources, built->inWall, std::move(members), built->hiddenMarkerColour};
         return true;
     case Followed::WaitsForBox: builtFrame_ = std::move(built); return false;
     case Followed::Refused: return false;

@@ -165,9 +165,9 @@ protected:
     bool JoinsLater() override;
 
     // For a door or window that follows a move: what it generated in its frame is moved where it stands, where it and
-    // every object that its edges are linked with have moved once by one vector since its build, its style is as it
-    // was, and what a build would take its frame from now is what it was built from, moved by that vector. False
-    // otherwise, for a build.
+    // every object that its edges are linked with have moved once by one vector since its build, its style and the
+    // colour of its hidden markers are as they were, and what a build would take its frame from now is what it was
+    // built from, moved by that vector. False otherwise, for a build.
     bool FollowInFrame();
     // What the class keeps of its style at each build, and whether the style is still that: a follow needs both.
     virtual void NoteBuiltStyle() {}
@@ -175,12 +175,13 @@ protected:
 
 private:
     // What the last build worked its frame out from, beside its own parameters and its style: where it took the frame
-    // from, whether that was its wall's faces, and the members, itself first and then every object that its edges are
-    // linked with, in the order of their addresses.
+    // from, whether that was its wall's faces, the members, itself first and then every object that its edges are
+    // linked with, in the order of their addresses, and the colour that it drew its hidden markers in.
     struct BuiltFrame {
         FrameSources sources;
         bool inWall;
         std::vector<WallSurroundings::Member> members;
+        int hiddenMarkerColour;
     };
     std::optional<BuiltFrame> builtFrame_;
     std::optional<FrameSources> FrameSourcesOf(const TArchEdgeList& edges, const ShapeWork& work);

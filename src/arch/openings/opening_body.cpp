@@ -1,6 +1,8 @@
 #include "arch/openings/opening_body.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <type_traits>
 #include <typeinfo>
 
@@ -35,6 +37,34 @@ auto TZKOpeningBody<KindTable>::WithStyle(const Read& read) {
 template <class KindTable>
 typename KindTable::Style TZKOpeningBody<KindTable>::GetStyleRecord() {
     return WithStyle([](const Style& style) { return style; });
+}
+
+namespace {
+
+// The styles that the last builds of doors or windows found, each kept once, for the openings built with it to share.
+template <class Style>
+struct NotedStyles {
+    static constexpr std::size_t Kept = 8;
+    std::array<std::shared_ptr<const Style>, Kept> recent;
+    std::size_t next = 0;  // the place of the next to be kept, in turn
+};
+
+}  // namespace
+
+template <class KindTable>
+void TZKOpeningBody<KindTable>::NoteBuiltStyle() {
+    WithStyle([this](const Style& style) {
+        if (builtStyle_ && *builtStyle_ == style) return;
+        NotedStyles<Style>& noted = Owner().Get<NotedStyles<Style>>();
+        for (const std::shared_ptr<const Style>& kept : noted.recent) {
+            if (kept && *kept == style) {
+                builtStyle_ = kept;
+                return;
+            }
+        }
+        builtStyle_ = noted.recent[noted.next] = std::make_shared<const Style>(style);
+        noted.next = (noted.next + 1) % NotedStyles<Style>::Kept;
+    });
 }
 
 template <class KindTable>

@@ -2,6 +2,7 @@
 // apart is a table of their own (`DoorKind` in door.h, `WindowKind` in window.h).
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -69,10 +70,12 @@ private:
     void BuildGeometry() override { BuildInFrame(); }
     bool FollowsMoves() const override { return true; }
     bool FollowRetired() override { return FollowInFrame(); }
-    void NoteBuiltStyle() override { builtStyle_ = GetStyleRecord(); }
+    void NoteBuiltStyle() override;
     bool StyleAsBuilt() override;
 
-    std::optional<Style> builtStyle_;  // as the last build in its wall found it
+    // As the last build in its wall found it: shared by the openings whose builds found it so, since a plan's
+    // thousands of doors and windows have a few styles.
+    std::shared_ptr<const Style> builtStyle_;
     double PlacementHeight() override;
 };
 

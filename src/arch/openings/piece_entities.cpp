@@ -20,8 +20,6 @@ void SetVertices(TEntityRec& ent, std::span<const Point> vertices) {
     std::ranges::copy(vertices, ent.polygon.vertices.begin());
 }
 
-int BackgroundColour() { return ThePalette().NearestPaletteIndex(ThePalette().Background().value_or(Rgb{})); }
-
 class PieceAdder {
 public:
     PieceAdder(TZKEntityObj& object, const TEntityStyleRec& look) : object_(object), look_(look) {}
@@ -29,7 +27,7 @@ public:
     void operator()(const piece::Marker& marker) {
         TEntityRec ent = New(EntityKind::Marker);
         ent.marker.position = marker.at;
-        if (!marker.visible) look_.colour = BackgroundColour();
+        if (!marker.visible) look_.colour = HiddenMarkerColour();
         ent.noPrint = !marker.visible;
         Add(ent);
     }
@@ -176,6 +174,8 @@ Pieces& SparePieces() {
 }
 
 }  // namespace
+
+int HiddenMarkerColour() { return ThePalette().NearestPaletteIndex(ThePalette().Background().value_or(Rgb{})); }
 
 void AddPieces(TZKEntityObj& object, Pieces&& pieces) {
     AddPieces(object, std::as_const(pieces));

@@ -12,6 +12,9 @@
 
 namespace zk {
 
+// The colour of the markers that a door or window hides: of the palette, the nearest to the background.
+int HiddenMarkerColour();
+
 // A piece for which there is no room is left out.
 void AddPieces(TZKEntityObj& object, const Pieces& pieces);
 // The same, keeping the row of pieces for the next build, which PiecesRoom hands out: a drawing's doors and windows

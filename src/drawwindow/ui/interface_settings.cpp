@@ -161,7 +161,11 @@ void WriteInterfaceSettings(const InterfaceSettings& settings) {
 
     if (settings.drawingArea != backgroundBefore) {
         SetScreenBackground(settings.drawingArea);
-        for (Drawing* open : OpenDrawings()) UpdateDisplay(*open, UpdatePanes | UpdateView);
+        // Built anew, as the markers that doors and windows hide are drawn in the background's colour.
+        for (Drawing* open : OpenDrawings()) {
+            UpdateDisplay(*open, UpdatePanes);
+            RegenerateAndRedraw(*open);
+        }
     }
     for (int which = 0; which < 2; ++which) {
         if (settings.toolbars[which] && DrawWindowHooks().setUserToolbar) {

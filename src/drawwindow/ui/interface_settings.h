@@ -57,7 +57,7 @@ InterfaceSettings InterfaceDefaults(int screenWidth, const InterfaceSettings& no
 std::string FontStyleText(bool bold, bool italic);
 FontChoice ReadFontChoice(std::string_view section, FontChoice fallback);
 
-// Writes the page to the program INI and the preferences, and puts it into effect: the drawings are drawn again when
+// Writes the page to the program INI and the preferences, and puts it into effect: the drawings are regenerated when
 // their background changed, the label files read again when the captions' length did, and the main window takes the
 // rest. The icon size waits for the next start.
 void WriteInterfaceSettings(const InterfaceSettings& settings);

@@ -570,6 +570,14 @@ const NearWallsPlan NearWallsPlans[] = {
          {false, {{300, 9216}, {1452, 9216}}},
          {true, {{300, 9287}, {1200, 9296}}},
      }},
+    {"RunningPastItsEndAndBackBetweenTwoWallsThatMeetThere",
+     {
+         {false, {{199.25, 301}, {200.25, 601}}},
+         {false, {{99.25, 399.5}, {199.25, 499.5}}},
+         {false, {{-0.75, 300.5}, {199.25, 500.5}}},
+         {false, {{199.5, 499.25}, {399.5, 699.25}}},
+         {false, {{200.25, 400.25}, {199.5, 800.25}}},
+     }},
 };
 
 class NearWalls : public Network, public WithParamInterface<NearWallsPlan> {
@@ -623,12 +631,24 @@ TEST_P(NearWalls, JoinsEveryWallAlongItsOwnLines) {
             }
             return false;
         };
+        // The way of the wall's segment that both ends lie along: no edge runs back over the wall.
+        const auto runsOn = [&](const Segment& edge) {
+            for (std::size_t i = 1; i < points.size(); ++i) {
+                const auto near = [&](Point p) {
+                    return dis_from_seg(points[i - 1], points[i], p) < JoinTolerance * JoinTolerance;
+                };
+                if (near(edge.from) && near(edge.to) && vec_dot(edge.to - edge.from, points[i] - points[i - 1]) > 0)
+                    return true;
+            }
+            return false;
+        };
         const std::vector<Segment> edges = EdgesOf(*wall);
         ASSERT_FALSE(edges.empty());
         EXPECT_THAT(edges.front().from, IsPoint(points.front()));
         EXPECT_THAT(edges.back().to, IsPoint(points.back()));
         for (std::size_t i = 0; i < edges.size(); ++i) {
             EXPECT_TRUE(alongTheWall(edges[i].from) && alongTheWall(edges[i].to)) << i;
+            EXPECT_TRUE(runsOn(edges[i])) << i;
             if (i > 0) {
                 EXPECT_THAT(edges[i].from, IsPoint(edges[i - 1].to)) << i;
             }

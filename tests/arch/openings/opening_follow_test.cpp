@@ -28,6 +28,7 @@
 #include "engine/support/command_test.h"
 #include "kernel/derived/transforms/transforms.h"
 #include "kernel/journal/journal.h"
+#include "kernel/model/colors/palette.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -71,7 +72,8 @@ protected:
     }
 
     // Two rooms with a wall across; two doors in the south wall, one in the wall across, and a window in each of the
-    // north and east walls. The openings are the last five entities.
+    // north and east walls. The openings are the last five entities. At the width of their styles only the first door
+    // is fitted into its wall: the others reach past the ends of theirs.
     void AddPlan() {
         for (const Segment& side :
              {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}}, Segment{{2000, 1500}, {100, 1500}},
@@ -189,12 +191,27 @@ const std::vector<Case> Cases{
          EXPECT_EQ(TransformSelection(mode_init(), Enlargement({1000, 800, 0}, {-1, 1, 1})), 10);
      },
      AllBuilt, AllBuilt},
-    // The walls that a scale leaves are not yet those that a build gives them, at its undo.
     {"the whole plan scaled",
      [](Drawing&, const std::vector<lgl_addr>&) {
          EXPECT_EQ(TransformSelection(mode_init(), Enlargement({0, 0, 0}, {2, 2, 1})), 10);
      },
-     AllBuilt, AllBuilt, false},
+     AllBuilt, AllBuilt},
+    {"the whole plan scaled off the grid",
+     [](Drawing&, const std::vector<lgl_addr>&) {
+         EXPECT_EQ(TransformSelection(mode_init(), Enlargement({123.4, 56.7, 0}, {1.37, 1.37, 1})), 10);
+     },
+     AllBuilt, AllBuilt},
+    // The west wall and the wall across are scaled, which moves the tee of the wall across along the south wall under
+    // the first door, which reaches past it: the door's edges and the wall's, split together where the tee stood, are
+    // merged together once it has gone.
+    {"the west room scaled under a wide door",
+     [](Drawing&, const std::vector<lgl_addr>&) {
+         TModeRec west = mode_init();
+         mode_box_pt(west, {0, 0}, {1100, 1600});
+         EXPECT_EQ(TransformSelection(west, Enlargement({100, 100, 0}, {1.37, 1.37, 1})), 2);
+     },
+     {E, E, E, E, E},
+     {E, E, E, E, E}},
     {"the whole plan turned square",
      [](Drawing&, const std::vector<lgl_addr>&) {
          EXPECT_EQ(TransformSelection(mode_init(), Rotation({1000, 800, 0}, std::numbers::pi / 2)), 10);
@@ -222,8 +239,9 @@ const std::vector<Case> Cases{
      },
      {B, B, B, M, M},
      AllMoved},
-    // Only the door that stands in its wall's faces takes its frame from them: the others keep the frames that they
-    // were fitted with.
+    // Only the first door is fitted into its wall, and takes its frame from the wall's faces: at the width of their
+    // styles, the other four reach past the ends of their walls, which keeps them out of the walls, and they keep the
+    // frames that they were placed with.
     {"the wall style thickened, then the whole plan moved",
      [](Drawing& drawing, const std::vector<lgl_addr>& at) {
          WallOf(*DbGetEntity(drawing, at[0]))->WallStyle().LineAt(1).offset += 32;
@@ -258,6 +276,7 @@ TEST_P(OpeningEdits, ShowWhatABuildShowsAndBuildOnlyWhatDidNotMoveWithItsWall) {
     test.edit(*drawing, at);
     Step();
     const Shown edited = Show();
+
     expectThen(test.atEdit, "the edit");
     drawing->Journal().Undo();
     const Shown undone = Show();
@@ -274,6 +293,52 @@ TEST_P(OpeningEdits, ShowWhatABuildShowsAndBuildOnlyWhatDidNotMoveWithItsWall) {
     drawing->Journal().Redo();
     ExpectSame(Show(), edited, "the edit", walls);
     ExpectSame(Rebuilt(), edited, "the edit rebuilt", walls);
+}
+
+// The markers that an opening hides are drawn in the background's colour: a follow of a move after the background
+// changed would keep them in the colour that they were made in, which a build no longer gives.
+TEST_F(OpeningFollow, IsBuiltAgainWhereItsHiddenMarkersHaveAnotherBackgroundSinceItsBuild) {
+    const Palette kept = ThePalette();
+    const Finally putBack([&] { ThePalette() = kept; });
+    for (std::uint8_t i = 1; i < 16; ++i) ThePalette().SetPaletteColor(i, {200, std::uint8_t(16 * i), 0});
+    SetScreenBackground(ThePalette().GetColorRGB(3));
+    AddPlan();
+    // As the settings show another background: the view is drawn again, and nothing is built.
+    SetScreenBackground(ThePalette().GetColorRGB(9));
+    UpdateDisplay(*drawing, UpdatePanes | UpdateView);
+    const std::vector<int> builds = OpeningBuilds();
+
+    MoveAll({512, 64});
+    Step();
+    const Shown moved = Show();
+    const std::vector<int> after = OpeningBuilds();
+    for (std::size_t i = 0; i < after.size(); ++i) EXPECT_GT(after[i], builds[i]) << "opening " << i;
+    ExpectSame(moved, Rebuilt(), "the move");
+    drawing->Journal().Undo();
+    ExpectSame(Show(), Rebuilt(), "the undo");
+}
+
+// As in "the west room scaled under a wide door", with a door that runs against the south wall: its pieces are merged
+// the other way round.
+TEST_F(OpeningFollow, MergesAWideDoorThatRunsAgainstItsWallWhereATeeHasLeftIt) {
+    for (const Segment& side :
+         {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}}, Segment{{2000, 1500}, {100, 1500}},
+          Segment{{100, 1500}, {100, 100}}, Segment{{1000, 100}, {1000, 1500}}})
+        ASSERT_TRUE(AddWall(*drawing, {.points = {side.from, side.to}}));
+    const OpeningSwitches door{.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
+    AddPlacedOpening<TZKDoor>(*drawing, EntityKind::Door, door, {1600, 100}, {300, 68});
+    Rebuilt();
+    Step();
+
+    TModeRec west = mode_init();
+    mode_box_pt(west, {0, 0}, {1100, 1600});
+    EXPECT_EQ(TransformSelection(west, Enlargement({100, 100, 0}, {1.37, 1.37, 1})), 2);
+    Step();
+    const Shown edited = Show();
+    ExpectSame(edited, Rebuilt(), "the edit");
+    drawing->Journal().Undo();
+    const Shown undone = Show();
+    ExpectSame(undone, Rebuilt(), "the undo");
 }
 
 INSTANTIATE_TEST_SUITE_P(Openings, OpeningEdits, ValuesIn(Cases), [](const TestParamInfo<Case>& info) {

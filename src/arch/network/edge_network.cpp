@@ -298,6 +298,16 @@ void EdgeNetwork::Touch() {
     version_ = runGoesOn ? version_ + 1 : ++lastRun * VersionsInRun;
 }
 
+// Grown by doubling as they come, the tables would be copied a dozen times over during the relink of a plan. A wall is
+// most often split once, where another meets it or an opening stands in it.
+void EdgeNetwork::Expect(Drawing& drawing, std::size_t objects) {
+    constexpr std::size_t UsualEdgesOfAnObject = 2;
+    EdgeNetwork& network = *Of(drawing);
+    network.edges_.Reserve(network.edges_.Count() + UsualEdgesOfAnObject * objects);
+    network.lists_.Reserve(network.lists_.Count() + objects);
+    network.grid.Reserve(objects);
+}
+
 Box EdgeNetwork::JoinSurroundings(const Segment& line) { return Surroundings(line); }
 
 void EdgeNetwork::JoinPostponed() {

@@ -29,6 +29,8 @@ public:
     static std::shared_ptr<EdgeNetwork> Of(Drawing& drawing);
 
     EdgeNetwork() { Touch(); }
+    // Makes room for the edges and places of as many more objects, as a relink is about to join.
+    static void Expect(Drawing& drawing, std::size_t objects);
 
     // In order along the object.
     TArchEdgeList EdgesOf(const TZKArch& owner);

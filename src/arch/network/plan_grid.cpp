@@ -94,6 +94,13 @@ PlanGrid::Reach PlanGrid::ReachOf(const Box& box) {
     return {CellNumber(box.min.x), CellNumber(box.max.x), CellNumber(box.min.y), CellNumber(box.max.y)};
 }
 
+// The walls and openings of a plan lie about two to a cell.
+void PlanGrid::Reserve(std::size_t objects) {
+    constexpr std::size_t ObjectsToACell = 2;
+    cells_.Reserve(cells_.Count() + objects);
+    occupants_.Reserve(occupants_.Count() + objects / ObjectsToACell);
+}
+
 PlanGrid::Cells& PlanGrid::Hold(TZKArch& arch) {
     const std::size_t before = cells_.Count();
     Cells& held = cells_.Obtain(&arch);

@@ -63,6 +63,8 @@ public:
     };
     static Reach ReachOf(const Box& box);
 
+    // Room for as many more objects, and for the cells of a plan of them.
+    void Reserve(std::size_t objects);
     // Adds to the places where the object is found.
     void Occupy(TZKArch& arch, const Box& box);
     // Returns the places that it held, which Occupy can give back to it as they were.

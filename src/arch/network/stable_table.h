@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -52,6 +53,11 @@ public:
         return entry->value;
     }
     std::size_t Count() const { return count_; }
+    // Room for as many keys in all, made at once rather than by doubling as they come.
+    void Reserve(std::size_t count) {
+        if (2 * count <= places_.size()) return;
+        Rehash(std::max<std::size_t>(64, std::bit_ceil(2 * count)));
+    }
     // Hands each key with its value to `visit`, in no order that means anything.
     template <class Visit>
     void ForEach(const Visit& visit) const {
@@ -108,9 +114,9 @@ private:
         }
         return chunks_.back()[usedInLast_++];
     }
-    void Grow() {
-        const std::vector<Entry*> held =
-            std::exchange(places_, std::vector<Entry*>(std::max<std::size_t>(64, 2 * places_.size())));
+    void Grow() { Rehash(std::max<std::size_t>(64, 2 * places_.size())); }
+    void Rehash(std::size_t places) {
+        const std::vector<Entry*> held = std::exchange(places_, std::vector<Entry*>(places));
         for (Entry* entry : held) {
             if (entry) Place(*entry);
         }

@@ -1,5 +1,6 @@
 #include "arch/openings/register.h"
 
+#include "arch/network/edge_network.h"
 #include "arch/openings/door.h"
 #include "arch/openings/opening_command.h"
 #include "arch/openings/window.h"
@@ -13,8 +14,9 @@
 namespace zk {
 
 void RegisterOpenings() {
-    RegisterEntClass({EntityKind::Door, MakeObject<TZKDoor>, msg::ClassDoor, StateId::DoorObject});
-    RegisterEntClass({EntityKind::Window, MakeObject<TZKWindow>, msg::ClassWindow, StateId::WindowObject});
+    RegisterEntClass({EntityKind::Door, MakeObject<TZKDoor>, msg::ClassDoor, StateId::DoorObject, EdgeNetwork::Expect});
+    RegisterEntClass(
+        {EntityKind::Window, MakeObject<TZKWindow>, msg::ClassWindow, StateId::WindowObject, EdgeNetwork::Expect});
     RegisterStyleClass(EntityKind::Door, MakeStyle<TDoorStyleObj>);
     RegisterStyleClass(EntityKind::Window, MakeStyle<TWindowStyleObj>);
     RegisterOpeningCommands();

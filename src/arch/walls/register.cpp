@@ -1,5 +1,6 @@
 #include "arch/walls/register.h"
 
+#include "arch/network/edge_network.h"
 #include "arch/walls/wall.h"
 #include "arch/walls/walls_ahead.h"
 #include "display/hooks.h"
@@ -10,7 +11,7 @@
 namespace zk {
 
 void RegisterWalls() {
-    RegisterEntClass({EntityKind::Wall, MakeObject<TZKWalls>, msg::ClassWall});
+    RegisterEntClass({EntityKind::Wall, MakeObject<TZKWalls>, msg::ClassWall, {}, EdgeNetwork::Expect});
     RegisterStyleClass(EntityKind::Wall, MakeStyle<TWallStyleObj>);
     static const Subscription redrawing = Events().waitingForInput.Listen(RebuildChangedArches);
     TheDisplayHooks().buildAhead = WorkOutWallShapesAhead;

@@ -11,9 +11,10 @@ namespace {
 // Many come and go in an order that empties places in the middle of the runs that keys share, and every key still
 // leads to its own value, where it was made, or to nothing once it has gone. The keys are made counting up by `step`:
 // by one, as the network's ids, and by a large power of two, which gives keys kept in order one home in every table
-// smaller than the step, so that all of them lie in one run.
+// smaller than the step, so that all of them lie in one run. Room made halfway for as many again places every key
+// anew, with the holes that those that went left among them.
 template <Homes homes>
-void ComeAndGo(std::uint64_t step) {
+void ComeAndGo(std::uint64_t step, bool roomHalfway) {
     StableTable<std::uint64_t, std::uint64_t, homes> table;
     std::map<std::uint64_t, std::uint64_t*> live;
     std::uint64_t made = 0;
@@ -24,6 +25,7 @@ void ComeAndGo(std::uint64_t step) {
     };
     const int steps = step == 1 ? 20'000 : 3'000;
     for (int turn = 0; turn < steps; ++turn) {
+        if (roomHalfway && turn == steps / 2) table.Reserve(table.Count() + steps);
         if (live.empty() || next() % 3 != 0) {
             made += step;
             std::uint64_t& value = table.Obtain(made);
@@ -50,9 +52,11 @@ void ComeAndGo(std::uint64_t step) {
 
 TEST(StableTable, FindsEachValueByItsKeyWhileOthersComeAndGo) {
     for (const std::uint64_t step : {std::uint64_t{1}, std::uint64_t{1} << 20}) {
-        SCOPED_TRACE(step);
-        ComeAndGo<Homes::Spread>(step);
-        ComeAndGo<Homes::InOrder>(step);
+        for (const bool roomHalfway : {false, true}) {
+            SCOPED_TRACE(testing::Message() << step << (roomHalfway ? " with room made halfway" : ""));
+            ComeAndGo<Homes::Spread>(step, roomHalfway);
+            ComeAndGo<Homes::InOrder>(step, roomHalfway);
+        }
     }
 }
 

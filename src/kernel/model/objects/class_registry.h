@@ -3,6 +3,7 @@
 //     RegisterEntClass({EntityKind::Wall, MakeObject<TZKWalls>, msg::ClassWall, StateId::EditWall});
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct TZKEntClassRegObj {
     std::unique_ptr<TZKEntityObj> (*create)(const ObjectOrigin&);
     Msg name;
     StateId menuState{};  // the command that edits the kind, if there is one
+    // Makes room at once in what the objects of the kind share, for a relink that is about to make so many objects of
+    // every kind: made one by one, the room would grow by doubling, each time copied.
+    void (*expect)(Drawing&, std::size_t objects) = nullptr;
 };
 
 template <class Class>

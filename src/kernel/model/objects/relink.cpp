@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "kernel/model/objects/class_registry.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/search/entity_heads.h"
 #include "kernel/model/search/prefetch.h"
@@ -64,6 +65,14 @@ void RelinkDrawingSmartEntities(Drawing& drawing) {
     const auto objectCount =
         std::ranges::count_if(heads, [](const EntityHead& head) { return IsObjectEntityKind(head.kind); });
     (void)FaultInHeapTopAside(static_cast<std::size_t>(objectCount) * HeapWrittenPerObject);
+    // Each kind among them makes room at once in what its objects share.
+    std::vector<EntityKind> kinds;
+    for (const EntityHead& head : heads) {
+        if (IsObjectEntityKind(head.kind) && std::ranges::count(kinds, head.kind) == 0) kinds.push_back(head.kind);
+    }
+    for (const EntityKind kind : kinds) {
+        if (const auto expect = LookupEntClass(kind).expect) expect(drawing, static_cast<std::size_t>(objectCount));
+    }
     std::vector<lgl_addr> objects;
     for (auto head = heads.begin(); head != heads.end(); ++head) {
         if (IsObjectEntityKind(head->kind)) objects.push_back(head->addr);

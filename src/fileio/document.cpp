@@ -64,6 +64,7 @@ bool Document::MatchesSaved() const {
     now.selection.mode = savedVars_->selection.mode;            // a way of working, as the view is
     now.units.exchangeScale = savedVars_->units.exchangeScale;  // follows the last exchange of files, as an export
     now.project.plotSeconds = savedVars_->project.plotSeconds;  // counts the time that plots took, as the pen table
+    now.display.lights = savedVars_->display.lights;            // never stored: each regeneration reads the lamps
     return now == *savedVars_;
 }
 

@@ -7,7 +7,10 @@
 #include "display/screen.h"
 #include "driver/driver.h"
 #include "engine/status/coordinates.h"
+#include "fileio/document.h"
+#include "fileio/documents.h"
 #include "geometry/plan/distance.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/search/mode.h"
@@ -174,6 +177,32 @@ TEST(Sheets, ADetailsLayersAreShownAndHiddenByKeyAndByName) {
     EXPECT_NE(listed(first), Listed::No);
     app.Key("Shift+F10");
     EXPECT_EQ(app.MenuTitle(), "Details");
+}
+
+// A sheet whose detail hides a layer is looked at and plotted without a step or a change to save: each showed the
+// detail's layers and put the drawing's back, which counted as an edit, so that Undo offered to take back the plot
+// and the close of a drawing that was only plotted asked whether to save it.
+TEST(Sheets, LookingAtAndPlottingASheetChangesNothing) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    Drawing& drawing = CurrentDrawing();
+    ASSERT_TRUE(StoreLayerNameAt(drawing, CreateLayer(drawing)->addr, "Roof"));
+    app.Menu("mPrintSetup").Menu("mPrint").Key("Shift+F7");
+    NewDetail(app, 0, {0, 0}, "Plan");
+    app.Press("Details").Press("Detail Layers").Key("F1").Type("Roof");
+    ASSERT_EQ(ViewHasLayer(SheetDetails(drawing, 0).front(), FindLayerByName(drawing, "Roof")->addr), Listed::No);
+    app.Key("Shift+F10").Key("Shift+F10").Key("Shift+F10");
+    const UndoItem undo = drawing.Journal().GetUndoItem();
+    app.ChooseFile("sheet.pdf").Press("Plot").Key("Shift+F10");
+    EXPECT_EQ(drawing.Journal().GetUndoItem(), undo) << drawing.Journal().GetUndoItem().caption;
+    app.Save();
+
+    app.Menu("mPrint").Key("Shift+F7").Key("Shift+F10");
+    app.ChooseFile("again.pdf").Press("Plot").Key("Shift+F10");
+    EXPECT_EQ(drawing.Journal().GetUndoItem(), undo) << drawing.Journal().GetUndoItem().caption;
+    EXPECT_FALSE(DocumentOf(drawing).HasUnsavedChanges());
+    app.Close();
+    EXPECT_THAT(app.TakeBoxes(), IsEmpty());
 }
 
 TEST(Sheets, TheArrowKeysChooseWhatOfTheFrameTheCursorHoldsAndS2TurnsIt) {

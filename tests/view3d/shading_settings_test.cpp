@@ -8,6 +8,8 @@
 #include "display/screen.h"
 #include "driver/driver.h"
 #include "engine/input/command_code.h"
+#include "fileio/document.h"
+#include "fileio/documents.h"
 #include "kernel/journal/journal.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/canvas/image.h"
@@ -52,6 +54,23 @@ TEST(ShadingSettings, TheBackgroundPictureIsSwitchedOnOnlyWhenItsFileExists) {
     EXPECT_EQ(app.ErrorLine(), "The background picture is drawn behind the model.");
     app.Code(CodeOf(tool::RenderSettings)).Settle();
     EXPECT_FALSE(GetShadingOptions(CurrentDrawing()).backdrop);
+}
+
+// A drawing whose lamps are marked is opened and closed again without a question: the switch of the markers, which
+// each regeneration reads from the lamps and no file keeps, came back off from the file and on at the first
+// regeneration, so that the drawing counted as changed and its close asked whether to save it.
+TEST(ShadingSettings, ADrawingWithItsLampsMarkedOpensUnchanged) {
+    Driver app;
+    app.InDialog([](OpenDialog& dialog) { dialog.Click("Add").Click("Show the lamps in the drawing"); });
+    app.Code(CodeOf(tool::Shading)).Settle();
+    app.Line({0, 0}, {10, 0}).Save().Close();
+    EXPECT_THAT(app.TakeBoxes(), testing::IsEmpty());
+
+    app.Open(app.PathOf("plan.qaf"));
+    ASSERT_TRUE(ReadShadingSettings(CurrentDrawing()).markers);
+    EXPECT_FALSE(DocumentOf(CurrentDrawing()).HasUnsavedChanges());
+    app.Close();
+    EXPECT_THAT(app.TakeBoxes(), testing::IsEmpty());
 }
 
 // The lamps' markers in the drawing follow an undo and a redo of the settings that placed them, as they follow the

@@ -51,6 +51,21 @@ bool OnSearchedLayer(Drawing& drawing, const TZKWalls& wall) {
     return wall.Layer() == drawing.Vars().layers.current;
 }
 
+// Walls that lie on each other in plan, as those of the storeys of a house do, are each as near to a click: the
+// opening goes into one on the current layer before one on another, and among those into one that stands at the
+// drawing's base height.
+std::vector<TZKWalls*> CurrentStoreyFirst(Drawing& drawing, std::vector<TZKWalls*> walls) {
+    const lgl_addr current = drawing.Vars().layers.current;
+    const double base = drawing.Vars().z.base;
+    const auto rank = [&](const TZKWalls* wall) {
+        const double bottom = wall->GetBaseZ();
+        const bool atBase = base >= bottom && base < bottom + wall->Height();
+        return (wall->Layer() == current ? 0 : 2) + (atBase ? 0 : 1);
+    };
+    std::ranges::stable_sort(walls, {}, rank);
+    return walls;
+}
+
 // An opening that has lost its wall looks for any other at its place, on the current layer or on all that are on.
 bool OnForcedLayer(Drawing& drawing, const TZKWalls& wall) {
     if (wall.Layer() == drawing.Vars().layers.current) return true;
@@ -143,7 +158,7 @@ void TZKArchOpening::PlaceFirstPoint(Point& point, double height) {
     double pick = WallPickDistance(drawing);
     const Point clicked = point;
     point.z = drawing.Vars().z.base + height;
-    for (TZKWalls* wall : WallsNear(drawing, {clicked, clicked}, pick)) {
+    for (TZKWalls* wall : CurrentStoreyFirst(drawing, WallsNear(drawing, {clicked, clicked}, pick))) {
         if (!wall->Layer() || wall->GroupStamp() != Stamp{} || !OnSearchedLayer(drawing, *wall)) continue;
         if (wall->Height() < height) continue;
         const double reach = pick + wall->WallStyle().TotalWidth();

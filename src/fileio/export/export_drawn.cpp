@@ -57,14 +57,11 @@ public:
             for (std::size_t i = 0; i < corners.size(); ++i) placed.polygon.vertices[i] = corners[i];
             TessellatePolyEntity(pipe, placed, [&](const TEntityRec& triangle) {
                 const auto vertices = triangle.polygon.Vertices();
-                AddFace({vertices.begin(), vertices.end()}, {});
+                AddFace({vertices.begin(), vertices.end()}, VisibleEdges(triangle.polygon));
             });
             return;
         }
-        std::array<bool, 4> visible{};
-        for (std::size_t i = 0; i < corners.size(); ++i)
-            visible[i] = polygon.polygon.edgeVisible[i] || !state_.pipe.hideInvisibleEdges;
-        AddFace(corners, visible);
+        AddFace(corners, VisibleEdges(polygon.polygon));
     }
 
     void Flush() {
@@ -79,10 +76,23 @@ public:
     }
 
 private:
-    void AddFace(const std::vector<Point>& corners, std::optional<std::array<bool, 4>> visible) {
+    // As the face has them, whatever the pipe draws: the edges between the pieces of a face cut up, and those that
+    // the user hid, are hidden in the file, as a face that goes out on its own hides them.
+    static std::array<bool, 4> VisibleEdges(const PolygonPart& polygon) {
+        std::array<bool, 4> visible{};
+        for (std::size_t i = 0; i < visible.size() && i < polygon.Vertices().size(); ++i)
+            visible[i] = polygon.edgeVisible[i];
+        return visible;
+    }
+
+    void AddFace(const std::vector<Point>& corners, const std::array<bool, 4>& visible) {
         if (state_.run.options.explode3D) {
             DxfFace face;
             for (std::size_t i = 0; i < 4; ++i) face.corners[i] = state_.Out(corners[std::min(i, corners.size() - 1)]);
+            for (std::size_t i = 0; i < corners.size() && i < 4; ++i)
+                if (!visible[i]) face.invisibleEdges |= 1 << i;
+            // A triangle's third corner comes twice: its last edge is the fourth.
+            if (corners.size() == 3 && !visible[2]) face.invisibleEdges |= 1 << 3;
             state_.run.dxf.Add(common_, face);
             return;
         }
@@ -90,7 +100,7 @@ private:
         std::array<int, 4> face{};
         for (std::size_t i = 0; i < corners.size() && i < 4; ++i) {
             const int number = mesh_.Add(corners[i]) + 1;
-            face[i] = visible && !(*visible)[i] ? -number : number;
+            face[i] = visible[i] ? number : -number;
         }
         faces_.push_back(face);
     }

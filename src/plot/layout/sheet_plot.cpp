@@ -3,10 +3,12 @@
 #include "base/scoped.h"
 #include "base/text/strings.h"
 #include "base/units/formats.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/model/views/view_layers.h"
 #include "kernel/records/drawing.h"
+#include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
 #include "plot/layout/sheets.h"
@@ -29,6 +31,9 @@ Result<NamedPenTable> PensOfDetail(Drawing& drawing, const SavedViewRec& detail)
 }  // namespace
 
 Result<bool> PlotSheet(Drawing& drawing, const PrintSetupType& setup, RecordedPlot& plot) {
+    // Each detail shows its layers for the while, and the drawing gets its own back: no step, and nothing to save.
+    const Unrecorded looking(drawing);
+    const NoWorkWrites putBack(drawing.Store());
     TDrawingVars& vars = drawing.Vars();
     const SheetSize area = GetPrintableArea(setup);
     const CurrentViewVars view = vars.view;

@@ -13,6 +13,7 @@
 #include "display/screen.h"
 #include "geometry/plan/clip.h"
 #include "geometry/space/transforms.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/search/search.h"
@@ -21,6 +22,7 @@
 #include "kernel/model/views/view_limits.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/events.h"
+#include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/layout/detail_rects.h"
 #include "plot/layout/sheets.h"
@@ -188,6 +190,9 @@ bool DrawDetailContents(Drawing& drawing, const SavedViewRec& detail, const Box&
         DrawDetailFrame(drawing, detail, sheet, output);
         return true;
     }
+    // The detail shows its layers for the while, and the drawing gets its own back: no step, and nothing to save.
+    const Unrecorded looking(drawing);
+    const NoWorkWrites putBack(drawing.Store());
     const LayerChoice layers = CurrentLayerChoice(drawing);
     const Override quiet(vars.layers.redrawOnSwitch, false);
     const Finally putLayersBack([&] { ApplyLayerChoice(drawing, layers); });

@@ -4,6 +4,7 @@
 
 #include "arch/objects/arch_object.h"
 #include "arch/openings/door.h"
+#include "arch/openings/window.h"
 #include "arch/register.h"
 #include "arch/walls/new_wall.h"
 #include "display/regenerate.h"
@@ -11,6 +12,7 @@
 #include "display/screen.h"
 #include "engine/support/command_test.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
 #include "kernel/model/objects/private_layer.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -111,5 +113,46 @@ TEST_F(OpeningHost, DoorsLeftByTheirWallAreTakenInByTheNextWallDrawnUnderThem) {
     }
 }
 
+// The walls of two storeys lie on each other in plan: a window clicked on the upper storey's layer, or at its base
+// height, goes into the upper wall and stands as far above the lower one as the upper wall does, where it went into
+// the wall drawn first.
+TEST_F(OpeningHost, WindowsGoIntoTheWallOfTheStoreyOfTheCurrentLayerOrBaseHeight) {
+    constexpr double UpperBase = WallBase + 3200;
+    const lgl_addr groundLayer = drawing->Vars().layers.current;
+    Result<TLayerRec, LayerError> upperLayer = CreateLayer(*drawing);
+    ASSERT_TRUE(upperLayer);
+    const auto stampOf = [&](const TEntityRec& ent) { return ArchOf(*ent_get(ent.addr))->WallStamp(); };
+    const auto addUpperWall = [&](lgl_addr layer) {
+        const Override current(drawing->Vars().layers.current, layer);
+        const std::optional<TEntityRec> wall =
+            AddWall(*drawing, {.points = {{100, 100, UpperBase}, {4000, 100, UpperBase}}, .height = 3200});
+        RebuildChangedArches(*drawing);
+        return stampOf(*wall);
+    };
+    struct Placed {
+        Stamp wall;
+        double z;
+    };
+    const auto windowIn = [&](lgl_addr layer, double base) {
+        const Override current(drawing->Vars().layers.current, layer);
+        const Override height(drawing->Vars().z.base, base);
+        TZKWindow window(ObjectOrigin{*drawing, EntityKind::Window});
+        window.Record() = {.placed = 1, .inWall = 1, .bySill = 1};
+        window.AddPoint({400, 171});
+        return Placed{window.WallStamp(), window.Points().GetPoint(0).z};
+    };
+    const Stamp ground = stampOf(*wall_);
+    const Stamp upper = addUpperWall(upperLayer->addr);
+    const Placed below = windowIn(groundLayer, DrawingBase);
+    EXPECT_EQ(below.wall, ground);
+    const Placed above = windowIn(upperLayer->addr, DrawingBase);
+    EXPECT_EQ(above.wall, upper);
+    EXPECT_DOUBLE_EQ(above.z - below.z, UpperBase - WallBase);
+
+    const Stamp upperOnGroundLayer = addUpperWall(groundLayer);
+    EXPECT_EQ(windowIn(groundLayer, UpperBase + 10).wall, upperOnGroundLayer);
+    EXPECT_EQ(windowIn(groundLayer, UpperBase + 10).z, above.z);
+    EXPECT_EQ(windowIn(groundLayer, WallBase).wall, ground);
+}
 }  // namespace
 }  // namespace zk::test

@@ -84,5 +84,41 @@ TEST(DxfRoundTrip, KeepsAFaceWithAHoleWholeWithoutShowingItsPieces) {
     }
 }
 
+// A slab, as the floor between two storeys, comes back with the edges of its top, its bottom and its sides shown and
+// none across them: each face of the mesh that it went out as showed the edges between the triangles that it was cut
+// into, so that a line ran from corner to corner over the floor.
+TEST(DxfRoundTrip, ShowsNoEdgeAcrossTheFacesOfASlab) {
+    test::FreshProfile profile;
+    test::TempDir folder;
+    Write_Ini_String("DXF_DWG", "TBL File", "FALSE");
+    constexpr double Long = 640, Wide = 320, Thick = 32;
+    for (const bool singleFaces : {false, true}) {
+        const FilePath file = folder / "slab.dxf";
+        {
+            test::TestDrawing original;
+            TEntityRec slab = DbInitEntity(*original, EntityKind::Slab);
+            slab.polygon.count = 4;
+            slab.polygon.vertices[0] = {0, 0, 96};
+            slab.polygon.vertices[1] = {Long, 0, 96};
+            slab.polygon.vertices[2] = {Long, Wide, 96};
+            slab.polygon.vertices[3] = {0, Wide, 96};
+            slab.polygon.reference = {0, 0, 96 + Thick};
+            slab.polygon.slab = true;
+            ASSERT_TRUE(ent_add(slab));
+            ASSERT_TRUE(ExportDwgDxfFile(*original, {.file = file, .options = {.explode3D = singleFaces}}));
+        }
+        test::TestDrawing imported;
+        ASSERT_EQ(ImportDwgDxfFile(*imported, file, {.interactive = false}), ImportOutcome::Imported);
+        double shown = 0;
+        for (const TEntityRec& ent : Entities(*imported)) {
+            const std::vector<Point> corners = test::PointsOf(ent);
+            for (std::size_t i = 0; i < corners.size(); ++i)
+                if (ent.polygon.edgeVisible[i]) shown += distance3(corners[i], corners[(i + 1) % corners.size()]);
+        }
+        // Each edge of the slab is shown by the two faces that meet at it.
+        EXPECT_NEAR(shown, 2 * (4 * (Long + Wide) + 4 * Thick), 1e-6) << singleFaces;
+    }
+}
+
 }  // namespace
 }  // namespace zk

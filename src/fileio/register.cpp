@@ -92,6 +92,7 @@ void RegisterFileIo() {
 }
 
 void AbandonDrawingsOnTermination(std::function<void()> quit) {
+    EndAtOnceOnAnExitFromTheLoop();
     CatchTermination([quit = std::move(quit)] {
         if (AnyDrawingBusy()) return false;
         AbandonAllDrawings();

@@ -217,6 +217,9 @@ std::vector<std::string> InstalledFontFamilies() {
 // Qt reads the installed fonts through the same configuration, which is made once for the process.
 void StartReadingFontConfiguration() {
     if (Early().configuration.valid()) return;
+    // Made before the thread that waits on it, and before the event loop runs: an exit from the loop ends the process
+    // before what was made until then is taken apart.
+    std::ignore = After();
     std::promise<std::optional<FontRequest>> handing;
     std::promise<std::vector<std::string>> families;
     std::future<std::vector<std::string>> read = families.get_future();

@@ -2,12 +2,18 @@
 
 #include <sys/eventfd.h>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace zk {
 namespace {
@@ -22,7 +28,21 @@ void OnSignal(int) {
     errno = interrupted;
 }
 
+// Run before the objects that were made before the loop's first turn are taken apart, since it was registered after.
+void EndAtOnceIfInTheLoop() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread()->loopLevel() == 0) return;
+    std::fflush(nullptr);
+    _exit(EXIT_FAILURE);
+}
+
 }  // namespace
+
+void EndAtOnceOnAnExitFromTheLoop() {
+    static bool registered = false;
+    if (std::exchange(registered, true)) return;
+    QTimer::singleShot(0, qApp, [] { std::atexit(EndAtOnceIfInTheLoop); });
+}
 
 void CatchTermination(std::function<bool()> tryToEnd) {
     wakeUp = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);

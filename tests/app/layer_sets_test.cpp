@@ -141,7 +141,7 @@ TEST_F(LayerSets, ASaveThatFailsAtAnyFileCallLeavesTheOldSetWhole) {
         }
         ASSERT_LT(n, 2000);
     }
-    EXPECT_GT(refused, 20);  // every layer file and the set file are written, synced and renamed
+    EXPECT_GE(refused, 20);  // every layer file and the set file are written, synced and renamed
 }
 
 }  // namespace

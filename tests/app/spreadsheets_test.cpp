@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
 #include "driver/driver.h"
 #include "kernel/model/objects/object_walk.h"
@@ -81,6 +82,33 @@ TEST(Spreadsheets, ComeInFromTheInsertMenuAndStayThroughAReopen) {
     const std::vector<double> again = ShownTextHeights(app.Entities()[1]);
     ASSERT_THAT(again, SizeIs(2));
     EXPECT_NEAR(again[0] - again[1], apart, 1e-6);
+}
+
+// With the referenced drawings left out, as the export offers them, a spreadsheet still goes out as what it shows, its
+// texts and its grid, where it lies in the drawing: placed at the origin it was left out, and elsewhere its letters
+// were strokes.
+TEST(Spreadsheets, GoOutToDxfAsTheirCellsAndGrid) {
+    Driver app;
+    ASSERT_TRUE(WriteFile(app.PathOf("cell.csv"), "Kitchen\r\n"));
+    app.Menu("mInsertSpreadsheet").ChooseFile("cell.csv").Pick({0, 0}).Pick({40, 0});
+    app.Menu("mInsertSpreadsheet").ChooseFile("cell.csv").Pick({10, 100}).Pick({10, 140});
+    ASSERT_THAT(app.Entities(), SizeIs(2));
+
+    app.Export("plan.dxf");
+    const auto dxf = ReadFile(app.PathOf("plan.dxf"));
+    ASSERT_TRUE(dxf);
+    const std::string_view entities = std::string_view(*dxf).substr(dxf->find("\nENTITIES\n"));
+    std::map<std::string, int> kinds;
+    for (std::size_t at = 0; (at = entities.find("\n  0\n", at)) != std::string_view::npos;) {
+        at += 5;
+        ++kinds[std::string(entities.substr(at, entities.find('\n', at) - at))];
+    }
+    EXPECT_EQ(kinds["LINE"], 8);
+    EXPECT_EQ(kinds["TEXT"], 2);
+    EXPECT_EQ(kinds["INSERT"], 0);
+    std::size_t texts = 0;
+    for (std::size_t at = 0; (at = entities.find("\n  1\nKitchen\n", at)) != std::string_view::npos; ++at) ++texts;
+    EXPECT_EQ(texts, 2);
 }
 
 }  // namespace

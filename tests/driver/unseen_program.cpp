@@ -12,10 +12,13 @@
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "fileio/documents.h"
 #include "mainwindow/failures.h"
+#include "platform/boxes.h"
 #include "widgets/application_events.h"
+#include "widgets/messages.h"
 
 namespace zk::test {
 namespace {
@@ -115,7 +118,8 @@ Button UnseenProgram::AnswerBox(const BoxRequest& box) {
     return answer;
 }
 
-// A new drawing starts from the default drawing that the settings name, as it does after the dialog.
+// A new drawing starts from the default drawing that the settings name, as it does after the dialog. The dialog
+// refuses a new drawing in a folder that does not exist, and the user then gives up.
 FileChoice UnseenProgram::AnswerFileDialog(const FileRequest& request) {
     fileDialogs.push_back(request.title);
     if (files.empty()) return {};
@@ -124,6 +128,11 @@ FileChoice UnseenProgram::AnswerFileDialog(const FileRequest& request) {
         FilePath proposed = request.folder / request.proposal;
         if (!request.extension.empty()) proposed.replace_extension(request.extension);
         choice.names.front() = proposed;
+    }
+    const FilePath folder = choice.names.front().parent_path();
+    if (request.purpose == FilePurpose::New && !FolderExists(folder)) {
+        ShowMsgText(GetMsg(msg::TypedFolderMissing) + FromUtf8(folder.native()) + GetMsg(msg::TypedFolderAgain));
+        return {};
     }
     if (request.purpose == FilePurpose::New) choice.templateFile = DefaultDrawingFromSettings();
     return choice;

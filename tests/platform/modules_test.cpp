@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -111,11 +113,13 @@ TEST(PrintModule, ListsTheInputSlotsOfAPpdAndOfADriverlessQueue) {
                                                         PaperBin{"manual", "manual", "media-source"}));
 }
 
-// A print system of the test's own, with one queue that refuses jobs until it is told to accept them, reached through a
-// socket in a temporary folder.
-class RefusingPrintSystem {
+// A print system of the test's own, with one queue, reached through a socket in a temporary folder: one that refuses
+// jobs until it is told to accept them, or one that writes what it would print, as PDF, into a file.
+class PrivatePrintSystem {
 public:
-    RefusingPrintSystem() {
+    enum class Queue { Refusing, WritesPdf };
+
+    explicit PrivatePrintSystem(Queue queue = Queue::Refusing) {
         const std::string root = folder_.Path().native();
         folder_.Write("cupsd.conf", "Listen " + socket_ +
                                         "\nLogLevel warn\n<Location />\n  Order allow,deny\n"
@@ -132,11 +136,15 @@ public:
         for (int wait = 0; wait < 200 && !std::filesystem::exists(socket_); ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const std::string ppd = folder_.Write("queue.ppd", MinimalPpd).native();
-        ready_ = Run("lpadmin", "-p Refusing -v file:/dev/null -E -P '" + ppd + "' 2>/dev/null") &&
-                 Run("cupsreject", "Refusing");
+        if (queue == Queue::Refusing) {
+            ready_ = Run("lpadmin", "-p Refusing -v file:/dev/null -E -P '" + ppd + "' 2>/dev/null") &&
+                     Run("cupsreject", "Refusing");
+        } else {
+            ready_ = Run("lpadmin", "-p Office -v 'file:" + Printed().native() + "' -E -P '" + ppd + "' 2>/dev/null");
+        }
         cupsSetServer(socket_.c_str());
     }
-    ~RefusingPrintSystem() {
+    ~PrivatePrintSystem() {
         cupsSetServer(nullptr);
         if (daemon_ <= 0) return;
         kill(daemon_, SIGTERM);
@@ -146,7 +154,49 @@ public:
     bool Ready() const { return ready_; }
     bool Accept() const { return Run("cupsaccept", "Refusing"); }
 
+    // What the queue printed, once its job is done; nothing when none was done in time.
+    std::optional<std::string> PrintedPage() const {
+        for (int wait = 0; wait < 200; ++wait) {
+            if (LastJob() && LastJob()->state == IPP_JSTATE_COMPLETED)
+                return folder_.Read(Printed().filename().native());
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return std::nullopt;
+    }
+
+    // The orientation that the last job asked for, as the print system took it from the job's options.
+    std::optional<int> OrientationRequested() const {
+        const auto job = LastJob();
+        if (!job) return std::nullopt;
+        ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                     "ipp://localhost/printers/Office");
+        ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job->id);
+        const std::unique_ptr<ipp_t, decltype(&ippDelete)> response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"),
+                                                                    &ippDelete);
+        ipp_attribute_t* found =
+            response ? ippFindAttribute(response.get(), "orientation-requested", IPP_TAG_ENUM) : nullptr;
+        if (!found) return std::nullopt;
+        return ippGetInteger(found, 0);
+    }
+
 private:
+    std::filesystem::path Printed() const { return folder_ / "printed.pdf"; }
+
+    struct Job {
+        int id;
+        ipp_jstate_t state;
+    };
+    std::optional<Job> LastJob() const {
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, "Office", 0, CUPS_WHICHJOBS_ALL);
+        std::optional<Job> last;
+        for (int i = 0; i < count; ++i)
+            if (!last || jobs[i].id > last->id) last = Job{jobs[i].id, jobs[i].state};
+        cupsFreeJobs(count, jobs);
+        return last;
+    }
+
     // One of the print system's own programs, told of this one's socket.
     bool Run(const std::string& program, const std::string& arguments) const {
         return std::system((program + " -h '" + socket_ + "' " + arguments).c_str()) == 0;
@@ -183,7 +233,7 @@ private:
 // The page goes to the print system as the painter ends, and a queue that refused it was taken for one that printed.
 TEST(PrintModule, APrintQueueThatRefusesTheJobIsAFailureAndOneThatTakesItIsNot) {
     const test::TestDesktop desktop;
-    const RefusingPrintSystem system;
+    const PrivatePrintSystem system;
     ASSERT_TRUE(system.Ready());
     Spooler& spooler = ModuleSpooler([] { return true; });
     ASSERT_TRUE(spooler.Describe("Refusing").ready);
@@ -191,6 +241,29 @@ TEST(PrintModule, APrintQueueThatRefusesTheJobIsAFailureAndOneThatTakesItIsNot) 
     EXPECT_FALSE(spooler.Print(ticket, [](PagePainter&) {}));
     ASSERT_TRUE(system.Accept());
     EXPECT_TRUE(spooler.Print(ticket, [](PagePainter&) {}));
+}
+
+// A landscape sheet is asked for as one: the job carried "landscape=false" alone, so that the print system took the
+// sheet for a portrait one.
+TEST(PrintModule, ALandscapeSheetIsAskedForAsLandscape) {
+    const test::TestDesktop desktop;
+    const PrivatePrintSystem system(PrivatePrintSystem::Queue::WritesPdf);
+    ASSERT_TRUE(system.Ready());
+    Spooler& spooler = ModuleSpooler([] { return true; });
+    const PrintTicket ticket{
+        .printer = "Office", .title = "plan", .paper = {2100, 2970}, .dpi = 72, .landscape = true, .turned = true};
+    ASSERT_TRUE(spooler.Print(ticket, [](PagePainter& page) {
+        page.UsePen({});
+        const DevicePoint along[] = {{0, 10}, {800, 10}};
+        page.DrawPolyline(along);
+    }));
+    const auto printed = system.PrintedPage();
+    ASSERT_TRUE(printed);
+    constexpr int Landscape = 4;
+    EXPECT_EQ(system.OrientationRequested(), Landscape);
+    // The sheet is turned onto the A4 paper whole, as the print system feeds it.
+    EXPECT_THAT(*printed, HasSubstr("/MediaBox [ 0 0 595 842 ]"));
+    EXPECT_THAT(*printed, HasSubstr("/BBox [ 0 0 842 595 ]"));
 }
 
 }  // namespace

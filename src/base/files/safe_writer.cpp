@@ -1,10 +1,14 @@
 #include "base/files/safe_writer.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
 #include <optional>
+#include <random>
+#include <set>
 #include <tuple>
 
 #include "base/files/file_system.h"
@@ -38,6 +42,31 @@ std::optional<std::string_view> PrefixOfTemporary(std::string_view name) {
 
 bool HeldElsewhere(const Error& error) { return error.cause == std::errc::operation_would_block; }
 
+// The names of the temporaries that this process has on their way, which its own sweeps never open: where a network
+// folder's locks are emulated, a process's lock does not keep out the process itself, and closing any descriptor of a
+// file drops every lock that the process holds on it.
+class OwnTemporaries {
+public:
+    static void Add(const FilePath& name) {
+        const std::scoped_lock guard(mutex_);
+        names_.insert(name.filename().native());
+    }
+    static void Drop(const FilePath& name) {
+        const std::scoped_lock guard(mutex_);
+        names_.erase(name.filename().native());
+    }
+    // Named without the folder: the random part tells the names apart, and one that is left alone by mistake only
+    // waits for the next sweep.
+    static bool Has(const FilePath& name) {
+        const std::scoped_lock guard(mutex_);
+        return names_.contains(name.filename().native());
+    }
+
+private:
+    static inline std::mutex mutex_;
+    static inline std::set<std::string> names_;
+};
+
 // A writer holds the lock of its temporary until it has put it in place or removed it, so one that can be locked was
 // left by a writer that died.
 void RemoveIfAbandoned(const FilePath& name) {
@@ -53,7 +82,7 @@ void RemoveAbandoned(const FilePath& folder, Prefixes wanted) {
     for (const auto& entry : fs::directory_iterator(folder.empty() ? "." : folder, unreadable)) {
         const FilePath name = entry.path().filename();
         const auto prefix = PrefixOfTemporary(name.native());
-        if (prefix && wanted(*prefix)) RemoveIfAbandoned(entry.path());
+        if (prefix && wanted(*prefix) && !OwnTemporaries::Has(name)) RemoveIfAbandoned(entry.path());
     }
 }
 
@@ -97,9 +126,14 @@ std::string TemporaryPrefix(const FilePath& target) {
     return ".~" + target.filename().native().substr(0, LongestName - Rest) + ".";
 }
 
-void RemoveAbandonedTemporaries(const FilePath& target) {
-    const std::string prefix = TemporaryPrefix(target);
-    RemoveAbandoned(target.parent_path(), [&](std::string_view of) { return of == prefix; });
+void RemoveAbandonedTemporaries(const FilePath& target) { RemoveAbandonedTemporaries(std::span(&target, 1)); }
+
+void RemoveAbandonedTemporaries(std::span<const FilePath> targets) {
+    if (targets.empty()) return;
+    std::vector<std::string> prefixes;
+    for (const FilePath& target : targets) prefixes.push_back(TemporaryPrefix(target));
+    RemoveAbandoned(targets.front().parent_path(),
+                    [&](std::string_view of) { return std::ranges::find(prefixes, of) != prefixes.end(); });
 }
 
 void RemoveAbandonedTemporariesIn(const FilePath& folder) {
@@ -120,6 +154,7 @@ SafeWriter::SafeWriter(const FilePath& target, const FilePath& permissionsOf) : 
     }
     temporary_ = std::move(temporary->file);
     lock_ = std::move(temporary->lock);
+    OwnTemporaries::Add(temporary_->Name());
 
     // Some shares and memory cards have no permissions to set; that must not prevent saving.
     std::error_code missing;
@@ -129,7 +164,9 @@ SafeWriter::SafeWriter(const FilePath& target, const FilePath& permissionsOf) : 
 }
 
 SafeWriter::~SafeWriter() {
-    if (temporary_) SystemCalls::active->Remove(temporary_->Name().c_str());
+    if (!temporary_) return;
+    SystemCalls::active->Remove(temporary_->Name().c_str());
+    OwnTemporaries::Drop(temporary_->Name());
 }
 
 void SafeWriter::Write(std::span<const std::byte> bytes) {
@@ -152,11 +189,12 @@ void SafeWriter::WriteContentOf(const File& source) {
     }
 }
 
+// The temporary stays open until it is in place: where locks are emulated, closing it would drop the lock that the
+// second descriptor holds. Once it is synced, its close has nothing left to report.
 Result<> SafeWriter::Finish() {
     if (!std::exchange(finished_, true)) {
         Flush();
         if (!failure_) Note(temporary_.value().Sync());
-        if (!failure_) Note(temporary_->Close());
     }
     if (failure_) return *failure_;
     return {};
@@ -168,6 +206,7 @@ Result<> SafeWriter::Commit() {
     if (SystemCalls::active->Rename(temporary_->Name().c_str(), target_.c_str()) != 0) {
         return *(failure_ = FileError("write", target_, errno));
     }
+    OwnTemporaries::Drop(temporary_->Name());
     temporary_.reset();
     lock_.reset();
     SyncFolder(target_.parent_path());
@@ -207,15 +246,38 @@ Result<> CopyFile(const FilePath& from, const FilePath& to) {
     return writer.Commit();
 }
 
-Result<> LinkOrCopyFile(const FilePath& from, const FilePath& to) {
+namespace {
+
+// The source under a temporary's name beside the target, held as a writer holds its temporary, then renamed into the
+// target's place; false where the file system links no files, or a sweep took the name for abandoned first.
+bool LinkInPlace(const FilePath& source, const FilePath& target) {
+    constexpr int Attempts = 3;
     SystemCalls& calls = *SystemCalls::active;
-    const FilePath target = ResolveName(to);
-    const FilePath temporary = target.parent_path() / (TemporaryPrefix(target) + "tmp");
-    // A rename between two names of one file leaves both in place.
-    const Finally tidy([&] { calls.Remove(temporary.c_str()); });
-    const bool linked = calls.Link(FollowLinks(from).c_str(), temporary.c_str()) == 0 &&
-                        calls.Rename(temporary.c_str(), target.c_str()) == 0;
-    return linked ? Result<>() : CopyFile(from, to);
+    std::random_device random;
+    FilePath link;
+    for (int attempt = 1;; ++attempt) {
+        link = target.parent_path() /
+               fmt::format("{}{:0{}x}{}", TemporaryPrefix(target), random(), RandomDigits, TemporarySuffix);
+        OwnTemporaries::Add(link);
+        if (calls.Link(source.c_str(), link.c_str()) == 0) break;
+        const int cause = errno;
+        OwnTemporaries::Drop(link);
+        if (cause != EEXIST || attempt == Attempts) return false;
+    }
+    const Finally forget([&] { OwnTemporaries::Drop(link); });
+    // The lock is that of the source's bytes, which the two names share, and is given up once the second is in place.
+    auto held = File::Open(link, File::Mode::ReadWrite);
+    if (!held) held = File::Open(link);
+    if (held) std::ignore = held->TryLock();
+    const bool renamed = calls.Rename(link.c_str(), target.c_str()) == 0;
+    calls.Remove(link.c_str());  // a rename between two names of one file leaves both in place
+    return renamed;
+}
+
+}  // namespace
+
+Result<> LinkOrCopyFile(const FilePath& from, const FilePath& to) {
+    return LinkInPlace(FollowLinks(from), ResolveName(to)) ? Result<>() : CopyFile(from, to);
 }
 
 }  // namespace zk

@@ -48,18 +48,21 @@ private:
     bool finished_ = false;
 };
 
-// The hidden temporaries that replace a file begin with this and end in ".tmp". Whoever holds the file's lock may
-// remove those that a process left that died while it wrote them.
+// The hidden temporaries that replace a file begin with this and end in ".tmp", and so does the second name under
+// which a file is linked on its way to a backup's name.
 std::string TemporaryPrefix(const FilePath& target);
 // Removes the temporaries in a folder that were left by writers that have died, and none that a writer still holds,
-// in this process or another: those that would replace `target`, or with a folder every one.
+// in this process or another: those that would replace `target`, or one of `targets` (which lie in one folder), or
+// with a folder every one.
 void RemoveAbandonedTemporaries(const FilePath& target);
+void RemoveAbandonedTemporaries(std::span<const FilePath> targets);
 void RemoveAbandonedTemporariesIn(const FilePath& folder);
 
 Result<> WriteFile(const FilePath& name, std::string_view content, const FilePath& permissionsOf = {});
 // The copy has the permissions of the original.
 Result<> CopyFile(const FilePath& from, const FilePath& to);
-// Cheaper, for a file that is about to be replaced: until then, both names may lead to the same bytes.
+// Cheaper, for a file that is about to be replaced: until then, both names may lead to the same bytes. The second name
+// is held as a temporary is until it is in place.
 Result<> LinkOrCopyFile(const FilePath& from, const FilePath& to);
 
 }  // namespace zk

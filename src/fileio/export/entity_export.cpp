@@ -23,6 +23,7 @@
 #include "kernel/model/objects/object_walk.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/model/walks/contents.h"
 #include "kernel/model/xrefs/xref_layers.h"
 #include "text/objects/text_object.h"
 #include "text/rich/content_codes.h"
@@ -309,6 +310,7 @@ void EntityExport::State::ExportObjectEntity(const TEntityRec& ent) {
             // The points of an object are there to be snapped to, and no plot shows them.
             if (generated.kind == EntityKind::Marker) return;
             if (!mat_isident(context.matrix)) generated.matrix = generated.matrix * context.matrix;
+            if (generated.kind == EntityKind::XRef && !run.options.xrefExport) return EmitShown(generated);
             EmitPlaced(generated);
         });
         // What the wall carries is no part of what it generates, and belongs to its plan.
@@ -318,6 +320,27 @@ void EntityExport::State::ExportObjectEntity(const TEntityRec& ent) {
     if (IsTextObjectKind(ent.kind)) return TextObject(ent);
     if (prefs.autoExtract2D) walk(Representation::OnlyPlan, "_2d");
     if (prefs.autoExtract3D) walk(Representation::Only3d, "_3d");
+}
+
+// A spreadsheet's cells lie in a drawing of its own, which the object shows through a reference; where references do
+// not go out as files, the cells would be lost with it, so they go out as the object's own entities.
+void EntityExport::State::EmitShown(const TEntityRec& xref) {
+    WalkWithContents(pipe, xref, Matrix{}, [&](const TEntityRec& ent, const Matrix& matrix) {
+        // A holder's contents follow it in the walk.
+        if (IsOneOf(ent.kind, EntityKind::XRef, EntityKind::SymbolRef) || IsObjectEntityKind(ent.kind))
+            return Visit::GoOn;
+        // A text takes its place from its own matrix; the drawers of the other kinds take it as they draw.
+        if (mat_isident(matrix)) {
+            EmitPlaced(ent);
+        } else if (IsOneOf(ent.kind, EntityKind::Text, EntityKind::AttribText)) {
+            TEntityRec placed = ent;
+            placed.matrix = placed.matrix * matrix;
+            EmitPlaced(placed);
+        } else {
+            DrawAsLines(ent, matrix);
+        }
+        return pipe.KeepGoing() ? Visit::GoOn : Visit::Stop;
+    });
 }
 
 void EntityExport::State::TextObject(const TEntityRec& ent) {

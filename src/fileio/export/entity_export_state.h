@@ -237,6 +237,7 @@ struct EntityExport::State {
     // ---- Objects
 
     void ExportObjectEntity(const TEntityRec& ent);
+    void EmitShown(const TEntityRec& xref);
     std::optional<std::string> layerOverride;
 
     // A paragraph: its codes are those of the format already, with colours and heights to convert.

@@ -47,19 +47,11 @@ FilePath SideFileName(const FilePath& drawing, Msg extension) {
 void RemoveLeftoverTemporaries(const FilePath& drawing) {
     // The picture's format is the user's choice, among those that a picture beside a drawing may have.
     constexpr std::string_view Pictures[] = {".png", ".bmp", ".jpg", ".jpeg", ".tif", ".tiff", ".tga", ".pcx", ".eps"};
-    std::vector<std::string> prefixes;
+    std::vector<FilePath> targets{drawing};
     for (const Msg side : {msg::BackupExtension, msg::FirstAutosaveExtension, msg::SecondAutosaveExtension})
-        prefixes.push_back(TemporaryPrefix(SideFileName(drawing, side)));
-    prefixes.push_back(TemporaryPrefix(drawing));
-    for (const std::string_view picture : Pictures)
-        prefixes.push_back(TemporaryPrefix(FilePath(drawing).replace_extension(picture)));
-
-    std::error_code unreadable;
-    for (const auto& entry : std::filesystem::directory_iterator(drawing.parent_path(), unreadable)) {
-        const std::string name = entry.path().filename().native();
-        const auto left = [&](const std::string& prefix) { return name.starts_with(prefix); };
-        if (name.ends_with(".tmp") && std::ranges::any_of(prefixes, left)) std::ignore = RemoveFile(entry.path());
-    }
+        targets.push_back(SideFileName(drawing, side));
+    for (const std::string_view picture : Pictures) targets.push_back(FilePath(drawing).replace_extension(picture));
+    RemoveAbandonedTemporaries(targets);
 }
 
 FilePath NumberedName(const FilePath& base, Msg opening, int number, std::string_view extension) {

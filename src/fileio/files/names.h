@@ -23,7 +23,8 @@ FilePath DrawingNameFor(const FilePath& file);
 FilePath SideFileName(const FilePath& drawing, Msg extension);
 
 // What a process left beside the drawing that died while it replaced the drawing or a file that goes with it: the
-// hidden temporaries of the drawing, its backup, its autosaves and its picture. For the holder of its lock.
+// hidden temporaries of the drawing, its backup, its autosaves and its picture. Those whose writer lives are left, as
+// every writer's sweep leaves them.
 void RemoveLeftoverTemporaries(const FilePath& drawing);
 
 // "Plan (Copy 01).qaf", from a base, the text that opens the number, and an extension; the base's name is cut short

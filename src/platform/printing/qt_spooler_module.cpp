@@ -42,6 +42,9 @@ QTransform Placement(const PrintTicket& ticket, const QPrinter& printer) {
 
 // The engine's property that takes a job's options for the print system, as name and value after each other.
 constexpr auto PrintSystemOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+// The job's attribute for the way its pages lie on the paper, and its value for landscape.
+constexpr const char* OrientationRequested = "orientation-requested";
+constexpr const char* LandscapeOrientation = "4";
 
 // A PPD names its slots in the InputSlot option; the classic interface to it is all that reads a PPD file.
 #pragma GCC diagnostic push
@@ -88,11 +91,14 @@ std::vector<PaperBin> BinsOfQueue(const std::string& queue) {
     return BinsOfMediaSources(cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest.get(), info.get(), CUPS_MEDIA_SOURCE));
 }
 
-void FeedFrom(QPrinter& printer, const std::optional<PaperBin>& bin, const SpoolerHost& host) {
-    if (!bin) return;
+void AddJobOption(QPrinter& printer, const QString& name, const QString& value) {
     QStringList options = printer.printEngine()->property(PrintSystemOptions).toStringList();
-    options << host.toQString(bin->option) << host.toQString(bin->keyword);
+    options << name << value;
     printer.printEngine()->setProperty(PrintSystemOptions, options);
+}
+
+void FeedFrom(QPrinter& printer, const std::optional<PaperBin>& bin, const SpoolerHost& host) {
+    if (bin) AddJobOption(printer, host.toQString(bin->option), host.toQString(bin->keyword));
 }
 
 class QtSpooler final : public Spooler {
@@ -142,6 +148,10 @@ private:
         if (!ticket.outputFile.empty()) printer.setOutputFileName(QFile::decodeName(ticket.outputFile.c_str()));
         printer.setPageOrientation(ticket.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         FeedFrom(printer, ticket.bin, host_);
+        // Qt's job says "landscape=false" even of a landscape page, which it lays out across the paper itself, so the
+        // print system took the sheet for a portrait one; it is told in the job's own words.
+        if (ticket.landscape)
+            AddJobOption(printer, QString::fromLatin1(OrientationRequested), QString::fromLatin1(LandscapeOrientation));
         const QPageSize page(QSizeF(ticket.paper.width, ticket.paper.length) / TenthsPerMm, QPageSize::Millimeter);
 
         QPainter painter;

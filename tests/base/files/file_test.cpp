@@ -1,5 +1,6 @@
 #include "base/files/file.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 
 #include "base/files/file_system.h"
@@ -23,6 +24,25 @@ class TricklingFiles final : public SystemCalls {
     }
     ssize_t Write(int file, std::span<const std::byte> bytes, off_t at) override {
         return SystemCalls::Write(file, bytes.first(1), at);
+    }
+};
+
+// Locks as a network folder emulates them: records of the process, which its own descriptors never keep out, and
+// which closing any descriptor of the file drops.
+class EmulatedLocks final : public SystemCalls {
+    int Lock(int file) override {
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        return fcntl(file, F_SETLK, &whole);
+    }
+};
+
+// Stops the process before it renames anything, holding what it holds.
+class StopsBeforeRename final : public SystemCalls {
+    int Rename(const char*, const char*) override {
+        test::StopHere();
+        return -1;
     }
 };
 
@@ -106,7 +126,7 @@ TEST(SafeWriter, LeavesTheOldFileOrTheNewWhicheverCallFails) {
         EXPECT_THAT(ListFolder(dir.Path()), SizeIs(2)) << n;
         if (!files.Struck()) break;
     }
-    EXPECT_GE(failures, 7);  // two opens, then at least a read, a write, the sync, the close and the rename
+    EXPECT_GE(failures, 6);  // two opens, then at least a read, a write, the sync and the rename
 }
 
 // A piece as large as the writer's buffer goes to the file at once when nothing waits before it, else through the
@@ -156,17 +176,32 @@ std::string StartWriting(test::StoppedProcess& stopped, const FilePath& target, 
     return made;
 }
 
+// The second name of a backup that is linked into place, before the process that links it stops.
+std::string StartLinking(test::StoppedProcess& stopped, const FilePath& from, const FilePath& to) {
+    const auto before = test::TemporariesIn(to.parent_path());
+    stopped.Start([&] {
+        StopsBeforeRename stop;
+        const Override<SystemCalls*> installed(SystemCalls::active, &stop);
+        std::ignore = LinkOrCopyFile(from, to);
+    });
+    std::string made;
+    for (const std::string& name : test::TemporariesIn(to.parent_path()))
+        if (!before.contains(name)) made = name;
+    return made;
+}
+
 // A writer holds its temporary until the file is in place, so the next write to the same file removes what a writer
 // that was killed left, and keeps what one that lives is writing; a sweep of the folder removes every one that is left.
+// A backup's second name is held the same way while it is on its way.
 TEST(SafeWriter, RemovesTheTemporariesOfWritersThatDiedAndNoneOfThoseThatLive) {
     const test::TempDir dir;
     const FilePath plot = dir / "out.pdf";
-    test::StoppedProcess writing, finished, killed, elsewhere;
+    test::StoppedProcess writing, finished, killed, elsewhere, linking;
     const std::string ofWriting = StartWriting(writing, plot, false);
     const std::string ofFinished = StartWriting(finished, plot, true);
     const std::string ofKilled = StartWriting(killed, plot, false);
     const std::string ofElsewhere = StartWriting(elsewhere, dir / "out", false);
-    const FilePath linkOnItsWay = dir.Write(".~out.pdf.tmp", "");  // a backup's: no writer of ours locks it
+    const std::string linkOnItsWay = StartLinking(linking, dir.Write("out.qaf", "plan"), dir / "out.bak");
     ASSERT_THAT(test::TemporariesIn(dir.Path()), SizeIs(5));
     killed.Kill();
     elsewhere.Kill();
@@ -174,13 +209,38 @@ TEST(SafeWriter, RemovesTheTemporariesOfWritersThatDiedAndNoneOfThoseThatLive) {
     ASSERT_TRUE(WriteFile(plot, "whole"));
     EXPECT_EQ(dir.Read("out.pdf"), "whole");
     EXPECT_THAT(test::TemporariesIn(dir.Path()),
-                UnorderedElementsAre(ofWriting, ofFinished, ofElsewhere, linkOnItsWay.filename()));
+                UnorderedElementsAre(ofWriting, ofFinished, ofElsewhere, linkOnItsWay));
     RemoveAbandonedTemporariesIn(dir.Path());
-    EXPECT_THAT(test::TemporariesIn(dir.Path()), UnorderedElementsAre(ofWriting, ofFinished, linkOnItsWay.filename()));
+    EXPECT_THAT(test::TemporariesIn(dir.Path()), UnorderedElementsAre(ofWriting, ofFinished, linkOnItsWay));
     writing.Kill();
     finished.Kill();
+    linking.Kill();
     RemoveAbandonedTemporariesIn(dir.Path());
-    EXPECT_THAT(test::TemporariesIn(dir.Path()), UnorderedElementsAre(linkOnItsWay.filename()));
+    EXPECT_THAT(test::TemporariesIn(dir.Path()), SizeIs(0));
+    EXPECT_EQ(dir.Read("out.qaf"), "plan");
+}
+
+// Where locks are emulated, a writer keeps its lock from its finish to its rename, and the process's own sweeps, which
+// no lock of its own keeps out, leave what it writes.
+TEST(SafeWriter, KeepsItsTemporaryWhereLocksAreEmulated) {
+    const test::TempDir dir;
+    EmulatedLocks emulated;
+    const Override<SystemCalls*> installed(SystemCalls::active, &emulated);
+    test::StoppedProcess finished;
+    const std::string ofFinished = StartWriting(finished, dir / "out.pdf", true);
+
+    SafeWriter ours(dir / "out.pdf");
+    ours.Write("ours");
+    ASSERT_TRUE(ours.Finish());
+    RemoveAbandonedTemporariesIn(dir.Path());
+    EXPECT_THAT(test::TemporariesIn(dir.Path()), SizeIs(2));
+    EXPECT_THAT(test::TemporariesIn(dir.Path()), testing::Contains(ofFinished));
+    ASSERT_TRUE(ours.Commit());
+    EXPECT_EQ(dir.Read("out.pdf"), "ours");
+
+    finished.Kill();
+    RemoveAbandonedTemporariesIn(dir.Path());
+    EXPECT_THAT(test::TemporariesIn(dir.Path()), SizeIs(0));
 }
 
 }  // namespace

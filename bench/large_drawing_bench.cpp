@@ -80,6 +80,7 @@ void LargeDrawingEdit(benchmark::State& state, Edit edit, double limit) {
     RedrawAll(*drawing);
     Settle(*drawing);
     BestTime ours;
+    BestTime opened, redrawn;  // an open's two halves, each the best of its own rounds
     double walk = INFINITY;
     for (auto _ : state) {
         switch (edit) {
@@ -110,8 +111,8 @@ void LargeDrawingEdit(benchmark::State& state, Edit edit, double limit) {
             current.reset();
             ReleaseDrawing(*drawing, CloseMode::Discard);
             ours.Take([&] {
-                drawing = OpenOrCreateDrawing(name, OpenIntent::Open);
-                if (drawing) RedrawAll(*drawing);
+                opened.Take([&] { drawing = OpenOrCreateDrawing(name, OpenIntent::Open); });
+                if (drawing) redrawn.Take([&] { RedrawAll(*drawing); });
             });
             if (!drawing) return state.SkipWithError("not opened");
             current.emplace(*drawing);
@@ -128,6 +129,10 @@ void LargeDrawingEdit(benchmark::State& state, Edit edit, double limit) {
     }
     current.reset();
     ReleaseDrawing(*drawing, CloseMode::Discard);
+    if (edit == Edit::Open) {
+        state.counters["opening"] = opened.Milliseconds();
+        state.counters["redraw"] = redrawn.Milliseconds();
+    }
     ReportRatio(state, ours.Milliseconds(), walk, limit);
 }
 

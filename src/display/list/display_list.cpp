@@ -56,6 +56,7 @@ void ForEachNearItem(const ItemStore& store, const DLEntity& record, const PlanB
 void ZKDispList::Configure(const DisplayVars& display) {
     const auto precision = display.singlePrecisionList ? DisplayListPrecision::Single : DisplayListPrecision::Double;
     if (display.displayList == enabled_ && precision == store_.vertices.Precision()) return;
+    MoveRecordOut();
     WillChange();
     Clear();
     enabled_ = display.displayList;
@@ -66,6 +67,7 @@ void ZKDispList::Configure(const DisplayVars& display) {
 void ZKDispList::SetBudget(std::size_t budget) {
     const bool enabled = enabled_;
     const DisplayListPrecision precision = store_.vertices.Precision();
+    MoveRecordOut();
     WillChange();
     std::function<void()> told = std::move(beforeChange);
     *this = {};
@@ -77,6 +79,7 @@ void ZKDispList::SetBudget(std::size_t budget) {
 }
 
 void ZKDispList::Clear() {
+    MoveRecordOut();
     WillChange();
     overBudget_ = false;
     areaBytes_ = 0;
@@ -151,6 +154,7 @@ bool ZKDispList::HasRoomFor(const ItemStore& recording) const {
 }
 
 void ZKDispList::KeepOnlyExtents() {
+    MoveRecordOut();
     WillChange();
     overBudget_ = true;
     std::vector<DLEntity> kept;
@@ -179,6 +183,7 @@ void ZKDispList::ClearForRedraw() {
 }
 
 const DLEntity& ZKDispList::Put(ItemStore& recording) {
+    MoveRecordOut();
     LetGoOfForgottenWhenHeavy();
     const DLEntity& drawn = recording.entities.front();
     const std::size_t room = RoomForRecords();
@@ -201,6 +206,61 @@ const DLEntity& ZKDispList::Put(ItemStore& recording) {
     }
     if (RoomForRecords() != room) CountHeldRows();
     return *RecordInSlot(slot);
+}
+
+bool ZKDispList::TakesRecordInPlace(lgl_addr address) const {
+    return IsFull() && !recordIn_ && forgottenItems_ == 0 && !HasSlot(address) &&
+           store_.vertices.Precision() == VertexStore().Precision();
+}
+
+const DLEntity* ZKDispList::PutRecord(Recorder& recorder) {
+    if (recordIn_ != &recorder) return nullptr;
+    const ItemStore::Ends from = recorder.Start();
+    const DLEntity& drawn = store_.entities[from.entities];
+    const std::span<const DLItem> items = std::span(store_.items).subspan(from.items);
+    const std::span<const FilledArea> areas = std::span(store_.areas).subspan(from.areas);
+    // As HasRoomFor would weigh it; nearer the budget, Put weighs it exactly.
+    const std::size_t given = sizeof(std::uint32_t) + sizeof(lgl_addr) +
+                              std::span(store_.entities).subspan(from.entities).size_bytes() + items.size_bytes() +
+                              (store_.vertices.Count() - from.vertices) * sizeof(Vertex<double>) + areas.size_bytes() +
+                              AreaBytes(areas);
+    if (!IsFull() || forgottenItems_ != 0 || HasSlot(drawn.addr) || !IsFarFromBudget(given)) {
+        recorder.LeavePlace();
+        return nullptr;
+    }
+    recordIn_ = nullptr;
+    const std::uint32_t slot = NewSlot(drawn.addr);
+    slots_[slot] = from.entities;
+    ++live_;
+    for (const DLItem& item : items) widestPen_ = std::max<int>(widestPen_, item.width);
+    tallestWithoutLetters_ = std::max(tallestWithoutLetters_, store_.TallestWithoutLetters(drawn));
+    if (!drawn.extents.IsEmpty()) index_.Add(slot, drawn.extents);
+    areaBytes_ += AreaBytes(areas);
+    if (RoomForRecords() != roomAtRecord_) CountHeldRows();
+    recorder.RecordInto(nullptr);
+    return RecordInSlot(slot);
+}
+
+ItemStore::Ends ZKDispList::OpenRecord(Recorder& recorder) {
+    recordIn_ = &recorder;
+    roomAtRecord_ = RoomForRecords();
+    return store_.End();
+}
+
+void ZKDispList::DropRecord(Recorder& recorder) {
+    if (recordIn_ != &recorder) return;
+    store_.CutBackTo(recorder.Start());
+    RecordLeft(recorder);
+}
+
+void ZKDispList::RecordLeft(Recorder& recorder) {
+    if (recordIn_ != &recorder) return;
+    recordIn_ = nullptr;
+    if (RoomForRecords() != roomAtRecord_) CountHeldRows();
+}
+
+void ZKDispList::MoveRecordOut() {
+    if (recordIn_) recordIn_->LeavePlace();
 }
 
 std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {

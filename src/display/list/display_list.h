@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display/list/item_store.h"
+#include "display/list/recorder.h"
 #include "display/list/spatial_index.h"
 #include "display/output/mark_shapes.h"
 #include "kernel/model/search/line_in_place.h"
@@ -105,6 +106,14 @@ public:
 
     // Takes over a recording, whose outermost entity must be stored, and replaces any of the same address.
     const DLEntity& Put(ItemStore& recording);
+    // Whether a recording of the entity may be made in the list's own rows (Recorder::RecordInto): for one new to a
+    // list that keeps whole entities, with the vertices of a recorder's own rows, and has let go of none, so that
+    // putting it moves nothing. It saves the copy that Put makes of every entity that a regenerate lists.
+    bool TakesRecordInPlace(lgl_addr address) const;
+    // What Put does, for the recording that the recorder made in the list's rows. Null, having moved it into the
+    // recorder's own rows, where Put must take it instead: where it would go beyond the budget, or the list has
+    // changed since it began.
+    const DLEntity* PutRecord(Recorder& recorder);
     // What Put does for the recording of a line with a thin solid pen, but only for an address new to the list and
     // ends that are finite: false, having done nothing, for any other.
     bool PutThinLine(lgl_addr address, Point from, Point to, int colour) {
@@ -185,6 +194,15 @@ public:
     std::function<void()> beforeChange;
 
 private:
+    friend class Recorder;
+
+    // A recorder begins, ends or drops a recording in the rows, or has moved it out of them.
+    ItemStore::Ends OpenRecord(Recorder& recorder);
+    void DropRecord(Recorder& recorder);
+    void RecordLeft(Recorder& recorder);
+    // Before anything else changes the rows, the recording that they hold moves out of them.
+    void MoveRecordOut();
+
     void WillChange() const {
         if (beforeChange) beforeChange();
     }
@@ -247,6 +265,8 @@ private:
     std::optional<Stamp> stamp_;
     std::optional<Box> patternArea_;
     ItemStore store_;
+    Recorder* recordIn_ = nullptr;         // whose recording lies in the rows, past what they hold
+    std::size_t roomAtRecord_ = 0;         // RoomForRecords as that recording began
     std::vector<std::uint32_t> slots_;     // by slot, the index of a general record or, marked, of a plain line
     std::vector<lgl_addr> slotAddresses_;  // by slot, the address that owns it, apart from the plain lines, which a
                                            // replay reads alone

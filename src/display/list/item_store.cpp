@@ -50,6 +50,32 @@ void ItemStore::ForEachSegment(const DLItem& item, FunctionRef<void(Segment)> vi
     }
 }
 
+ItemStore::Ends ItemStore::End() const { return {CountOf(entities), CountOf(items), vertices.Count(), CountOf(areas)}; }
+
+void ItemStore::CutBackTo(const Ends& ends) {
+    entities.resize(ends.entities);
+    items.resize(ends.items);
+    vertices.KeepFirst(ends.vertices);
+    areas.erase(areas.begin() + ends.areas, areas.end());
+}
+
+void ItemStore::TakeOver(ItemStore& other, const Ends& from) {
+    Clear();
+    entities.assign(other.entities.begin() + from.entities, other.entities.end());
+    for (DLEntity& entity : entities) entity.firstItem -= from.items;
+    std::array<std::uint32_t, TypeIndex(DLItem::Type::Entity) + 1> before{};
+    before.fill(from.vertices);
+    before[TypeIndex(DLItem::Type::Area)] = from.areas;
+    before[TypeIndex(DLItem::Type::Entity)] = from.entities;
+    items.assign(other.items.begin() + from.items, other.items.end());
+    for (DLItem& item : items) item.first -= before[TypeIndex(item.type)];
+    other.vertices.Visit(from.vertices, other.vertices.Count() - from.vertices, [this](const auto taken) {
+        for (const Point p : taken) vertices.Add(p);
+    });
+    std::move(other.areas.begin() + from.areas, other.areas.end(), std::back_inserter(areas));
+    other.CutBackTo(from);
+}
+
 void ItemStore::Append(ItemStore& other) {
     const std::uint32_t firstEntity = CountOf(entities);
     const std::uint32_t firstItem = CountOf(items);

@@ -59,8 +59,22 @@ struct ItemStore {
     // The segments of a run, a mark as one without length, and the edges of an area. An entity item has none.
     void ForEachSegment(const DLItem& item, FunctionRef<void(Segment)> visit) const;
 
+    // Where each row ends, which is where a record added next begins in it.
+    struct Ends {
+        std::uint32_t entities = 0;
+        std::uint32_t items = 0;
+        std::uint32_t vertices = 0;
+        std::uint32_t areas = 0;
+    };
+    Ends End() const;
+    // Lets go of what lies beyond those ends, keeping the room.
+    void CutBackTo(const Ends& ends);
+
     // Takes over another store's contents, in this one's precision.
     void Append(ItemStore& other);
+    // Takes what another store of the same precision holds beyond those ends, as though it had been made here, in
+    // place of all this one held; cuts the other back to them.
+    void TakeOver(ItemStore& other, const Ends& from);
     // Keeps only the records of these outermost entities, given in rising order without repeats, each with what lies
     // within it, and lets go of the rest. What is kept moves down in place and keeps its order; the room stays. The
     // outermost entities' new indices, in the order given.

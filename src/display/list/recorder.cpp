@@ -1,5 +1,6 @@
 #include "display/list/recorder.h"
 
+#include "display/list/display_list.h"
 #include "display/output/painter.h"
 #include "kernel/records/entity.h"
 
@@ -22,88 +23,124 @@ std::uint8_t StoredStyle(MarkStyle style) {
 
 }  // namespace
 
+void Recorder::RecordInto(ZKDispList* list) {
+    place_ = list;
+    placeRows_ = list ? &list->store_ : nullptr;
+}
+
+void Recorder::LeavePlace() {
+    if (!place_) return;
+    ZKDispList& list = *std::exchange(place_, nullptr);
+    placeRows_ = nullptr;
+    if (list.recordIn_ != this) return;  // it has not begun there
+    own_.TakeOver(list.store_, start_);
+    for (Level& level : levels_) level.entity -= start_.entities;
+    start_ = {};
+    list.RecordLeft(*this);
+}
+
 DLEntity& Recorder::Begin(const TEntityRec& ent, int width) {
     const bool nested = IsOpen();
-    if (!nested) store_.Clear();
-    const auto index = static_cast<std::uint32_t>(store_.entities.size());
-    if (nested) store_.items.push_back({.type = DLItem::Type::Entity, .first = index});
+    if (!nested && place_) {
+        start_ = place_->OpenRecord(*this);
+    } else if (!nested) {
+        own_.Clear();
+        start_ = {};
+    }
+    if (!nested) partsUnaddressed_ = GeneratesItsParts(ent.kind);
+    ItemStore& rows = Store();
+    const auto index = static_cast<std::uint32_t>(rows.entities.size());
+    if (nested) rows.items.push_back({.type = DLItem::Type::Entity, .first = index});
     levels_.push_back({index, width});
     runIsOpen_ = false;
 
-    DLEntity& entity = store_.entities.emplace_back();
+    DLEntity& entity = rows.entities.emplace_back();
     entity.kind = ent.kind;
-    entity.firstItem = static_cast<std::uint32_t>(store_.items.size());
-    if (!nested || !GeneratesItsParts(store_.entities.front().kind)) entity.addr = ent.addr;
+    entity.firstItem = static_cast<std::uint32_t>(rows.items.size());
+    if (!nested || !partsUnaddressed_) entity.addr = ent.addr;
     return entity;
 }
 
 void Recorder::End() {
+    ItemStore& rows = Store();
     DLEntity& entity = Innermost();
-    entity.itemCount = static_cast<std::uint32_t>(store_.items.size()) - entity.firstItem;
+    entity.itemCount = static_cast<std::uint32_t>(rows.items.size()) - entity.firstItem;
     levels_.pop_back();
     runIsOpen_ = false;
     if (!IsOpen()) return;
-    store_.items[entity.firstItem - 1].count = entity.itemCount;
+    rows.items[entity.firstItem - 1].count = entity.itemCount;
     Innermost().extents.Grow(entity.extents);
 }
 
+void Recorder::Drop() {
+    End();
+    if (IsOpen() || !place_) return;
+    place_->DropRecord(*this);
+    RecordInto(nullptr);
+    start_ = {};
+}
+
 bool Recorder::ContinuesLastRun(DLItem::Type type, int width, int colour, Point from) const {
+    const ItemStore& rows = Store();
     if (!runIsOpen_) return false;
-    const DLItem& last = store_.items.back();
+    const DLItem& last = rows.items.back();
     return last.type == type && last.colour == colour && last.width == width && from.x == runEnd_.x &&
            from.y == runEnd_.y;
 }
 
 inline void Recorder::Add(const Stroke& stroke, DLItem::Type type, int leastWidth, PlanBox& extents) {
+    ItemStore& rows = Store();
     const Point from = stroke.from;
     const Point to = stroke.to;
     if (!AreFinite(from, to)) return;
     const int width = std::min(std::max(stroke.width, leastWidth), MaxPenWidth);
     if (ContinuesLastRun(type, width, stroke.colour, from)) {
-        ++store_.items.back().count;
+        ++rows.items.back().count;
     } else {
-        store_.items.push_back({.type = type,
-                                .width = static_cast<std::uint16_t>(width),
-                                .colour = stroke.colour,
-                                .first = store_.vertices.Count(),
-                                .count = 2});
-        store_.vertices.Add(from);
+        rows.items.push_back({.type = type,
+                              .width = static_cast<std::uint16_t>(width),
+                              .colour = stroke.colour,
+                              .first = rows.vertices.Count(),
+                              .count = 2});
+        rows.vertices.Add(from);
         extents.Grow(PlanBox::At(from));
     }
-    store_.vertices.Add(to);
+    rows.vertices.Add(to);
     extents.Grow(PlanBox::At(to));
     runEnd_ = to;
     runIsOpen_ = true;
 }
 
 DLEntity& Recorder::AddPartWith(const TEntityRec& ent, const auto& fill) {
-    const auto index = static_cast<std::uint32_t>(store_.entities.size());
-    const std::size_t standIn = store_.items.size();
-    store_.items.push_back({.type = DLItem::Type::Entity, .first = index});
+    ItemStore& rows = Store();
+    const auto index = static_cast<std::uint32_t>(rows.entities.size());
+    const std::size_t standIn = rows.items.size();
+    rows.items.push_back({.type = DLItem::Type::Entity, .first = index});
     runIsOpen_ = false;
 
-    DLEntity& part = store_.entities.emplace_back();
+    DLEntity& part = rows.entities.emplace_back();
     part.kind = ent.kind;
-    part.firstItem = static_cast<std::uint32_t>(store_.items.size());
-    if (!GeneratesItsParts(store_.entities.front().kind)) part.addr = ent.addr;
+    part.firstItem = static_cast<std::uint32_t>(rows.items.size());
+    if (!partsUnaddressed_) part.addr = ent.addr;
     fill(part.extents);
-    part.itemCount = static_cast<std::uint32_t>(store_.items.size()) - part.firstItem;
-    store_.items[standIn].count = part.itemCount;
+    part.itemCount = static_cast<std::uint32_t>(rows.items.size()) - part.firstItem;
+    rows.items[standIn].count = part.itemCount;
     runIsOpen_ = false;
     Innermost().extents.Grow(part.extents);
     return part;
 }
 
 inline DLEntity& Recorder::AddPartOfOne(const TEntityRec& ent, const DLItem& item, const PlanBox& extents) {
-    const auto index = static_cast<std::uint32_t>(store_.entities.size());
-    const auto firstItem = static_cast<std::uint32_t>(store_.items.size()) + 1;
-    store_.items.push_back({.type = DLItem::Type::Entity, .first = index, .count = 1});
-    store_.items.push_back(item);
+    ItemStore& rows = Store();
+    const auto index = static_cast<std::uint32_t>(rows.entities.size());
+    const auto firstItem = static_cast<std::uint32_t>(rows.items.size()) + 1;
+    rows.items.push_back({.type = DLItem::Type::Entity, .first = index, .count = 1});
+    rows.items.push_back(item);
     runIsOpen_ = false;
     Innermost().extents.Grow(extents);
-    return store_.entities.emplace_back(DLEntity{
+    return rows.entities.emplace_back(DLEntity{
         .extents = extents,
-        .addr = GeneratesItsParts(store_.entities.front().kind) ? lgl_addr{} : ent.addr,
+        .addr = partsUnaddressed_ ? lgl_addr{} : ent.addr,
         .firstItem = firstItem,
         .itemCount = 1,
         .kind = ent.kind,
@@ -111,15 +148,16 @@ inline DLEntity& Recorder::AddPartOfOne(const TEntityRec& ent, const DLItem& ite
 }
 
 DLEntity& Recorder::AddPart(const TEntityRec& ent, int width, const Stroke* stroke) {
+    ItemStore& rows = Store();
     if (!stroke || !AreFinite(stroke->from, stroke->to)) return AddPartWith(ent, [](PlanBox&) {});
     // The stroke opens a run of its own, as Add would have it.
     const DLItem item{.type = DLItem::Type::Outline,
                       .width = static_cast<std::uint16_t>(std::min(std::max(stroke->width, width), MaxPenWidth)),
                       .colour = stroke->colour,
-                      .first = store_.vertices.Count(),
+                      .first = rows.vertices.Count(),
                       .count = 2};
-    store_.vertices.Add(stroke->from);
-    store_.vertices.Add(stroke->to);
+    rows.vertices.Add(stroke->from);
+    rows.vertices.Add(stroke->to);
     PlanBox extents = PlanBox::At(stroke->from);
     extents.Grow(PlanBox::At(stroke->to));
     runEnd_ = stroke->to;
@@ -127,13 +165,14 @@ DLEntity& Recorder::AddPart(const TEntityRec& ent, int width, const Stroke* stro
 }
 
 DLEntity& Recorder::AddMarkPart(const TEntityRec& ent, const PlacedMark* mark) {
+    ItemStore& rows = Store();
     if (!mark || !IsFinite(mark->at)) return AddPartWith(ent, [](PlanBox&) {});
     const DLItem item{.type = DLItem::Type::Mark,
                       .mark = StoredStyle(mark->style),
                       .colour = mark->colour,
-                      .first = store_.vertices.Count(),
+                      .first = rows.vertices.Count(),
                       .count = 1};
-    store_.vertices.Add(mark->at);
+    rows.vertices.Add(mark->at);
     return AddPartOfOne(ent, item, PlanBox::At(mark->at));
 }
 
@@ -153,28 +192,31 @@ void Recorder::AddStrokes(std::span<const Stroke> strokes, DLItem::Type type) {
 void Recorder::AddMark(Point at, MarkStyle style, int colour) { AddMark({at, style, colour}, Innermost().extents); }
 
 void Recorder::AddMark(const PlacedMark& mark, PlanBox& extents) {
+    ItemStore& rows = Store();
     if (!IsFinite(mark.at)) return;
-    store_.items.push_back({.type = DLItem::Type::Mark,
-                            .mark = StoredStyle(mark.style),
-                            .colour = mark.colour,
-                            .first = store_.vertices.Count(),
-                            .count = 1});
-    store_.vertices.Add(mark.at);
+    rows.items.push_back({.type = DLItem::Type::Mark,
+                          .mark = StoredStyle(mark.style),
+                          .colour = mark.colour,
+                          .first = rows.vertices.Count(),
+                          .count = 1});
+    rows.vertices.Add(mark.at);
     extents.Grow(PlanBox::At(mark.at));
     runIsOpen_ = false;
 }
 
 void Recorder::AddArea(FilledArea area) {
+    ItemStore& rows = Store();
     if (area.region.TotalVertexCount() < 3) return;
     Innermost().extents.Grow(PlanBox::Of(area.region.GetExtents()));
-    store_.items.push_back({.type = DLItem::Type::Area, .first = static_cast<std::uint32_t>(store_.areas.size())});
-    store_.areas.push_back(std::move(area));
+    rows.items.push_back({.type = DLItem::Type::Area, .first = static_cast<std::uint32_t>(rows.areas.size())});
+    rows.areas.push_back(std::move(area));
     runIsOpen_ = false;
 }
 
 void Recorder::CloseHatch() {
+    ItemStore& rows = Store();
     if (!IsOpen()) return;
-    for (DLItem& item : std::span(store_.items).subspan(Innermost().firstItem)) {
+    for (DLItem& item : std::span(rows.items).subspan(Innermost().firstItem)) {
         if (item.type == DLItem::Type::Outline) item.type = DLItem::Type::Hatch;
     }
 }

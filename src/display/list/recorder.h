@@ -5,6 +5,8 @@
 
 namespace zk {
 
+class ZKDispList;
+
 // A mark where the view shows it.
 struct PlacedMark {
     Point at;
@@ -21,9 +23,19 @@ public:
     bool IsOpen() const { return !levels_.empty(); }
     bool IsOutermost() const { return levels_.size() == 1; }
 
+    // The outermost entity that opens next is recorded straight into the list's rows, past what it holds, where the
+    // list takes it as it lies (ZKDispList::PutRecord) rather than copying it from the recorder's own; null for the
+    // recorder's own rows. Until the list takes the recording or it is dropped, anything else that would change those
+    // rows first has the recording moved into the recorder's own, as if it had been made there (LeavePlace).
+    void RecordInto(ZKDispList* list);
+    bool RecordsInPlace() const { return place_ != nullptr; }
+    void LeavePlace();
+
     // Opening the outermost entity drops the last one. No stroke of the entity is thinner than `width`.
     DLEntity& Begin(const TEntityRec& ent, int width);
     void End();
+    // As End, letting go of what was recorded once the outermost entity closes.
+    void Drop();
 
     // As Begin, AddStroke of the stroke, if any, and End, for an entity within the open one.
     DLEntity& AddPart(const TEntityRec& ent, int width, const Stroke* stroke);
@@ -36,12 +48,15 @@ public:
     void AddStrokes(std::span<const Stroke> strokes, DLItem::Type type = DLItem::Type::Outline);
     void AddMark(Point at, MarkStyle style, int colour);
     void AddArea(FilledArea area);
-    DLEntity& Innermost() { return store_.entities[levels_.back().entity]; }
+    DLEntity& Innermost() { return Store().entities[levels_.back().entity]; }
 
     void CloseHatch();
 
-    // The outermost entity is its first.
-    ItemStore& Store() { return store_; }
+    // The rows that hold the recording, from Start() on: the list's while it records in place.
+    ItemStore& Store() { return place_ ? *placeRows_ : own_; }
+    const ItemStore& Store() const { return place_ ? *placeRows_ : own_; }
+    const ItemStore::Ends& Start() const { return start_; }
+    DLEntity& Outermost() { return Store().entities[start_.entities]; }
 
 private:
     struct Level {
@@ -62,7 +77,11 @@ private:
     // part of an object comes this way, and a call would cost a good share of what the adding does.
     [[gnu::always_inline]] void Add(const Stroke& stroke, DLItem::Type type, int leastWidth, PlanBox& extents);
 
-    ItemStore store_;
+    ItemStore own_;
+    ZKDispList* place_ = nullptr;  // whose rows hold the recording
+    ItemStore* placeRows_ = nullptr;
+    ItemStore::Ends start_;          // of the outermost entity in the rows
+    bool partsUnaddressed_ = false;  // the outermost entity generates its parts, which have no address of their own
     std::vector<Level> levels_;
     bool runIsOpen_ = false;
     Point runEnd_;  // the last vertex of the open run, as the store keeps it

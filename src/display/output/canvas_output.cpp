@@ -54,9 +54,8 @@ void CanvasOutput::AddArea(FilledArea area, DrawMode mode) {
 }
 
 void CanvasOutput::Finish() {
-    const ItemStore& store = recorder_.Store();
     Painter& painter = PainterFor(recorder_.mode);
-    DLEntityReplay(store, store.entities.front(), painter, recorder_.mode, painter.SafeArea());
+    DLEntityReplay(recorder_.Store(), recorder_.Outermost(), painter, recorder_.mode, painter.SafeArea());
 }
 
 const LinePattern* CanvasOutput::PatternOf(const DrawPipe& pipe, const TEntityRec& ent) {

@@ -38,7 +38,7 @@ public:
     void AddStrokes(std::span<const Stroke> strokes) final;
     void BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) override;
     void EndEntity() final;
-    void DropEntity() final { recorder_.End(); }
+    void DropEntity() final { recorder_.Drop(); }
     bool AddMark(Point at, MarkStyle style, int colour) final;
     void AddArea(FilledArea area, DrawMode mode) final;
     void CloseHatch() final { recorder_.CloseHatch(); }

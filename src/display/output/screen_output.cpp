@@ -121,16 +121,18 @@ Detail ScreenOutput::DetailNow() const {
 }
 
 void ScreenOutput::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) {
-    const bool outermost = !recorder_.IsOpen();
-    CanvasOutput::BeginEntity(pipe, ent, mode, listing);
-    if (!outermost) {
+    if (recorder_.IsOpen()) {
+        CanvasOutput::BeginEntity(pipe, ent, mode, listing);
         if (pipe.nestDepth != 0 && recorder_.kept) NoteScaleLimits(ScalesOfLayer(ent));
         return;
     }
     lastLayerScales_.reset();
     const bool listed = listing == Listing::Listed && !list_.suspended && ent.drawing == Handle<Drawing>(drawing_) &&
                         drawing_.Store().IsAllocated(ent.addr);
-    recorder_.kept = listed && recorder_.mode == DrawMode::Draw;
+    const bool kept = listed && WithoutSolidArcs(mode) == DrawMode::Draw;
+    recorder_.RecordInto(kept && list_.TakesRecordInPlace(ent.addr) ? &list_ : nullptr);
+    CanvasOutput::BeginEntity(pipe, ent, mode, listing);
+    recorder_.kept = kept;
     if (listed && recorder_.mode == DrawMode::Erase) Forget(ent.addr);
 }
 
@@ -208,7 +210,7 @@ bool ScreenOutput::SettlesForTextBox(int colour) {
     DLEntity& text = recorder_.Innermost();
     if (text.textHeight <= 0 || IsReadable(text.textHeight)) return false;
     text.lettersLeftOut = true;
-    recorder_.Store().entities.front().lettersLeftOut = true;
+    recorder_.Outermost().lettersLeftOut = true;
     for (DLItem& item : std::span(recorder_.Store().items).subspan(text.firstItem)) item.colour = colour;
     return true;
 }
@@ -227,6 +229,9 @@ void ScreenOutput::CompleteTexts(FunctionRef<void(lgl_addr)> draw) {
 
 void ScreenOutput::Finish() {
     if (!recorder_.kept) return CanvasOutput::Finish();
+    if (recorder_.RecordsInPlace()) {
+        if (const DLEntity* listed = list_.PutRecord(recorder_)) return Show(*listed, *listed, list_.Store(), true);
+    }
 
     ItemStore& recording = recorder_.Store();
     if (list_.IsFull() && !list_.HasRoomFor(recording)) {
@@ -241,7 +246,10 @@ void ScreenOutput::Finish() {
         damage_.Grow(drawn.extents);
     }
     // What is painted is what the list will erase, in the list's precision.
-    const DLEntity& listed = list_.Put(recording);
+    Show(list_.Put(recording), drawn, recording, isNew);
+}
+
+void ScreenOutput::Show(const DLEntity& listed, const DLEntity& drawn, const ItemStore& recording, bool isNew) {
     const bool whole = list_.IsFull();
     if (batchStart_ && isNew && whole) {
         if (list_.SlotCount() - *batchStart_ >= BatchSize || listed.itemCount >= BatchSize) PaintBatch();
@@ -545,7 +553,11 @@ void ScreenOutput::PaintInBands(DeviceRect rows, int bands, const PlanBox& area,
 }
 
 SeparateRecording::SeparateRecording(Drawing& drawing) {
-    if (Screen* screen = drawing.Find<Screen>()) interrupted_.emplace(screen->Output().recorder_, Recorder{});
+    Screen* screen = drawing.Find<Screen>();
+    if (!screen) return;
+    // The list takes nothing else while a recording lies in its rows.
+    screen->Output().recorder_.LeavePlace();
+    interrupted_.emplace(screen->Output().recorder_, Recorder{});
 }
 
 }  // namespace zk

@@ -95,6 +95,9 @@ private:
 
     Painter& PainterFor(DrawMode mode) override;
     void Finish() override;
+    // Paints what the list has taken, or has it wait for its batch; `drawn` and `recording`, what it was given, are
+    // painted where the list keeps only extents.
+    void Show(const DLEntity& listed, const DLEntity& drawn, const ItemStore& recording, bool isNew);
 
     // Plain lines in pixels, all of one colour, of which the first `count` wait to be painted. The canvas is given few
     // enough at once that they stay in the cache.

@@ -5,7 +5,9 @@
 
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +27,50 @@ void PutStroke(ZKDispList& list, lgl_addr address, const Stroke& stroke) {
     recorder.AddStroke(stroke);
     recorder.End();
     list.Put(recorder.Store());
+}
+
+// Every row of one as of the other.
+void ExpectSameRows(const ItemStore& inOneStep, const ItemStore& inSteps, const std::string& what) {
+    ASSERT_EQ(inOneStep.entities.size(), inSteps.entities.size()) << what;
+    for (std::size_t i = 0; i < inSteps.entities.size(); ++i) {
+        const DLEntity &a = inOneStep.entities[i], &b = inSteps.entities[i];
+        EXPECT_EQ(a.extents.ToBox(), b.extents.ToBox()) << what << ", entity " << i;
+        EXPECT_TRUE(a.addr == b.addr && a.kind == b.kind && a.firstItem == b.firstItem && a.itemCount == b.itemCount &&
+                    a.pattern == b.pattern)
+            << what << ", entity " << i;
+    }
+    ASSERT_EQ(inOneStep.items.size(), inSteps.items.size()) << what;
+    for (std::size_t i = 0; i < inSteps.items.size(); ++i) {
+        const DLItem &a = inOneStep.items[i], &b = inSteps.items[i];
+        EXPECT_TRUE(a.type == b.type && a.mark == b.mark && a.width == b.width && a.colour == b.colour &&
+                    a.first == b.first && a.count == b.count)
+            << what << ", item " << i;
+    }
+    ASSERT_EQ(inOneStep.vertices.Count(), inSteps.vertices.Count()) << what;
+    for (std::uint32_t i = 0; i < inSteps.vertices.Count(); ++i)
+        EXPECT_EQ(inOneStep.vertices[i], inSteps.vertices[i]) << what << ", vertex " << i;
+}
+
+// What the list was given of a symbol: a stroke of its own, a part of a stroke, one of a mark and one opened and
+// closed, with `meanwhile` after its first stroke.
+void RecordSymbol(
+    Recorder& recorder, lgl_addr address, const std::function<void()>& meanwhile = [] {}) {
+    TEntityRec ent, part;
+    ent.kind = EntityKind::SymbolRef;
+    ent.addr = address;
+    part.kind = EntityKind::Line;
+    part.addr = {.page = 1, .offset = 9 * BlockSize};
+    const Stroke stroke{{1, 2}, {3, 4}, DrawMode::Draw, 2, 5};
+    const PlacedMark mark{{6, 7}, MarkStyle::Diamond, 3};
+    recorder.Begin(ent, 1);
+    recorder.AddStroke({{0, 0}, {10, 0}});
+    meanwhile();
+    recorder.AddPart(part, 1, &stroke);
+    recorder.AddMarkPart(part, &mark);
+    recorder.Begin(part, 2);
+    recorder.AddStroke({{5, 5}, {6, 6}});
+    recorder.End();
+    recorder.End();
 }
 
 // What the list keeps is drawn fine enough for a zoom in up to its reach; beyond that it is drawn anew.
@@ -155,26 +201,6 @@ TEST(Recorder, ListsAPartInOneStepAsItsBeginItsStrokeOrMarkAndItsEnd) {
         recorder.End();
         return recorder;
     };
-    const auto expectSame = [](const ItemStore& inOneStep, const ItemStore& inSteps, const std::string& what) {
-        ASSERT_EQ(inOneStep.entities.size(), inSteps.entities.size()) << what;
-        for (std::size_t i = 0; i < inSteps.entities.size(); ++i) {
-            const DLEntity &a = inOneStep.entities[i], &b = inSteps.entities[i];
-            EXPECT_EQ(a.extents.ToBox(), b.extents.ToBox()) << what << ", entity " << i;
-            EXPECT_TRUE(a.addr == b.addr && a.kind == b.kind && a.firstItem == b.firstItem &&
-                        a.itemCount == b.itemCount && a.pattern == b.pattern)
-                << what << ", entity " << i;
-        }
-        ASSERT_EQ(inOneStep.items.size(), inSteps.items.size()) << what;
-        for (std::size_t i = 0; i < inSteps.items.size(); ++i) {
-            const DLItem &a = inOneStep.items[i], &b = inSteps.items[i];
-            EXPECT_TRUE(a.type == b.type && a.mark == b.mark && a.width == b.width && a.colour == b.colour &&
-                        a.first == b.first && a.count == b.count)
-                << what << ", item " << i;
-        }
-        ASSERT_EQ(inOneStep.vertices.Count(), inSteps.vertices.Count()) << what;
-        for (std::uint32_t i = 0; i < inSteps.vertices.Count(); ++i)
-            EXPECT_EQ(inOneStep.vertices[i], inSteps.vertices[i]) << what << ", vertex " << i;
-    };
     for (const EntityKind outer : {EntityKind::SymbolRef, EntityKind::Dimension}) {
         for (const auto& [what, partStroke, partMark, width] : cases) {
             Recorder inOneStep = record(outer, [&](Recorder& recorder, const TEntityRec& part) {
@@ -186,10 +212,59 @@ TEST(Recorder, ListsAPartInOneStepAsItsBeginItsStrokeOrMarkAndItsEnd) {
                 if (partMark) recorder.AddMark(partMark->at, partMark->style, partMark->colour);
                 recorder.End();
             });
-            expectSame(inOneStep.Store(), inSteps.Store(),
-                       std::string(what) + (outer == EntityKind::Dimension ? " within a dimension" : ""));
+            ExpectSameRows(inOneStep.Store(), inSteps.Store(),
+                           std::string(what) + (outer == EntityKind::Dimension ? " within a dimension" : ""));
         }
     }
+}
+
+// A recording made in the list's own rows is listed as the same one made apart and put. One that is dropped leaves
+// the rows as they were, and one that a change of the list moves out of them while it is made is put as one made
+// apart after that change.
+TEST(DisplayList, ListsARecordingMadeInItsRowsAsOneMadeApart) {
+    const lgl_addr before{.page = 1, .offset = BlockSize}, address{.page = 1, .offset = 2 * BlockSize},
+        meanwhile{.page = 1, .offset = 3 * BlockSize};
+    const auto listWith = [&](std::initializer_list<lgl_addr> lines, bool symbol) {
+        auto list = std::make_unique<ZKDispList>();
+        for (const lgl_addr line : lines) PutStroke(*list, line, {{0, 0}, {1, 1}});
+        Recorder apart;
+        if (symbol) RecordSymbol(apart, address);
+        if (symbol) list->Put(apart.Store());
+        return list;
+    };
+
+    ZKDispList made;
+    PutStroke(made, before, {{0, 0}, {1, 1}});
+    ASSERT_TRUE(made.TakesRecordInPlace(address));
+    Recorder recorder;
+    recorder.RecordInto(&made);
+    RecordSymbol(recorder, address);
+    const DLEntity* listed = made.PutRecord(recorder);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed, made.Find(address)->record);
+    ExpectSameRows(made.Store(), listWith({before}, true)->Store(), "made in place");
+    EXPECT_FALSE(made.TakesRecordInPlace(address)) << "listed already";
+
+    ZKDispList dropped;
+    PutStroke(dropped, before, {{0, 0}, {1, 1}});
+    recorder.RecordInto(&dropped);
+    TEntityRec ent;
+    ent.addr = address;
+    recorder.Begin(ent, 1);
+    recorder.AddStroke({{0, 0}, {10, 0}});
+    recorder.Begin(ent, 1);
+    recorder.Drop();
+    recorder.Drop();
+    ExpectSameRows(dropped.Store(), listWith({before}, false)->Store(), "dropped");
+    EXPECT_TRUE(dropped.TakesRecordInPlace(address)) << "dropped";
+
+    ZKDispList changed;
+    PutStroke(changed, before, {{0, 0}, {1, 1}});
+    recorder.RecordInto(&changed);
+    RecordSymbol(recorder, address, [&] { PutStroke(changed, meanwhile, {{0, 0}, {1, 1}}); });
+    EXPECT_EQ(changed.PutRecord(recorder), nullptr);
+    changed.Put(recorder.Store());
+    ExpectSameRows(changed.Store(), listWith({before, meanwhile}, true)->Store(), "moved out");
 }
 
 TEST(DisplayList, ShowsAHiddenEntityOnlyForItsKeyAndKeepsFewHidings) {

@@ -91,6 +91,26 @@ TEST_F(PatternManaging, SavingUnderANewNameListsAndSelectsItAndReloadReadsTheFil
     EXPECT_EQ(ReadHatchPatternFile(HatchPatternLibrary().FileOf("mybrick"))->defaults.scale, 1);
 }
 
+// Saving over a library file changes its pattern and keeps the rest of the file: the line that says what the
+// pattern is for, and any key that the manager does not write.
+TEST_F(PatternManaging, SavingOverAFileKeepsWhatItSaysOfItsPattern) {
+    const FilePath brick = HatchPatternLibrary().FileOf("brick");
+    const std::string before = *ReadFile(brick);
+    ASSERT_THAT(before, StartsWith("; Modular brick"));
+    std::ofstream(brick, std::ios::app) << "\n[Office]\nChecked by=JM\n";
+
+    app.Answer(Button::Yes);
+    Manage([](OpenDialog& dialog) {
+        dialog.Set(External, "brick").Click("Load").Click("Apply");
+        dialog.Set(Internal, "brick").Set("Scale", "2").Click("Apply").Click("Save");
+    });
+    const std::string after = *ReadFile(brick);
+    EXPECT_THAT(after, StartsWith("; Modular brick"));
+    EXPECT_THAT(after, HasSubstr("Checked by=JM"));
+    EXPECT_EQ(ReadHatchPatternFile(brick)->defaults.scale, 2);
+    EXPECT_EQ(ReadHatchPatternFile(brick)->lines.size(), 2U);
+}
+
 TEST_F(PatternManaging, SaveAsWritesWhereTheUserChoosesAndConvertTakesAnOldFile) {
     (void)LoadHatchPattern(CurrentDrawing(), "brick");
     app.ChooseFile("copy of brick");

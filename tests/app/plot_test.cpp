@@ -16,6 +16,7 @@
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/batcher.h"
+#include "plot/pens/pen_table.h"
 #include "plot/plotting.h"
 #include "plot/setup/drawing_setup.h"
 #include "plot/support/plot_test.h"
@@ -182,6 +183,22 @@ TEST(Plot, DrawsWithThePenTableOfTheDialogAndOnlyWhatIsSelected) {
     EXPECT_NEAR(ink.Size().y, 72 / 25.4, 0.5);   // a millimetre
     EXPECT_NEAR(ink.Centre().y, 306 + 36, 0.5);  // the sheet lies over both lines, whose middle is 2 feet above
     EXPECT_NEAR(ink.Size().x, 180 + 72 / 25.4, 0.5);
+}
+
+// The dialog shows the colours' pens as its table assigns them, and OK keeps them in the file: in a drawing not yet
+// plotted, the office's table came back with every colour on pen 1.
+TEST(Plot, ThePenTableDialogKeepsTheColoursPensOfItsTable) {
+    Driver app;
+    app.Menu("mPrintSetup").Menu("mPrint");
+    std::string penOfRed;
+    app.InDialog([&penOfRed](OpenDialog& pens) { penOfRed = pens.Set("Colour", "Red").Text("Pen"); })
+        .Press("Pen Table");
+    EXPECT_EQ(penOfRed, "2");
+
+    const Result<PenFile> kept = ReadPenFile(app.PathOf("Support Files/Pen Tables/Default.DPF"));
+    ASSERT_TRUE(kept);
+    const std::vector<int> firstFour(kept->table.penOfColour.begin(), kept->table.penOfColour.begin() + 4);
+    EXPECT_THAT(firstFour, ElementsAre(1, 2, 3, 4));
 }
 
 // Save As in the preview writes a PDF with or without a group for each layer, as the user chose last.

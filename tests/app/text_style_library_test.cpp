@@ -37,6 +37,7 @@ TEST(TextStyleLibrary, KeepsUsesShowsAndDeletesNamedLettering) {
     Settings().lineFactor = 1.5;
     app.Press("Keep Style").Type("Labels");
     EXPECT_THAT(Kept(), ElementsAre("*Labels"));
+    EXPECT_EQ(app.ErrorLine(), "The current lettering was kept in the library as the text style: Labels");
 
     Settings().size = 48;
     Settings().lineFactor = 1;
@@ -50,6 +51,8 @@ TEST(TextStyleLibrary, KeepsUsesShowsAndDeletesNamedLettering) {
     EXPECT_EQ(app.MessageLine(), "Replace it with the current lettering?");
     app.Press("Yes");
     EXPECT_THAT(Kept(), ElementsAre("*LABELS"));
+    // The warning that the name was taken is answered, and gone.
+    EXPECT_EQ(app.ErrorLine(), "The current lettering was kept in the library as the text style: LABELS");
 
     app.Press("Show Style").Press("LABELS");
     EXPECT_THAT(app.ErrorLine(), AllOf(HasSubstr("Line spacing: 1"), HasSubstr("ROMANS")));

@@ -18,8 +18,10 @@ inline constexpr Msg ResetNothingWritten{2696, "Nothing is written until you cli
 inline constexpr Msg ResetGoOn{1442, "Do you want to go on?"};
 inline constexpr Msg ChooseSupportFolder{4170, "Choose the folder: "};
 // The Misc page
-inline constexpr Msg DefaultFonts{2650, "Fonts of new texts"};
-inline constexpr Msg DefaultVectorFont{3986, "&Vector font:|The stroke font that new texts get, from the next start"};
+inline constexpr Msg DefaultFonts{2650, "Default fonts"};
+inline constexpr Msg DefaultVectorFont{3986,
+                                       "&Vector font:|The stroke font that stands in for a missing one, in a drawing "
+                                       "or in an imported file, from the next start"};
 inline constexpr Msg DefaultTrueTypeFont{3987,
                                          "&TrueType font:|The TrueType font that new texts get, from the next start"};
 inline constexpr Msg AndCopyBox{3150, "And copy"};

@@ -61,10 +61,9 @@ PlotFileRequest PenFileRequest(Msg title, Msg filter, FilePath proposal) {
 class TFPenTable {
 public:
     explicit TFPenTable(Drawing& drawing) : drawing_(drawing), dialog_("FPenTable", msg::PenTableTitle) {
-        if (const Result<NamedPenTable> table = InitPenTable(drawing)) {
-            named_ = *table;
-            named_.table.penOfColour = drawing.Vars().session.pens;
-        }
+        // The colours' pens are the table's, as it lies in its file: the drawing's own come from the table only as
+        // it plots, and OK writes what the dialog shows into both.
+        if (const Result<NamedPenTable> table = InitPenTable(drawing)) named_ = *table;
         original_ = named_;
         Build();
         ShowName();

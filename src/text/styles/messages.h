@@ -22,6 +22,8 @@ inline constexpr Msg WithLineSpacing{1690, "Line spacing: "};  // then the spaci
 inline constexpr Msg StyleNameTakenStart{1692, "A text style named "};
 inline constexpr Msg StyleNameTakenEnd{1693, " is there already."};
 inline constexpr Msg ReplaceLibraryStyle{1694, "Replace it with the current lettering?"};
+inline constexpr Msg LibraryStyleKept{
+    5897, "The current lettering was kept in the library as the text style: "};  // then its name
 inline constexpr Msg SizeOnPaper{1695, "   Size on paper"};
 inline constexpr Msg SizeInDrawing{1696, "   Size in the drawing"};
 // After ThereIsNo and the name that was typed: There is no "LABEL" text style. Nothing was changed.

@@ -264,7 +264,9 @@ private:
         const LibraryStyle style = MakeLibraryStyle(name, Settings().fontKind, CurrentLettering());
         auto added = AddLibraryStyle(styles_, style);
         if (!added) return wrterr(added.error().text);
-        if (Write(*added)) ReadStyleNames();
+        if (!Write(*added)) return;
+        ReadStyleNames();
+        WrtReport(GetMsg(msg::LibraryStyleKept) + name);
     }
 
     // The library is replaced only once the new one is whole.

@@ -126,15 +126,18 @@ Result<> SavePatternFile(const THatchHeader& pattern, const FilePath& file) {
     return SavePatternFile(pattern.defaults, lines, file);
 }
 
+// Over a file that is there, what else it says (the line on what the pattern is for, keys of the office's own) stays.
 Result<> SavePatternFile(const HatchDefaults& defaults, std::span<const std::string> lines, const FilePath& file) {
-    TZKIniFile ini;
-    ini.WriteInteger(HeaderSection, CountKey, static_cast<int>(lines.size()));
-    ini.WriteFloat(HeaderSection, ScaleKey, defaults.scale);
-    ini.WriteFloat(HeaderSection, AngleKey, degrees(defaults.angle));
-    ini.WriteInteger(HeaderSection, DisplayScaleKey, defaults.displayScale);
+    Result<TZKIniFile> ini = TZKIniFile::Load(file);
+    if (!ini) return ini.error();
+    ini->EraseSection(LinesSection);
+    ini->WriteInteger(HeaderSection, CountKey, static_cast<int>(lines.size()));
+    ini->WriteFloat(HeaderSection, ScaleKey, defaults.scale);
+    ini->WriteFloat(HeaderSection, AngleKey, degrees(defaults.angle));
+    ini->WriteInteger(HeaderSection, DisplayScaleKey, defaults.displayScale);
     for (int number = 0; const std::string& line : lines)
-        ini.WriteString(LinesSection, HatchSegmentKey(++number), line);
-    return ini.Save(file);
+        ini->WriteString(LinesSection, HatchSegmentKey(++number), line);
+    return ini->Save(file);
 }
 
 std::vector<std::string> ListHatchPatterns(Drawing& drawing, NameListOptions options) {

@@ -17,9 +17,11 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/symbols/messages.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "support/failing_files.h"
 #include "support/geometry_matchers.h"
 #include "symbols/create/create_symbol.h"
 #include "symbols/messages.h"
@@ -215,6 +217,48 @@ TEST(Templates, RedefineTheSymbolOfACellFromAWallCornerAndPlaceItScaledTurnedAnd
     EXPECT_THAT(xform_pnt({32, 0, 0}, placed[0].matrix), IsWithinDistanceOf(1e-6, Point{640, 64, 0}));
     EXPECT_THAT(xform_pnt({0, 32, 0}, placed[0].matrix), IsWithinDistanceOf(1e-6, Point{544, 0, 0}));
     EXPECT_THAT(xform_pnt({32, 0, 0}, placed[1].matrix), IsWithinDistanceOf(1e-6, Point{1920, -64, 0}));
+}
+
+// A symbol defined anew goes back to its file, and the error line says so where it could not: a file left as it was
+// would bring the old content back at the next reload, and into every drawing that places it.
+TEST(Templates, RedefineASymbolThatIsPlacedAndSayWhetherItsFileWasWritten) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the file cannot be written" : "the file is written");
+        Driver app;
+        CurrentDrawing().Vars().input.ortho = false;
+        const FilePath folder = app.PathOf("desks");
+        std::filesystem::create_directories(folder);
+        const FilePath desk = WriteRectangleSymbol(folder, "desk", 60 * UnitsPerInch, 30 * UnitsPerInch);
+        ASSERT_NO_FATAL_FAILURE(ShowOneCellTemplate(app, folder / "desks.ztm", folder / "desk"));
+        app.Pick(CellMiddle(0, 1, 1)).Pick({0, 50}).Pick({65, 50}).Pick({0, 90}).Key("Shift+F10");
+        ASSERT_THAT(app.Entities(), SizeIs(3));
+        app.Line({0, 0}, {48, 0});
+
+        app.Key("F9").Pick(CellMiddle(0, 1, 1));
+        app.Key("F3").Pick({-2, -2}).Pick({50, 2});
+        app.Key("Shift+F8");
+        std::optional<FailingFiles> failing;
+        if (fails) failing.emplace(1, FailingFiles::Fails::FromThenOn, EACCES);
+        app.Pick({0, 0});
+        const bool struck = failing && failing->Struck();
+        failing.reset();
+
+        const auto symbol = FindSymbolByName(CurrentDrawing(), "desk");
+        ASSERT_TRUE(symbol);
+        EXPECT_EQ(symbol->entCount, 1);  // every placement shows the line now
+        EXPECT_THAT(app.Entities(), SizeIs(3));
+        const Result<SymbolFile> file = LoadSymbolFile(desk);
+        ASSERT_TRUE(file);
+        if (fails) {
+            EXPECT_TRUE(struck);
+            EXPECT_EQ(file->symbol.entCount, 4);
+            EXPECT_THAT(app.ErrorLine(), HasSubstr(GetMsg(msg::CannotCreateFile)));
+        } else {
+            EXPECT_EQ(file->symbol.entCount, 1);
+            EXPECT_THAT(app.ErrorLine(),
+                        HasSubstr(GetMsg(msg::SettingsAngle)));  // the template menu's, as it comes back
+        }
+    }
 }
 
 }  // namespace

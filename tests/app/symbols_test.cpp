@@ -261,6 +261,57 @@ TEST(Templates, RedefineASymbolThatIsPlacedAndSayWhetherItsFileWasWritten) {
     }
 }
 
+// An undo of a redefinition brings back the entities that went into the symbol, and leaves the symbol as it was made,
+// which its file holds too: it moved the new content back to where its entities had stood, so that every placement
+// showed it off by the base point, and the symbol was neither the old one nor the new.
+TEST(Templates, UndoARedefinitionThatEveryPlacementFollowsWithoutMovingItsContent) {
+    Driver app;
+    CurrentDrawing().Vars().input.ortho = false;
+    const FilePath folder = app.PathOf("desks");
+    std::filesystem::create_directories(folder);
+    WriteRectangleSymbol(folder, "desk", 60 * UnitsPerInch, 30 * UnitsPerInch);
+    ASSERT_NO_FATAL_FAILURE(ShowOneCellTemplate(app, folder / "desks.ztm", folder / "desk"));
+    app.Pick(CellMiddle(0, 1, 1)).Pick({0, 50}).Pick({65, 50}).Key("Shift+F10");
+    const auto Boxes = [&app] {
+        std::vector<Box> boxes;
+        for (const TEntityRec& ent : app.Entities()) {
+            if (ent.kind == EntityKind::SymbolRef) boxes.push_back(ent_extent(ent).value());
+        }
+        return boxes;
+    };
+    const auto Content = [] {
+        std::vector<std::pair<Point, Point>> lines;
+        for (const TEntityRec& ent : SymbolEntities(*FindSymbolByName(CurrentDrawing(), "desk")))
+            lines.emplace_back(ent.line.from, ent.line.to);
+        return lines;
+    };
+    ASSERT_THAT(Boxes(), SizeIs(2));
+    ASSERT_THAT(Content(), SizeIs(4));
+
+    app.Line({0, 100}, {30, 100}).Line({30, 100}, {30, 130});
+    app.Key("F9").Pick(CellMiddle(0, 1, 1));
+    app.Key("F3").Pick({-1, 99}).Pick({31, 131});
+    app.Key("Shift+F8").Pick({0, 100});
+    const std::vector<Box> after = Boxes();
+    const auto newContent = Content();
+    ASSERT_THAT(newContent, SizeIs(2));
+    EXPECT_THAT(after[0].min, IsWithinDistanceOf(1e-6, Point{0, 50 * UnitsPerInch, 0}));
+    EXPECT_THAT(after[0].max.x, DoubleNear(30 * UnitsPerInch, 1e-6));
+
+    for (const bool undone : {true, false}) {
+        undone ? app.Undo() : app.Redo();
+        EXPECT_EQ(Content(), newContent);
+        EXPECT_EQ(FindSymbolByName(CurrentDrawing(), "desk")->entCount, 2);
+        const std::vector<Box> boxes = Boxes();
+        ASSERT_THAT(boxes, SizeIs(2));
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_THAT(boxes[i].min, IsWithinDistanceOf(1e-6, after[i].min));
+            EXPECT_THAT(boxes[i].max, IsWithinDistanceOf(1e-6, after[i].max));
+        }
+        EXPECT_THAT(app.Entities(), SizeIs(undone ? 4 : 2));  // the two lines beside the placements, or in the symbol
+    }
+}
+
 }  // namespace
 }  // namespace zk::test
 

@@ -278,6 +278,14 @@ private:
     CreateSymbolArgs& args_;
 };
 
+// The journal keeps no record of a symbol's content, which its clearing for a new definition has let go of already:
+// an undo of a part of what was put in it would leave the symbol neither old nor new. Only the deletion of the sources
+// is a step to undo.
+bool AddUnrecorded(SymbolBuilder& builder, Drawing& drawing, const TEntityRec& ent) {
+    const Unrecorded quiet(drawing);
+    return builder.Add(ent);
+}
+
 }  // namespace
 
 void MakeAttributeNumbersUnique(std::vector<TEntityRec>& attributeTexts) {
@@ -324,7 +332,7 @@ std::optional<MadeSymbol> MakeSymbolFromEntities(const TModeRec& mode, Point bas
     for (TEntityRec ent : Entities(mode)) {
         if (options.deleteSources) ssDelAll(ent);
         if (options.unhighlight) hi_lite(false, ent, {.recorded = options.recordDraw});
-        const bool whole = builder.Add(ent);
+        const bool whole = AddUnrecorded(builder, drawing, ent);
         allWhole = allWhole && whole;
         if (!options.deleteSources) continue;
         if (whole) {
@@ -333,8 +341,11 @@ std::optional<MadeSymbol> MakeSymbolFromEntities(const TModeRec& mode, Point bas
             keptAny = true;
         }
     }
-    builder.Finish();
-    sym_update(*symbol);
+    {
+        const Unrecorded quiet(drawing);
+        builder.Finish();
+        sym_update(*symbol);
+    }
     for (const lgl_addr address : moved) {
         if (auto ent = DbGetEntity(drawing, address)) ent_del(*ent);
     }

@@ -4,6 +4,7 @@
 #include "base/scoped.h"
 #include "base/settings/paths.h"
 #include "display/draw_entity.h"
+#include "display/list/display_list.h"
 #include "display/output/device_mapping.h"
 #include "display/screen.h"
 #include "driver/driver.h"
@@ -261,9 +262,9 @@ TEST(Templates, RedefineASymbolThatIsPlacedAndSayWhetherItsFileWasWritten) {
     }
 }
 
-// An undo of a redefinition brings back the entities that went into the symbol, and leaves the symbol as it was made,
-// which its file holds too: it moved the new content back to where its entities had stood, so that every placement
-// showed it off by the base point, and the symbol was neither the old one nor the new.
+// An undo of a redefinition brings back the entities that went into the symbol, on the screen too, and leaves the
+// symbol as it was made, which its file holds too: it moved the new content back to where its entities had stood, so
+// that every placement showed it off by the base point, and the symbol was neither the old one nor the new.
 TEST(Templates, UndoARedefinitionThatEveryPlacementFollowsWithoutMovingItsContent) {
     Driver app;
     CurrentDrawing().Vars().input.ortho = false;
@@ -309,6 +310,12 @@ TEST(Templates, UndoARedefinitionThatEveryPlacementFollowsWithoutMovingItsConten
             EXPECT_THAT(boxes[i].max, IsWithinDistanceOf(1e-6, after[i].max));
         }
         EXPECT_THAT(app.Entities(), SizeIs(undone ? 4 : 2));  // the two lines beside the placements, or in the symbol
+        for (const TEntityRec& ent : app.Entities()) {
+            // On the screen too, and a placement as it is now.
+            const std::optional<ListedEntity> listed = DisplayListOf(CurrentDrawing()).Find(ent.addr);
+            ASSERT_TRUE(listed);
+            EXPECT_NEAR(listed->extents.right, ent_extent(ent)->max.x, UnitsPerInch);
+        }
     }
 }
 

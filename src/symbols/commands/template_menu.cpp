@@ -14,6 +14,7 @@
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/highlight.h"
 #include "engine/selection/messages.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
@@ -54,7 +55,9 @@ std::vector<TEntityRec> ShownReferences(std::optional<std::string_view> name) {
     return found;
 }
 
+// The journal keeps no record of a symbol's content, so an undo is not to show its references as they were either.
 void DrawAll(const std::vector<TEntityRec>& references, DrawMode mode) {
+    const Unrecorded quiet(CurrentDrawing());
     for (const TEntityRec& ent : references) ent_draw_dl(ent, mode);
 }
 

@@ -21,6 +21,7 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/objects/object_walk.h"
+#include "kernel/model/pipe/redraw.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/highlight.h"
 #include "kernel/model/selection/sets.h"
@@ -346,8 +347,12 @@ std::optional<MadeSymbol> MakeSymbolFromEntities(const TModeRec& mode, Point bas
         builder.Finish();
         sym_update(*symbol);
     }
+    // Taken off the screen as a step of the journal, so that an undo that brings them back shows them too.
     for (const lgl_addr address : moved) {
-        if (auto ent = DbGetEntity(drawing, address)) ent_del(*ent);
+        if (auto ent = DbGetEntity(drawing, address)) {
+            EraseFromScreen(*ent, Redraw::Yes);
+            ent_del(*ent);
+        }
     }
     if (keptAny) wrterri(msg::SourcesKept);
     return MadeSymbol{*symbol, allWhole, builder.TakeSymbolsOfClippedXrefs()};

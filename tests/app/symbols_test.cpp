@@ -4,6 +4,7 @@
 #include "base/scoped.h"
 #include "base/settings/paths.h"
 #include "display/draw_entity.h"
+#include "display/list/display_list.h"
 #include "display/output/device_mapping.h"
 #include "display/screen.h"
 #include "driver/driver.h"
@@ -17,9 +18,11 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/symbols/messages.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "support/failing_files.h"
 #include "support/geometry_matchers.h"
 #include "symbols/create/create_symbol.h"
 #include "symbols/messages.h"
@@ -215,6 +218,105 @@ TEST(Templates, RedefineTheSymbolOfACellFromAWallCornerAndPlaceItScaledTurnedAnd
     EXPECT_THAT(xform_pnt({32, 0, 0}, placed[0].matrix), IsWithinDistanceOf(1e-6, Point{640, 64, 0}));
     EXPECT_THAT(xform_pnt({0, 32, 0}, placed[0].matrix), IsWithinDistanceOf(1e-6, Point{544, 0, 0}));
     EXPECT_THAT(xform_pnt({32, 0, 0}, placed[1].matrix), IsWithinDistanceOf(1e-6, Point{1920, -64, 0}));
+}
+
+// A symbol defined anew goes back to its file, and the error line says so where it could not: a file left as it was
+// would bring the old content back at the next reload, and into every drawing that places it.
+TEST(Templates, RedefineASymbolThatIsPlacedAndSayWhetherItsFileWasWritten) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the file cannot be written" : "the file is written");
+        Driver app;
+        CurrentDrawing().Vars().input.ortho = false;
+        const FilePath folder = app.PathOf("desks");
+        std::filesystem::create_directories(folder);
+        const FilePath desk = WriteRectangleSymbol(folder, "desk", 60 * UnitsPerInch, 30 * UnitsPerInch);
+        ASSERT_NO_FATAL_FAILURE(ShowOneCellTemplate(app, folder / "desks.ztm", folder / "desk"));
+        app.Pick(CellMiddle(0, 1, 1)).Pick({0, 50}).Pick({65, 50}).Pick({0, 90}).Key("Shift+F10");
+        ASSERT_THAT(app.Entities(), SizeIs(3));
+        app.Line({0, 0}, {48, 0});
+
+        app.Key("F9").Pick(CellMiddle(0, 1, 1));
+        app.Key("F3").Pick({-2, -2}).Pick({50, 2});
+        app.Key("Shift+F8");
+        std::optional<FailingFiles> failing;
+        if (fails) failing.emplace(1, FailingFiles::Fails::FromThenOn, EACCES);
+        app.Pick({0, 0});
+        const bool struck = failing && failing->Struck();
+        failing.reset();
+
+        const auto symbol = FindSymbolByName(CurrentDrawing(), "desk");
+        ASSERT_TRUE(symbol);
+        EXPECT_EQ(symbol->entCount, 1);  // every placement shows the line now
+        EXPECT_THAT(app.Entities(), SizeIs(3));
+        const Result<SymbolFile> file = LoadSymbolFile(desk);
+        ASSERT_TRUE(file);
+        if (fails) {
+            EXPECT_TRUE(struck);
+            EXPECT_EQ(file->symbol.entCount, 4);
+            EXPECT_THAT(app.ErrorLine(), HasSubstr(GetMsg(msg::CannotCreateFile)));
+        } else {
+            EXPECT_EQ(file->symbol.entCount, 1);
+            EXPECT_THAT(app.ErrorLine(),
+                        HasSubstr(GetMsg(msg::SettingsAngle)));  // the template menu's, as it comes back
+        }
+    }
+}
+
+// An undo of a redefinition brings back the entities that went into the symbol, on the screen too, and leaves the
+// symbol as it was made, which its file holds too: it moved the new content back to where its entities had stood, so
+// that every placement showed it off by the base point, and the symbol was neither the old one nor the new.
+TEST(Templates, UndoARedefinitionThatEveryPlacementFollowsWithoutMovingItsContent) {
+    Driver app;
+    CurrentDrawing().Vars().input.ortho = false;
+    const FilePath folder = app.PathOf("desks");
+    std::filesystem::create_directories(folder);
+    WriteRectangleSymbol(folder, "desk", 60 * UnitsPerInch, 30 * UnitsPerInch);
+    ASSERT_NO_FATAL_FAILURE(ShowOneCellTemplate(app, folder / "desks.ztm", folder / "desk"));
+    app.Pick(CellMiddle(0, 1, 1)).Pick({0, 50}).Pick({65, 50}).Key("Shift+F10");
+    const auto Boxes = [&app] {
+        std::vector<Box> boxes;
+        for (const TEntityRec& ent : app.Entities()) {
+            if (ent.kind == EntityKind::SymbolRef) boxes.push_back(ent_extent(ent).value());
+        }
+        return boxes;
+    };
+    const auto Content = [] {
+        std::vector<std::pair<Point, Point>> lines;
+        for (const TEntityRec& ent : SymbolEntities(*FindSymbolByName(CurrentDrawing(), "desk")))
+            lines.emplace_back(ent.line.from, ent.line.to);
+        return lines;
+    };
+    ASSERT_THAT(Boxes(), SizeIs(2));
+    ASSERT_THAT(Content(), SizeIs(4));
+
+    app.Line({0, 100}, {30, 100}).Line({30, 100}, {30, 130});
+    app.Key("F9").Pick(CellMiddle(0, 1, 1));
+    app.Key("F3").Pick({-1, 99}).Pick({31, 131});
+    app.Key("Shift+F8").Pick({0, 100});
+    const std::vector<Box> after = Boxes();
+    const auto newContent = Content();
+    ASSERT_THAT(newContent, SizeIs(2));
+    EXPECT_THAT(after[0].min, IsWithinDistanceOf(1e-6, Point{0, 50 * UnitsPerInch, 0}));
+    EXPECT_THAT(after[0].max.x, DoubleNear(30 * UnitsPerInch, 1e-6));
+
+    for (const bool undone : {true, false}) {
+        undone ? app.Undo() : app.Redo();
+        EXPECT_EQ(Content(), newContent);
+        EXPECT_EQ(FindSymbolByName(CurrentDrawing(), "desk")->entCount, 2);
+        const std::vector<Box> boxes = Boxes();
+        ASSERT_THAT(boxes, SizeIs(2));
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_THAT(boxes[i].min, IsWithinDistanceOf(1e-6, after[i].min));
+            EXPECT_THAT(boxes[i].max, IsWithinDistanceOf(1e-6, after[i].max));
+        }
+        EXPECT_THAT(app.Entities(), SizeIs(undone ? 4 : 2));  // the two lines beside the placements, or in the symbol
+        for (const TEntityRec& ent : app.Entities()) {
+            // On the screen too, and a placement as it is now.
+            const std::optional<ListedEntity> listed = DisplayListOf(CurrentDrawing()).Find(ent.addr);
+            ASSERT_TRUE(listed);
+            EXPECT_NEAR(listed->extents.right, ent_extent(ent)->max.x, UnitsPerInch);
+        }
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/highlight.h"
 #include "engine/selection/messages.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
@@ -21,6 +22,7 @@
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/vars/current_vars.h"
 #include "symbols/create/create_symbol.h"
+#include "symbols/files/symbol_file_states.h"
 #include "symbols/hooks.h"
 #include "symbols/insert/symbol_settings.h"
 #include "symbols/messages.h"
@@ -53,7 +55,9 @@ std::vector<TEntityRec> ShownReferences(std::optional<std::string_view> name) {
     return found;
 }
 
+// The journal keeps no record of a symbol's content, so an undo is not to show its references as they were either.
 void DrawAll(const std::vector<TEntityRec>& references, DrawMode mode) {
+    const Unrecorded quiet(CurrentDrawing());
     for (const TEntityRec& ent : references) ent_draw_dl(ent, mode);
 }
 
@@ -72,7 +76,7 @@ class TemplateMenuState final : public Command {
         }
         opened_ = true;
         scaleByTemplate_ = Read_Ini_Bool(TemplateSection, ScaleByTemplateKey, false);
-        ShowSymbolSettings();
+        if (!std::exchange(warned_, false)) ShowSymbolSettings();
         SymbolVars& settings = Settings();
         const Menu keys =
             Menu(lbl::Template)
@@ -111,6 +115,12 @@ class TemplateMenuState final : public Command {
 
     bool opened_ = false;
     bool scaleByTemplate_ = false;
+    // Whether the error line holds a warning: what went wrong in the last command or key is left there, rather than
+    // written over with the settings as the menu comes back.
+    bool warned_ = false;
+    LineObserver warnings_{[this](const LineWrite& write) {
+        if (write.line == TextLine::Error) warned_ = write.tone == Tone::Warning && !write.text.empty();
+    }};
 };
 
 // Makes a symbol anew of selected entities, writes its file, and shows its references with the new content.
@@ -206,7 +216,7 @@ private:
         ssClear(SelectionSet::Scratch);
         if (symbol) {
             const FilePath target = FindSymbolFile(file_).value_or(SymbolFileName(file_));
-            (void)WriteSymbolFile(*symbol, target);
+            SayHowSymbolFileWent(WriteSymbolFile(*symbol, target), *symbol, target);
             DropSymbolFileCache(target);
         }
         DrawAll(ShownReferences(name_), DrawMode::Draw);

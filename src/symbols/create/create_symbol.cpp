@@ -21,6 +21,7 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/objects/object_walk.h"
+#include "kernel/model/pipe/redraw.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/highlight.h"
 #include "kernel/model/selection/sets.h"
@@ -278,6 +279,14 @@ private:
     CreateSymbolArgs& args_;
 };
 
+// The journal keeps no record of a symbol's content, which its clearing for a new definition has let go of already:
+// an undo of a part of what was put in it would leave the symbol neither old nor new. Only the deletion of the sources
+// is a step to undo.
+bool AddUnrecorded(SymbolBuilder& builder, Drawing& drawing, const TEntityRec& ent) {
+    const Unrecorded quiet(drawing);
+    return builder.Add(ent);
+}
+
 }  // namespace
 
 void MakeAttributeNumbersUnique(std::vector<TEntityRec>& attributeTexts) {
@@ -324,7 +333,7 @@ std::optional<MadeSymbol> MakeSymbolFromEntities(const TModeRec& mode, Point bas
     for (TEntityRec ent : Entities(mode)) {
         if (options.deleteSources) ssDelAll(ent);
         if (options.unhighlight) hi_lite(false, ent, {.recorded = options.recordDraw});
-        const bool whole = builder.Add(ent);
+        const bool whole = AddUnrecorded(builder, drawing, ent);
         allWhole = allWhole && whole;
         if (!options.deleteSources) continue;
         if (whole) {
@@ -333,10 +342,17 @@ std::optional<MadeSymbol> MakeSymbolFromEntities(const TModeRec& mode, Point bas
             keptAny = true;
         }
     }
-    builder.Finish();
-    sym_update(*symbol);
+    {
+        const Unrecorded quiet(drawing);
+        builder.Finish();
+        sym_update(*symbol);
+    }
+    // Taken off the screen as a step of the journal, so that an undo that brings them back shows them too.
     for (const lgl_addr address : moved) {
-        if (auto ent = DbGetEntity(drawing, address)) ent_del(*ent);
+        if (auto ent = DbGetEntity(drawing, address)) {
+            EraseFromScreen(*ent, Redraw::Yes);
+            ent_del(*ent);
+        }
     }
     if (keptAny) wrterri(msg::SourcesKept);
     return MadeSymbol{*symbol, allWhole, builder.TakeSymbolsOfClippedXrefs()};

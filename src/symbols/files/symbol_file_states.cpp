@@ -38,13 +38,7 @@ private:
             return Next::Return();
         }
         args_.outcome = WriteSymbolFile(args_.symbol, file);
-        switch (args_.outcome) {
-        case WriteOutcome::Written: WrtReport(GetMsg(msg::SymbolFileWritten) + FromUtf8(file.native())); break;
-        case WriteOutcome::NotInDrawing: wrterr(GetMsg(msg::SymbolNotInDrawing) + args_.symbol.name.str()); break;
-        case WriteOutcome::CannotCreate:
-        case WriteOutcome::CopyFailed:
-        case WriteOutcome::Workspace: wrterr(GetMsg(msg::CannotCreateFile) + FromUtf8(file.native())); break;
-        }
+        SayHowSymbolFileWent(args_.outcome, args_.symbol, file);
         return Next::Return();
     }
 };
@@ -68,6 +62,16 @@ private:
 };
 
 }  // namespace
+
+void SayHowSymbolFileWent(WriteOutcome outcome, const TSymbolRec& symbol, const FilePath& file) {
+    switch (outcome) {
+    case WriteOutcome::Written: WrtReport(GetMsg(msg::SymbolFileWritten) + FromUtf8(file.native())); break;
+    case WriteOutcome::NotInDrawing: wrterr(GetMsg(msg::SymbolNotInDrawing) + symbol.name.str()); break;
+    case WriteOutcome::CannotCreate:
+    case WriteOutcome::CopyFailed:
+    case WriteOutcome::Workspace: wrterr(GetMsg(msg::CannotCreateFile) + FromUtf8(file.native())); break;
+    }
+}
 
 void RegisterSymbolFileStates() {
     RegisterState<WriteSymbolState, WriteSymbolArgs>(StateId::WriteSymbol);

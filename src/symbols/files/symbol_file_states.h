@@ -28,6 +28,9 @@ struct ReadSymbolArgs {
     int result = 0;  // 0 when read; otherwise a SymbolReadError
 };
 
+// Says on the error line where the symbol was written, or why it was not.
+void SayHowSymbolFileWent(WriteOutcome outcome, const TSymbolRec& symbol, const FilePath& file);
+
 void RegisterSymbolFileStates();
 
 }  // namespace zk

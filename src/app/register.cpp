@@ -21,6 +21,7 @@
 #include "symbols/register.h"
 #include "text/register.h"
 #include "tools2d/register.h"
+#include "view3d/models/model_commands.h"
 #include "view3d/register.h"
 #include "widgets/hooks.h"
 #include "widgets/register.h"
@@ -43,6 +44,7 @@ void RegisterAll() {
     RegisterView3d();
     RegisterFileIo();
     FileHooks().loadPrinterSettings = AutoLoadPlotSettings;
+    FileHooks().importModel = ImportModelFile;
     FileHooks().offerToFindFiles = [](Drawing& drawing, Msg told) {
         ShowOrphanManager(drawing, told.number == msg::ImagesMissing.number ? OrphanPage::Images : OrphanPage::XRefs);
     };

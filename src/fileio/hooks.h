@@ -29,7 +29,10 @@ struct FileCallbacks {
 
     // Opening
     std::function<bool(Drawing&, const FilePath&)> importDrawing;  // DWG or DXF
-    std::function<void(Drawing&, Msg)> offerToFindFiles;           // of references or images, after this message
+    // A file that File > Import is given and that is a model of another program, which its own import then reads.
+    // False when the file is none.
+    std::function<bool(const FilePath&)> importModel;
+    std::function<void(Drawing&, Msg)> offerToFindFiles;  // of references or images, after this message
     std::function<void(Drawing&)> loadPrinterSettings;
 };
 

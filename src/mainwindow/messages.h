@@ -15,6 +15,9 @@ inline constexpr Msg NoRecoveryCopy{9528, "No copy with your later work could be
 
 // In front of the fields of the coordinate bar
 inline constexpr Msg NoDrawingOpen{9529, "Begin with File > New (Ctrl+N) or File > Open (Ctrl+O)."};
+// After "There is no folder " and its path, for a drawing named on the command line.
+inline constexpr Msg NamedFolderMissing{21012, ". No drawing was made; name one in a folder that exists."};
+
 inline constexpr Msg CoordX{4208, "X"};
 inline constexpr Msg CoordY{4209, "Y"};
 inline constexpr Msg CoordAngle{4210, "Angle"};

@@ -9,6 +9,7 @@
 
 #include "base/files/file_system.h"
 #include "base/settings/extensions.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "drawwindow/draw_form.h"
 #include "engine/input/feed.h"
@@ -22,7 +23,10 @@
 #include "kernel/model/colors/drawing_palette.h"
 #include "kernel/records/events.h"
 #include "mainwindow/failures.h"
+#include "mainwindow/messages.h"
+#include "platform/boxes.h"
 #include "widgets/file_dialog.h"
+#include "widgets/messages.h"
 
 namespace zk {
 namespace {
@@ -71,9 +75,14 @@ void FitDrawArea(TDrawform& form) {
 
 bool CanBeOpened(const FilePath& name) { return IsDwgFileExt(name.extension().native()) || IsImportFile(name); }
 
+// A missing drawing is made from the default drawing, in a folder that exists: one made elsewhere could be neither
+// locked nor saved, and the New dialog refuses such a name with the same words.
 void OpenNamedFile(const FilePath& name) {
-    if (FileExists(name)) {
+    if (FileExists(name) || IsDrawingOpen(name)) {
         OpenDrawingFile(name);
+    } else if (const FilePath folder = name.parent_path(); !FolderExists(folder)) {
+        ShowMsgDlg(GetMsg(msg::TypedFolderMissing) + FromUtf8(folder.native()) + GetMsg(msg::NamedFolderMissing),
+                   BoxKind::Warning);
     } else {
         OpenOrCreateDrawing(name, OpenIntent::New, DefaultDrawingFromSettings());
     }

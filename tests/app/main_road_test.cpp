@@ -28,6 +28,7 @@ using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::StartsWith;
 
 void ChooseTab(Driver& app, int index) {
     app.Window().Drawings().findChild<QTabBar*>()->setCurrentIndex(index);
@@ -181,6 +182,17 @@ TEST(MainRoad, NamedFilesAreOpenedOrCreatedInOrderAndOthersPassedOver) {
     ASSERT_THAT(OpenDrawings(), SizeIs(2));
     EXPECT_EQ(OpenDrawings().front()->Path(), names[0]);
     EXPECT_THAT(app.Settle().Entities(), SizeIs(1));
+}
+
+// A name in a folder that does not exist is refused as the New dialog refuses it: a drawing made there could be
+// neither locked nor saved.
+TEST(MainRoad, NamedFilesInAFolderThatDoesNotExistAreRefused) {
+    Driver app;
+    std::ignore = app.TakeBoxes();
+    const FilePath names[] = {app.PathOf("missing/plan.qaf")};
+    app.Window().Drawings().OpenNamedFiles(names);
+    EXPECT_THAT(app.TakeBoxes(), ElementsAre(StartsWith("There is no folder " + app.PathOf("missing").native())));
+    EXPECT_EQ(FindOpenDrawing(names[0]), nullptr);
 }
 
 // Returns what the driver made of it.

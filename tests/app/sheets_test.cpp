@@ -15,6 +15,8 @@
 #include "kernel/model/layers/names.h"
 #include "kernel/model/search/mode.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view.h"
 #include "kernel/model/views/view_layers.h"
 #include "kernel/records/drawing.h"
@@ -203,6 +205,38 @@ TEST(Sheets, LookingAtAndPlottingASheetChangesNothing) {
     EXPECT_FALSE(DocumentOf(drawing).HasUnsavedChanges());
     app.Close();
     EXPECT_THAT(app.TakeBoxes(), IsEmpty());
+}
+
+// A saved view chosen for a new detail is made current, with its layers, only until the detail is made: the drawing
+// window was left in it, and with its layers, after the plotter.
+TEST(Sheets, ASavedViewChosenForADetailGivesTheDrawingItsOwnViewBack) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    Drawing& drawing = CurrentDrawing();
+    const lgl_addr roof = CreateLayer(drawing)->addr;
+    ASSERT_TRUE(StoreLayerNameAt(drawing, roof, "Roof"));
+    app.Menu("mViewIsometric");
+    SavedViewRec elsewhere = view_getcurr(drawing);
+    app.Menu("mViewOrtho");
+    elsewhere.name = "Elsewhere";
+    elsewhere.curLayer = roof;
+    ASSERT_TRUE(ViewAddLayer(elsewhere, roof));
+    ASSERT_TRUE(NewSavedView(elsewhere, drawing.Vars().views.saved, WithLayers::No));
+    const SavedViewRec before = view_getcurr(drawing);
+    ASSERT_NE(before.kind, elsewhere.kind);
+    const LayerChoice layersBefore = CurrentLayerChoice(drawing);
+    ASSERT_THAT(layersBefore.on, SizeIs(2));
+
+    app.Menu("mPrint").Key("Shift+F7").Key("Shift+F7").Press("Elsewhere").Pick({0, 0}).Type("Roof plan");
+    ASSERT_THAT(SheetDetails(drawing, 0), SizeIs(1));
+    EXPECT_EQ(ViewLayers(SheetDetails(drawing, 0).front()), std::vector{roof}) << "the detail shows the view's layers";
+    app.Key("Shift+F10").Key("Shift+F10").Key("Shift+F10");
+
+    EXPECT_EQ(view_getcurr(drawing).kind, before.kind);
+    EXPECT_TRUE(view_getcurr(drawing).entityMatrix == before.entityMatrix) << "the plan is seen from above again";
+    EXPECT_NEAR(view_getcurr(drawing).originX, before.originX, 1e-6);
+    EXPECT_EQ(CurrentLayerChoice(drawing).on, layersBefore.on);
+    EXPECT_EQ(CurrentLayerChoice(drawing).current, layersBefore.current);
 }
 
 TEST(Sheets, TheArrowKeysChooseWhatOfTheFrameTheCursorHoldsAndS2TurnsIt) {

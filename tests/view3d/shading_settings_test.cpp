@@ -18,7 +18,7 @@
 namespace zk::test {
 namespace {
 
-TEST(ShadingSettings, TheDialogAddsALampAndSetsTheAmbientLightAndEdgesAsOneStep) {
+TEST(ShadingSettings, TheDialogAddsALampAndSetsTheAmbientLightAndEdgesAsOneStepNamedForIt) {
     Driver app;
     app.InDialog([](OpenDialog& dialog) {
         dialog.Click("Add").Set("Intensity", "60").Set("Z", "8'");
@@ -32,6 +32,7 @@ TEST(ShadingSettings, TheDialogAddsALampAndSetsTheAmbientLightAndEdgesAsOneStep)
     EXPECT_DOUBLE_EQ(settings.lights.ambient, 0.1);
     EXPECT_TRUE(settings.options.edges);
     EXPECT_TRUE(settings.markers);
+    EXPECT_THAT(CurrentDrawing().Journal().GetUndoItem().caption, testing::HasSubstr("Shading Settings"));
 
     app.Undo();
     EXPECT_EQ(ReadShadingSettings(CurrentDrawing()).lights, DrawingLights{});

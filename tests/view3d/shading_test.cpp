@@ -14,6 +14,7 @@
 #include "engine/input/feed.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/lights/drawing_lights.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/views/view.h"
 #include "platform/images/image_file.h"
@@ -90,6 +91,26 @@ TEST(Shading, TheMenuShadesAndSavesTheLastPicture) {
     const auto read = ReadImage(file);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, *LastShadedPicture());
+    CloseShadedPicture();
+}
+
+// A lamp at a point lights a flat face alike over its whole: the faces of a wall, which reach shading as two
+// triangles each, took a tone for each triangle, by where its middle lay, split along the face's diagonal.
+TEST(Shading, APointLampLightsEachFlatFaceEvenly) {
+    Driver app;
+    app.Press("Architect").Press("Walls").Pick({0, 0}).Type("120").Type("0").Key("Shift+F10").Key("Shift+F10");
+    app.Key(";");
+    ASSERT_THAT(app.Entities(), testing::SizeIs(1));
+    // Lower than the top, and in front of the side that the isometric shows, near its end.
+    ASSERT_TRUE(SetDrawingLights(
+        CurrentDrawing(),
+        {.ambient = 0.2, .lights = {{.kind = LightKind::Point, .position = {600, -1000, 2000}, .intensity = 0.6}}}));
+    app.Menu("mViewIsometric").Menu("mglShade");
+    ASSERT_TRUE(LastShadedPicture());
+    const Pixel background = ToPixel(ScreenBackground()) & ~OpaqueBits;
+    int tones = 0;
+    for (const auto& [colour, count] : Colours(*LastShadedPicture())) tones += colour != background && count > 50;
+    EXPECT_EQ(tones, 2) << "the side in its light, and the top and the end in the ambient light alone";
     CloseShadedPicture();
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kernel/derived/faces/polygon_walk.h"
+#include "kernel/model/extents/entity_extents.h"
+
 namespace zk {
 namespace {
 
@@ -60,6 +63,20 @@ bool Lighting::DependsOnPlace() const {
 
 Lighting LightingOf(Drawing& drawing, const Matrix& drawingToEye) {
     return Lighting(GetDrawingLights(drawing), matinvert(drawingToEye).value_or(Matrix{}));
+}
+
+Point LitPlaces::Of(const GeneratedPolygon& generated, Point middle, Point normal) {
+    if (generated.sideFace) return middle;
+    const TEntityRec& source = generated.source;
+    if (!source.addr || source.addr != source_ || source.drawing != drawing_ || !(generated.matrix == matrix_)) {
+        drawing_ = source.drawing;
+        source_ = source.addr;
+        matrix_ = generated.matrix;
+        const std::optional<Box> box = ent_extent(source);
+        sourceMiddle_ = box ? std::optional(xform_pnt((box->min + box->max) * 0.5, generated.matrix)) : std::nullopt;
+    }
+    if (!sourceMiddle_) return middle;
+    return *sourceMiddle_ - normal * vec_dot(*sourceMiddle_ - middle, normal);
 }
 
 }  // namespace zk

@@ -3,11 +3,14 @@
 // Shading, the 3D viewer and the previews all light their faces here, so that they agree.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/rgb.h"
 #include "geometry/matrix.h"
 #include "kernel/model/lights/drawing_lights.h"
+#include "kernel/records/address.h"
+#include "kernel/records/handle.h"
 
 namespace zk {
 
@@ -40,5 +43,25 @@ private:
 
 // The lighting of a drawing, for a view with these matrices from the drawing to the eye.
 Lighting LightingOf(Drawing& drawing, const Matrix& drawingToEye);
+
+struct GeneratedPolygon;
+
+// Where a lamp lights a flat face: at the middle of the entity that it is part of, brought onto the face's plane, so
+// that the pieces that a face is handed on in are lit alike. Lit at the middle of each piece, the two halves of a
+// rectangle took two tones from a lamp that stands at a point, split along their diagonal. The facets of a curved
+// surface are each lit where they are.
+class LitPlaces {
+public:
+    // `middle` is the middle of the piece and `normal` its normal of length 1, in the coordinates that the polygon's
+    // matrix gives; so is the answer.
+    Point Of(const GeneratedPolygon& generated, Point middle, Point normal);
+
+private:
+    // Of the last entity, which hands on its faces one after the other.
+    Handle<Drawing> drawing_;
+    lgl_addr source_;
+    Matrix matrix_;
+    std::optional<Point> sourceMiddle_;
+};
 
 }  // namespace zk

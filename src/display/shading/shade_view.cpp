@@ -54,16 +54,17 @@ public:
     void AddPolygon(DrawPipe&, const GeneratedPolygon& generated) override {
         const std::optional<PlacedFace> face = faces_.Take(generated);
         if (!face) return;
-        Shade(face->ring, face->holes, materials_.Of(GetEntityStyle(generated.polygon), generated.layer).colour);
+        Shade(face->ring, face->holes, LitPlace(generated, face->ring),
+              materials_.Of(GetEntityStyle(generated.polygon), generated.layer).colour);
     }
 
 private:
-    void Shade(const Outline& ring, const std::vector<Outline>& holes, Rgb colour) {
+    void Shade(const Outline& ring, const std::vector<Outline>& holes, Point litAt, Rgb colour) {
         const auto cut = projection_.Cut(ring);
         if (!cut) return;
         Outline seen = *cut;
         for (OutlineVertex& vertex : seen) vertex.point = projection_.Project(vertex.point);
-        const Rgb lit = Lit(ring, colour);
+        const Rgb lit = Lit(ring, litAt, colour);
         for (OutlineVertex& vertex : seen) vertex.point = OnScreen(vertex.point);
         std::vector<Outline> seenHoles;
         for (const Outline& hole : holes) {
@@ -104,12 +105,21 @@ private:
         }
     }
 
+    // Only a lamp at a point lights a face by where it is.
+    Point LitPlace(const GeneratedPolygon& generated, const Outline& ring) {
+        const Point middle = Centre(ring);
+        if (!lighting_.DependsOnPlace()) return middle;
+        const Point normal = Newell(ring);
+        const double length = vec_len(normal);
+        return length > 0 ? places_.Of(generated, middle, normal * (1 / length)) : middle;
+    }
+
     // In the drawing's coordinates, where the lamps stand, and for the whole face, so that the pieces that a cut makes
     // of it are shaded alike.
-    Rgb Lit(const Outline& ring, Rgb colour) const {
+    Rgb Lit(const Outline& ring, Point litAt, Rgb colour) const {
         Outline inDrawing = ring;
         for (OutlineVertex& vertex : inDrawing) vertex.point = xform_pnt(vertex.point, toDrawing_);
-        const Point at = Centre(inDrawing);
+        const Point at = xform_pnt(litAt, toDrawing_);
         return lighting_.Lit(colour, Newell(inDrawing), at, view_.IsPerspective() ? eye_ - at : towardsEye_);
     }
 
@@ -121,6 +131,7 @@ private:
     MaterialResolver materials_;
     Matrix toDrawing_;
     Lighting lighting_;
+    LitPlaces places_;
     Point eye_;         // in a perspective
     Point towardsEye_;  // in the other projections
     bool edges_;

@@ -7,6 +7,7 @@
 #include "base/text/lines.h"
 #include "engine/input/feed.h"
 #include "fileio/crunch/drawing_import.h"
+#include "fileio/hooks.h"
 #include "fileio/import/dxf_import.h"
 #include "fileio/import/messages.h"
 #include "fileio/ui/prompts.h"
@@ -39,6 +40,8 @@ void ImportFileDialog() {
         (void)ImportOwnDrawing(*drawing, file);
         return;
     }
+    // One that the "All files" filter let through: read as a DXF file, it failed at its first line.
+    if (FileHooks().importModel && FileHooks().importModel(file)) return;
     const std::string messageLine = GetMsgLineText();
     {
         const Override importing(ActivityMode(), Activity::Import);

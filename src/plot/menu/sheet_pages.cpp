@@ -85,10 +85,19 @@ void SheetPages::Open() {
 
 void SheetPages::Close() {
     sheet_.reset();
+    GiveViewBack();
     open_ = false;
 }
 
+void SheetPages::GiveViewBack() {
+    if (!ownView_) return;
+    ApplySavedView(ownView_->view, WithPlotScale::No);
+    ApplyLayerChoice(drawing_, ownView_->layers);
+    ownView_.reset();
+}
+
 Next SheetPages::Prompt() {
+    GiveViewBack();
     if (!sheet_) {
         sheet_.emplace(drawing_);
     } else {
@@ -548,6 +557,7 @@ Next SheetPages::SavedViewsPage() {
         const std::string name(Trim(view.name.view()));
         const bool linked = drawing_.Vars().views.linkDetails;
         sheet_.reset();
+        if (!ownView_) ownView_ = OwnView{view_getcurr(drawing_), CurrentLayerChoice(drawing_)};
         ApplySavedView(view, WithPlotScale::No);
         ViewRestoreLayers(view);
         return NewDetail(linked ? name : std::string(), linked ? std::optional(name) : std::nullopt);

@@ -8,6 +8,7 @@
 
 #include "base/message.h"
 #include "engine/menu/action.h"
+#include "kernel/model/views/view_layers.h"
 #include "kernel/records/address.h"
 #include "plot/layout/sheet_view.h"
 #include "plot/layout/sheets.h"
@@ -55,6 +56,8 @@ private:
     Next TransferDetail(const SavedViewRec& detail, Transfer transfer);
     Next TransferSheet(Transfer transfer);
     Next GoToDetail(const SavedViewRec& detail);
+    // The drawing's own view and layers come back once the detail that a saved view was chosen for is made or given up.
+    void GiveViewBack();
     // False, with the reason on the error line, when the sheet could not be composed.
     bool Compose(int sheet, double scaleValue);
 
@@ -72,6 +75,11 @@ private:
     bool keepErrorLine_ = false;         // the sheets page leaves what composing or moving details said
     std::function<Next()> errand_;       // a list put on the side, until it is answered or left
     std::optional<SheetDisplay> sheet_;  // while the pages are shown, and not while a detail is placed
+    struct OwnView {
+        SavedViewRec view;
+        LayerChoice layers;
+    };
+    std::optional<OwnView> ownView_;  // while a saved view chosen for a new detail is shown in its place
 };
 
 }  // namespace zk

@@ -9,6 +9,8 @@
 #include "base/text/messages.h"
 #include "display/regenerate.h"
 #include "engine/command.h"
+#include "engine/input/command_code.h"
+#include "engine/input/feed.h"
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/navigation/pan_zoom.h"
@@ -22,6 +24,12 @@
 
 namespace zk {
 namespace {
+
+// A 3DS file chosen in File > Import, which the 3DS import then reads without asking for one.
+std::optional<FilePath>& ChosenModelFile() {
+    static std::optional<FilePath> file;
+    return file;
+}
 
 FileRequest ModelFileRequest(FilePurpose purpose) {
     return {.purpose = purpose,
@@ -62,7 +70,7 @@ void Import3ds(const FilePath& file, ModelUnit unit) {
 // then the unit of its numbers.
 class ImportModelState final : public Command {
 public:
-    explicit ImportModelState(ModelKind kind) : kind_(kind) {}
+    ImportModelState(ModelKind kind, std::optional<FilePath> file) : kind_(kind), file_(std::move(file)) {}
 
 private:
     Next Prompt() override {
@@ -124,8 +132,15 @@ void Export3dsCommand(Drawing& drawing) {
 void RegisterModelImport() {
     RegisterState(StateId::ImportModel, [](const std::any& args) {
         const ModelKind kind = args.has_value() ? std::any_cast<ImportModelArgs*>(args)->kind : ModelKind::O2c;
-        return std::make_unique<ImportModelState>(kind);
+        return std::make_unique<ImportModelState>(kind, std::exchange(ChosenModelFile(), std::nullopt));
     });
+}
+
+bool ImportModelFile(const FilePath& file) {
+    if (!EqualNoCase(file.extension().native(), "." + GetMsg(msg::ModelFileExtension))) return false;
+    ChosenModelFile() = file;
+    SendCommand(cmd::Import3ds);
+    return true;
 }
 
 }  // namespace zk

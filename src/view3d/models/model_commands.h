@@ -1,6 +1,7 @@
 // What the menus start for 3D models of other programs.
 #pragma once
 
+#include "base/files/file_path.h"
 #include "kernel/records/drawing.h"
 
 namespace zk {
@@ -15,5 +16,9 @@ struct ImportModelArgs {
 void Export3dsCommand(Drawing& drawing);
 
 void RegisterModelImport();
+
+// A file that is a model of a kind read here, a 3DS file, is read by the import of its kind, which asks for its unit.
+// False when it is none.
+bool ImportModelFile(const FilePath& file);
 
 }  // namespace zk

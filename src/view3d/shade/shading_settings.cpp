@@ -7,6 +7,7 @@
 #include "kernel/records/events.h"
 #include "kernel/vars/drawing_vars.h"
 #include "view3d/shade/messages.h"
+#include "view3d/ui/messages.h"
 #include "view3d/ui/object_viewer.h"
 
 namespace zk {
@@ -69,6 +70,11 @@ bool ApplyShadingSettings(Drawing& drawing, const ShadingSettings& settings) {
     bool written = true;
     {
         Transaction step(drawing);
+        // The step is named for the dialog, and only a step that changes something: the name would pass to the next.
+        if (settings.lights != before.lights || settings.options != before.options ||
+            settings.markers != before.markers) {
+            drawing.Journal().SetStopLabel(GetMsg(msg::ShadingSettingsTitle));
+        }
         if (settings.lights != before.lights) written = SetDrawingLights(drawing, settings.lights) && written;
         if (settings.options != before.options) written = SetShadingOptions(drawing, settings.options) && written;
         if (settings.markers != before.markers) written = ShowLightMarkers(drawing, settings.markers) && written;

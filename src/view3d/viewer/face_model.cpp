@@ -4,6 +4,7 @@
 
 #include "display/hidden/hide_faces.h"
 #include "display/hidden/view_projection.h"
+#include "display/shading/lighting.h"
 #include "geometry/regions/tessellation.h"
 #include "kernel/derived/faces/polygon_walk.h"
 #include "kernel/model/layers/rendered_material.h"
@@ -65,33 +66,36 @@ public:
         const std::optional<PlacedFace> face = faces_.Take(generated);
         if (!face) return;
         const TEntityStyleRec style = GetEntityStyle(polygon);
-        Add(face->ring, face->holes,
+        Add(generated, face->ring, face->holes,
             byMaterial_ ? materials_.Of(style, generated.layer).colour : DefaultColourMaterial(style.colour).colour);
     }
 
-    void Keep(Point a, Point b, Point c, Point normal, Rgb colour) {
+    void Keep(Point a, Point b, Point c, Point normal, Rgb colour, Point litAt) {
         for (const Point p : {a, b, c}) {
             if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
         }
         model_.box = model_.Empty() ? Box::Around({a, b, c}) : Box::Around({model_.box.min, model_.box.max, a, b, c});
-        model_.triangles.push_back({a, b, c, normal, colour});
+        model_.triangles.push_back({a, b, c, normal, colour, litAt});
     }
 
 private:
-    void Add(const Outline& ring, const std::vector<Outline>& holes, Rgb colour) {
+    void Add(const GeneratedPolygon& generated, const Outline& ring, const std::vector<Outline>& holes, Rgb colour) {
         if (ring.size() < 3) return;
         const HidePlane plane = NewellPlane(ring);
         const Point normal{plane.a, plane.b, plane.c};
         const double length = vec_len(normal);
         if (!(length > 0) || !std::isfinite(length)) return;
         const Point unit = normal * (1 / length);
+        Point middle;
+        for (const OutlineVertex& vertex : ring) middle += vertex.point;
+        const Point litAt = places_.Of(generated, middle * (1.0 / double(ring.size())), unit);
         for (std::size_t i = 0; i < ring.size(); ++i) {
             if (ring[i].edgeVisible) model_.edges.push_back({ring[i].point, ring[(i + 1) % ring.size()].point});
         }
         const Flattening flattening(plane);
         if (holes.empty() && FaceShape(flattening.Flat(ring), 1e-9).convex) {
             for (std::size_t i = 1; i + 1 < ring.size(); ++i) {
-                Keep(ring[0].point, ring[i].point, ring[i + 1].point, unit, colour);
+                Keep(ring[0].point, ring[i].point, ring[i + 1].point, unit, colour, litAt);
             }
             return;
         }
@@ -102,7 +106,7 @@ private:
         }
         for (const Triangle& triangle : contours.Tessellate()) {
             Keep(flattening.Raised(triangle[0].point), flattening.Raised(triangle[1].point),
-                 flattening.Raised(triangle[2].point), unit, colour);
+                 flattening.Raised(triangle[2].point), unit, colour, litAt);
         }
     }
 
@@ -116,6 +120,7 @@ private:
     bool byMaterial_;
     FaceModel& model_;
     FaceGathering faces_;
+    LitPlaces places_;
 };
 
 }  // namespace
@@ -138,8 +143,9 @@ FaceModel CollectFaces(Drawing& drawing, std::span<const TEntityRec> entities, M
                                  {centre.x + half.x, centre.y - half.y, z},
                                  {centre.x + half.x, centre.y + half.y, z},
                                  {centre.x - half.x, centre.y + half.y, z}};
-        collector.Keep(corners[0], corners[1], corners[2], {0, 0, 1}, GroundColour);
-        collector.Keep(corners[0], corners[2], corners[3], {0, 0, 1}, GroundColour);
+        const Point middle{centre.x, centre.y, z};
+        collector.Keep(corners[0], corners[1], corners[2], {0, 0, 1}, GroundColour, middle);
+        collector.Keep(corners[0], corners[2], corners[3], {0, 0, 1}, GroundColour, middle);
     }
     return model;
 }

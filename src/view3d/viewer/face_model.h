@@ -15,6 +15,7 @@ struct ModelTriangle {
     Point a, b, c;  // drawing units
     Point normal;   // of the face that it is part of, of length 1
     Rgb colour;     // of its material, before it is lit
+    Point litAt;    // where a lamp lights the face, the same for each of its triangles
 };
 
 struct ModelEdge {

@@ -43,8 +43,7 @@ private:
     };
 
     Rgb Lit(const ModelTriangle& triangle) const {
-        const Point centre = (triangle.a + triangle.b + triangle.c) * (1.0 / 3);
-        return lighting_.Lit(triangle.colour, triangle.normal, centre, towardsEye_);
+        return lighting_.Lit(triangle.colour, triangle.normal, triangle.litAt, towardsEye_);
     }
 
     const Lighting& lighting_;

@@ -7,6 +7,7 @@
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
 #include "base/text/messages.h"
+#include "driver/driver.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/current_layer.h"
@@ -119,6 +120,17 @@ TEST_F(ThreeDsModels, ImportTheFacesOfAnotherProgramsFileOnLayersOfTheirMeshesIn
     ASSERT_TRUE(inMetres);
     EXPECT_EQ(inMetres->layers, 0);  // the layers of those names are there now
     EXPECT_NEAR(PlacedIn(*drawing).extents.max.x, 2000 * 1000 * Millimetre, 1);
+}
+
+// File > Import, whose "All files" let a 3DS file through, reads it as the 3DS import does: read as a DXF file, it
+// failed at its first line.
+TEST(ThreeDsFromTheImportMenu, AreReadAsModelsInTheChosenUnit) {
+    Driver app;
+    app.ChooseFile(ModelFile("house.3ds")).Menu("mImport");
+    EXPECT_EQ(app.MessageLine(), GetMsg(msg::ChooseModelUnit));
+    app.Press("Millimetres");
+    EXPECT_EQ(app.ErrorLine(), "3DS model imported. 3D polygons added: 18. New layers: 2.");
+    EXPECT_THAT(PlacedIn(CurrentDrawing()).polygonsByLayer, ElementsAre(Pair("Box_Box_0", 12), Pair("Roof_Roof_1", 6)));
 }
 
 TEST_F(ThreeDsModels, ExportTheDrawingsFacesAndImportThemBackTheSame) {

@@ -161,18 +161,24 @@ TEST_F(ModelViewTest, ARedLampFromTheLeftReddensTheLeftFaceAndLeavesTheRightDark
     EXPECT_EQ(lit.right, (Rgb{51, 51, 51}));
 }
 
-TEST_F(ModelViewTest, APointLampLightsTheTrianglesOfOneFaceByWhereTheyLie) {
-    const TEntityRec slab = Block({0, 0, 0}, {200, 20, 1}, White);
-    const FaceModel model = CollectFaces(drawing, std::span(&slab, 1));
+// A lamp at a point lights each face by where its middle lies, alike over the whole face: lit by the middle of each of
+// its triangles, a face took two tones, split along its diagonal.
+TEST_F(ModelViewTest, APointLampLightsEachFaceEvenlyByWhereItsMiddleLies) {
+    const TEntityRec slabs[] = {Block({0, 0, 0}, {100, 20, 1}, White), Block({100, 0, 0}, {100, 20, 1}, White)};
+    const FaceModel model = CollectFaces(drawing, slabs);
     const OrbitCamera camera = Fitted(Facing({}, StandardView::Top), model.box, Width, Height);
-    const ModelLook look{.lights = {.ambient = 0.2, .lights = {{.kind = LightKind::Point, .position = {0, 10, 100}}}},
-                         .background = Black};
+    const DrawingLight lamp{.kind = LightKind::Point, .position = {0, 10, 100}, .intensity = 0.6};
+    const ModelLook look{.lights = {.ambient = 0.2, .lights = {lamp}}, .background = Black};
 
     const ZBuffer picture = RenderModel(model, camera, look, Width, Height);
-    const Rgb nearTheLamp = picture.ColourAt(Width / 4, Height / 2),
-              farFromIt = picture.ColourAt(3 * Width / 4, Height / 2);
-    EXPECT_GT(nearTheLamp.red, farFromIt.red + 20) << "the top's two triangles share a normal but not a place";
-    EXPECT_GT(farFromIt.red, 51) << "above the ambient light's share alone";
+    const auto at = [&](Point p) {
+        const Point seen = camera.OnScreen(p, Width, Height);
+        return picture.ColourAt(int(seen.x), int(seen.y));
+    };
+    // Either side of the near slab's diagonal, which runs from (0, 0) to (100, 20).
+    EXPECT_EQ(at({20, 12, 1}), at({80, 8, 1})) << "one face, one tone";
+    EXPECT_GT(at({50, 10, 1}).red, at({150, 10, 1}).red + 20) << "the farther face is lit less";
+    EXPECT_GT(at({150, 10, 1}).red, 51) << "above the ambient light's share alone";
 }
 
 TEST_F(ModelViewTest, EdgesAndTheBackdropFollowTheShadingOptions) {

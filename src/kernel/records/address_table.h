@@ -40,6 +40,11 @@ public:
         return &slot.value;
     }
 
+    // Room for as many addresses in all, taken at once, where the table would otherwise grow by doubling as they come.
+    void Reserve(std::size_t count) {
+        if (count * 2 > slots_.size()) Rehash(std::bit_ceil(count * 2));
+    }
+
     // Takes the value out, the table whole again before the caller drops it: a value whose end looks in the table
     // finds the table without it. Nothing where the address held nothing.
     std::optional<Value> Extract(lgl_addr address) {
@@ -97,7 +102,10 @@ private:
 
     void Grow() {
         constexpr std::size_t Fewest = 64;
-        const std::size_t size = std::max(slots_.size() * 2, Fewest);
+        Rehash(std::max(slots_.size() * 2, Fewest));
+    }
+
+    void Rehash(std::size_t size) {
         std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
         mask_ = size - 1;
         shift_ = 64 - std::countr_zero(size);

@@ -14,12 +14,14 @@ namespace {
 lgl_addr AddressOf(int n) { return {1 + n % 7, n / 7 % 128 * 64}; }
 
 // Every step is checked against an ordered map: a slot moved back over a hole to the wrong place, or left beyond one,
-// is a value that Find no longer reaches, or one that it reaches under another address.
-TEST(AddressTable, HoldsWhatAMapHoldsThroughGrowthAndRemovals) {
+// or one that a reserve of room did not place anew, is a value that Find no longer reaches, or one that it reaches
+// under another address. The room asked for is at times less than the table holds, and at times more.
+TEST(AddressTable, HoldsWhatAMapHoldsThroughGrowthReservesAndRemovals) {
     AddressTable<int> table;
     std::map<lgl_addr, int> expected;
     std::mt19937 random(54);
     for (int step = 0; step < 40'000; ++step) {
+        if (step % 4'999 == 0) table.Reserve(table.size() / 2 + random() % 2'000);
         const lgl_addr address = AddressOf(static_cast<int>(random() % 900));
         if (random() % 3 == 0) {
             const auto kept = expected.find(address);

@@ -27,6 +27,8 @@ public:
     // Each of them in an order that may change with any, for a look that adds and drops none.
     void ForEachObject(FunctionRef<void(TZKEntityObj&)> visit) const;
 
+    // Room for as many more objects, taken at once, as a relink is about to make.
+    void Reserve(std::size_t more) { objects_.Reserve(objects_.size() + more); }
     // Replaces the entity's object. A nil address is refused with a box, and gives null.
     TZKEntityObj* Add(lgl_addr entity, std::unique_ptr<TZKEntityObj> object);
     void Remove(lgl_addr entity);

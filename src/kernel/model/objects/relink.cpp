@@ -65,7 +65,8 @@ void RelinkDrawingSmartEntities(Drawing& drawing) {
     const auto objectCount =
         std::ranges::count_if(heads, [](const EntityHead& head) { return IsObjectEntityKind(head.kind); });
     (void)FaultInHeapTopAside(static_cast<std::size_t>(objectCount) * HeapWrittenPerObject);
-    // Each kind among them makes room at once in what its objects share.
+    // The index, and each kind among them in what its objects share, makes room for them at once.
+    ObjectIndex(drawing).Reserve(static_cast<std::size_t>(objectCount));
     std::vector<EntityKind> kinds;
     for (const EntityHead& head : heads) {
         if (IsObjectEntityKind(head.kind) && std::ranges::count(kinds, head.kind) == 0) kinds.push_back(head.kind);

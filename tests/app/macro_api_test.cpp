@@ -102,8 +102,35 @@ enum Question {
     PromptedInteger,
     Divide,
     Circle,
-    CircleAsPolyline
+    CircleAsPolyline,
+    TextQuestion
 };
+
+// A title block's texts come from a library: the header gives the part of a text, which ent_init fills with the font
+// of the drawing's text settings and no size.
+TEST(MacroApi, ALibraryWritesATextInThePartsOfItsRecord) {
+    Driver app;
+    const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
+    const LoadedLibrary sample(library);
+    sample.Choose(TextQuestion);
+    RunLibrary(app, library);
+    app.Pick({1, 2});
+    EXPECT_EQ(sample.Report(), "font " + CurrentDrawing().Vars().text.font + " size 0");
+    const std::vector<TEntityRec> entities = app.Entities();
+    ASSERT_EQ(entities.size(), 1u);
+    const TextPart& text = entities[0].text;
+    EXPECT_EQ(entities[0].kind, EntityKind::Text);
+    EXPECT_EQ(text.content.string.str(), "Room 1");
+    EXPECT_EQ(text.position.x, 32);
+    EXPECT_EQ(text.position.y, 64);
+    EXPECT_EQ(text.size, 6);
+    EXPECT_EQ(text.angle, 0.5);
+    EXPECT_EQ(text.flags.horizontal, HorizontalAlign::Centre);
+    EXPECT_EQ(text.aspect, 1) << "as ent_init gave it";
+
+    app.Undo();
+    EXPECT_THAT(app.Entities(), IsEmpty());
+}
 
 TEST(MacroApi, AsksForNumbersKeysAndLayersWithTheLibrarysRecords) {
     Driver app;

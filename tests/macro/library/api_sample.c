@@ -1,6 +1,7 @@
 /* A macro library in plain C, built against the public header alone. InitZMX binds every entry by name. State 8100
  * asks a question, chosen by SampleChoose, and writes its answer on the message line; the first asks for a point and
- * draws a line of 3 inches to the right of it, or nothing when the question ends with a key. */
+ * draws a line of 3 inches to the right of it, or nothing when the question ends with a key; TEXT writes a text there
+ * instead. */
 #include <stddef.h>
 #include <stdio.h>
 #include <string.h>
@@ -33,7 +34,7 @@ static zk_callGetint_fn callGetint;
 static zk_menuDivide_fn menuDivide;
 static zk_menuCrcRad_fn menuCrcRad;
 
-enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY, POLYGON, POLYGON_OVERRUN, ARC, POINT3, LAYER_RECORD, PROMPTED_DISTANCE, PROMPTED_INTEGER, DIVIDE, CIRCLE, CIRCLE_AS_POLYLINE };
+enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY, POLYGON, POLYGON_OVERRUN, ARC, POINT3, LAYER_RECORD, PROMPTED_DISTANCE, PROMPTED_INTEGER, DIVIDE, CIRCLE, CIRCLE_AS_POLYLINE, TEXT };
 static int question = LINE;
 
 #define NAME_(result, name, arguments) #name,
@@ -208,6 +209,22 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
         snprintf(report, sizeof report, "key %d point %g %g", (int)f->point3.key, f->point3.point.x,
                  f->point3.point.y);
         break;
+    case TEXT:
+        if (f->point.key == 0) {
+            static const char says[] = "Room 1";
+            ZkEntityRec text;
+            ent_init(&text, ZK_TEXT);
+            snprintf(report, sizeof report, "font %.*s size %g", (int)text.part.text.fontName[0],
+                     (const char*)text.part.text.fontName + 1, text.part.text.size);
+            text.part.text.position = f->point.point;
+            text.part.text.size = 6;
+            text.part.text.angle = 0.5;
+            text.part.text.horizontal = 1;
+            text.part.text.string[0] = (ZkShortString)(sizeof says - 1);
+            memcpy(text.part.text.string + 1, says, sizeof says - 1);
+            if (ent_add(&text)) ent_draw(&text, 1);
+        }
+        return 0;
     default:
         if (f->point.key == 0) {
             ZkEntityRec line;

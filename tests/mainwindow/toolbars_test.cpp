@@ -181,8 +181,8 @@ TEST(ToolbarFiles, ContextIdsCountLinesFromOne) {
 TEST(ToolbarFiles, TemplatesAndMacrosAreFoundInTheirFolders) {
     EXPECT_EQ(TemplateFileOf("sym,door", "/t/", ".ztm"), FilePath("/t/sym/door.ztm"));
     EXPECT_EQ(TemplateFileOf("door.old", "/t/", ".ztm"), FilePath("/t/door.ztm"));
-    EXPECT_EQ(MacroFileOf("plan", "/m/", ".zmc"), FilePath("/m/plan.zmc"));
-    EXPECT_EQ(MacroFileOf("/elsewhere/plan.txt", "/m/", ".zmc"), FilePath("/elsewhere/plan.txt"));
+    EXPECT_EQ(MacroFileOf("plan", "/m/"), FilePath("/m/plan.zmc"));
+    EXPECT_EQ(MacroFileOf("/elsewhere/plan.txt", "/m/"), FilePath("/elsewhere/plan.txt"));
 }
 
 TEST(ToolbarIcons, SizesAreSixteenTwentyFourOrThirtyTwo) {
@@ -354,6 +354,11 @@ TEST(Toolbars, AMacroButtonRunsItsMacroFromTheMacroFolder) {
     EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::MacroStopped) + " 21");
     RunToolbarCommand(ToolbarCommand{'M', "Détail Süd"}, ToolbarNamed(app, "TBIconA"));
     EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::MacroStopped) + " 22");
+    // A library is found without its extension, as Macros finds it: this one is no library that loads.
+    std::ofstream(folder / "title block.zmx", std::ios::binary) << "\x7F"
+                                                                   "ELF";
+    RunToolbarCommand(ToolbarCommand{'M', "title block"}, ToolbarNamed(app, "TBIconA"));
+    EXPECT_EQ(app.Settle().ErrorLine().rfind(GetMsg(msg::MacroLibraryNotLoaded), 0), 0u) << app.ErrorLine();
     // A button whose macro is missing says so, where it did nothing.
     RunToolbarCommand(ToolbarCommand{'M', "gone"}, ToolbarNamed(app, "TBIconA"));
     EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::ToolbarMacroMissing) + FromUtf8((folder / "gone.zmc").native()));

@@ -141,7 +141,7 @@ void RunMacroOf(std::string_view text) {
         wrterri(msg::MacroAlreadyRunning);
         return;
     }
-    const FilePath file = MacroFileOf(text, GetPathDir(PathEntry::Macros), GetMsg(msg::MacroExtension));
+    const FilePath file = MacroFileOf(text, GetPathDir(PathEntry::Macros));
     if (!FileExists(file)) {
         wrterr(GetMsg(msg::ToolbarMacroMissing) + FromUtf8(file.native()));
         return;

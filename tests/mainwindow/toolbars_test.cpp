@@ -378,6 +378,20 @@ TEST(Toolbars, TheToolboxMenuRunsAMacroWhoseNameHasAccents) {
     EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::MacroStopped) + " 23");
 }
 
+TEST(Toolbars, ATemplateButtonOpensItsTemplateOrSaysThatItIsNotThere) {
+    Driver app;
+    RunToolbarCommand(ToolbarCommand{'T', "Furniture"}, ToolbarNamed(app, "TBIconA"));
+    app.Settle();
+    EXPECT_EQ(CurrentDrawing().Vars().templates.name, "Furniture");
+    EXPECT_EQ(app.ErrorLine(), "");
+    app.Key("Shift+F10");
+
+    RunToolbarCommand(ToolbarCommand{'T', "Kitchens,Units"}, ToolbarNamed(app, "TBIconA"));
+    const FilePath missing = GetPathDir(PathEntry::Templates) / "Kitchens" / "Units.ztm";
+    EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::ToolbarTemplateMissing) + FromUtf8(missing.native()));
+    EXPECT_EQ(CurrentDrawing().Vars().templates.name, "Furniture") << "the template stays as it was";
+}
+
 TEST(Toolbars, ABrowserButtonShowsItsTemplateOrFolderInTheSymbolBrowser) {
     Driver app;
     TUserDefinedToolbar& draw = ToolbarNamed(app, "TBIconA");

@@ -77,7 +77,10 @@ void StartProgram(std::string_view commandLine) {
 
 void OpenTemplateFile(std::string_view text) {
     const FilePath file = TemplateFileOf(text, GetPathOrDefault(PathEntry::Templates), GetMsg(msg::TemplateExtension));
-    if (!FileExists(file)) return;
+    if (!FileExists(file)) {
+        wrterr(GetMsg(msg::ToolbarTemplateMissing) + FromUtf8(file.native()));
+        return;
+    }
     TemplateVars& templates = CurrentDrawing().Vars().templates;
     templates.path = file.string();
     templates.name = file.stem().string();

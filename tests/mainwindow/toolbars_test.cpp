@@ -392,6 +392,26 @@ TEST(Toolbars, ATemplateButtonOpensItsTemplateOrSaysThatItIsNotThere) {
     EXPECT_EQ(CurrentDrawing().Vars().templates.name, "Furniture") << "the template stays as it was";
 }
 
+// A toolbar file is written by hand: a button that it gives no command that can run says so, and runs nothing.
+TEST(Toolbars, AButtonWhoseCommandCannotRunSaysWhy) {
+    Driver app;
+    const std::string root = app.MenuTitle();
+    struct Case {
+        char letter;
+        const char* text;
+        Msg says;
+    };
+    for (const Case& c :
+         {Case{'L', "walls", msg::ToolbarCommandNotANumber}, Case{'V', "11x", msg::ToolbarCommandNotANumber},
+          Case{'A', "F7", msg::ToolbarKeysWithoutStart}}) {
+        RunToolbarCommand(ToolbarCommand{c.letter, c.text}, ToolbarNamed(app, "TBIconA"));
+        EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(c.says) + c.text);
+        EXPECT_EQ(app.MenuTitle(), root) << c.text;
+    }
+    RunToolbarCommand(ToolbarCommand{'L', " 9 "}, ToolbarNamed(app, "TBIconA"));
+    EXPECT_EQ(app.Settle().MenuTitle(), "Erase") << "a number may stand between blanks";
+}
+
 TEST(Toolbars, ABrowserButtonShowsItsTemplateOrFolderInTheSymbolBrowser) {
     Driver app;
     TUserDefinedToolbar& draw = ToolbarNamed(app, "TBIconA");

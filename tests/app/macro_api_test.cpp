@@ -106,14 +106,23 @@ enum Question {
     TextQuestion
 };
 
-// A title block's texts come from a library: the header gives the part of a text, which ent_init fills with the font
-// of the drawing's text settings and no size.
-TEST(MacroApi, ALibraryWritesATextInThePartsOfItsRecord) {
+// The sample in the macro folder, which asks the question that each run chooses.
+class MacroApiSample : public testing::Test {
+protected:
+    void Ask(Question question) {
+        sample.Choose(question);
+        RunLibrary(app, library);
+    }
+
     Driver app;
     const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
-    const LoadedLibrary sample(library);
-    sample.Choose(TextQuestion);
-    RunLibrary(app, library);
+    const LoadedLibrary sample{library};
+};
+
+// A title block's texts come from a library: the header gives the part of a text, which ent_init fills with the font
+// of the drawing's text settings and no size.
+TEST_F(MacroApiSample, ALibraryWritesATextInThePartsOfItsRecord) {
+    Ask(TextQuestion);
     app.Pick({1, 2});
     EXPECT_EQ(sample.Report(), "font " + CurrentDrawing().Vars().text.font + " size 0");
     const std::vector<TEntityRec> entities = app.Entities();
@@ -155,28 +164,20 @@ TEST(MacroApi, AsksForNumbersKeysAndLayersWithTheLibrarysRecords) {
     }
 }
 
-TEST(MacroApi, AsksForPolygonsArcsAndPointsInSpaceWithTheLibrarysRecords) {
-    Driver app;
-    const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
-    const LoadedLibrary sample(library);
-
-    sample.Choose(Polygon);
-    RunLibrary(app, library);
+TEST_F(MacroApiSample, AsksForPolygonsArcsAndPointsInSpaceWithTheLibrarysRecords) {
+    Ask(Polygon);
     app.Pick({0, 0}).Pick({10, 0}).Pick({10, 10}).Pick({0, 0});  // the first corner again closes the outline
     EXPECT_EQ(sample.Report(), "status 0 key 0 corners 3 last 320 320");
 
-    sample.Choose(PolygonOverrun);
-    RunLibrary(app, library);
+    Ask(PolygonOverrun);
     EXPECT_EQ(sample.Report(), "status 1 key 0 corners 37 last 0 0") << "37 corners are refused before they are read";
     EXPECT_THAT(app.ErrorLine(), testing::HasSubstr("more than 36 points"));
 
-    sample.Choose(ArcQuestion);
-    RunLibrary(app, library);
+    Ask(ArcQuestion);
     app.Key("Shift+F10");
     EXPECT_THAT(sample.Report(), testing::StartsWith("status 1 key 349")) << "a key ends the arc question";
 
-    sample.Choose(Point3);
-    RunLibrary(app, library);
+    Ask(Point3);
     app.Pick({2, 3});
     EXPECT_EQ(sample.Report(), "key 0 point 64 96");
     EXPECT_THAT(app.Entities(), IsEmpty());

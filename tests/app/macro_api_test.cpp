@@ -1,5 +1,6 @@
 // A library in plain C, built against the public header alone, reaching the program through the host table.
 #include <dlfcn.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cstdio>
@@ -120,11 +121,12 @@ protected:
 };
 
 // A title block's texts come from a library: the header gives the part of a text, which ent_init fills with the font
-// of the drawing's text settings and no size.
+// of the drawing's text settings and no size, and calctext with the rest of those settings.
 TEST_F(MacroApiSample, ALibraryWritesATextInThePartsOfItsRecord) {
     Ask(TextQuestion);
     app.Pick({1, 2});
-    EXPECT_EQ(sample.Report(), "font " + CurrentDrawing().Vars().text.font + " size 0");
+    const TextVars& settings = CurrentDrawing().Vars().text;
+    EXPECT_EQ(sample.Report(), fmt::format("font {} size 0, then {:g}", settings.font, settings.size));
     const std::vector<TEntityRec> entities = app.Entities();
     ASSERT_EQ(entities.size(), 1u);
     const TextPart& text = entities[0].text;

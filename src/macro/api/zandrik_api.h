@@ -200,7 +200,7 @@ typedef struct ZkEntityRec {
             int32_t fontSlot; /* looked up again whenever the text is read */
             uint8_t underline, overline;
             ZkShortString string[256]; /* what it says */
-        } text;                        /* kind 7; size is 0 after ent_init, and a text must be given one */
+        } text; /* kind 7: ent_init leaves its size 0, and calctext with 0 gives it the drawing's text settings */
         struct {
             ZkShortString name[256];
             ZkAddr nameChain;  /* where the name is stored */

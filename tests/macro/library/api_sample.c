@@ -33,6 +33,7 @@ static zk_callGetDis_fn callGetDis;
 static zk_callGetint_fn callGetint;
 static zk_menuDivide_fn menuDivide;
 static zk_menuCrcRad_fn menuCrcRad;
+static zk_calctext_fn calctext;
 
 enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY, POLYGON, POLYGON_OVERRUN, ARC, POINT3, LAYER_RECORD, PROMPTED_DISTANCE, PROMPTED_INTEGER, DIVIDE, CIRCLE, CIRCLE_AS_POLYLINE, TEXT };
 static int question = LINE;
@@ -82,6 +83,7 @@ EXPORT void InitZMX(const ZkHostTable* table) {
     callGetint = (zk_callGetint_fn)host->find("callGetint");
     menuDivide = (zk_menuDivide_fn)host->find("menuDivide");
     menuCrcRad = (zk_menuCrcRad_fn)host->find("menuCrcRad");
+    calctext = (zk_calctext_fn)host->find("calctext");
     snprintf(report, sizeof report, "version %u found %d missing %d other case %d unknown %s", host->version, found,
              missing, otherCase, host->find("no_such_entry") ? "found" : "none");
 }
@@ -212,10 +214,12 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
     case TEXT:
         if (f->point.key == 0) {
             static const char says[] = "Room 1";
-            ZkEntityRec text;
+            ZkEntityRec text, set;
             ent_init(&text, ZK_TEXT);
-            snprintf(report, sizeof report, "font %.*s size %g", (int)text.part.text.fontName[0],
-                     (const char*)text.part.text.fontName + 1, text.part.text.size);
+            set = text;
+            calctext(&set, 0);
+            snprintf(report, sizeof report, "font %.*s size %g, then %g", (int)text.part.text.fontName[0],
+                     (const char*)text.part.text.fontName + 1, text.part.text.size, set.part.text.size);
             text.part.text.position = f->point.point;
             text.part.text.size = 6;
             text.part.text.angle = 0.5;

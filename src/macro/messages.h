@@ -29,6 +29,7 @@ inline constexpr Msg MacroWholeDivisionByZero{9660,
                                               "The macro stopped, because it divided a whole number by 0. Position:"};
 inline constexpr Msg MacroRealRemainderByZero{9663, "The macro stopped, because it took a remainder by 0. Position:"};
 inline constexpr Msg MacroBroken{9664, "You stopped the macro. What it had done stays in the drawing. Position:"};
+inline constexpr Msg MacroLibraryBroken{9679, "You stopped the macro library. What it had done stays in the drawing."};
 inline constexpr Msg MacroServiceMissing{9666,
                                          "The macro stopped: this version cannot yet ask what it asked. Position:"};
 inline constexpr Msg MacroFileTooLarge{9662,

@@ -17,7 +17,9 @@
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/api/exports.h"
+#include "macro/messages.h"
 #include "macro/run/macro_session.h"
+#include "platform/break_poll.h"
 
 namespace zk::test {
 namespace {
@@ -104,7 +106,8 @@ enum Question {
     Divide,
     Circle,
     CircleAsPolyline,
-    TextQuestion
+    TextQuestion,
+    Endless
 };
 
 // The sample in the macro folder, which asks the question that each run chooses.
@@ -139,6 +142,21 @@ TEST_F(MacroApiSample, ALibraryWritesATextInThePartsOfItsRecord) {
     EXPECT_EQ(text.flags.horizontal, HorizontalAlign::Centre);
     EXPECT_EQ(text.aspect, 1) << "as ent_init gave it";
 
+    app.Undo();
+    EXPECT_THAT(app.Entities(), IsEmpty());
+}
+
+// A library whose states start one another for ever, as a library that a user writes may: a break ends it, and
+// what it drew stays, as one step of undo.
+TEST_F(MacroApiSample, ABreakEndsALibraryThatNeverWaits) {
+    const std::string root = app.MenuTitle();
+    const BreakSource breaking([] { return Break::Interrupt; });
+    Ask(Endless);
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroLibraryBroken));
+    EXPECT_EQ(app.MenuTitle(), root);
+    EXPECT_THAT(app.Entities(), ElementsAre(IsLine({0, 0}, {3, 0})));
+    const MacroSession* session = CurrentDrawing().Find<MacroSession>();
+    EXPECT_TRUE(!session || !session->MacroIsActive()) << "the library was unloaded";
     app.Undo();
     EXPECT_THAT(app.Entities(), IsEmpty());
 }

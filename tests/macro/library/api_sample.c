@@ -1,7 +1,7 @@
 /* A macro library in plain C, built against the public header alone. InitZMX binds every entry by name. State 8100
  * asks a question, chosen by SampleChoose, and writes its answer on the message line; the first asks for a point and
  * draws a line of 3 inches to the right of it, or nothing when the question ends with a key; TEXT writes a text there
- * instead. */
+ * instead. ENDLESS draws the line at the origin and then starts a state of its own, which returns at once, for ever. */
 #include <stddef.h>
 #include <stdio.h>
 #include <string.h>
@@ -35,7 +35,7 @@ static zk_menuDivide_fn menuDivide;
 static zk_menuCrcRad_fn menuCrcRad;
 static zk_calctext_fn calctext;
 
-enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY, POLYGON, POLYGON_OVERRUN, ARC, POINT3, LAYER_RECORD, PROMPTED_DISTANCE, PROMPTED_INTEGER, DIVIDE, CIRCLE, CIRCLE_AS_POLYLINE, TEXT };
+enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY, POLYGON, POLYGON_OVERRUN, ARC, POINT3, LAYER_RECORD, PROMPTED_DISTANCE, PROMPTED_INTEGER, DIVIDE, CIRCLE, CIRCLE_AS_POLYLINE, TEXT, ENDLESS };
 static int question = LINE;
 
 #define NAME_(result, name, arguments) #name,
@@ -162,6 +162,13 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
             f->covered = 0;
             menuCrcRad(&next, &f->curve, question == CIRCLE_AS_POLYLINE, &f->covered, 0);
             return next;
+        case ENDLESS: {
+            ZkEntityRec line;
+            ent_init(&line, ZK_LINE);
+            line.part.line.to.x = 96;
+            if (ent_add(&line)) ent_draw(&line, 1);
+            return 8101;
+        }
         case LAYER_RECORD: {
             /* Reads the current layer's own record, and paints it in colour 5. */
             ZkAddr current;
@@ -189,6 +196,7 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
     case DIVIDE:
     case CIRCLE:
     case CIRCLE_AS_POLYLINE: return 0;
+    case ENDLESS: return 8101;
     case LAYER_OR_KEY:
         snprintf(report, sizeof report, "key %d %d layer %d", (int)f->layer.key, (int)f->layer.keyAgain,
                  (int)f->layer.layer.page);

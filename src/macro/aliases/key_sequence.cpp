@@ -99,6 +99,10 @@ private:
             return;
         }
         const std::string keys = LookupAlias(name);
+        if (keys.empty()) {
+            fault = GetMsg(msg::NoSuchAlias) + std::string(name);
+            return;
+        }
         const std::size_t start = keys.find(Separator);
         Read(start == keys.npos ? keys : keys.substr(start), depth + 1);
     }

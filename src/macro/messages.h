@@ -8,6 +8,8 @@ inline constexpr Msg TypeAlias{3167, "Type an alias, or ? for a list of them:"};
 inline constexpr Msg AliasCallsItself{9640, "Nothing was played, because this alias ends up calling itself: "};
 // Then what was given.
 inline constexpr Msg NoCommandNumber{9641, "Nothing was played, because this is not the number of a command: "};
+// Then the name that was typed.
+inline constexpr Msg NoSuchAlias{9677, "Nothing was played, because there is no alias of this name: "};
 
 // Why a macro stopped. Each is followed by a blank and the position in the macro's source.
 inline constexpr Msg MacroStackFull{76, "The macro stopped, because its stack is full. Position:"};
@@ -27,6 +29,7 @@ inline constexpr Msg MacroWholeDivisionByZero{9660,
                                               "The macro stopped, because it divided a whole number by 0. Position:"};
 inline constexpr Msg MacroRealRemainderByZero{9663, "The macro stopped, because it took a remainder by 0. Position:"};
 inline constexpr Msg MacroBroken{9664, "You stopped the macro. What it had done stays in the drawing. Position:"};
+inline constexpr Msg MacroLibraryBroken{9679, "You stopped the macro library. What it had done stays in the drawing."};
 inline constexpr Msg MacroServiceMissing{9666,
                                          "The macro stopped: this version cannot yet ask what it asked. Position:"};
 inline constexpr Msg MacroFileTooLarge{9662,

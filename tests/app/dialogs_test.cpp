@@ -307,14 +307,23 @@ protected:
     Driver app;
 };
 
-TEST_F(FileNamePrompt, TakesTheFileFromTheDialogAndRemembersItsFolder) {
+// The list's folder is not kept as that of the program's defaults, which a new drawing and a start read.
+TEST_F(FileNamePrompt, TakesTheFileFromTheDialogAndLeavesTheProgramsDefaultsWhereTheyAre) {
+    const FilePath defaults = Defaults();
     ASSERT_TRUE(ForceDirs(app.PathOf("lists")));
     app.ChooseFile("lists/house.dec").Press("Save File");
     EXPECT_TRUE(FileExists(app.PathOf("lists/house.dec")));
-    EXPECT_EQ(Defaults(), app.PathOf("lists/"));
+    EXPECT_EQ(Defaults(), defaults);
+    app.ChooseFile("lists/house.dec").Press("Load File");
+    EXPECT_EQ(Defaults(), defaults);
 
     app.Press("Save File");  // cancelled
     EXPECT_THAT(app.ErrorLine(), HasSubstr("house.dec"));
+
+    app.Key("Shift+F10").Key("Shift+F10").Key("Shift+F10").New(app.PathOf("next.qaf"));
+    EXPECT_EQ(app.Title().rfind("next.qaf", 0), 0u) << app.Title();
+    EXPECT_THAT(CurrentDrawing().Vars().lists.numbers.Used(), testing::Not(testing::IsEmpty()))
+        << "its lists, from the defaults";
 }
 
 // Only symbols and 3D objects are worth a picture beside the list.

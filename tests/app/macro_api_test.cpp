@@ -1,5 +1,6 @@
 // A library in plain C, built against the public header alone, reaching the program through the host table.
 #include <dlfcn.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cstdio>
@@ -16,7 +17,9 @@
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/api/exports.h"
+#include "macro/messages.h"
 #include "macro/run/macro_session.h"
+#include "platform/break_poll.h"
 
 namespace zk::test {
 namespace {
@@ -102,8 +105,61 @@ enum Question {
     PromptedInteger,
     Divide,
     Circle,
-    CircleAsPolyline
+    CircleAsPolyline,
+    TextQuestion,
+    Endless
 };
+
+// The sample in the macro folder, which asks the question that each run chooses.
+class MacroApiSample : public testing::Test {
+protected:
+    void Ask(Question question) {
+        sample.Choose(question);
+        RunLibrary(app, library);
+    }
+
+    Driver app;
+    const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
+    const LoadedLibrary sample{library};
+};
+
+// A title block's texts come from a library: the header gives the part of a text, which ent_init fills with the font
+// of the drawing's text settings and no size, and calctext with the rest of those settings.
+TEST_F(MacroApiSample, ALibraryWritesATextInThePartsOfItsRecord) {
+    Ask(TextQuestion);
+    app.Pick({1, 2});
+    const TextVars& settings = CurrentDrawing().Vars().text;
+    EXPECT_EQ(sample.Report(), fmt::format("font {} size 0, then {:g}", settings.font, settings.size));
+    const std::vector<TEntityRec> entities = app.Entities();
+    ASSERT_EQ(entities.size(), 1u);
+    const TextPart& text = entities[0].text;
+    EXPECT_EQ(entities[0].kind, EntityKind::Text);
+    EXPECT_EQ(text.content.string.str(), "Room 1");
+    EXPECT_EQ(text.position.x, 32);
+    EXPECT_EQ(text.position.y, 64);
+    EXPECT_EQ(text.size, 6);
+    EXPECT_EQ(text.angle, 0.5);
+    EXPECT_EQ(text.flags.horizontal, HorizontalAlign::Centre);
+    EXPECT_EQ(text.aspect, 1) << "as ent_init gave it";
+
+    app.Undo();
+    EXPECT_THAT(app.Entities(), IsEmpty());
+}
+
+// A library whose states start one another for ever, as a library that a user writes may: a break ends it, and
+// what it drew stays, as one step of undo.
+TEST_F(MacroApiSample, ABreakEndsALibraryThatNeverWaits) {
+    const std::string root = app.MenuTitle();
+    const BreakSource breaking([] { return Break::Interrupt; });
+    Ask(Endless);
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroLibraryBroken));
+    EXPECT_EQ(app.MenuTitle(), root);
+    EXPECT_THAT(app.Entities(), ElementsAre(IsLine({0, 0}, {3, 0})));
+    const MacroSession* session = CurrentDrawing().Find<MacroSession>();
+    EXPECT_TRUE(!session || !session->MacroIsActive()) << "the library was unloaded";
+    app.Undo();
+    EXPECT_THAT(app.Entities(), IsEmpty());
+}
 
 TEST(MacroApi, AsksForNumbersKeysAndLayersWithTheLibrarysRecords) {
     Driver app;
@@ -128,28 +184,20 @@ TEST(MacroApi, AsksForNumbersKeysAndLayersWithTheLibrarysRecords) {
     }
 }
 
-TEST(MacroApi, AsksForPolygonsArcsAndPointsInSpaceWithTheLibrarysRecords) {
-    Driver app;
-    const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
-    const LoadedLibrary sample(library);
-
-    sample.Choose(Polygon);
-    RunLibrary(app, library);
+TEST_F(MacroApiSample, AsksForPolygonsArcsAndPointsInSpaceWithTheLibrarysRecords) {
+    Ask(Polygon);
     app.Pick({0, 0}).Pick({10, 0}).Pick({10, 10}).Pick({0, 0});  // the first corner again closes the outline
     EXPECT_EQ(sample.Report(), "status 0 key 0 corners 3 last 320 320");
 
-    sample.Choose(PolygonOverrun);
-    RunLibrary(app, library);
+    Ask(PolygonOverrun);
     EXPECT_EQ(sample.Report(), "status 1 key 0 corners 37 last 0 0") << "37 corners are refused before they are read";
     EXPECT_THAT(app.ErrorLine(), testing::HasSubstr("more than 36 points"));
 
-    sample.Choose(ArcQuestion);
-    RunLibrary(app, library);
+    Ask(ArcQuestion);
     app.Key("Shift+F10");
     EXPECT_THAT(sample.Report(), testing::StartsWith("status 1 key 349")) << "a key ends the arc question";
 
-    sample.Choose(Point3);
-    RunLibrary(app, library);
+    Ask(Point3);
     app.Pick({2, 3});
     EXPECT_EQ(sample.Report(), "key 0 point 64 96");
     EXPECT_THAT(app.Entities(), IsEmpty());

@@ -5,6 +5,7 @@
 #include "base/text/lines.h"
 #include "engine/input/key_buffer.h"
 #include "macro/aliases/alias_file.h"
+#include "macro/messages.h"
 #include "platform/boxes.h"
 #include "support/fresh_profile.h"
 
@@ -57,6 +58,16 @@ TEST_F(KeySequenceTest, AliasesNestButDoNotLoop) {
     ExpandAlias("outer");
     EXPECT_THAT(TakeKeys(), IsEmpty());
     EXPECT_THAT(GetErrLineText(), HasSubstr("calling itself"));
+}
+
+// An alias that calls one that was deleted or mistyped would play the rest without it.
+TEST_F(KeySequenceTest, AnAliasThatCallsNoneThatIsStoredPlaysNothing) {
+    ASSERT_TRUE(StoreAlias({"plan", "", "^F1^\xA9walls^F3"}));
+    ExpandAlias("plan");
+    EXPECT_THAT(TakeKeys(), IsEmpty());
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::NoSuchAlias) + "walls");
+    ExpandAlias("gone");
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::NoSuchAlias) + "gone");
 }
 
 TEST_F(KeySequenceTest, ASequenceThatIsCutShortStillEnds) {

@@ -181,8 +181,8 @@ TEST(ToolbarFiles, ContextIdsCountLinesFromOne) {
 TEST(ToolbarFiles, TemplatesAndMacrosAreFoundInTheirFolders) {
     EXPECT_EQ(TemplateFileOf("sym,door", "/t/", ".ztm"), FilePath("/t/sym/door.ztm"));
     EXPECT_EQ(TemplateFileOf("door.old", "/t/", ".ztm"), FilePath("/t/door.ztm"));
-    EXPECT_EQ(MacroFileOf("plan", "/m/", ".zmc"), FilePath("/m/plan.zmc"));
-    EXPECT_EQ(MacroFileOf("/elsewhere/plan.txt", "/m/", ".zmc"), FilePath("/elsewhere/plan.txt"));
+    EXPECT_EQ(MacroFileOf("plan", "/m/"), FilePath("/m/plan.zmc"));
+    EXPECT_EQ(MacroFileOf("/elsewhere/plan.txt", "/m/"), FilePath("/elsewhere/plan.txt"));
 }
 
 TEST(ToolbarIcons, SizesAreSixteenTwentyFourOrThirtyTwo) {
@@ -354,6 +354,11 @@ TEST(Toolbars, AMacroButtonRunsItsMacroFromTheMacroFolder) {
     EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::MacroStopped) + " 21");
     RunToolbarCommand(ToolbarCommand{'M', "Détail Süd"}, ToolbarNamed(app, "TBIconA"));
     EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::MacroStopped) + " 22");
+    // A library is found without its extension, as Macros finds it: this one is no library that loads.
+    std::ofstream(folder / "title block.zmx", std::ios::binary) << "\x7F"
+                                                                   "ELF";
+    RunToolbarCommand(ToolbarCommand{'M', "title block"}, ToolbarNamed(app, "TBIconA"));
+    EXPECT_EQ(app.Settle().ErrorLine().rfind(GetMsg(msg::MacroLibraryNotLoaded), 0), 0u) << app.ErrorLine();
     // A button whose macro is missing says so, where it did nothing.
     RunToolbarCommand(ToolbarCommand{'M', "gone"}, ToolbarNamed(app, "TBIconA"));
     EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::ToolbarMacroMissing) + FromUtf8((folder / "gone.zmc").native()));
@@ -371,6 +376,40 @@ TEST(Toolbars, TheToolboxMenuRunsAMacroWhoseNameHasAccents) {
     EXPECT_EQ(FromQString(toolbox.actions()[2]->text()), FromUtf8("Détail Süd"));
     toolbox.actions()[2]->trigger();
     EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::MacroStopped) + " 23");
+}
+
+TEST(Toolbars, ATemplateButtonOpensItsTemplateOrSaysThatItIsNotThere) {
+    Driver app;
+    RunToolbarCommand(ToolbarCommand{'T', "Furniture"}, ToolbarNamed(app, "TBIconA"));
+    app.Settle();
+    EXPECT_EQ(CurrentDrawing().Vars().templates.name, "Furniture");
+    EXPECT_EQ(app.ErrorLine(), "");
+    app.Key("Shift+F10");
+
+    RunToolbarCommand(ToolbarCommand{'T', "Kitchens,Units"}, ToolbarNamed(app, "TBIconA"));
+    const FilePath missing = GetPathDir(PathEntry::Templates) / "Kitchens" / "Units.ztm";
+    EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::ToolbarTemplateMissing) + FromUtf8(missing.native()));
+    EXPECT_EQ(CurrentDrawing().Vars().templates.name, "Furniture") << "the template stays as it was";
+}
+
+// A toolbar file is written by hand: a button that it gives no command that can run says so, and runs nothing.
+TEST(Toolbars, AButtonWhoseCommandCannotRunSaysWhy) {
+    Driver app;
+    const std::string root = app.MenuTitle();
+    struct Case {
+        char letter;
+        const char* text;
+        Msg says;
+    };
+    for (const Case& c :
+         {Case{'L', "walls", msg::ToolbarCommandNotANumber}, Case{'V', "11x", msg::ToolbarCommandNotANumber},
+          Case{'A', "F7", msg::ToolbarKeysWithoutStart}}) {
+        RunToolbarCommand(ToolbarCommand{c.letter, c.text}, ToolbarNamed(app, "TBIconA"));
+        EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(c.says) + c.text);
+        EXPECT_EQ(app.MenuTitle(), root) << c.text;
+    }
+    RunToolbarCommand(ToolbarCommand{'L', " 9 "}, ToolbarNamed(app, "TBIconA"));
+    EXPECT_EQ(app.Settle().MenuTitle(), "Erase") << "a number may stand between blanks";
 }
 
 TEST(Toolbars, ABrowserButtonShowsItsTemplateOrFolderInTheSymbolBrowser) {

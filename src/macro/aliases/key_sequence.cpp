@@ -99,6 +99,10 @@ private:
             return;
         }
         const std::string keys = LookupAlias(name);
+        if (keys.empty()) {
+            fault = GetMsg(msg::NoSuchAlias) + std::string(name);
+            return;
+        }
         const std::size_t start = keys.find(Separator);
         Read(start == keys.npos ? keys : keys.substr(start), depth + 1);
     }
@@ -150,7 +154,11 @@ bool RunKeySequence(std::string_view text) {
 void ExpandAlias(std::string_view name) {
     if (name.empty()) return;
     const std::string keys = LookupAlias(name);
-    if (!keys.empty() && RunKeySequence(keys)) KeyBufferPushFront(Key::Abort);
+    if (keys.empty()) {
+        wrterr(GetMsg(msg::NoSuchAlias) + std::string(name));
+        return;
+    }
+    if (RunKeySequence(keys)) KeyBufferPushFront(Key::Abort);
 }
 
 void PlayKeys(std::span<const Key> keys) {

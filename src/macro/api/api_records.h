@@ -45,6 +45,18 @@ static_assert(offsetof(ZkEntityRec, part.polyline.baseZ) == offsetof(TEntityRec,
 static_assert(offsetof(ZkEntityRec, part.polyline.heightZ) == offsetof(TEntityRec, polyline.heightZ));
 static_assert(offsetof(ZkEntityRec, part.polyline.voids) == offsetof(TEntityRec, polyline.voids));
 static_assert(offsetof(ZkEntityRec, part.polyline.spare) == offsetof(TEntityRec, polyline.spare));
+static_assert(offsetof(ZkEntityRec, part.text.second) == offsetof(TEntityRec, text.second));
+static_assert(offsetof(ZkEntityRec, part.text.horizontal) == offsetof(TEntityRec, text.flags.horizontal));
+static_assert(offsetof(ZkEntityRec, part.text.size) == offsetof(TEntityRec, text.size));
+static_assert(offsetof(ZkEntityRec, part.text.aspect) == offsetof(TEntityRec, text.aspect));
+static_assert(offsetof(ZkEntityRec, part.text.heightZ) == offsetof(TEntityRec, text.heightZ));
+static_assert(offsetof(ZkEntityRec, part.text.fontName) == offsetof(TEntityRec, text.fontName));
+static_assert(offsetof(ZkEntityRec, part.text.fillColour) == offsetof(TEntityRec, text.ttf.fillColour));
+static_assert(offsetof(ZkEntityRec, part.text.trueType) == offsetof(TEntityRec, text.trueType));
+static_assert(offsetof(ZkEntityRec, part.text.fontSlot) == offsetof(TEntityRec, text.fontSlot));
+static_assert(offsetof(ZkEntityRec, part.text.overline) == offsetof(TEntityRec, text.content.overline));
+static_assert(offsetof(ZkEntityRec, part.text.string) == offsetof(TEntityRec, text.content.string));
+static_assert(sizeof(ShortString<80>) == 81 && sizeof(ShortString<255>) == 256);
 static_assert(offsetof(ZkEntityRec, part.symbolRef.name) == offsetof(TEntityRec, symbolRef.name));
 static_assert(offsetof(ZkEntityRec, part.symbolRef.symbol) == offsetof(TEntityRec, symbolRef.symbol));
 static_assert(offsetof(ZkEntityRec, part.polygon.reference) == offsetof(TEntityRec, polygon.reference));

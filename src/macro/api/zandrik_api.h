@@ -184,6 +184,24 @@ typedef struct ZkEntityRec {
             int32_t spare;
         } polyline; /* kind 25 */
         struct {
+            ZkPoint position; /* where the base line starts, as the alignment has it */
+            ZkPoint second;   /* the end of the base line, for the alignments between two points */
+            uint8_t backwards, upsideDown;
+            uint8_t horizontal; /* 0 left, 1 centre, 2 right, 3 aligned, 4 middle, 5 fit */
+            uint8_t vertical;   /* 0 base line, 1 bottom, 2 middle, 3 top */
+            double size;        /* the height of a capital */
+            double angle, slant;
+            double aspect; /* divides the width: 1 as the font draws it */
+            double baseZ, heightZ;
+            ZkShortString fontName[81]; /* ent_init gives the font of the drawing's text settings */
+            uint8_t outline, filled;    /* how a TrueType font is painted; a negative colour is the entity's own */
+            int32_t outlineColour, fillColour;
+            uint8_t trueType;
+            int32_t fontSlot; /* looked up again whenever the text is read */
+            uint8_t underline, overline;
+            ZkShortString string[256]; /* what it says */
+        } text; /* kind 7: ent_init leaves its size 0, and calctext with 0 gives it the drawing's text settings */
+        struct {
             ZkShortString name[256];
             ZkAddr nameChain;  /* where the name is stored */
             ZkAddr valueBlock; /* this reference's values for the symbol's attribute texts */

@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "base/text/lines.h"
 #include "engine/machine/state.h"
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "kernel/records/drawing.h"
 #include "macro/library/library_run.h"
 #include "macro/library/macro_library.h"
+#include "macro/messages.h"
 #include "macro/run/macro_session.h"
 #include "view3d/hide/view_image.h"
 
@@ -61,13 +63,24 @@ private:
         }
     }
 
+    // A library whose states start one another without ever waiting for input holds the program until the user
+    // breaks it off, as a compiled macro's loop is broken.
     Next Call(MacroLibrary& library, LibraryAction action) {
-        return NextOf(library.Main(number_, action, frame_.empty() ? nullptr : frame_.data(), nullptr));
+        const int result = library.Main(number_, action, frame_.empty() ? nullptr : frame_.data(), nullptr);
+        MacroSession* session = Session();
+        if (!LibraryStopRequested() && session && session->BreakRequested()) {
+            RequestLibraryStop();
+            wrterri(msg::MacroLibraryBroken);
+        }
+        return NextOf(result);
     }
 
-    static MacroLibrary* Library() {
+    static MacroSession* Session() {
         Drawing* drawing = FindCurrentDrawing();
-        MacroSession* session = drawing ? drawing->Find<MacroSession>() : nullptr;
+        return drawing ? drawing->Find<MacroSession>() : nullptr;
+    }
+    static MacroLibrary* Library() {
+        MacroSession* session = Session();
         return session ? session->Library() : nullptr;
     }
 

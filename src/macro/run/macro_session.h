@@ -44,6 +44,8 @@ public:
     HandedOutlines& Outlines() { return outlines_; }
 
     bool MacroIsActive() const { return machine_ != nullptr || library_ != nullptr; }
+    // Whether the user has broken off, by the keys that break a compiled macro. A break is reported once.
+    bool BreakRequested() { return host_.BreakRequested() != 0; }
     MacroLibrary* Library() const { return library_.get(); }
     bool MacroIsRunning() const;
     const std::string& FileName() const { return fileName_; }

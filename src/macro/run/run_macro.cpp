@@ -32,20 +32,11 @@ constexpr std::string_view LibrarySignature =
     "ELF";
 
 // A queued name, in the program's text as the menus and macros queue it: a full path as it stands, any other in the
-// macro folder; without an extension it is a macro, or a compiled macro of the second extension when only that one
-// exists.
+// macro folder.
 FilePath QueuedPath(const std::string& queued) {
     const std::string name = ToUtf8(queued);
-    FilePath path = IsAbsoluteName(name) || name.starts_with('\\') ? FilePath(WithSlashes(name))
-                                                                   : GetPathDir(PathEntry::Macros) / name;
-    if (!path.has_extension()) {
-        FilePath first = path;
-        first += GetMsg(msg::MacroExtension);
-        FilePath second = path;
-        second += GetMsg(msg::CompiledMacroExtension);
-        path = !FileExists(first) && FileExists(second) ? second : first;
-    }
-    return path;
+    return WithMacroExtension(IsAbsoluteName(name) || name.starts_with('\\') ? FilePath(WithSlashes(name))
+                                                                             : GetPathDir(PathEntry::Macros) / name);
 }
 
 // Runs the machine of the drawing's macro; each time it asks for a service, starts that and runs on after it.
@@ -213,6 +204,15 @@ private:
 };
 
 }  // namespace
+
+FilePath WithMacroExtension(FilePath path) {
+    if (path.has_extension()) return path;
+    FilePath first = path;
+    first += GetMsg(msg::MacroExtension);
+    FilePath second = std::move(path);
+    second += GetMsg(msg::CompiledMacroExtension);
+    return !FileExists(first) && FileExists(second) ? second : first;
+}
 
 void RegisterRunMacro() {
     RegisterState<RunMacroState>(StateId::RunMacro);

@@ -13,6 +13,12 @@ inline constexpr Msg ContextToolbarHint{9972, "Choose the toolbar that each comm
 inline constexpr Msg NotStarted{9973, "This program could not be started: "};  // then the program
 inline constexpr Msg ToolbarMacroMissing{
     9531, "The macro of this button is not in the macro folder; its toolbar file names it. Nothing was run. File: "};
+inline constexpr Msg ToolbarTemplateMissing{
+    9532, "The template of this button is not there; its toolbar file names it. Nothing was opened. File: "};
+inline constexpr Msg ToolbarCommandNotANumber{
+    9533, "The command of this button is not a number; its toolbar file gives it. Nothing was run. Command: "};
+inline constexpr Msg ToolbarKeysWithoutStart{
+    9678, "The keys of this button have no ^ to start them, so none was played; its toolbar file gives them. Keys: "};
 inline constexpr Msg ButtonNeedsDrawing{9534,
                                         "That button works in a drawing, and none is open. "};  // then NoDrawingOpen
 inline constexpr Msg ChevronHint{4245, "Show the buttons for which the toolbar has no room"};

@@ -7,6 +7,7 @@
 #include "base/text/code_page.h"
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
+#include "macro/run/run_macro.h"
 
 namespace zk {
 namespace {
@@ -190,10 +191,8 @@ FilePath TemplateFileOf(std::string_view text, const FilePath& templateFolder, s
     return MakeAbsoluteTo(templateFolder, name).replace_extension(extension);
 }
 
-FilePath MacroFileOf(std::string_view text, const FilePath& macroFolder, std::string_view extension) {
-    FilePath name = MakeAbsoluteTo(macroFolder, std::string(Trim(text)));
-    if (!name.has_extension()) name.replace_extension(extension);
-    return name;
+FilePath MacroFileOf(std::string_view text, const FilePath& macroFolder) {
+    return WithMacroExtension(MakeAbsoluteTo(macroFolder, std::string(Trim(text))));
 }
 
 }  // namespace zk

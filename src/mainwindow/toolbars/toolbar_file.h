@@ -62,8 +62,9 @@ std::vector<std::string> ListToolbarFiles(const FilePath& folder);
 // The toolbar file that the context table gives a context id, 1 for its first line. Empty when there is none.
 std::string ContextToolbarName(const std::vector<std::string>& table, int contextId);
 
-// Where the template and macro buttons look for their files. A template's first "," separates a folder.
+// Where the template and macro buttons look for their files. A template's first "," separates a folder; a macro
+// without an extension is found as Macros finds it.
 FilePath TemplateFileOf(std::string_view text, const FilePath& templateFolder, std::string_view extension);
-FilePath MacroFileOf(std::string_view text, const FilePath& macroFolder, std::string_view extension);
+FilePath MacroFileOf(std::string_view text, const FilePath& macroFolder);
 
 }  // namespace zk

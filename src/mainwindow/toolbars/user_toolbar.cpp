@@ -42,11 +42,12 @@ constexpr std::string_view ContextTableFile = "Zdrkwin.cst";
 
 std::string FileStem(std::string_view name) { return WithSlashes(std::string(Trim(name))).stem().string(); }
 
-int ToNumber(std::string_view text) {
+std::optional<int> ToNumber(std::string_view text) {
     int number = 0;
     const std::string_view trimmed = Trim(text);
     const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
-    return error == std::errc() && end == trimmed.data() + trimmed.size() ? number : 0;
+    if (error != std::errc() || end != trimmed.data() + trimmed.size()) return std::nullopt;
+    return number;
 }
 
 // Keys that a button has put into the buffer are played from the root of the command in progress.
@@ -55,6 +56,10 @@ void PlayBuffered() {
 }
 
 void RunAlias(std::string_view keys) {
+    if (keys.find('^') == keys.npos) {
+        wrterr(GetMsg(msg::ToolbarKeysWithoutStart) + std::string(keys));
+        return;
+    }
     if (RunKeySequence(keys)) {
         KeyBufferPushFront(Key::Abort);
         PlayBuffered();
@@ -77,7 +82,10 @@ void StartProgram(std::string_view commandLine) {
 
 void OpenTemplateFile(std::string_view text) {
     const FilePath file = TemplateFileOf(text, GetPathOrDefault(PathEntry::Templates), GetMsg(msg::TemplateExtension));
-    if (!FileExists(file)) return;
+    if (!FileExists(file)) {
+        wrterr(GetMsg(msg::ToolbarTemplateMissing) + FromUtf8(file.native()));
+        return;
+    }
     TemplateVars& templates = CurrentDrawing().Vars().templates;
     templates.path = file.string();
     templates.name = file.stem().string();
@@ -130,7 +138,7 @@ Availability ToolbarCommandAvailability(const ToolbarCommand& command) {
     case 'M': return CheckCommand(tool::RunMacro);
     case 'T': return CheckCommand(tool::OpenTemplate);
     case 'L':
-    case 'V': return CheckCommand(ToolOf(ToNumber(command.text)));
+    case 'V': return CheckCommand(ToolOf(ToNumber(command.text).value_or(0)));
     default: return {};
     }
 }
@@ -141,13 +149,18 @@ void RunMacroOf(std::string_view text) {
         wrterri(msg::MacroAlreadyRunning);
         return;
     }
-    const FilePath file = MacroFileOf(text, GetPathDir(PathEntry::Macros), GetMsg(msg::MacroExtension));
+    const FilePath file = MacroFileOf(text, GetPathDir(PathEntry::Macros));
     if (!FileExists(file)) {
         wrterr(GetMsg(msg::ToolbarMacroMissing) + FromUtf8(file.native()));
         return;
     }
     macroQueuePush(FromUtf8(file.native()));
     PostCommand(tool::RunMacro);
+}
+
+void RunCommandNumber(std::string_view text) {
+    if (const std::optional<int> number = ToNumber(text)) return PostCommand(ToolOf(*number));
+    wrterr(GetMsg(msg::ToolbarCommandNotANumber) + std::string(text));
 }
 
 bool DrawingTakesButtons() {
@@ -168,7 +181,7 @@ void RunToolbarCommand(const ToolbarCommand& command, TUserDefinedToolbar& toolb
     case 'C': return toolbar.ChangeToolbarFile(command.text);
     case 'K': KeyBufferPushFront(Key{static_cast<unsigned char>(command.text.front())}); return PlayBuffered();
     case 'L':
-    case 'V': return PostCommand(ToolOf(ToNumber(command.text)));
+    case 'V': return RunCommandNumber(command.text);
     case 'M': return RunMacroOf(command.text);
     case 'P': return StartProgram(command.text);
     case 'T': return OpenTemplateFile(command.text);

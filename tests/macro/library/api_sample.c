@@ -1,6 +1,7 @@
 /* A macro library in plain C, built against the public header alone. InitZMX binds every entry by name. State 8100
  * asks a question, chosen by SampleChoose, and writes its answer on the message line; the first asks for a point and
- * draws a line of 3 inches to the right of it, or nothing when the question ends with a key. */
+ * draws a line of 3 inches to the right of it, or nothing when the question ends with a key; TEXT writes a text there
+ * instead. ENDLESS draws the line at the origin and then starts a state of its own, which returns at once, for ever. */
 #include <stddef.h>
 #include <stdio.h>
 #include <string.h>
@@ -32,8 +33,9 @@ static zk_callGetDis_fn callGetDis;
 static zk_callGetint_fn callGetint;
 static zk_menuDivide_fn menuDivide;
 static zk_menuCrcRad_fn menuCrcRad;
+static zk_calctext_fn calctext;
 
-enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY, POLYGON, POLYGON_OVERRUN, ARC, POINT3, LAYER_RECORD, PROMPTED_DISTANCE, PROMPTED_INTEGER, DIVIDE, CIRCLE, CIRCLE_AS_POLYLINE };
+enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY, POLYGON, POLYGON_OVERRUN, ARC, POINT3, LAYER_RECORD, PROMPTED_DISTANCE, PROMPTED_INTEGER, DIVIDE, CIRCLE, CIRCLE_AS_POLYLINE, TEXT, ENDLESS };
 static int question = LINE;
 
 #define NAME_(result, name, arguments) #name,
@@ -81,6 +83,7 @@ EXPORT void InitZMX(const ZkHostTable* table) {
     callGetint = (zk_callGetint_fn)host->find("callGetint");
     menuDivide = (zk_menuDivide_fn)host->find("menuDivide");
     menuCrcRad = (zk_menuCrcRad_fn)host->find("menuCrcRad");
+    calctext = (zk_calctext_fn)host->find("calctext");
     snprintf(report, sizeof report, "version %u found %d missing %d other case %d unknown %s", host->version, found,
              missing, otherCase, host->find("no_such_entry") ? "found" : "none");
 }
@@ -159,6 +162,13 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
             f->covered = 0;
             menuCrcRad(&next, &f->curve, question == CIRCLE_AS_POLYLINE, &f->covered, 0);
             return next;
+        case ENDLESS: {
+            ZkEntityRec line;
+            ent_init(&line, ZK_LINE);
+            line.part.line.to.x = 96;
+            if (ent_add(&line)) ent_draw(&line, 1);
+            return 8101;
+        }
         case LAYER_RECORD: {
             /* Reads the current layer's own record, and paints it in colour 5. */
             ZkAddr current;
@@ -186,6 +196,7 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
     case DIVIDE:
     case CIRCLE:
     case CIRCLE_AS_POLYLINE: return 0;
+    case ENDLESS: return 8101;
     case LAYER_OR_KEY:
         snprintf(report, sizeof report, "key %d %d layer %d", (int)f->layer.key, (int)f->layer.keyAgain,
                  (int)f->layer.layer.page);
@@ -208,6 +219,24 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
         snprintf(report, sizeof report, "key %d point %g %g", (int)f->point3.key, f->point3.point.x,
                  f->point3.point.y);
         break;
+    case TEXT:
+        if (f->point.key == 0) {
+            static const char says[] = "Room 1";
+            ZkEntityRec text, set;
+            ent_init(&text, ZK_TEXT);
+            set = text;
+            calctext(&set, 0);
+            snprintf(report, sizeof report, "font %.*s size %g, then %g", (int)text.part.text.fontName[0],
+                     (const char*)text.part.text.fontName + 1, text.part.text.size, set.part.text.size);
+            text.part.text.position = f->point.point;
+            text.part.text.size = 6;
+            text.part.text.angle = 0.5;
+            text.part.text.horizontal = 1;
+            text.part.text.string[0] = (ZkShortString)(sizeof says - 1);
+            memcpy(text.part.text.string + 1, says, sizeof says - 1);
+            if (ent_add(&text)) ent_draw(&text, 1);
+        }
+        return 0;
     default:
         if (f->point.key == 0) {
             ZkEntityRec line;

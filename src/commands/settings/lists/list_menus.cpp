@@ -129,7 +129,11 @@ private:
 
     Next AskFile(FileUse use) const {
         const bool saving = use == FileUse::Save;
-        const FileNameArgs question{use, PathEntry::Defaults, texts_.filter, saving ? texts_.save : texts_.load};
+        // The folder chosen is not kept as the folder of the program's defaults, where each new drawing finds the
+        // lists that it starts with and a start finds the files that it checks: kept, a list saved elsewhere would
+        // leave the program unable to start.
+        FileNameArgs question{use, PathEntry::Defaults, texts_.filter, saving ? texts_.save : texts_.load};
+        question.rememberFolder = false;
         return AskFileName(question, [this, saving](const FilePath& name) {
             if (!(saving ? SaveListFile : LoadListFile)(CurrentDrawing(), kind_, name)) return;
             WrtReport(GetMsg(msg::ListFileIs) + FromUtf8(name.string()) +

@@ -325,6 +325,18 @@ TEST_F(DxfImport, TurnsAndRaisesTheArcsInsertsTextsAndPolylinesOfAnR11DwgAsItsAu
     EXPECT_EQ(polyline->polyline.baseZ, 2 * Inch);
 }
 
+TEST_F(DxfImport, LaysTheLineOfARotatedDimensionAtItsAngle) {
+    ASSERT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n0\nDIMENSION\n8\n0\n70\n0\n10\n0\n20\n5\n13\n0\n23\n0\n"
+                         "14\n10\n24\n0\n50\n30\n0\nENDSEC\n0\nEOF\n"),
+              ImportOutcome::Imported)
+        << GetErrLineText();
+    const auto dimension = Find(EntityKind::Dimension, [](const TEntityRec&) { return true; });
+    ASSERT_TRUE(dimension);
+    EXPECT_EQ(dimension->dim.dmangmode, DimensionDirection::Rotated);
+    EXPECT_NEAR(dimension->dim.dmangl, Pi / 6, 1e-9);
+    EXPECT_NEAR(dimension->dim.dmdis, 10 * std::cos(Pi / 6) * 32, 1e-6);  // the length along the line, in inches
+}
+
 // A DWG file whose reader makes a damaged DXF of it: the report says that the DWG could not be converted, and why.
 TEST_F(DxfImport, SaysThatADwgWasNotConvertedWhenItsReaderMadeADamagedDxf) {
     const FilePath node = folder / "bin/node";

@@ -619,7 +619,7 @@ void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
         style.bigFont = text(4);
         style.height = real(40, 0);
         style.widthFactor = real(41, 1);
-        style.oblique = real(50, 0) * std::numbers::pi / 180;
+        style.oblique = real(50, 0) * (options_.anglesInRadians ? 1 : std::numbers::pi / 180);
         style.generation = integer(71, 0);
         // A TrueType font is named by its family in the extended data, with its bold and italic bits.
         for (std::size_t i = 0; i + 1 < body.size(); ++i)

@@ -9,6 +9,8 @@
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "fileio/dxf/dxf_files.h"
+#include "fileio/dxf/reader.h"
+#include "fileio/import/dwg_translator.h"
 #include "fileio/import/messages.h"
 #include "fileio/support/dwg_samples.h"
 #include "kernel/model/attributes/attributes.h"
@@ -335,6 +337,33 @@ TEST_F(DxfImport, LaysTheLineOfARotatedDimensionAtItsAngle) {
     EXPECT_EQ(dimension->dim.dmangmode, DimensionDirection::Rotated);
     EXPECT_NEAR(dimension->dim.dmangl, Pi / 6, 1e-9);
     EXPECT_NEAR(dimension->dim.dmdis, 10 * std::cos(Pi / 6) * 32, 1e-6);  // the length along the line, in inches
+}
+
+// The reader writes the slant of a text and of a text style and the turn of a dimension's line in radians too, for
+// such a file, though the turn of the dimension's text in degrees.
+TEST_F(DxfImport, SlantsTheTextsAndTurnsTheDimensionsOfAnR11DwgAsItsAuthorDrewThem) {
+    const FilePath file = DwgSampleFolder() / "r11-angles.dwg";
+    ASSERT_EQ(Import(file), ImportOutcome::Imported) << GetErrLineText();
+
+    const auto text = Find(EntityKind::Text, [](const TEntityRec&) { return true; });
+    ASSERT_TRUE(text);
+    EXPECT_NEAR(text->text.angle, Pi / 6, 1e-9);
+    EXPECT_NEAR(text->text.slant, Pi / 12, 1e-9);
+
+    const auto dimension = Find(EntityKind::Dimension, [](const TEntityRec&) { return true; });
+    ASSERT_TRUE(dimension);
+    EXPECT_EQ(dimension->dim.dmangmode, DimensionDirection::Rotated);
+    EXPECT_NEAR(dimension->dim.dmangl, Pi / 6, 1e-9);
+
+    const auto dwg = TranslateDwg(file);
+    ASSERT_TRUE(dwg);
+    DxfStreamReader reader(dwg->dxf, {.anglesInRadians = dwg->anglesInRadians});
+    ASSERT_TRUE(reader.ReadDefinitions());
+    const auto& styles = reader.File().textStyles;
+    const auto standard =
+        std::find_if(styles.begin(), styles.end(), [](const DxfInTextStyle& s) { return s.name == "STANDARD"; });
+    ASSERT_NE(standard, styles.end());
+    EXPECT_NEAR(standard->oblique, Pi / 18, 1e-9);
 }
 
 // A DWG file whose reader makes a damaged DXF of it: the report says that the DWG could not be converted, and why.

@@ -12,7 +12,7 @@
 // The exit code is 0 when every DXF was written, 2 when the reader gave up, and 1 when this script could not run it.
 //
 // Of a file of a release before R13 the reader writes no vertices of its polylines, though it reads them: they are
-// taken from its records of the drawing and written in after each polyline.
+// taken from its objects and written in after each polyline and polygon mesh.
 import fs from 'node:fs';
 import { pathToFileURL } from 'node:url';
 
@@ -76,19 +76,51 @@ const loadRecords = async () =>
     (await import(pathToFileURL(reader.replace(/wasm[/\\]libredwg-web\.js$/, 'dist/libredwg-web.js')).href))
         .LibreDwg.createByWasmInstance(wasm);
 
+// The reader's kinds of the objects that a walk of its records of a drawing before R13 looks for.
+const Kind = { Block: 4, EndBlock: 5, EndOfSequence: 6, MeshVertex: 12, Polyline2d: 15, Polyline3d: 16, PolyfaceMesh: 29,
+    PolygonMesh: 30 };
+
 // The polylines of the drawing in /in.dwg, with their vertices, in the order of the file: those of model space under
-// "", and those of each block under its name.
+// "", and those of each block under its name. Its records of the drawing give no polygon or polyface mesh, which are
+// walked here in its objects, as each polyline is, so that each keeps its place among the polylines; a polyface mesh
+// comes without vertices, and so stays as the DXF has it.
 const polylinesOf = async () => {
     records ??= await loadRecords();
     const read = wasm.dwg_read_file('/in.dwg');
     try {
         if (read.error >= Critical) return null;
-        const drawing = records.convert(read.data);
-        const polylines = (entities) =>
-            (entities ?? []).filter((entity) => entity.type === 'POLYLINE2D' || entity.type === 'POLYLINE3D');
-        const found = new Map([['', polylines(drawing.entities)]]);
-        for (const block of drawing.tables?.BLOCK_RECORD?.entries ?? [])
-            if (!block.name.startsWith('*MODEL_SPACE')) found.set(block.name, polylines(block.entities));
+        const field = (entity, name) => records.dwg_dynapi_entity_data(entity, name);
+        const found = new Map([['', []]]);
+        let scope = '';
+        for (let at = 0, count = wasm.dwg_get_num_objects(read.data); at < count; ++at) {
+            const object = wasm.dwg_get_object(read.data, at);
+            const kind = object ? wasm.dwg_object_get_fixedtype(object) : -1;
+            if (kind === Kind.Block) {
+                scope = field(wasm.dwg_object_to_entity_tio(object), 'name') ?? '';
+                if (!found.has(scope)) found.set(scope, []);
+            } else if (kind === Kind.EndBlock) {
+                scope = '';
+            } else if (kind === Kind.Polyline2d || kind === Kind.Polyline3d) {
+                const vertices = (kind === Kind.Polyline2d ? wasm.dwg_entity_polyline_2d_get_vertices(object)
+                                                           : wasm.dwg_entity_polyline_3d_get_vertices(object)).data ?? [];
+                found.get(scope).push({
+                    type: kind === Kind.Polyline2d ? 'POLYLINE2D' : 'POLYLINE3D',
+                    vertices: vertices.map((vertex) => ({ ...vertex.point, startWidth: vertex.start_width,
+                        endWidth: vertex.end_width, bulge: vertex.bulge, flag: vertex.flag })),
+                });
+            } else if (kind === Kind.PolygonMesh) {
+                const vertices = [];
+                for (let next = at + 1; next < count; ++next) {
+                    const vertex = wasm.dwg_get_object(read.data, next);
+                    if (!vertex || wasm.dwg_object_get_fixedtype(vertex) !== Kind.MeshVertex) break;
+                    const entity = wasm.dwg_object_to_entity_tio(vertex);
+                    vertices.push({ ...field(entity, 'point'), flag: field(entity, 'flag') });
+                }
+                found.get(scope).push({ type: 'MESH', vertices });
+            } else if (kind === Kind.PolyfaceMesh) {
+                found.get(scope).push({ type: 'PFACE', vertices: [] });
+            }
+        }
         return found;
     } finally {
         records.dwg_free(read.data);
@@ -142,13 +174,14 @@ const markLayersOff = (dxf, off) => {
     }
 };
 
-// The groups of a VERTEX, each code and value a line, with only what differs from the defaults.
-const vertexGroups = (vertex, layer, threeD) => {
+// The groups of a VERTEX of a polyline of the reader's type, each code and value a line, with only what differs from
+// the defaults.
+const vertexGroups = (vertex, layer, type) => {
     const groups = ['0', 'VERTEX', '8', layer, '10', `${vertex.x}`, '20', `${vertex.y}`];
-    if (threeD) groups.push('30', `${vertex.z}`);
+    if (type !== 'POLYLINE2D') groups.push('30', `${vertex.z}`);
     for (const [code, value] of [['40', vertex.startWidth], ['41', vertex.endWidth], ['42', vertex.bulge]])
         if (value) groups.push(code, `${value}`);
-    const flags = (vertex.flag ?? 0) | (threeD ? 32 : 0);
+    const flags = (vertex.flag ?? 0) | (type === 'POLYLINE3D' ? 32 : 0);
     if (flags) groups.push('70', `${flags}`);
     return groups;
 };
@@ -183,8 +216,7 @@ const addPolylineVertices = (dxf, drawn) => {
         for (; next + 1 < lines.length && lines[next].trim() !== '0'; next += 2)
             if (lines[next].trim() === '8') layer = lines[next + 1];
         if (next + 1 >= lines.length || lines[next + 1].trim() === 'VERTEX' || !polyline.vertices?.length) continue;
-        const threeD = polyline.type === 'POLYLINE3D';
-        const groups = polyline.vertices.flatMap((vertex) => vertexGroups(vertex, layer, threeD));
+        const groups = polyline.vertices.flatMap((vertex) => vertexGroups(vertex, layer, polyline.type));
         inserts.set(next, [...groups, '0', 'SEQEND', '8', layer]);
     }
     if (inserts.size === 0) return;

@@ -339,6 +339,28 @@ TEST_F(DxfImport, LaysTheLineOfARotatedDimensionAtItsAngle) {
     EXPECT_NEAR(dimension->dim.dmdis, 10 * std::cos(Pi / 6) * 32, 1e-6);  // the length along the line, in inches
 }
 
+// The reader's records of such a file give no polygon mesh; its vertices are taken from its objects, and the
+// polylines beside it keep theirs.
+TEST_F(DxfImport, MakesThePolygonMeshOfAnR11DwgAsTheDxfImportMakesOne) {
+    ASSERT_EQ(Import(DwgSampleFolder() / "r11-mesh.dwg"), ImportOutcome::Imported) << GetErrLineText();
+    constexpr double Inch = 32;
+
+    const auto polyline = Find(EntityKind::Polyline, [](const TEntityRec&) { return true; });
+    ASSERT_TRUE(polyline);
+    EXPECT_EQ(std::ranges::distance(Vertices(*polyline)), 3);
+
+    // Two by two vertices span one cell, of two triangles; the drawing's solids lie elsewhere.
+    std::vector<Point> corners;
+    for (const TEntityRec& face : Of(EntityKind::Polygon)) {
+        const Box box = ent_extent(face).value_or(Box{});
+        if (face.polygon.count != 3 || box.min.x < 10 * Inch - 1e-6) continue;
+        corners.push_back(box.min);
+        corners.push_back(box.max);
+    }
+    EXPECT_THAT(corners, ElementsAre(At(10 * Inch, 0, 0), At(12 * Inch, 2 * Inch, 0), At(10 * Inch, 0, 0),
+                                     At(12 * Inch, 2 * Inch, 0)));
+}
+
 // The reader writes the slant of a text and of a text style and the turn of a dimension's line in radians too, for
 // such a file, though the turn of the dimension's text in degrees.
 TEST_F(DxfImport, SlantsTheTextsAndTurnsTheDimensionsOfAnR11DwgAsItsAuthorDrewThem) {

@@ -14,7 +14,7 @@ import struct
 FOLDER = pathlib.Path(__file__).resolve().parent
 
 # The kinds of entity, as the file numbers them.
-TEXT, DIMENSION = 7, 23
+TEXT, END_OF_SEQUENCE, POLYLINE, VERTEX, DIMENSION = 7, 17, 19, 20, 23
 
 
 def crc16(data, seed=0xC0C1):
@@ -54,6 +54,19 @@ class R11File:
 
     def insert(self, entity, at, data):
         """Puts data at 'at' within the entity, moving every section and table that follows."""
+        self.move(at, data)
+        struct.pack_into('<H', self.bytes, entity + 2, self.word(entity + 2) + len(data))
+        self.seal(entity)
+
+    def append(self, kind, flag, options, fields):
+        """Adds an entity on layer 0 at the end of the entities section; its offset."""
+        at = self.long(0x18)
+        self.move(at, struct.pack('<BBHHH', kind, flag, 8 + len(fields) + 2, 0, options) + fields + bytes(2))
+        self.seal(at)
+        return at
+
+    def move(self, at, data):
+        """Puts data at 'at', moving every section and table that follows."""
         # The closing copy of the header: the sections, then the tables, then where the copy itself begins.
         copy = self.long(0x24) + 0x28
         places = list(self.HEADER_OFFSETS) + [copy, copy + 4, copy + 8]
@@ -68,8 +81,6 @@ class R11File:
                 struct.pack_into('<I', self.bytes, owner, self.long(owner) + len(data))
                 self.seal(end)
         self.bytes[at:at] = data
-        struct.pack_into('<H', self.bytes, entity + 2, self.word(entity + 2) + len(data))
-        self.seal(entity)
 
     def seal(self, entity):
         length = self.word(entity + 2)
@@ -102,5 +113,17 @@ def angles():
     dwg.write('r11-angles.dwg')
 
 
+def mesh():
+    """A polygon mesh of two by two vertices added after the polyline, on the plane of the drawing."""
+    dwg = R11File(FOLDER / 'r11-entities-2d.dwg')
+    # The flags, saying a polygon mesh, and the counts of vertices in each direction.
+    mesh = dwg.append(POLYLINE, 0, 1 | 16 | 32, struct.pack('<BHH', 16, 2, 2))
+    for x, y in ((10, 0), (10, 2), (12, 0), (12, 2)):
+        dwg.append(VERTEX, 0, 8, struct.pack('<ddB', x, y, 64))  # the point, and the flags of a mesh's vertex
+    dwg.append(END_OF_SEQUENCE, 0, 0, struct.pack('<I', mesh))
+    dwg.write('r11-mesh.dwg')
+
+
 if __name__ == '__main__':
     angles()
+    mesh()

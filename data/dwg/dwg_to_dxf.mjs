@@ -194,12 +194,20 @@ const addPolylineVertices = (dxf, drawn) => {
     const lines = text.split(/\r?\n/);
     // Each group's code and value, with the place, section and block of each POLYLINE.
     const scopeAt = [];
-    let section = '', block = '';
+    // A BLOCK is named by its first group 2, which the reader writes after its layer and colour.
+    let section = '', block = '', entity = '', named = false;
     for (let at = 0; at + 1 < lines.length; at += 2) {
         const code = lines[at].trim(), value = lines[at + 1];
-        if (code === '2' && lines[at - 2]?.trim() === '0' && lines[at - 1].trim() === 'SECTION') section = value.trim();
-        if (code === '2' && lines[at - 2]?.trim() === '0' && lines[at - 1].trim() === 'BLOCK') block = value;
-        if (code === '0' && value.trim() === 'POLYLINE' && (section === 'ENTITIES' || section === 'BLOCKS'))
+        if (code === '0') {
+            entity = value.trim();
+            named = false;
+        }
+        if (code === '2' && entity === 'SECTION') section = value.trim();
+        if (code === '2' && entity === 'BLOCK' && !named) {
+            block = value;
+            named = true;
+        }
+        if (code === '0' && entity === 'POLYLINE' && (section === 'ENTITIES' || section === 'BLOCKS'))
             scopeAt.push({ at, scope: section === 'ENTITIES' ? '' : block });
     }
     const counts = new Map();

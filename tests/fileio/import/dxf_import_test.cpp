@@ -361,6 +361,18 @@ TEST_F(DxfImport, MakesThePolygonMeshOfAnR11DwgAsTheDxfImportMakesOne) {
                                      At(12 * Inch, 2 * Inch, 0)));
 }
 
+// The reader writes a BLOCK's name after its layer and colour; each polyline of a block takes its vertices there, and
+// those of model space keep theirs.
+TEST_F(DxfImport, GivesThePolylinesOfAnR11DwgsBlocksTheirVertices) {
+    ASSERT_EQ(Import(DwgSampleFolder() / "r11-block-polyline.dwg"), ImportOutcome::Imported) << GetErrLineText();
+    const auto block = FindSymbolByName(*drawing, "BLOCK1");
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->entCount, 2);  // its line and the polyline
+    const auto polyline = Find(EntityKind::Polyline, [](const TEntityRec&) { return true; });
+    ASSERT_TRUE(polyline);
+    EXPECT_EQ(std::ranges::distance(Vertices(*polyline)), 3);
+}
+
 // The reader writes the slant of a text and of a text style and the turn of a dimension's line in radians too, for
 // such a file, though the turn of the dimension's text in degrees.
 TEST_F(DxfImport, SlantsTheTextsAndTurnsTheDimensionsOfAnR11DwgAsItsAuthorDrewThem) {

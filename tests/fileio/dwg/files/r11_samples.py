@@ -14,7 +14,9 @@ import struct
 FOLDER = pathlib.Path(__file__).resolve().parent
 
 # The kinds of entity, as the file numbers them.
-TEXT, END_OF_SEQUENCE, POLYLINE, VERTEX, DIMENSION = 7, 17, 19, 20, 23
+TEXT, END_OF_BLOCK, END_OF_SEQUENCE, POLYLINE, VERTEX, DIMENSION = 7, 13, 17, 19, 20, 23
+# The mark of an offset in the blocks section.
+BLOCK_OFFSET = 0x40000000
 
 
 def crc16(data, seed=0xC0C1):
@@ -124,6 +126,34 @@ def mesh():
     dwg.write('r11-mesh.dwg')
 
 
+def block_polyline():
+    """The polyline of model space copied into the first block, after its line, and the block's entries moved."""
+    dwg = R11File(FOLDER / 'r11-entities-2d.dwg')
+    polyline = dwg.entities(POLYLINE)[0]
+    end = dwg.entities(END_OF_SEQUENCE)[-1]
+    copy = dwg.bytes[polyline:end + dwg.word(end + 2)]
+    blocks = dwg.long(0x1C)
+    first_end = blocks
+    while dwg.bytes[first_end] != END_OF_BLOCK:
+        first_end += dwg.word(first_end + 2)
+    # A block's entities name each other by their offsets in the blocks section, marked as such.
+    sequence_end = end - polyline
+    struct.pack_into('<I', copy, sequence_end + dwg.word(end + 2) - 6, (first_end - blocks) | BLOCK_OFFSET)
+    dwg.move(first_end, bytes(copy))
+    dwg.seal(first_end + sequence_end)
+    struct.pack_into('<I', dwg.bytes, 0x20, dwg.long(0x20) + len(copy))  # the size of the blocks section
+    # The entries of the blocks, each its flags, name and use, then the offset of its BLOCK in the section.
+    table, entry = dwg.long(0x32), dwg.word(0x2C)
+    for block in range(dwg.word(0x2E)):
+        place = table + block * entry + 1 + 32 + 2
+        if dwg.long(place) & ~BLOCK_OFFSET > first_end - blocks:
+            struct.pack_into('<I', dwg.bytes, place, dwg.long(place) + len(copy))
+            struct.pack_into('<H', dwg.bytes, table + (block + 1) * entry - 2,
+                             crc16(dwg.bytes[table + block * entry:table + (block + 1) * entry - 2]))
+    dwg.write('r11-block-polyline.dwg')
+
+
 if __name__ == '__main__':
     angles()
     mesh()
+    block_polyline()

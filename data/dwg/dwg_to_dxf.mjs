@@ -236,6 +236,78 @@ const addPolylineVertices = (dxf, drawn) => {
     fs.writeFileSync(dxf, out.join(end), 'latin1');
 };
 
+// The colour of each entity of a file before R13, by section ('ENTITIES' or 'BLOCKS'), in the order of the file, but
+// for the blocks' bounds and for what the reader writes no entity of: vertices, ends of sequences and deleted entities.
+// The reader writes every such entity with colour 0, by block; an entity of the file carries its colour only where
+// its flags say so, and is by layer otherwise. Null where the file's sections cannot be walked.
+const coloursBeforeR13 = (bytes) => {
+    const Kind = { Block: 12, EndBlock: 13, EndOfSequence: 17, Vertex: 20, Deleted: 0x80 };
+    const ColourGiven = 1, ByLayer = 256, HeaderBytes = 8;
+    if (bytes.length < 0x24) return null;
+    const walk = (start, end) => {
+        const colours = [];
+        if (start < 0 || end > bytes.length || start > end) return null;
+        for (let at = start; at < end; ) {
+            if (at + HeaderBytes > end) return null;
+            const kind = bytes[at], flags = bytes[at + 1], length = bytes.readUInt16LE(at + 2);
+            if (length < HeaderBytes || at + length > end) return null;
+            const skipped = [Kind.Block, Kind.EndBlock, Kind.EndOfSequence, Kind.Vertex];
+            if (!(kind & Kind.Deleted) && !skipped.includes(kind))
+                colours.push(flags & ColourGiven ? bytes[at + HeaderBytes] : ByLayer);
+            at += length;
+        }
+        return colours;
+    };
+    const blocks = bytes.readUInt32LE(0x1c);
+    const entities = walk(bytes.readUInt32LE(0x14), bytes.readUInt32LE(0x18));
+    const inBlocks = walk(blocks, blocks + (bytes.readUInt32LE(0x20) & 0xffffff));
+    return entities && inBlocks ? new Map([['ENTITIES', entities], ['BLOCKS', inBlocks]]) : null;
+};
+
+// Writes over the colour of each entity of the DXF's ENTITIES and BLOCKS sections the one that the file gives it,
+// where a section holds as many entities as the file; a colour keeps its width, so that it is written over in place.
+const writeColours = (dxf, colours) => {
+    const text = fs.readFileSync(dxf, 'latin1');
+    const lines = text.split(/\r?\n/);
+    const ends = [];  // the offset of each line in the text
+    for (let at = 0, line = 0; line < lines.length; ++line) {
+        ends.push(at);
+        at = text.indexOf('\n', at) + 1;
+        if (at === 0) break;
+    }
+    const found = new Map([['ENTITIES', []], ['BLOCKS', []]]);
+    const notOwn = ['BLOCK', 'ENDBLK', 'SEQEND', 'VERTEX'];
+    let section = '', entity = null;
+    for (let at = 0; at + 1 < lines.length; at += 2) {
+        const code = lines[at].trim(), value = lines[at + 1];
+        if (code === '0') {
+            entity = null;
+            if (value.trim() === 'ENDSEC') section = '';
+            if (found.has(section) && !notOwn.includes(value.trim())) found.get(section).push(entity = { colour: -1 });
+        } else if (code === '2' && lines[at - 1]?.trim() === 'SECTION') {
+            section = value.trim();
+        } else if (code === '62' && entity && entity.colour < 0) {
+            entity.colour = at + 1;
+        }
+    }
+    const file = fs.openSync(dxf, 'r+');
+    try {
+        for (const [name, entities] of found) {
+            const given = colours.get(name);
+            if (given.length !== entities.length) continue;
+            entities.forEach((entity, index) => {
+                if (entity.colour < 0) return;
+                const written = lines[entity.colour];
+                const wanted = `${given[index]}`.padStart(written.length);
+                if (wanted.length !== written.length || wanted === written) return;
+                fs.writeSync(file, Buffer.from(wanted, 'latin1'), 0, wanted.length, ends[entity.colour]);
+            });
+        }
+    } finally {
+        fs.closeSync(file);
+    }
+};
+
 // Names may be given as bytes, which node takes as they are.
 const convert = async (dwg, dxf) => {
     const bytes = fs.readFileSync(dwg);
@@ -259,6 +331,8 @@ const convert = async (dwg, dxf) => {
             }
         }
         if (code < Critical && beforeR13(bytes)) {
+            const colours = coloursBeforeR13(bytes);
+            if (colours) writeColours(dxf, colours);
             // The DXF as the reader wrote it is kept when its records cannot be had.
             try {
                 const drawn = await polylinesOf();

@@ -373,6 +373,23 @@ TEST_F(DxfImport, GivesThePolylinesOfAnR11DwgsBlocksTheirVertices) {
     EXPECT_EQ(std::ranges::distance(Vertices(*polyline)), 3);
 }
 
+// The reader writes every entity of such a file by block; the file gives an entity its colour where its flags say so,
+// and leaves it by layer otherwise, as the same drawing saved in a later release has it.
+TEST_F(DxfImport, ColoursTheEntitiesOfAnR11DwgAsItsAuthorDid) {
+    ASSERT_EQ(Import(DwgSampleFolder() / "r11-colours.dwg"), ImportOutcome::Imported) << GetErrLineText();
+    const std::int32_t byLayer = DbGetLayer(*drawing, DbFindLayer(*drawing, "0"))->colour;
+    EXPECT_EQ(byLayer, 5);
+    const auto colourOf = [&](EntityKind kind) {
+        const auto found = Find(kind, [](const TEntityRec&) { return true; });
+        return found ? found->colour : -1;
+    };
+    EXPECT_EQ(colourOf(EntityKind::Line3d), 1);
+    EXPECT_EQ(colourOf(EntityKind::Circle), 7);  // by block, outside any block: the import's colour for that
+    EXPECT_EQ(colourOf(EntityKind::Arc), byLayer);
+    EXPECT_EQ(colourOf(EntityKind::Text), byLayer);
+    EXPECT_EQ(colourOf(EntityKind::Polyline), byLayer);
+}
+
 // The reader writes the slant of a text and of a text style and the turn of a dimension's line in radians too, for
 // such a file, though the turn of the dimension's text in degrees.
 TEST_F(DxfImport, SlantsTheTextsAndTurnsTheDimensionsOfAnR11DwgAsItsAuthorDrewThem) {

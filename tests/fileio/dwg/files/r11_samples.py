@@ -14,7 +14,9 @@ import struct
 FOLDER = pathlib.Path(__file__).resolve().parent
 
 # The kinds of entity, as the file numbers them.
-TEXT, END_OF_BLOCK, END_OF_SEQUENCE, POLYLINE, VERTEX, DIMENSION = 7, 13, 17, 19, 20, 23
+LINE, CIRCLE, TEXT, END_OF_BLOCK, END_OF_SEQUENCE, POLYLINE, VERTEX, DIMENSION = 1, 3, 7, 13, 17, 19, 20, 23
+# The flag of an entity that gives its colour, which is by layer otherwise.
+COLOUR_GIVEN = 1
 # The mark of an offset in the blocks section.
 BLOCK_OFFSET = 0x40000000
 
@@ -153,7 +155,23 @@ def block_polyline():
     dwg.write('r11-block-polyline.dwg')
 
 
+def colours():
+    """The 3D line given colour 1 and the circle colour 0, by block, where the file leaves every entity by layer, and
+    layer 0 given colour 5."""
+    dwg = R11File(FOLDER / 'r11-entities-2d.dwg')
+    for kind, colour in ((LINE, 1), (CIRCLE, 0)):
+        entity = dwg.entities(kind)[0]
+        dwg.bytes[entity + 1] |= COLOUR_GIVEN
+        dwg.insert(entity, entity + 8, bytes([colour]))  # after the header
+    # Layer 0, the first of the layers: its flags, name and use, then its colour, which is 7 in the sample.
+    layer, entry = dwg.long(0x3C), dwg.word(0x36)
+    struct.pack_into('<H', dwg.bytes, layer + 1 + 32 + 2, 5)
+    struct.pack_into('<H', dwg.bytes, layer + entry - 2, crc16(dwg.bytes[layer:layer + entry - 2]))
+    dwg.write('r11-colours.dwg')
+
+
 if __name__ == '__main__':
     angles()
     mesh()
     block_polyline()
+    colours()

@@ -465,6 +465,20 @@ TEST_F(DxfImport, KeepsWhatCameBeforeDamageAmongTheEntities) {
     EXPECT_EQ(Of(EntityKind::Line).size(), 2u);
 }
 
+// A reference to a block that a later section defines waits for it, and what follows the reference with it: they too
+// came before damage after that section.
+TEST_F(DxfImport, KeepsWhatWaitedForALaterSectionBeforeDamage) {
+    const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n0\n";
+    const std::string blocks =
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n" + line + "0\nENDBLK\n0\nENDSEC\n";
+    EXPECT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n" + line + "0\nINSERT\n8\n0\n2\nB\n10\n9\n20\n9\n" + line +
+                         "0\nENDSEC\n" + blocks + "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\nx\n"),
+              ImportOutcome::Imported);
+    EXPECT_THAT(GetErrLineText(), EndsWith(GetMsg(msg::ImportDamaged)));
+    EXPECT_EQ(Of(EntityKind::Line).size(), 2u);
+    EXPECT_EQ(Of(EntityKind::SymbolRef).size(), 1u);
+}
+
 // In each layer, what was there stays first; then come paper space and model space, each in the order of the file.
 TEST_F(DxfImport, PutsPaperSpaceBeforeModelSpaceBehindWhatTheLayerHeld) {
     const auto line = [](int x, bool paper) {

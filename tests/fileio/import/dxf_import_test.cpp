@@ -456,6 +456,38 @@ TEST_F(DxfImport, SaysThatADwgWasNotConvertedWhenItsReaderMadeADamagedDxf) {
     EXPECT_EQ(Of(EntityKind::Line).size(), 1u);
 }
 
+// An old-style polyline gives its widths as a light one does, by its vertices or for all of them, as a file of R12
+// or R13 has them: those of a vertex without its own are the polyline's.
+TEST_F(DxfImport, KeepsTheWidthsOfAnOldStylePolyline) {
+    const auto vertex = [](int x, std::string_view widths) {
+        return fmt::format("0\nVERTEX\n8\n0\n10\n{}\n20\n0\n{}", x, widths);
+    };
+    const struct {
+        std::string header, first, second;
+        int type;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"40\n2\n41\n2\n", "", "", 1, {"ZK_Cwidth"}},
+        {"", "40\n1\n41\n3\n", "", 2, {"ZK_Vert_1", "ZK_Vert_2"}},
+        {"40\n2\n41\n4\n", "40\n1\n41\n3\n", "", 2, {"ZK_Vert_1", "ZK_Vert_2"}},
+    };
+    for (const auto& [header, first, second, type, kept] : cases) {
+        ASSERT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n8\n0\n66\n1\n" + header + vertex(0, first) +
+                             vertex(10, second) + "0\nSEQEND\n0\nENDSEC\n0\nEOF\n"),
+                  ImportOutcome::Imported);
+        const auto polyline = Of(EntityKind::Polyline).back();
+        const auto kind = AtrFindInChain(polyline, "ZK_Widthtype");
+        ASSERT_TRUE(kind) << header << first;
+        EXPECT_EQ(kind->integer, type) << header << first;
+        for (const std::string& name : kept) EXPECT_TRUE(AtrFindInChain(polyline, name)) << name;
+    }
+    const auto last = Of(EntityKind::Polyline).back();
+    const auto first = AtrFindInChain(last, "ZK_Vert_1"), second = AtrFindInChain(last, "ZK_Vert_2");
+    ASSERT_TRUE(first && second);
+    EXPECT_THAT(first->point, At(1 * 32, 3 * 32, 0));   // in inches, its own
+    EXPECT_THAT(second->point, At(2 * 32, 4 * 32, 0));  // the polyline's
+}
+
 // The entities are converted as they are read, so damage among them keeps those before it.
 TEST_F(DxfImport, KeepsWhatCameBeforeDamageAmongTheEntities) {
     const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n0\n";

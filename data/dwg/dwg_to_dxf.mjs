@@ -12,7 +12,7 @@
 // The exit code is 0 when every DXF was written, 2 when the reader gave up, and 1 when this script could not run it.
 //
 // Of a file of a release before R13 the reader writes no vertices of its polylines, though it reads them: they are
-// taken from its records of the drawing and written in after each polyline.
+// taken from its objects and written in after each polyline and polygon mesh.
 import fs from 'node:fs';
 import { pathToFileURL } from 'node:url';
 
@@ -76,19 +76,51 @@ const loadRecords = async () =>
     (await import(pathToFileURL(reader.replace(/wasm[/\\]libredwg-web\.js$/, 'dist/libredwg-web.js')).href))
         .LibreDwg.createByWasmInstance(wasm);
 
+// The reader's kinds of the objects that a walk of its records of a drawing before R13 looks for.
+const Kind = { Block: 4, EndBlock: 5, EndOfSequence: 6, MeshVertex: 12, Polyline2d: 15, Polyline3d: 16, PolyfaceMesh: 29,
+    PolygonMesh: 30 };
+
 // The polylines of the drawing in /in.dwg, with their vertices, in the order of the file: those of model space under
-// "", and those of each block under its name.
+// "", and those of each block under its name. Its records of the drawing give no polygon or polyface mesh, which are
+// walked here in its objects, as each polyline is, so that each keeps its place among the polylines; a polyface mesh
+// comes without vertices, and so stays as the DXF has it.
 const polylinesOf = async () => {
     records ??= await loadRecords();
     const read = wasm.dwg_read_file('/in.dwg');
     try {
         if (read.error >= Critical) return null;
-        const drawing = records.convert(read.data);
-        const polylines = (entities) =>
-            (entities ?? []).filter((entity) => entity.type === 'POLYLINE2D' || entity.type === 'POLYLINE3D');
-        const found = new Map([['', polylines(drawing.entities)]]);
-        for (const block of drawing.tables?.BLOCK_RECORD?.entries ?? [])
-            if (!block.name.startsWith('*MODEL_SPACE')) found.set(block.name, polylines(block.entities));
+        const field = (entity, name) => records.dwg_dynapi_entity_data(entity, name);
+        const found = new Map([['', []]]);
+        let scope = '';
+        for (let at = 0, count = wasm.dwg_get_num_objects(read.data); at < count; ++at) {
+            const object = wasm.dwg_get_object(read.data, at);
+            const kind = object ? wasm.dwg_object_get_fixedtype(object) : -1;
+            if (kind === Kind.Block) {
+                scope = field(wasm.dwg_object_to_entity_tio(object), 'name') ?? '';
+                if (!found.has(scope)) found.set(scope, []);
+            } else if (kind === Kind.EndBlock) {
+                scope = '';
+            } else if (kind === Kind.Polyline2d || kind === Kind.Polyline3d) {
+                const vertices = (kind === Kind.Polyline2d ? wasm.dwg_entity_polyline_2d_get_vertices(object)
+                                                           : wasm.dwg_entity_polyline_3d_get_vertices(object)).data ?? [];
+                found.get(scope).push({
+                    type: kind === Kind.Polyline2d ? 'POLYLINE2D' : 'POLYLINE3D',
+                    vertices: vertices.map((vertex) => ({ ...vertex.point, startWidth: vertex.start_width,
+                        endWidth: vertex.end_width, bulge: vertex.bulge, flag: vertex.flag })),
+                });
+            } else if (kind === Kind.PolygonMesh) {
+                const vertices = [];
+                for (let next = at + 1; next < count; ++next) {
+                    const vertex = wasm.dwg_get_object(read.data, next);
+                    if (!vertex || wasm.dwg_object_get_fixedtype(vertex) !== Kind.MeshVertex) break;
+                    const entity = wasm.dwg_object_to_entity_tio(vertex);
+                    vertices.push({ ...field(entity, 'point'), flag: field(entity, 'flag') });
+                }
+                found.get(scope).push({ type: 'MESH', vertices });
+            } else if (kind === Kind.PolyfaceMesh) {
+                found.get(scope).push({ type: 'PFACE', vertices: [] });
+            }
+        }
         return found;
     } finally {
         records.dwg_free(read.data);
@@ -142,13 +174,14 @@ const markLayersOff = (dxf, off) => {
     }
 };
 
-// The groups of a VERTEX, each code and value a line, with only what differs from the defaults.
-const vertexGroups = (vertex, layer, threeD) => {
+// The groups of a VERTEX of a polyline of the reader's type, each code and value a line, with only what differs from
+// the defaults.
+const vertexGroups = (vertex, layer, type) => {
     const groups = ['0', 'VERTEX', '8', layer, '10', `${vertex.x}`, '20', `${vertex.y}`];
-    if (threeD) groups.push('30', `${vertex.z}`);
+    if (type !== 'POLYLINE2D') groups.push('30', `${vertex.z}`);
     for (const [code, value] of [['40', vertex.startWidth], ['41', vertex.endWidth], ['42', vertex.bulge]])
         if (value) groups.push(code, `${value}`);
-    const flags = (vertex.flag ?? 0) | (threeD ? 32 : 0);
+    const flags = (vertex.flag ?? 0) | (type === 'POLYLINE3D' ? 32 : 0);
     if (flags) groups.push('70', `${flags}`);
     return groups;
 };
@@ -161,12 +194,20 @@ const addPolylineVertices = (dxf, drawn) => {
     const lines = text.split(/\r?\n/);
     // Each group's code and value, with the place, section and block of each POLYLINE.
     const scopeAt = [];
-    let section = '', block = '';
+    // A BLOCK is named by its first group 2, which the reader writes after its layer and colour.
+    let section = '', block = '', entity = '', named = false;
     for (let at = 0; at + 1 < lines.length; at += 2) {
         const code = lines[at].trim(), value = lines[at + 1];
-        if (code === '2' && lines[at - 2]?.trim() === '0' && lines[at - 1].trim() === 'SECTION') section = value.trim();
-        if (code === '2' && lines[at - 2]?.trim() === '0' && lines[at - 1].trim() === 'BLOCK') block = value;
-        if (code === '0' && value.trim() === 'POLYLINE' && (section === 'ENTITIES' || section === 'BLOCKS'))
+        if (code === '0') {
+            entity = value.trim();
+            named = false;
+        }
+        if (code === '2' && entity === 'SECTION') section = value.trim();
+        if (code === '2' && entity === 'BLOCK' && !named) {
+            block = value;
+            named = true;
+        }
+        if (code === '0' && entity === 'POLYLINE' && (section === 'ENTITIES' || section === 'BLOCKS'))
             scopeAt.push({ at, scope: section === 'ENTITIES' ? '' : block });
     }
     const counts = new Map();
@@ -183,8 +224,7 @@ const addPolylineVertices = (dxf, drawn) => {
         for (; next + 1 < lines.length && lines[next].trim() !== '0'; next += 2)
             if (lines[next].trim() === '8') layer = lines[next + 1];
         if (next + 1 >= lines.length || lines[next + 1].trim() === 'VERTEX' || !polyline.vertices?.length) continue;
-        const threeD = polyline.type === 'POLYLINE3D';
-        const groups = polyline.vertices.flatMap((vertex) => vertexGroups(vertex, layer, threeD));
+        const groups = polyline.vertices.flatMap((vertex) => vertexGroups(vertex, layer, polyline.type));
         inserts.set(next, [...groups, '0', 'SEQEND', '8', layer]);
     }
     if (inserts.size === 0) return;
@@ -194,6 +234,78 @@ const addPolylineVertices = (dxf, drawn) => {
         out.push(lines[at]);
     }
     fs.writeFileSync(dxf, out.join(end), 'latin1');
+};
+
+// The colour of each entity of a file before R13, by section ('ENTITIES' or 'BLOCKS'), in the order of the file, but
+// for the blocks' bounds and for what the reader writes no entity of: vertices, ends of sequences and deleted entities.
+// The reader writes every such entity with colour 0, by block; an entity of the file carries its colour only where
+// its flags say so, and is by layer otherwise. Null where the file's sections cannot be walked.
+const coloursBeforeR13 = (bytes) => {
+    const Kind = { Block: 12, EndBlock: 13, EndOfSequence: 17, Vertex: 20, Deleted: 0x80 };
+    const ColourGiven = 1, ByLayer = 256, HeaderBytes = 8;
+    if (bytes.length < 0x24) return null;
+    const walk = (start, end) => {
+        const colours = [];
+        if (start < 0 || end > bytes.length || start > end) return null;
+        for (let at = start; at < end; ) {
+            if (at + HeaderBytes > end) return null;
+            const kind = bytes[at], flags = bytes[at + 1], length = bytes.readUInt16LE(at + 2);
+            if (length < HeaderBytes || at + length > end) return null;
+            const skipped = [Kind.Block, Kind.EndBlock, Kind.EndOfSequence, Kind.Vertex];
+            if (!(kind & Kind.Deleted) && !skipped.includes(kind))
+                colours.push(flags & ColourGiven ? bytes[at + HeaderBytes] : ByLayer);
+            at += length;
+        }
+        return colours;
+    };
+    const blocks = bytes.readUInt32LE(0x1c);
+    const entities = walk(bytes.readUInt32LE(0x14), bytes.readUInt32LE(0x18));
+    const inBlocks = walk(blocks, blocks + (bytes.readUInt32LE(0x20) & 0xffffff));
+    return entities && inBlocks ? new Map([['ENTITIES', entities], ['BLOCKS', inBlocks]]) : null;
+};
+
+// Writes over the colour of each entity of the DXF's ENTITIES and BLOCKS sections the one that the file gives it,
+// where a section holds as many entities as the file; a colour keeps its width, so that it is written over in place.
+const writeColours = (dxf, colours) => {
+    const text = fs.readFileSync(dxf, 'latin1');
+    const lines = text.split(/\r?\n/);
+    const ends = [];  // the offset of each line in the text
+    for (let at = 0, line = 0; line < lines.length; ++line) {
+        ends.push(at);
+        at = text.indexOf('\n', at) + 1;
+        if (at === 0) break;
+    }
+    const found = new Map([['ENTITIES', []], ['BLOCKS', []]]);
+    const notOwn = ['BLOCK', 'ENDBLK', 'SEQEND', 'VERTEX'];
+    let section = '', entity = null;
+    for (let at = 0; at + 1 < lines.length; at += 2) {
+        const code = lines[at].trim(), value = lines[at + 1];
+        if (code === '0') {
+            entity = null;
+            if (value.trim() === 'ENDSEC') section = '';
+            if (found.has(section) && !notOwn.includes(value.trim())) found.get(section).push(entity = { colour: -1 });
+        } else if (code === '2' && lines[at - 1]?.trim() === 'SECTION') {
+            section = value.trim();
+        } else if (code === '62' && entity && entity.colour < 0) {
+            entity.colour = at + 1;
+        }
+    }
+    const file = fs.openSync(dxf, 'r+');
+    try {
+        for (const [name, entities] of found) {
+            const given = colours.get(name);
+            if (given.length !== entities.length) continue;
+            entities.forEach((entity, index) => {
+                if (entity.colour < 0) return;
+                const written = lines[entity.colour];
+                const wanted = `${given[index]}`.padStart(written.length);
+                if (wanted.length !== written.length || wanted === written) return;
+                fs.writeSync(file, Buffer.from(wanted, 'latin1'), 0, wanted.length, ends[entity.colour]);
+            });
+        }
+    } finally {
+        fs.closeSync(file);
+    }
 };
 
 // Names may be given as bytes, which node takes as they are.
@@ -219,6 +331,8 @@ const convert = async (dwg, dxf) => {
             }
         }
         if (code < Critical && beforeR13(bytes)) {
+            const colours = coloursBeforeR13(bytes);
+            if (colours) writeColours(dxf, colours);
             // The DXF as the reader wrote it is kept when its records cannot be had.
             try {
                 const drawn = await polylinesOf();

@@ -72,6 +72,27 @@ TableRow SplitDelimitedLine(std::string_view line, char delimiter, TabRuns tabs)
     return fields;
 }
 
+bool EndsInQuotedField(std::string_view line, char delimiter, bool beganInQuotedField) {
+    bool fieldStart = !beganInQuotedField, quoted = beganInQuotedField;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const char c = line[at];
+        if (quoted) {
+            if (c != Quote) continue;
+            if (at + 1 < line.size() && line[at + 1] == Quote) {
+                ++at;
+            } else {
+                quoted = false;
+            }
+        } else if (c == delimiter) {
+            fieldStart = true;
+        } else if (!(fieldStart && IsControl(c))) {
+            quoted = fieldStart && c == Quote;
+            fieldStart = false;
+        }
+    }
+    return quoted;
+}
+
 std::optional<DelimitedTable> LoadDelimitedTable(const FilePath& name, char listSeparator, int rowLimit) {
     if (!FileExists(name)) return std::nullopt;
     const Result<std::string> text = ReadFile(name);

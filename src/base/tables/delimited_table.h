@@ -27,6 +27,10 @@ enum class TabRuns { SeparateOnce, SeparateEach };
 // at the end a last, empty one.
 TableRow SplitDelimitedLine(std::string_view line, char delimiter, TabRuns tabs = TabRuns::SeparateOnce);
 
+// Whether the line ends within a field that a quote opened, as SplitDelimitedLine reads it, given whether it began
+// within one: a cell of several lines, whose next line belongs to it.
+bool EndsInQuotedField(std::string_view line, char delimiter, bool beganInQuotedField = false);
+
 // Nothing when the file is missing or cannot be read. With a limit above 0, at most that many rows are read.
 std::optional<DelimitedTable> LoadDelimitedTable(const FilePath& name, char listSeparator, int rowLimit = 0);
 

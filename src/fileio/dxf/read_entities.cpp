@@ -99,7 +99,8 @@ std::optional<Point> OptionalPlanarPoint(DxfGroups groups, int code, double elev
     return PlanarPoint(groups, code, elevation);
 }
 
-// Radians per unit of the angles of arcs, inserts and texts.
+// Radians per unit of the angles that the DWG reader writes in radians for a file before R13: those of arcs and
+// inserts, the turn and slant of texts and the turn of a dimension's line (though not that of its text).
 double AngleUnit(const DxfEntityDefaults& defaults) { return defaults.anglesInRadians ? 1 : Degrees; }
 
 // The groups up to the first of an embedded object, which repeats codes with other meanings.
@@ -119,7 +120,7 @@ DxfInText ReadText(DxfGroups groups, const DxfTextDecoder& decoder, int vertical
     text.alignment = OptionalPlanarPoint(groups, 11, elevation);
     text.height = Real(groups, 40, 1);
     text.rotation = Real(groups, 50) * AngleUnit(defaults);
-    text.oblique = Real(groups, 51) * Degrees;
+    text.oblique = Real(groups, 51) * AngleUnit(defaults);
     text.widthFactor = Real(groups, 41, 1);
     text.generation = Integer(groups, 71);
     text.horizontal = static_cast<DxfInHorizontal>(std::clamp(Integer(groups, 72), 0, 5));
@@ -386,7 +387,7 @@ DxfInShape ReadHatch(DxfGroups groups, const DxfTextDecoder& decoder) {
     return hatch;
 }
 
-DxfInShape ReadDimension(DxfGroups groups, const DxfTextDecoder& decoder) {
+DxfInShape ReadDimension(DxfGroups groups, const DxfTextDecoder& decoder, const DxfEntityDefaults& defaults) {
     DxfInDimension dimension;
     dimension.block = Text(groups, 2, decoder);
     dimension.style = Text(groups, 3, decoder, "STANDARD");
@@ -395,7 +396,7 @@ DxfInShape ReadDimension(DxfGroups groups, const DxfTextDecoder& decoder) {
     dimension.textMiddle = PointOf(groups, 11);
     dimension.insertion = PointOf(groups, 12);
     for (int i = 0; i < 4; ++i) dimension.points[i] = PointOf(groups, 13 + i);
-    dimension.rotation = Real(groups, 50) * Degrees;
+    dimension.rotation = Real(groups, 50) * AngleUnit(defaults);
     dimension.textRotation = Real(groups, 53) * Degrees;
     dimension.measurement = Real(groups, 42);
     dimension.text = Text(groups, 1, decoder);
@@ -530,7 +531,7 @@ std::optional<DxfInShape> ReadShape(std::string_view name, DxfGroups groups, con
     if (name == "LEADER") return ReadLeader(groups);
     if (name == "MLINE") return ReadMLine(groups, decoder);
     if (name == "HATCH") return ReadHatch(groups, decoder);
-    if (name == "DIMENSION") return ReadDimension(groups, decoder);
+    if (name == "DIMENSION") return ReadDimension(groups, decoder, defaults);
     return std::nullopt;
 }
 

@@ -18,7 +18,7 @@ DxfInCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder);
 
 // What holds for every entity of a file where the entity says nothing of its own.
 struct DxfEntityDefaults {
-    // The angles of arcs, inserts and texts, as DxfReadOptions says.
+    // The angles of arcs, inserts, texts and dimension lines, as DxfReadOptions says.
     bool anglesInRadians = false;
 };
 

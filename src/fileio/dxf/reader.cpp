@@ -224,6 +224,8 @@ private:
     // The entities of the section, read on a thread of their own while this one hands them on, up to the first that
     // must wait; from there on as ReadEntities reads them.
     Result<> ReadEntitiesAhead();
+    // The entities from where the definitions ended, and the sections after them.
+    Result<> ReadEntitiesAndSections();
     // Starts the thread that reads ahead, unless no thread can be had; then the entities are read on this one.
     void StartReadingAhead();
     // Stops that thread, if it runs, and waits for it.
@@ -344,6 +346,13 @@ Result<> Reader::ReadSections(bool stopAtEntities) {
 Result<> Reader::ReadRest(const DxfStreamReader::Take& take) {
     take_ = &take;
     const Finally forget([this] { take_ = nullptr; });
+    const Result<> read = ReadEntitiesAndSections();
+    // What waited for a later section came before any damage that ends the file early, and is handed on all the same.
+    DeliverWaiting();
+    return read;
+}
+
+Result<> Reader::ReadEntitiesAndSections() {
     if (std::exchange(atEntities_, false)) {
         auto read = ReadEntitiesAhead();
         if (!read) return read.error();
@@ -355,7 +364,6 @@ Result<> Reader::ReadRest(const DxfStreamReader::Take& take) {
     }
     if (!result_.stopped)
         if (auto rest = ReadSections(false); !rest) return rest.error();
-    DeliverWaiting();
     return {};
 }
 
@@ -619,7 +627,7 @@ void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
         style.bigFont = text(4);
         style.height = real(40, 0);
         style.widthFactor = real(41, 1);
-        style.oblique = real(50, 0) * std::numbers::pi / 180;
+        style.oblique = real(50, 0) * (options_.anglesInRadians ? 1 : std::numbers::pi / 180);
         style.generation = integer(71, 0);
         // A TrueType font is named by its family in the extended data, with its bold and italic bits.
         for (std::size_t i = 0; i + 1 < body.size(); ++i)

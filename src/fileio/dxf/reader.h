@@ -19,8 +19,9 @@ inline constexpr std::uint64_t MaxDxfFileBytes = 0x7FFFFFFF;
 struct DxfReadOptions {
     // Told how far the reading has come, 0..1, now and then; false stops it, and what was read is kept.
     std::function<bool(double fraction)> keepGoing;
-    // The angles of arcs, inserts, texts and attributes are in radians: the DWG reader writes them so for files of the
-    // releases before R13, where every other file has them in degrees.
+    // The angles of arcs and inserts, the turns and slants of texts, attributes and text styles and the turns of
+    // dimension lines are in radians: the DWG reader writes them so for files of the releases before R13, where every
+    // other file has them in degrees.
     bool anglesInRadians = false;
 };
 

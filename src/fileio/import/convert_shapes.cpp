@@ -242,8 +242,13 @@ void DxfConverter::PolylineOf2d(const DxfInCommon& common, const DxfInPolyline& 
     const ExtrusionClass kind = ClassifyExtrusion(common.extrusion);
     const Matrix ocs = OcsToWcsMatrix(common.extrusion);
     std::vector<PlanVertex> vertices;
+    // A vertex without widths of its own takes the polyline's.
+    std::vector<VertexWidths> widths;
     for (const DxfInVertex& vertex : polyline.vertices) {
         if (!Shown(polyline, vertex)) continue;
+        const bool own = vertex.startWidth != 0 || vertex.endWidth != 0;
+        widths.push_back(own ? VertexWidths{vertex.startWidth, vertex.endWidth}
+                             : VertexWidths{polyline.startWidth, polyline.endWidth});
         const Point local = AtZ(vertex.position, polyline.elevation);
         switch (kind) {
         case ExtrusionClass::Plan: vertices.push_back({P(local), vertex.bulge}); break;
@@ -263,7 +268,14 @@ void DxfConverter::PolylineOf2d(const DxfInCommon& common, const DxfInPolyline& 
     const bool added = kind == ExtrusionClass::General
                            ? WrapInSymbol(ent, common, ocs, P(xform_pnt({0, 0, polyline.elevation}, ocs)))
                            : AddConvertedEntity(ent, common);
-    if (!added && !ent.addr) DbPolyvertClear(drawing_, ent.polyline.vertices);
+    if (!added) {
+        if (!ent.addr) DbPolyvertClear(drawing_, ent.polyline.vertices);
+        return;
+    }
+    const bool constant = polyline.startWidth == polyline.endWidth &&
+                          std::all_of(polyline.vertices.begin(), polyline.vertices.end(),
+                                      [](const DxfInVertex& v) { return v.startWidth == 0 && v.endWidth == 0; });
+    KeepWidths(ent, constant ? std::optional(polyline.startWidth) : std::nullopt, widths);
 }
 
 void DxfConverter::Mesh(const DxfInCommon& common, const DxfInPolyline& polyline) {
@@ -335,17 +347,21 @@ void DxfConverter::LwPolyline(const DxfInCommon& common, const DxfInLwPolyline& 
         if (!ent.addr) DbPolyvertClear(drawing_, ent.polyline.vertices);
         return;
     }
-    const bool perVertex = std::any_of(polyline.vertices.begin(), polyline.vertices.end(),
-                                       [](const DxfInLwVertex& v) { return v.startWidth != 0 || v.endWidth != 0; });
-    if (polyline.hasConstantWidth && polyline.constantWidth != 0) {
+    std::vector<VertexWidths> widths;
+    for (const DxfInLwVertex& vertex : polyline.vertices) widths.push_back({vertex.startWidth, vertex.endWidth});
+    KeepWidths(ent, polyline.hasConstantWidth ? std::optional(polyline.constantWidth) : std::nullopt, widths);
+}
+
+void DxfConverter::KeepWidths(TEntityRec& ent, std::optional<double> constant, std::span<const VertexWidths> widths) {
+    if (constant && *constant != 0) {
         AddAttribute(ent, IntegerAttrib("ZK_Widthtype", 1));
-        AddAttribute(ent, RealAttrib("ZK_Cwidth", L(polyline.constantWidth)));
-    } else if (perVertex) {
-        AddAttribute(ent, IntegerAttrib("ZK_Widthtype", 2));
-        for (std::size_t i = 0; i < polyline.vertices.size(); ++i)
-            AddAttribute(ent, PointAttrib("ZK_Vert_" + std::to_string(i + 1),
-                                          {L(polyline.vertices[i].startWidth), L(polyline.vertices[i].endWidth), 0}));
+        AddAttribute(ent, RealAttrib("ZK_Cwidth", L(*constant)));
+        return;
     }
+    if (std::none_of(widths.begin(), widths.end(), [](VertexWidths w) { return w.start != 0 || w.end != 0; })) return;
+    AddAttribute(ent, IntegerAttrib("ZK_Widthtype", 2));
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        AddAttribute(ent, PointAttrib("ZK_Vert_" + std::to_string(i + 1), {L(widths[i].start), L(widths[i].end), 0}));
 }
 
 void DxfConverter::Spline(const DxfInCommon& common, const DxfInSpline& spline) {

@@ -236,6 +236,7 @@ void DxfConverter::LinearDimension(const DxfInCommon& common, const DxfInDimensi
                         : near(Pi / 2) || near(Pi * 1.5) ? DimensionDirection::Vertical
                                                          : DimensionDirection::Rotated;
         dim.dmangl = turn;
+        dim.dmang = turn;  // the line of a rotated dimension runs at its given angle
     }
     const double lineAngle = DimensionLineAngle(dim);
     const Segment line = ProjectOnDimensionLine(dim.pt1, dim.pt2, dim.pt3, lineAngle);

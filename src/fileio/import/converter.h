@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -186,6 +187,12 @@ private:
     void Mesh(const DxfInCommon& common, const DxfInPolyline& polyline);
     void PolyFace(const DxfInCommon& common, const DxfInPolyline& polyline);
     void LwPolyline(const DxfInCommon& common, const DxfInLwPolyline& polyline);
+    // The widths that the drawing's polylines lack, kept in attributes of the polyline added: one for all its segments,
+    // or else the start and end width at each vertex, where any is not 0.
+    struct VertexWidths {
+        double start = 0, end = 0;
+    };
+    void KeepWidths(TEntityRec& ent, std::optional<double> constant, std::span<const VertexWidths> widths);
     void Spline(const DxfInCommon& common, const DxfInSpline& spline);
     void Leader(const DxfInCommon& common, const DxfInLeader& leader);
     void MLine(const DxfInCommon& common, const DxfInMLine& mline);

@@ -34,7 +34,7 @@ DwgReader InstalledDwgReader();
 struct DwgTranslation {
     std::shared_ptr<const std::string> dxf;  // the DXF's bytes, which the translations kept may share
     std::string warning;           // what the reader could not read, when it read the rest; empty when it read all
-    bool anglesInRadians = false;  // as the reader writes those of arcs, inserts and texts of the releases before R13
+    bool anglesInRadians = false;  // as the reader writes many of those of the releases before R13 (DxfReadOptions)
 };
 
 // The DXF that the DWG file holds; the error says what went wrong and that nothing was read. The reader is started

@@ -25,9 +25,8 @@ Workbook ReadDelimitedWorkbook(std::string_view text, char delimiter) {
     Workbook book;
     Sheet sheet;
     int row = 0;
-    for (const std::string_view line : SplitLines(text)) {
-        if (row >= MostSheetRows) break;
-        const TableRow fields = SplitDelimitedLine(line, delimiter, TabRuns::SeparateEach);
+    const auto addRow = [&](std::string_view record) {
+        const TableRow fields = SplitDelimitedLine(record, delimiter, TabRuns::SeparateEach);
         const int columns = std::min(static_cast<int>(fields.size()), MostSheetColumns);
         for (int column = 0; column < columns; ++column) {
             const std::string& field = fields[static_cast<std::size_t>(column)];
@@ -36,7 +35,22 @@ Workbook ReadDelimitedWorkbook(std::string_view text, char delimiter) {
             sheet.columns = std::max(sheet.columns, column + 1);
         }
         ++row;
+    };
+    // A cell of several lines holds its line breaks between quotes; one left open takes the rest of the file.
+    std::string record;
+    bool quoted = false;
+    for (const std::string_view line : SplitLines(text)) {
+        if (row >= MostSheetRows) break;
+        record += line;
+        quoted = EndsInQuotedField(line, delimiter, quoted);
+        if (quoted) {
+            record += '\n';
+            continue;
+        }
+        addRow(record);
+        record.clear();
     }
+    if (quoted && row < MostSheetRows) addRow(record);
     sheet.rows = sheet.cells.empty() ? 0 : sheet.cells.rbegin()->first.first + 1;
     if (sheet.cells.empty()) sheet.columns = 0;
     book.sheets.push_back(std::move(sheet));

@@ -9,6 +9,8 @@
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "fileio/dxf/dxf_files.h"
+#include "fileio/dxf/reader.h"
+#include "fileio/import/dwg_translator.h"
 #include "fileio/import/messages.h"
 #include "fileio/support/dwg_samples.h"
 #include "kernel/model/attributes/attributes.h"
@@ -325,6 +327,96 @@ TEST_F(DxfImport, TurnsAndRaisesTheArcsInsertsTextsAndPolylinesOfAnR11DwgAsItsAu
     EXPECT_EQ(polyline->polyline.baseZ, 2 * Inch);
 }
 
+TEST_F(DxfImport, LaysTheLineOfARotatedDimensionAtItsAngle) {
+    ASSERT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n0\nDIMENSION\n8\n0\n70\n0\n10\n0\n20\n5\n13\n0\n23\n0\n"
+                         "14\n10\n24\n0\n50\n30\n0\nENDSEC\n0\nEOF\n"),
+              ImportOutcome::Imported)
+        << GetErrLineText();
+    const auto dimension = Find(EntityKind::Dimension, [](const TEntityRec&) { return true; });
+    ASSERT_TRUE(dimension);
+    EXPECT_EQ(dimension->dim.dmangmode, DimensionDirection::Rotated);
+    EXPECT_NEAR(dimension->dim.dmangl, Pi / 6, 1e-9);
+    EXPECT_NEAR(dimension->dim.dmdis, 10 * std::cos(Pi / 6) * 32, 1e-6);  // the length along the line, in inches
+}
+
+// The reader's records of such a file give no polygon mesh; its vertices are taken from its objects, and the
+// polylines beside it keep theirs.
+TEST_F(DxfImport, MakesThePolygonMeshOfAnR11DwgAsTheDxfImportMakesOne) {
+    ASSERT_EQ(Import(DwgSampleFolder() / "r11-mesh.dwg"), ImportOutcome::Imported) << GetErrLineText();
+    constexpr double Inch = 32;
+
+    const auto polyline = Find(EntityKind::Polyline, [](const TEntityRec&) { return true; });
+    ASSERT_TRUE(polyline);
+    EXPECT_EQ(std::ranges::distance(Vertices(*polyline)), 3);
+
+    // Two by two vertices span one cell, of two triangles; the drawing's solids lie elsewhere.
+    std::vector<Point> corners;
+    for (const TEntityRec& face : Of(EntityKind::Polygon)) {
+        const Box box = ent_extent(face).value_or(Box{});
+        if (face.polygon.count != 3 || box.min.x < 10 * Inch - 1e-6) continue;
+        corners.push_back(box.min);
+        corners.push_back(box.max);
+    }
+    EXPECT_THAT(corners, ElementsAre(At(10 * Inch, 0, 0), At(12 * Inch, 2 * Inch, 0), At(10 * Inch, 0, 0),
+                                     At(12 * Inch, 2 * Inch, 0)));
+}
+
+// The reader writes a BLOCK's name after its layer and colour; each polyline of a block takes its vertices there, and
+// those of model space keep theirs.
+TEST_F(DxfImport, GivesThePolylinesOfAnR11DwgsBlocksTheirVertices) {
+    ASSERT_EQ(Import(DwgSampleFolder() / "r11-block-polyline.dwg"), ImportOutcome::Imported) << GetErrLineText();
+    const auto block = FindSymbolByName(*drawing, "BLOCK1");
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->entCount, 2);  // its line and the polyline
+    const auto polyline = Find(EntityKind::Polyline, [](const TEntityRec&) { return true; });
+    ASSERT_TRUE(polyline);
+    EXPECT_EQ(std::ranges::distance(Vertices(*polyline)), 3);
+}
+
+// The reader writes every entity of such a file by block; the file gives an entity its colour where its flags say so,
+// and leaves it by layer otherwise, as the same drawing saved in a later release has it.
+TEST_F(DxfImport, ColoursTheEntitiesOfAnR11DwgAsItsAuthorDid) {
+    ASSERT_EQ(Import(DwgSampleFolder() / "r11-colours.dwg"), ImportOutcome::Imported) << GetErrLineText();
+    const std::int32_t byLayer = DbGetLayer(*drawing, DbFindLayer(*drawing, "0"))->colour;
+    EXPECT_EQ(byLayer, 5);
+    const auto colourOf = [&](EntityKind kind) {
+        const auto found = Find(kind, [](const TEntityRec&) { return true; });
+        return found ? found->colour : -1;
+    };
+    EXPECT_EQ(colourOf(EntityKind::Line3d), 1);
+    EXPECT_EQ(colourOf(EntityKind::Circle), 7);  // by block, outside any block: the import's colour for that
+    EXPECT_EQ(colourOf(EntityKind::Arc), byLayer);
+    EXPECT_EQ(colourOf(EntityKind::Text), byLayer);
+    EXPECT_EQ(colourOf(EntityKind::Polyline), byLayer);
+}
+
+// The reader writes the slant of a text and of a text style and the turn of a dimension's line in radians too, for
+// such a file, though the turn of the dimension's text in degrees.
+TEST_F(DxfImport, SlantsTheTextsAndTurnsTheDimensionsOfAnR11DwgAsItsAuthorDrewThem) {
+    const FilePath file = DwgSampleFolder() / "r11-angles.dwg";
+    ASSERT_EQ(Import(file), ImportOutcome::Imported) << GetErrLineText();
+
+    const auto text = Find(EntityKind::Text, [](const TEntityRec&) { return true; });
+    ASSERT_TRUE(text);
+    EXPECT_NEAR(text->text.angle, Pi / 6, 1e-9);
+    EXPECT_NEAR(text->text.slant, Pi / 12, 1e-9);
+
+    const auto dimension = Find(EntityKind::Dimension, [](const TEntityRec&) { return true; });
+    ASSERT_TRUE(dimension);
+    EXPECT_EQ(dimension->dim.dmangmode, DimensionDirection::Rotated);
+    EXPECT_NEAR(dimension->dim.dmangl, Pi / 6, 1e-9);
+
+    const auto dwg = TranslateDwg(file);
+    ASSERT_TRUE(dwg);
+    DxfStreamReader reader(dwg->dxf, {.anglesInRadians = dwg->anglesInRadians});
+    ASSERT_TRUE(reader.ReadDefinitions());
+    const auto& styles = reader.File().textStyles;
+    const auto standard =
+        std::find_if(styles.begin(), styles.end(), [](const DxfInTextStyle& s) { return s.name == "STANDARD"; });
+    ASSERT_NE(standard, styles.end());
+    EXPECT_NEAR(standard->oblique, Pi / 18, 1e-9);
+}
+
 // A DWG file whose reader makes a damaged DXF of it: the report says that the DWG could not be converted, and why.
 TEST_F(DxfImport, SaysThatADwgWasNotConvertedWhenItsReaderMadeADamagedDxf) {
     const FilePath node = folder / "bin/node";
@@ -364,6 +456,38 @@ TEST_F(DxfImport, SaysThatADwgWasNotConvertedWhenItsReaderMadeADamagedDxf) {
     EXPECT_EQ(Of(EntityKind::Line).size(), 1u);
 }
 
+// An old-style polyline gives its widths as a light one does, by its vertices or for all of them, as a file of R12
+// or R13 has them: those of a vertex without its own are the polyline's.
+TEST_F(DxfImport, KeepsTheWidthsOfAnOldStylePolyline) {
+    const auto vertex = [](int x, std::string_view widths) {
+        return fmt::format("0\nVERTEX\n8\n0\n10\n{}\n20\n0\n{}", x, widths);
+    };
+    const struct {
+        std::string header, first, second;
+        int type;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"40\n2\n41\n2\n", "", "", 1, {"ZK_Cwidth"}},
+        {"", "40\n1\n41\n3\n", "", 2, {"ZK_Vert_1", "ZK_Vert_2"}},
+        {"40\n2\n41\n4\n", "40\n1\n41\n3\n", "", 2, {"ZK_Vert_1", "ZK_Vert_2"}},
+    };
+    for (const auto& [header, first, second, type, kept] : cases) {
+        ASSERT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n8\n0\n66\n1\n" + header + vertex(0, first) +
+                             vertex(10, second) + "0\nSEQEND\n0\nENDSEC\n0\nEOF\n"),
+                  ImportOutcome::Imported);
+        const auto polyline = Of(EntityKind::Polyline).back();
+        const auto kind = AtrFindInChain(polyline, "ZK_Widthtype");
+        ASSERT_TRUE(kind) << header << first;
+        EXPECT_EQ(kind->integer, type) << header << first;
+        for (const std::string& name : kept) EXPECT_TRUE(AtrFindInChain(polyline, name)) << name;
+    }
+    const auto last = Of(EntityKind::Polyline).back();
+    const auto first = AtrFindInChain(last, "ZK_Vert_1"), second = AtrFindInChain(last, "ZK_Vert_2");
+    ASSERT_TRUE(first && second);
+    EXPECT_THAT(first->point, At(1 * 32, 3 * 32, 0));   // in inches, its own
+    EXPECT_THAT(second->point, At(2 * 32, 4 * 32, 0));  // the polyline's
+}
+
 // The entities are converted as they are read, so damage among them keeps those before it.
 TEST_F(DxfImport, KeepsWhatCameBeforeDamageAmongTheEntities) {
     const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n0\n";
@@ -371,6 +495,20 @@ TEST_F(DxfImport, KeepsWhatCameBeforeDamageAmongTheEntities) {
     EXPECT_THAT(GetErrLineText(), AllOf(HasSubstr("line 31"), EndsWith(GetMsg(msg::ImportDamaged))));
     EXPECT_THAT(GetMsgLineText(), HasSubstr("2 of 2"));
     EXPECT_EQ(Of(EntityKind::Line).size(), 2u);
+}
+
+// A reference to a block that a later section defines waits for it, and what follows the reference with it: they too
+// came before damage after that section.
+TEST_F(DxfImport, KeepsWhatWaitedForALaterSectionBeforeDamage) {
+    const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n0\n";
+    const std::string blocks =
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n" + line + "0\nENDBLK\n0\nENDSEC\n";
+    EXPECT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n" + line + "0\nINSERT\n8\n0\n2\nB\n10\n9\n20\n9\n" + line +
+                         "0\nENDSEC\n" + blocks + "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\nx\n"),
+              ImportOutcome::Imported);
+    EXPECT_THAT(GetErrLineText(), EndsWith(GetMsg(msg::ImportDamaged)));
+    EXPECT_EQ(Of(EntityKind::Line).size(), 2u);
+    EXPECT_EQ(Of(EntityKind::SymbolRef).size(), 1u);
 }
 
 // In each layer, what was there stays first; then come paper space and model space, each in the order of the file.

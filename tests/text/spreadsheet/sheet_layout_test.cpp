@@ -98,6 +98,21 @@ TEST(Workbooks, KeepTheEmptyCellsOfATabbedSheet) {
     EXPECT_EQ(sheet.columns, 3);
 }
 
+// A spreadsheet program saves a cell of several lines between quotes, its line breaks in them; the cell keeps its
+// lines and the rows after it their places. A quote left open takes the rest of the file into its cell.
+TEST(Workbooks, KeepACellOfSeveralLinesInItsRow) {
+    const Workbook book = ReadDelimitedWorkbook("Room,Note\r\n101,\"North wall,\r\nsee \"\"A3\"\"\"\r\n102,x\r\n", ',');
+    const Sheet& sheet = book.sheets[0];
+    EXPECT_EQ(sheet.rows, 3);
+    EXPECT_EQ(sheet.cells.at({1, 1}).text, "North wall,\nsee \"A3\"");
+    EXPECT_EQ(sheet.cells.at({2, 0}).text, "102");
+    EXPECT_EQ(sheet.cells.at({2, 1}).text, "x");
+
+    const Workbook open = ReadDelimitedWorkbook("a,\"b\r\nc,d\r\n", ',');
+    EXPECT_EQ(open.sheets[0].rows, 1);
+    EXPECT_EQ(open.sheets[0].cells.at({0, 1}).text, "b\nc,d\n");
+}
+
 // A sheet saved as UTF-8 reads its accents in the program's code page, with a byte-order mark or without one, as the
 // desktop's spreadsheet programs save it; a sheet in the program's own code page reads as it stands.
 TEST(Workbooks, ReadTheAccentsOfAUtf8SheetInTheProgramsCodePage) {

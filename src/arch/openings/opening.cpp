@@ -508,7 +508,12 @@ void TZKArchOpening::BuildInFrame() {
 }
 
 std::vector<WallSurroundings::Member> TZKArchOpening::MembersNow(const TArchEdgeList& edges) {
-    std::vector<WallSurroundings::Member> members{{*this, this, Changes()}};
+    // Sized once: each build of an opening makes this list, and growing it cost more than filling it.
+    std::size_t links = 0;
+    for (const TArchEdge* edge : edges) links += edge->links.size();
+    std::vector<WallSurroundings::Member> members;
+    members.reserve(1 + links);
+    members.push_back({*this, this, Changes()});
     for (const TArchEdge* edge : edges) {
         for (const TArchEdge* link : edge->links) {
             if (link->owner != this) members.push_back({*link->owner, link->owner, link->owner->Changes()});

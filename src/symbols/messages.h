@@ -36,6 +36,9 @@ inline constexpr Msg PlaceSymbolStep{2977, "Place Symbol"};
 inline constexpr Msg Pasted{3019, "Pasted: "};            // before the count of entities placed
 inline constexpr Msg PastedEntity{3021, " entity."};      // after a total of one
 inline constexpr Msg PastedEntities{3020, " entities."};  // after any other total
+// After the count of entities pasted, before the names of the symbols, joined by commas.
+inline constexpr Msg PastedShowOwnSymbols{
+    15406, " They show this drawing's own symbols, which differ from the copied ones of the same name: "};
 inline constexpr Msg EnterClipSymbolName{5511, "Enter a name for the symbol made of the clipboard's entities:"};
 inline constexpr Msg SymbolNameTaken{5512, "The drawing has a symbol of that name already. Enter another."};
 inline constexpr Msg ExplodeOn{94, "Symbols are placed as copies of their entities."};

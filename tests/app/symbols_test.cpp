@@ -363,6 +363,39 @@ TEST(InsertSymbol, SaysWhyAFileIsRefused) {
     EXPECT_THAT(app.Entities(), IsEmpty());
 }
 
+// A paste into a drawing that has a symbol of the same name shows the drawing's own, as before, and now says so where
+// the two differ: the pasted desks showed another shape, without their attribute values, and the line said only how
+// many entities were pasted.
+TEST(PasteSymbols, SayWhereTheDrawingsOwnSymbolOfTheSameNameDiffers) {
+    Driver app;
+    CurrentDrawing().Vars().input.ortho = false;
+    std::filesystem::create_directories(app.PathOf("large"));
+    std::filesystem::create_directories(app.PathOf("small"));
+    const FilePath large = WriteRectangleSymbol(app.PathOf("large"), "desk", 60 * UnitsPerInch, 30 * UnitsPerInch);
+    const FilePath small = WriteRectangleSymbol(app.PathOf("small"), "desk", 48 * UnitsPerInch, 24 * UnitsPerInch);
+    const auto placeDesk = [&app](const FilePath& file) {
+        app.ChooseFile(file).Menu("mInsertSymbol").Pick({0, 0}).Key("Shift+F10").Key(";");
+    };
+    const auto paste = [&app] { app.Menu("mEditPaste").Press("In Place").Key("Shift+F10").Key(";"); };
+    const std::string differs = GetMsg(msg::PastedShowOwnSymbols) + "desk.";
+
+    app.New("office.qaf");
+    placeDesk(large);
+    app.Menu("mEditSelect").Press("Area").Pick({-1, -1}).Pick({61, 31}).Menu("mEditCopy");
+    app.New("consultant.qaf");
+    placeDesk(small);
+    paste();
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::Pasted) + "1" + GetMsg(msg::PastedEntity) + differs);
+    ASSERT_THAT(app.Entities(), SizeIs(2));
+    EXPECT_EQ(SymbolOf(app.Entities().back())->entCount, 4);
+    EXPECT_THAT(ent_extent(app.Entities().back())->max.x, DoubleNear(48 * UnitsPerInch, 1e-6));
+
+    app.New("annexe.qaf");
+    placeDesk(large);
+    paste();
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::Pasted) + "1" + GetMsg(msg::PastedEntity));
+}
+
 }  // namespace
 }  // namespace zk::test
 

@@ -154,6 +154,8 @@ inline constexpr Msg ClickSymbolToReplace{1201, "Click the symbol whose referenc
 inline constexpr Msg ClickReplacement{1203, "Click the symbol that is to take their place."};
 inline constexpr Msg SelectReferencesToReplace{1445, "replace the references in"};  // joined to "Select the entity to "
 inline constexpr Msg ReferencesReplaced{8837, " references were replaced."};        // after their number
+inline constexpr Msg ValuesNotKept{
+    15407, "The drawing is full: a replaced reference could not keep its attribute values, and shows the defaults."};
 
 }  // namespace zk::msg
 

@@ -10,6 +10,7 @@
 #include "driver/driver.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/hooks.h"
+#include "engine/input/command_code.h"
 #include "engine/input/feed.h"
 #include "engine/status/coordinates.h"
 #include "geometry/space/transforms.h"
@@ -18,6 +19,7 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/symbols/instance_values.h"
 #include "kernel/model/symbols/messages.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/records/drawing.h"
@@ -26,12 +28,14 @@
 #include "support/geometry_matchers.h"
 #include "symbols/create/create_symbol.h"
 #include "symbols/messages.h"
+#include "symbols/support/symbol_fixture.h"
 #include "symbols/templates/template_pane.h"
 
 namespace zk::test {
 namespace {
 
 using namespace testing;
+using namespace std::string_literals;
 
 constexpr double UnitsPerInch = 32;
 
@@ -361,6 +365,32 @@ TEST(InsertSymbol, SaysWhyAFileIsRefused) {
                                            ". This file is not a drawing, or is from a later version of the program."));
     app.Key("Shift+F10");
     EXPECT_THAT(app.Entities(), IsEmpty());
+}
+
+// A reference put in the place of another keeps each attribute value under its tag, though the two symbols number their
+// fields otherwise: the values stayed under their numbers, so that the maker's name became the price of a chair whose
+// new symbol lists the price first. A value whose tag the new symbol lacks goes; a tag that only it has shows its
+// default.
+TEST(ReplaceSymbols, KeepEachAttributeValueUnderItsTagAndUndoesWithTheReplacement) {
+    Driver app;
+    Drawing& drawing = CurrentDrawing();
+    const TSymbolRec chair = MakeSymbol(drawing, "chair", {{"MAKER", "Acme"}, {"CODE", "C-1"}, {"PRICE", "$120"}});
+    const TSymbolRec stool = MakeSymbol(drawing, "stool", {{"PRICE", "$50"}, {"MAKER", "Stoolco"}, {"SEAT", "round"}});
+    PlaceReference(chair, {}, "~001~\0Hallam\0~002~\0HC-7\0~003~\0$1,250\0"s);
+    PlaceReference(stool, {100 * UnitsPerInch, 0, 0});
+    app.Settle();
+    const auto values = [&app] { return ReadInstanceValues(app.Entities().front()).value().lines; };
+    const std::vector<std::string> before = values();
+    ASSERT_THAT(before, ElementsAre("MAKER", "Hallam", "CODE", "HC-7", "PRICE", "$1,250"));
+
+    app.Code(CodeOf(tool::ReplaceSymbols)).Pick({0.3, 0}).Pick({100.3, 0}).Press("All").Key("Shift+F10");
+    EXPECT_EQ(app.Entities().front().symbolRef.name.str(), "stool") << app.ErrorLine();
+    EXPECT_THAT(values(), ElementsAre("PRICE", "$1,250", "MAKER", "Hallam", "SEAT", "round"));
+    app.Undo();
+    EXPECT_EQ(app.Entities().front().symbolRef.name.str(), "chair");
+    EXPECT_EQ(values(), before);
+    app.Redo();
+    EXPECT_THAT(values(), ElementsAre("PRICE", "$1,250", "MAKER", "Hallam", "SEAT", "round"));
 }
 
 // A paste into a drawing that has a symbol of the same name shows the drawing's own, as before, and now says so where

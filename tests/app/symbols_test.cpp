@@ -393,6 +393,30 @@ TEST(ReplaceSymbols, KeepEachAttributeValueUnderItsTagAndUndoesWithTheReplacemen
     EXPECT_THAT(values(), ElementsAre("PRICE", "$1,250", "MAKER", "Hallam", "SEAT", "round"));
 }
 
+// A symbol read again from a file that numbers its fields otherwise keeps each placement's values under their tags:
+// they stayed under their numbers, so that the maker's name became the price. A value whose field has gone is kept
+// while no field of the new definition takes its number, as one that comes back shows it again.
+TEST(ReloadSymbol, KeepsEachPlacementsValuesUnderTheirTags) {
+    Driver app;
+    Drawing& drawing = CurrentDrawing();
+    const TSymbolRec desk =
+        MakeSymbol(drawing, "desk", {{"MAKER", "Acme"}, {"CODE", "C-1"}, {"PRICE", "$120"}, {"NOTE", ""}});
+    PlaceReference(desk, {}, "~001~\0Hallam\0~002~\0HC-7\0~003~\0$1,250\0~004~\0oak\0"s);
+    PlaceReference(desk, {100 * UnitsPerInch, 0, 0}, "~003~\0$75\0"s);
+    const TSymbolRec other = MakeSymbol(drawing, "other", {{"PRICE", "$50"}, {"MAKER", "Stoolco"}, {"CODE", "S-1"}});
+    ASSERT_EQ(WriteSymbolFile(other, GetPathDir(PathEntry::Symbols) / "desk.zsy"), WriteOutcome::Written);
+    app.Settle();
+    ASSERT_NO_FATAL_FAILURE(ShowOneCellTemplate(app, app.PathOf("desks.ztm"), GetPathDir(PathEntry::Symbols) / "desk"));
+    app.Press("Reload Symbol").Press("All").Press("Yes");
+    ASSERT_THAT(app.Entities(), SizeIs(2));
+    const auto values = [&app](std::size_t placement) {
+        return ReadInstanceValues(app.Entities()[placement]).value().lines;
+    };
+    EXPECT_THAT(values(0), ElementsAre("PRICE", "$1,250", "MAKER", "Hallam", "CODE", "HC-7"));
+    EXPECT_THAT(values(1), ElementsAre("PRICE", "$75", "MAKER", "Stoolco", "CODE", "S-1"));
+    EXPECT_THAT(ValueEntries(app.Entities()[0]), Contains("4=oak"));
+}
+
 // A paste into a drawing that has a symbol of the same name shows the drawing's own, as before, and now says so where
 // the two differ: the pasted desks showed another shape, without their attribute values, and the line said only how
 // many entities were pasted.

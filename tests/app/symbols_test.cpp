@@ -369,8 +369,8 @@ TEST(InsertSymbol, SaysWhyAFileIsRefused) {
 
 // A reference put in the place of another keeps each attribute value under its tag, though the two symbols number their
 // fields otherwise: the values stayed under their numbers, so that the maker's name became the price of a chair whose
-// new symbol lists the price first. A value whose tag the new symbol lacks goes; a tag that only it has shows its
-// default.
+// new symbol lists the price first. A value whose tag the new symbol lacks goes where a new field takes its number; a
+// tag that only the new symbol has shows its default.
 TEST(ReplaceSymbols, KeepEachAttributeValueUnderItsTagAndUndoesWithTheReplacement) {
     Driver app;
     Drawing& drawing = CurrentDrawing();

@@ -46,26 +46,6 @@ std::string ReplaceAttValue(std::string_view block, int number, std::string_view
     return result + marker + std::string(value) + '\0';
 }
 
-std::string ValuesByTag(const TEntityRec& reference, const TSymbolRec& from, const TSymbolRec& to) {
-    Drawing& drawing = *reference.drawing;
-    std::vector<std::pair<std::string, std::string>> byTag;
-    for (const TEntityRec& field : SymbolEntities(from)) {
-        const auto texts = AttTextStrings(field);
-        if (!texts) continue;
-        const auto value = GetInstanceAttValue(drawing, field.text.field.valueNumber, reference.symbolRef.valueBlock);
-        if (value) byTag.emplace_back(texts->tag, *value);
-    }
-    std::string block;
-    for (const TEntityRec& field : SymbolEntities(to)) {
-        const auto texts = AttTextStrings(field);
-        if (!texts) continue;
-        const auto same =
-            std::ranges::find_if(byTag, [&](const auto& entry) { return EqualNoCase(entry.first, texts->tag); });
-        if (same != byTag.end()) block = ReplaceAttValue(block, field.text.field.valueNumber, same->second);
-    }
-    return block;
-}
-
 void FillFromLookups(std::vector<AttValueRow>& rows, int row) {
     for (int keyRow = 1; keyRow <= std::ssize(rows); ++keyRow) {
         if (row != 0 && keyRow != row) continue;

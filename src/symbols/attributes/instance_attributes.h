@@ -32,11 +32,6 @@ std::vector<AttValueRow> CollectAttValueRows(const TEntityRec& reference, const 
 // A value block with the entry of that number replaced: the old entry goes, and the new one is added at the end.
 std::string ReplaceAttValue(std::string_view block, int number, std::string_view value);
 
-// The values of a reference as another symbol reads them: each goes to the field of the same tag, under that field's
-// number, since the numbers of two symbols' fields need not agree. A value whose tag the other symbol lacks is dropped,
-// and a field of the other symbol without one shows its default.
-std::string ValuesByTag(const TEntityRec& reference, const TSymbolRec& from, const TSymbolRec& to);
-
 // Applies the lookups of one row (counted from 1), or of all of them for 0: a key field whose value selects a record
 // gives the fields that are filled from the same file (in any case) the fields of that record that it has.
 void FillFromLookups(std::vector<AttValueRow>& rows, int row = 0);

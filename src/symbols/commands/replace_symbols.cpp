@@ -7,10 +7,10 @@
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/symbols/instance_values.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/texts/attribute_values.h"
 #include "kernel/vars/current_vars.h"
-#include "symbols/attributes/instance_attributes.h"
 #include "symbols/insert/choose_symbol.h"
 #include "symbols/messages.h"
 #include "symbols/states.h"
@@ -91,7 +91,7 @@ private:
     void KeepValuesByTag(TEntityRec& reference, const TSymbolRec& replaced) const {
         Drawing& drawing = *reference.drawing;
         const std::string old = ReadTextBlock(drawing, reference.symbolRef.valueBlock);
-        const std::string block = ValuesByTag(reference, replaced, replacement_);
+        const std::string block = ValuesRenumbered(reference, SymbolFieldTags(replaced), SymbolFieldTags(replacement_));
         if (block == old) return;
         drawing.Journal().RecordEditSymAttributes(reference, old, block);
         if (!WriteTextBlock(drawing, reference.symbolRef.valueBlock, block)) wrterri(msg::ValuesNotKept);

@@ -78,6 +78,18 @@ Renumbering RenumberingOf(const FieldTags& before, const FieldTags& after) {
 
 }  // namespace
 
+std::string ValuesRenumbered(const TEntityRec& reference, const FieldTags& before, const FieldTags& after) {
+    Drawing& drawing = *reference.drawing;
+    std::string block = ReadTextBlock(drawing, reference.symbolRef.valueBlock);
+    for (const auto& [number, tag] : before) block = WithoutEntry(block, number);
+    for (const auto& [number, tag] : after) block = WithoutEntry(block, number);
+    for (const auto& [from, to] : RenumberingOf(before, after)) {
+        const auto value = GetInstanceAttValue(drawing, from, reference.symbolRef.valueBlock);
+        if (value && to) block += FormatAttValueMarker(*to) + *value + '\0';
+    }
+    return block;
+}
+
 void RenumberValuesByTag(Drawing& drawing, const TSymbolRec& symbol, const FieldTags& before) {
     const FieldTags after = SymbolFieldTags(symbol);
     const Renumbering renumbering = RenumberingOf(before, after);
@@ -95,15 +107,8 @@ void RenumberValuesByTag(Drawing& drawing, const TSymbolRec& symbol, const Field
     for (const lgl_addr address : references) {
         std::optional<TEntityRec> reference = DbGetEntity(drawing, address);
         if (!reference) continue;
-        const std::string old = ReadTextBlock(drawing, reference->symbolRef.valueBlock);
-        std::string block = old;
-        for (const auto& [number, tag] : before) block = WithoutEntry(block, number);
-        for (const auto& [number, tag] : after) block = WithoutEntry(block, number);
-        for (const auto& [from, to] : renumbering) {
-            const auto value = GetInstanceAttValue(drawing, from, reference->symbolRef.valueBlock);
-            if (value && to) block += FormatAttValueMarker(*to) + *value + '\0';
-        }
-        if (block == old) continue;
+        const std::string block = ValuesRenumbered(*reference, before, after);
+        if (block == ReadTextBlock(drawing, reference->symbolRef.valueBlock)) continue;
         const lgl_addr was = reference->symbolRef.valueBlock;
         if (WriteTextBlock(drawing, reference->symbolRef.valueBlock, block) && reference->symbolRef.valueBlock != was)
             StoreEntityNoUndo(*reference);

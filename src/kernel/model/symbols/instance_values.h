@@ -34,6 +34,11 @@ std::optional<InstanceValues> ReadInstanceValues(const TEntityRec& reference);
 using FieldTags = std::vector<std::pair<int, std::string>>;
 FieldTags SymbolFieldTags(const TSymbolRec& symbol);
 
+// The reference's value block as a symbol whose fields have the tags after reads it, where they had the tags before:
+// each value under the number that its tag has now. A value whose tag has gone keeps its number while no field takes
+// it.
+std::string ValuesRenumbered(const TEntityRec& reference, const FieldTags& before, const FieldTags& after);
+
 // Once a symbol of the drawing is defined anew, with the tags that its fields had before: every reference to it keeps
 // each value under the number that the new definition gives its tag, since two definitions need not number their
 // fields alike. A value whose tag has gone keeps its number while no field of the new definition takes it. Outside the

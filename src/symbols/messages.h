@@ -39,6 +39,10 @@ inline constexpr Msg PastedEntities{3020, " entities."};  // after any other tot
 // After the count of entities pasted, before the names of the symbols, joined by commas.
 inline constexpr Msg PastedShowOwnSymbols{
     15406, " They show this drawing's own symbols, which differ from the copied ones of the same name: "};
+// A symbol's name goes between these two.
+inline constexpr Msg OwnSymbolPlaced{15408, "This drawing's own symbol "};
+inline constexpr Msg AfterOwnSymbolName{
+    15409, " is placed, which differs from the file chosen. Reload Symbol reads the file's in its place."};
 inline constexpr Msg EnterClipSymbolName{5511, "Enter a name for the symbol made of the clipboard's entities:"};
 inline constexpr Msg SymbolNameTaken{5512, "The drawing has a symbol of that name already. Enter another."};
 inline constexpr Msg ExplodeOn{94, "Symbols are placed as copies of their entities."};

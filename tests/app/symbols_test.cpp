@@ -417,6 +417,31 @@ TEST(ReloadSymbol, KeepsEachPlacementsValuesUnderTheirTags) {
     EXPECT_THAT(ValueEntries(app.Entities()[0]), Contains("4=oak"));
 }
 
+// A symbol file chosen by the name of a symbol that the drawing has places the drawing's own, as before, and now says
+// so where the two differ: a desk chosen from another library came in as the drawing's other desk without a word.
+TEST(InsertSymbol, SaysWhereTheDrawingsOwnSymbolOfTheFilesNameDiffers) {
+    Driver app;
+    std::filesystem::create_directories(app.PathOf("large"));
+    std::filesystem::create_directories(app.PathOf("small"));
+    const FilePath large = WriteRectangleSymbol(app.PathOf("large"), "desk", 60 * UnitsPerInch, 30 * UnitsPerInch);
+    const FilePath small = WriteRectangleSymbol(app.PathOf("small"), "desk", 48 * UnitsPerInch, 24 * UnitsPerInch);
+    const std::string warning =
+        "This drawing's own symbol desk is placed, which differs from the file chosen. Reload "
+        "Symbol reads the file's in its place.";
+
+    app.ChooseFile(large).Menu("mInsertSymbol");
+    EXPECT_THAT(app.ErrorLine(), Not(HasSubstr(warning)));
+    app.Pick({0, 0}).Key("Shift+F10");
+    app.ChooseFile(small).Menu("mInsertSymbol");
+    EXPECT_EQ(app.ErrorLine(), warning);
+    app.Pick({100, 0}).Key("Shift+F10");
+    ASSERT_THAT(app.Entities(), SizeIs(2));
+    EXPECT_THAT(ent_extent(app.Entities().back())->max.x, DoubleNear(160 * UnitsPerInch, 1e-6)) << "the drawing's desk";
+    app.ChooseFile(large).Menu("mInsertSymbol");
+    EXPECT_THAT(app.ErrorLine(), Not(HasSubstr(warning)));
+    app.Key("Shift+F10");
+}
+
 // A paste into a drawing that has a symbol of the same name shows the drawing's own, as before, and now says so where
 // the two differ: the pasted desks showed another shape, without their attribute values, and the line said only how
 // many entities were pasted.
@@ -431,7 +456,8 @@ TEST(PasteSymbols, SayWhereTheDrawingsOwnSymbolOfTheSameNameDiffers) {
         app.ChooseFile(file).Menu("mInsertSymbol").Pick({0, 0}).Key("Shift+F10").Key(";");
     };
     const auto paste = [&app] { app.Menu("mEditPaste").Press("In Place").Key("Shift+F10").Key(";"); };
-    const std::string differs = GetMsg(msg::PastedShowOwnSymbols) + "desk.";
+    const std::string differs =
+        " They show this drawing's own symbols, which differ from the copied ones of the same name: desk.";
 
     app.New("office.qaf");
     placeDesk(large);

@@ -214,17 +214,6 @@ std::vector<DrawnPart> DrawnParts(const TSymbolRec& symbol) {
     return parts;
 }
 
-// Whether two definitions of a symbol, in different drawings, draw the same entities in the same order.
-bool DrawAlike(const TSymbolRec& one, const TSymbolRec& other) {
-    constexpr double Tolerance = 0.01;  // of a unit, far below what a drawing shows
-    const auto near = [](Point a, Point b) {
-        return std::abs(a.x - b.x) < Tolerance && std::abs(a.y - b.y) < Tolerance && std::abs(a.z - b.z) < Tolerance;
-    };
-    return std::ranges::equal(DrawnParts(one), DrawnParts(other), [&](const DrawnPart& a, const DrawnPart& b) {
-        return a.kind == b.kind && a.words == b.words && near(a.box.min, b.box.min) && near(a.box.max, b.box.max);
-    });
-}
-
 // The symbols that the clipboard brings, besides its own, whose names the drawing already gives to others: the pasted
 // entities show the drawing's.
 std::vector<std::string> SymbolsShownOtherwise(const TSymbolRec& clipboard, Drawing& drawing) {
@@ -281,6 +270,16 @@ Inserted PlaceCopies(const TSymbolRec& symbol, const InsertRequest& request) {
 }
 
 }  // namespace
+
+bool DrawAlike(const TSymbolRec& one, const TSymbolRec& other) {
+    constexpr double Tolerance = 0.01;  // of a unit, far below what a drawing shows
+    const auto near = [](Point a, Point b) {
+        return std::abs(a.x - b.x) < Tolerance && std::abs(a.y - b.y) < Tolerance && std::abs(a.z - b.z) < Tolerance;
+    };
+    return std::ranges::equal(DrawnParts(one), DrawnParts(other), [&](const DrawnPart& a, const DrawnPart& b) {
+        return a.kind == b.kind && a.words == b.words && near(a.box.min, b.box.min) && near(a.box.max, b.box.max);
+    });
+}
 
 Matrix CopyMatrix(const InsertRequest& request) {
     const SymbolVars& settings = Settings();

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the message, label and menu files from their constants: write_messages.py SOURCE_FOLDER DATA_FOLDER
 
-Fails, and writes nothing, when a number or a name is defined twice or a text would not survive in its file.
+Fails, and writes nothing, when a number or a name is defined twice, a constant cannot be read, or a text would not
+survive in its file.
 """
 import re
 import sys
@@ -21,6 +22,7 @@ SHORT_WIDTH, LONG_WIDTH = 8, 16
 
 LITERAL = r'"(?:\\.|[^"\\\n])*"'
 DEFINITION = re.compile(rf"constexpr\s+(Msg|Label|MenuText)\s+(\w+)\s*\{{\s*(-?\d+)\s*,((?:{LITERAL}|[^\"}}])*)\}}")
+DECLARATION = re.compile(r"constexpr\s+(Msg|Label|MenuText)\s+(\w+)\s*\{")
 
 
 def texts_of(arguments):
@@ -31,11 +33,21 @@ def texts_of(arguments):
 
 
 def read_constants(root):
+    """The constants, and a fault for each declaration that does not read as one, which would have no text."""
+    constants, unread = [], []
     for file in sorted(file for file in root.rglob("*") if file.suffix in (".h", ".cpp")):
         code = file.read_text("latin-1")
+        read = set()
         for match in DEFINITION.finditer(code):
+            read.add(match.start())
             line = code.count("\n", 0, match.start()) + 1
-            yield Constant(match[1], match[2], int(match[3]), texts_of(match[4]), f"{file}:{line}")
+            constants.append(Constant(match[1], match[2], int(match[3]), texts_of(match[4]), f"{file}:{line}"))
+        for match in DECLARATION.finditer(code):
+            if match.start() not in read:
+                line = code.count("\n", 0, match.start()) + 1
+                unread.append(f"{file}:{line}: error: {match[1]} {match[2]} cannot be read. Write its number first "
+                              "after the brace, and a comment before the declaration.")
+    return constants, unread
 
 
 def message_line(index, text="", name=""):
@@ -115,7 +127,7 @@ def write_files(constants, folder):
 if __name__ == "__main__":
     if len(sys.argv) != 3:
         sys.exit(__doc__)
-    found = list(read_constants(Path(sys.argv[1])))
-    if report := "\n".join(faults(found)):
+    found, unread = read_constants(Path(sys.argv[1]))
+    if report := "\n".join([*unread, *faults(found)]):
         sys.exit(report)
     write_files(found, Path(sys.argv[2]) / FOLDER)

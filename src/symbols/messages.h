@@ -36,6 +36,13 @@ inline constexpr Msg PlaceSymbolStep{2977, "Place Symbol"};
 inline constexpr Msg Pasted{3019, "Pasted: "};            // before the count of entities placed
 inline constexpr Msg PastedEntity{3021, " entity."};      // after a total of one
 inline constexpr Msg PastedEntities{3020, " entities."};  // after any other total
+// After the count of entities pasted, before the names of the symbols, joined by commas.
+inline constexpr Msg PastedShowOwnSymbols{
+    15406, " They show this drawing's own symbols, which differ from the copied ones of the same name: "};
+// A symbol's name goes between these two.
+inline constexpr Msg OwnSymbolPlaced{15408, "This drawing's own symbol "};
+inline constexpr Msg AfterOwnSymbolName{
+    15409, " is placed, which differs from the file chosen. Reload Symbol reads the file's in its place."};
 inline constexpr Msg EnterClipSymbolName{5511, "Enter a name for the symbol made of the clipboard's entities:"};
 inline constexpr Msg SymbolNameTaken{5512, "The drawing has a symbol of that name already. Enter another."};
 inline constexpr Msg ExplodeOn{94, "Symbols are placed as copies of their entities."};
@@ -151,6 +158,8 @@ inline constexpr Msg ClickSymbolToReplace{1201, "Click the symbol whose referenc
 inline constexpr Msg ClickReplacement{1203, "Click the symbol that is to take their place."};
 inline constexpr Msg SelectReferencesToReplace{1445, "replace the references in"};  // joined to "Select the entity to "
 inline constexpr Msg ReferencesReplaced{8837, " references were replaced."};        // after their number
+inline constexpr Msg ValuesNotKept{
+    15407, "The drawing is full: a replaced reference could not keep its attribute values, and shows the defaults."};
 
 }  // namespace zk::msg
 

@@ -10,6 +10,7 @@
 #include "driver/driver.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/hooks.h"
+#include "engine/input/command_code.h"
 #include "engine/input/feed.h"
 #include "engine/status/coordinates.h"
 #include "geometry/space/transforms.h"
@@ -18,6 +19,7 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/symbols/instance_values.h"
 #include "kernel/model/symbols/messages.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/records/drawing.h"
@@ -26,12 +28,14 @@
 #include "support/geometry_matchers.h"
 #include "symbols/create/create_symbol.h"
 #include "symbols/messages.h"
+#include "symbols/support/symbol_fixture.h"
 #include "symbols/templates/template_pane.h"
 
 namespace zk::test {
 namespace {
 
 using namespace testing;
+using namespace std::string_literals;
 
 constexpr double UnitsPerInch = 32;
 
@@ -361,6 +365,115 @@ TEST(InsertSymbol, SaysWhyAFileIsRefused) {
                                            ". This file is not a drawing, or is from a later version of the program."));
     app.Key("Shift+F10");
     EXPECT_THAT(app.Entities(), IsEmpty());
+}
+
+// A reference put in the place of another keeps each attribute value under its tag, though the two symbols number their
+// fields otherwise: the values stayed under their numbers, so that the maker's name became the price of a chair whose
+// new symbol lists the price first. A value whose tag the new symbol lacks goes where a new field takes its number; a
+// tag that only the new symbol has shows its default.
+TEST(ReplaceSymbols, KeepEachAttributeValueUnderItsTagAndUndoesWithTheReplacement) {
+    Driver app;
+    Drawing& drawing = CurrentDrawing();
+    const TSymbolRec chair = MakeSymbol(drawing, "chair", {{"MAKER", "Acme"}, {"CODE", "C-1"}, {"PRICE", "$120"}});
+    const TSymbolRec stool = MakeSymbol(drawing, "stool", {{"PRICE", "$50"}, {"MAKER", "Stoolco"}, {"SEAT", "round"}});
+    PlaceReference(chair, {}, "~001~\0Hallam\0~002~\0HC-7\0~003~\0$1,250\0"s);
+    PlaceReference(stool, {100 * UnitsPerInch, 0, 0});
+    app.Settle();
+    const auto values = [&app] { return ReadInstanceValues(app.Entities().front()).value().lines; };
+    const std::vector<std::string> before = values();
+    ASSERT_THAT(before, ElementsAre("MAKER", "Hallam", "CODE", "HC-7", "PRICE", "$1,250"));
+
+    app.Code(CodeOf(tool::ReplaceSymbols)).Pick({0.3, 0}).Pick({100.3, 0}).Press("All").Key("Shift+F10");
+    EXPECT_EQ(app.Entities().front().symbolRef.name.str(), "stool") << app.ErrorLine();
+    EXPECT_THAT(values(), ElementsAre("PRICE", "$1,250", "MAKER", "Hallam", "SEAT", "round"));
+    app.Undo();
+    EXPECT_EQ(app.Entities().front().symbolRef.name.str(), "chair");
+    EXPECT_EQ(values(), before);
+    app.Redo();
+    EXPECT_THAT(values(), ElementsAre("PRICE", "$1,250", "MAKER", "Hallam", "SEAT", "round"));
+}
+
+// A symbol read again from a file that numbers its fields otherwise keeps each placement's values under their tags:
+// they stayed under their numbers, so that the maker's name became the price. A value whose field has gone is kept
+// while no field of the new definition takes its number, as one that comes back shows it again.
+TEST(ReloadSymbol, KeepsEachPlacementsValuesUnderTheirTags) {
+    Driver app;
+    Drawing& drawing = CurrentDrawing();
+    const TSymbolRec desk =
+        MakeSymbol(drawing, "desk", {{"MAKER", "Acme"}, {"CODE", "C-1"}, {"PRICE", "$120"}, {"NOTE", ""}});
+    PlaceReference(desk, {}, "~001~\0Hallam\0~002~\0HC-7\0~003~\0$1,250\0~004~\0oak\0"s);
+    PlaceReference(desk, {100 * UnitsPerInch, 0, 0}, "~003~\0$75\0"s);
+    const TSymbolRec other = MakeSymbol(drawing, "other", {{"PRICE", "$50"}, {"MAKER", "Stoolco"}, {"CODE", "S-1"}});
+    ASSERT_EQ(WriteSymbolFile(other, GetPathDir(PathEntry::Symbols) / "desk.zsy"), WriteOutcome::Written);
+    app.Settle();
+    ASSERT_NO_FATAL_FAILURE(ShowOneCellTemplate(app, app.PathOf("desks.ztm"), GetPathDir(PathEntry::Symbols) / "desk"));
+    app.Press("Reload Symbol").Press("All").Press("Yes");
+    ASSERT_THAT(app.Entities(), SizeIs(2));
+    const auto values = [&app](std::size_t placement) {
+        return ReadInstanceValues(app.Entities()[placement]).value().lines;
+    };
+    EXPECT_THAT(values(0), ElementsAre("PRICE", "$1,250", "MAKER", "Hallam", "CODE", "HC-7"));
+    EXPECT_THAT(values(1), ElementsAre("PRICE", "$75", "MAKER", "Stoolco", "CODE", "S-1"));
+    EXPECT_THAT(ValueEntries(app.Entities()[0]), Contains("4=oak"));
+}
+
+// A symbol file chosen by the name of a symbol that the drawing has places the drawing's own, as before, and now says
+// so where the two differ: a desk chosen from another library came in as the drawing's other desk without a word.
+TEST(InsertSymbol, SaysWhereTheDrawingsOwnSymbolOfTheFilesNameDiffers) {
+    Driver app;
+    std::filesystem::create_directories(app.PathOf("large"));
+    std::filesystem::create_directories(app.PathOf("small"));
+    const FilePath large = WriteRectangleSymbol(app.PathOf("large"), "desk", 60 * UnitsPerInch, 30 * UnitsPerInch);
+    const FilePath small = WriteRectangleSymbol(app.PathOf("small"), "desk", 48 * UnitsPerInch, 24 * UnitsPerInch);
+    const std::string warning =
+        "This drawing's own symbol desk is placed, which differs from the file chosen. Reload "
+        "Symbol reads the file's in its place.";
+
+    app.ChooseFile(large).Menu("mInsertSymbol");
+    EXPECT_THAT(app.ErrorLine(), Not(HasSubstr(warning)));
+    app.Pick({0, 0}).Key("Shift+F10");
+    app.ChooseFile(small).Menu("mInsertSymbol");
+    EXPECT_EQ(app.ErrorLine(), warning);
+    app.Pick({100, 0}).Key("Shift+F10");
+    ASSERT_THAT(app.Entities(), SizeIs(2));
+    EXPECT_THAT(ent_extent(app.Entities().back())->max.x, DoubleNear(160 * UnitsPerInch, 1e-6)) << "the drawing's desk";
+    app.ChooseFile(large).Menu("mInsertSymbol");
+    EXPECT_THAT(app.ErrorLine(), Not(HasSubstr(warning)));
+    app.Key("Shift+F10");
+}
+
+// A paste into a drawing that has a symbol of the same name shows the drawing's own, as before, and now says so where
+// the two differ: the pasted desks showed another shape, without their attribute values, and the line said only how
+// many entities were pasted.
+TEST(PasteSymbols, SayWhereTheDrawingsOwnSymbolOfTheSameNameDiffers) {
+    Driver app;
+    CurrentDrawing().Vars().input.ortho = false;
+    std::filesystem::create_directories(app.PathOf("large"));
+    std::filesystem::create_directories(app.PathOf("small"));
+    const FilePath large = WriteRectangleSymbol(app.PathOf("large"), "desk", 60 * UnitsPerInch, 30 * UnitsPerInch);
+    const FilePath small = WriteRectangleSymbol(app.PathOf("small"), "desk", 48 * UnitsPerInch, 24 * UnitsPerInch);
+    const auto placeDesk = [&app](const FilePath& file) {
+        app.ChooseFile(file).Menu("mInsertSymbol").Pick({0, 0}).Key("Shift+F10").Key(";");
+    };
+    const auto paste = [&app] { app.Menu("mEditPaste").Press("In Place").Key("Shift+F10").Key(";"); };
+    const std::string differs =
+        " They show this drawing's own symbols, which differ from the copied ones of the same name: desk.";
+
+    app.New("office.qaf");
+    placeDesk(large);
+    app.Menu("mEditSelect").Press("Area").Pick({-1, -1}).Pick({61, 31}).Menu("mEditCopy");
+    app.New("consultant.qaf");
+    placeDesk(small);
+    paste();
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::Pasted) + "1" + GetMsg(msg::PastedEntity) + differs);
+    ASSERT_THAT(app.Entities(), SizeIs(2));
+    EXPECT_EQ(SymbolOf(app.Entities().back())->entCount, 4);
+    EXPECT_THAT(ent_extent(app.Entities().back())->max.x, DoubleNear(48 * UnitsPerInch, 1e-6));
+
+    app.New("annexe.qaf");
+    placeDesk(large);
+    paste();
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::Pasted) + "1" + GetMsg(msg::PastedEntity));
 }
 
 }  // namespace

@@ -200,6 +200,8 @@ TEST_F(TextObjectSpelling, InSpellCheckModeTheEditorOpensOnlyForAMisspeltWordAnd
     EXPECT_FALSE(text.EditEmptyCheck());  // no dialog is queued: none may open
 
     text.SetContent("{Bathrom}");
+    // The editor, which opens the spelling dialog within it at once.
+    app.InDialog([](OpenDialog&) {});
     app.InDialog([](OpenDialog& dialog) { dialog.Set("Change to", "Bathroom").Click("Change"); });
     EXPECT_TRUE(text.EditEmptyCheck());
     EXPECT_EQ(text.GetContent(), "{Bathroom}");

@@ -11,6 +11,8 @@
 #include "kernel/model/objects/kind_names.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
+#include "kernel/model/symbols/instance_values.h"
+#include "kernel/model/texts/attribute_values.h"
 #include "kernel/model/xrefs/clip_boundary.h"
 #include "kernel/model/xrefs/xref.h"
 
@@ -152,6 +154,16 @@ Fields XRefFields(const TEntityRec& ent) {
                     ent);
 }
 
+// The value of each attribute text of the symbol, by its tag, as a report reads it.
+std::string AttributeValues(const TEntityRec& reference) {
+    std::vector<std::string> pairs;
+    if (const auto values = ReadInstanceValues(reference)) {
+        for (std::size_t line = 0; line + 1 < values->lines.size(); line += 2)
+            pairs.push_back(fmt::format("{}: {}", Quoted(values->lines[line]), Quoted(values->lines[line + 1])));
+    }
+    return fmt::format("{{{}}}", fmt::join(pairs, ", "));
+}
+
 Fields GeometryOf(const TEntityRec& ent) {
     using enum EntityKind;
     switch (ent.kind) {
@@ -172,11 +184,18 @@ Fields GeometryOf(const TEntityRec& ent) {
     case Polyline: return {{"points", Outline(ent)}, {"closed", ent.polyline.closed ? "true" : "false"}};
     case Marker: return {{"at", Place(ent.marker.position)}};
     case Text: return {{"at", Place(ent.text.position)}, {"text", Quoted(ent.text.content.string)}};
+    case AttribText: {
+        const AttTexts texts = AttTextStrings(ent).value_or(AttTexts{});
+        return {{"at", Place(ent.text.position)}, {"tag", Quoted(texts.tag)}, {"value", Quoted(texts.value)}};
+    }
     case XRef: return XRefFields(ent);
     case SymbolRef: {
         // Its box, the symbol that it shows, and its clip box.
         const Box box = ent_extent(ent).value_or(Box{{}, {}});
-        return WithClip({{"min", Place(box.min)}, {"max", Place(box.max)}, {"name", Quoted(ent.symbolRef.name.str())}},
+        return WithClip({{"min", Place(box.min)},
+                         {"max", Place(box.max)},
+                         {"name", Quoted(ent.symbolRef.name.str())},
+                         {"values", AttributeValues(ent)}},
                         ent);
     }
     case Dimension: {

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <random>
@@ -66,6 +67,18 @@ bool Workable(QWidget& widget, const QDialog& dialog) {
     return qobject_cast<QAbstractSpinBox*>(&widget) || qobject_cast<QTabBar*>(&widget);
 }
 
+// The cell beside the first cell of a row that reads the caption, in a table of captions and values.
+QTableWidgetItem* ValueCellBeside(const QDialog& dialog, std::string_view caption) {
+    for (QTableWidget* table : dialog.findChildren<QTableWidget*>()) {
+        if (!table->isVisibleTo(&dialog) || table->columnCount() < 2) continue;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QTableWidgetItem* first = table->item(row, 0);
+            if (first && Reads(first->text(), caption)) return table->item(row, 1);
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // Of several with one caption, the first that can be seen.
@@ -86,6 +99,10 @@ QWidget& OpenDialog::Usable(std::string_view caption) const {
 }
 
 OpenDialog& OpenDialog::Set(std::string_view caption, std::string_view text) {
+    if (QTableWidgetItem* cell = ValueCellBeside(dialog_, caption)) {
+        cell->setText(ToQString(text));
+        return *this;
+    }
     QWidget& control = Usable(caption);
     const QString words = ToQString(text);
     auto* combo = qobject_cast<QComboBox*>(&control);
@@ -112,6 +129,15 @@ OpenDialog& OpenDialog::Click(std::string_view caption) {
         for (int tab = 0; tab < tabs->count(); ++tab) {
             if (!Reads(tabs->tabText(tab), caption)) continue;
             tabs->setCurrentIndex(tab);
+            return *this;
+        }
+    }
+    for (QListWidget* list : dialog_.findChildren<QListWidget*>()) {
+        if (!list->isVisibleTo(&dialog_)) continue;
+        for (QListWidgetItem* item : list->findItems(ToQString(caption), Qt::MatchExactly)) {
+            if (!(item->flags() & Qt::ItemIsUserCheckable)) continue;
+            if (!(item->flags() & Qt::ItemIsEnabled)) Fail("This entry is disabled", caption);
+            item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
             return *this;
         }
     }

@@ -18,7 +18,7 @@ public:
 
     // Types into a box and leaves it, or chooses the entry of a list.
     OpenDialog& Set(std::string_view caption, std::string_view text);
-    // A button, a check box, a radio button or a tab.
+    // A button, a check box, a radio button, a tab, or the check box of an entry of a list.
     OpenDialog& Click(std::string_view caption);
     OpenDialog& Key(std::string_view key);  // "Enter", "Esc", "Ctrl+A"
     // As a user trying things: so many changes to what can be worked, each a text typed, an entry chosen, a box

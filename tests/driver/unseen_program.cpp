@@ -105,6 +105,8 @@ UnseenProgram::~UnseenProgram() { Finish(); }
 void UnseenProgram::Finish() {
     if (std::exchange(finished_, true)) return;
     EXPECT_TRUE(dialogUsers.empty()) << "A dialog that the test waited for never opened.";
+    // A failure in the last dialog or box of a test, which no later step was there to raise.
+    for (const std::string& failure : std::exchange(failures, {})) ADD_FAILURE() << failure;
     for (Drawing* drawing : OpenDrawings()) ReleaseDrawing(*drawing, CloseMode::Discard);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     wrterr("");

@@ -38,6 +38,7 @@ class WriteMessages(unittest.TestCase):
             ([r'Msg A{1, "a\nb"}'], "Make it one line"),
             ([r'Msg A{1, "\xAA"}'], "Leave it out"),
             ([f'Msg A{{1, "{"x" * 254}"}}'], "Shorten it by 1"),
+            (['Msg A{  // a comment\n    1, "a"}'], "Msg A cannot be read. Write its number first after the brace"),
         ]:
             with self.subTest(advice=advice):
                 result, files = write(*constants)

@@ -4,9 +4,12 @@
 #include "engine/machine/state_table.h"
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/editing.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/symbols/instance_values.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/model/texts/attribute_values.h"
 #include "kernel/vars/current_vars.h"
 #include "symbols/insert/choose_symbol.h"
 #include "symbols/messages.h"
@@ -76,11 +79,22 @@ private:
             const auto ent = ent_get(address);
             if (!ent || !Replaces(*ent)) continue;
             count += Modify(address, [&](TEntityRec& reference) {
+                if (const auto replaced = SymbolOf(reference)) KeepValuesByTag(reference, *replaced);
                 reference.symbolRef.name = name;
                 reference.symbolRef.symbol = replacement_.addr;
             });
         }
         WrtReport(std::to_string(count) + GetMsg(msg::ReferencesReplaced));
+    }
+
+    // Each value stays with its tag, where the replacement numbers its fields otherwise.
+    void KeepValuesByTag(TEntityRec& reference, const TSymbolRec& replaced) const {
+        Drawing& drawing = *reference.drawing;
+        const std::string old = ReadTextBlock(drawing, reference.symbolRef.valueBlock);
+        const std::string block = ValuesRenumbered(reference, SymbolFieldTags(replaced), SymbolFieldTags(replacement_));
+        if (block == old) return;
+        drawing.Journal().RecordEditSymAttributes(reference, old, block);
+        if (!WriteTextBlock(drawing, reference.symbolRef.valueBlock, block)) wrterri(msg::ValuesNotKept);
     }
 
     Step step_ = Step::Replaced;

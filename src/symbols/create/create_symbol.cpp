@@ -320,6 +320,8 @@ std::optional<MadeSymbol> MakeSymbolFromEntities(const TModeRec& mode, Point bas
         return std::nullopt;
     }
     const OldAttributes old = options.clearAttribs ? OldAttributes::Clear : OldAttributes::Keep;
+    const auto present = FindSymbolByName(drawing, name);
+    const FieldTags before = present ? SymbolFieldTags(*present) : FieldTags{};
     auto symbol = ClearSymbolForRedefinition(drawing, name, old);
     if (!symbol) symbol = AddSymbolToDrawing(drawing, name);
     if (!symbol) return std::nullopt;
@@ -347,6 +349,7 @@ std::optional<MadeSymbol> MakeSymbolFromEntities(const TModeRec& mode, Point bas
         builder.Finish();
         sym_update(*symbol);
     }
+    if (present) RenumberValuesByTag(drawing, *symbol, before);
     // Taken off the screen as a step of the journal, so that an undo that brings them back shows them too.
     for (const lgl_addr address : moved) {
         if (auto ent = DbGetEntity(drawing, address)) {

@@ -9,6 +9,7 @@
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
 #include "symbols/insert/drawing_symbol.h"
+#include "symbols/insert/insert_symbol.h"
 #include "symbols/insert/place_symbol.h"
 #include "symbols/messages.h"
 #include "symbols/shared_messages.h"
@@ -70,6 +71,15 @@ private:
     ChooseSymbolArgs& args_;
 };
 
+// The drawing places its own symbol of a file's name, as it always has; where that differs from the file that the user
+// chose, it says so.
+std::string OwnSymbolWarning(const TSymbolRec& placed, const FilePath& chosen) {
+    if (IsDrawingForSymbol(chosen) || !SymbolNamesMatch(placed.name.str(), chosen.stem().string())) return {};
+    const Result<SymbolFile> file = LoadSymbolFile(chosen);
+    if (!file || DrawAlike(file->symbol, placed)) return {};
+    return GetMsg(msg::OwnSymbolPlaced) + placed.name.str() + GetMsg(msg::AfterOwnSymbolName);
+}
+
 // Asks for a symbol file or a drawing, and places its symbol.
 class SymbolByFileNameState final : public Command {
     Next Prompt() override {
@@ -81,7 +91,10 @@ class SymbolByFileNameState final : public Command {
             if (!answer.name) return Next::Return();
             const auto symbol = SymbolNamed(*answer.name);
             if (!symbol) return std::nullopt;
-            return Ask(StateId::PlaceSymbol, PlaceSymbolArgs{.symbol = *symbol, .source = SymbolSource::File},
+            return Ask(StateId::PlaceSymbol,
+                       PlaceSymbolArgs{.symbol = *symbol,
+                                       .source = SymbolSource::File,
+                                       .warning = OwnSymbolWarning(*symbol, *answer.name)},
                        [](const PlaceSymbolArgs&) { return Next::Return(); });
         });
     }

@@ -1,6 +1,8 @@
 #include "symbols/insert/insert_symbol.h"
 
 #include "base/text/lines.h"
+#include "base/text/messages.h"
+#include "base/text/strings.h"
 #include "display/draw_entity.h"
 #include "display/draw_layer.h"
 #include "display/regenerate.h"
@@ -14,6 +16,7 @@
 #include "kernel/model/entities/copy.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
+#include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/storage/layer_storage.h"
@@ -21,6 +24,7 @@
 #include "kernel/model/symbols/symbol_copy.h"
 #include "kernel/model/symbols/symbol_layers.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/model/texts/attribute_values.h"
 #include "kernel/model/views/plot_sizes.h"
 #include "kernel/model/views/view.h"
 #include "kernel/model/xrefs/xref.h"
@@ -191,17 +195,57 @@ private:
     std::optional<TLayerRec> unheld_;  // a layer outside any hold, written back after each copy as ever
 };
 
-void ReportPaste(const Inserted& inserted) {
+// What one entity of a definition shows: its kind, its box, and the words of a text or an attribute text.
+struct DrawnPart {
+    EntityKind kind;
+    Box box;
+    std::string words;
+};
+
+std::vector<DrawnPart> DrawnParts(const TSymbolRec& symbol) {
+    std::vector<DrawnPart> parts;
+    for (const TEntityRec& ent : SymbolEntities(symbol)) {
+        DrawnPart part{ent.kind, ent_extent(ent).value_or(Box{}), {}};
+        if (ent.kind == EntityKind::Text) part.words = ent.text.content.string.str();
+        if (const auto texts = AttTextStrings(ent))
+            part.words = texts->tag + '\0' + texts->prompt + '\0' + texts->value;
+        parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
+// The symbols that the clipboard brings, besides its own, whose names the drawing already gives to others: the pasted
+// entities show the drawing's.
+std::vector<std::string> SymbolsShownOtherwise(const TSymbolRec& clipboard, Drawing& drawing) {
+    std::vector<std::string> names;
+    for (const TSymbolRec& brought : Symbols(*clipboard.drawing)) {
+        if (brought.addr == clipboard.addr) continue;
+        const auto own = FindSymbolByName(drawing, brought.name);
+        if (own && !DrawAlike(brought, *own)) names.emplace_back(Trim(brought.name.str()));
+    }
+    return names;
+}
+
+void ReportPaste(const Inserted& inserted, const std::vector<std::string>& shownOtherwise) {
     const int total = inserted.copies + inserted.refused;
     std::string line = GetMsg(msg::Pasted) + std::to_string(inserted.copies);
     if (inserted.refused > 0) line += GetMsg(msg::ProgressOf) + std::to_string(total);
     line += GetMsg(total == 1 ? msg::PastedEntity : msg::PastedEntities);
-    WrtReport(line);
+    if (shownOtherwise.empty()) {
+        WrtReport(line);
+        return;
+    }
+    line += GetMsg(msg::PastedShowOwnSymbols);
+    for (std::size_t i = 0; i < shownOtherwise.size(); ++i) line += (i > 0 ? ", " : "") + shownOtherwise[i];
+    wrterr(line + GetMsg(msg::EndAfterName));
 }
 
 Inserted PlaceCopies(const TSymbolRec& symbol, const InsertRequest& request) {
     Drawing& drawing = CurrentDrawing();
-    // The clipboard's own symbol only carries what is pasted; the symbols that its entities show come along.
+    const std::vector<std::string> shownOtherwise =
+        request.paste ? SymbolsShownOtherwise(symbol, drawing) : std::vector<std::string>{};
+    // The clipboard's own symbol only carries what is pasted; the symbols that its entities show come along, but for
+    // those that the drawing has by name already.
     if (request.paste && !CopyMissingSymbols(*symbol.drawing, drawing, symbol.addr)) return {};
 
     CopyWalk walk(drawing, symbol, request);
@@ -221,11 +265,21 @@ Inserted PlaceCopies(const TSymbolRec& symbol, const InsertRequest& request) {
     // The copies were drawn as they came; a walk that brings them back draws the picture again once for all of them.
     if (walk.Result().copies > 0) drawing.Journal().RecordLayoutRedraw(UpdateList);
     drawing.Journal().SetStopLabel(GetMsg(msg::PlaceSymbolStep));
-    if (request.paste) ReportPaste(walk.Result());
+    if (request.paste) ReportPaste(walk.Result(), shownOtherwise);
     return walk.Result();
 }
 
 }  // namespace
+
+bool DrawAlike(const TSymbolRec& one, const TSymbolRec& other) {
+    constexpr double Tolerance = 0.01;  // of a unit, far below what a drawing shows
+    const auto near = [](Point a, Point b) {
+        return std::abs(a.x - b.x) < Tolerance && std::abs(a.y - b.y) < Tolerance && std::abs(a.z - b.z) < Tolerance;
+    };
+    return std::ranges::equal(DrawnParts(one), DrawnParts(other), [&](const DrawnPart& a, const DrawnPart& b) {
+        return a.kind == b.kind && a.words == b.words && near(a.box.min, b.box.min) && near(a.box.max, b.box.max);
+    });
+}
 
 Matrix CopyMatrix(const InsertRequest& request) {
     const SymbolVars& settings = Settings();

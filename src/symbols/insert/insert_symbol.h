@@ -34,4 +34,7 @@ Inserted InsertSymbol(const TSymbolRec& symbol, const InsertRequest& request);
 // What takes the entities of a symbol to the copies that are placed of them.
 Matrix CopyMatrix(const InsertRequest& request);
 
+// Whether two definitions of a symbol, in different drawings, draw the same entities in the same order.
+bool DrawAlike(const TSymbolRec& one, const TSymbolRec& other);
+
 }  // namespace zk

@@ -130,6 +130,7 @@ private:
         if (vars.symbols.explodedLayer == ExplodedLayer::OfReference)
             vars.symbols.explodedLayer = ExplodedLayer::Current;
         ShowSymbolSettings();
+        if (!args_.warning.empty()) wrterr(args_.warning);
         if (Pasting()) {
             autoRotate_.emplace(vars.symbols.autoRotate, vars.clipboard.autoRotate);
             plotScale_.emplace(vars.symbols.scaleByPlotScale, false);

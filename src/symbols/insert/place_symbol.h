@@ -42,6 +42,7 @@ struct PlaceSymbolArgs {
     SymbolSource source = SymbolSource::Drawing;
     std::shared_ptr<PasteSource> paste;  // set for a paste, which places copies of the clipboard's entities
     bool asNamedSymbol = false;          // the paste makes a symbol of the clipboard's content, and places that
+    std::string warning;                 // shown in the place of the settings line as the placing begins
 
     Key endKey = Key::None;  // the key that ended the placing; none when it ended by itself
 };

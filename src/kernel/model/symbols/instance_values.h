@@ -11,6 +11,7 @@
 #include "kernel/model/texts/attribute_values.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
+#include "kernel/records/symbol.h"
 
 namespace zk {
 
@@ -28,6 +29,21 @@ struct InstanceValues {
 
 // Nothing when the symbol cannot be read.
 std::optional<InstanceValues> ReadInstanceValues(const TEntityRec& reference);
+
+// The tag of each attribute text of a symbol, by the number under which a reference keeps its value.
+using FieldTags = std::vector<std::pair<int, std::string>>;
+FieldTags SymbolFieldTags(const TSymbolRec& symbol);
+
+// The reference's value block as a symbol whose fields have the tags after reads it, where they had the tags before:
+// each value under the number that its tag has now. A value whose tag has gone keeps its number while no field takes
+// it.
+std::string ValuesRenumbered(const TEntityRec& reference, const FieldTags& before, const FieldTags& after);
+
+// Once a symbol of the drawing is defined anew, with the tags that its fields had before: every reference to it keeps
+// each value under the number that the new definition gives its tag, since two definitions need not number their
+// fields alike. A value whose tag has gone keeps its number while no field of the new definition takes it. Outside the
+// journal, as the definition is.
+void RenumberValuesByTag(Drawing& drawing, const TSymbolRec& symbol, const FieldTags& before);
 
 enum class WithLayer : bool { No, Yes };
 

@@ -12,6 +12,7 @@
 #include "kernel/model/polylines/arrow.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/symbols/instance_values.h"
 #include "kernel/model/symbols/symbol_layers.h"
 #include "kernel/model/symbols/symbol_use.h"
 #include "kernel/model/symbols/symbols.h"
@@ -134,12 +135,15 @@ bool CopyOne(const TSymbolRec& source, Drawing& target, OldAttributes old) {
         DeleteSymbol(*copy);
         return false;
     }
+    const FieldTags before = present ? SymbolFieldTags(*present) : FieldTags{};
     if (present) {
         TakeContents(*present, *copy);
         copy = present;
     }
     copy->name = source.name;
-    return sym_update(*copy);
+    if (!sym_update(*copy)) return false;
+    if (present) RenumberValuesByTag(target, *copy, before);
+    return true;
 }
 
 bool CopySymbols(const std::vector<TSymbolRec>& wanted, Drawing& target, Nested nested, OldAttributes old) {

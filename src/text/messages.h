@@ -61,6 +61,8 @@ inline constexpr Msg PickTextHeight{792, "Click a point as high above the line a
 inline constexpr Msg HeightOnBaseLine{1652, "That point lies on the line, so it gives no height. Click one above it."};
 inline constexpr Msg TypeTextLine{221, "Type the text. Enter starts the next line; Exit ends the text."};
 inline constexpr Msg NothingToDelete{222, "There is no character left to delete."};
+inline constexpr Msg TextLineFull{
+    23861, "A line of text holds 255 characters, and this one is full. Press Enter to go on in the next line."};
 inline constexpr Msg EnterTextAngle{217, "Enter the angle of the text: "};
 inline constexpr Msg EnterTextWeight{218, "Enter the line weight of the letters: "};
 inline constexpr Msg EnterTextSlant{679, "Enter the slant of the letters: "};

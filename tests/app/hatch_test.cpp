@@ -233,6 +233,19 @@ TEST_F(Hatching, ARefusedHatchSaysWhy) {
     app.Key("Shift+F10");
 }
 
+// A plain hatch of a line alone finds no area, and says so; the lines of a room around one do not.
+TEST_F(Hatching, APlainHatchThatFindsNoAreaSaysSo) {
+    app.Line({20, 0}, {30, 0}).Line({30, 0}, {30, 10}).Line({30, 10}, {20, 10}).Line({20, 10}, {20, 0});
+    app.Menu("mHatch").Key("F9");  // plain
+    app.Pick({25, 0});
+    EXPECT_THAT(HatchLines(), IsEmpty());
+    EXPECT_THAT(app.ErrorLine(), HasSubstr(GetMsg(msg::NothingEnclosed)));
+    app.Key("F3").Pick({19, -1}).Pick({31, 11});
+    EXPECT_THAT(HatchLines(), Not(IsEmpty()));
+    EXPECT_THAT(app.ErrorLine(), Not(HasSubstr(GetMsg(msg::NothingEnclosed))));
+    app.Key("Shift+F10");
+}
+
 // The error line keeps the reason, rather than saying that the pattern is nowhere to be found.
 TEST_F(Hatching, APatternThatFindsNoRoomSaysThatTheDrawingIsFull) {
     app.Menu("mHatch").Key("Shift+F1");

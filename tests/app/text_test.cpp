@@ -118,6 +118,18 @@ TEST(TextCommand, TypesInTheInputLineWhenNotTypingInTheDrawing) {
     EXPECT_EQ(app.MenuTitle(), "Text");
 }
 
+// A line takes 255 characters. The next says so, and Enter goes on in a line of its own.
+TEST(TextCommand, SaysWhenTheTypedLineIsFull) {
+    Driver app;
+    app.Press("Text").Pick({2, 2});
+    for (int typed = 0; typed < 255; ++typed) app.Key("x");
+    EXPECT_EQ(app.ErrorLine(), "");
+    app.Key("y");
+    EXPECT_EQ(app.ErrorLine(), std::string(msg::TextLineFull.text));
+    app.Key("Enter").Type("z").Press("Exit");
+    EXPECT_THAT(Strings(app), ElementsAre(std::string(255, 'x'), "z"));
+}
+
 // Each begins from the justification menu, which takes the first point itself.
 TEST(TextCommand, FitsAndAlignsTextsBetweenTwoPoints) {
     Driver app;

@@ -5,7 +5,9 @@
 #include "base/text/code_page.h"
 #include "base/units/formats.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/dimensions/dimension_layout.h"
 #include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/fills/fill.h"
 #include "kernel/model/hatching/definition.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/objects/kind_names.h"
@@ -15,6 +17,7 @@
 #include "kernel/model/texts/attribute_values.h"
 #include "kernel/model/xrefs/clip_boundary.h"
 #include "kernel/model/xrefs/xref.h"
+#include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
 namespace {
@@ -60,6 +63,42 @@ std::string Placement(const Matrix& m) {
         rows.push_back(fmt::format("[{}, {}, {}]", cell(0), cell(1), cell(2)));
     }
     return fmt::format("[{}]", fmt::join(rows, ", "));
+}
+
+// How a text lines up with its point, across and up, as the Justification menu names it.
+std::string Justification(TTextFlags flags) {
+    using enum HorizontalAlign;
+    const auto across = [&] {
+        switch (flags.horizontal) {
+        case Left: return "left";
+        case Centre: return "centre";
+        case Right: return "right";
+        case Aligned: return "aligned";
+        case Middle: return "middle";
+        case Fit: return "fit";
+        }
+        return "?";  // read from a file
+    };
+    const auto up = [&] {
+        switch (flags.vertical) {
+        case VerticalAlign::BaseLine: return "base line";
+        case VerticalAlign::Bottom: return "bottom";
+        case VerticalAlign::Middle: return "middle";
+        case VerticalAlign::Top: return "top";
+        }
+        return "?";  // read from a file
+    };
+    return Quoted(fmt::format("{} {}", across(), up()));
+}
+
+// By the caption of the Terminators menu.
+std::string TerminatorName(Terminator terminator) {
+    switch (terminator) {
+    case Terminator::Arrow: return Quoted("arrows");
+    case Terminator::Tick: return Quoted("ticks");
+    case Terminator::Dot: return Quoted("dots");
+    }
+    return Quoted("?");  // read from a file
 }
 
 std::string Sweep(double start, double end) { return fmt::format("[{}, {}]", Angle(start), Angle(end)); }
@@ -183,7 +222,12 @@ Fields GeometryOf(const TEntityRec& ent) {
     case BSpline: return {{"points", Places(ent.curve.Points())}};
     case Polyline: return {{"points", Outline(ent)}, {"closed", ent.polyline.closed ? "true" : "false"}};
     case Marker: return {{"at", Place(ent.marker.position)}};
-    case Text: return {{"at", Place(ent.text.position)}, {"text", Quoted(ent.text.content.string)}};
+    case Text:
+        return {{"at", Place(ent.text.position)},
+                {"text", Quoted(ent.text.content.string)},
+                {"size", Length(ent.text.size)},
+                {"angle", Angle(ent.text.angle)},
+                {"justify", Justification(ent.text.flags)}};
     case AttribText: {
         const AttTexts texts = AttTextStrings(ent).value_or(AttTexts{});
         return {{"at", Place(ent.text.position)}, {"tag", Quoted(texts.tag)}, {"value", Quoted(texts.value)}};
@@ -199,9 +243,18 @@ Fields GeometryOf(const TEntityRec& ent) {
                         ent);
     }
     case Dimension: {
-        // Its box, and the distance that it measures.
+        // Its box, the distance that it measures, and what it says, in the drawing's units as it is drawn.
         const Box box = ent_extent(ent).value_or(Box{{}, {}});
-        return {{"min", Place(box.min)}, {"max", Place(box.max)}, {"measure", Length(ent.dim.dmdis)}};
+        const TDrawingVars& vars = ent.drawing->Vars();
+        std::vector<std::string> labels;
+        for (const DimensionLabel& label : LayOutDimension(ent.dim, {vars.units.distance, vars.dims.rounding}).labels)
+            labels.push_back(label.string);
+        return {{"min", Place(box.min)},
+                {"max", Place(box.max)},
+                {"measure", Length(ent.dim.dmdis)},
+                {"text", Quoted(fmt::format("{}", fmt::join(labels, " ")))},
+                {"text size", Length(ent.dim.dmtxtsz)},
+                {"terminator", TerminatorName(ent.dim.dimtic)}};
     }
     default: {
         if (Fields solid = SolidOf(ent); !solid.empty()) return solid;
@@ -218,9 +271,20 @@ std::string DumpEntity(const TEntityRec& ent) {
         fmt::format(R"({{"kind": {}, "layer": {}, "colour": {})", Quoted(GetEntKindName(ent.kind, CaseRule::Lower)),
                     Quoted(Trim(GetLayerNameAt(*ent.drawing, ent.layer))), +ent.colour);
     for (const auto& [name, value] : GeometryOf(ent)) json += fmt::format(", {}: {}", Quoted(name), value);
-    // The pattern of the hatch that it carries, or that it begins.
-    if (const auto hatch = GetHatchDefinition(ent))
-        json += fmt::format(R"(, "hatch": {})", Quoted(hatch->pattern.str()));
+    // The pattern of the hatch that it carries, or that it begins, with its scale, angle and origin.
+    if (const auto hatch = GetHatchDefinition(ent)) {
+        json +=
+            fmt::format(R"(, "hatch": {}, "hatch scale": {}, "hatch angle": {}, "hatch origin": {})",
+                        Quoted(hatch->pattern.str()), Number(hatch->scale), Angle(hatch->angle), Place(hatch->origin));
+    }
+    // The colour of its fill, or the kind of image that fills it.
+    if (const auto fill = FindFillAttribute(ent)) {
+        if (EqualNoCase(fill->name.view(), FillAttrib)) {
+            json += fmt::format(R"(, "fill": {})", TZKFillData::CreateFromText(fill->text.view()).fillColour);
+        } else {
+            json += fmt::format(R"(, "fill": {})", Quoted(fill->name.view()));
+        }
+    }
     return json + '}';
 }
 

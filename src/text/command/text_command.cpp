@@ -296,11 +296,13 @@ private:
             if (IsTransparentCmdKey(key)) return RunQuickCommand(key);
             return std::nullopt;
         }
-        if (typed_.size() < LongestLine) {
-            typed_ += *printable;
-            TEntityRec typed = TypedEntity();
-            slots_.push_back(LayOutText(typed, typed.text.content.string).baseEnd);
+        if (typed_.size() >= LongestLine) {
+            wrterri(msg::TextLineFull);
+            return std::nullopt;
         }
+        typed_ += *printable;
+        TEntityRec typed = TypedEntity();
+        slots_.push_back(LayOutText(typed, typed.text.content.string).baseEnd);
         return std::nullopt;
     }
 

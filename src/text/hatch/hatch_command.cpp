@@ -36,6 +36,7 @@
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/highlight.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/views/view.h"
 #include "kernel/store/store.h"
@@ -81,6 +82,12 @@ Msg IslandRuleMessage(int style) {
 }
 
 std::string PatternInCapitals() { return UpperCase(Hatch().pattern); }
+
+// What the layer holds now, which a plain hatch adds its lines to.
+std::int32_t EntitiesOnLayer(Drawing& drawing, lgl_addr layer) {
+    const std::optional<TLayerRec> record = DbGetLayer(drawing, layer);
+    return record ? record->entCount : 0;
+}
 
 // Plain island rules become their associative kind, and back; any other number becomes the plain first rule.
 HatchStyle ToggledAssociative(HatchStyle style) {
@@ -242,12 +249,16 @@ private:
         const auto trace = [](const TEntityRec& ent, SegmentSink emit) { TraceDrawnOutline(ent, emit); };
         const bool wasBusy = SetBusyCursor(true);
         const std::uint64_t refusedBefore = drawing.Store().AllocationsRefused();
+        const std::int32_t linesBefore = EntitiesOnLayer(drawing, request.layer);
         // The engine lays every family of the pattern, and stops when the user does, or has been told why.
         const HatchEnd end = HatchModeBoundaries(mode, request, HatchPatternLines(*pattern), trace);
         SetBusyCursor(wasBusy);
         // A drawing without room has said so, which tells the user more.
         if (end == HatchEnd::Refused && drawing.Store().AllocationsRefused() == refusedBefore)
             wrterri(msg::BoundaryNotHatched);
+        // A plain hatch is its lines: a whole run that added none found no area between its boundaries.
+        if (end == HatchEnd::Complete && !IsAssociative() && EntitiesOnLayer(drawing, request.layer) == linesBefore)
+            wrterri(msg::NothingEnclosed);
         StopGroupOnLayer(vars.layers.current);
         if (!IsAssociative()) EraseDrawnBoundaries();
         ssClear(DrawnBoundaries);

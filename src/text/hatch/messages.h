@@ -16,6 +16,10 @@ inline constexpr Msg HatchPatternNotFound{
     440, "That hatch pattern is neither in the drawing nor in the pattern folder. Nothing was hatched."};
 inline constexpr Msg Hatching{441, "Hatching. Press End to stop."};
 inline constexpr Msg BoundaryRefused{1589, "The drawing is full: no more boundaries can be selected."};
+inline constexpr Msg NothingEnclosed{
+    23862,
+    "What was selected encloses no area, so nothing was hatched. Select closed entities, or lines that meet "
+    "around an area."};
 inline constexpr Msg BoundaryNotHatched{
     23620,
     "An entity could not be hatched: its layer is locked, or it can no longer be stored as it is. It was left "

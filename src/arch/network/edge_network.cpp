@@ -748,6 +748,21 @@ void EdgeNetwork::NoteUnlinking(const TArchEdge& edge) {
     for (const TArchEdge* link : edge.links) unlinked_ += link->links.size();
 }
 
+// Among slivers at points within the join tolerance of each other, a wall's chain may pass one point twice, once along
+// each of two segments that meet there: a later shape may end within an edge of each, a split of which gives the same
+// piece to both, and the wall's own second segment, split at the ends of the short edges there, may come to a piece
+// that its first holds, or to one that ends within an edge of its own from the same start. The wall would then hold
+// exact duplicates, which every later split and link at that point repeats. Such a split is not made: the piece that
+// the wall holds, or is given, is linked there already.
+bool EdgeNetwork::SplitRepeatsAPiece(const TZKArch& owner, const EdgeShape& piece, Point at) const {
+    const Segment before{piece.line.from, at}, after{at, piece.line.to};
+    const auto repeats = [&](const Segment& line) { return line == before || line == after; };
+    // The shape that is going in is the owner's too, once it is in.
+    if (!underway_.empty() && underway_.back().owner == &owner && repeats(underway_.back().shape->line)) return true;
+    const TArchEdgeList* list = lists_.Find(&owner);
+    return list && std::ranges::any_of(*list, [&](const TArchEdge* held) { return repeats(held->line); });
+}
+
 void EdgeNetwork::InsertInTwo(TZKArch& owner, const EdgeShape& shape, Point at, EdgeEnd flags) {
     Insert(owner, shape.UpTo(at, flags));
     Insert(owner, shape.From(at, flags));
@@ -758,12 +773,14 @@ EdgeNetwork::Met EdgeNetwork::InsertAgainst(TZKArch& owner, const EdgeShape& sha
     switch (meeting.way) {
     case Meeting::Way::Apart: return Met::Apart;
     case Meeting::Way::ShapeEndWithin:
+        if (SplitRepeatsAPiece(*edge.owner, edge, meeting.at)) return Met::Apart;
         if (meeting.end == End::Start) {
             if (const std::optional<Met> met = SplitAtBothEnds(shape, edge)) return *met;
         }
         SplitEdge(edge.id, meeting.at, Halves::Open);
         return Met::SplitAtAnEnd;
     case Meeting::Way::EdgeEndWithin:
+        if (SplitRepeatsAPiece(owner, shape, meeting.at)) return Met::Apart;
         InsertInTwo(owner, shape, meeting.at, edge.Flags(meeting.end));
         return Met::Inserted;
     case Meeting::Way::Cross:
@@ -802,6 +819,7 @@ std::optional<EdgeNetwork::Met> EdgeNetwork::SplitAtBothEnds(const EdgeShape& sh
         return std::nullopt;
     const EdgeShape& again = halves[firstAgain ? 0 : 1];
     if (again.HasEndpoint(finish)) return std::nullopt;
+    if (SplitRepeatsAPiece(*edge.owner, again, finish)) return std::nullopt;
 
     // An opening's edge along the half that is split again would be split with it. Such an edge shares an end with the
     // other half, which is linked with it: where that half is made first, its links tell.

@@ -172,6 +172,8 @@ private:
     void InsertInTwo(TZKArch& owner, const EdgeShape& shape, Point at, EdgeEnd flags = {});
     // Counts what taking the edge out of the links of those linked with it, as it is split, looks through.
     void NoteUnlinking(const TArchEdge& edge);
+    // Whether a split of the piece at the point would give the owner a piece that it holds already, end for end.
+    bool SplitRepeatsAPiece(const TZKArch& owner, const EdgeShape& piece, Point at) const;
 
     // Whether the segment that is being inserted has done with the halves.
     enum class Halves : bool { Open, Settled };

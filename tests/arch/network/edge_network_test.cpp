@@ -451,7 +451,12 @@ TEST_F(Network, GivesEachOfTwoOverlappingWallsItsOwnEdgeOfTheSharedPiece) {
 // tolerance of their ends, and the last wall never went in; or the search, at one level, split the pieces of one wall
 // to and fro at such points, each split adding an edge to that wall. And an edge drawn onto a neighbour's line half a
 // unit off its wall's was split at a point within the tolerance of that line but not of its wall's, its face drawn
-// away from the wall.
+// away from the wall. Where a wall's chain passed one point twice among the slivers at a corner, along each of its
+// segments, a later wall's ends within an edge of each split both into the same pieces, which the wall then held
+// twice, and every later split there made twice again; and the second segment of a wall drawn round such a corner was
+// split at the ends of short edges into a piece that its first already held, or split an edge of its own from the same
+// start into the piece that it was putting in. Walls at a slant off the grid by a fraction put the ends of the last two
+// plans' slivers off any round figure.
 struct DrawnInTurn {
     bool door;
     std::vector<Point> points;
@@ -570,6 +575,55 @@ const NearWallsPlan NearWallsPlans[] = {
          {false, {{300, 9216}, {1452, 9216}}},
          {true, {{300, 9287}, {1200, 9296}}},
      }},
+    {"HoldingTwiceThePiecesOfAPointThatItsChainPassesTwice",
+     {
+         {false, {{10368, 10945.25}, {10368, 9216}, {9216, 9216}}},
+         {false, {{10368.15, 7486.75}, {10368.15, 9793.25}}},
+         {false, {{10368.05, 8061.5}, {10368.05, 11645.25}}},
+         {false, {{8916, 9215.9}, {10068, 9215.9}}},
+         {false, {{10367.95, 11645.25}, {10367.95, 7361.5}}},
+         {false, {{10368.05, 7484.25}, {10368.05, 11945.25}, {9216.05, 11945.25}}},
+         {false, {{10368.1, 11645.25}, {10368.1, 9213.5}}},
+         {false, {{11245.25, 9215.9}, {10368, 9215.9}, {10368, 10367.9}}},
+         {false, {{10945.35, 9216.05}, {8516, 9215.95}}},
+         {false, {{8816, 8064.01}, {8816, 9216.01}, {12097.35, 9216.15}}},
+     }},
+    {"GoingRoundItsOwnCornerOverAPieceThatItHoldsAlready",
+     {
+         {false, {{2578.8, 6912.02839}, {2578.8, 5760.02839}, {6912, 5759.92161}}},
+         {false, {{6460, 5760.13275}, {3453.55, 5760.20683}}},
+         {false, {{4605.55, 6912.27845}, {4605.55, 5760.27845}, {6160, 5760.24014}}},
+         {false, {{3455.94693, 12945.3}, {3456.00118, 4780.35}, {4608.00118, 4780.35}}},
+         {false, {{4608.10276, 12068.05}, {3456.10276, 12068.05}, {3456.0394, 5182.75}}},
+         {false, {{3456.06591, 13497.3}, {3455.99469, 5757.5}}},
+         {false, {{2004, 5760}, {3456, 5760}, {3456, 6912}}},
+     }},
+    {"SplittingAnEdgeOfItsOwnIntoThePieceThatItPutsIn",
+     {
+         {false, {{12672, 3456}, {12672, 0}}},
+         {false, {{12672.05, -577.25}, {12672.05, 3456}}},
+         {false, {{12672, 3456}, {12672, 0}}},
+         {false, {{12672.05, 3756.05}, {12672, 300}}},
+         {false, {{12672.05, -1729.25}, {12672.05, 3156}}},
+         {false, {{12671.949999999999, -577.25}, {12671.949999999999, 3756}, {13823.949999999999, 3756}}},
+         {false, {{12671.95, 4456}, {12671.95, -1152}}},
+         {false,
+          {{11519.950000000004, 300.00000072336917},
+           {12671.950000000004, 300.00000072336917},
+           {12672.010127168302, 4456.050000650112}}},
+         {false, {{12672.15, 1152}, {12672.15, 4156}}},
+         {false, {{12672.033333574454, -852.0000006028092}, {12672.104340214979, 4056.049999245235}}},
+         {false, {{12672.1, 852}, {12672.1, 4156}}},
+         {false,
+          {{13824.164467383272, 4756.049998448609},
+           {12672.164467383272, 4756.049998448609},
+           {12672.078993359466, -1152.0000012947826}}},
+         {false, {{12672, 3756}, {12672, -852}, {11520, -852}}},
+         {false, {{12672.099999999999, -1429.25}, {12672.099999999999, 2004}, {13824.099999999999, 2004}}},
+         {false, {{12672.05, 1152.05}, {18732, 1152}}},
+         {false, {{12672.049999587454, 1152.0000000000016}, {19883.999999548243, 1151.9404949710827}}},
+         {false, {{12672, 4608}, {12672, 1152}, {13824, 1152}}},
+     }},
     {"RunningPastItsEndAndBackBetweenTwoWallsThatMeetThere",
      {
          {false, {{199.25, 301}, {200.25, 601}}},
@@ -646,7 +700,12 @@ TEST_P(NearWalls, JoinsEveryWallAlongItsOwnLines) {
         ASSERT_FALSE(edges.empty());
         EXPECT_THAT(edges.front().from, IsPoint(points.front()));
         EXPECT_THAT(edges.back().to, IsPoint(points.back()));
+        std::set<std::pair<std::pair<double, double>, std::pair<double, double>>> pieces;
         for (std::size_t i = 0; i < edges.size(); ++i) {
+            const bool first =
+                pieces.insert({{edges[i].from.x, edges[i].from.y}, {edges[i].to.x, edges[i].to.y}}).second;
+            EXPECT_TRUE(first) << fmt::format("a second edge from {},{} to {},{}", edges[i].from.x, edges[i].from.y,
+                                              edges[i].to.x, edges[i].to.y);
             EXPECT_TRUE(alongTheWall(edges[i].from) && alongTheWall(edges[i].to)) << i;
             EXPECT_TRUE(runsOn(edges[i])) << i;
             if (i > 0) {

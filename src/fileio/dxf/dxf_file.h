@@ -363,15 +363,26 @@ struct DxfInTextStyle {
 
 struct DxfInDimStyle {
     std::string name;
-    double scale = 1;                 // DIMSCALE
-    double arrowSize = 0.18;          // DIMASZ
-    double textHeight = 0.18;         // DIMTXT
-    double extensionOffset = 0.0625;  // DIMEXO
-    double extensionBeyond = 0.18;    // DIMEXE
-    double textGap = 0.09;            // DIMGAP
-    int decimals = 4;                 // DIMDEC
-    std::string textStyle;            // DIMTXSTY, by name
-    int textColour = AciByBlock;      // DIMCLRT: 1..255, AciByBlock (the dimension's own) or AciByLayer
+    double scale = 1;                   // DIMSCALE
+    double arrowSize = 0.18;            // DIMASZ
+    double textHeight = 0.18;           // DIMTXT
+    double extensionOffset = 0.0625;    // DIMEXO
+    double extensionBeyond = 0.18;      // DIMEXE
+    double textGap = 0.09;              // DIMGAP
+    double lineExtension = 0;           // DIMDLE: of the dimension line past the extension lines
+    double tickSize = 0;                // DIMTSZ: above 0, ticks of this size replace the arrows
+    double plusTolerance = 0;           // DIMTP
+    double minusTolerance = 0;          // DIMTM
+    bool tolerances = false;            // DIMTOL
+    bool limits = false;                // DIMLIM
+    bool textInsideHorizontal = true;   // DIMTIH
+    bool textOutsideHorizontal = true;  // DIMTOH
+    bool suppressFirst = false;         // DIMSE1
+    bool suppressSecond = false;        // DIMSE2
+    bool textAbove = false;             // DIMTAD
+    int decimals = 4;                   // DIMDEC
+    std::string textStyle;              // DIMTXSTY, by name
+    int textColour = AciByBlock;        // DIMCLRT: 1..255, AciByBlock (the dimension's own) or AciByLayer
 };
 
 struct DxfInBlock {

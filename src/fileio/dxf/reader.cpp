@@ -648,6 +648,17 @@ void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
         style.extensionOffset = real(42, 0.0625);
         style.extensionBeyond = real(44, 0.18);
         style.textGap = real(147, 0.09);
+        style.lineExtension = real(46, 0);
+        style.tickSize = real(142, 0);
+        style.plusTolerance = real(47, 0);
+        style.minusTolerance = real(48, 0);
+        style.tolerances = integer(71, 0) != 0;
+        style.limits = integer(72, 0) != 0;
+        style.textInsideHorizontal = integer(73, 1) != 0;
+        style.textOutsideHorizontal = integer(74, 1) != 0;
+        style.suppressFirst = integer(75, 0) != 0;
+        style.suppressSecond = integer(76, 0) != 0;
+        style.textAbove = integer(77, 0) != 0;
         style.decimals = integer(271, 4);
         style.textStyle = text(340);
         style.textColour = integer(178, AciByBlock);

@@ -246,13 +246,28 @@ void DxfConverter::LinearDimension(const DxfInCommon& common, const DxfInDimensi
     for (const DxfInDimStyle& each : file_.dimStyles)
         if (EqualNoCase(each.name, dimension.style)) style = each;
     const double scale = style.scale > 0 ? style.scale : 1;
+    // A terminator's size is kept as a share of the text size: a tick's is its half length, an arrow's its half width,
+    // which is its length over its ratio of length to width.
+    dim.dimtic = style.tickSize > 0 ? Terminator::Tick : Terminator::Arrow;
     if (style.textHeight > 0) {
         dim.dmtxtsz = L(style.textHeight * scale);
-        dim.dmarrsz = style.arrowSize / style.textHeight;
+        const double ratio = dim.dimtic == Terminator::Arrow && dim.arratio > 0 ? dim.arratio : 1;
+        const double size = dim.dimtic == Terminator::Tick ? style.tickSize : style.arrowSize;
+        dim.dmarrsz = 2 * size / (ratio * style.textHeight);
     }
     dim.dmexe = L(style.extensionBeyond * scale);
     dim.dmexo1 = dim.dmexo2 = L(style.extensionOffset * scale);
     dim.txtoff = L(style.textGap * scale);
+    dim.dmovr = L(style.lineExtension * scale);
+    dim.dimtol = style.tolerances;
+    dim.dimlim = style.limits;
+    dim.dmtolp = dim.dimtol || dim.dimlim ? L(style.plusTolerance * scale) : 0;
+    dim.dmtolm = dim.dimtol || dim.dimlim ? L(style.minusTolerance * scale) : 0;
+    dim.dimtih = style.textInsideHorizontal;
+    dim.dimtoh = style.textOutsideHorizontal;
+    dim.dimse1 = style.suppressFirst;
+    dim.dimse2 = style.suppressSecond;
+    dim.dimtad = style.textAbove;
     const ImportFont font = FindImportFont(style.textStyle.empty() ? "STANDARD" : style.textStyle);
     dim.dimfont = font.name.substr(0, 80);
     dim.dmwinfont = font.trueType;

@@ -5,6 +5,7 @@
 #include "fileio/export/dxf_export.h"
 #include "fileio/import/dxf_import.h"
 #include "geometry/plan/distance.h"
+#include "kernel/model/dimensions/new_dimension.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/search/search.h"
 #include "kernel/support/sketch.h"
@@ -117,6 +118,51 @@ TEST(DxfRoundTrip, ShowsNoEdgeAcrossTheFacesOfASlab) {
         }
         // Each edge of the slab is shown by the two faces that meet at it.
         EXPECT_NEAR(shown, 2 * (4 * (Long + Wide) + 4 * Thick), 1e-6) << singleFaces;
+    }
+}
+
+// A dimension comes back as its style in the file has it, in every version that the export writes: its terminators,
+// where its text sits, its suppressed extension line and its tolerances came from the importing drawing's settings.
+TEST(DxfRoundTrip, KeepsTheStyleOfADimension) {
+    test::FreshProfile profile;
+    test::TempDir folder;
+    Write_Ini_String("DXF_DWG", "TBL File", "FALSE");
+    for (const int version : {12, 13, 14}) {
+        const FilePath file = folder / "dimension.dxf";
+        DimensionPart written;
+        {
+            test::TestDrawing original;
+            DimensionVars& settings = original->Vars().dims;
+            settings.terminators.kind = Terminator::Arrow;
+            settings.text.aboveLine = false;
+            settings.text.horizontalInside = true;
+            settings.lines.suppressFirst = true;
+            settings.lines.overshoot = 24;
+            settings.tolerance = {.show = true, .plus = 8, .minus = 4};
+            TEntityRec dimension = BuildDimensionRecord(*original, {0, 0, 0}, {1200, 0, 0}, {0, 300, 0});
+            ASSERT_TRUE(ent_add(dimension));
+            written = dimension.dim;
+            ASSERT_TRUE(ExportDwgDxfFile(*original, {.file = file, .versionCode = version}));
+        }
+        test::TestDrawing imported;
+        ASSERT_EQ(imported->Vars().dims.terminators.kind, Terminator::Tick);
+        ASSERT_TRUE(imported->Vars().dims.text.aboveLine);
+        ASSERT_EQ(ImportDwgDxfFile(*imported, file, {.interactive = false}), ImportOutcome::Imported);
+        std::optional<DimensionPart> read;
+        for (const TEntityRec& ent : Entities(*imported))
+            if (ent.kind == EntityKind::Dimension) read = ent.dim;
+        ASSERT_TRUE(read) << version;
+        EXPECT_EQ(read->dimtic, Terminator::Arrow) << version;
+        EXPECT_FALSE(read->dimtad) << version;
+        EXPECT_TRUE(read->dimtih) << version;
+        EXPECT_TRUE(read->dimse1) << version;
+        EXPECT_FALSE(read->dimse2) << version;
+        EXPECT_TRUE(read->dimtol) << version;
+        EXPECT_NEAR(read->dmtolp, 8, 1e-6) << version;
+        EXPECT_NEAR(read->dmtolm, 4, 1e-6) << version;
+        EXPECT_NEAR(read->dmovr, 24, 1e-6) << version;
+        EXPECT_NEAR(read->dmtxtsz, written.dmtxtsz, 1e-6) << version;
+        EXPECT_NEAR(read->dmarrsz * read->arratio, written.dmarrsz * written.arratio, 1e-6) << version;
     }
 }
 

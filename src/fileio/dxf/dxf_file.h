@@ -405,6 +405,7 @@ struct DxfInHeader {
     std::optional<int> insertionUnits;     // $INSUNITS as it stands
     std::optional<DxfInUnit> commentUnit;  // from a comment that our own writer puts first
     std::optional<int> measurement;        // 0 imperial, 1 metric
+    std::optional<int> linearUnits;        // $LUNITS: 2 decimal, 3 engineering, 4 architectural, 5 fractional
     std::optional<Point> extentsMin, extentsMax;
     std::string currentLayer;
 };

@@ -535,6 +535,8 @@ Result<> Reader::ReadHeader() {
             header.insertionUnits = static_cast<int>(group->integer);
         else if (variable == "$MEASUREMENT" && group->code == 70)
             header.measurement = static_cast<int>(group->integer);
+        else if (variable == "$LUNITS" && group->code == 70)
+            header.linearUnits = static_cast<int>(group->integer);
         else if (variable == "$CLAYER" && group->code == 8)
             header.currentLayer = group->text;
         else if (variable == "$EXTMIN" || variable == "$EXTMAX") {

@@ -66,6 +66,23 @@ ImportUnit ProposedImportUnit(const DxfInHeader& header) {
     return header.measurement == 1 ? ImportUnit::Millimetres : ImportUnit::Inches;
 }
 
+std::optional<UnitSystem> DrawingUnitsOf(ImportUnit unit, const DxfInHeader& header) {
+    switch (unit) {
+    case ImportUnit::Millimetres: return UnitSystem::Millimetres;
+    case ImportUnit::Centimetres: return UnitSystem::Centimetres;
+    case ImportUnit::Metres: return UnitSystem::Metres;
+    case ImportUnit::Inches:
+    case ImportUnit::Feet: break;
+    }
+    switch (header.linearUnits.value_or(0)) {
+    case 2: return unit == ImportUnit::Feet ? UnitSystem::DecimalFeet : UnitSystem::DecimalInches;
+    case 3: return UnitSystem::FeetInchesHundredths;
+    case 4: return UnitSystem::FeetInchesFractions;
+    case 5: return UnitSystem::InchesFractions;
+    default: return std::nullopt;  // scientific, or a value that names no units
+    }
+}
+
 double ParseEnlargement(std::string_view text) {
     std::string number(Trim(text));
     if (number.empty()) return 1;

@@ -166,5 +166,48 @@ TEST(DxfRoundTrip, KeepsTheStyleOfADimension) {
     }
 }
 
+// A drawing exported in its metric units opens again in them, so that its dimensions read as they did; an import into
+// a drawing that holds work already leaves that drawing's units alone.
+TEST(DxfRoundTrip, OpensInTheUnitsThatTheFileGives) {
+    test::FreshProfile profile;
+    test::TempDir folder;
+    Write_Ini_String("DXF_DWG", "TBL File", "FALSE");
+    constexpr double Mm = 32 / 25.4;
+    struct Case {
+        UnitSystem units;
+        const char* reads;
+    };
+    for (const Case c : {Case{UnitSystem::Millimetres, "3600"}, Case{UnitSystem::Centimetres, "360"},
+                         Case{UnitSystem::Metres, "3.6"}, Case{UnitSystem::FeetInchesFractions, "11'-9"}}) {
+        for (const int version : {12, 14}) {
+            const FilePath file = folder / "metric.dxf";
+            {
+                test::TestDrawing original;
+                original->Vars().units.distance.unitSystem = c.units;
+                TEntityRec dimension = BuildDimensionRecord(*original, {0, 0, 0}, {3600 * Mm, 0, 0}, {0, 300, 0});
+                ASSERT_TRUE(ent_add(dimension));
+                ASSERT_TRUE(ExportDwgDxfFile(*original, {.file = file, .versionCode = version, .units = c.units}));
+            }
+            for (const bool holdsWork : {false, true}) {
+                test::TestDrawing imported;
+                imported->Vars().units.distance.unitSystem = UnitSystem::DecimalFeet;
+                if (holdsWork) {
+                    TEntityRec line = DbInitEntity(*imported, EntityKind::Line);
+                    line.line = {{0, 0, 0}, {384, 0, 0}};
+                    ASSERT_TRUE(ent_add(line));
+                }
+                ASSERT_EQ(ImportDwgDxfFile(*imported, file, {.interactive = false}), ImportOutcome::Imported);
+                const UnitSystem expected = holdsWork ? UnitSystem::DecimalFeet : c.units;
+                EXPECT_EQ(imported->Vars().units.distance.unitSystem, expected) << version << holdsWork;
+                if (holdsWork) continue;
+                for (TEntityRec ent : Entities(*imported)) {
+                    if (ent.kind != EntityKind::Dimension) continue;
+                    EXPECT_THAT(ComputeLinearDimensionValue(ent).text, testing::StartsWith(c.reads)) << version;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zk

@@ -662,6 +662,8 @@ void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
         style.suppressSecond = integer(76, 0) != 0;
         style.textAbove = integer(77, 0) != 0;
         style.decimals = integer(271, 4);
+        style.lengthFactor = real(144, 1);
+        style.linearUnits = integer(277, integer(270, 0));
         style.textStyle = text(340);
         style.textColour = integer(178, AciByBlock);
         file.dimStyles.push_back(std::move(style));

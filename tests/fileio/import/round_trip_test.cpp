@@ -5,6 +5,7 @@
 #include "fileio/export/dxf_export.h"
 #include "fileio/import/dxf_import.h"
 #include "geometry/plan/distance.h"
+#include "kernel/model/dimensions/dimension_layout.h"
 #include "kernel/model/dimensions/new_dimension.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/search/search.h"
@@ -15,6 +16,15 @@
 
 namespace zk {
 namespace {
+
+// What a dimension says as it is drawn.
+std::string Shown(const TEntityRec& dimension) {
+    const TDrawingVars& vars = dimension.drawing->Vars();
+    std::string text;
+    for (const DimensionLabel& label : LayOutDimension(dimension.dim, {vars.units.distance, vars.dims.rounding}).labels)
+        text += label.string;
+    return text;
+}
 
 TEST(DxfRoundTrip, KeepsTheSizeInEveryUnit) {
     test::FreshProfile profile;
@@ -200,13 +210,46 @@ TEST(DxfRoundTrip, OpensInTheUnitsThatTheFileGives) {
                 const UnitSystem expected = holdsWork ? UnitSystem::DecimalFeet : c.units;
                 EXPECT_EQ(imported->Vars().units.distance.unitSystem, expected) << version << holdsWork;
                 if (holdsWork) continue;
-                for (TEntityRec ent : Entities(*imported)) {
+                for (const TEntityRec& ent : Entities(*imported)) {
                     if (ent.kind != EntityKind::Dimension) continue;
-                    EXPECT_THAT(ComputeLinearDimensionValue(ent).text, testing::StartsWith(c.reads)) << version;
+                    EXPECT_THAT(Shown(ent), testing::StartsWith(c.reads)) << version;
                 }
             }
         }
     }
+}
+
+// A dimension in units of its own comes back in them, whatever the units of the file and of the drawing: one in
+// millimetres in a drawing in feet and inches came back reading 11'-9 23/32".
+TEST(DxfRoundTrip, KeepsTheOwnUnitsOfADimension) {
+    test::FreshProfile profile;
+    test::TempDir folder;
+    Write_Ini_String("DXF_DWG", "TBL File", "FALSE");
+    constexpr double Mm = 32 / 25.4;
+    const int ownMillimetres = DimensionPart::OwnUnits + static_cast<int>(UnitSystem::Millimetres);
+    for (const std::optional<UnitSystem> fileUnits : {std::optional<UnitSystem>{}, std::optional{UnitSystem::Metres}})
+        for (const int version : {12, 14}) {
+            const FilePath file = folder / "own.dxf";
+            {
+                test::TestDrawing original;
+                original->Vars().units.distance.unitSystem = UnitSystem::FeetInchesFractions;
+                TEntityRec dimension = BuildDimensionRecord(*original, {0, 0, 0}, {3600 * Mm, 0, 0}, {0, 300, 0});
+                dimension.dim.dmunits = ownMillimetres;
+                dimension.dim.dmdecimals = 0;
+                ASSERT_TRUE(ent_add(dimension));
+                ASSERT_TRUE(ExportDwgDxfFile(*original, {.file = file, .versionCode = version, .units = fileUnits}));
+            }
+            test::TestDrawing imported;
+            ASSERT_EQ(ImportDwgDxfFile(*imported, file, {.interactive = false}), ImportOutcome::Imported);
+            int dimensions = 0;
+            for (const TEntityRec& ent : Entities(*imported)) {
+                if (ent.kind != EntityKind::Dimension) continue;
+                ++dimensions;
+                EXPECT_EQ(ent.dim.dmunits, ownMillimetres) << version;
+                EXPECT_THAT(Shown(ent), testing::StartsWith("3600")) << version;
+            }
+            EXPECT_EQ(dimensions, 1) << version;
+        }
 }
 
 }  // namespace

@@ -350,7 +350,8 @@ struct DxfInLineType {
 
 struct DxfInTextStyle {
     std::string name;
-    std::string font;  // its file name, or the family of a TrueType font
+    std::string handle;  // by which a dimension style names it
+    std::string font;    // its file name, or the family of a TrueType font
     std::string bigFont;
     double height = 0;  // 0: given by each text
     double widthFactor = 1;

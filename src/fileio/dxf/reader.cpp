@@ -625,6 +625,7 @@ void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
     } else if (table == "STYLE") {
         DxfInTextStyle style;
         style.name = text(2);
+        style.handle = text(5);
         style.font = text(3);
         style.bigFont = text(4);
         style.height = real(40, 0);
@@ -664,7 +665,12 @@ void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
         style.decimals = integer(271, 4);
         style.lengthFactor = real(144, 1);
         style.linearUnits = integer(277, integer(270, 0));
+        // The text style is named by its handle; one that names none of the file's styles is taken as a name.
         style.textStyle = text(340);
+        const auto named = std::ranges::find_if(file.textStyles, [&](const DxfInTextStyle& textStyle) {
+            return !textStyle.handle.empty() && EqualNoCase(textStyle.handle, style.textStyle);
+        });
+        if (named != file.textStyles.end()) style.textStyle = named->name;
         style.textColour = integer(178, AciByBlock);
         file.dimStyles.push_back(std::move(style));
     }

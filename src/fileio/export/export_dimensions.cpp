@@ -103,7 +103,9 @@ DxfDimStyle EntityExport::State::DimStyleOf(const TEntityRec& ent) const {
 
 void EntityExport::State::ExportDimension(const TEntityRec& ent) {
     const DimensionPart& d = ent.dim;
-    const std::string style = run.dxf.AddDimStyle(DimStyleOf(ent));
+    DxfDimStyle dimStyle = DimStyleOf(ent);
+    dimStyle.textStyle = TextStyleOfFont(d.dimfont.view(), d.dmwinfont);
+    const std::string style = run.dxf.AddDimStyle(dimStyle);
 
     run.dxf.AddLayer({.name = "DEFPOINTS", .colour = 7});
     const std::optional<std::string> block = run.dxf.OpenBlock("*D");

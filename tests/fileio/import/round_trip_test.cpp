@@ -149,6 +149,8 @@ TEST(DxfRoundTrip, KeepsTheStyleOfADimension) {
             settings.lines.suppressFirst = true;
             settings.lines.overshoot = 24;
             settings.tolerance = {.show = true, .plus = 8, .minus = 4};
+            settings.text.font = "Arial";
+            settings.text.fontKind = FontKind::TrueType;
             TEntityRec dimension = BuildDimensionRecord(*original, {0, 0, 0}, {1200, 0, 0}, {0, 300, 0});
             ASSERT_TRUE(ent_add(dimension));
             written = dimension.dim;
@@ -171,6 +173,7 @@ TEST(DxfRoundTrip, KeepsTheStyleOfADimension) {
         EXPECT_NEAR(read->dmtolp, 8, 1e-6) << version;
         EXPECT_NEAR(read->dmtolm, 4, 1e-6) << version;
         EXPECT_NEAR(read->dmovr, 24, 1e-6) << version;
+        EXPECT_TRUE(read->dmwinfont || version == 12) << version;
         EXPECT_NEAR(read->dmtxtsz, written.dmtxtsz, 1e-6) << version;
         EXPECT_NEAR(read->dmarrsz * read->arratio, written.dmarrsz * written.arratio, 1e-6) << version;
     }

@@ -8,6 +8,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
+#include "fileio/dxf/writer.h"
 #include "fileio/import/messages.h"
 #include "kernel/model/fonts/font_table.h"
 #include "kernel/model/fonts/messages.h"
@@ -74,13 +75,13 @@ std::optional<UnitSystem> DrawingUnitsOf(ImportUnit unit, const DxfInHeader& hea
     case ImportUnit::Inches:
     case ImportUnit::Feet: break;
     }
-    switch (header.linearUnits.value_or(0)) {
-    case 2: return unit == ImportUnit::Feet ? UnitSystem::DecimalFeet : UnitSystem::DecimalInches;
-    case 3: return UnitSystem::FeetInchesHundredths;
-    case 4: return UnitSystem::FeetInchesFractions;
-    case 5: return UnitSystem::InchesFractions;
-    default: return std::nullopt;  // scientific, or a value that names no units
+    switch (static_cast<DxfUnitsCode>(header.linearUnits.value_or(0))) {
+    case DxfUnitsCode::Decimal: return unit == ImportUnit::Feet ? UnitSystem::DecimalFeet : UnitSystem::DecimalInches;
+    case DxfUnitsCode::Engineering: return UnitSystem::FeetInchesHundredths;
+    case DxfUnitsCode::Architectural: return UnitSystem::FeetInchesFractions;
+    case DxfUnitsCode::Fractional: return UnitSystem::InchesFractions;
     }
+    return std::nullopt;  // scientific, or a value that names no units
 }
 
 double ParseEnlargement(std::string_view text) {

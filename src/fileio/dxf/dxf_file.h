@@ -350,7 +350,8 @@ struct DxfInLineType {
 
 struct DxfInTextStyle {
     std::string name;
-    std::string font;  // its file name, or the family of a TrueType font
+    std::string handle;  // by which a dimension style names it
+    std::string font;    // its file name, or the family of a TrueType font
     std::string bigFont;
     double height = 0;  // 0: given by each text
     double widthFactor = 1;
@@ -363,15 +364,28 @@ struct DxfInTextStyle {
 
 struct DxfInDimStyle {
     std::string name;
-    double scale = 1;                 // DIMSCALE
-    double arrowSize = 0.18;          // DIMASZ
-    double textHeight = 0.18;         // DIMTXT
-    double extensionOffset = 0.0625;  // DIMEXO
-    double extensionBeyond = 0.18;    // DIMEXE
-    double textGap = 0.09;            // DIMGAP
-    int decimals = 4;                 // DIMDEC
-    std::string textStyle;            // DIMTXSTY, by name
-    int textColour = AciByBlock;      // DIMCLRT: 1..255, AciByBlock (the dimension's own) or AciByLayer
+    double scale = 1;                   // DIMSCALE
+    double arrowSize = 0.18;            // DIMASZ
+    double textHeight = 0.18;           // DIMTXT
+    double extensionOffset = 0.0625;    // DIMEXO
+    double extensionBeyond = 0.18;      // DIMEXE
+    double textGap = 0.09;              // DIMGAP
+    double lineExtension = 0;           // DIMDLE: of the dimension line past the extension lines
+    double tickSize = 0;                // DIMTSZ: above 0, ticks of this size replace the arrows
+    double plusTolerance = 0;           // DIMTP
+    double minusTolerance = 0;          // DIMTM
+    bool tolerances = false;            // DIMTOL
+    bool limits = false;                // DIMLIM
+    bool textInsideHorizontal = true;   // DIMTIH
+    bool textOutsideHorizontal = true;  // DIMTOH
+    bool suppressFirst = false;         // DIMSE1
+    bool suppressSecond = false;        // DIMSE2
+    bool textAbove = false;             // DIMTAD
+    int decimals = 4;                   // DIMDEC
+    double lengthFactor = 1;            // DIMLFAC: what a dimension says in one unit of the file
+    int linearUnits = 0;                // DIMLUNIT or DIMUNIT, as $LUNITS numbers them; 0 where the style gives none
+    std::string textStyle;              // DIMTXSTY, by name
+    int textColour = AciByBlock;        // DIMCLRT: 1..255, AciByBlock (the dimension's own) or AciByLayer
 };
 
 struct DxfInBlock {
@@ -394,6 +408,7 @@ struct DxfInHeader {
     std::optional<int> insertionUnits;     // $INSUNITS as it stands
     std::optional<DxfInUnit> commentUnit;  // from a comment that our own writer puts first
     std::optional<int> measurement;        // 0 imperial, 1 metric
+    std::optional<int> linearUnits;        // $LUNITS: 2 decimal, 3 engineering, 4 architectural, 5 fractional
     std::optional<Point> extentsMin, extentsMax;
     std::string currentLayer;
 };

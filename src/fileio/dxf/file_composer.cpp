@@ -261,6 +261,7 @@ void FileComposer::DimStyle(const DxfDimStyle& style, std::string_view table) {
     Out().Real(48, style.minusTolerance);
     Out().Real(140, style.textHeight);
     Out().Real(142, style.tickSize);
+    Out().Real(144, style.lengthFactor);
     Out().Real(147, style.textGap);
     Out().Int(71, style.tolerances);
     Out().Int(72, style.limits);
@@ -273,6 +274,8 @@ void FileComposer::DimStyle(const DxfDimStyle& style, std::string_view table) {
     Out().Int(177, style.extensionColour);
     Out().Int(178, style.textColour);
     if (Modern()) {
+        if (style.linearUnits > 0) Out().Int(270, style.linearUnits);
+        if (style.decimals >= 0) Out().Int(271, style.decimals);
         const auto handle = styleHandles_.find(UpperCase(style.textStyle));
         if (handle != styleHandles_.end()) Out().Group(340, handle->second);
     }

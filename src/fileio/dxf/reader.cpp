@@ -535,6 +535,8 @@ Result<> Reader::ReadHeader() {
             header.insertionUnits = static_cast<int>(group->integer);
         else if (variable == "$MEASUREMENT" && group->code == 70)
             header.measurement = static_cast<int>(group->integer);
+        else if (variable == "$LUNITS" && group->code == 70)
+            header.linearUnits = static_cast<int>(group->integer);
         else if (variable == "$CLAYER" && group->code == 8)
             header.currentLayer = group->text;
         else if (variable == "$EXTMIN" || variable == "$EXTMAX") {
@@ -623,6 +625,7 @@ void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
     } else if (table == "STYLE") {
         DxfInTextStyle style;
         style.name = text(2);
+        style.handle = text(5);
         style.font = text(3);
         style.bigFont = text(4);
         style.height = real(40, 0);
@@ -648,8 +651,26 @@ void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
         style.extensionOffset = real(42, 0.0625);
         style.extensionBeyond = real(44, 0.18);
         style.textGap = real(147, 0.09);
+        style.lineExtension = real(46, 0);
+        style.tickSize = real(142, 0);
+        style.plusTolerance = real(47, 0);
+        style.minusTolerance = real(48, 0);
+        style.tolerances = integer(71, 0) != 0;
+        style.limits = integer(72, 0) != 0;
+        style.textInsideHorizontal = integer(73, 1) != 0;
+        style.textOutsideHorizontal = integer(74, 1) != 0;
+        style.suppressFirst = integer(75, 0) != 0;
+        style.suppressSecond = integer(76, 0) != 0;
+        style.textAbove = integer(77, 0) != 0;
         style.decimals = integer(271, 4);
+        style.lengthFactor = real(144, 1);
+        style.linearUnits = integer(277, integer(270, 0));
+        // The text style is named by its handle; one that names none of the file's styles is taken as a name.
         style.textStyle = text(340);
+        const auto named = std::ranges::find_if(file.textStyles, [&](const DxfInTextStyle& textStyle) {
+            return !textStyle.handle.empty() && EqualNoCase(textStyle.handle, style.textStyle);
+        });
+        if (named != file.textStyles.end()) style.textStyle = named->name;
         style.textColour = integer(178, AciByBlock);
         file.dimStyles.push_back(std::move(style));
     }

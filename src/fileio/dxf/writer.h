@@ -33,8 +33,8 @@ std::string_view DxfVersionName(DxfVersion version);  // "AC1009", "AC1012", "AC
 inline constexpr int DxfByBlock = 0;
 inline constexpr int DxfByLayer = 256;
 
-// The linear units of the header ($LUNITS): 2 decimal, 3 engineering, 4 architectural.
-enum class DxfUnitsCode : std::int16_t { Decimal = 2, Engineering = 3, Architectural = 4 };
+// The linear units of the header ($LUNITS) and of a dimension style (DIMUNIT).
+enum class DxfUnitsCode : std::int16_t { Decimal = 2, Engineering = 3, Architectural = 4, Fractional = 5 };
 
 // The settings of a dimension style, in the file's units.
 struct DxfDimStyle {
@@ -59,7 +59,10 @@ struct DxfDimStyle {
     int extensionColour = DxfByBlock;   // DIMCLRE
     int textColour = DxfByBlock;        // DIMCLRT
     std::string textStyle = "STANDARD";
-    std::string arrowBlock;  // DIMBLK; empty: the closed filled arrow
+    std::string arrowBlock;   // DIMBLK; empty: the closed filled arrow
+    double lengthFactor = 1;  // DIMLFAC: what a dimension says in one unit of the file
+    int linearUnits = 0;      // DIMUNIT, as $LUNITS numbers them; 0 leaves the header's
+    int decimals = -1;        // DIMDEC; below 0 not written
 
     bool operator==(const DxfDimStyle&) const = default;
 };

@@ -150,6 +150,8 @@ struct EntityExport::State {
     // ---- Texts
 
     std::string TextStyleFor(const TEntityRec& ent);
+    // The file's text style of a font, added when it is new.
+    std::string TextStyleOfFont(std::string_view fontName, bool trueTypeFont);
     DxfText FillWriterTextStyle(const TEntityRec& ent, std::string_view content, Point& normal);
     void ExportText(const TEntityRec& source);
     void ExportAttributeText(const TEntityRec& ent);

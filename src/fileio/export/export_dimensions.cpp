@@ -45,6 +45,29 @@ private:
     Point high_{-HUGE_VAL, -HUGE_VAL, 0};
 };
 
+// What a dimension says for an inch, and how the file's units name its kind, in units of its own.
+struct OwnDimensionUnits {
+    double perInch;
+    DxfUnitsCode code;
+};
+OwnDimensionUnits OwnUnitsOf(UnitSystem system) {
+    using enum UnitSystem;
+    switch (system) {
+    case FeetInchesFractions: return {1, DxfUnitsCode::Architectural};
+    case FeetInchesHundredths: return {1, DxfUnitsCode::Engineering};
+    case InchesFractions: return {1, DxfUnitsCode::Fractional};
+    case DecimalInches: return {1, DxfUnitsCode::Decimal};
+    case DecimalFeet:
+    case Metres:
+    case Centimetres:
+    case Millimetres:
+    case AutomaticMetric:
+    case MetresMillimetres:
+    case GroupedMillimetres: break;
+    }
+    return {UnitsPerInch / UnitFactor(system), DxfUnitsCode::Decimal};
+}
+
 }  // namespace
 
 DxfDimStyle EntityExport::State::DimStyleOf(const TEntityRec& ent) const {
@@ -52,6 +75,8 @@ DxfDimStyle EntityExport::State::DimStyleOf(const TEntityRec& ent) const {
     const double arrowSize = DimArrowSize(d);
     // To the standard, the extension lines start at a fixed distance short of the dimension line.
     const double extensionOffset = d.dinstd ? distance3(d.pt1, d.pt3) - d.dmexe : d.dmexo1;
+    const bool ownUnits = d.dmunits >= DimensionPart::OwnUnits && d.dmunits <= DimensionPart::MaxUnits;
+    const OwnDimensionUnits own = OwnUnitsOf(UnitSystem{d.dmunits - DimensionPart::OwnUnits});
     return {.name = "ZK_DIM",
             .arrowSize = arrowSize,
             .extensionOffset = Out(extensionOffset),
@@ -70,12 +95,17 @@ DxfDimStyle EntityExport::State::DimStyleOf(const TEntityRec& ent) const {
             .textOutsideHorizontal = d.dimtoh,
             .textAbove = d.dimtad,
             .lineColour = MapColour(ent.colour),
-            .textColour = MapColour(d.dimtxtclr > 0 ? d.dimtxtclr : ent.colour)};
+            .textColour = MapColour(d.dimtxtclr > 0 ? d.dimtxtclr : ent.colour),
+            .lengthFactor = ownUnits ? own.perInch / run.units.metricFactor : 1,
+            .linearUnits = ownUnits ? static_cast<int>(own.code) : 0,
+            .decimals = ownUnits ? d.dmdecimals : -1};
 }
 
 void EntityExport::State::ExportDimension(const TEntityRec& ent) {
     const DimensionPart& d = ent.dim;
-    const std::string style = run.dxf.AddDimStyle(DimStyleOf(ent));
+    DxfDimStyle dimStyle = DimStyleOf(ent);
+    dimStyle.textStyle = TextStyleOfFont(d.dimfont.view(), d.dmwinfont);
+    const std::string style = run.dxf.AddDimStyle(dimStyle);
 
     run.dxf.AddLayer({.name = "DEFPOINTS", .colour = 7});
     const std::optional<std::string> block = run.dxf.OpenBlock("*D");

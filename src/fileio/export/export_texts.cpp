@@ -34,9 +34,13 @@ TEntityRec NormaliseTextMatrix(TEntityRec ent) {
 }  // namespace
 
 std::string EntityExport::State::TextStyleFor(const TEntityRec& ent) {
-    const std::string font(Trim(ent.text.fontName.view()));
+    return TextStyleOfFont(ent.text.fontName.view(), ent.text.trueType);
+}
+
+std::string EntityExport::State::TextStyleOfFont(std::string_view fontName, bool trueTypeFont) {
+    const std::string font(Trim(fontName));
     if (font.empty()) return "STANDARD";
-    const bool trueType = ent.text.trueType && !Release12();
+    const bool trueType = trueTypeFont && !Release12();
     const std::string name = CleanName(font);
     run.dxf.AddTextStyle({.name = name, .font = LowerCase(font) + (trueType ? ".ttf" : ".shx")});
     return name;

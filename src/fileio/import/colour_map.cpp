@@ -70,23 +70,44 @@ FilePath ColourTableFile() {
            FilePath(CurrentPaletteFileName()).filename().replace_extension(GetMsg(msg::ColourTableExtension));
 }
 
+namespace {
+
+// A file colour that colours of the palette are written as is read as the first of them, so that a colour written and
+// read back is the colour it was wherever no colour before it is written the same: the named colours come first and
+// are kept, where the nearest of all took the palette's green, written as a file colour that a shade later in the
+// palette is written as too, back as that shade. Only a file colour that none is written as takes the nearest of all.
+void ReadBackWhatIsWritten(ColourMaps& maps) {
+    std::array<bool, 256> taken{};
+    for (int from = 1; from < 256; ++from) {
+        const int to = maps.toFile[from];
+        if (taken[to]) continue;
+        taken[to] = true;
+        maps.fromFile[to] = static_cast<std::uint8_t>(from);
+    }
+}
+
+}  // namespace
+
 ColourMaps ReadColorMaps() {
     const ColourArray program = PaletteColours();
     const ColourArray file = FileColours();
     ColourMaps maps{NearestColors(program, file), NearestColors(file, program)};
     const FilePath corrections = ColourTableFile();
-    if (!FileExists(corrections)) return maps;
-    const auto ini = TZKIniFile::Load(corrections);
-    if (!ini) return maps;
-    for (int n = 1; n < 256; ++n) {
-        const auto clamp = [](int value, std::uint8_t fallback) {
-            return value >= 1 && value <= 255 ? static_cast<std::uint8_t>(value) : fallback;
-        };
-        maps.toFile[n] =
-            clamp(ini->ReadInteger("Export", "D_Color_" + std::to_string(n), maps.toFile[n]), maps.toFile[n]);
-        maps.fromFile[n] =
-            clamp(ini->ReadInteger("Import", "A_Color_" + std::to_string(n), maps.fromFile[n]), maps.fromFile[n]);
-    }
+    std::optional<TZKIniFile> ini;
+    if (FileExists(corrections))
+        if (auto loaded = TZKIniFile::Load(corrections)) ini = std::move(*loaded);
+    const auto clamp = [](int value, std::uint8_t fallback) {
+        return value >= 1 && value <= 255 ? static_cast<std::uint8_t>(value) : fallback;
+    };
+    if (ini)
+        for (int n = 1; n < 256; ++n)
+            maps.toFile[n] =
+                clamp(ini->ReadInteger("Export", "D_Color_" + std::to_string(n), maps.toFile[n]), maps.toFile[n]);
+    ReadBackWhatIsWritten(maps);
+    if (ini)
+        for (int n = 1; n < 256; ++n)
+            maps.fromFile[n] =
+                clamp(ini->ReadInteger("Import", "A_Color_" + std::to_string(n), maps.fromFile[n]), maps.fromFile[n]);
     return maps;
 }
 

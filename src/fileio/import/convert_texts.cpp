@@ -5,6 +5,7 @@
 #include "base/text/messages.h"
 #include "base/text/special_chars.h"
 #include "base/text/strings.h"
+#include "fileio/dxf/writer.h"
 #include "fileio/import/converter.h"
 #include "fileio/import/special_chars.h"
 #include "geometry/angles.h"
@@ -18,6 +19,7 @@
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/symbols/instance_values.h"
+#include "kernel/vars/drawing_vars.h"
 #include "text/objects/text_object.h"
 #include "text/rich/content_codes.h"
 
@@ -28,9 +30,29 @@ constexpr double TrueTypeItalic = 0.2618;  // 15 degrees
 constexpr std::int32_t BoldWeight = 3;
 constexpr std::size_t PieceLength = 255;  // what one text entity holds
 constexpr double LinePitch = 5.0 / 3.0;   // of a multi-line text, in text heights at a line spacing of 1
+constexpr int MaxFileDecimals = 8;        // DIMDEC runs from 0 to 8
 
 HorizontalAlign HorizontalOf(DxfInHorizontal horizontal) { return static_cast<HorizontalAlign>(horizontal); }
 VerticalAlign VerticalOf(DxfInVertical vertical) { return static_cast<VerticalAlign>(vertical); }
+
+// The units in which a dimension style speaks, by what it says for an inch and by the kind of units that it names;
+// none where they are none of ours.
+std::optional<UnitSystem> DimensionStyleUnits(double perInch, int linearUnits) {
+    using enum UnitSystem;
+    const auto near = [&](double value) { return std::abs(perInch - value) <= value * 1e-6; };
+    switch (static_cast<DxfUnitsCode>(linearUnits)) {
+    case DxfUnitsCode::Decimal:
+        for (const auto& [units, value] :
+             {std::pair{Millimetres, 25.4}, std::pair{Centimetres, 2.54}, std::pair{Metres, 0.0254},
+              std::pair{DecimalInches, 1.0}, std::pair{DecimalFeet, 1 / 12.0}})
+            if (near(value)) return units;
+        return std::nullopt;
+    case DxfUnitsCode::Engineering: return near(1) ? std::optional{FeetInchesHundredths} : std::nullopt;
+    case DxfUnitsCode::Architectural: return near(1) ? std::optional{FeetInchesFractions} : std::nullopt;
+    case DxfUnitsCode::Fractional: return near(1) ? std::optional{InchesFractions} : std::nullopt;
+    }
+    return std::nullopt;  // scientific, or no units that the file names
+}
 
 }  // namespace
 
@@ -246,13 +268,38 @@ void DxfConverter::LinearDimension(const DxfInCommon& common, const DxfInDimensi
     for (const DxfInDimStyle& each : file_.dimStyles)
         if (EqualNoCase(each.name, dimension.style)) style = each;
     const double scale = style.scale > 0 ? style.scale : 1;
+    // A terminator's size is kept as a share of the text size: a tick's is its half length, an arrow's its half width,
+    // which is its length over its ratio of length to width.
+    dim.dimtic = style.tickSize > 0 ? Terminator::Tick : Terminator::Arrow;
     if (style.textHeight > 0) {
         dim.dmtxtsz = L(style.textHeight * scale);
-        dim.dmarrsz = style.arrowSize / style.textHeight;
+        const double ratio = dim.dimtic == Terminator::Arrow && dim.arratio > 0 ? dim.arratio : 1;
+        const double size = dim.dimtic == Terminator::Tick ? style.tickSize : style.arrowSize;
+        dim.dmarrsz = 2 * size / (ratio * style.textHeight);
     }
     dim.dmexe = L(style.extensionBeyond * scale);
     dim.dmexo1 = dim.dmexo2 = L(style.extensionOffset * scale);
     dim.txtoff = L(style.textGap * scale);
+    dim.dmovr = L(style.lineExtension * scale);
+    dim.dimtol = style.tolerances;
+    dim.dimlim = style.limits;
+    dim.dmtolp = dim.dimtol || dim.dimlim ? L(style.plusTolerance * scale) : 0;
+    dim.dmtolm = dim.dimtol || dim.dimlim ? L(style.minusTolerance * scale) : 0;
+    dim.dimtih = style.textInsideHorizontal;
+    dim.dimtoh = style.textOutsideHorizontal;
+    dim.dimse1 = style.suppressFirst;
+    dim.dimse2 = style.suppressSecond;
+    dim.dimtad = style.textAbove;
+    // A style that speaks in other units than the drawing gives its dimensions units of their own.
+    const int linearUnits = style.linearUnits > 0                      ? style.linearUnits
+                            : std::abs(style.lengthFactor - 1) <= 1e-9 ? file_.header.linearUnits.value_or(0)
+                                                                       : static_cast<int>(DxfUnitsCode::Decimal);
+    const std::optional<UnitSystem> units = DimensionStyleUnits(style.lengthFactor * 32 / options_.scale, linearUnits);
+    if (units && *units != drawing_.Vars().units.distance.unitSystem) {
+        dim.dmunits = DimensionPart::OwnUnits + static_cast<int>(*units);
+        dim.dmshowdec = true;
+        dim.dmdecimals = std::clamp(style.decimals, 0, MaxFileDecimals);
+    }
     const ImportFont font = FindImportFont(style.textStyle.empty() ? "STANDARD" : style.textStyle);
     dim.dimfont = font.name.substr(0, 80);
     dim.dmwinfont = font.trueType;

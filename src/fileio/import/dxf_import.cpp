@@ -261,6 +261,11 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
     (void)SaveImportSettings(*settings, assignments.settingsFile);
 
     drawing.Vars().units.exchangeScale = 32;
+    // A file opened as a drawing shows its distances in the units that it gives; one imported into work keeps that
+    // work's units.
+    if (request.topLevel && HoldsNoEntities(drawing))
+        if (const std::optional<UnitSystem> units = DrawingUnitsOf(assignments.unit, dxf.header))
+            drawing.Vars().units.distance.unitSystem = *units;
     DxfImportReport report;
     {
         // Each entity widens the extents of its layer as it comes. Those of a drawing that holds nothing are known

@@ -8,6 +8,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
+#include "fileio/dxf/writer.h"
 #include "fileio/import/messages.h"
 #include "kernel/model/fonts/font_table.h"
 #include "kernel/model/fonts/messages.h"
@@ -64,6 +65,23 @@ ImportUnit ProposedImportUnit(const DxfInHeader& header) {
     default: break;
     }
     return header.measurement == 1 ? ImportUnit::Millimetres : ImportUnit::Inches;
+}
+
+std::optional<UnitSystem> DrawingUnitsOf(ImportUnit unit, const DxfInHeader& header) {
+    switch (unit) {
+    case ImportUnit::Millimetres: return UnitSystem::Millimetres;
+    case ImportUnit::Centimetres: return UnitSystem::Centimetres;
+    case ImportUnit::Metres: return UnitSystem::Metres;
+    case ImportUnit::Inches:
+    case ImportUnit::Feet: break;
+    }
+    switch (static_cast<DxfUnitsCode>(header.linearUnits.value_or(0))) {
+    case DxfUnitsCode::Decimal: return unit == ImportUnit::Feet ? UnitSystem::DecimalFeet : UnitSystem::DecimalInches;
+    case DxfUnitsCode::Engineering: return UnitSystem::FeetInchesHundredths;
+    case DxfUnitsCode::Architectural: return UnitSystem::FeetInchesFractions;
+    case DxfUnitsCode::Fractional: return UnitSystem::InchesFractions;
+    }
+    return std::nullopt;  // scientific, or a value that names no units
 }
 
 double ParseEnlargement(std::string_view text) {

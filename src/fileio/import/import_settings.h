@@ -2,12 +2,14 @@
 // switches of the program INI.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/files/file_path.h"
 #include "base/result.h"
 #include "base/settings/ini_file.h"
+#include "base/units/formats.h"
 #include "fileio/dxf/dxf_file.h"
 
 namespace zk {
@@ -21,6 +23,10 @@ double ImportUnitFactor(ImportUnit unit);
 // The unit that a file proposes: our own writer's comment, else $INSUNITS, else $MEASUREMENT, and inches for a file
 // without a header or a unit.
 ImportUnit ProposedImportUnit(const DxfInHeader& header);
+
+// The units in which a drawing opened from the file shows its distances: the metric unit of the file's numbers, or
+// for inches and feet the kind of units that the file's header gives; none where it gives none.
+std::optional<UnitSystem> DrawingUnitsOf(ImportUnit unit, const DxfInHeader& header);
 
 // Whether the font folder holds a vector font of that name.
 bool FontFileExists(std::string_view name);

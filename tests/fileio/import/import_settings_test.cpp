@@ -1,12 +1,15 @@
 #include "fileio/import/import_settings.h"
 
 #include <gmock/gmock.h>
+
 #include <sys/stat.h>
+#include <algorithm>
 
 #include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
 #include "fileio/import/assignments.h"
 #include "fileio/import/colour_map.h"
+#include "kernel/model/colors/drawing_palette.h"
 #include "kernel/support/test_drawing.h"
 #include "support/fresh_profile.h"
 
@@ -108,6 +111,28 @@ TEST(ColourMap, TakesTheNearestColourAndTheLowestOfEqualOnes) {
     EXPECT_EQ(mapped[0], 7);
     EXPECT_EQ(mapped[1], 4);
     EXPECT_EQ(mapped[2], 9);
+}
+
+// A colour written to a file and read back is the colour it was, unless a colour before it in the palette is written
+// as the same file colour: the palette's green (3) went out as file colour 114 and came back as 118, a shade that is
+// nearer to 114 and written as 114 too. A file colour that no colour of the palette is written as takes the nearest.
+TEST(ColourMap, ReadsBackTheColourThatWasWritten) {
+    test::FreshProfile profile;
+    test::TestDrawing drawing;
+    ASSERT_TRUE(LoadPaletteFile(*drawing, "Default.rgb"));
+    const ColourMapTable out = LoadColorMapTable(ColourDirection::ToFile, true);
+    const ColourMapTable in = LoadColorMapTable(ColourDirection::FromFile, true);
+    EXPECT_EQ(in[out[3]], 3);
+    EXPECT_EQ(in[out[15]], 15);
+    const ColourMapTable nearest = NearestColors(FileColours(), PaletteColours());
+    for (int colour = 1; colour < 256; ++colour) {
+        EXPECT_EQ(out[in[out[colour]]], out[colour]) << colour;
+        EXPECT_LE(in[out[colour]], colour) << colour;
+        const bool written = std::find(out.begin() + 1, out.end(), colour) != out.end();
+        if (!written) {
+            EXPECT_EQ(in[colour], nearest[colour]) << colour;
+        }
+    }
 }
 
 TEST(ColourMap, KeepsEveryNumberWithoutTheTableAndTakesTheCorrectionsOfItsFile) {

@@ -5,6 +5,8 @@
 #include "fileio/export/dxf_export.h"
 #include "fileio/import/dxf_import.h"
 #include "geometry/plan/distance.h"
+#include "kernel/model/dimensions/dimension_layout.h"
+#include "kernel/model/dimensions/new_dimension.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/search/search.h"
 #include "kernel/support/sketch.h"
@@ -14,6 +16,15 @@
 
 namespace zk {
 namespace {
+
+// What a dimension says as it is drawn.
+std::string Shown(const TEntityRec& dimension) {
+    const TDrawingVars& vars = dimension.drawing->Vars();
+    std::string text;
+    for (const DimensionLabel& label : LayOutDimension(dimension.dim, {vars.units.distance, vars.dims.rounding}).labels)
+        text += label.string;
+    return text;
+}
 
 TEST(DxfRoundTrip, KeepsTheSizeInEveryUnit) {
     test::FreshProfile profile;
@@ -118,6 +129,130 @@ TEST(DxfRoundTrip, ShowsNoEdgeAcrossTheFacesOfASlab) {
         // Each edge of the slab is shown by the two faces that meet at it.
         EXPECT_NEAR(shown, 2 * (4 * (Long + Wide) + 4 * Thick), 1e-6) << singleFaces;
     }
+}
+
+// A dimension comes back as its style in the file has it, in every version that the export writes: its terminators,
+// where its text sits, its suppressed extension line and its tolerances came from the importing drawing's settings.
+TEST(DxfRoundTrip, KeepsTheStyleOfADimension) {
+    test::FreshProfile profile;
+    test::TempDir folder;
+    Write_Ini_String("DXF_DWG", "TBL File", "FALSE");
+    for (const int version : {12, 13, 14}) {
+        const FilePath file = folder / "dimension.dxf";
+        DimensionPart written;
+        {
+            test::TestDrawing original;
+            DimensionVars& settings = original->Vars().dims;
+            settings.terminators.kind = Terminator::Arrow;
+            settings.text.aboveLine = false;
+            settings.text.horizontalInside = true;
+            settings.lines.suppressFirst = true;
+            settings.lines.overshoot = 24;
+            settings.tolerance = {.show = true, .plus = 8, .minus = 4};
+            settings.text.font = "Arial";
+            settings.text.fontKind = FontKind::TrueType;
+            TEntityRec dimension = BuildDimensionRecord(*original, {0, 0, 0}, {1200, 0, 0}, {0, 300, 0});
+            ASSERT_TRUE(ent_add(dimension));
+            written = dimension.dim;
+            ASSERT_TRUE(ExportDwgDxfFile(*original, {.file = file, .versionCode = version}));
+        }
+        test::TestDrawing imported;
+        ASSERT_EQ(imported->Vars().dims.terminators.kind, Terminator::Tick);
+        ASSERT_TRUE(imported->Vars().dims.text.aboveLine);
+        ASSERT_EQ(ImportDwgDxfFile(*imported, file, {.interactive = false}), ImportOutcome::Imported);
+        std::optional<DimensionPart> read;
+        for (const TEntityRec& ent : Entities(*imported))
+            if (ent.kind == EntityKind::Dimension) read = ent.dim;
+        ASSERT_TRUE(read) << version;
+        EXPECT_EQ(read->dimtic, Terminator::Arrow) << version;
+        EXPECT_FALSE(read->dimtad) << version;
+        EXPECT_TRUE(read->dimtih) << version;
+        EXPECT_TRUE(read->dimse1) << version;
+        EXPECT_FALSE(read->dimse2) << version;
+        EXPECT_TRUE(read->dimtol) << version;
+        EXPECT_NEAR(read->dmtolp, 8, 1e-6) << version;
+        EXPECT_NEAR(read->dmtolm, 4, 1e-6) << version;
+        EXPECT_NEAR(read->dmovr, 24, 1e-6) << version;
+        EXPECT_TRUE(read->dmwinfont || version == 12) << version;
+        EXPECT_NEAR(read->dmtxtsz, written.dmtxtsz, 1e-6) << version;
+        EXPECT_NEAR(read->dmarrsz * read->arratio, written.dmarrsz * written.arratio, 1e-6) << version;
+    }
+}
+
+// A drawing exported in its metric units opens again in them, so that its dimensions read as they did; an import into
+// a drawing that holds work already leaves that drawing's units alone.
+TEST(DxfRoundTrip, OpensInTheUnitsThatTheFileGives) {
+    test::FreshProfile profile;
+    test::TempDir folder;
+    Write_Ini_String("DXF_DWG", "TBL File", "FALSE");
+    constexpr double Mm = 32 / 25.4;
+    struct Case {
+        UnitSystem units;
+        const char* reads;
+    };
+    for (const Case c : {Case{UnitSystem::Millimetres, "3600"}, Case{UnitSystem::Centimetres, "360"},
+                         Case{UnitSystem::Metres, "3.6"}, Case{UnitSystem::FeetInchesFractions, "11'-9"}}) {
+        for (const int version : {12, 14}) {
+            const FilePath file = folder / "metric.dxf";
+            {
+                test::TestDrawing original;
+                original->Vars().units.distance.unitSystem = c.units;
+                TEntityRec dimension = BuildDimensionRecord(*original, {0, 0, 0}, {3600 * Mm, 0, 0}, {0, 300, 0});
+                ASSERT_TRUE(ent_add(dimension));
+                ASSERT_TRUE(ExportDwgDxfFile(*original, {.file = file, .versionCode = version, .units = c.units}));
+            }
+            for (const bool holdsWork : {false, true}) {
+                test::TestDrawing imported;
+                imported->Vars().units.distance.unitSystem = UnitSystem::DecimalFeet;
+                if (holdsWork) {
+                    TEntityRec line = DbInitEntity(*imported, EntityKind::Line);
+                    line.line = {{0, 0, 0}, {384, 0, 0}};
+                    ASSERT_TRUE(ent_add(line));
+                }
+                ASSERT_EQ(ImportDwgDxfFile(*imported, file, {.interactive = false}), ImportOutcome::Imported);
+                const UnitSystem expected = holdsWork ? UnitSystem::DecimalFeet : c.units;
+                EXPECT_EQ(imported->Vars().units.distance.unitSystem, expected) << version << holdsWork;
+                if (holdsWork) continue;
+                for (const TEntityRec& ent : Entities(*imported)) {
+                    if (ent.kind != EntityKind::Dimension) continue;
+                    EXPECT_THAT(Shown(ent), testing::StartsWith(c.reads)) << version;
+                }
+            }
+        }
+    }
+}
+
+// A dimension in units of its own comes back in them, whatever the units of the file and of the drawing: one in
+// millimetres in a drawing in feet and inches came back reading 11'-9 23/32".
+TEST(DxfRoundTrip, KeepsTheOwnUnitsOfADimension) {
+    test::FreshProfile profile;
+    test::TempDir folder;
+    Write_Ini_String("DXF_DWG", "TBL File", "FALSE");
+    constexpr double Mm = 32 / 25.4;
+    const int ownMillimetres = DimensionPart::OwnUnits + static_cast<int>(UnitSystem::Millimetres);
+    for (const std::optional<UnitSystem> fileUnits : {std::optional<UnitSystem>{}, std::optional{UnitSystem::Metres}})
+        for (const int version : {12, 14}) {
+            const FilePath file = folder / "own.dxf";
+            {
+                test::TestDrawing original;
+                original->Vars().units.distance.unitSystem = UnitSystem::FeetInchesFractions;
+                TEntityRec dimension = BuildDimensionRecord(*original, {0, 0, 0}, {3600 * Mm, 0, 0}, {0, 300, 0});
+                dimension.dim.dmunits = ownMillimetres;
+                dimension.dim.dmdecimals = 0;
+                ASSERT_TRUE(ent_add(dimension));
+                ASSERT_TRUE(ExportDwgDxfFile(*original, {.file = file, .versionCode = version, .units = fileUnits}));
+            }
+            test::TestDrawing imported;
+            ASSERT_EQ(ImportDwgDxfFile(*imported, file, {.interactive = false}), ImportOutcome::Imported);
+            int dimensions = 0;
+            for (const TEntityRec& ent : Entities(*imported)) {
+                if (ent.kind != EntityKind::Dimension) continue;
+                ++dimensions;
+                EXPECT_EQ(ent.dim.dmunits, ownMillimetres) << version;
+                EXPECT_THAT(Shown(ent), testing::StartsWith("3600")) << version;
+            }
+            EXPECT_EQ(dimensions, 1) << version;
+        }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
 #include <span>
 
 #include "app/messages.h"
@@ -138,6 +139,9 @@ bool RunSteps(std::span<const StartupStep> steps) {
 }  // namespace
 
 bool RunStartupChecks(const std::function<void()>& beforeFonts) {
+    // A write past the system's limit on a file's size fails as a full disk does and is told as such, rather than
+    // ending the program with the work since its last save.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!RunSteps(StartupSteps)) return false;
     if (beforeFonts) beforeFonts();
     const StartupStep last[] = {LoadDefaultFont};

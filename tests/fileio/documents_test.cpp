@@ -98,6 +98,21 @@ TEST_F(Saving, AReadOnlyFileLeadsToAnotherNameAndCancellingKeepsTheDrawingOpen) 
     EXPECT_THAT(OpenDrawings(), SizeIs(1));
 }
 
+// A drawing that may only be read, as one handed over on a disc or kept in an archive, is still opened and worked on:
+// its working copy takes the drawing's privacy but stays the owner's to write.
+TEST_F(Opening, AReadOnlyDrawingIsWorkedOnInACopyOfItsOwn) {
+    ReleaseDrawing(Start(plan), CloseMode::Discard);
+    fs::permissions(plan, fs::perms(0444));
+    Drawing* drawing = OpenDrawingFile(plan);
+    ASSERT_NE(drawing, nullptr) << ::testing::PrintToString(boxes.Texts());
+    EXPECT_EQ(fs::status(DocumentOf(*drawing).WorkingFile().Name()).permissions(), fs::perms(0644));
+    Draw(*drawing);
+    EXPECT_EQ(Count(drawing), 2);
+    EXPECT_FALSE(SaveDrawing(*drawing));
+    EXPECT_THAT(dialogs, SizeIs(1));
+    EXPECT_EQ(CountIn(plan), 1);
+}
+
 TEST_F(Saving, WithoutALockWarnsOnce) {
     fs::create_directory(folder / "plan.u$r");
     Drawing& drawing = *OpenOrCreateDrawing(plan, OpenIntent::New);

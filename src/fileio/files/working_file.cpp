@@ -195,11 +195,13 @@ std::shared_future<bool> Done(bool written) {
     return done.get_future().share();
 }
 
-// A private drawing's copy is as private as the drawing. Where that cannot be told, the working folder keeps it.
+// A private drawing's copy is as private as the drawing. Where that cannot be told, the working folder keeps it. The
+// copy is always its owner's to read and write: the work on a drawing that may only be read is done in it.
 void TakePermissionsOf(const FilePath& model, File& file) {
+    using enum std::filesystem::perms;
     std::error_code missing;
     const auto status = std::filesystem::status(model, missing);
-    if (!missing) std::ignore = file.SetPermissions(status.permissions());
+    if (!missing) std::ignore = file.SetPermissions(status.permissions() | owner_read | owner_write);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "arch/lines/draw_lines_walls.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "arch/lines/line_entity.h"
 #include "arch/lines/messages.h"
 #include "arch/objects/arch_object.h"
@@ -38,6 +41,7 @@ Next DrawLinesWallsState::Prompt() {
     }
     if (to_) return DrawsWallObjects() ? AskSide() : AskLineWallSide();
 
+    FollowUndo();
     ShowPrompt();
     if (walls_) {
         ShowWallDrag();
@@ -103,11 +107,30 @@ void DrawLinesWallsState::OnPoint(Point point) {
 
 // The rubber line keeps the waits from closing undo steps, so each segment closes its own.
 void DrawLinesWallsState::ContinueRun(Point to) {
+    FollowUndo();
     if (samepnt2(*from_, to, Fuzz)) return EndRun();
-    if (AddLineEntity(*from_, to, LineHeight::Current, CurrentVars().style))
-        GetUndoBuf().SetStopLabel(GetMsg(msg::LineStep));
+    // Lines that were undone cannot come back once a new step is made.
+    const std::optional<std::uint64_t> before = GetUndoBuf().Position();
+    if (before) std::erase_if(runLines_, [&](const RunLine& line) { return line.closedAt > *before; });
+    const bool added = AddLineEntity(*from_, to, LineHeight::Current, CurrentVars().style).has_value();
+    if (added) GetUndoBuf().SetStopLabel(GetMsg(msg::LineStep));
     GetUndoBuf().ForceStopPoint();
+    const std::optional<std::uint64_t> after = GetUndoBuf().Position();
+    if (added && after) runLines_.push_back({*from_, to, *after});
     from_ = to;
+}
+
+// The run goes on from the end of its last line that is in force, so that a line undone in the middle of a run
+// leaves no line from where it ended.
+void DrawLinesWallsState::FollowUndo() {
+    const std::optional<std::uint64_t> position = GetUndoBuf().Position();
+    if (!from_ || runLines_.empty() || !position) return;
+    const auto inForce = std::ranges::find_if(runLines_ | std::views::reverse,
+                                              [&](const RunLine& line) { return line.closedAt <= *position; });
+    const Point end = inForce == runLines_.rend() ? runLines_.front().from : inForce->to;
+    if (end == *from_) return;
+    from_ = end;
+    SetLastPoint(CurrentDrawing(), end);
 }
 
 void DrawLinesWallsState::OnWallPoint(Point point) {
@@ -245,6 +268,7 @@ void DrawLinesWallsState::EndRun() {
     ShowNumbersAgain();
     from_.reset();
     to_.reset();
+    runLines_.clear();
     walls_.reset();
     lineWalls_.reset();
     StopGroupOnLayer(CurrentVars().layers.current);

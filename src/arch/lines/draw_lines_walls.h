@@ -28,6 +28,7 @@ private:
     void OnWallPoint(Point point);
     void OnSide(Point side);
     void ContinueRun(Point to);
+    void FollowUndo();
     void EndRun();
     void ShowPrompt() const;
     bool ModeHasChanged() const;
@@ -55,6 +56,14 @@ private:
     std::optional<TObjectDefaultsRec> savedToggles_;
     std::unique_ptr<WallRun> walls_;            // once the run's first wall is drawn
     std::unique_ptr<LineWallChain> lineWalls_;  // once the run's first line wall is drawn
+
+    // A line of the run, with the journal's position once its step was closed: undo and redo while the run goes on
+    // move the run's end back and forth with the lines that are in force.
+    struct RunLine {
+        Point from, to;
+        std::uint64_t closedAt;
+    };
+    std::vector<RunLine> runLines_;
 };
 
 }  // namespace zk

@@ -168,6 +168,22 @@ INSTANTIATE_TEST_SUITE_P(Walls, FirstWallSide,
                                 SideQuestion{"OnItsLastLine", WallJustification::LastLine, nullptr, FirstLineSide}),
                          [](const TestParamInfo<SideQuestion>& info) { return std::string(info.param.name); });
 
+// A wall undone in the middle of a run takes the run's end back with it; with every wall undone, the next is a first.
+TEST_F(Walls, RunOnFromTheEndOfTheLastWallThatUndoLeft) {
+    const auto ends = [](const TEntityRec& wall) {
+        return std::pair(WallOf(wall)->Points().GetPoint(0), WallOf(wall)->Points().GetPoint(1));
+    };
+    app.Pick({0, 0}).Pick({96, 0}).Pick({96, 96}).Undo().Pick({0, 96});
+    std::vector<TEntityRec> walls = WallEntities();
+    ASSERT_THAT(walls, SizeIs(2));
+    EXPECT_EQ(ends(walls[1]), std::pair(Inches{96, 0}.InUnits(), Inches{0, 96}.InUnits()));
+
+    app.Undo().Undo().Pick({0, 96}).Key("Shift+F10");
+    walls = WallEntities();
+    ASSERT_THAT(walls, SizeIs(1));
+    EXPECT_EQ(ends(walls[0]), std::pair(Inches{0, 0}.InUnits(), Inches{0, 96}.InUnits()));
+}
+
 // A distance typed after the side is clicked runs on from the end of the first wall, not from the click.
 TEST_F(Walls, TakeATypedDistanceFromTheEndOfTheLastWall) {
     DefaultStyle().LineAt(1).inherit = false;  // faces of two looks, so that the side is asked

@@ -1,5 +1,8 @@
 #include "arch/lines/draw_lines_walls.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "arch/lines/line_entity.h"
 #include "arch/lines/messages.h"
 #include "arch/objects/arch_object.h"
@@ -38,6 +41,7 @@ Next DrawLinesWallsState::Prompt() {
     }
     if (to_) return DrawsWallObjects() ? AskSide() : AskLineWallSide();
 
+    FollowUndo();
     ShowPrompt();
     if (walls_) {
         ShowWallDrag();
@@ -94,6 +98,7 @@ std::optional<Next> DrawLinesWallsState::OnKey(Key key) {
 }
 
 void DrawLinesWallsState::OnPoint(Point point) {
+    FollowUndo();
     if (DrawsWallObjects()) return OnWallPoint(point);
     if (!InPlanView()) return wrterri(msg::LinesNeedPlan);
     if (mode_ == DrawingMode::Walls) return OnLineWallPoint(point);
@@ -104,10 +109,46 @@ void DrawLinesWallsState::OnPoint(Point point) {
 // The rubber line keeps the waits from closing undo steps, so each segment closes its own.
 void DrawLinesWallsState::ContinueRun(Point to) {
     if (samepnt2(*from_, to, Fuzz)) return EndRun();
-    if (AddLineEntity(*from_, to, LineHeight::Current, CurrentVars().style))
+    DropUndoneSegments();
+    if (AddLineEntity(*from_, to, LineHeight::Current, CurrentVars().style)) {
         GetUndoBuf().SetStopLabel(GetMsg(msg::LineStep));
-    GetUndoBuf().ForceStopPoint();
+        GetUndoBuf().ForceStopPoint();
+        NoteSegment(*from_, to);
+    } else {
+        GetUndoBuf().ForceStopPoint();
+    }
     from_ = to;
+}
+
+// Segments that were undone cannot come back once a new step is made.
+void DrawLinesWallsState::DropUndoneSegments() {
+    const std::optional<std::uint64_t> position = GetUndoBuf().Position();
+    if (position) std::erase_if(segments_, [&](const RunSegment& segment) { return segment.closedAt > *position; });
+}
+
+void DrawLinesWallsState::NoteSegment(Point from, Point to) {
+    if (const std::optional<std::uint64_t> position = GetUndoBuf().Position())
+        segments_.push_back({from, to, *position});
+}
+
+// The run goes on from the end of its last segment that is in force, so that a line or wall undone in the middle of
+// a run leaves no segment from where it ended.
+void DrawLinesWallsState::FollowUndo() {
+    const std::optional<std::uint64_t> position = GetUndoBuf().Position();
+    if (!from_ || segments_.empty() || !position) return;
+    const auto inForce = std::ranges::find_if(segments_ | std::views::reverse,
+                                              [&](const RunSegment& segment) { return segment.closedAt <= *position; });
+    const Point end = inForce == segments_.rend() ? segments_.front().from : inForce->to;
+    if (end == *from_) return;
+    from_ = end;
+    SetLastPoint(CurrentDrawing(), end);
+    if (!walls_) return;
+    // With every wall of the run undone, the next one is a first one again, and its side is asked for.
+    if (inForce == segments_.rend()) {
+        walls_.reset();
+    } else {
+        walls_->GoBackTo(end);
+    }
 }
 
 void DrawLinesWallsState::OnWallPoint(Point point) {
@@ -129,7 +170,11 @@ void DrawLinesWallsState::OnWallPoint(Point point) {
         if (WallRun(CurrentDrawing()).SideIsMoot()) OnSide(point + vec_perp(point - *from_));
         return;
     }
-    if (walls_->Continue(point, CurrentWallToggles(CurrentDrawing()))) CloseSegment(msg::WallStep);
+    DropUndoneSegments();
+    if (walls_->Continue(point, CurrentWallToggles(CurrentDrawing()))) {
+        CloseSegment(msg::WallStep);
+        NoteSegment(*from_, walls_->LastPoint());
+    }
     from_ = walls_->LastPoint();
 }
 
@@ -163,7 +208,11 @@ void DrawLinesWallsState::OnSide(Point side) {
     const Point to = *std::exchange(to_, std::nullopt);
     walls_ = std::make_unique<WallRun>(CurrentDrawing());
     const WallSide wallSide = SideOfWall(*from_, to, side, walls_->StyleJustification());
-    if (walls_->Begin(*from_, fromToggles_, to, toToggles_, wallSide)) CloseSegment(msg::WallStep);
+    DropUndoneSegments();
+    if (walls_->Begin(*from_, fromToggles_, to, toToggles_, wallSide)) {
+        CloseSegment(msg::WallStep);
+        NoteSegment(*from_, walls_->LastPoint());
+    }
     from_ = walls_->LastPoint();
     SetLastPoint(CurrentDrawing(), *from_);  // the click on the side is no point of the wall
 }
@@ -245,6 +294,7 @@ void DrawLinesWallsState::EndRun() {
     ShowNumbersAgain();
     from_.reset();
     to_.reset();
+    segments_.clear();
     walls_.reset();
     lineWalls_.reset();
     StopGroupOnLayer(CurrentVars().layers.current);

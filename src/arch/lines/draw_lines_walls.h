@@ -28,6 +28,9 @@ private:
     void OnWallPoint(Point point);
     void OnSide(Point side);
     void ContinueRun(Point to);
+    void FollowUndo();
+    void DropUndoneSegments();
+    void NoteSegment(Point from, Point to);
     void EndRun();
     void ShowPrompt() const;
     bool ModeHasChanged() const;
@@ -55,6 +58,14 @@ private:
     std::optional<TObjectDefaultsRec> savedToggles_;
     std::unique_ptr<WallRun> walls_;            // once the run's first wall is drawn
     std::unique_ptr<LineWallChain> lineWalls_;  // once the run's first line wall is drawn
+
+    // A line or wall of the run, with the journal's position once its step was closed: undo and redo while the run
+    // goes on move the run's end back and forth with the segments that are in force.
+    struct RunSegment {
+        Point from, to;
+        std::uint64_t closedAt;
+    };
+    std::vector<RunSegment> segments_;
 };
 
 }  // namespace zk

@@ -35,6 +35,9 @@ public:
     // The next segment, from where the last one ended. Nothing is added for a point that would make no segment.
     bool Continue(Point to, const TWallPointDataObject& atTo);
 
+    // After the last segment was undone, the run goes on from the end of the one before it.
+    void GoBackTo(Point point) { live_->Points().SetPoint(live_->Points().Count() - 1, point); }
+
     bool HasStarted() const { return live_->Points().Count() > 0; }
     Point LastPoint() const { return live_->Points().GetPoint(live_->Points().Count() - 1); }
     // Bound to the live wall, which holds the last point only: for a drag.

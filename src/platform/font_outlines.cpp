@@ -87,42 +87,17 @@ std::vector<std::string> ReadInstalledFontFamilies() {
     return names;
 }
 
-// What the desktop's font asks for. A thread keeps this rather than the font, which shares its engines with the main
-// thread's copies.
-struct FontRequest {
-    QStringList families;
-    QFont::Style style = QFont::StyleNormal;
-    QFont::StyleHint hint = QFont::AnyStyle;
-};
-
-// Qt keeps, for all threads, the families that stand in for a family that is not installed under its own name, as the
-// desktop's usual "Sans Serif" is not; fontconfig's search for them costs as much as a font engine. Resolving the
-// desktop's font on another thread spares the main thread that search. The engine made there serves only that thread,
-// and goes with the font before the thread ends.
-void Resolve(const FontRequest& request) {
-    QFont font(request.families);
-    font.setStyle(request.style);
-    font.setStyleHint(request.hint);
-    std::ignore = QFontMetrics(font).height();
-}
-
-FontRequest DesktopFontRequest() {
-    const QFont desktop = QGuiApplication::font();
-    return {desktop.families(), desktop.style(), desktop.styleHint()};
-}
-
-// Reads the installed families, and then resolves the desktop's font.
-void ReadFamiliesThenResolve(std::promise<std::vector<std::string>>& families, const FontRequest& desktop) {
+// Hands over the installed families, or why they could not be read.
+void ReadFamilies(std::promise<std::vector<std::string>>& families) {
     try {
         families.set_value(ReadInstalledFontFamilies());
     } catch (...) {
         families.set_exception(std::current_exception());
     }
-    Resolve(desktop);
 }
 
-// Work that the start hands to the thread that reads the fonts, which waits for it once it has resolved the desktop's
-// font, until the application goes.
+// Work that the start hands to the thread that reads the fonts, which waits for it once it has read the families,
+// until the application goes.
 struct AfterReading {
     std::mutex mutex;
     std::condition_variable handed;
@@ -157,13 +132,13 @@ void EndWorkAfterReading() {
     After().handed.notify_one();
 }
 
-// Used from the main thread only. The thread that reads the configuration goes on to read the families once it is
-// handed the desktop's font, and then does what it is handed after them, so that a start makes one thread for all.
+// Used from the main thread only. The thread that reads the configuration goes on to read the families once it is told
+// that the application is there, and then does what it is handed after them, so that a start makes one thread for all.
 struct EarlyReading {
     std::shared_future<void> configuration;
-    std::optional<std::promise<std::optional<FontRequest>>> handing;      // to `configuration`'s thread
-    std::optional<std::future<std::vector<std::string>>> familiesToCome;  // once it has been handed a font
-    std::future<std::vector<std::string>> families;                       // read before the desktop's font is resolved
+    std::optional<std::promise<bool>> handing;                            // to `configuration`'s thread: read them?
+    std::optional<std::future<std::vector<std::string>>> familiesToCome;  // once it has been told to read them
+    std::future<std::vector<std::string>> families;
     std::future<void> reading;
     struct Measuring {
         std::shared_future<FontLineMetrics> measured;
@@ -220,13 +195,13 @@ void StartReadingFontConfiguration() {
     // Made before the thread that waits on it, and before the event loop runs: an exit from the loop ends the process
     // before what was made until then is taken apart.
     std::ignore = After();
-    std::promise<std::optional<FontRequest>> handing;
+    std::promise<bool> handing;
     std::promise<std::vector<std::string>> families;
     std::future<std::vector<std::string>> read = families.get_future();
     try {
         auto configureThenRead = [handed = handing.get_future(), families = std::move(families)]() mutable {
             FcInit();
-            if (const std::optional<FontRequest> desktop = handed.get()) ReadFamiliesThenResolve(families, *desktop);
+            if (handed.get()) ReadFamilies(families);
             DoWorkAfterReading();
         };
         Early().configuration = StartFontThread(std::move(configureThenRead)).share();
@@ -243,18 +218,18 @@ void StartReadingFontConfiguration() {
 void StartReadingInstalledFonts() {
     if (Early().families.valid() || !HasDesktop()) return;
     if (Early().handing) {
-        std::exchange(Early().handing, std::nullopt)->set_value(DesktopFontRequest());
+        std::exchange(Early().handing, std::nullopt)->set_value(true);
         Early().families = *std::exchange(Early().familiesToCome, std::nullopt);
         return;
     }
     std::promise<std::vector<std::string>> families;
     std::future<std::vector<std::string>> read = families.get_future();
     try {
-        Early().reading = StartFontThread([configuration = Early().configuration, families = std::move(families),
-                                           desktop = DesktopFontRequest()]() mutable {
-            if (configuration.valid()) configuration.wait();
-            ReadFamiliesThenResolve(families, desktop);
-        });
+        Early().reading =
+            StartFontThread([configuration = Early().configuration, families = std::move(families)]() mutable {
+                if (configuration.valid()) configuration.wait();
+                ReadFamilies(families);
+            });
         Early().families = std::move(read);
     } catch (const std::system_error&) {
         // The first InstalledFontFamilies reads them itself.
@@ -302,8 +277,8 @@ bool RunAfterFontReading(std::function<void()> work) {
 }
 
 void WaitForInstalledFonts() {
-    // A thread that was never handed the desktop's font goes on to what it was handed, fonts to measure among them.
-    if (Early().handing) std::exchange(Early().handing, std::nullopt)->set_value(std::nullopt);
+    // A thread that was never told to read the families goes on to what it was handed, fonts to measure among them.
+    if (Early().handing) std::exchange(Early().handing, std::nullopt)->set_value(false);
     for (const EarlyReading::Measuring& measuring : std::exchange(Early().measuring, {})) measuring.measured.wait();
     EndWorkAfterReading();
     Early().familiesToCome.reset();

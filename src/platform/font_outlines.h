@@ -39,8 +39,9 @@ std::optional<FontOutlines> LoadFontOutlines(std::string_view family, FontWeight
 std::vector<std::string> InstalledFontFamilies();
 
 // Reading the desktop's fonts is the longest step of a start, so it runs on a thread of its own while the program
-// reads its own files: the font configuration from before the application is made, the installed families as soon as
-// it exists, and then the desktop's font, whose fallback families Qt keeps for every thread. The first
+// reads its own files: the font configuration from before the application is made, and the installed families as soon
+// as it exists. The desktop's font is left to the main thread, which makes engines of its own for it anyway: resolved
+// here too, it cost more than the search for its fallback families that it spared the main thread. The first
 // InstalledFontFamilies takes the families; the application waits for the thread, and for each that measured fonts, to
 // its very end before it ends.
 void StartReadingFontConfiguration();

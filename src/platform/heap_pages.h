@@ -26,9 +26,10 @@ inline constexpr std::size_t HeapPartInSmallPages = std::size_t{64} << 20;
 void BackHeapWithLargePages();
 
 // What a start writes of the heap until its first picture where the window's picture is kept in the heap, as without a
-// display: 5.8 MB, 4.2 MB of which is that picture at 1366 by 768 pixels. On a desktop, which shares the picture with
-// the program, the start writes 2.1 MB, and the rest is written by the first drawing that opens.
-inline constexpr std::size_t HeapPartOfAStart = std::size_t{6} << 20;
+// display: 5.3 MB, 4.2 MB of which is that picture at 1366 by 768 pixels, and a little to spare, since a page made
+// ahead that the start never writes still costs it 2 microseconds of processor time. On a desktop, which shares the
+// picture with the program, the start writes 2.1 MB, and the rest is written by the first drawing that opens.
+inline constexpr std::size_t HeapPartOfAStart = std::size_t{11} << 19;  // 5.5 MB
 
 // Has the kernel make the pages of [from, from + bytes) on a thread of its own, as if they had been written, but
 // without writing them: what they hold stays as it is, whoever writes them meanwhile. Where the kernel cannot, or no
@@ -43,7 +44,7 @@ std::future<void> FaultInHeapTopAside(std::size_t bytes);
 
 // FaultInAside for the first HeapPartOfAStart of the heap that BackHeapWithLargePages grew ahead of its use, so that
 // the start does not stop for each page that it writes: making a page costs 2 to 3 microseconds on a virtual machine,
-// which a start of 1,400 fresh heap pages pays 4 ms for. The thread that read the installed fonts does it once it has,
+// which a start of 1,370 fresh heap pages pays 4 ms for. The thread that read the installed fonts does it once it has,
 // where it is still there, rather than a thread of its own. Does nothing where the heap did not grow ahead.
 void FaultInStartHeapAside();
 

@@ -312,7 +312,7 @@ void PrivateLayer::Expect(std::size_t entities) {
 
 bool PrivateLayer::Read(std::size_t index, TEntityRec& over) const {
     const Kept& kept = kept_.at(index);
-    if (kept.stored) return DbGetEntityOver(*store_, kept.stored, over);
+    if (kept.stored) return DbGetEntityOverUnwritten(*store_, kept.stored, over);
     if (!kept.partAlone) {
         return DbReadFormedEntityOver(*store_, std::span<const Block>(blocks_).subspan(kept.first, kept.count), over);
     }

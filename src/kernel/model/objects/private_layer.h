@@ -95,7 +95,8 @@ public:
     void Clear();
 
     // The entities in the order of adding, each by its representation and read over the record of one read before.
-    // Reading fails only for a stored one that cannot be read.
+    // Reading fails only for a stored one that cannot be read, and never writes the private drawing: a damaged matrix
+    // comes back repaired as a read of the store would give it, and stays as it was added.
     std::size_t Count() const { return kept_.size(); }
     Representation PartOf(std::size_t index) const { return kept_.at(index).part; }
     bool Read(std::size_t index, TEntityRec& over) const;

@@ -1,6 +1,7 @@
 #include "kernel/model/objects/private_layer.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/objects/object_walk.h"
 #include "kernel/model/polylines/voids.h"
+#include "kernel/model/storage/entity_layout.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/support/sample_object.h"
@@ -109,6 +111,29 @@ TEST_F(KeptGeometry, WalksAsTheStoredEntityWould) {
         EXPECT_FALSE(kept.addr);
         EXPECT_EQ(WithoutPlace(kept), WithoutPlace(stored));
     }
+}
+
+// A damaged matrix reads repaired, stored or kept, and the read leaves the private drawing as it was, so that several
+// threads may read it at once.
+TEST_F(KeptGeometry, ADamagedMatrixReadsRepairedWithoutAWrite) {
+    PrivateLayer geometry(drawing);
+    Drawing& store = geometry.Store();
+    for (const Completion completion : {Completion::Extended, Completion::Finished}) {
+        TEntityRec ent = Shape(store, Cylinder);
+        ent.matrix.cell[0][0] = std::nan("");
+        ASSERT_TRUE(geometry.Add(ent, Look, completion));
+    }
+    const std::uint64_t changes = store.Store().Changes();
+    for (std::size_t index = 0; index < geometry.Count(); ++index) {
+        SCOPED_TRACE(index);
+        TEntityRec read;
+        ASSERT_TRUE(geometry.Read(index, read));
+        EXPECT_FALSE(std::isnan(read.matrix.cell[0][0]));
+        EXPECT_EQ(store.Store().Changes(), changes);
+    }
+    TEntityRec stored;
+    ASSERT_TRUE(ReadEntityBlocks(store.Store(), geometry.Record()->entities.first, stored));
+    EXPECT_TRUE(std::isnan(stored.matrix.cell[0][0]));
 }
 
 // A line or marker of the kind and style of the one before it is kept as a copy of that one with a part of its own,

@@ -62,6 +62,12 @@ public:
 
     // The private drawing.
     Drawing& Store();
+    // Makes the layer where there is none, as the first entity added would: a build that then only keeps entities here
+    // (AddLine, AddLines, AddMarker and a finished Add of a kind kept whole in its blocks), in styles whose materials
+    // the private drawing holds already or that name none, writes nothing into the private drawing, so that such
+    // builds of several objects may run side by side, on threads of their own, while a SharedReads of the private
+    // drawing lives. A material that it does not hold yet is added to it. False where the store has no room for it.
+    bool MakeLayer();
 
     // Whether anything has been generated since the last Clear.
     bool IsValid() const { return valid_; }

@@ -34,10 +34,12 @@ bool StrictlyInPlan(const Box& box, Point p) {
 
 int BlobBlocks(std::size_t length) { return BlockCountFor(sizeof(std::int32_t) + length); }
 
-// A drawing's slot: what GetStyle reads an object's head over.
-struct HeadReadOver {
-    TEntityRec head;
-};
+// What GetStyle reads an object's head over: one for each thread, so that the styles of objects built side by side
+// on several threads are read apart.
+TEntityRec& HeadReadOver() {
+    thread_local TEntityRec head;
+    return head;
+}
 
 }  // namespace
 
@@ -388,10 +390,10 @@ bool TZKEntityObj::MarkWaitsFor(const TZKEntityObj& cause) {
 }
 
 // The style lies in the entity's head: its part, its matrix and its object are not read. The head is read over a
-// record that the drawing keeps, since a record is large and clearing a new one cost more than the read; the read
-// gives every field of the style afresh.
+// record that the thread keeps, since a record is large and clearing a new one cost more than the read; the read
+// gives every field of the style afresh, whichever drawing's head it held before.
 TEntityStyleRec TZKEntityObj::GetStyle() const {
-    TEntityRec& head = Owner().Get<HeadReadOver>().head;
+    TEntityRec& head = HeadReadOver();
     head.drawing = Owner();
     const bool read = entity_ && ReadEntityHeadBlocks(Owner().Store(), entity_, head);
     TEntityStyleRec style = read ? GetEntityStyle(head) : Owner().Vars().style;

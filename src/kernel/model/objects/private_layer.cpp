@@ -58,6 +58,11 @@ PrivateLayer::Building::~Building() {
     hold_.reset();
 }
 
+bool PrivateLayer::MakeLayer() {
+    std::optional<TLayerRec> read;
+    return Look(read) != nullptr;
+}
+
 // A build reads the layer once: nothing else changes it while only entities kept here are added.
 const TLayerRec* PrivateLayer::Look(std::optional<TLayerRec>& read) {
     Drawing& store = Store();
@@ -176,6 +181,20 @@ void SetPart(TEntityRec& ent, const MarkerPart& marker) { ent.marker = marker; }
 // build of a wall or an opening begins its few runs with such a one.
 class KeptHeads {
 public:
+    // Those that the builds on the caller's thread kept in the private drawing: each thread keeps its own, for the
+    // private drawing that it last built in, so that objects built side by side on several threads share none of them;
+    // since any of them gives the same head, which thread kept one changes nothing that is built.
+    static KeptHeads& For(const Drawing& store) {
+        thread_local KeptHeads heads;
+        const std::uint64_t serial = store.Store().Serial();
+        if (heads.store_ != serial) {
+            heads.count_ = 0;
+            heads.next_ = 0;
+            heads.store_ = serial;
+        }
+        return heads;
+    }
+
     std::span<const Block> Find(EntityKind kind, const TEntityStyleRec& style) const {
         for (const Head& head : std::span(heads_).first(count_)) {
             if (head.kind == kind && head.style == style) return head.image;
@@ -204,6 +223,7 @@ private:
     std::array<Head, HeadsKept> heads_;
     std::size_t count_ = 0;
     std::size_t next_ = 0;
+    std::uint64_t store_ = 0;  // the serial of the private drawing that they were kept in
 };
 
 }  // namespace
@@ -235,7 +255,7 @@ bool PrivateLayer::AddShape(EntityKind kind, const Part& part, const TEntityStyl
              .style = style,
              .first = static_cast<std::uint32_t>(first),
              .index = static_cast<std::uint32_t>(kept_.size() - 1)};
-    Store().Get<KeptHeads>().Remember(kind, StoredStyle(style), std::span<const Block>(blocks_).subspan(first));
+    KeptHeads::For(Store()).Remember(kind, StoredStyle(style), std::span<const Block>(blocks_).subspan(first));
     return true;
 }
 
@@ -248,7 +268,7 @@ TEntityStyleRec PrivateLayer::StoredStyle(TEntityStyleRec style) {
 template <class Part>
 bool PrivateLayer::FollowsKeptHead(EntityKind kind, const Part& part, const TEntityStyleRec& style) {
     if (textureOrigin && style.objectPart == Representation::Only3d) return false;
-    const std::span<const Block> head = Store().Get<KeptHeads>().Find(kind, StoredStyle(style));
+    const std::span<const Block> head = KeptHeads::For(Store()).Find(kind, StoredStyle(style));
     if (head.empty()) return false;
     std::optional<TLayerRec> read;
     const TLayerRec* const layer = Look(read);
@@ -312,7 +332,7 @@ void PrivateLayer::Expect(std::size_t entities) {
 
 bool PrivateLayer::Read(std::size_t index, TEntityRec& over) const {
     const Kept& kept = kept_.at(index);
-    if (kept.stored) return DbGetEntityOver(*store_, kept.stored, over);
+    if (kept.stored) return DbGetEntityOverUnwritten(*store_, kept.stored, over);
     if (!kept.partAlone) {
         return DbReadFormedEntityOver(*store_, std::span<const Block>(blocks_).subspan(kept.first, kept.count), over);
     }

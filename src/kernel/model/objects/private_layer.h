@@ -62,6 +62,12 @@ public:
 
     // The private drawing.
     Drawing& Store();
+    // Makes the layer where there is none, as the first entity added would: a build that then only keeps entities here
+    // (AddLine, AddLines, AddMarker and a finished Add of a kind kept whole in its blocks), in styles whose materials
+    // the private drawing holds already or that name none, writes nothing into the private drawing, so that such
+    // builds of several objects may run side by side, on threads of their own, while a SharedReads of the private
+    // drawing lives. A material that it does not hold yet is added to it. False where the store has no room for it.
+    bool MakeLayer();
 
     // Whether anything has been generated since the last Clear.
     bool IsValid() const { return valid_; }
@@ -95,7 +101,8 @@ public:
     void Clear();
 
     // The entities in the order of adding, each by its representation and read over the record of one read before.
-    // Reading fails only for a stored one that cannot be read.
+    // Reading fails only for a stored one that cannot be read, and never writes the private drawing: a damaged matrix
+    // comes back repaired as a read of the store would give it, and stays as it was added.
     std::size_t Count() const { return kept_.size(); }
     Representation PartOf(std::size_t index) const { return kept_.at(index).part; }
     bool Read(std::size_t index, TEntityRec& over) const;

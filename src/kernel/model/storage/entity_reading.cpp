@@ -33,9 +33,11 @@ bool RepairRecordMatrix(TEntityRec& ent) {
     return true;
 }
 
-// The record is always repaired; the store only where it may be written.
-void RepairMatrix(Drawing& drawing, TEntityRec& ent) {
-    if (!RepairRecordMatrix(ent)) return;
+enum class Mending : bool { Store, RecordAlone };
+
+// The record is always repaired; the store only where it may be written, and the reader lets it be.
+void RepairMatrix(Drawing& drawing, TEntityRec& ent, Mending mending) {
+    if (!RepairRecordMatrix(ent) || mending == Mending::RecordAlone) return;
     if (!drawing.Store().IsReadOnly() && !drawing.Get<RepairSuspension>().on) WriteEntityHead(drawing.Store(), ent);
 }
 
@@ -57,13 +59,13 @@ void ReadDependents(Drawing& drawing, TEntityRec& ent, ObjectLoad load, Font fon
 enum class Reading : bool { Whole, Over };
 
 bool ReadEntity(Drawing& drawing, lgl_addr address, TEntityRec& ent, ObjectLoad load, Font font,
-                Reading reading = Reading::Whole) {
+                Reading reading = Reading::Whole, Mending mending = Mending::Store) {
     const bool read = reading == Reading::Over ? ReadEntityBlocksOver(drawing.Store(), address, ent)
                                                : ReadEntityBlocks(drawing.Store(), address, ent);
     if (!read) return false;
     ent.addr = address;
     ent.drawing = drawing;
-    RepairMatrix(drawing, ent);
+    RepairMatrix(drawing, ent, mending);
     ReadDependents(drawing, ent, load, font);
     return true;
 }
@@ -80,6 +82,10 @@ bool DbGetEntityToDelete(Drawing& drawing, lgl_addr address, TEntityRec& ent) {
 
 bool DbGetEntityOver(Drawing& drawing, lgl_addr address, TEntityRec& ent, ObjectLoad load) {
     return ReadEntity(drawing, address, ent, load, Font::Completed, Reading::Over);
+}
+
+bool DbGetEntityOverUnwritten(Drawing& drawing, lgl_addr address, TEntityRec& ent) {
+    return ReadEntity(drawing, address, ent, ObjectLoad::Cached, Font::Completed, Reading::Over, Mending::RecordAlone);
 }
 
 std::optional<TEntityRec> DbGetEntity(Drawing& drawing, lgl_addr address, ObjectLoad load) {

@@ -34,6 +34,9 @@ std::optional<TEntityRec> DbGetEntity(Drawing& drawing, lgl_addr address, Object
 // line stores alone, which is most of the cost of a walk through many lines, and an object after an object likewise.
 [[nodiscard]] bool DbGetEntityOver(Drawing& drawing, lgl_addr address, TEntityRec& ent,
                                    ObjectLoad load = ObjectLoad::Cached);
+// The same, but a damaged matrix is repaired in `ent` alone and stays as it is in the store, which the read so never
+// writes: the entities that an object generated are read so, as several threads may read them at once.
+[[nodiscard]] bool DbGetEntityOverUnwritten(Drawing& drawing, lgl_addr address, TEntityRec& ent);
 
 // The entities of a layer or a symbol, from `first` on.
 ChainRange<TEntityRec> EntityChain(Drawing& drawing, lgl_addr first);

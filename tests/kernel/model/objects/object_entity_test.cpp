@@ -1,3 +1,6 @@
+#include <thread>
+#include <vector>
+
 #include "geometry/space/transforms.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/copy.h"
@@ -7,6 +10,7 @@
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/records/stamps.h"
 #include "kernel/store/blob.h"
+#include "kernel/store/store.h"
 #include "kernel/support/sample_object.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/support/test_drawing.h"
@@ -145,6 +149,34 @@ TEST_F(ObjectEntity, TakesItsStyleFromItsEntityForBothParts) {
         TEntityStyleRec expected = GetEntityStyle(*ent_get(ent.addr));
         expected.objectPart = Representation::Both;
         EXPECT_EQ(ObjectOf(ent)->GetStyle(), expected) << ent.colour;
+    }
+}
+
+// Objects built side by side on threads read their styles as each would alone, while the drawing is shared for
+// reading.
+TEST_F(ObjectEntity, ReadsItsStyleBesideOthersOnThreads) {
+    std::vector<TEntityRec> walls;
+    std::vector<TEntityStyleRec> alone;
+    for (int colour = 1; colour <= 8; ++colour) {
+        TEntityRec& wall = walls.emplace_back(AddSample(drawing, Wall));
+        wall.colour = colour;
+        ASSERT_TRUE(ent_update(wall));
+        alone.push_back(ObjectOf(wall)->GetStyle());
+    }
+    std::vector<std::vector<TEntityStyleRec>> together(walls.size());
+    {
+        const SharedReads shared(Store());
+        ASSERT_TRUE(shared.Holds());
+        std::vector<std::jthread> threads;
+        for (std::size_t wall = 0; wall < walls.size(); ++wall) {
+            threads.emplace_back([&, wall] {
+                for (int read = 0; read < 200; ++read) together[wall].push_back(ObjectOf(walls[wall])->GetStyle());
+            });
+        }
+    }
+    for (std::size_t wall = 0; wall < walls.size(); ++wall) {
+        SCOPED_TRACE(wall);
+        EXPECT_THAT(together[wall], testing::Each(alone[wall]));
     }
 }
 

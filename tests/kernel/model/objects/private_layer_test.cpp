@@ -1,15 +1,20 @@
 #include "kernel/model/objects/private_layer.h"
 
 #include <array>
+#include <cmath>
+#include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "geometry/space/transforms.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/objects/object_walk.h"
 #include "kernel/model/polylines/voids.h"
+#include "kernel/model/storage/entity_layout.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/store/store.h"
 #include "kernel/support/sample_object.h"
 #include "kernel/support/test_drawing.h"
 
@@ -108,6 +113,74 @@ TEST_F(KeptGeometry, WalksAsTheStoredEntityWould) {
         EXPECT_TRUE(stored.addr);
         EXPECT_FALSE(kept.addr);
         EXPECT_EQ(WithoutPlace(kept), WithoutPlace(stored));
+    }
+}
+
+// A damaged matrix reads repaired, stored or kept, and the read leaves the private drawing as it was, so that several
+// threads may read it at once.
+TEST_F(KeptGeometry, ADamagedMatrixReadsRepairedWithoutAWrite) {
+    PrivateLayer geometry(drawing);
+    Drawing& store = geometry.Store();
+    for (const Completion completion : {Completion::Extended, Completion::Finished}) {
+        TEntityRec ent = Shape(store, Cylinder);
+        ent.matrix.cell[0][0] = std::nan("");
+        ASSERT_TRUE(geometry.Add(ent, Look, completion));
+    }
+    const std::uint64_t changes = store.Store().Changes();
+    for (std::size_t index = 0; index < geometry.Count(); ++index) {
+        SCOPED_TRACE(index);
+        TEntityRec read;
+        ASSERT_TRUE(geometry.Read(index, read));
+        EXPECT_FALSE(std::isnan(read.matrix.cell[0][0]));
+        EXPECT_EQ(store.Store().Changes(), changes);
+    }
+    TEntityRec stored;
+    ASSERT_TRUE(ReadEntityBlocks(store.Store(), geometry.Record()->entities.first, stored));
+    EXPECT_TRUE(std::isnan(stored.matrix.cell[0][0]));
+}
+
+// Objects whose layers were made beforehand, and whose builds only keep lines and markers, are built side by side on
+// threads of their own as each would be alone: such a build writes nothing into the private drawing, and each thread
+// begins its runs with heads that it kept itself. The objects share some styles and not others, so that each thread
+// both finds heads that it kept and keeps new ones.
+TEST_F(KeptGeometry, BuildsThatOnlyKeepLinesRunSideBySideOnThreads) {
+    const auto build = [](PrivateLayer& geometry, int object) {
+        const PrivateLayer::Building building(geometry);
+        const double across = 100.0 * object;
+        for (const int colour : {1, 2, 10 + object}) {
+            std::vector<Segment> lines;
+            for (int i = 0; i < 20; ++i) lines.push_back({{across + i, 1.0 * colour, 0}, {across + i + 1, 2.0, 0}});
+            EXPECT_TRUE(geometry.AddLines(Line, lines, {.colour = colour}));
+            EXPECT_TRUE(geometry.AddMarker({{across, 1.0 * colour, 0}}, {.colour = colour}));
+            EXPECT_TRUE(geometry.AddLine(Line, lines.front(), {.colour = colour}));
+        }
+    };
+    const auto read = [](const PrivateLayer& geometry) {
+        std::vector<std::vector<std::byte>> read;
+        TEntityRec ent;
+        for (std::size_t index = 0; index < geometry.Count(); ++index) {
+            EXPECT_TRUE(geometry.Read(index, ent));
+            ent.layer = {};
+            read.push_back(WithoutPlace(ent));
+        }
+        return read;
+    };
+    constexpr int Objects = 8;
+    std::vector<std::unique_ptr<PrivateLayer>> together, alone;
+    for (int object = 0; object < Objects; ++object)
+        ASSERT_TRUE(together.emplace_back(std::make_unique<PrivateLayer>(drawing))->MakeLayer());
+    {
+        const SharedReads shared(together.front()->Store().Store());
+        ASSERT_TRUE(shared.Holds());
+        std::vector<std::jthread> threads;
+        for (int object = 0; object < Objects; ++object)
+            threads.emplace_back([&, object] { build(*together[object], object); });
+    }
+    for (int object = 0; object < Objects; ++object)
+        build(*alone.emplace_back(std::make_unique<PrivateLayer>(drawing)), object);
+    for (int object = 0; object < Objects; ++object) {
+        SCOPED_TRACE(object);
+        EXPECT_EQ(read(*together[object]), read(*alone[object]));
     }
 }
 

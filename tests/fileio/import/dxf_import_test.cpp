@@ -497,6 +497,22 @@ TEST_F(DxfImport, KeepsWhatCameBeforeDamageAmongTheEntities) {
     EXPECT_EQ(Of(EntityKind::Line).size(), 2u);
 }
 
+// A file that ends after an entity, or after a lone group code of the next, keeps that entity, which was read whole,
+// and says that it ended early.
+TEST_F(DxfImport, KeepsTheLastEntityOfAFileThatEndsEarly) {
+    const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n0\n";
+    for (const std::string ending : {"", "0", "0\n", "21\n", "0\nENDSEC\n0\n"}) {
+        SCOPED_TRACE(ending);
+        WrtReport("");
+        EXPECT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n" + line + line + ending), ImportOutcome::Imported);
+        EXPECT_THAT(GetErrLineText(), AllOf(HasSubstr("the file ends"), EndsWith(GetMsg(msg::ImportDamaged))));
+        EXPECT_THAT(GetMsgLineText(), HasSubstr("2 of 2"));
+        std::vector<TEntityRec> lines = Of(EntityKind::Line);
+        EXPECT_EQ(lines.size(), 2u);
+        for (TEntityRec& ent : lines) ASSERT_TRUE(ent_del(ent));
+    }
+}
+
 // A reference to a block that a later section defines waits for it, and what follows the reference with it: they too
 // came before damage after that section.
 TEST_F(DxfImport, KeepsWhatWaitedForALaterSectionBeforeDamage) {

@@ -121,6 +121,8 @@ private:
 };
 
 constexpr std::size_t CacheLine = 64;  // bytes
+// The bit of a style's DIMZIN that drops the trailing zeros of a decimal value.
+constexpr int DimZinTrailingZeros = 8;
 
 // Asks for the entity's record ahead of its use. The thread that reads ahead wrote it, so that it lies in that thread's
 // cache: the taking thread would otherwise wait for each of its lines in turn as the conversion comes to them.
@@ -675,6 +677,8 @@ void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
         style.suppressSecond = integer(76, 0) != 0;
         style.textAbove = integer(77, 0) != 0;
         style.decimals = integer(271, 4);
+        style.trailingZerosHidden = (integer(78, 0) & DimZinTrailingZeros) != 0;
+        style.valueSuffix = text(3);
         style.lengthFactor = real(144, 1);
         style.linearUnits = integer(277, integer(270, 0));
         // The text style is named by its handle; one that names none of the file's styles is taken as a name.

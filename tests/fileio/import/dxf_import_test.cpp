@@ -169,6 +169,9 @@ TEST_P(EveryFile, KeepsTheGeometryInDrawingUnits) {
     EXPECT_THAT(dimension->dim.pt2, At(10 * unit, 0, 0));
     EXPECT_NEAR(dimension->dim.dmdis, 10 * unit, 1e-9);
     EXPECT_EQ(dimension->dim.dmangmode, DimensionDirection::Horizontal);
+    // Its value, written as the file's style writes it ("10"), fits between the extension lines, along the line.
+    EXPECT_FALSE(dimension->dim.dmtxtfix);
+    EXPECT_NEAR(dimension->dim.dmtang, 0, 1e-9);
     if (metric) {
         // Widths that the drawing's polylines lack are kept in attributes.
         const auto widths = Find(EntityKind::Polyline,

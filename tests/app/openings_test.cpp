@@ -322,7 +322,7 @@ TEST_F(Openings, AreRefusedWiderThanAPieceOfACurvedWallOrPastTheEndOfAWall) {
     ASSERT_TRUE(arc);
     ent_draw_dl(*arc, DrawMode::Draw);
     Wall({0, 200}, {200, 200});
-    const std::string widerThanAPiece = "wider than the straight piece of the curved wall";
+    const std::string widerThanAPiece = "wider than a straight piece of the curved wall";
     const std::string pastTheEnd = "would reach past the end of the wall";
 
     Start(tool::DoorObject).Pick({120, -120}).Pick({156, -120});

@@ -1,6 +1,7 @@
 #include "fileio/saving.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/files/file_system.h"
 #include "base/settings/messages.h"
@@ -87,14 +88,26 @@ bool WriteTelling(Document& document, const FilePath& target, KeepBackup backup,
     return static_cast<bool>(written);
 }
 
-// What is written on closing leaves out what the drawing does not use. Nothing when it is not due, or when the purge
-// failed and the drawing is to be saved as it is.
-std::unique_ptr<ReducedCopy> PurgeIfDue(Document& document, SaveOccasion occasion) {
-    const bool due = occasion == SaveOccasion::Closing && Read_Ini_Bool("General", "PurgeDrawingsOnExit", true);
-    if (!due) return nullptr;
-    if (const Result<> flushed = document.FlushDrawing(); !flushed) return nullptr;  // the write will say why
-    return PurgeForSaving(document.Content());
-}
+// What is written on closing leaves out what the drawing does not use: the copy to write in place of the working file,
+// which a purge that failed leaves the drawing to be saved without. Its outcome is told once the save is written, so
+// that a save that fails is told alone.
+class PurgeOnClosing {
+public:
+    PurgeOnClosing(Document& document, SaveOccasion occasion) {
+        const bool due = occasion == SaveOccasion::Closing && Read_Ini_Bool("General", "PurgeDrawingsOnExit", true);
+        if (!due) return;
+        if (const Result<> flushed = document.FlushDrawing(); !flushed) return;  // the write will say why
+        purge_ = PurgeForSaving(document.Content());
+    }
+
+    ReducedCopy* Copy() const { return purge_ && *purge_ ? (**purge_).get() : nullptr; }
+    void TellOnceWritten() const {
+        if (purge_) TellPurge(*purge_);
+    }
+
+private:
+    std::optional<Result<std::unique_ptr<ReducedCopy>>> purge_;
+};
 
 void WritePreviewIfDue(Drawing& drawing, const FilePath& name, SaveOccasion occasion) {
     const bool due = occasion == SaveOccasion::Closing || Read_Ini_Bool("File Dialog", "Preview Forced Save", false);
@@ -132,8 +145,9 @@ Outcome SaveInPlace(Document& document, SaveOccasion occasion) {
         return Outcome::Saved;
     }
     if (!MaySaveInPlace(document)) return Outcome::Failed;
-    const std::unique_ptr<ReducedCopy> purged = PurgeIfDue(document, occasion);
-    if (!WriteTelling(document, name, KeepBackup::Yes, purged.get())) return Outcome::Failed;
+    const PurgeOnClosing purge(document, occasion);
+    if (!WriteTelling(document, name, KeepBackup::Yes, purge.Copy())) return Outcome::Failed;
+    purge.TellOnceWritten();
     document.NoteSaved();
 
     WritePreviewIfDue(drawing, name, occasion);
@@ -189,16 +203,17 @@ Outcome SaveReducedCopy(Document& document, const SaveTarget& target) {
 Outcome WriteUnderName(Document& document, const FilePath& name, SaveOccasion occasion) {
     Drawing& drawing = document.Content();
     const ScopedDrawing current(drawing);
-    const std::unique_ptr<ReducedCopy> purged = PurgeIfDue(document, occasion);
+    const PurgeOnClosing purge(document, occasion);
 
     const auto rebase = [&](const FilePath& from, const FilePath& to) {
         if (FileHooks().rebaseXRefPaths) FileHooks().rebaseXRefPaths(drawing, from, to);
     };
     rebase(document.Path(), name);
-    const Written written = Write(document, name, KeepBackup::No, purged.get());
+    const Written written = Write(document, name, KeepBackup::No, purge.Copy());
     rebase(name, document.Path());
     Tell(written, name);
     if (!written) return Outcome::Failed;
+    purge.TellOnceWritten();
     WritePreviewIfDue(drawing, name, occasion);
     return Outcome::Saved;
 }

@@ -59,6 +59,19 @@ TEST_F(LineWalls, JoinTheirCornersAndUndoOneSegmentAtATime) {
     EXPECT_THAT(Lines(TwoLineWallTag), UnorderedElementsAre("0.00,-2.25 96.00,-2.25", "0.00,2.25 96.00,2.25"));
 }
 
+// A segment undone in the middle of a run takes the run's end back with it, and the next corner is joined with the
+// segment before; with every segment undone, the next one starts again from the run's first point.
+TEST_F(LineWalls, RunOnFromTheEndOfTheLastSegmentThatUndoLeft) {
+    app.Pick({0, 0}).Pick({96, 0}).Pick({96, 96}).Undo().Pick({96, -96}).Key("Shift+F10");
+    EXPECT_THAT(Lines(TwoLineWallTag), UnorderedElementsAre("0.00,-2.25 93.75,-2.25", "0.00,2.25 98.25,2.25",
+                                                            "93.75,-96.00 93.75,-2.25", "98.25,-96.00 98.25,2.25"));
+
+    app.Undo().Undo();
+    ASSERT_THAT(Lines(TwoLineWallTag), IsEmpty());
+    app.Pick({0, 0}).Pick({96, 0}).Undo().Pick({0, 96}).Key("Shift+F10");
+    EXPECT_THAT(Lines(TwoLineWallTag), UnorderedElementsAre("-2.25,0.00 -2.25,96.00", "2.25,0.00 2.25,96.00"));
+}
+
 TEST_F(LineWalls, CloseARunThatComesBackToItsStart) {
     Run({{0, 0}, {96, 0}, {96, 96}, {0, 96}, {0, 0}});
     EXPECT_THAT(Lines(TwoLineWallTag),

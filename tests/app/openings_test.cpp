@@ -314,6 +314,31 @@ TEST_F(Openings, AreRefusedWithoutAWallOrAWidth) {
     EXPECT_THAT(OfKind(EntityKind::Door), IsEmpty());
 }
 
+// A curved wall is built of straight pieces, about 5.5" long at a 10' radius, and an opening stands in one: a wider
+// one is refused for that, and one that reaches past an end of the wall, curved or straight, for that.
+TEST_F(Openings, AreRefusedWiderThanAPieceOfACurvedWallOrPastTheEndOfAWall) {
+    const auto arc = AddWall(CurrentDrawing(), {.points = {Inches{0, 0}.InUnits(), Inches{240, 0}.InUnits()},
+                                                .bulges = {1}});  // a half circle through (120, -120)
+    ASSERT_TRUE(arc);
+    ent_draw_dl(*arc, DrawMode::Draw);
+    Wall({0, 200}, {200, 200});
+    const std::string widerThanAPiece = "wider than a straight piece of the curved wall";
+    const std::string pastTheEnd = "would reach past the end of the wall";
+
+    Start(tool::DoorObject).Pick({120, -120}).Pick({156, -120});
+    EXPECT_THAT(app.ErrorLine(), HasSubstr(widerThanAPiece));
+    app.Pick({0.46, -10.46}).Pick({0.46, 30});
+    EXPECT_THAT(app.ErrorLine(), HasSubstr(pastTheEnd));
+    app.Pick({180, 200}).Pick({216, 200});
+    EXPECT_THAT(app.ErrorLine(), HasSubstr(pastTheEnd));
+    app.Key("Shift+F10");
+    Start(tool::WindowObject).Pick({120, -120}).Pick({156, -120});
+    EXPECT_THAT(app.ErrorLine(), HasSubstr(widerThanAPiece));
+    app.Key("Shift+F10");
+    EXPECT_THAT(OfKind(EntityKind::Door), IsEmpty());
+    EXPECT_THAT(OfKind(EntityKind::Window), IsEmpty());
+}
+
 // By its jambs, an opening of a style with a fixed width keeps that width and says so; a shipped style of any width
 // follows the clicks.
 TEST_F(Openings, FollowTheClickedJambsUnlessTheirStyleFixesTheWidth) {

@@ -110,6 +110,64 @@ TEST_P(Failures, OfAnAutosave) {
     });
 }
 
+// From its n-th write on, the disk is full: every write fails, as does every call that would make a file larger.
+class FullDisk final : SystemCalls, Pinned {
+public:
+    explicit FullDisk(int nth) : nth_(nth) {}
+    bool Struck() const { return writes_ >= nth_; }
+
+private:
+    ssize_t Write(int file, std::span<const std::byte> bytes, off_t offset) override {
+        if (++writes_ >= nth_) return Full();
+        return next_.Write(file, bytes, offset);
+    }
+    int Resize(int file, off_t size) override { return Struck() ? Full() : next_.Resize(file, size); }
+    int Link(const char* from, const char* to) override { return Struck() ? Full() : next_.Link(from, to); }
+
+    static int Full() {
+        errno = ENOSPC;
+        return -1;
+    }
+
+    int writes_ = 0;
+    const int nth_;
+    SystemCalls& next_ = *active;
+    Override<SystemCalls*> installed_{active, this};
+};
+
+// A drawing closed on a full disk stays open with its work, and one box says why it was not saved, in words: whether
+// the disk fills at the flush of the working copy, in the purge, at the backup or in the write of the drawing's file.
+TEST_F(Desk, StayOpenWhenClosedOnAFullDiskAndSayWhyInOneBox) {
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        const TempDir round;
+        plan = round / "plan.qaf";
+        Start(plan);
+        Draw(CurrentDrawing());
+        const std::size_t asked = boxes.Boxes().size();
+        boxes.WillAnswer(Button::Yes);
+        bool closed = false;
+        bool struck = false;
+        {
+            const FullDisk disk(n);
+            closed = CloseDrawing(CurrentDrawing());
+            struck = disk.Struck();
+        }
+        if (closed) {
+            EXPECT_EQ(CountIn(plan), 2);
+            EXPECT_GT(n, 3);
+            return;
+        }
+        ASSERT_TRUE(struck);
+        ASSERT_THAT(OpenDrawings(), SizeIs(1));
+        EXPECT_EQ(Count(&CurrentDrawing()), 2);
+        const std::vector<std::string> texts = boxes.Texts();
+        ASSERT_EQ(texts.size(), asked + 2) << texts.back();
+        EXPECT_THAT(texts.back(), AllOf(HasSubstr("No space left on device"), Not(ContainsRegex("\\([0-9]+\\)"))));
+        ReleaseDrawing(CurrentDrawing(), CloseMode::Discard);
+    }
+}
+
 // Fails, once, the write that fills a working file with a drawing: the only one of more than a page from its start.
 class FailingFill final : SystemCalls, Pinned {
 public:

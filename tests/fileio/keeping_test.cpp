@@ -20,6 +20,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/linetypes/line_type_files.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/views/saved_views.h"
@@ -298,6 +299,38 @@ TEST_F(Keeping, DxfBringsBackWhatItCarries) {
             if (version == 12 && key.starts_with(fmt::format("{} ", static_cast<int>(EntityKind::Ellipse)))) continue;
             EXPECT_TRUE(after.contains(key)) << version << ": " << key;
         }
+    }
+}
+
+// A symbol reference keeps its pen line type through DXF, as a line does, from each release that writes line types:
+// release 12 writes every entity's as continuous.
+TEST_F(Keeping, DxfBringsBackTheLineTypeOfASymbolReference) {
+    Drawing& made = Fill(folder / "trip.qaf", UnitSystem::FeetInchesFractions);
+    const ScopedDrawing current(made);
+    const std::vector<std::string> loaded = GetLoadedLines(made, {.withFiles = true});
+    ASSERT_GE(loaded.size(), 2u);
+    const int dashed = LoadLineType(made, loaded.back());
+    ASSERT_GT(dashed, 1);
+    int references = 0;
+    for (TEntityRec& ent : Entities(made).ToVector()) {
+        if (ent.kind != EntityKind::SymbolRef) continue;
+        ent.lineType = static_cast<std::uint8_t>(dashed);
+        ASSERT_TRUE(ent_update(ent));
+        ++references;
+    }
+    ASSERT_GT(references, 0);
+    for (const int version : {13, 14}) {
+        const FilePath file = folder / fmt::format("trip{}.dxf", version);
+        ASSERT_TRUE(ExportDwgDxfFile(made, {.file = file, .versionCode = version}));
+        TestDrawing imported;
+        ASSERT_EQ(ImportDwgDxfFile(*imported, file, {.interactive = false}), ImportOutcome::Imported);
+        const std::optional<int> slot = GetLineTypeIndex(*imported, loaded.back());
+        ASSERT_TRUE(slot) << version;
+        std::vector<int> types;
+        for (const TEntityRec& ent : Entities(*imported)) {
+            if (ent.kind == EntityKind::SymbolRef) types.push_back(ent.lineType);
+        }
+        EXPECT_THAT(types, AllOf(SizeIs(references), Each(*slot))) << version << ": " << loaded.back();
     }
 }
 

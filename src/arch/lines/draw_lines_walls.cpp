@@ -1,6 +1,7 @@
 #include "arch/lines/draw_lines_walls.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 
 #include "arch/lines/line_entity.h"
@@ -84,6 +85,7 @@ std::optional<Next> DrawLinesWallsState::OnKey(Key key) {
     const bool callers = FnKeyConv(key) || std::ranges::count(args_.ownKeys, key) > 0 || (!drawing && !GetInputFlag());
     if (!callers) return std::nullopt;
 
+    if (drawing && key == Key::ShiftF10) FollowUndo();
     if (drawing && key == Key::ShiftF10 && lineWalls_) {
         lineWalls_->FinishLineWallChain();
         CloseSegment(msg::LineWallStep);
@@ -139,6 +141,15 @@ void DrawLinesWallsState::FollowUndo() {
     const auto inForce = std::ranges::find_if(segments_ | std::views::reverse,
                                               [&](const RunSegment& segment) { return segment.closedAt <= *position; });
     const Point end = inForce == segments_.rend() ? segments_.front().from : inForce->to;
+    // The lines of a wall drawn as lines join the corner with the last segment in force, wherever it ends.
+    if (lineWalls_) {
+        const auto inForceCount = static_cast<std::size_t>(std::distance(inForce, segments_.rend()));
+        if (inForceCount == 0) {
+            lineWalls_.reset();
+        } else {
+            lineWalls_->KeepSegments(inForceCount);
+        }
+    }
     if (end == *from_) return;
     from_ = end;
     SetLastPoint(CurrentDrawing(), end);
@@ -271,8 +282,12 @@ void DrawLinesWallsState::RemindOfRunEnds() {
 }
 
 void DrawLinesWallsState::AddLineWallSegment(Point to) {
+    DropUndoneSegments();
     const LineWallChain::Result result = lineWalls_->BuildLineWallSegment(*from_, to);
-    if (result != LineWallChain::Result::Refused) CloseSegment(msg::LineWallStep);
+    if (result != LineWallChain::Result::Refused) {
+        CloseSegment(msg::LineWallStep);
+        NoteSegment(*from_, to);
+    }
     if (result == LineWallChain::Result::Closed) return EndRun();
     from_ = to;
 }

@@ -1,7 +1,5 @@
 #include "arch/linewalls/line_wall_chain.h"
 
-#include <vector>
-
 #include "arch/lines/line_entity.h"
 #include "base/scoped.h"
 #include "display/picking/pick.h"
@@ -132,6 +130,7 @@ LineWallChain::Result LineWallChain::BuildLineWallSegment(Point from, Point to) 
     }
     latest_ = added;
     last_ = to;
+    placed_.push_back({added, to});
 
     const Point endCentre = WallEndCentre(planned, layout_.kind, false);
     const bool closes = first_ != latest_ && distance2(endCentre, startCentre_) < WallReach();
@@ -142,6 +141,13 @@ LineWallChain::Result LineWallChain::BuildLineWallSegment(Point from, Point to) 
         if (result != Result::Closed) TreatWallEnd(first_, true);
     }
     return result;
+}
+
+void LineWallChain::KeepSegments(std::size_t count) {
+    if (count == 0 || count >= placed_.size()) return;
+    placed_.resize(count);
+    latest_ = placed_.back().lines;
+    last_ = placed_.back().to;
 }
 
 void LineWallChain::JoinCorners(const WallLineAddresses& before, const WallLineAddresses& after) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "arch/linewalls/wall_faces.h"
 #include "kernel/records/address.h"
@@ -36,6 +37,10 @@ public:
     // Treats the end of the latest segment as `WallEnds` says, when the run is ended by the user.
     void FinishLineWallChain();
 
+    // After segments were undone, the run goes on from the last of the first `count` (at least one), whose lines the
+    // next corner joins.
+    void KeepSegments(std::size_t count);
+
     bool HasSegment() const { return latest_[0].has_value(); }
     Point Start() const { return start_; }
 
@@ -48,6 +53,12 @@ private:
 
     WallFaceLayout layout_;
     WallLineAddresses first_, latest_;
+    // Each segment's lines and end, in the order of the run.
+    struct Placed {
+        WallLineAddresses lines;
+        Point to;
+    };
+    std::vector<Placed> placed_;
     Point start_, startCentre_, last_;
     bool startTreated_ = false;
 };

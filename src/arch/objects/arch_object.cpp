@@ -366,6 +366,10 @@ bool TZKArch::Straight() const {
     return true;
 }
 
+bool TZKArch::CurvedAt(int point) const {
+    return point >= 0 && point < Points().Count() && Curved(Points().GetPointData(point));
+}
+
 void TZKArch::LoadFromEntity(const TEntityRec& ent) {
     FinishShapesAhead();
     TZKEntityObj::LoadFromEntity(ent);

@@ -94,6 +94,8 @@ public:
     std::vector<EdgeShape> BuildEdgesFromPoints() const;
     // Whether no arc is among them.
     bool Straight() const;
+    // Whether the segment that leaves this point is an arc.
+    bool CurvedAt(int point) const;
     // Takes the edges out of the network. Walls that they met heal, and openings that they held come loose: those are
     // returned, each with whether it was held.
     std::vector<std::pair<TZKArch*, bool>> DetachEdges();

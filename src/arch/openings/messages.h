@@ -42,6 +42,12 @@ inline constexpr Msg DoorPastWallEnd{
     9470, "The door would reach past the end of the wall, and was not placed. Click again, farther from the end."};
 inline constexpr Msg WindowPastWallEnd{
     9471, "The window would reach past the end of the wall, and was not placed. Click again, farther from the end."};
+inline constexpr Msg DoorWiderThanCurvedPiece{
+    9472,
+    "The door is wider than a straight piece of the curved wall, and was not placed. Draw a straight piece for it."};
+inline constexpr Msg WindowWiderThanCurvedPiece{
+    9473,
+    "The window is wider than a straight piece of the curved wall, and was not placed. Draw a straight piece for it."};
 // Joined to the width that the style fixes and to FixedWidthNotClicked: "The door was made 3'-0" wide, ...".
 inline constexpr Msg DoorMadeFixedWidth{9861, "The door was made "};
 inline constexpr Msg WindowMadeFixedWidth{9862, "The window was made "};

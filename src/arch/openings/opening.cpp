@@ -266,6 +266,28 @@ bool SpanLiesWithin(const Segment& span, const TArchEdgeList& edges) {
 
 bool TZKArchOpening::LiesWithin(const TZKWalls& wall) const { return SpanLiesWithin(Span(), wall.Edges()); }
 
+bool TZKArchOpening::WiderThanCurvedPiece(const TZKWalls& wall) const {
+    if (wall.Straight()) return false;
+    const std::vector<EdgeShape> shapes = wall.BuildEdgesFromPoints();
+    if (shapes.empty()) return false;
+    const Segment span = Span();
+    const Segment& first = shapes.front().line;
+    const Segment& last = shapes.back().line;
+    const bool closed = Coincide(first.from, last.to);
+    bool onCurvedPiece = false;
+    for (const Point end : {span.from, span.to}) {
+        const auto nearest = std::ranges::min_element(
+            shapes, {}, [end](const EdgeShape& shape) { return DistanceFromSegment(shape.line, end); });
+        const bool pastStart = nearest == shapes.begin() && vec_dot(end - first.from, first.to - first.from) < 0;
+        const bool pastFinish = nearest + 1 == shapes.end() && vec_dot(end - last.to, last.to - last.from) > 0;
+        if (!closed && (pastStart || pastFinish)) return false;
+        for (const EdgeShape& shape : shapes) {
+            if (OnEdge(shape.line, end) && wall.CurvedAt(shape.number)) onCurvedPiece = true;
+        }
+    }
+    return onCurvedPiece;
+}
+
 bool TZKArchOpening::FindHostWallEdge(bool process, Search search) {
     Drawing& drawing = Owner();
     EdgeNetwork& network = Network();

@@ -117,6 +117,9 @@ public:
     bool StandsIn(TZKWalls& wall, std::span<const EdgeShape> edges, double pickDistance);
     // Both ends of its span lie on the wall's reference line: one that reaches past the wall's end is not fitted.
     bool LiesWithin(const TZKWalls& wall) const;
+    // Of one that does not lie within the wall: whether it stands along an arc of it, wider than the straight piece
+    // that holds it, rather than reaching past one of the wall's ends.
+    bool WiderThanCurvedPiece(const TZKWalls& wall) const;
     // The host wall's lines over the span, running the way the span does.
     std::optional<WallLines> HostCutLines();
 

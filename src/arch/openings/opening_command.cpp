@@ -38,22 +38,48 @@ struct OpeningKind {
     Label title;
     Label byEdges, marker, cutsWall, bySill, style, replace;
     Msg byEdgesOn, byEdgesOff, bySillOn, bySillOff;
-    Msg styleIs, noWidth, frameFailed, pastWallEnd, madeFixedWidth;
+    Msg styleIs, noWidth, frameFailed, pastWallEnd, widerThanCurvedPiece, madeFixedWidth;
     bool hasHinge;
 };
 
-constexpr OpeningKind Doors{EntityKind::Door,     lbl::DoorTitle,          lbl::DoorByEdges,
-                            lbl::DoorMarker,      lbl::DoorCutsWall,       lbl::DoorBySill,
-                            lbl::DoorStyle,       lbl::ReplaceDoorStyles,  msg::DoorByEdgesOn,
-                            msg::DoorByEdgesOff,  msg::DoorBySillOn,       msg::DoorBySillOff,
-                            msg::DoorStyleIs,     msg::DoorHasNoWidth,     msg::DoorFrameFailed,
-                            msg::DoorPastWallEnd, msg::DoorMadeFixedWidth, true};
-constexpr OpeningKind Windows{EntityKind::Window,     lbl::WindowTitle,          lbl::WindowByEdges,
-                              lbl::WindowMarker,      lbl::WindowCutsWall,       lbl::WindowBySill,
-                              lbl::WindowStyle,       lbl::ReplaceWindowStyles,  msg::WindowByEdgesOn,
-                              msg::WindowByEdgesOff,  msg::WindowBySillOn,       msg::WindowBySillOff,
-                              msg::WindowStyleIs,     msg::WindowHasNoWidth,     msg::WindowFrameFailed,
-                              msg::WindowPastWallEnd, msg::WindowMadeFixedWidth, false};
+constexpr OpeningKind Doors{EntityKind::Door,
+                            lbl::DoorTitle,
+                            lbl::DoorByEdges,
+                            lbl::DoorMarker,
+                            lbl::DoorCutsWall,
+                            lbl::DoorBySill,
+                            lbl::DoorStyle,
+                            lbl::ReplaceDoorStyles,
+                            msg::DoorByEdgesOn,
+                            msg::DoorByEdgesOff,
+                            msg::DoorBySillOn,
+                            msg::DoorBySillOff,
+                            msg::DoorStyleIs,
+                            msg::DoorHasNoWidth,
+                            msg::DoorFrameFailed,
+                            msg::DoorPastWallEnd,
+                            msg::DoorWiderThanCurvedPiece,
+                            msg::DoorMadeFixedWidth,
+                            true};
+constexpr OpeningKind Windows{EntityKind::Window,
+                              lbl::WindowTitle,
+                              lbl::WindowByEdges,
+                              lbl::WindowMarker,
+                              lbl::WindowCutsWall,
+                              lbl::WindowBySill,
+                              lbl::WindowStyle,
+                              lbl::ReplaceWindowStyles,
+                              msg::WindowByEdgesOn,
+                              msg::WindowByEdgesOff,
+                              msg::WindowBySillOn,
+                              msg::WindowBySillOff,
+                              msg::WindowStyleIs,
+                              msg::WindowHasNoWidth,
+                              msg::WindowFrameFailed,
+                              msg::WindowPastWallEnd,
+                              msg::WindowWiderThanCurvedPiece,
+                              msg::WindowMadeFixedWidth,
+                              false};
 
 std::unique_ptr<TZKArchOpening> NewOpening(EntityKind kind) {
     const ObjectOrigin origin{CurrentDrawing(), kind};
@@ -203,9 +229,11 @@ private:
         if (opening_->IsAssociable()) {
             const TZKWalls* wall = opening_->FindHostWall();
             if (wall && !opening_->LiesWithin(*wall)) {
+                const Msg refusal =
+                    opening_->WiderThanCurvedPiece(*wall) ? kind_.widerThanCurvedPiece : kind_.pastWallEnd;
                 opening_->Points().Clear();
                 step_ = Step::First;
-                return wrterri(kind_.pastWallEnd);
+                return wrterri(refusal);
             }
             SayWhenTheWidthIsFixed(point);
             AddToDrawing();

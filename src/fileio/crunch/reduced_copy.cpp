@@ -716,20 +716,24 @@ Result<std::unique_ptr<Drawing>> BuildLayerSetFrame(Drawing& source, const Reduc
     return std::move(*made);
 }
 
-std::unique_ptr<ReducedCopy> PurgeForSaving(Drawing& drawing) {
+Result<std::unique_ptr<ReducedCopy>> PurgeForSaving(Drawing& drawing) {
     ReducedCopyOptions options = EverythingOf(drawing);
     options.drop = ReadPurgeSwitches(PurgeUse::Automatic);
     auto copy = BuildReducedCopy(drawing, options);
     if (copy) {
         if (auto closed = (*copy)->CloseStore(); !closed) copy = closed.error();
     }
-    if (!copy) {
-        ShowMsgDlg(GetMsg(msg::PurgeFailed) + copy.error().text, BoxKind::Warning);
-        return nullptr;
+    return copy;
+}
+
+void TellPurge(const Result<std::unique_ptr<ReducedCopy>>& purge) {
+    if (!purge) {
+        ShowMsgDlg(GetMsg(msg::PurgeFailed) + purge.error().text, BoxKind::Warning);
+        return;
     }
-    if ((*copy)->layersLeftOut > 0) WrtReport(GetMsg(msg::EmptyLayersLeftOut) + std::to_string((*copy)->layersLeftOut));
+    if ((*purge)->layersLeftOut > 0)
+        WrtReport(GetMsg(msg::EmptyLayersLeftOut) + std::to_string((*purge)->layersLeftOut));
     wrtmsg(GetMsg(msg::DrawingPurged));
-    return *std::move(copy);
 }
 
 Result<> RunReducedCopy(Drawing& source, const FilePath& file, const ReducedCopyOptions& options) {

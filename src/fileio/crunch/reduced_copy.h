@@ -97,9 +97,11 @@ Result<std::unique_ptr<ReducedCopy>> BuildReducedCopy(Drawing& source, const Red
 // the chosen views and sheets, the drawing's attributes and its settings.
 Result<std::unique_ptr<Drawing>> BuildLayerSetFrame(Drawing& source, const ReducedCopyOptions& options);
 
-// The drawing as it is to be saved on closing, without what it does not use. Nothing, after telling the user, when the
-// purge failed: the drawing is then saved as it is.
-std::unique_ptr<ReducedCopy> PurgeForSaving(Drawing& drawing);
+// The drawing as it is to be saved on closing, without what it does not use. The user is told nothing yet: of a purge
+// that failed, the drawing is saved as it is, which only a save that went through may say.
+Result<std::unique_ptr<ReducedCopy>> PurgeForSaving(Drawing& drawing);
+// What became of a purge, once the save that it went into is written: failed, or what it left out.
+void TellPurge(const Result<std::unique_ptr<ReducedCopy>>& purge);
 
 // Builds the copy and writes it to the file, compressed when the settings ask for it. Whatever fails, the file is as
 // it was. The drawing's self-references point at the new file in the copy.

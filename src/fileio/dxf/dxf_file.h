@@ -382,6 +382,8 @@ struct DxfInDimStyle {
     bool suppressSecond = false;        // DIMSE2
     bool textAbove = false;             // DIMTAD
     int decimals = 4;                   // DIMDEC
+    bool trailingZerosHidden = false;   // DIMZIN: of a decimal value
+    std::string valueSuffix;            // DIMPOST: "<>" stands for the value
     double lengthFactor = 1;            // DIMLFAC: what a dimension says in one unit of the file
     int linearUnits = 0;                // DIMLUNIT or DIMUNIT, as $LUNITS numbers them; 0 where the style gives none
     std::string textStyle;              // DIMTXSTY, by name

@@ -252,6 +252,7 @@ void FileComposer::DimStyle(const DxfDimStyle& style, std::string_view table) {
     Entry("DIMSTYLE", table, "AcDbDimStyleTableRecord", 105);
     Out().Group(2, style.name);
     Out().Int(70, 0);
+    if (!style.valueSuffix.empty()) Out().Group(3, style.valueSuffix);
     Out().Real(40, 1);
     Out().Real(41, style.arrowSize);
     Out().Real(42, style.extensionOffset);

@@ -13,7 +13,8 @@ inline constexpr Msg DxfCodeNotNumber{9772, "a group code is not a number."};  /
 inline constexpr Msg DxfValueNotNumber{9773, "a value is not a number."};      // what is wrong, after DxfDamagedAtLine
 // What is wrong, after DxfDamagedAtLine.
 inline constexpr Msg DxfEndsEarly{9774, "the file ends in the middle of a section."};
-inline constexpr Msg DxfValueMissing{9775, "a group code has no value."};  // what is wrong, after DxfDamagedAtLine
+inline constexpr Msg DxfValueMissing{
+    9775, "the file ends early, at a group code without its value."};  // what is wrong, after DxfDamagedAtLine
 inline constexpr Msg DxfNotDxf{9776, "This is not a DXF file: it starts neither with a section nor with a comment."};
 inline constexpr Msg DxfTooLarge{9778,
                                  "The DXF file is larger than 2 GB, which no drawing can hold. Nothing was read."};

@@ -121,6 +121,8 @@ private:
 };
 
 constexpr std::size_t CacheLine = 64;  // bytes
+// The bit of a style's DIMZIN that drops the trailing zeros of a decimal value.
+constexpr int DimZinTrailingZeros = 8;
 
 // Asks for the entity's record ahead of its use. The thread that reads ahead wrote it, so that it lies in that thread's
 // cache: the taking thread would otherwise wait for each of its lines in turn as the conversion comes to them.
@@ -197,6 +199,17 @@ private:
         return &body_;
     }
 
+    // The same for an entity, which the file may end after: the groups read whole up to the end of the file, or up to a
+    // code there without its value, are its body, and `endedEarly_` says that the file ended.
+    Result<const Groups*> EntityBody() {
+        body_.clear();
+        const Result<bool> read = groups_.ReadBody(body_);
+        if (read && *read) return &body_;
+        if (!read && !groups_.EndedAtCode()) return read.error();
+        endedEarly_ = read ? DxfError(groups_.Line(), GetMsg(msg::DxfEndsEarly), groups_.Binary()) : read.error();
+        return &body_;
+    }
+
     bool KeepGoing() {
         // Reading ahead, only the thread that takes the entities asks.
         if (ahead_) return !ahead_->handedOver && !ahead_->pipeline.Stopping();
@@ -250,6 +263,7 @@ private:
     DxfEntityDefaults defaults_;  // from the options
     DxfReadResult result_;
     Groups body_;
+    std::optional<Error> endedEarly_;  // after the body of the last entity of the file
     int sinceAsked_ = 0;
     std::unordered_map<std::string, Groups> dictionaries_;  // by handle, with their entries
     std::unordered_map<std::string, DxfInClip> filters_;
@@ -663,6 +677,8 @@ void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
         style.suppressSecond = integer(76, 0) != 0;
         style.textAbove = integer(77, 0) != 0;
         style.decimals = integer(271, 4);
+        style.trailingZerosHidden = (integer(78, 0) & DimZinTrailingZeros) != 0;
+        style.valueSuffix = text(3);
         style.lengthFactor = real(144, 1);
         style.linearUnits = integer(277, integer(270, 0));
         // The text style is named by its handle; one that names none of the file's styles is taken as a name.
@@ -799,11 +815,12 @@ Result<> Reader::ReadEntityList(std::vector<DxfInEntity>& into, const Read& read
             return {};
         }
         PrefetchRoomOfFollowing(into);
-        auto body = Body();
+        auto body = EntityBody();
         if (!body) return body.error();
         if (head->text == "LINE") {
             into.emplace_back(LineToRead{**body, decoder_}).common.line = head->line;
             read();
+            if (endedEarly_) return *std::exchange(endedEarly_, std::nullopt);
             continue;
         }
         std::optional<DxfInShape> shape = ReadShape(head->text, **body, decoder_, defaults_);
@@ -811,11 +828,17 @@ Result<> Reader::ReadEntityList(std::vector<DxfInEntity>& into, const Read& read
             // Views and the stray ends of lists are no loss to the drawing.
             if (head->text != "VIEWPORT" && head->text != "SEQEND" && head->text != "VERTEX" && head->text != "ATTRIB")
                 ++(ahead_ ? ahead_->skipped : result_.file.skipped)[std::string(head->text)];
+            if (endedEarly_) return *std::exchange(endedEarly_, std::nullopt);
             continue;
         }
         DxfInEntity& entity = into.emplace_back(EntityToRead{**body, decoder_, *shape});
         entity.common.line = head->line;
         if (auto* insert = std::get_if<DxfInInsert>(&entity.shape)) insert->dictionary = ExtensionDictionary(**body);
+        // One whose vertices or attributes were still to come was not read whole.
+        if (endedEarly_) {
+            into.pop_back();
+            return *std::exchange(endedEarly_, std::nullopt);
+        }
         if (auto followers = ReadFollowers(entity); !followers) {
             into.pop_back();  // as it was before the entity
             return followers.error();

@@ -311,7 +311,10 @@ Result<std::optional<DxfGroup>> DxfGroupReader::NextAscii() {
         }
     }
     const std::string_view value = ReadLine();
-    if (!value.data()) return damaged(group.line, msg::DxfValueMissing);
+    if (!value.data()) {
+        endedAtCode_ = true;
+        return damaged(group.line, msg::DxfValueMissing);
+    }
     group.text = value;
     // Texts, a third of all groups, stand as they are, without a call to find that out.
     const DxfValueKind kind = ValueKindOfCode(group.code);
@@ -383,7 +386,10 @@ Result<std::optional<DxfGroup>> DxfGroupReader::NextBinary() {
     DxfGroup group;
     group.line = static_cast<int>(std::min<std::size_t>(position_, INT32_MAX));
     const auto need = [&](std::size_t count) { return bytes_.size() - position_ >= count; };
-    const auto missing = [&] { return DxfError(group.line, GetMsg(msg::DxfValueMissing), true); };
+    const auto missing = [&] {
+        endedAtCode_ = true;
+        return DxfError(group.line, GetMsg(msg::DxfValueMissing), true);
+    };
     if (shortCodes_) {
         group.code = static_cast<unsigned char>(bytes_[position_++]);
         if (group.code == 255) {

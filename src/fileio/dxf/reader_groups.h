@@ -48,6 +48,8 @@ public:
     // How far it has come, 0..1.
     double Fraction() const { return bytes_.empty() ? 1.0 : double(position_) / double(bytes_.size()); }
     int Line() const { return line_; }
+    // Whether the bytes ended after a group code, before its value.
+    bool EndedAtCode() const { return endedAtCode_; }
 
 private:
     enum class Got { Group, End, Damage };
@@ -69,6 +71,7 @@ private:
     int line_ = 0;
     bool binary_ = false;
     bool shortCodes_ = false;  // binary files of the oldest versions give codes in one byte
+    bool endedAtCode_ = false;
     std::optional<DxfGroup> putBack_;
     std::optional<Error> damage_;
 };

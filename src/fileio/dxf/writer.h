@@ -63,6 +63,7 @@ struct DxfDimStyle {
     double lengthFactor = 1;  // DIMLFAC: what a dimension says in one unit of the file
     int linearUnits = 0;      // DIMUNIT, as $LUNITS numbers them; 0 leaves the header's
     int decimals = -1;        // DIMDEC; below 0 not written
+    std::string valueSuffix;  // DIMPOST: "<>" stands for the value; empty not written
 
     bool operator==(const DxfDimStyle&) const = default;
 };

@@ -1,5 +1,7 @@
 // Dimensions, with the blocks of their arrowheads, ticks and dots.
 #include "fileio/export/entity_export_state.h"
+
+#include "base/units/distance_text.h"
 #include "geometry/plan/distance.h"
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/vectors.h"
@@ -68,6 +70,19 @@ OwnDimensionUnits OwnUnitsOf(UnitSystem system) {
     return {UnitsPerInch / UnitFactor(system), DxfUnitsCode::Decimal};
 }
 
+// A decimal value of a dimension in units of its own, as a DIMPOST writes it: with the unit that the dimension shows
+// after it, which a reader of decimal units adds only from there. Empty where it shows none.
+std::string ValueSuffixOf(const DimensionPart& d, UnitSystem system) {
+    if (d.dmunitmark || OwnUnitsOf(system).code != DxfUnitsCode::Decimal) return {};
+    const DistanceFormat marked{.unitSystem = system, .fixedDecimals = true, .decimalPlaces = 0};
+    DistanceFormat bare = marked;
+    bare.hideUnitMarks = true;
+    const std::string withUnit = cvdisst_dim(0, static_cast<int>(system), marked, {}).main;
+    const std::string without = cvdisst_dim(0, static_cast<int>(system), bare, {}).main;
+    if (withUnit.size() <= without.size() || !withUnit.starts_with(without)) return {};
+    return "<>" + withUnit.substr(without.size());
+}
+
 }  // namespace
 
 DxfDimStyle EntityExport::State::DimStyleOf(const TEntityRec& ent) const {
@@ -98,7 +113,8 @@ DxfDimStyle EntityExport::State::DimStyleOf(const TEntityRec& ent) const {
             .textColour = MapColour(d.dimtxtclr > 0 ? d.dimtxtclr : ent.colour),
             .lengthFactor = ownUnits ? own.perInch / run.units.metricFactor : 1,
             .linearUnits = ownUnits ? static_cast<int>(own.code) : 0,
-            .decimals = ownUnits ? d.dmdecimals : -1};
+            .decimals = ownUnits ? d.dmdecimals : -1,
+            .valueSuffix = ownUnits ? ValueSuffixOf(d, UnitSystem{d.dmunits - DimensionPart::OwnUnits}) : ""};
 }
 
 void EntityExport::State::ExportDimension(const TEntityRec& ent) {

@@ -149,6 +149,7 @@ public:
         if (Content()) written_.insert(page);
         return file_->WritePageBytes(page, bytes);
     }
+    std::error_code LastWriteFault() const override { return file_->LastWriteFault(); }
 
     // A page that comes again past the cut holds what is written to it, never the content it had.
     bool Truncate(int pages) override {

@@ -295,10 +295,19 @@ void DxfConverter::LinearDimension(const DxfInCommon& common, const DxfInDimensi
                             : std::abs(style.lengthFactor - 1) <= 1e-9 ? file_.header.linearUnits.value_or(0)
                                                                        : static_cast<int>(DxfUnitsCode::Decimal);
     const std::optional<UnitSystem> units = DimensionStyleUnits(style.lengthFactor * 32 / options_.scale, linearUnits);
-    if (units && *units != drawing_.Vars().units.distance.unitSystem) {
+    // So does one whose decimal values drop their trailing zeros, which the drawing's own format keeps. A decimal value
+    // shows a unit after it only where the style's DIMPOST writes one, as the file shows it: the text is then as long
+    // as the file's, and fits between the extension lines where the file's fits, rather than being turned to run along
+    // them.
+    const bool decimal = linearUnits == static_cast<int>(DxfUnitsCode::Decimal);
+    const bool zerosHidden = decimal && style.trailingZerosHidden;
+    if (units && (*units != drawing_.Vars().units.distance.unitSystem || zerosHidden)) {
         dim.dmunits = DimensionPart::OwnUnits + static_cast<int>(*units);
-        dim.dmshowdec = true;
+        dim.dmshowdec = !zerosHidden;
         dim.dmdecimals = std::clamp(style.decimals, 0, MaxFileDecimals);
+        const std::string_view suffix = style.valueSuffix;
+        const std::size_t value = suffix.find("<>");
+        dim.dmunitmark = decimal && Trim(value == std::string_view::npos ? suffix : suffix.substr(value + 2)).empty();
     }
     const ImportFont font = FindImportFont(style.textStyle.empty() ? "STANDARD" : style.textStyle);
     dim.dimfont = font.name.substr(0, 80);

@@ -479,8 +479,8 @@ void DxfConverter::Insert(const DxfInCommon& common, const DxfInInsert& insert) 
             TEntityRec reference = InitConvertedEntity(EntityKind::SymbolRef);
             reference.symbolRef.name = *name;
             reference.matrix = m;
+            // The reference keeps its own line type, as any entity does; its line-type scale is its x scale.
             DxfInCommon plain = common;
-            plain.lineType.clear();
             plain.lineTypeScale = insert.scale.x;
             if (!AddConvertedEntity(reference, plain)) return;
             if (insert.clip) Clip(reference, *insert.clip, block->base);

@@ -24,11 +24,15 @@ public:
 
     bool WritePageBytes(int page, std::span<const std::byte> bytes) override {
         const std::uint64_t size = Size();
-        if (file_.WriteAt(StartOf(page), bytes)) return true;
+        const Result<> written = file_.WriteAt(StartOf(page), bytes);
+        lastWriteFault_ = written ? std::error_code() : written.error().cause;
+        if (written) return true;
         // A file that ended in part of a page could not be opened again.
         if (size == StartOf(page)) std::ignore = file_.Resize(size);
         return false;
     }
+
+    std::error_code LastWriteFault() const override { return lastWriteFault_; }
 
     bool Truncate(int pages) override { return static_cast<bool>(file_.Resize(StartOf(pages))); }
 
@@ -37,6 +41,7 @@ public:
 private:
     File file_;
     File::Mode mode_;
+    std::error_code lastWriteFault_;
 };
 
 class MemoryFile final : public PageFile {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <system_error>
 #include <vector>
 
 #include "base/files/file_path.h"
@@ -21,6 +22,8 @@ public:
     // Both work from the start of a page, and fail unless every byte is moved.
     [[nodiscard]] virtual bool ReadPageBytes(int page, std::span<std::byte> bytes) const = 0;
     [[nodiscard]] virtual bool WritePageBytes(int page, std::span<const std::byte> bytes) = 0;
+    // What the system gave as the cause where the last write of a page failed; none after one that succeeded.
+    virtual std::error_code LastWriteFault() const { return {}; }
 
     // A whole page's bytes where the file already holds them in memory that stays as it is for as long as the pointer
     // is held, so that a reader may read them there rather than copy them; null where it holds none. They are the

@@ -190,6 +190,8 @@ public:
     void LiftPageLimit() { unlimited_ = true; }
 
     bool IsOpen() const { return file_ != nullptr; }
+    // Why the last flush of a page failed, as the system said; none when it did not fail.
+    std::error_code LastWriteFault() const { return file_ ? file_->LastWriteFault() : std::error_code(); }
     bool IsReadOnly() const { return readOnly_; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
     int BlocksUsed() const { return blocksUsed_; }  // the pages' own headers included

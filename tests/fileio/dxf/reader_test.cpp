@@ -545,7 +545,7 @@ TEST(DxfReader, NamesTheLineOfAMalformedFile) {
     } cases[] = {
         {"0\nSECTION\n2\nENTITIES\n0\nLINE\nx8\nA\n", "line 7: a group code is not a number"},
         {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\none\n", "line 8: a value is not a number"},
-        {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n", "line 7: a group code has no value"},
+        {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n", "line 7: the file ends early, at a group code without its value"},
         {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1\n", "the file ends in the middle of a section"},
         {"hello\nworld\n", "a group code is not a number"},
         {"", "This is not a DXF file"},

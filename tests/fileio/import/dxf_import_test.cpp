@@ -169,6 +169,9 @@ TEST_P(EveryFile, KeepsTheGeometryInDrawingUnits) {
     EXPECT_THAT(dimension->dim.pt2, At(10 * unit, 0, 0));
     EXPECT_NEAR(dimension->dim.dmdis, 10 * unit, 1e-9);
     EXPECT_EQ(dimension->dim.dmangmode, DimensionDirection::Horizontal);
+    // Its value, written as the file's style writes it ("10"), fits between the extension lines, along the line.
+    EXPECT_FALSE(dimension->dim.dmtxtfix);
+    EXPECT_NEAR(dimension->dim.dmtang, 0, 1e-9);
     if (metric) {
         // Widths that the drawing's polylines lack are kept in attributes.
         const auto widths = Find(EntityKind::Polyline,
@@ -495,6 +498,22 @@ TEST_F(DxfImport, KeepsWhatCameBeforeDamageAmongTheEntities) {
     EXPECT_THAT(GetErrLineText(), AllOf(HasSubstr("line 31"), EndsWith(GetMsg(msg::ImportDamaged))));
     EXPECT_THAT(GetMsgLineText(), HasSubstr("2 of 2"));
     EXPECT_EQ(Of(EntityKind::Line).size(), 2u);
+}
+
+// A file that ends after an entity, or after a lone group code of the next, keeps that entity, which was read whole,
+// and says that it ended early.
+TEST_F(DxfImport, KeepsTheLastEntityOfAFileThatEndsEarly) {
+    const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n0\n";
+    for (const std::string ending : {"", "0", "0\n", "21\n", "0\nENDSEC\n0\n"}) {
+        SCOPED_TRACE(ending);
+        WrtReport("");
+        EXPECT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n" + line + line + ending), ImportOutcome::Imported);
+        EXPECT_THAT(GetErrLineText(), AllOf(HasSubstr("the file ends"), EndsWith(GetMsg(msg::ImportDamaged))));
+        EXPECT_THAT(GetMsgLineText(), HasSubstr("2 of 2"));
+        std::vector<TEntityRec> lines = Of(EntityKind::Line);
+        EXPECT_EQ(lines.size(), 2u);
+        for (TEntityRec& ent : lines) ASSERT_TRUE(ent_del(ent));
+    }
 }
 
 // A reference to a block that a later section defines waits for it, and what follows the reference with it: they too

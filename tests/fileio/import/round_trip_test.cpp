@@ -222,8 +222,8 @@ TEST(DxfRoundTrip, OpensInTheUnitsThatTheFileGives) {
     }
 }
 
-// A dimension in units of its own comes back in them, whatever the units of the file and of the drawing: one in
-// millimetres in a drawing in feet and inches came back reading 11'-9 23/32".
+// A dimension in units of its own comes back in them, and with their unit, whatever the units of the file and of the
+// drawing: one in millimetres in a drawing in feet and inches came back reading 11'-9 23/32".
 TEST(DxfRoundTrip, KeepsTheOwnUnitsOfADimension) {
     test::FreshProfile profile;
     test::TempDir folder;
@@ -249,7 +249,8 @@ TEST(DxfRoundTrip, KeepsTheOwnUnitsOfADimension) {
                 if (ent.kind != EntityKind::Dimension) continue;
                 ++dimensions;
                 EXPECT_EQ(ent.dim.dmunits, ownMillimetres) << version;
-                EXPECT_THAT(Shown(ent), testing::StartsWith("3600")) << version;
+                EXPECT_THAT(Shown(ent), testing::AllOf(testing::StartsWith("3600"), testing::EndsWith(" mm")))
+                    << version;
             }
             EXPECT_EQ(dimensions, 1) << version;
         }

@@ -88,11 +88,15 @@ DrawingResult OpenDrawing(std::unique_ptr<PageFile> file) {
 }
 
 Result<> UpdateDrawingFile(Drawing& drawing) {
-    return CatchingDbErrors(msg::CannotUpdateDrawing, [&]() -> Result<> {
+    Result<> updated = CatchingDbErrors(msg::CannotUpdateDrawing, [&]() -> Result<> {
         if (!SaveDrawingVars(drawing)) return Failure(msg::CannotUpdateDrawing);
         drawing.Store().FlushDirtyPages();
         return {};
     });
+    // A page that the disk refused is told by the system's reason, which the store's fault number does not give.
+    const std::error_code fault = drawing.Store().LastWriteFault();
+    if (!updated && fault) return Error{GetMsg(msg::WorkingCopyNotWritten) + fault.message() + '.', fault};
+    return updated;
 }
 
 }  // namespace zk

@@ -13,5 +13,8 @@ inline constexpr Msg CannotOpenDrawing{9100, "The drawing file could not be open
 inline constexpr Msg NotADrawing{9101, "This file is not a drawing, or is from a later version of the program."};
 inline constexpr Msg DrawingNeedsConverting{9102, "This drawing has an old format, and must be converted first."};
 inline constexpr Msg CannotUpdateDrawing{9103, "The drawing was not saved: it is full, or its disk cannot be written."};
+// Joined to the system's reason and a full stop: "...could not be written: No space left on device."
+inline constexpr Msg WorkingCopyNotWritten{9104,
+                                           "The drawing was not saved, as its working copy could not be written: "};
 
 }  // namespace zk::msg

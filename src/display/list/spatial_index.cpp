@@ -63,20 +63,21 @@ void SortByBytes(std::vector<std::uint64_t>& keys, std::size_t from, std::size_t
 void SpatialIndex::Clear() {
     entries_.clear();
     nodes_.clear();
+    found_.clear();
     inTree_ = 0;
 }
 
-std::vector<std::uint32_t> SpatialIndex::Find(const PlanBox& area) {
+std::span<const std::uint32_t> SpatialIndex::Find(const PlanBox& area) {
     if (entries_.size() - inTree_ > LongestQueue(inTree_)) {
         inTree_ = entries_.size();
         Build();
     }
-    std::vector<std::uint32_t> found;
-    if (inTree_ > 0) Search(0, std::span(entries_).first(inTree_), area, found);
-    Scan(std::span(entries_).subspan(inTree_), area, found);
-    std::ranges::sort(found);
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
+    found_.clear();
+    if (inTree_ > 0) Search(0, std::span(entries_).first(inTree_), area);
+    Scan(std::span(entries_).subspan(inTree_), area);
+    std::ranges::sort(found_);
+    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+    return found_;
 }
 
 std::size_t SpatialIndex::MemSize() const { return std::span(entries_).size_bytes() + std::span(nodes_).size_bytes(); }
@@ -112,18 +113,17 @@ PlanBox SpatialIndex::Bound(std::size_t node, std::span<const Entry> entries) {
     return all;
 }
 
-void SpatialIndex::Search(std::size_t node, std::span<const Entry> entries, const PlanBox& area,
-                          std::vector<std::uint32_t>& found) const {
+void SpatialIndex::Search(std::size_t node, std::span<const Entry> entries, const PlanBox& area) {
     if (!nodes_[node].Overlaps(area)) return;
-    if (entries.size() <= LeafSize) return Scan(entries, area, found);
+    if (entries.size() <= LeafSize) return Scan(entries, area);
     const std::size_t half = entries.size() / 2;
-    Search(2 * node + 1, entries.first(half), area, found);
-    Search(2 * node + 2, entries.subspan(half), area, found);
+    Search(2 * node + 1, entries.first(half), area);
+    Search(2 * node + 2, entries.subspan(half), area);
 }
 
-void SpatialIndex::Scan(std::span<const Entry> entries, const PlanBox& area, std::vector<std::uint32_t>& found) {
+void SpatialIndex::Scan(std::span<const Entry> entries, const PlanBox& area) {
     for (const Entry& entry : entries) {
-        if (entry.box.Overlaps(area)) found.push_back(entry.number);
+        if (entry.box.Overlaps(area)) found_.push_back(entry.number);
     }
 }
 

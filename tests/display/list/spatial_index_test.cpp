@@ -25,7 +25,7 @@ TEST(SpatialIndex, FindsWhatAPlainWalkFindsWhileItGrows) {
         for (std::uint32_t i = 0; i < boxes.size(); ++i) {
             if (boxes[i].Overlaps(area)) expected.push_back(i);
         }
-        ASSERT_EQ(index.Find(area), expected);
+        ASSERT_THAT(index.Find(area), testing::ElementsAreArray(expected));
     }
 }
 
@@ -61,7 +61,8 @@ TEST(SpatialIndex, FindsWhatAPlainWalkFindsWhereTheBoxesCrowdOrSpreadWithoutMeas
             for (std::uint32_t i = 0; i < cases[c].size(); ++i) {
                 if (cases[c][i].Overlaps(area)) expected.push_back(i);
             }
-            EXPECT_EQ(index.Find(area), expected) << "case " << c << ", area from " << area.left;
+            EXPECT_THAT(index.Find(area), testing::ElementsAreArray(expected))
+                << "case " << c << ", area from " << area.left;
         }
     }
 }

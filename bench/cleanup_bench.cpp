@@ -1,5 +1,7 @@
 // What the clean-up tools cost: a T, L or X join by its small fence, and a change of the properties of each entity
 // of a selection, whatever the size of the drawing.
+#include <ranges>
+
 #include "display/draw_entity.h"
 #include "display/regenerate.h"
 #include "display/register.h"
@@ -18,9 +20,16 @@
 namespace zk::bench {
 namespace {
 
-// How many of each join a run makes, one below the other. One join alone takes a fraction of a millisecond, less than
+// How many of each join a batch makes, one below the other. One join alone takes a fraction of a millisecond, less than
 // the processor clock can tell apart from a busy moment.
-constexpr int JoinsInARun = 25;
+constexpr int JoinsInABatch = 25;
+// How many batches a round times, each from memory. A batch of T joins runs as many instructions at either size (2.49
+// and 2.47 million, by callgrind, over the rounds), and misses a cache of 32 MB no more often at the larger (5,500
+// lines and 4,300: the smaller sorts its spatial index again in each round, the larger only later); L joins likewise
+// (2.11 and 2.09 million, 5,100 and 3,900 lines). What is left between the sizes is where those lines lie in memory.
+// One batch takes under half a millisecond, which a busy moment of another program moves by a tenth or more, in one
+// pair of nine often enough to move their median; eight batches a round share such a moment among them.
+constexpr int Batches = 8;
 constexpr double JoinPitch = 1000;  // between the rows of walls
 
 Point Down(Point p, int row) { return {p.x, p.y - JoinPitch * row, p.z}; }
@@ -34,7 +43,7 @@ void AddWallLines() {
         {{-2000, -460}, {-2000, -200}}, {{-1980, -460}, {-1980, -200}}, {{-3000, -500}, {-2400, -500}},
         {{-3000, -520}, {-2400, -520}}, {{-2710, -800}, {-2710, -200}}, {{-2690, -800}, {-2690, -200}},
     };
-    for (int row = 0; row < JoinsInARun; ++row) {
+    for (int row = 0; row < JoinsInABatch * Batches; ++row) {
         for (const Segment& at : lines) {
             TEntityRec line = InitEntity(EntityKind::Line);
             line.line = {Down(at.from, row), Down(at.to, row)};
@@ -44,20 +53,23 @@ void AddWallLines() {
     }
 }
 
-void TJoin() {
-    for (int row = 0; row < JoinsInARun; ++row)
+// The rows of a batch.
+auto RowsOf(int batch) { return std::views::iota(batch * JoinsInABatch, (batch + 1) * JoinsInABatch); }
+
+void TJoin(int batch) {
+    for (const int row : RowsOf(batch))
         TIntersection(Down({-630, -470}, row), Down({-570, -430}, row), Down({-600, -499}, row));
 }
 
-void LJoin() {
-    for (int row = 0; row < JoinsInARun; ++row) LIntersection(Down({-2020, -540}, row), Down({-1940, -440}, row));
+void LJoin(int batch) {
+    for (const int row : RowsOf(batch)) LIntersection(Down({-2020, -540}, row), Down({-1940, -440}, row));
 }
 
-void XJoin() {
-    for (int row = 0; row < JoinsInARun; ++row) XIntersection(Down({-2740, -560}, row), Down({-2660, -460}, row));
+void XJoin(int batch) {
+    for (const int row : RowsOf(batch)) XIntersection(Down({-2740, -560}, row), Down({-2660, -460}, row));
 }
 
-void ChangeAll() {
+void ChangeAll(int) {
     ChangeValues values = EntryChangeValues(CurrentDrawing().Vars());
     values.On(Property::Colour) = true;
     values.colour = 3;
@@ -71,7 +83,8 @@ void Nothing() {}
 struct Job {
     bool perEntity;    // or for the whole action
     void (*before)();  // not timed
-    void (*timed)();
+    void (*timed)(int batch);
+    int batches = 1;
 };
 
 void Cleanup(benchmark::State& state, Job job) {
@@ -85,8 +98,9 @@ void Cleanup(benchmark::State& state, Job job) {
         job.before();
         GetUndoBuf().PlaceStopPoint();
         RepairPicture(*drawing);
-        const double ms = ColdCpuMilliseconds([&] {
-            job.timed();
+        int batch = 0;
+        const double ms = ColdCpuMillisecondsEach(job.batches, [&] {
+            job.timed(batch++);
             GetUndoBuf().PlaceStopPoint();
             RepairPicture(*drawing);
         });
@@ -135,9 +149,9 @@ void FreeTrimPerMember(benchmark::State& state) {
 
 BENCHMARK(FreeTrimPerMember)->Apply(WholeDrawings);
 
-BENCHMARK_CAPTURE(Cleanup, TJoin, Job{false, JoinNothing, TJoin})->Apply(ManyPairsOfDrawings);
-BENCHMARK_CAPTURE(Cleanup, LJoin, Job{false, JoinNothing, LJoin})->Apply(ManyPairsOfDrawings);
-BENCHMARK_CAPTURE(Cleanup, XJoin, Job{false, JoinNothing, XJoin})->Apply(ManyPairsOfDrawings);
+BENCHMARK_CAPTURE(Cleanup, TJoin, Job{false, JoinNothing, TJoin, Batches})->Apply(ManyPairsOfDrawings);
+BENCHMARK_CAPTURE(Cleanup, LJoin, Job{false, JoinNothing, LJoin, Batches})->Apply(ManyPairsOfDrawings);
+BENCHMARK_CAPTURE(Cleanup, XJoin, Job{false, JoinNothing, XJoin, Batches})->Apply(ManyPairsOfDrawings);
 // A change of every entity on a busy machine moved by a tenth from one run to the next over three pairs.
 BENCHMARK_CAPTURE(Cleanup, ChangePerEntity, Job{true, Nothing, ChangeAll})->Apply(ManyPairsOfDrawings);
 

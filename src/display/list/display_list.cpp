@@ -422,7 +422,7 @@ std::optional<ListedEntity> ZKDispList::Find(lgl_addr address) const {
 std::vector<ListedEntity> ZKDispList::Near(const PlanBox& area) {
     ReindexWhenStale();
     IndexPlainLines();
-    const std::vector<std::uint32_t> found = index_.Find(area);
+    const std::span<const std::uint32_t> found = index_.Find(area);
     // Entities that lie near each other have slots scattered through the rows, and where a slot's entity lies is known
     // only once the slot has been read. So the slots of a batch are asked for at once, then what each of them holds,
     // so that the batch waits for memory about twice rather than two or three times for each entity; a batch stays

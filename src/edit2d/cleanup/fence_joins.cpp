@@ -49,16 +49,19 @@ bool JoinFence::SegmentCrossesBox(Point from, Point to) const {
     return false;
 }
 
-std::vector<TEntityRec> JoinFence::Candidates(const TModeRec& search) const {
+void JoinFence::ForEachCandidate(const TModeRec& search, FunctionRef<bool(const TEntityRec&)> visit) const {
     Drawing& drawing = *search.drawing;
-    if (!DispListCanPick(search) || !CurrentView(drawing).IsPlan()) return Entities(search).ToVector();
-    std::vector<TEntityRec> found;
+    if (!DispListCanPick(search) || !CurrentView(drawing).IsPlan()) {
+        for (const TEntityRec& ent : Entities(search).ToVector()) {
+            if (!visit(ent)) return;
+        }
+        return;
+    }
     for (const ListedEntity& listed : DisplayListOf(drawing).Near(PlanBox::Of(bounds_))) {
         if (!listed.addr) continue;
         const auto ent = DbGetEntity(drawing, listed.addr);
-        if (ent && ent_pass_mode(*ent, search)) found.push_back(*ent);
+        if (ent && ent_pass_mode(*ent, search) && !visit(*ent)) return;
     }
-    return found;
 }
 
 TModeRec JoinSearch() {

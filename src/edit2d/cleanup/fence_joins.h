@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "base/function_ref.h"
 #include "base/message.h"
 #include "base/scoped.h"
 #include "engine/command.h"
@@ -31,8 +33,9 @@ public:
     // Both ends outside, and the segment over one of the fence's sides.
     bool SegmentCrossesBox(Point from, Point to) const;
 
-    // The entities of the search that may reach into the fence, in the order of the drawing.
-    std::vector<TEntityRec> Candidates(const TModeRec& search) const;
+    // Hands each entity of the search that may reach into the fence to `visit`, in the order of the drawing, until
+    // it answers false. Nothing is gathered: a join looks at a few entities, each of them a large record.
+    void ForEachCandidate(const TModeRec& search, FunctionRef<bool(const TEntityRec&)> visit) const;
 
 private:
     std::array<Point, 4> corners_;
@@ -53,10 +56,20 @@ void SetSlotEnd(TEntityRec& line, bool startInFence, Point to);
 // Of the lines with their starts at i and j, for i before j: they change places when the start of j lies to the left
 // of i, so that the lines of one wall come in order across it.
 template <class Slot, class LineOf>
-void OrderSlots(std::vector<Slot>& slots, std::size_t first, std::size_t end, LineOf line) {
-    for (std::size_t i = first; i < end; ++i)
-        for (std::size_t j = i + 1; j < end; ++j)
+void OrderSlots(std::span<Slot> slots, LineOf line) {
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        for (std::size_t j = i + 1; j < slots.size(); ++j)
             if (crossz(line(slots[i]).from, line(slots[i]).to, line(slots[j]).from) > 0) std::swap(slots[i], slots[j]);
+}
+
+// By the key, equals keeping their order, as std::stable_sort would sort them without the room that it takes from the
+// heap: a join sorts a few slots, each of them a whole entity record.
+template <class Slot, class Key>
+void StableSortSlots(std::span<Slot> slots, Key key) {
+    for (std::size_t i = 1; i < slots.size(); ++i) {
+        for (std::size_t j = i; j > 0 && std::invoke(key, slots[j]) < std::invoke(key, slots[j - 1]); --j)
+            std::swap(slots[j], slots[j - 1]);
+    }
 }
 
 struct FenceJoin {

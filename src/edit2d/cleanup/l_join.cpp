@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "arch/walls/messages.h"
 #include "arch/walls/wall.h"
 #include "arch/walls/wall_joins.h"
 #include "arch/walls/wall_line_marks.h"
+#include "base/in_place_row.h"
 #include "base/text/lines.h"
 #include "display/draw_entity.h"
 #include "edit2d/cleanup/fence_joins.h"
@@ -53,7 +55,7 @@ double NormaliseAngleHalfTurn(double a, double from) {
 
 Point FenceEnd(const CornerLine& l) { return l.startInFence ? l.line.line.from : l.line.line.to; }
 
-void MoveEnds(std::vector<CornerLine>& lines, std::initializer_list<std::pair<int, Point>> moves) {
+void MoveEnds(std::span<CornerLine> lines, std::initializer_list<std::pair<int, Point>> moves) {
     for (const auto& [i, to] : moves) {
         TEntityRec line = GetEntityOrFail(lines[i].line.addr);
         EraseFromScreen(line, Redraw::Yes);
@@ -65,7 +67,7 @@ void MoveEnds(std::vector<CornerLine>& lines, std::initializer_list<std::pair<in
 
 // The four lines meet in two corners, those of the pairs whose diagonal runs between the directions of the walls.
 // False when a pair of them does not meet.
-bool MitreFourLines(std::vector<CornerLine>& lines, double a, double b, std::array<int, 4> which) {
+bool MitreFourLines(std::span<CornerLine> lines, double a, double b, std::array<int, 4> which) {
     const auto [a1, a2, b1, b2] = which;
     const auto cross = [&](int i, int j) { return WallLinesCross(lines[i].line.line, lines[j].line.line); };
     const auto p11 = cross(a1, b1), p22 = cross(a2, b2), p12 = cross(a1, b2), p21 = cross(a2, b1);
@@ -87,7 +89,7 @@ bool MitreFourLines(std::vector<CornerLine>& lines, double a, double b, std::arr
     return true;
 }
 
-void EndOnDiagonal(std::vector<CornerLine>& lines, int i, const LinePart& diagonal) {
+void EndOnDiagonal(std::span<CornerLine> lines, int i, const LinePart& diagonal) {
     if (const auto x = WallLinesCross(lines[i].line.line, diagonal)) MoveEnds(lines, {{i, *x}});
 }
 
@@ -114,7 +116,7 @@ const CornerRule CornerRules[] = {
     {4, 3, {0, 3, 4, 6}, {3, 4}, {}, {}, {5, 1, 2}},
 };
 
-void JoinCorner(std::vector<CornerLine>& lines, const CornerRule& rule) {
+void JoinCorner(std::span<CornerLine> lines, const CornerRule& rule) {
     const auto outward = [&lines](int i) { return lines[i].outward; };
     if (!MitreFourLines(lines, outward(rule.angles[0]), outward(rule.angles[1]), rule.mitre)) return;
     if (rule.innerMitre)
@@ -128,16 +130,16 @@ void JoinCorner(std::vector<CornerLine>& lines, const CornerRule& rule) {
 
 // Every line with an end in the fence is counted; the first eight are kept.
 struct CornerScan {
-    std::vector<CornerLine> lines;
+    InPlaceRow<CornerLine, MostCornerLines> lines;
     std::size_t count = 0;
 };
 
 void AddAngledSlotLine(CornerScan& scan, const TEntityRec& ent, bool startInFence) {
     ++scan.count;
-    if (scan.lines.size() >= MostCornerLines) return;
+    if (scan.lines.IsFull()) return;
     const Point inFence = startInFence ? ent.line.from : ent.line.to;
     const Point other = startInFence ? ent.line.to : ent.line.from;
-    scan.lines.push_back({ent, startInFence, angle(inFence, other)});
+    scan.lines.Add({ent, startInFence, angle(inFence, other)});
 }
 
 struct CornerWalls {
@@ -146,7 +148,7 @@ struct CornerWalls {
 
 // The lines are sorted by direction, so the first wall's come first: its kind says how many there are, and the
 // kind of the line after them how many the second wall has.
-std::optional<CornerWalls> ClassifyCornerWalls(const std::vector<CornerLine>& lines) {
+std::optional<CornerWalls> ClassifyCornerWalls(std::span<const CornerLine> lines) {
     const int nA = LinesOfWall(*WallLineClass(lines[0].line));
     if (nA >= std::ssize(lines)) return std::nullopt;
     const int nB = LinesOfWall(*WallLineClass(lines[nA].line));
@@ -154,21 +156,20 @@ std::optional<CornerWalls> ClassifyCornerWalls(const std::vector<CornerLine>& li
     return CornerWalls{nA, nB};
 }
 
-void OrderCornerSlots(std::vector<CornerLine>& lines, const CornerWalls& walls) {
+void OrderCornerSlots(std::span<CornerLine> lines, const CornerWalls& walls) {
     const auto lineOf = [](const CornerLine& l) { return l.line.line; };
-    OrderSlots(lines, 0, walls.nA, lineOf);
-    OrderSlots(lines, walls.nA, lines.size(), lineOf);
+    OrderSlots(lines.first(walls.nA), lineOf);
+    OrderSlots(lines.subspan(walls.nA), lineOf);
 }
 
 void LJoin(const JoinFence& fence, std::optional<Point>) {
     CornerScan scan;
-    std::vector<CornerLine>& lines = scan.lines;
     std::vector<TEntityRec> walls;
     bool stopped = false;
-    for (const TEntityRec& ent : fence.Candidates(JoinSearch())) {
+    fence.ForEachCandidate(JoinSearch(), [&](const TEntityRec& ent) {
         if (IsLinkedWallLine(ent)) {
             wrterri(msg::LinkedWallLine);
-            continue;
+            return true;
         }
         if (ent.kind == EntityKind::Wall) {
             const TZKEntityObj* object = ObjectOf(ent);
@@ -176,17 +177,19 @@ void LJoin(const JoinFence& fence, std::optional<Point>) {
             for (int at = 0; points >= 2 && at < points; ++at) {
                 if (fence.Inside(object->Points().GetPoint(at))) walls.push_back(ent);
             }
-            continue;
+            return true;
         }
         const bool fromInside = fence.Inside(ent.line.from), toInside = fence.Inside(ent.line.to);
         if (fromInside) AddAngledSlotLine(scan, ent, true);
         if (fromInside && toInside) {
             wrterri(msg::LineInsideFence);
             stopped = true;
-            break;
+            return false;
         }
         if (toInside) AddAngledSlotLine(scan, ent, false);
-    }
+        return true;
+    });
+    const std::span<CornerLine> lines = scan.lines.Items();
     if (!walls.empty()) return WallLIntersection(walls, fence.Corners());
     if (stopped) return;
     if (!std::ranges::all_of(lines, [](const CornerLine& l) { return IsWallLine(l.line); }))
@@ -197,7 +200,7 @@ void LJoin(const JoinFence& fence, std::optional<Point>) {
         return wrterri(msg::JoinedLineLocked);
 
     for (CornerLine& l : lines) l.orientation = LineOrientation(vec_angle(l.line.line.to - l.line.line.from));
-    std::ranges::stable_sort(lines, {}, &CornerLine::orientation);
+    StableSortSlots(lines, &CornerLine::orientation);
     const auto classes = ClassifyCornerWalls(lines);
     const auto rule = std::ranges::find_if(
         CornerRules, [&](const CornerRule& r) { return classes && r.nA == classes->nA && r.nB == classes->nB; });

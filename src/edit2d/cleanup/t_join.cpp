@@ -1,11 +1,13 @@
 // The T join: the lines of a wall that ends against another are lengthened or cut back to it, and the other wall's
 // face is opened between them. A wall object's end goes onto the other's line, which is split there.
-#include <vector>
+#include <array>
+#include <span>
 
 #include "arch/walls/messages.h"
 #include "arch/walls/wall.h"
 #include "arch/walls/wall_joins.h"
 #include "arch/walls/wall_line_marks.h"
+#include "base/in_place_row.h"
 #include "base/text/lines.h"
 #include "display/draw_entity.h"
 #include "display/picking/pick.h"
@@ -62,22 +64,25 @@ std::optional<TEntityRec> NearestLine(Point pick) {
 
 // The slots that meet the first line to cross and those that meet the second, by the kind of wall.
 struct CrossingPlan {
-    std::vector<int> first, second;
+    std::span<const int> first, second;
     int cutFrom, cutTo;  // the stem lines between which the first crossing line is opened
 };
 
 CrossingPlan PlanFor(WallKind kind) {
+    static constexpr int OuterOfTwo[] = {0, 1}, OuterOfThree[] = {0, 2}, MiddleOfThree[] = {1};
+    static constexpr int OuterOfFour[] = {0, 3}, InnerOfFour[] = {1, 2};
     switch (kind) {
-    case WallKind::TwoLine: return {{0, 1}, {}, 0, 1};
-    case WallKind::ThreeLine: return {{0, 2}, {1}, 0, 2};
-    case WallKind::FourLine: return {{0, 3}, {1, 2}, 0, 3};
+    case WallKind::TwoLine: return {OuterOfTwo, {}, 0, 1};
+    case WallKind::ThreeLine: return {OuterOfThree, MiddleOfThree, 0, 2};
+    case WallKind::FourLine: return {OuterOfFour, InnerOfFour, 0, 3};
     }
-    return {{0, 1}, {}, 0, 1};
+    return {OuterOfTwo, {}, 0, 1};
 }
 
-void JoinStem(std::vector<StemLine>& stem, WallKind kind, const TEntityRec& first,
+void JoinStem(std::span<const StemLine> stem, WallKind kind, const TEntityRec& first,
               const std::optional<TEntityRec>& second) {
-    std::vector<std::optional<Point>> ends(stem.size());
+    std::array<std::optional<Point>, MostStemLines> endRoom;
+    const std::span ends = std::span(endRoom).first(stem.size());
     const bool sameKind =
         WallLineClass(first) == kind && (kind != WallKind::FourLine || WallLineClass(*second) == kind);
     if (sameKind) {
@@ -115,15 +120,15 @@ void TJoin(const JoinFence& fence, std::optional<Point> pick) {
     TModeRec search = JoinSearch();
     mode_lyrlocked(search, LockFilter::Unlocked);
 
-    std::vector<StemLine> stem;
+    InPlaceRow<StemLine, MostStemLines> stemRow;
     std::size_t lines = 0;
     std::optional<TEntityRec> wall;
     int wallEnd = 0, wallPoints = 0;
     bool stopped = false;
-    for (const TEntityRec& ent : fence.Candidates(search)) {
+    fence.ForEachCandidate(search, [&](const TEntityRec& ent) {
         if (IsLinkedWallLine(ent)) {
             wrterri(msg::LinkedWallLine);
-            continue;
+            return true;
         }
         if (ent.kind == EntityKind::Wall) {
             const TZKWalls* object = WallOf(ent);
@@ -134,18 +139,19 @@ void TJoin(const JoinFence& fence, std::optional<Point> pick) {
                 wallEnd = at;
                 ++wallPoints;
             }
-            continue;
+            return true;
         }
         const bool fromInside = fence.Inside(ent.line.from), toInside = fence.Inside(ent.line.to);
-        if (!fromInside && !toInside) continue;
+        if (!fromInside && !toInside) return true;
         ++lines;
-        if (stem.size() < MostStemLines) stem.push_back({ent, fromInside});
+        if (!stemRow.IsFull()) stemRow.Add({ent, fromInside});
         if (fromInside && toInside) {
             wrterri(msg::LineInsideFence);
             stopped = true;
-            break;
         }
-    }
+        return !stopped;
+    });
+    const std::span<StemLine> stem = stemRow.Items();
     if (wallPoints > 0) {
         if (wallPoints == 1) WallTIntersection(*wall, wallEnd, *pick);
         return;
@@ -157,7 +163,7 @@ void TJoin(const JoinFence& fence, std::optional<Point> pick) {
     const WallKind kind = *WallLineClass(stem[0].line);
     if (static_cast<int>(lines) != LinesOfWall(kind)) return wrterri(msg::LinesMatchNoWall);
 
-    OrderSlots(stem, 0, stem.size(), [](const StemLine& s) { return s.line.line; });
+    OrderSlots(stem, [](const StemLine& s) { return s.line.line; });
 
     for (const StemLine& s : stem) ent_setunused(s.line);
     auto first = NearestLine(*pick);

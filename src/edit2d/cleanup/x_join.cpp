@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "arch/walls/messages.h"
 #include "arch/walls/wall.h"
 #include "arch/walls/wall_joins.h"
 #include "arch/walls/wall_line_marks.h"
+#include "base/in_place_row.h"
 #include "base/text/lines.h"
 #include "display/draw_entity.h"
 #include "edit2d/cleanup/fence_joins.h"
@@ -79,7 +81,7 @@ void CutLineAtNearestPoints(const TEntityRec& record, const std::vector<Point>& 
 }
 
 // False, with the reason on the error line, unless the four lines cross each other four times in the fence.
-bool CutFourLines(const std::vector<TEntityRec>& lines, std::array<int, 4> which, const JoinFence& fence) {
+bool CutFourLines(std::span<const TEntityRec> lines, std::array<int, 4> which, const JoinFence& fence) {
     std::vector<Point> crossings;
     int count = 0;
     for (std::size_t i = 0; i < which.size(); ++i) {
@@ -105,7 +107,7 @@ bool CutFourLines(const std::vector<TEntityRec>& lines, std::array<int, 4> which
 }
 
 // A line left between the faces of the other wall is opened where it meets the four, when that is twice.
-void CutBetweenFour(const std::vector<TEntityRec>& lines, int middle, std::array<int, 4> which, bool endless,
+void CutBetweenFour(std::span<const TEntityRec> lines, int middle, std::array<int, 4> which, bool endless,
                     const JoinFence& fence) {
     const LinePart m = GetEntityOrFail(lines[middle].addr).line;
     std::vector<Point> crossings;
@@ -138,7 +140,7 @@ struct CrossingWalls {
 };
 
 // As at a corner: the first wall's lines come first once they are sorted by direction.
-std::optional<CrossingWalls> XWallClasses(const std::vector<TEntityRec>& lines) {
+std::optional<CrossingWalls> XWallClasses(std::span<const TEntityRec> lines) {
     const int nA = LinesOfWall(*WallLineClass(lines[0]));
     if (nA >= std::ssize(lines)) return std::nullopt;
     const int nB = LinesOfWall(*WallLineClass(lines[nA]));
@@ -147,15 +149,14 @@ std::optional<CrossingWalls> XWallClasses(const std::vector<TEntityRec>& lines) 
 }
 
 void XJoin(const JoinFence& fence, std::optional<Point>) {
-    std::vector<TEntityRec> lines;
+    InPlaceRow<TEntityRec, MostCrossingLines> fenced;
     std::size_t count = 0;
     std::vector<WallSegment> walls;
     bool stopped = false;
-    for (const TEntityRec& ent : fence.Candidates(JoinSearch())) {
-        if (stopped) break;
+    fence.ForEachCandidate(JoinSearch(), [&](const TEntityRec& ent) {
         if (IsLinkedWallLine(ent)) {
             wrterri(msg::LinkedWallLine);
-            continue;
+            return true;
         }
         if (ent.kind == EntityKind::Wall) {
             const TZKWalls* wall = WallOf(ent);
@@ -168,16 +169,18 @@ void XJoin(const JoinFence& fence, std::optional<Point>) {
                     walls.push_back({ent, w - 1});
                 }
             }
-            continue;
+            return !stopped;
         }
-        if (!fence.SegmentCrossesBox(ent.line.from, ent.line.to)) continue;
+        if (!fence.SegmentCrossesBox(ent.line.from, ent.line.to)) return true;
         ++count;
         if (count > MostCrossingLines) {
             stopped = true;
         } else {
-            lines.push_back(ent);
+            fenced.Add(ent);
         }
-    }
+        return !stopped;
+    });
+    const std::span<TEntityRec> lines = fenced.Items();
     if (!walls.empty()) {
         if (walls.size() == MostWallSegments && !stopped) WallXIntersection(walls[0], walls[1]);
         return;
@@ -188,14 +191,14 @@ void XJoin(const JoinFence& fence, std::optional<Point>) {
     if (!std::ranges::all_of(lines, [](const TEntityRec& l) { return LayerUnlocked(l.layer); }))
         return wrterri(msg::JoinedLineLocked);
 
-    std::ranges::stable_sort(lines, {}, Orientation);
+    StableSortSlots(lines, Orientation);
     const auto classes = XWallClasses(lines);
     const auto rule = std::ranges::find_if(
         CrossingRules, [&](const CrossingRule& r) { return classes && r.nA == classes->nA && r.nB == classes->nB; });
     if (rule == std::end(CrossingRules)) return wrterri(msg::LinesMatchNoWall);
     const auto lineOf = [](const TEntityRec& l) { return l.line; };
-    OrderSlots(lines, 0, classes->nA, lineOf);
-    OrderSlots(lines, classes->nA, lines.size(), lineOf);
+    OrderSlots(lines.first(classes->nA), lineOf);
+    OrderSlots(lines.subspan(classes->nA), lineOf);
 
     if (rule->middle) CutBetweenFour(lines, *rule->middle, rule->outer, rule->middleEndless, fence);
     if (!CutFourLines(lines, rule->outer, fence)) return;

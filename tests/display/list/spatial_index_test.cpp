@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <random>
 
 namespace zk {
@@ -25,7 +26,7 @@ TEST(SpatialIndex, FindsWhatAPlainWalkFindsWhileItGrows) {
         for (std::uint32_t i = 0; i < boxes.size(); ++i) {
             if (boxes[i].Overlaps(area)) expected.push_back(i);
         }
-        ASSERT_EQ(index.Find(area), expected);
+        ASSERT_THAT(index.Find(area), testing::ElementsAreArray(expected));
     }
 }
 
@@ -61,7 +62,59 @@ TEST(SpatialIndex, FindsWhatAPlainWalkFindsWhereTheBoxesCrowdOrSpreadWithoutMeas
             for (std::uint32_t i = 0; i < cases[c].size(); ++i) {
                 if (cases[c][i].Overlaps(area)) expected.push_back(i);
             }
-            EXPECT_EQ(index.Find(area), expected) << "case " << c << ", area from " << area.left;
+            EXPECT_THAT(index.Find(area), testing::ElementsAreArray(expected))
+                << "case " << c << ", area from " << area.left;
+        }
+    }
+}
+
+// What comes after the tree waits in a grid of cells as wide as twice the middle size of the tree's boxes: boxes of
+// none, of a few cells and of very many, beyond measure, empty or no numbers at all must each be found where they lie,
+// by areas of one cell, of many and of more than a search walks cell by cell.
+TEST(SpatialIndex, FindsWhatAPlainWalkFindsAmongTheBoxesAddedAfterTheTree) {
+    std::mt19937 random(2);
+    std::vector<PlanBox> boxes;
+    for (int i = 0; i < 200; ++i) {
+        const double x = random() % 1000, y = random() % 1000;
+        boxes.push_back({x, y, x + 10, y + 10});
+    }
+    const double Nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<PlanBox> added = {
+        {5, 5, 5, 5},
+        {-3, -3, -3, -3},
+        {0, 0, 19.9, 20},
+        {-41, -1, 41, 1},
+        {100, 100, 900, 101},
+        {0, 0, 1000, 1000},
+        {1e300, 1e300, 1e300, 1e300},
+        {-1e300, -1e300, 1e300, 1e300},
+        PlanBox{},
+        {Nan, 0, 10, 10},
+        {-1e17, 0, -1e17, 0},
+        {39.99, 40, 40.01, 40},
+        {60, 0, 61, 75},
+        {0, 60, 75, 61},
+    };
+    const std::vector<PlanBox> areas = {
+        {5, 5, 5, 5},         {-3, -3, -3, -3},     {0, 0, 20, 20},     {40, 40, 40, 40},
+        {-50, -2, -40, 2},    {500, 100, 501, 100}, {0, 0, 1000, 1000}, {1e300, 1e300, 1e300, 1e300},
+        {-1e17, 0, -1e17, 0}, {Nan, 0, 1, 1},       {60, 70, 61, 71},   {70, 60, 71, 61}};
+
+    SpatialIndex index;
+    for (std::uint32_t i = 0; i < boxes.size(); ++i) index.Add(i, boxes[i]);
+    (void)index.Find(areas[0]);  // sorts the tree
+    for (int round = 0; round < 3; ++round) {
+        for (const PlanBox& box : added) {
+            boxes.push_back(box);
+            index.Add(static_cast<std::uint32_t>(boxes.size() - 1), box);
+        }
+        for (const PlanBox& area : areas) {
+            std::vector<std::uint32_t> expected;
+            for (std::uint32_t i = 0; i < boxes.size(); ++i) {
+                if (boxes[i].Overlaps(area)) expected.push_back(i);
+            }
+            EXPECT_THAT(index.Find(area), testing::ElementsAreArray(expected))
+                << "round " << round << ", area from " << area.left << ", " << area.bottom;
         }
     }
 }

@@ -65,12 +65,42 @@ void BackHeapWithLargePages() {
 
 namespace {
 
-void FaultIn(std::uintptr_t first, std::uintptr_t last) {
+std::uintptr_t PageBytes() { return static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE)); }
+
+// False where the kernel cannot make them, or the heap has since given them back: the work ends then.
+bool MakePages(std::uintptr_t first, std::uintptr_t last) {
     for (std::uintptr_t at = first; at < last; at += FaultInStep) {
-        // A kernel without it, or a range that the heap has since given back, ends the work.
         if (madvise(reinterpret_cast<void*>(at), std::min<std::uintptr_t>(FaultInStep, last - at),
                     MADV_POPULATE_WRITE) != 0)
-            return;
+            return false;
+    }
+    return true;
+}
+
+// Makes the pages that are not made yet. A drawing opened again finds most of them made by the open before it, which
+// the kernel would otherwise walk again page by page, at several times the cost of telling which are made. It is told
+// a stretch at a time, so that a thread that maps memory meanwhile waits no longer than for a step of making them.
+// Where the kernel cannot tell, each page is made as asked.
+void FaultIn(std::uintptr_t first, std::uintptr_t last) {
+    constexpr std::uintptr_t ToldAtOnce = std::uintptr_t{2} << 20;
+    const std::uintptr_t pageBytes = PageBytes();
+    std::vector<unsigned char> made;
+    for (std::uintptr_t from = first; from < last;) {
+        const std::uintptr_t to = std::min(last, from + ToldAtOnce);
+        made.assign((to - from) / pageBytes, 0);
+        if (mincore(reinterpret_cast<void*>(from), to - from, made.data()) != 0) made.assign(made.size(), 0);
+        const auto isMade = [&](std::size_t page) { return (made[page] & 1) != 0; };
+        for (std::size_t page = 0; page < made.size();) {
+            if (isMade(page)) {
+                ++page;
+                continue;
+            }
+            std::size_t end = page + 1;
+            while (end < made.size() && !isMade(end)) ++end;
+            if (!MakePages(from + page * pageBytes, from + end * pageBytes)) return;
+            page = end;
+        }
+        from = to;
     }
 }
 
@@ -81,7 +111,7 @@ std::future<void> Done() {
 }
 
 std::pair<std::uintptr_t, std::uintptr_t> PagesOf(std::uintptr_t from, std::size_t bytes) {
-    const std::uintptr_t pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t pageSize = PageBytes();
     return {(from + pageSize - 1) & ~(pageSize - 1), (from + bytes) & ~(pageSize - 1)};
 }
 

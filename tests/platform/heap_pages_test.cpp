@@ -75,14 +75,15 @@ TEST(HeapPages, TheFirstPartOfTheHeapStaysInSmallPages) {
     EXPECT_GE(heap.front().size, HeapPartInSmallPages);
 }
 
-// The pages are made where nothing was written, and what was written stays: a page written before, and one written
-// while the thread goes over it.
+// The pages are made where nothing was written, and what was written stays: pages written before, which the thread
+// passes over, at either end and in a run of two among the others, and one written while the thread goes over them.
 TEST(HeapPages, PagesFaultedInAsideAreMadeAndKeepWhatTheyHold) {
     const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), pages = 64;
     void* mapped = mmap(nullptr, pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(mapped, MAP_FAILED);
     auto* bytes = static_cast<unsigned char*>(mapped);
-    bytes[3 * page + 5] = 0x5A;
+    const std::size_t writtenBefore[] = {0 * page + 1, 3 * page + 5, 4 * page + 9, (pages - 1) * page + 2};
+    for (const std::size_t at : writtenBefore) bytes[at] = 0x5A;
     std::future<void> faulting = FaultInAside(reinterpret_cast<std::uintptr_t>(bytes), pages * page);
     bytes[40 * page + 7] = 0xA5;
     faulting.wait();
@@ -90,9 +91,9 @@ TEST(HeapPages, PagesFaultedInAsideAreMadeAndKeepWhatTheyHold) {
     std::vector<unsigned char> resident(pages);
     ASSERT_EQ(mincore(mapped, pages * page, resident.data()), 0);
     EXPECT_TRUE(std::ranges::all_of(resident, [](unsigned char flags) { return (flags & 1) != 0; }));
-    EXPECT_EQ(bytes[3 * page + 5], 0x5A);
+    for (const std::size_t at : writtenBefore) EXPECT_EQ(bytes[at], 0x5A);
     EXPECT_EQ(bytes[40 * page + 7], 0xA5);
-    EXPECT_EQ(std::count(bytes, bytes + pages * page, 0), pages * page - 2);
+    EXPECT_EQ(std::count(bytes, bytes + pages * page, 0), pages * page - std::size(writtenBefore) - 1);
     munmap(mapped, pages * page);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -481,13 +482,15 @@ std::uint32_t ZKDispList::SlotOf(lgl_addr address) const {
 }
 
 void ZKDispList::AddPagesUpTo(int page) {
-    static constexpr auto NoSlots = [] {
-        std::array<std::uint32_t, BlocksPerPage> slots{};
-        slots.fill(Empty);
-        return slots;
-    }();
-    slotOfBlock_.resize(static_cast<std::size_t>(page) + 1, NoSlots);
-    CountHeldRows();
+    // A first regenerate meets the pages one by one, and filling each entry of a page by itself cost more than the
+    // lines of the page. Every byte of Empty is the same, so the new pages are set at once.
+    static_assert(Empty == UINT32_MAX);
+    const std::size_t room = slotOfBlock_.capacity();
+    const std::size_t had = slotOfBlock_.size();
+    slotOfBlock_.resize(static_cast<std::size_t>(page) + 1);
+    std::memset(static_cast<void*>(&slotOfBlock_[had]), 0xFF, (slotOfBlock_.size() - had) * sizeof(PageSlots));
+    // The held bytes change only where the row has had to grow.
+    if (slotOfBlock_.capacity() != room) CountHeldRows();
 }
 
 std::uint32_t ZKDispList::NewSlot(lgl_addr address) {

@@ -273,7 +273,14 @@ private:
     std::vector<PlainLine> plainLines_;
     // By page, the slot of each block's address. An entry counts only where the slot that it names is owned by that
     // address, so that a Clear, which comes before every regenerate, leaves the entries as they are.
-    std::vector<std::array<std::uint32_t, BlocksPerPage>> slotOfBlock_;
+    // A page's entries are left unmade as the row grows, and AddPagesUpTo fills them all at once.
+    struct PageSlots {
+        PageSlots() noexcept {}  // NOLINT: left unmade on purpose
+        std::uint32_t& operator[](std::size_t block) { return entries[block]; }
+        std::uint32_t operator[](std::size_t block) const { return entries[block]; }
+        std::array<std::uint32_t, BlocksPerPage> entries;
+    };
+    std::vector<PageSlots> slotOfBlock_;
     // What a hidden entity's slot held, under the key that shows it again.
     struct Hidden {
         std::uint64_t key;

@@ -143,6 +143,7 @@ void TDrawingStore::CloseDrawingStore(Closing how) {
     residentWithRoom_.Clear();
     ring_ = FrameRing(0);
     copyPlaces_.Clear();
+    partPlaces_.Clear();
     blocksUsed_ = 0;
     copiedBytes_ = 0;
     heads = {};

@@ -91,6 +91,19 @@ struct CopyRelease {
     }
 };
 
+// Ends what a copy keeps apart from itself in the store's places, and gives its place back, as the copy goes.
+template <class Part>
+struct PartRelease {
+    CopyPlaces* places = nullptr;
+
+    void operator()(Part* part) const {
+        part->~Part();
+        places->Give(part, sizeof(Part));
+    }
+};
+template <class Part>
+using CopyPart = std::unique_ptr<Part, PartRelease<Part>>;
+
 // Broken invariants and failed reads and writes raise database errors. Destroying a store writes nothing.
 class TDrawingStore : Pinned {
 public:
@@ -331,6 +344,7 @@ private:
     std::unique_ptr<PageFile> file_;
     FrameRing ring_;
     CopyPlaces copyPlaces_;  // before the pages, whose copies give their places back as they go
+    CopyPlaces partPlaces_;  // of what copies keep apart from themselves, so that the copies lie close together
     std::vector<Page> pages_;
     PageSet withRoom_;
     PageSet residentWithRoom_;
@@ -427,6 +441,16 @@ public:
         static_assert(std::is_base_of_v<PageCopy, Copy> && std::is_nothrow_default_constructible_v<Copy>);
         static_assert(sizeof(Copy) <= CopyPlaces::ChunkBytes && alignof(Copy) <= BlockSize);
         return static_cast<Copy&>(Keep(sizeof(Copy), [](void* place) -> PageCopy* { return new (place) Copy(); }));
+    }
+    // Makes what that page's copy keeps apart from itself, in the store's places of such parts: a copy is kept for
+    // most pages that a first walk reads, and the heap gave each part its aligned room more slowly than the walk read
+    // the lines that fill it.
+    template <class Part>
+    CopyPart<Part> KeepCopyPart() {
+        static_assert(std::is_nothrow_default_constructible_v<Part>);
+        static_assert(sizeof(Part) <= CopyPlaces::ChunkBytes && alignof(Part) <= BlockSize);
+        store_.RefuseWhileShared();
+        return CopyPart<Part>(new (store_.partPlaces_.Take(sizeof(Part))) Part(), {&store_.partPlaces_});
     }
     // Makes the good copy of that page depend on what another, in memory, holds now: false where it already depends on
     // a third, or that page is not in memory.

@@ -363,7 +363,7 @@ struct KeptLinesCopy final : PageCopy {
         struct Line;
         struct Place {
             const KeptLinesCopy* copy = nullptr;
-            const std::unique_ptr<Loose>* loose = nullptr;
+            const CopyPart<Loose>* loose = nullptr;
             const std::uint8_t* entry = nullptr;
             const Line* line = nullptr;
         };
@@ -400,7 +400,7 @@ struct KeptLinesCopy final : PageCopy {
     union {
         std::array<LineInPlace, MostLines> lines;  // the first `count`
     };
-    std::unique_ptr<Loose> loose;
+    CopyPart<Loose> loose;
 
     int End() const { return first + count * LineBlocks; }
     // Whether a line on `onLayer` may join the stack, whose lines all lie on one layer, kept once for all of them; the
@@ -418,8 +418,8 @@ struct KeptLinesCopy final : PageCopy {
         if (address.page != page || address.offset % BlockSize != 0 || !Stacks(address.offset / BlockSize)) return -1;
         return (address.offset / BlockSize - first) / LineBlocks;
     }
-    void AddLoose(const LineInPlace& line, lgl_addr layer, lgl_addr linkOut) {
-        if (!loose) loose = std::make_unique<Loose>();
+    void AddLoose(BlockRun& run, const LineInPlace& line, lgl_addr layer, lgl_addr linkOut) {
+        if (!loose) loose = run.KeepCopyPart<Loose>();
         loose->at[line.addr.offset / BlockSize] = static_cast<std::uint8_t>(loose->count + 1);
         loose->lines[loose->count++] = {.line = line, .layer = layer, .linkOut = linkOut};
     }
@@ -518,7 +518,7 @@ void KeepInCopy(BlockRun& run, lgl_addr at, const LineBlockPointers& blocks, Lin
     // A line that the stack does not reach, which links elsewhere as each of layers filled by turns does. There is a
     // copy, else one would have been begun with this line.
     if (toAbove || !kept->HasRoom() || kept->HoldsLoose(head) || kept->Stacks(head) || !alsoReads()) return;
-    kept->AddLoose(line, layer, link);
+    kept->AddLoose(run, line, layer, link);
 }
 
 }  // namespace

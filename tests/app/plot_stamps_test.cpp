@@ -54,7 +54,8 @@ TEST(PlotStamps, CanBeFoundInAPlottedPdf) {
                              HasSubstr("Caf\u00E9 (a\\b)"), Not(HasSubstr("@PLTDATE"))));
 }
 
-// A title block's attribute shows its stamps' values on the sheet, as a text does: its value kept the keyword there.
+// A title block's attribute shows its stamps' values on the sheet, and in a DXF file that takes their values, as a text
+// does: its value kept the keyword in both.
 TEST(PlotStamps, ShowTheirValuesInTheAttributesOfASymbol) {
     Driver app;
     app.Save();
@@ -69,6 +70,14 @@ TEST(PlotStamps, ShowTheirValuesInTheAttributesOfASymbol) {
     const std::string name = FromUtf8(CurrentDrawing().Path().stem().string());
     const std::string words = OutputOf("pdftotext -raw '" + app.PathOf("sheet.pdf").native() + "' -");
     EXPECT_THAT(words, AllOf(HasSubstr(name + " of " + UpperCase(name)), Not(HasSubstr("DWGNAME"))));
+
+    GetPlotStamper().SetDWGExpand(true);
+    app.Export("expanded.dxf");
+    GetPlotStamper().SetDWGExpand(false);
+    const std::string expanded = *ReadFile(app.PathOf("expanded.dxf"));
+    const std::size_t attribute = expanded.find("\nATTRIB\n");
+    ASSERT_NE(attribute, std::string::npos);
+    EXPECT_THAT(expanded.substr(attribute), HasSubstr("\n" + name + " of " + UpperCase(name) + "\n"));
 }
 
 TEST(PlotStamps, PlaceTheKeywordChosenFromTheMenu) {

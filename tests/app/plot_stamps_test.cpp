@@ -54,6 +54,32 @@ TEST(PlotStamps, CanBeFoundInAPlottedPdf) {
                              HasSubstr("Caf\u00E9 (a\\b)"), Not(HasSubstr("@PLTDATE"))));
 }
 
+// A title block's attribute shows its stamps' values on the sheet, and in a DXF file that takes their values, as a text
+// does: its value kept the keyword in both.
+TEST(PlotStamps, ShowTheirValuesInTheAttributesOfASymbol) {
+    Driver app;
+    app.Save();
+    const FilePath block = app.PathOf("block.qaf");
+    app.New(block).Menu("mBlkAttDef");
+    app.InDialog([](OpenDialog& dialog) { dialog.Set("Tag", "SHEET").Set("Default value", "@DWGNAME of @@DWGNAME"); });
+    app.Pick({10, 70}).Key("Shift+F10").Save().Close();
+    app.ChooseFile(block).Menu("mInsertSymbol").Pick({200, 50}).Key("Shift+F10");
+    ASSERT_THAT(app.Entities(), ElementsAre(Field(&TEntityRec::kind, EntityKind::SymbolRef))) << app.ErrorLine();
+    app.PlotToFit("sheet.pdf");
+
+    const std::string name = FromUtf8(CurrentDrawing().Path().stem().string());
+    const std::string words = OutputOf("pdftotext -raw '" + app.PathOf("sheet.pdf").native() + "' -");
+    EXPECT_THAT(words, AllOf(HasSubstr(name + " of " + UpperCase(name)), Not(HasSubstr("DWGNAME"))));
+
+    GetPlotStamper().SetDWGExpand(true);
+    app.Export("expanded.dxf");
+    GetPlotStamper().SetDWGExpand(false);
+    const std::string expanded = *ReadFile(app.PathOf("expanded.dxf"));
+    const std::size_t attribute = expanded.find("\nATTRIB\n");
+    ASSERT_NE(attribute, std::string::npos);
+    EXPECT_THAT(expanded.substr(attribute), HasSubstr("\n" + name + " of " + UpperCase(name) + "\n"));
+}
+
 TEST(PlotStamps, PlaceTheKeywordChosenFromTheMenu) {
     Driver app;
     const std::vector<StampMenuLine> lines = GetPlotStamper().UpdateMenu(&CurrentDrawing());

@@ -12,6 +12,7 @@
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/symbols/instance_values.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/model/texts/plot_stamps.h"
 #include "kernel/model/walks/contents.h"
 #include "kernel/model/xrefs/xref.h"
 #include "kernel/model/xrefs/xref_layers.h"
@@ -144,8 +145,10 @@ void EntityExport::State::ExportSymbolReference(const TEntityRec& ent) {
         BindToReference(bound, ent);
         bound.matrix = bound.matrix * matrix;
         Point normal;
+        const std::string value =
+            ExpandStamps(*bound.drawing, GetAttTextValue(bound, HiddenValues::Show), StampContext::Export);
         DxfAttribute attribute{.common = Common(bound),
-                               .text = FillWriterTextStyle(bound, GetAttTextValue(bound, HiddenValues::Show), normal),
+                               .text = FillWriterTextStyle(bound, value, normal),
                                .tag = ReadTextBlock(*field.drawing, field.text.field.tag),
                                .flags = static_cast<int>(field.text.field.flags & 1)};
         if (normal != Point{0, 0, 1}) attribute.common.extrusion = normal;

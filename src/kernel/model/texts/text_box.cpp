@@ -75,8 +75,9 @@ TextCorners text_box(Point insertion, const TextBoxShape& shape) {
 }
 
 std::string ShownText(const TEntityRec& ent, TextPurpose purpose) {
-    if (ent.kind == EntityKind::AttribText) return GetAttTextValue(ent);
-    const std::string_view stored = ent.text.content.string;
+    const bool attribute = ent.kind == EntityKind::AttribText;
+    const std::string value = attribute ? GetAttTextValue(ent) : std::string();
+    const std::string_view stored = attribute ? std::string_view(value) : std::string_view(ent.text.content.string);
     if (!Hooks().expandTextTokens) return std::string(stored);
     return Hooks().expandTextTokens(*ent.drawing, stored, StampContext::Drawing, purpose == TextPurpose::Plot);
 }

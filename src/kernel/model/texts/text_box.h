@@ -41,7 +41,7 @@ TextCorners text_box(Point insertion, const TextBoxShape& shape);
 // Some plot-stamp tokens have their value only on paper.
 enum class TextPurpose : bool { Screen, Plot };
 
-// What a text or an attribute text shows: the one with its plot-stamp tokens filled in, the other its value.
+// What a text or an attribute text shows: the text, or the attribute's value, with its plot-stamp tokens filled in.
 std::string ShownText(const TEntityRec& ent, TextPurpose purpose = TextPurpose::Screen);
 
 // Expresses the mirror flags as signs: a negative size turns the glyphs over, and a negative aspect reverses them.

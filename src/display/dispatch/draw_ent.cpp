@@ -79,11 +79,15 @@ void PlotDot(const DrawContext& context, TEntityRec marker) {
     DrawerOf(Line)(context, marker);
 }
 
+}  // namespace
+
 void CountForBreak(DrawPipe& pipe, int everyEntities) {
     if (!pipe.countBreaks || pipe.Stopped() || ++pipe.breakCounter < everyEntities) return;
     pipe.breakCounter = 0;
     pipe.breakCode = BreakRequested();
 }
+
+namespace {
 
 // The lines and markers that an object generates for the screen, each listed as a part of its own, as draw_ent would
 // list it: what draw_ent decides alike for every such part is decided once for the object, and each goes straight to

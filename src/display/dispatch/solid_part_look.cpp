@@ -20,6 +20,11 @@ const SolidPartLooks::HeadLook& SolidPartLooks::LookOf(const TEntityRec& part, c
 }
 
 std::optional<ScaleRange> SolidPartLooks::ScalesOf(const TEntityRec& part, const TWalkContext& walk) const {
+    if (apart_) {
+        if (!firstLayer_) firstLayer_ = Layer{part.layer, part.drawing};
+        if (part.layer != firstLayer_->addr || part.drawing != firstLayer_->drawing) return std::nullopt;
+        return ScaleRange{};
+    }
     const TLayerRec* layer = walk.generatedLayer;
     if (!layer || part.layer != layer->addr || part.drawing != layer->drawing) return std::nullopt;
     if (!layerScales_) layerScales_ = GetLayerScaleRange(*layer);

@@ -16,6 +16,13 @@ namespace zk {
 // the same layer, and a part drawn leaves the pipe as it found it.
 class SolidPartLooks {
 public:
+    SolidPartLooks() = default;
+    // For a walk beside the drawing's thread, which reads no layer and tells of no private layer (WalkPlanApart): the
+    // layer of the first part is taken for the private layer, whose scales are not known here. Every part that lies
+    // there is given empty ones, which the caller sets once it has read the private layer and found it that layer.
+    struct OnLayerOfFirst {};
+    explicit SolidPartLooks(OnLayerOfFirst) : apart_(true) {}
+
     // Hands the part to the one of `to`'s members that lists it, and returns what that returns; false, with none
     // called, where the part is left to draw_ent, which takes the general way:
     // - Stroke(scales, stroke) for a line drawn as the stroke, or as none where that is null;
@@ -58,6 +65,13 @@ public:
         return to.Piped(look.scales, look.pen, end);
     }
 
+    // Of the first part that a walk apart looked at.
+    struct Layer {
+        lgl_addr addr;
+        Handle<Drawing> drawing;
+    };
+    const std::optional<Layer>& FirstLayer() const { return firstLayer_; }
+
 private:
     // What Of works out from a part's head and the walk alone.
     struct HeadLook {
@@ -77,6 +91,8 @@ private:
     // They are read once, since the walk of one object holds one such layer.
     std::optional<ScaleRange> ScalesOf(const TEntityRec& part, const TWalkContext& walk) const;
 
+    bool apart_ = false;
+    mutable std::optional<Layer> firstLayer_;  // of a walk apart
     mutable std::optional<ScaleRange> layerScales_;
     mutable std::optional<HeadLook> look_;  // of the last part that Of looked at
 };

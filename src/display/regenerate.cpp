@@ -7,6 +7,7 @@
 #include "display/grid.h"
 #include "display/hooks.h"
 #include "display/light_markers.h"
+#include "display/listing_ahead.h"
 #include "display/messages.h"
 #include "display/output/picture_sink.h"
 #include "display/output/screen_output.h"
@@ -77,6 +78,47 @@ private:
     Drawing& drawing_;
 };
 
+void DrawAsSelected(DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) {
+    pipe.highlightStyle = ssMember(SelectionSet::Highlight, ent);
+    draw_ent({pipe, mode, pipe.view.matrices.entity, StyledSink()}, ent, listing);
+}
+
+// What DrawModeEntities does, with the objects that it meets listed from what was recorded ahead, where it was.
+Break DrawEntities(DrawPipe& pipe, const TModeRec& search, DrawMode mode, Listing listing, ObjectsListedAhead* ahead) {
+    const Override noPolling(pipe.pollBreak, false);
+    const Override counting(pipe.countBreaks, true);
+    const Override highlight(pipe.highlightStyle, false);
+    TopLevelRun run(pipe, mode, listing);
+    if (!run.TakesShortWay()) {
+        for (const TEntityRec& ent : EntitiesToLookAt(search)) {
+            if (pipe.Stopped()) break;
+            DrawAsSelected(pipe, ent, mode, listing);
+        }
+        return pipe.breakCode;
+    }
+
+    LineRunWalk walk(search);
+    TEntityRec whole;  // of a line in a run that takes the general way, read over the last
+    while (!pipe.Stopped()) {
+        // A run ends at its length as well as at an entity that is no line, so the runs are taken until none comes:
+        // the entity after a full run, read whole, would cost many lines' worth and break the painting of the runs.
+        for (std::span<const LineInPlace> lines; !(lines = walk.Lines()).empty();) {
+            while (!lines.empty()) {
+                lines = lines.subspan(run.DrawThinLines(lines));
+                if (pipe.Stopped()) return pipe.breakCode;
+                if (lines.empty()) break;
+                if (DbGetEntityOver(*search.drawing, lines.front().addr, whole))
+                    DrawAsSelected(pipe, whole, mode, listing);
+                lines = lines.subspan(1);
+            }
+        }
+        const TEntityRec* ent = walk.Entity();
+        if (!ent) break;
+        if (!run.DrawThinLine(*ent) && !(ahead && ahead->List(pipe, *ent))) DrawAsSelected(pipe, *ent, mode, listing);
+    }
+    return pipe.breakCode;
+}
+
 // The End key gives up one layer, and any other input all the rest.
 Break DrawLayers(Drawing& drawing, bool showLayers) {
     DrawPipe pipe = pipe_drawnotrack(drawing);
@@ -84,11 +126,13 @@ Break DrawLayers(Drawing& drawing, bool showLayers) {
     Break outcome = Break::None;
     const std::vector<TLayerRec> layers = LayersToDraw(drawing);
     const ObjectsBuiltAhead ahead(drawing, layers);
+    ObjectsListedAhead listedAhead(drawing, pipe, DrawMode::Draw, Listing::Listed);
     for (const TLayerRec& layer : layers) {
         if (showLayers) CallIfSet(TheDisplayHooks().showLayer, layer);
         mode_1lyr(search, layer.addr);
         pipe.breakCode = Break::None;
-        if (DrawModeEntities(pipe, search, DrawMode::Draw) == Break::None) pipe.breakCode = BreakRequested();
+        if (DrawEntities(pipe, search, DrawMode::Draw, Listing::Listed, &listedAhead) == Break::None)
+            pipe.breakCode = BreakRequested();
         if (!pipe.Stopped()) continue;
 
         outcome = pipe.breakCode;
@@ -99,11 +143,6 @@ Break DrawLayers(Drawing& drawing, bool showLayers) {
     if (showLayers) CallIfSet(TheDisplayHooks().showLayer, current);
     ForgetLayerLimits(drawing);
     return outcome;
-}
-
-void DrawAsSelected(DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) {
-    pipe.highlightStyle = ssMember(SelectionSet::Highlight, ent);
-    draw_ent({pipe, mode, pipe.view.matrices.entity, StyledSink()}, ent, listing);
 }
 
 Break ReplayList(Drawing& drawing, ScreenOutput& output) {
@@ -245,38 +284,7 @@ bool ListCanRepair(Drawing& drawing) {
 }
 
 Break DrawModeEntities(DrawPipe& pipe, const TModeRec& search, DrawMode mode, Listing listing) {
-    const Override noPolling(pipe.pollBreak, false);
-    const Override counting(pipe.countBreaks, true);
-    const Override highlight(pipe.highlightStyle, false);
-    TopLevelRun run(pipe, mode, listing);
-    if (!run.TakesShortWay()) {
-        for (const TEntityRec& ent : EntitiesToLookAt(search)) {
-            if (pipe.Stopped()) break;
-            DrawAsSelected(pipe, ent, mode, listing);
-        }
-        return pipe.breakCode;
-    }
-
-    LineRunWalk walk(search);
-    TEntityRec whole;  // of a line in a run that takes the general way, read over the last
-    while (!pipe.Stopped()) {
-        // A run ends at its length as well as at an entity that is no line, so the runs are taken until none comes:
-        // the entity after a full run, read whole, would cost many lines' worth and break the painting of the runs.
-        for (std::span<const LineInPlace> lines; !(lines = walk.Lines()).empty();) {
-            while (!lines.empty()) {
-                lines = lines.subspan(run.DrawThinLines(lines));
-                if (pipe.Stopped()) return pipe.breakCode;
-                if (lines.empty()) break;
-                if (DbGetEntityOver(*search.drawing, lines.front().addr, whole))
-                    DrawAsSelected(pipe, whole, mode, listing);
-                lines = lines.subspan(1);
-            }
-        }
-        const TEntityRec* ent = walk.Entity();
-        if (!ent) break;
-        if (!run.DrawThinLine(*ent)) DrawAsSelected(pipe, *ent, mode, listing);
-    }
-    return pipe.breakCode;
+    return DrawEntities(pipe, search, mode, listing, nullptr);
 }
 
 void UpdateDisplay(Drawing& drawing, int flags, RecordUndo record) {

@@ -4,6 +4,7 @@
 
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
+#include "display/dispatch/solid_part_look.h"
 #include "display/drawers/simple_drawers.h"
 #include "display/fills/entity_fill.h"
 #include "display/fills/entity_hatch.h"
@@ -78,11 +79,15 @@ void PlotDot(const DrawContext& context, TEntityRec marker) {
     DrawerOf(Line)(context, marker);
 }
 
+}  // namespace
+
 void CountForBreak(DrawPipe& pipe, int everyEntities) {
     if (!pipe.countBreaks || pipe.Stopped() || ++pipe.breakCounter < everyEntities) return;
     pipe.breakCounter = 0;
     pipe.breakCode = BreakRequested();
 }
+
+namespace {
 
 // The lines and markers that an object generates for the screen, each listed as a part of its own, as draw_ent would
 // list it: what draw_ent decides alike for every such part is decided once for the object, and each goes straight to
@@ -96,42 +101,10 @@ public:
 
     // False when the part is left to draw_ent.
     bool Draw(const TEntityRec& part, const TWalkContext& walk) const {
-        DrawPipe& pipe = walk.pipe;
         if (plotted_) return PlotLine(part, walk);
         if (!screen_ || walk.drawMode != DrawMode::Draw) return false;
-        const HeadLook& look = LookOf(part, walk);
-        if (!look.plain || pipe.Stopped()) return false;
-        const std::optional<ScaleRange> scales = look.scales;
-        const PenStyle& pen = look.pen;
-        if (part.kind == Marker && scales) return ListMarker(pipe, part, *scales, walk.matrix, pen);
-        if (part.kind == Marker) {
-            return Put(pipe, part, scales, [&] {
-                if (!pipe.pointsOn) return;
-                pipe_drawmark(pipe, part.marker.position, part.marker.style, walk.matrix, pen, DrawMode::Draw);
-            });
-        }
-        // As LineWithHeight draws a line without a height of its own.
-        const Point& from = part.line.from;
-        Point to = part.line.to;
-        if (look.showsHeights) {
-            if (std::abs(to.z - from.z) > Fuzz) return false;
-            to = AtZ(to, from.z);
-        }
-        // Most are drawn as one stroke or none, which goes to the list without the pipe's way out.
-        if (scales) {
-            using enum StyledStroke::Outcome;
-            const StyledStroke styled = look.strokes
-                                            ? look.strokes->StrokeOf(from, to)
-                                            : pipe_styledstroke(pipe, from, to, walk.matrix, pen, DrawMode::Draw);
-            if (styled.outcome != More) {
-                if (!screen_->ListSolidPart(pipe, part, *scales, styled.outcome == One ? &styled.stroke : nullptr))
-                    return false;
-                CountForBreak(pipe, breakEvery_);
-                return true;
-            }
-        }
-        return Put(pipe, part, scales,
-                   [&] { pipe_drawstyled(pipe, from, to, walk.matrix, pen, DrawMode::Draw, *part.drawing); });
+        ToScreen to{*this, part, walk};
+        return looks_.List(part, walk, to);
     }
 
 private:
@@ -160,60 +133,11 @@ private:
         return plot->AddPlainLine(pipe, part.weight, strokes->StrokeOf(line, part.colour, part.weight));
     }
 
-    // What Draw works out from a part's head and the walk alone. A part that the walk hands on with the head of the one
-    // before it (TWalkContext::headAsLast) has it as that one had: the walk hands both on under the same matrix, every
-    // part of it has the same layer, and a part drawn leaves the pipe as it found it.
-    struct HeadLook {
-        // A constructor of its own, so that the look made for each new head only sets its members: made as one without
-        // would be cleared whole first, some 250 bytes, for about a quarter of the parts.
-        HeadLook() {}
-
-        bool plain = false;  // a line or a marker with nothing on it
-        std::optional<ScaleRange> scales;
-        bool showsHeights = false;
-        PenStyle pen;
-        std::optional<StyledStrokes> strokes;  // of a line
-    };
-
-    const HeadLook& LookOf(const TEntityRec& part, const TWalkContext& walk) const {
-        if (walk.headAsLast && look_) return *look_;
-        const DrawPipe& pipe = walk.pipe;
-        HeadLook& look = look_.emplace();
-        look.plain = IsOneOf(part.kind, Line, Marker) && part.tag != HatchLineTag && part.attributes.empty();
-        look.scales = ScalesOf(part, walk);
-        look.showsHeights = ShowsHeights(pipe, walk.matrix);
-        look.pen = pipe_penstyle(pipe, part);
-        if (part.kind == Line) look.strokes = StyledStrokes::Of(walk.pipe, walk.matrix, look.pen, DrawMode::Draw);
-        return look;
-    }
-
-    // A marker goes to the list as the one mark that the pipe would record, or as none, without the pipe's way out.
-    bool ListMarker(DrawPipe& pipe, const TEntityRec& part, ScaleRange scales, const Matrix& matrix,
-                    const PenStyle& pen) const {
-        std::optional<PlacedMark> mark;
-        if (pipe.pointsOn) {
-            if (const auto at = pipe_markpoint(pipe, part.marker.position, matrix, pen))
-                mark = PlacedMark{*at, part.marker.style, pen.colour};
-        }
-        if (!screen_->ListSolidPart(pipe, part, scales, mark ? &*mark : nullptr)) return false;
-        CountForBreak(pipe, breakEvery_);
-        return true;
-    }
-
     // What draw_ent would do otherwise for a line or a marker within the object, or what their drawers would.
     static bool Applies(const DrawContext& context) {
         const DrawPipe& pipe = context.pipe;
         return context.mode == DrawMode::Draw && &context.sink == &StyledSink() && !pipe.plotOutput &&
                !pipe.inReference && pipe.dragMode == 0;
-    }
-
-    // Those of the layer that the part lies on, where the walk holds that layer: most parts lie on the object's.
-    // They are read once, since the walk of one object holds one such layer.
-    std::optional<ScaleRange> ScalesOf(const TEntityRec& part, const TWalkContext& walk) const {
-        const TLayerRec* layer = walk.generatedLayer;
-        if (!layer || part.layer != layer->addr || part.drawing != layer->drawing) return std::nullopt;
-        if (!layerScales_) layerScales_ = GetLayerScaleRange(*layer);
-        return layerScales_;
     }
 
     // As OutputEntity brackets what `draw` puts out, and draw_ent counts the part.
@@ -230,11 +154,42 @@ private:
         return true;
     }
 
+    // Where SolidPartLooks::List hands a part.
+    struct ToScreen {
+        const SolidParts& parts;
+        const TEntityRec& part;
+        const TWalkContext& walk;
+
+        bool Stroke(ScaleRange scales, const zk::Stroke* stroke) const {
+            return parts.Listed(walk.pipe, parts.screen_->ListSolidPart(walk.pipe, part, scales, stroke));
+        }
+        bool Mark(ScaleRange scales, const PlacedMark* mark) const {
+            return parts.Listed(walk.pipe, parts.screen_->ListSolidPart(walk.pipe, part, scales, mark));
+        }
+        bool Piped(std::optional<ScaleRange> scales, const PenStyle& pen, Point to) const {
+            DrawPipe& pipe = walk.pipe;
+            if (part.kind == Marker) {
+                return parts.Put(pipe, part, scales, [&] {
+                    if (pipe.pointsOn)
+                        pipe_drawmark(pipe, part.marker.position, part.marker.style, walk.matrix, pen, DrawMode::Draw);
+                });
+            }
+            return parts.Put(pipe, part, scales, [&] {
+                pipe_drawstyled(pipe, part.line.from, to, walk.matrix, pen, DrawMode::Draw, *part.drawing);
+            });
+        }
+    };
+
+    // Counts a part that the screen listed, as draw_ent counts it.
+    bool Listed(DrawPipe& pipe, bool listed) const {
+        if (listed) CountForBreak(pipe, breakEvery_);
+        return listed;
+    }
+
     ScreenOutput* screen_;
     bool plotted_;  // its lines may take the short way of a plot
     int breakEvery_;
-    mutable std::optional<ScaleRange> layerScales_;
-    mutable std::optional<HeadLook> look_;  // of the last part that Draw looked at
+    SolidPartLooks looks_;
 };
 
 void DrawObjectEntity(const DrawContext& context, const TEntityRec& ent, Listing listing) {

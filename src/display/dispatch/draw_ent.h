@@ -11,6 +11,9 @@ namespace zk {
 // pipe's break code tells afterwards whether the user has asked to stop.
 void draw_ent(const DrawContext& context, const TEntityRec& ent, Listing listing = Listing::Unlisted);
 
+// Counts one more entity drawn while the pipe counts them, and looks at the input after so many.
+void CountForBreak(DrawPipe& pipe, int everyEntities);
+
 class ScreenOutput;
 
 // Many entities drawn one after another at the top level, with the pipe's highlight style set for each. A line with a

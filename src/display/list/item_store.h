@@ -37,6 +37,10 @@ struct DLEntity {
     bool lettersLeftOut = false;  // of a text that was too small to read when it was drawn
 
     ScaleRange Scales() const { return {minScale, maxScale}; }
+    void SetScales(ScaleRange scales) {
+        minScale = static_cast<std::uint8_t>(scales.minimum);
+        maxScale = static_cast<std::uint8_t>(scales.maximum);
+    }
 };
 
 struct ItemStore {

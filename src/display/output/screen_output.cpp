@@ -85,11 +85,6 @@ private:
     }
 };
 
-void SetScales(DLEntity& entity, ScaleRange scales) {
-    entity.minScale = static_cast<std::uint8_t>(scales.minimum);
-    entity.maxScale = static_cast<std::uint8_t>(scales.maximum);
-}
-
 }  // namespace
 
 ScreenOutput::ScreenOutput(Drawing& drawing, Screen& screen, ImageCanvas& picture, Canvas& marks)
@@ -150,14 +145,14 @@ bool ScreenOutput::BeginSolidPart(const DrawPipe& pipe, const TEntityRec& part, 
 bool ScreenOutput::ListSolidPart(const DrawPipe& pipe, const TEntityRec& part, ScaleRange scales,
                                  const Stroke* stroke) {
     if (!KeepsSolidPart(pipe, part)) return false;
-    SetScales(recorder_.AddPart(part, LineWidthOf(pipe, part), stroke), scales);
+    recorder_.AddPart(part, LineWidthOf(pipe, part), stroke).SetScales(scales);
     return true;
 }
 
 bool ScreenOutput::ListSolidPart(const DrawPipe& pipe, const TEntityRec& part, ScaleRange scales,
                                  const PlacedMark* mark) {
     if (!KeepsSolidPart(pipe, part)) return false;
-    SetScales(recorder_.AddMarkPart(part, mark), scales);
+    recorder_.AddMarkPart(part, mark).SetScales(scales);
     return true;
 }
 
@@ -165,7 +160,7 @@ bool ScreenOutput::ListDimensionLine(const DrawPipe& pipe, const TEntityRec& lin
     if (!KeepsEntity() || HasPattern(pipe, line)) return false;
     DLEntity& listed = recorder_.AddPart(line, LineWidthOf(pipe, line), stroke);
     // Only within a symbol does BeginEntity note them.
-    if (pipe.nestDepth != 0) SetScales(listed, ScalesOfLayer(line));
+    if (pipe.nestDepth != 0) listed.SetScales(ScalesOfLayer(line));
     return true;
 }
 
@@ -175,7 +170,7 @@ ScaleRange ScreenOutput::ScalesOfLayer(const TEntityRec& ent) {
     return lastLayerScales_->scales;
 }
 
-void ScreenOutput::NoteScaleLimits(ScaleRange scales) { SetScales(recorder_.Innermost(), scales); }
+void ScreenOutput::NoteScaleLimits(ScaleRange scales) { recorder_.Innermost().SetScales(scales); }
 
 void ScreenOutput::AddTextBox(const DrawPipe& pipe, const std::array<Point, 4>& corners, const Matrix& matrix) {
     if (!KeepsEntity()) return;
@@ -232,8 +227,22 @@ void ScreenOutput::Finish() {
     if (recorder_.RecordsInPlace()) {
         if (const DLEntity* listed = list_.PutRecord(recorder_)) return Show(*listed, *listed, list_.Store(), true);
     }
+    Put(recorder_.Store());
+}
 
-    ItemStore& recording = recorder_.Store();
+bool ScreenOutput::TakesRecordedApart(const DrawPipe& pipe, const TEntityRec& ent, DrawMode mode,
+                                      Listing listing) const {
+    // As BeginEntity opens an outermost entity that the list keeps whole, with nothing that the recording lacks.
+    return !recorder_.IsOpen() && mode == DrawMode::Draw && listing == Listing::Listed && list_.IsFull() &&
+           Holds(ent) && !HasPattern(pipe, ent);
+}
+
+void ScreenOutput::PutRecordedApart(ItemStore& recording) {
+    lastLayerScales_.reset();
+    Put(recording);
+}
+
+void ScreenOutput::Put(ItemStore& recording) {
     if (list_.IsFull() && !list_.HasRoomFor(recording)) {
         // What waits to be painted is painted while the list still holds it.
         if (batchStart_) PaintBatch();

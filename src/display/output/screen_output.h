@@ -65,6 +65,14 @@ public:
     // Takes an entity off the list, and leaves its pixels to the next repair.
     void Forget(lgl_addr entity);
 
+    // Whether an entity met at the top level would be opened, and listed whole, as a recording made apart from the
+    // screen holds it: one of this drawing that is drawn and listed while the list keeps whole entities, with a pen of
+    // no pattern, and no entity open.
+    bool TakesRecordedApart(const DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) const;
+    // Lists and paints such an entity from that recording, its outermost entity first, as EndEntity would have listed
+    // and painted what BeginEntity and its parts recorded.
+    void PutRecordedApart(ItemStore& recording);
+
     // Runs work that draws many entities, and paints those that are new to the list in batches. That is much faster
     // than painting each between the reading of two others. Where the painting pool has threads, the batches of
     // objects, of several items to an entity, wait until something else is to be painted, the list is to change or
@@ -95,6 +103,8 @@ private:
 
     Painter& PainterFor(DrawMode mode) override;
     void Finish() override;
+    // What Finish does with a recording in the recorder's own rows, or one made apart.
+    void Put(ItemStore& recording);
     // Paints what the list has taken, or has it wait for its batch; `drawn` and `recording`, what it was given, are
     // painted where the list keeps only extents.
     void Show(const DLEntity& listed, const DLEntity& drawn, const ItemStore& recording, bool isNew);

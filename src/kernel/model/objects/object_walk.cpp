@@ -60,6 +60,17 @@ std::optional<TLayerRec> OwnerLayerOrCurrent(Drawing& drawing, lgl_addr owners) 
     return layers.Read(drawing, drawing.Vars().layers.current);
 }
 
+// Written only when it changes: a walk that writes would leave every page of the generated entities to be written
+// back, each time the picture is drawn.
+void LendLayerLook(Drawing& drawing, const std::optional<TLayerRec>& ownerLayer, TLayerRec& privateLayer) {
+    if (!ownerLayer) return;
+    const auto material = TranslateMaterialIndex(drawing, *privateLayer.drawing, ownerLayer->material);
+    if (privateLayer.colour == ownerLayer->colour && privateLayer.material == material) return;
+    privateLayer.colour = ownerLayer->colour;
+    privateLayer.material = material;
+    DbPutLayerNoUndo(privateLayer);
+}
+
 // Hands the generated entities of one object to an action.
 class Walker {
 public:
@@ -74,16 +85,33 @@ public:
           inObject_(context.pipe.inObject, true),
           clip_(context.pipe.view.clip.on, context.pipe.view.clip.on && !owner_.clipExempt) {}
 
-    // The walk's own copy of the private layer's record, which it may change.
-    void Walk(const PrivateLayer& geometry, TLayerRec& privateLayer) {
-        LendLayerLook(privateLayer);
-        const Override lying(context_.generatedLayer, &privateLayer);
+    // For a walk beside the drawing's thread (WalkPlanApart), which reads neither the store nor the symbols: the
+    // owner's layer is not looked up, the private layer is left as it is, and a part that only the store or the
+    // symbols give, or that takes its owner's weight, ends the walk as failed.
+    struct Apart {};
+    Walker(TWalkContext& context, const WalkLook& look, Apart)
+        : context_(context),
+          action_(look),
+          look_(&look),
+          lends_(true),
+          apart_(true),
+          owner_(context.owner),
+          drawing_(*owner_.drawing),
+          inObject_(context.pipe.inObject, true),
+          clip_(context.pipe.view.clip.on, context.pipe.view.clip.on && !owner_.clipExempt) {}
+
+    bool Failed() const { return failed_; }
+
+    // The walk's own copy of the private layer's record, which it may change; none for a walk apart.
+    void Walk(const PrivateLayer& geometry, TLayerRec* privateLayer) {
+        if (privateLayer) LendLayerLook(drawing_, layer_, *privateLayer);
+        const Override lying(context_.generatedLayer, privateLayer);
         // The same for every part.
         const std::optional<Representation> passedOver = PassedOver();
         // Each record is read over the last one read: most are lines, and a line after a line is read by what a line
         // stores alone.
         for (std::size_t index = 0; index < geometry.Count(); ++index) {
-            if (context_.pipe.Stopped()) return;
+            if (context_.pipe.Stopped() || failed_) return;
             // Most are of one representation, and a walk passes over the other about as often: unread.
             if (geometry.PartOf(index) == passedOver) continue;
             if (!ReadOver(geometry, index)) return;
@@ -107,6 +135,10 @@ public:
 private:
     void HandOn() {
         const bool lent = lends_ && read_.kind != EntityKind::SymbolRef;
+        if (apart_ && !lent) {
+            failed_ = true;
+            return;
+        }
         lent ? Lend() : Take(read_);
     }
 
@@ -120,8 +152,10 @@ private:
             taken_ = IsTaken(read_);
             if (taken_) Inherit(read_);
             lentHead_ = true;
+            // Only the owner's record, which a walk apart does not read, tells the weight that the part takes.
+            if (apart_ && taken_ && read_.weight == 0) failed_ = true;
         }
-        if (!taken_) return;
+        if (!taken_ || failed_) return;
         const Override told(context_.headAsLast, headAsLast);
         (*look_)(read_, context_);
     }
@@ -134,23 +168,16 @@ private:
     };
 
     bool ReadOver(const PrivateLayer& geometry, std::size_t index) {
+        if (apart_ && geometry.IsStored(index)) {
+            failed_ = true;
+            return false;
+        }
         const bool after = held_.geometry == &geometry && held_.generation == geometry.Generation();
         partRead_ = after && geometry.ReadPartAfter(held_.index, index, read_);
         if (!partRead_) lentHead_ = false;
         const bool read = partRead_ || geometry.Read(index, read_);
         held_ = read ? Held{&geometry, geometry.Generation(), index} : Held{};
         return read;
-    }
-
-    // Written only when it changes: a walk that writes would leave every page of the generated entities to be
-    // written back, each time the picture is drawn.
-    void LendLayerLook(TLayerRec& privateLayer) const {
-        if (!layer_) return;
-        const auto material = TranslateMaterialIndex(drawing_, *privateLayer.drawing, layer_->material);
-        if (privateLayer.colour == layer_->colour && privateLayer.material == material) return;
-        privateLayer.colour = layer_->colour;
-        privateLayer.material = material;
-        DbPutLayerNoUndo(privateLayer);
     }
 
     // The representation that the walk passes over, if any.
@@ -227,6 +254,8 @@ private:
     WalkAction action_;
     const WalkLook* look_;  // set where the action only looks, and then the same as `action_`
     const bool lends_;      // what is read, but for a symbol's reference, to the look
+    const bool apart_ = false;
+    bool failed_ = false;  // a walk apart met a part that it cannot hand on
     const TEntityRec& owner_;
     Drawing& drawing_;
     std::optional<TLayerRec> layer_;  // the owner's, or the current one while it has none
@@ -439,7 +468,7 @@ void WalkGenerated(TWalkContext context, WalkAction action, const WalkLook* look
     context.matrix = object->Placement() * context.matrix;
 
     Generate(*object, context);
-    if (auto layer = object->Geometry().Record()) Walker(context, action, look).Walk(object->Geometry(), *layer);
+    if (auto layer = object->Geometry().Record()) Walker(context, action, look).Walk(object->Geometry(), &*layer);
 }
 
 }  // namespace
@@ -457,17 +486,54 @@ bool WalkSharedWithPlan(const TEntityRec& ent, DrawPipe& pipe, const Matrix& mat
     TWalkContext context{.owner = ent, .pipe = pipe, .matrix = object->Placement() * matrix, .in3d = true};
     const Override nesting(pipe.nestDepth, pipe.nestDepth + 1);
     const Override transforms(pipe.xformDepth, pipe.xformDepth + 1);
-    if (auto layer = object->Geometry().Record()) Walker(context, action).Walk(object->Geometry(), *layer);
+    if (auto layer = object->Geometry().Record()) Walker(context, action).Walk(object->Geometry(), &*layer);
     return true;
 }
 
-void DrawObject(const TEntityRec& ent, DrawPipe& pipe, DrawMode mode, const Matrix& matrix, WalkLook draw) {
-    WalkGenerated({ent, pipe, matrix, WalkMode::Drawing, !pipe.view.IsPlan(), mode}, WalkAction(draw), &draw);
+namespace {
+
+void NoteDrawn(const TEntityRec& ent, const DrawPipe& pipe, DrawMode mode) {
     // A plot, a copy for the clipboard or a drag leaves the picture on the screen as it was.
     const bool onScreen = pipe.visibleOutput && !pipe.plotOutput && !pipe.clipboardOutput && pipe.dragMode == 0;
     TZKEntityObj* object = onScreen ? ObjectOf(ent) : nullptr;
     if (object && mode == DrawMode::Erase) object->SetRebuildState(RebuildState::Pending);
     if (object && mode == DrawMode::Draw) object->SetRebuildState(RebuildState::Drawn);
+}
+
+}  // namespace
+
+void DrawObject(const TEntityRec& ent, DrawPipe& pipe, DrawMode mode, const Matrix& matrix, WalkLook draw) {
+    WalkGenerated({ent, pipe, matrix, WalkMode::Drawing, !pipe.view.IsPlan(), mode}, WalkAction(draw), &draw);
+    NoteDrawn(ent, pipe, mode);
+}
+
+bool WalkPlanApart(TZKEntityObj& object, DrawPipe& pipe, const Matrix& matrix, WalkLook look) {
+    if (!pipe.view.IsPlan() || mat_tilted(matrix) || IsTextObjectKind(object.Kind()) ||
+        object.Kind() == EntityKind::CutOut || !object.HasCurrentGeometry(BuiltParts::Plan)) {
+        return false;
+    }
+    TEntityRec owner;
+    owner.kind = object.Kind();
+    owner.addr = object.EntityAddr();
+    owner.drawing = object.Owner();
+    TWalkContext context{
+        .owner = owner, .pipe = pipe, .matrix = object.Placement() * matrix, .mode = WalkMode::Drawing, .in3d = false};
+    const Override nesting(pipe.nestDepth, pipe.nestDepth + 1);
+    const Override transforms(pipe.xformDepth, pipe.xformDepth + 1);
+    Walker walker(context, look, Walker::Apart{});
+    walker.Walk(object.Geometry(), nullptr);
+    return !walker.Failed();
+}
+
+bool DrawObjectWalkedApart(const TEntityRec& ent, DrawPipe& pipe, DrawMode mode, const Matrix& matrix,
+                           std::optional<TLayerRec> privateLayer) {
+    TZKEntityObj* object = ObjectOf(ent);
+    if (!object || ent.kind == EntityKind::CutOut || !pipe.view.IsPlan() || mat_tilted(matrix)) return false;
+    const TWalkContext context{.owner = ent, .pipe = pipe, .matrix = matrix, .mode = WalkMode::Drawing, .in3d = false};
+    if (NeedsNewText(context) || !object->HasCurrentGeometry(BuiltParts::Plan)) return false;
+    if (privateLayer) LendLayerLook(*ent.drawing, OwnerLayerOrCurrent(*ent.drawing, ent.layer), *privateLayer);
+    NoteDrawn(ent, pipe, mode);
+    return true;
 }
 
 void ForEachWithTransform(const TEntityRec& ent, DrawPipe& pipe, Representation part, const Matrix& matrix,

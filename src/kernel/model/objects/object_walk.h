@@ -75,6 +75,21 @@ bool WalkSharedWithPlan(const TEntityRec& ent, DrawPipe& pipe, const Matrix& mat
 // The walk that draws or erases, in the representation that the pipe's view shows. The object notes which it was.
 void DrawObject(const TEntityRec& ent, DrawPipe& pipe, DrawMode mode, const Matrix& matrix, WalkLook draw);
 
+// The walk of DrawObject for a plan, on a thread beside the drawing's, of an object that has built its plan: it reads
+// only the object and what it keeps of its parts beside its private layer (PrivateLayer::IsStored), and never the
+// store, the symbols or the layers, so that the look is told of no private layer (TWalkContext::generatedLayer). What
+// the parts take from their owner's record but the weight is not known here either: each is handed on without its
+// owner's keepReadable, fixedText and clipExempt, for a look at lines and markers that needs none of them. False, as
+// soon as it meets a part that it cannot hand on so (one stored in the private drawing, a symbol's reference, one that
+// takes its owner's weight), or where DrawObject would build the object or walk its 3D. While it runs, nothing may
+// change the object or what it generated.
+bool WalkPlanApart(TZKEntityObj& object, DrawPipe& pipe, const Matrix& matrix, WalkLook look);
+// What DrawObject does, on the drawing's thread, for an object whose parts WalkPlanApart handed on: all but walking
+// them, with the private layer's record as the caller read it (PrivateLayer::Record). False, having done nothing, where
+// DrawObject would build it or walk its 3D.
+bool DrawObjectWalkedApart(const TEntityRec& ent, DrawPipe& pipe, DrawMode mode, const Matrix& matrix,
+                           std::optional<TLayerRec> privateLayer);
+
 // Both is for a walk that only looks; the other two are conversions.
 void ForEachWithTransform(const TEntityRec& ent, DrawPipe& pipe, Representation part, const Matrix& matrix,
                           WalkAction action);

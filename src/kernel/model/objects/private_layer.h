@@ -105,6 +105,8 @@ public:
     // comes back repaired as a read of the store would give it, and stays as it was added.
     std::size_t Count() const { return kept_.size(); }
     Representation PartOf(std::size_t index) const { return kept_.at(index).part; }
+    // Whether it lies on the layer in the private drawing, where only a read of the store finds it.
+    bool IsStored(std::size_t index) const { return static_cast<bool>(kept_.at(index).stored); }
     bool Read(std::size_t index, TEntityRec& over) const;
     // The same, where `over` holds what a read gave for `previous` in this generation: a line or marker whose head is a
     // copy of the same blocks as that one's is read by its part alone.

@@ -56,6 +56,10 @@ public:
     std::optional<int> NearestEdge(Point point, EdgeSearch search, std::span<const EdgeShape> edges,
                                    double pickDistance);
 
+    // Its build on a thread beside the walk, which gives it what it worked out for it (walls_ahead.h).
+    void BuildAlongside() { BuildGeometry(); }
+    bool AwaitBuildApart() override;
+
     void Changed(const TEntityRec& ent) override;
     void JoinNetwork() override { RebuildEdges(); }
     void EdgesMoved() override;

@@ -125,10 +125,16 @@ double NumberOffset(double firstSegment) {
     return firstSegment > NumberHeight ? firstSegment / 4 : -firstSegment / 10;
 }
 
+// Read by the walk's thread before the threads began, for a wall built on one of them.
+TEntityStyleRec OwnStyle(const TZKWalls& wall) {
+    const std::optional<TEntityStyleRec> ahead = EntityStyleAhead(wall);
+    return ahead ? *ahead : wall.GetStyle();
+}
+
 class WallWriter {
 public:
     explicit WallWriter(TZKWalls& wall)
-        : wall_(wall), store_(wall.Geometry().Store()), ownStyle_(wall.GetStyle()), vertices_(wall.Points()) {
+        : wall_(wall), store_(wall.Geometry().Store()), ownStyle_(OwnStyle(wall)), vertices_(wall.Points()) {
         const TWallStyleObj& style = wall.WallStyle();
         const std::size_t count = style.NLines();
         for (std::size_t position = 0; position < count; ++position) {

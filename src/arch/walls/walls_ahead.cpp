@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cfenv>
 #include <exception>
+#include <stdexcept>
 #include <thread>
 #include <typeinfo>
 #include <utility>
@@ -19,8 +20,10 @@
 #include "base/worker_pool.h"
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/model/objects/object_index.h"
+#include "kernel/model/objects/object_walk.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/model/views/view.h"
+#include "kernel/vars/drawing_vars.h"
 
 namespace zk {
 namespace {
@@ -79,7 +82,21 @@ struct ShapeAhead {
     const TArchEdgeList* edges;
     Parts parts;
     std::uint32_t call = 0;  // that works it out
+    // Where it is built on the threads with its shape: the place of what was found for it among those of the slot
+    // (WallShapesAhead::aparts).
+    std::optional<std::uint32_t> apart;
 };
+
+// What the walk's thread found for a wall that the threads build, before they began: the layer made for it, and the
+// style of its entity, which lies in the store.
+struct Apart {
+    TLayerRec layer;
+    TEntityStyleRec style;
+};
+
+// How the build of a wall that is built on the threads went: written by the thread that works out its call, and read
+// by the walk once the call is done.
+enum class BuiltApart : std::uint8_t { Waiting, Built, Failed, Taken };
 
 // What was worked out for it: none where working it out threw, which its build then throws in its place. Its plan
 // lines lie apart, among those of its call (CallPlans).
@@ -140,6 +157,8 @@ struct WallShapesAhead {
     // Beside each of the shapes, what its wall is built among, worked out with its shape where its edges lie in the
     // caches: none where working it out threw.
     std::vector<std::optional<WallSurroundings>> among;
+    std::vector<BuiltApart> builtApart;  // beside each of the shapes
+    std::vector<Apart> aparts;           // for the walls built on the threads, in the walk's order
     std::vector<OpeningAhead> openings;
     // Beside each of the openings; none where it was left to the walk, or where working it out threw.
     std::vector<std::optional<OpeningShape>> openingShapes;
@@ -161,6 +180,36 @@ struct WallShapesAhead {
 
 // The slot whose calls may be left: one at a time, on the walk's thread.
 WallShapesAhead* withCallsLeft = nullptr;
+
+// The wall that the caller's thread builds with what it worked out for it, while it does: the takes give it that
+// rather than what the slot keeps.
+struct BuildingApart {
+    TZKWalls& wall;
+    const TEntityStyleRec& style;
+    const TArchEdgeList& edges;
+    WallShape& shape;
+    std::optional<WallSurroundings>& among;
+};
+thread_local BuildingApart* buildingApart = nullptr;
+
+// Whether a thread may build the wall with its shape, apart from the walk: a build for the plan that nothing measures,
+// of a wall that has built nothing since it was last cleared and stands untilted, which adds only lines and markers
+// that its layer keeps beside it, in looks that name no material, and so reads and writes nothing of the private
+// drawing but the layer made for it. A wall's numbers are texts, which the private drawing stores. Its entity's style
+// is that given.
+bool BuildsApart(TZKWalls& wall, const Parts& parts, const WallVars& vars, const TEntityStyleRec& style) {
+    if (parts != Parts{} || wall.Shows3d() || wall.BoxWanted() || wall.Geometry().IsValid() ||
+        mat_tilted(wall.Placement()))
+        return false;
+    if (!vars.hideVertexNumbers && !vars.plainVertexMarks) return false;
+    if (style.material != NoMaterial) return false;
+    const TWallStyleObj& lines = wall.WallStyle();
+    for (std::size_t position = 0; position < static_cast<std::size_t>(lines.NLines()); ++position) {
+        const WallStyleLine& line = lines.LineAt(position);
+        if (!line.inherit && line.look.material != NoMaterial) return false;
+    }
+    return true;
+}
 
 bool AwaitsBuild(const TZKArch& object, std::span<const lgl_addr> layers) {
     return object.Layer() && !object.IsWithdrawn() && !object.HasCurrentGeometry(BuiltParts::Plan) &&
@@ -299,6 +348,22 @@ void WorkOutOpenings(EdgeNetwork& network, std::span<const OpeningAhead> opening
     }
 }
 
+// Builds the wall with what was worked out for it, on whichever thread, as the walk's thread would have built it with
+// that: it writes only into the wall and the layer made for it. What went wrong is met again by the walk, which then
+// builds it itself.
+void BuildWithShape(WallShapesAhead& ahead, std::uint32_t index, WallShape& shape) {
+    const ShapeAhead& wall = ahead.shapes[index];
+    const Apart& apart = ahead.aparts[*wall.apart];
+    BuildingApart building{*wall.wall, apart.style, *wall.edges, shape, ahead.among[index]};
+    const Override given(buildingApart, &building);
+    try {
+        BuildApart(*wall.wall, apart.layer, [&] { wall.wall->BuildAlongside(); });
+        ahead.builtApart[index] = BuiltApart::Built;
+    } catch (const std::exception&) {
+        ahead.builtApart[index] = BuiltApart::Failed;
+    }
+}
+
 // Works out the walls and the openings of a call, on whichever thread, as the walk's thread would.
 void WorkOut(WallShapesAhead& ahead, std::uint32_t index) {
     WorkingAlongside& working = *ahead.working;
@@ -312,21 +377,29 @@ void WorkOut(WallShapesAhead& ahead, std::uint32_t index) {
         CallPlans& plans = ahead.callPlans[index];
         for (std::uint32_t i = call.firstWall; i < call.endWall; ++i) {
             const ShapeAhead& wall = ahead.shapes[i];
+            std::optional<WallShape> shape;
             try {
-                WallShape shape = ShapeOfWall(*wall.wall, *wall.edges, wall.parts.model, wall.parts.boxBarePanels);
-                ahead.planRuns[i] = {plans.lines.size(), shape.plan.size()};
-                plans.lines.insert(plans.lines.end(), shape.plan.begin(), shape.plan.end());
-                GiveBackPlanRoom(std::exchange(shape.plan, {}));
-                ahead.worked[i] = std::move(shape);
-                ++plans.untaken;
+                shape = ShapeOfWall(*wall.wall, *wall.edges, wall.parts.model, wall.parts.boxBarePanels);
             } catch (const std::exception&) {
-                ahead.worked[i].reset();
+                shape.reset();
             }
             try {
                 ahead.among[i] = SurroundingsOf(*wall.wall, *wall.edges);
             } catch (const std::exception&) {
                 ahead.among[i].reset();
             }
+            // One whose shape could not be worked out is built by the walk, which meets what went wrong.
+            if (wall.apart && shape) {
+                BuildWithShape(ahead, i, *shape);
+                continue;
+            }
+            if (wall.apart) ahead.builtApart[i] = BuiltApart::Failed;
+            if (!shape) continue;
+            ahead.planRuns[i] = {plans.lines.size(), shape->plan.size()};
+            plans.lines.insert(plans.lines.end(), shape->plan.begin(), shape->plan.end());
+            GiveBackPlanRoom(std::exchange(shape->plan, {}));
+            ahead.worked[i] = std::move(shape);
+            ++plans.untaken;
         }
     }
     const auto openings = std::span(ahead.openings).subspan(call.firstOpening, call.endOpening - call.firstOpening);
@@ -474,6 +547,22 @@ std::optional<Kept> KeptFor(TZKWalls& wall) {
                 ahead->callPlans[shape.call]};
 }
 
+// Before the threads begin, on the walk's thread, each wall that they are to build has its entity's style read from
+// the store and the layer of its private drawing made, in the walk's order, as its build would make it there, and is
+// told so with them: its build then reads nothing of the store and writes nothing of the private drawing.
+void PrepareBuildsApart(Drawing& drawing, std::span<ShapeAhead> walls, std::vector<Apart>& aparts) {
+    const WallVars& vars = drawing.Vars().walls;
+    aparts.clear();
+    for (ShapeAhead& wall : walls) {
+        const TEntityStyleRec style = wall.wall->GetStyle();
+        if (!BuildsApart(*wall.wall, wall.parts, vars, style)) continue;
+        const std::optional<TLayerRec> layer = wall.wall->Geometry().MakeLayer();
+        if (!layer) continue;
+        wall.apart = static_cast<std::uint32_t>(aparts.size());
+        aparts.push_back({*layer, style});
+    }
+}
+
 }  // namespace
 
 void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) {
@@ -524,6 +613,7 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
             prepared = false;
     });
     if (!prepared) return;
+    PrepareBuildsApart(drawing, shapes, ahead.aparts);
 
     ahead.version = network->Version();
     ahead.calls = CallsInWalkOrder(shapes, openings);
@@ -532,6 +622,7 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
     ahead.planRuns.assign(ahead.shapes.size(), {});
     ahead.callPlans.assign(ahead.calls.size(), {});
     ahead.among.assign(ahead.shapes.size(), std::nullopt);
+    ahead.builtApart.assign(ahead.shapes.size(), BuiltApart::Waiting);
     ahead.openings = std::move(openings);
     ahead.openingShapes.assign(ahead.openings.size(), std::nullopt);
     ahead.layers.assign(layers.begin(), layers.end());
@@ -565,6 +656,7 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
 // not begin. The threads never read the store, so that the walk's reads of it, which mark its frame ring and may load
 // and evict pages, go on beside them.
 void FinishShapesAhead() {
+    if (buildingApart) throw std::logic_error("A wall built beside the walk changed what the shape threads read.");
     if (withCallsLeft) StopWorking(*withCallsLeft, true);
 }
 
@@ -588,6 +680,8 @@ void DropWallShapesAhead(Drawing& drawing) {
         ahead->planRuns = {};
         ahead->callPlans = {};
         ahead->among = {};
+        ahead->builtApart = {};
+        ahead->aparts = {};
         ahead->openings = {};
         ahead->openingShapes = {};
         ahead->calls = {};
@@ -597,6 +691,7 @@ void DropWallShapesAhead(Drawing& drawing) {
 // What the shape was worked out from is the list that the network keeps for the wall in the version that the slot holds
 // for, and so the one that it gives until that version changes.
 const TArchEdgeList* WallEdgesAhead(TZKWalls& wall) {
+    if (buildingApart && &buildingApart->wall == &wall) return &buildingApart->edges;
     WallShapesAhead* ahead = SlotFor(wall);
     const std::optional<std::size_t> place =
         ahead ? PlaceIn(*ahead, ahead->shapes, ahead->lastWall, wall, &ShapeAhead::wall) : std::nullopt;
@@ -604,6 +699,9 @@ const TArchEdgeList* WallEdgesAhead(TZKWalls& wall) {
 }
 
 std::optional<WallShape> TakeWallShapeAhead(TZKWalls& wall, bool model, bool boxBarePanels) {
+    // Built beside the walk only for the plan, unmeasured.
+    if (buildingApart && &buildingApart->wall == &wall && !model && !boxBarePanels)
+        return std::move(buildingApart->shape);
     const std::optional<Kept> kept = KeptFor(wall);
     std::optional<WallShape> shape = kept ? std::exchange(kept->worked, std::nullopt) : std::nullopt;
     if (shape) {
@@ -621,7 +719,13 @@ std::optional<WallShape> TakeWallShapeAhead(TZKWalls& wall, bool model, bool box
     return shape;
 }
 
+std::optional<TEntityStyleRec> EntityStyleAhead(const TZKWalls& wall) {
+    if (buildingApart && &buildingApart->wall == &wall) return buildingApart->style;
+    return std::nullopt;
+}
+
 std::optional<WallSurroundings> TakeWallSurroundingsAhead(TZKWalls& wall) {
+    if (buildingApart && &buildingApart->wall == &wall) return std::exchange(buildingApart->among, std::nullopt);
     const std::optional<Kept> kept = KeptFor(wall);
     return kept ? std::exchange(kept->among, std::nullopt) : std::nullopt;
 }
@@ -635,6 +739,25 @@ std::optional<OpeningShape> TakeOpeningShapeAhead(TZKArchOpening& opening) {
         place ? std::exchange(ahead->openingShapes[*place], std::nullopt) : std::nullopt;
     if (!shape) FinishShapesAhead();
     return shape;
+}
+
+bool TakeWallBuiltApart(TZKWalls& wall) {
+    WallShapesAhead* ahead = SlotFor(wall);
+    const std::optional<std::size_t> place =
+        ahead ? PlaceIn(*ahead, ahead->shapes, ahead->lastWall, wall, &ShapeAhead::wall) : std::nullopt;
+    if (!place || !ahead->shapes[*place].apart) return false;
+    EnsureWorkedOut(*ahead, ahead->shapes[*place].call);
+
+    switch (std::exchange(ahead->builtApart[*place], BuiltApart::Taken)) {
+    case BuiltApart::Built:
+        wall.Geometry().SeeUnchanged(ahead->aparts[*ahead->shapes[*place].apart].layer);
+        return true;
+    // What a build that went wrong left goes, for the walk to build it again in the walk's way.
+    case BuiltApart::Failed: wall.Geometry().Clear(); return false;
+    case BuiltApart::Waiting:
+    case BuiltApart::Taken: return false;
+    }
+    return false;
 }
 
 WallShapesAheadFrom::WallShapesAheadFrom(int fewestWalls, Threads threads)

@@ -8,6 +8,7 @@
 #include "arch/walls/wall_shape.h"
 #include "base/scoped.h"
 #include "kernel/records/address.h"
+#include "kernel/records/style.h"
 
 namespace zk {
 
@@ -46,9 +47,18 @@ std::optional<WallShape> TakeWallShapeAhead(TZKWalls& wall, bool model, bool box
 // shape: it is no longer kept then. None otherwise. Whatever changes what it reads changes the network's version too,
 // and what was worked out in another version is not kept.
 std::optional<WallSurroundings> TakeWallSurroundingsAhead(TZKWalls& wall);
+// The style of the wall's entity, as TZKEntityObj::GetStyle would give it, for a build on a thread beside the walk,
+// which may not read the store: the walk's thread read it before the threads began. None for any other build.
+std::optional<TEntityStyleRec> EntityStyleAhead(const TZKWalls& wall);
 // What ShapeInFrame would give now, where it was worked out ahead: it is no longer kept then. It may have been told
 // otherwise of Makes3d than its build is. None otherwise, and the threads are finished.
 std::optional<OpeningShape> TakeOpeningShapeAhead(TZKArchOpening& opening);
+
+// Where a thread is to build the wall with its shape, apart from the walk (only a build for the plan that nothing
+// measures, and adds nothing that the private drawing stores): waits for that build, and true where it was made, once,
+// for the walk to take as its own. False otherwise, and where the build went wrong, with what it left dropped, for the
+// walk to build the wall itself, which then meets what went wrong.
+bool TakeWallBuiltApart(TZKWalls& wall);
 
 // While one lives, the shapes are worked out ahead for as few walls as it says, and on no other thread than the
 // caller's where it says so, or on at most so many of the pool's beside it: tests compare the builds so with those of

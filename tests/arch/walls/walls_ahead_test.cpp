@@ -71,10 +71,16 @@ std::string Described(const TEntityRec& ent) {
     for (const auto& row : ent.matrix.cell) {
         for (const double cell : row) text += fmt::format("{:a} ", cell);
     }
-    // The part's bytes up to the last that is not zero.
+    // The part's bytes up to the last that is not zero. Where the chains of an outline or a pierced panel lie in the
+    // private drawing follows the order in which the objects made their layers there, which walls built on the
+    // threads make first: what the chains hold is described below.
+    TEntityRec chainless = ent;
+    if (ent.kind == EntityKind::Polyline) chainless.polyline.vertices = chainless.polyline.voids = {};
+    if (IsOneOf(ent.kind, EntityKind::Polygon, EntityKind::Slab, EntityKind::Void)) chainless.polygon.voids = {};
     const auto part =
-        std::span(ent.part).first(ent.part.rend() - std::ranges::find_if(ent.part.rbegin(), ent.part.rend(),
-                                                                         [](std::byte b) { return b != std::byte{}; }));
+        std::span(chainless.part)
+            .first(chainless.part.rend() - std::ranges::find_if(chainless.part.rbegin(), chainless.part.rend(),
+                                                                [](std::byte b) { return b != std::byte{}; }));
     for (const std::byte b : part) text += fmt::format("{:02x}", static_cast<unsigned>(b));
     if (ent.kind == EntityKind::Polyline) {
         for (const VertexRange& outline : Outlines(ent)) {
@@ -119,6 +125,13 @@ protected:
                                   {1600, 1000}, {1900, 980});
         AddPlacedOpening<TZKWindow>(*drawing, EntityKind::Window, {.bySill = 1}, {3500, 200}, {3900, 200});
         RebuildChangedArches(*drawing);
+    }
+
+    // Hidden or plain, the walls' numbers are no texts, which the private drawing would store: the threads then build
+    // the walls that nothing measures.
+    void ShowWallNumbers(bool shown) {
+        drawing->Vars().walls.hideVertexNumbers = !shown;
+        drawing->Vars().walls.plainVertexMarks = false;
     }
 
     // The walls and the openings, in the order of their addresses, each to be built again.
@@ -179,25 +192,58 @@ protected:
     }
 };
 
+// With the walls' numbers hidden, the threads also build the walls that nothing measures.
 TEST_F(WallsAhead, GiveWhatBuildsOfOneObjectAtATimeGive) {
     DrawRooms();
-    std::vector<std::string> alone;
-    {
-        const WallShapesAheadFrom never(INT_MAX);
-        alone = Regenerated();
+    for (const bool numbersHidden : {false, true}) {
+        SCOPED_TRACE(numbersHidden);
+        ShowWallNumbers(!numbersHidden);
+        std::vector<std::string> alone;
+        {
+            const WallShapesAheadFrom never(INT_MAX);
+            alone = Regenerated();
+        }
+        ASSERT_THAT(alone, Contains(StartsWith("kept ")));
+        ASSERT_THAT(alone, Contains(StartsWith("listed")));
+        for (const auto threads : {WallShapesAheadFrom::Threads::Workers, WallShapesAheadFrom::Threads::CallerOnly}) {
+            const WallShapesAheadFrom always(1, threads);
+            EXPECT_EQ(Regenerated(), alone);
+        }
     }
-    ASSERT_THAT(alone, Contains(StartsWith("kept ")));
-    ASSERT_THAT(alone, Contains(StartsWith("listed")));
-    for (const auto threads : {WallShapesAheadFrom::Threads::Workers, WallShapesAheadFrom::Threads::CallerOnly}) {
-        const WallShapesAheadFrom always(1, threads);
-        EXPECT_EQ(Regenerated(), alone);
+}
+
+// A wall that a walk will build for the plan, that nothing measures and that shows no numbers, is built on the threads
+// with its shape, once, and taken once by the walk; any other is left to the walk.
+TEST_F(WallsAhead, BuildTheWallsThatNothingMeasuresBesideTheWalk) {
+    DrawRooms();
+    const lgl_addr layer = drawing->Vars().layers.current;
+    const WallShapesAheadFrom always(1);
+    for (const bool numbersHidden : {false, true}) {
+        SCOPED_TRACE(numbersHidden);
+        ShowWallNumbers(!numbersHidden);
+        const auto [walls, openings] = AllToBuildAgain();
+        ASSERT_EQ(walls.size(), 10U);
+        walls[0]->WantBox();
+        std::vector<int> builds;
+        for (TZKWalls* wall : walls) builds.push_back(wall->BuildCount());
+        WorkOutWallShapesAhead(*drawing, std::span(&layer, 1));
+        for (std::size_t i = 0; i < walls.size(); ++i) {
+            SCOPED_TRACE(i);
+            const bool apart = numbersHidden && i > 0;
+            EXPECT_EQ(TakeWallBuiltApart(*walls[i]), apart);
+            EXPECT_FALSE(TakeWallBuiltApart(*walls[i]));
+            EXPECT_EQ(walls[i]->HasCurrentGeometry(BuiltParts::Plan), apart);
+            EXPECT_EQ(walls[i]->BuildCount(), builds[i] + (apart ? 1 : 0));
+        }
+        DropWallShapesAhead(*drawing);
     }
 }
 
 // The walk goes on while the threads work the shapes out, in its order, and takes each as it comes, or works it out
 // itself where no thread has begun it: hundreds of walls and their windows, on one, two and seven threads beside it,
-// give what builds of one object at a time give. So too where the first wall that the walk meets stands in no
-// network, with every shape still to work out: its build joins the network, and so finishes the threads first.
+// give what builds of one object at a time give, also where the threads build the walls that show no numbers. So too
+// where the first wall that the walk meets stands in no network, with every shape still to work out: its build joins
+// the network, and so finishes the threads first.
 TEST_F(WallsAhead, GiveTheSameWhileTheWalkTakesThemAsTheyCome) {
     const OpeningSwitches switches{.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
     constexpr int Rooms = 12;
@@ -223,8 +269,10 @@ TEST_F(WallsAhead, GiveTheSameWhileTheWalkTakesThemAsTheyCome) {
         if (wall && (!first || wall->EntityAddr() < first->EntityAddr())) first = wall;
     }
     ASSERT_TRUE(first);
-    for (const bool firstInNoNetwork : {false, true}) {
+    for (const auto& [firstInNoNetwork, numbersHidden] : {std::pair{false, false}, {true, false}, {false, true}}) {
         SCOPED_TRACE(firstInNoNetwork);
+        SCOPED_TRACE(numbersHidden);
+        ShowWallNumbers(!numbersHidden);
         const auto regenerated = [&] {
             if (firstInNoNetwork) first->ClearGeometry(Clearing::AllObjects);
             return Regenerated();
@@ -247,6 +295,7 @@ TEST_F(WallsAhead, GiveTheSameWhileTheWalkTakesThemAsTheyCome) {
 // then, the edges that a wall's shape was worked out from are the very list that the network gives for it.
 TEST_F(WallsAhead, AreTakenOnceAndOnlyWhileTheNetworkIsAsItWas) {
     DrawRooms();
+    ShowWallNumbers(true);
     const auto [walls, openings] = AllToBuildAgain();
     ASSERT_EQ(walls.size(), 10U);
     ASSERT_EQ(openings.size(), 8U);
@@ -325,6 +374,7 @@ TEST_F(WallsAhead, AreTakenOnceAndOnlyWhileTheNetworkIsAsItWas) {
 // The threads sort out the objects in parts of a few hundred, and the walk's order is made of theirs: every wall and
 // window of a plan of several parts finds what was worked out for it.
 TEST_F(WallsAhead, AreFoundForEveryObjectOfAPlanSortedOutInParts) {
+    ShowWallNumbers(true);
     const OpeningSwitches switches{.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
     constexpr int Walls = 1200;
     for (int i = 0; i < Walls; ++i) {

@@ -294,9 +294,13 @@ void TZKEntityObj::RetireGeometry(Clearing why) {
     why == Clearing::Stale ? GeometryStale() : GeometryCleared(why);
 }
 
+void TZKEntityObj::Regenerate(TWalkContext& context, BuiltParts parts) {
+    Regenerate(parts, [&] { Build(context); });
+}
+
 // A build for the 3D cannot follow what stands without it. One for the plan alone can, where nobody waits to measure
 // it or the follow gives the box that was kept with the 3D (FollowMeasuresAll).
-void TZKEntityObj::Regenerate(TWalkContext& context, BuiltParts parts) {
+void TZKEntityObj::Regenerate(BuiltParts parts, FunctionRef<void()> build) {
     if (shows3d_) parts = BuiltParts::PlanAnd3d;
     const bool mayFollow = !geometry_.Lacks3d() || parts == BuiltParts::Plan;
     const bool followed = outdated_ && mayFollow && FollowRetired();
@@ -313,7 +317,7 @@ void TZKEntityObj::Regenerate(TWalkContext& context, BuiltParts parts) {
     ++builds_;
     const Override building(building_, parts);
     leftOutBoxing_ = LeftOutBoxing::Nothing;
-    Build(context);
+    build();
     // A box that the class gave for all that it left out is the one that a measure of what it left out would find.
     geometry_.leftOutWhole = !buildWatch_ && leftOutBoxing_ == LeftOutBoxing::Given && geometry_.leftOut;
 }

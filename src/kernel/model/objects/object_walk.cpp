@@ -420,14 +420,26 @@ void BuildMeasured(TZKEntityObj& object, const TEntityRec& owner, BuiltParts par
     Build(object, walk.context, parts);
 }
 
+// A build that a thread made apart is taken as the walk's own, where it gave the parts that the walk wants.
 void Generate(TZKEntityObj& object, TWalkContext& context) {
+    const bool builtApart = object.AwaitBuildApart();
     if (NeedsNewText(context)) object.ClearGeometry(Clearing::ThisObject);
     const BuiltParts parts = PartsWalked(context);
     if (parts == BuiltParts::PlanAnd3d) object.Show3d();
+    if (builtApart && object.HasCurrentGeometry(parts)) {
+        NoteTextureOrigin(object, context.owner);
+        if (context.drawMode == DrawMode::Drag) context.drawMode = DrawMode::Draw;
+        return;
+    }
     if (!object.HasCurrentGeometry(parts)) Build(object, context, parts);
 }
 
 }  // namespace
+
+void BuildApart(TZKEntityObj& object, const TLayerRec& layer, FunctionRef<void()> build) {
+    const PrivateLayer::Building building(object.Geometry(), layer);
+    object.Regenerate(BuiltParts::Plan, build);
+}
 
 // What a measured build does where it follows a move with the box that was kept, without the walk that it measures
 // with: the same entities and the same box, for a fraction of the cost.
@@ -443,6 +455,7 @@ bool FollowMeasured(TZKEntityObj& object, const TEntityRec& owner) {
 void GenerateGeometry(const TEntityRec& ent) {
     TZKEntityObj* object = ObjectOf(ent);
     if (!object || ent.kind == EntityKind::CutOut) return;
+    if (object->AwaitBuildApart()) NoteTextureOrigin(*object, ent);
     const PrivateLayer& geometry = object->Geometry();
     const bool measured = geometry.extents && geometry.extents->Under(object->Placement());
     if (object->HasCurrentGeometry(BuiltParts::PlanAnd3d)) return;
@@ -480,6 +493,7 @@ void WalkGeometry(TWalkContext context, WalkAction action) { WalkGenerated(conte
 bool WalkSharedWithPlan(const TEntityRec& ent, DrawPipe& pipe, const Matrix& matrix, WalkAction action) {
     TZKEntityObj* object = ObjectOf(ent);
     if (!object || ent.kind == EntityKind::CutOut) return false;
+    if (object->AwaitBuildApart()) NoteTextureOrigin(*object, ent);
     if (!object->HasCurrentGeometry(BuiltParts::Plan) || !object->Geometry().Lacks3d()) return false;
     if (object->Geometry().measuredAsKept) BuildMeasured(*object, ent, BuiltParts::Plan);
 

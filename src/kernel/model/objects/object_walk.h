@@ -64,6 +64,13 @@ void WalkGeometry(TWalkContext context, WalkAction action);
 // private layer (PrivateLayer::extents) until they change. An object that has only its plan built is built again
 // unless it keeps its box, and its 3D representation is measured, not built.
 void GenerateGeometry(const TEntityRec& ent);
+// Builds the object for the plan, unmeasured, as a walk of the layers would, but on a thread beside the walk's and with
+// the class's build given, which adds only lines and markers that its layer keeps beside it, to the layer that the
+// walk's thread made for it (PrivateLayer::MakeLayer), whose record is given: nothing of the private drawing is read
+// or written. The walk notes the texture's origin as it takes the object (TZKEntityObj::AwaitBuildApart), since a
+// build for the plan gives none of what it adds.
+void BuildApart(TZKEntityObj& object, const TLayerRec& layer, FunctionRef<void()> build);
+
 // What GenerateGeometry does for an object whose generated entities a move retired, where they follow it with the box
 // that they kept: of its record, it reads the attributes alone. False, with nothing built, where that does not hold.
 bool FollowMeasured(TZKEntityObj& object, const TEntityRec& owner);

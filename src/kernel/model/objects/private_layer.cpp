@@ -50,7 +50,15 @@ std::optional<TLayerRec> PrivateLayer::Record() const {
     return read;
 }
 
+void PrivateLayer::SeeUnchanged(const TLayerRec& made) {
+    if (store_ && made.addr == layer_) See(made);
+}
+
 PrivateLayer::Building::Building(PrivateLayer& layer) : layer_(layer) { layer_.building_ = this; }
+
+PrivateLayer::Building::Building(PrivateLayer& layer, const TLayerRec& made) : layer_(layer), built_(made) {
+    layer_.building_ = this;
+}
 
 PrivateLayer::Building::~Building() {
     layer_.building_ = nullptr;
@@ -58,9 +66,19 @@ PrivateLayer::Building::~Building() {
     hold_.reset();
 }
 
-bool PrivateLayer::MakeLayer() {
+// A layer made here is the record that a read would give, as a build takes it.
+std::optional<TLayerRec> PrivateLayer::MakeLayer() {
     std::optional<TLayerRec> read;
-    return Look(read) != nullptr;
+    if (layer_) {
+        const TLayerRec* const layer = Look(read);
+        return layer ? std::optional(*layer) : std::nullopt;
+    }
+    read = DbNewLayer(Store());
+    if (!read) return read;
+    layer_ = read->addr;
+    See(*read);
+    if (building_) building_->built_ = read;
+    return read;
 }
 
 // A build reads the layer once: nothing else changes it while only entities kept here are added.

@@ -48,6 +48,9 @@ public:
     class Building : Pinned {
     public:
         explicit Building(PrivateLayer& layer);
+        // For a build on another thread than the one that made the layer: it reads nothing of the private drawing, and
+        // takes the layer's record as MakeLayer gave it, which nothing but the build then changes.
+        Building(PrivateLayer& layer, const TLayerRec& made);
         ~Building();
 
     private:
@@ -66,8 +69,13 @@ public:
     // (AddLine, AddLines, AddMarker and a finished Add of a kind kept whole in its blocks), in styles whose materials
     // the private drawing holds already or that name none, writes nothing into the private drawing, so that such
     // builds of several objects may run side by side, on threads of their own, while a SharedReads of the private
-    // drawing lives. A material that it does not hold yet is added to it. False where the store has no room for it.
-    bool MakeLayer();
+    // drawing lives. A material that it does not hold yet is added to it. The layer's record, or none where the store
+    // has no room for it.
+    std::optional<TLayerRec> MakeLayer();
+
+    // On the thread that made the layer, once a build on another thread has only kept entities beside it (Building
+    // with the record that MakeLayer gave): the layer is still that record, which Record then gives without a read.
+    void SeeUnchanged(const TLayerRec& made);
 
     // Whether anything has been generated since the last Clear.
     bool IsValid() const { return valid_; }

@@ -168,7 +168,7 @@ TEST_F(KeptGeometry, BuildsThatOnlyKeepLinesRunSideBySideOnThreads) {
     constexpr int Objects = 8;
     std::vector<std::unique_ptr<PrivateLayer>> together, alone;
     for (int object = 0; object < Objects; ++object)
-        ASSERT_TRUE(together.emplace_back(std::make_unique<PrivateLayer>(drawing))->MakeLayer());
+        ASSERT_TRUE(together.emplace_back(std::make_unique<PrivateLayer>(drawing))->MakeLayer().has_value());
     {
         const SharedReads shared(together.front()->Store().Store());
         ASSERT_TRUE(shared.Holds());

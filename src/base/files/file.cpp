@@ -148,6 +148,11 @@ void File::StartWritingOut(std::uint64_t offset, std::uint64_t length) {
                                     SYNC_FILE_RANGE_WRITE);
 }
 
+// Where the file system cannot set room aside, the writes claim it as they go.
+void File::SetAsideRoom(std::uint64_t length) {
+    std::ignore = ::fallocate(descriptor_, FALLOC_FL_KEEP_SIZE, 0, static_cast<off64_t>(length));
+}
+
 Result<> File::Sync() { return Checked(SystemCalls::active->Sync(descriptor_), "write"); }
 
 Result<> File::TryLock() { return Checked(SystemCalls::active->Lock(descriptor_), "lock"); }

@@ -56,6 +56,9 @@ public:
     // Asks the system to start writing the bytes to the disk, and returns at once: a Sync that follows has less to
     // wait for. Only a hint, which changes nothing that the file holds, so it passes no door that a test could shut.
     void StartWritingOut(std::uint64_t offset, std::uint64_t length);
+    // Asks the system to set aside room on the disk for the file's first `length` bytes at once, which writing them
+    // would otherwise claim a page at a time. Only a hint too: the file's size and bytes stay as they are.
+    void SetAsideRoom(std::uint64_t length);
     // An exclusive lock, held until the file is closed. When it is taken, the cause is errc::operation_would_block.
     Result<> TryLock();
     Result<> Close();

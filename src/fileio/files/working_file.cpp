@@ -39,6 +39,7 @@ std::optional<FileVersion> ReadDwgFileVersion(const File& file) {
 }
 
 Result<> CopyContent(const File& from, File& to) {
+    if (const auto size = from.Size()) to.SetAsideRoom(*size);
     std::vector<std::byte> chunk(ChunkSize);
     for (std::uint64_t offset = 0;; offset += ChunkSize) {
         const auto count = from.ReadUpTo(offset, chunk);
@@ -253,6 +254,8 @@ Result<WorkingFill> StartFillingWorkingFile(const FilePath& source, File& workin
                                                    agreeing = std::move(agreeing)]() mutable {
         const bool sound = ChecksumAgrees(*written, checksum);
         agreeing.set_value(sound);
+        // Room claimed a page at a time cost the file system more than the copying into it.
+        if (sound) working.SetAsideRoom(written->size());
         const bool whole = sound && working.WriteAt(0, *written);
         written.reset();
         return whole;

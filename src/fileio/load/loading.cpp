@@ -75,6 +75,7 @@ std::optional<WorkingCopy> LoadForEditing(const FilePath& source, const FilePath
         return std::nullopt;
     }
     if (!ApplyLoadFixups(*copy->drawing)) return std::nullopt;
+    KeepEntityRoute(*copy->drawing);  // for the first picture's walk
     return *std::move(copy);
 }
 

@@ -60,6 +60,20 @@ TEST(File, CompletesShortTransfersAndRefusesToReadPastTheEnd) {
     EXPECT_EQ(dir.Read("store"), "01234567abc");
 }
 
+// The room is set aside beyond the end, so that a fill cut short leaves the file as long as what reached it.
+TEST(File, SetsAsideRoomWithoutChangingWhatTheFileHolds) {
+    const test::TempDir dir;
+    File file = *File::Open(dir.Write("working", "0123"), File::Mode::ReadWrite);
+    file.SetAsideRoom(1 << 20);
+    EXPECT_EQ(*file.Size(), 4U);
+    EXPECT_EQ(dir.Read("working"), "0123");
+
+    const std::string text = "abcdef";
+    ASSERT_TRUE(file.WriteAt(2, std::as_bytes(std::span(text))));
+    EXPECT_EQ(*file.Size(), 8U);
+    EXPECT_EQ(dir.Read("working"), "01abcdef");
+}
+
 TEST(File, HoldsItsLockUntilItIsClosed) {
     const test::TempDir dir;
     File holder = *File::CreateTemporary(dir.Path(), "lock");

@@ -32,6 +32,19 @@ const Block* PlaceOfNext(TDrawingStore& store, const Block& read, lgl_addr at, l
 
 std::vector<EntityHead> Walk(Drawing& drawing);
 
+// The drawing's kept route, with what tells whether it may still be followed. It is replaced whole, never changed.
+struct KeptRoute {
+    std::shared_ptr<const EntityRoute> route;
+    SharedEntityHeads::Seen seen;
+};
+
+// Whether a route found in the state seen may still lead a walk of the store: one that writes records in place, as the
+// fixups of an open do, or adds entities leaves it as good as it was, but a freed block may come back as another
+// entity's.
+bool StillFollowed(const SharedEntityHeads::Seen& seen, const TDrawingStore& store) {
+    return seen.store == store.Serial() && seen.blocksFreed == store.BlocksFreed();
+}
+
 }  // namespace
 
 SharedEntityHeads::SharedEntityHeads() {
@@ -50,6 +63,8 @@ SharedEntityHeads::Seen SharedEntityHeads::StateOf(const TDrawingStore& store) {
 }
 
 EntityHeadList EntityHeads(Drawing& drawing) {
+    if (KeptRoute* kept = drawing.Find<KeptRoute>(); kept && !StillFollowed(kept->seen, drawing.Store()))
+        kept->route.reset();
     if (!sharing) return EntityHeadList(std::make_shared<const std::vector<EntityHead>>(Walk(drawing)));
     const SharedEntityHeads::Seen now = SharedEntityHeads::StateOf(drawing.Store());
     if (sharing->seen_ != now) {
@@ -58,6 +73,24 @@ EntityHeadList EntityHeads(Drawing& drawing) {
         sharing->seen_ = now;
     }
     return EntityHeadList(sharing->heads_);
+}
+
+void KeepEntityRoute(Drawing& drawing) {
+    if (!sharing || !sharing->heads_ || !StillFollowed(sharing->seen_, drawing.Store())) return;
+    auto route = std::make_shared<EntityRoute>();
+    route->heads = sharing->heads_;
+    const std::vector<EntityHead>& heads = *route->heads;
+    for (std::size_t at = 0; at < heads.size(); ++at) {
+        if (at == 0 || heads[at].layer != heads[at - 1].layer)
+            route->layerStarts.push_back(static_cast<std::uint32_t>(at));
+    }
+    drawing.Get<KeptRoute>() = {std::move(route), sharing->seen_};
+}
+
+std::shared_ptr<const EntityRoute> KeptEntityRoute(const Drawing& drawing) {
+    const KeptRoute* kept = drawing.Find<KeptRoute>();
+    if (!kept || !kept->route || !StillFollowed(kept->seen, drawing.Store())) return nullptr;
+    return kept->route;
 }
 
 namespace {

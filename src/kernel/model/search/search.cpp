@@ -8,6 +8,7 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/search/entity_heads.h"
 #include "kernel/model/search/prefetch.h"
 #include "kernel/model/search/search_hooks.h"
 #include "kernel/model/selection/sets.h"
@@ -660,12 +661,37 @@ LineRunWalk::LineRunWalk(TModeRec mode)
       drawing_(&*mode_.drawing),
       next_(ent_first(mode_)),
       inRuns_(Walk(mode_, *drawing_).TakesEveryLink()),
-      looseTrail_(std::make_unique<LooseLineTrail>()) {
+      looseTrail_(std::make_unique<LooseLineTrail>()),
+      route_(inRuns_ ? KeptEntityRoute(*drawing_) : nullptr) {
     lines_.resize(RunLength);
     lineLayers_.resize(RunLength);
 }
 
 LineRunWalk::~LineRunWalk() = default;
+
+// Asks for the blocks of the entity that the walk will reach so many places after the one that it is about to read from
+// its blocks, as the route has them. The walk may have passed a few in between, read as a stack, from a copy or whole;
+// one that has gone on to another layer is found where that layer begins. Where the walk is not on the route, as when
+// it was given a chain of its own, it asks for nothing more.
+void LineRunWalk::AskForEntityAhead() {
+    constexpr std::size_t Ahead = 8;    // entities: as many as the processor fetches at once, of a line's five blocks
+    constexpr std::size_t Passed = 64;  // at most, since the last: more than a page's stack of lines
+    const std::vector<EntityHead>& heads = *route_->heads;
+    std::size_t at = routeAt_;
+    const std::size_t near = std::min(heads.size(), at + Passed);
+    while (at < near && heads[at].addr != next_) ++at;
+    if (at == near) {
+        const auto start =
+            std::ranges::find_if(route_->layerStarts, [&](std::uint32_t first) { return heads[first].addr == next_; });
+        if (start == route_->layerStarts.end()) {
+            route_.reset();
+            return;
+        }
+        at = *start;
+    }
+    routeAt_ = at + 1;
+    if (at + Ahead < heads.size()) PrefetchEntity(drawing_->Store(), heads[at + Ahead].addr);
+}
 
 std::span<const LineInPlace> LineRunWalk::Lines() {
     std::size_t count = 0;
@@ -698,7 +724,9 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
             link = copied.link;
             layer = copied.layer;
         } else {
-            // No copy holds it, so its blocks are read: each is asked for now, rather than each after the link to it.
+            // No copy holds it, so its blocks are read: each is asked for now, rather than each after the link to it,
+            // and those of an entity further on, whose link has not come yet.
+            if (route_) AskForEntityAhead();
             PrefetchHead(head, next_);
             if (!IsLine(head)) {
                 atWholeRead_ = true;

@@ -85,6 +85,7 @@ private:
 // A mode that looks at more than the layers' chains (kinds, sets, areas, filters) gets no runs, only whole records.
 // The body may change the drawing only where an EntitiesToLookAt loop may.
 struct LooseLineTrail;
+struct EntityRoute;
 
 class LineRunWalk {
 public:
@@ -118,6 +119,12 @@ private:
     bool atWholeRead_ = false;
     // What the walk learns, as it goes, of where the lines that its pages' copies hold lie.
     std::unique_ptr<LooseLineTrail> looseTrail_;
+    // The order in which the open found the entities, while the walk follows it, and the place in it after the entity
+    // that the walk last read from its blocks.
+    std::shared_ptr<const EntityRoute> route_;
+    std::size_t routeAt_ = 0;
+
+    void AskForEntityAhead();
 };
 
 inline EntityRange Entities(TModeRec mode) { return EntityRange(std::move(mode)); }

@@ -86,6 +86,35 @@ TEST_F(EntityHeadsTest, ASharedListFollowsEveryChange) {
     }
 }
 
+// The route that an open keeps leads its first walks while its records are written in place or added to, and is let go
+// once a block is freed, whose address may come back as another entity's.
+TEST_F(EntityHeadsTest, AnOpenKeepsItsRouteUntilABlockIsFreed) {
+    const std::vector lines{AddLine(0, few), AddLine(1, many), AddLine(2, many), AddLine(3, current)};
+    KeepEntityRoute(drawing);
+    EXPECT_EQ(KeptEntityRoute(drawing), nullptr) << "kept without a walk that the checks shared";
+
+    {
+        const SharedEntityHeads sharing;
+        static_cast<void>(EntityHeads(drawing));
+        KeepEntityRoute(drawing);
+    }
+    const auto route = KeptEntityRoute(drawing);
+    ASSERT_NE(route, nullptr);
+    ASSERT_EQ(route->heads->size(), 4U);
+    for (const std::uint32_t first : route->layerStarts) {
+        EXPECT_TRUE(first == 0 || (*route->heads)[first].layer != (*route->heads)[first - 1].layer);
+    }
+    EXPECT_EQ(route->layerStarts.size(), 3U);
+
+    stored::SelectionBits.Set(Store(), lines[2].addr, 1U << 4);
+    AddLine(4, few);
+    EXPECT_EQ(KeptEntityRoute(drawing), route);
+
+    TEntityRec gone = lines[1];
+    ent_del(gone);
+    EXPECT_EQ(KeptEntityRoute(drawing), nullptr);
+}
+
 TEST_F(EntityHeadsTest, ALinkToAFreeBlockEndsOnlyItsOwnLayer) {
     const std::vector lines{AddLine(0), AddLine(1), AddLine(2), AddLine(3, few)};
     const lgl_addr freed = Store().AllocBlock().value();

@@ -26,6 +26,7 @@ constexpr int MostThreads = 6;
 int fewestObjects = FewestObjects;
 int mostThreads = MostThreads;
 int* listedCount = nullptr;  // for tests
+bool walkWaits = false;      // for tests: for a thread to record each object
 // The pool's threads record for one walk at a time: a walk within another records nothing ahead.
 bool poolAtWork = false;
 
@@ -268,9 +269,10 @@ bool ObjectsListedAhead::List(DrawPipe& pipe, const TEntityRec& ent) {
     if (!job) return false;
     std::atomic<State>& state = working.states[*job];
     State now = State::Waiting;
-    if (state.compare_exchange_strong(now, State::Taken, std::memory_order_acquire)) return false;
-    while (now == State::Recording) {
-        state.wait(State::Recording, std::memory_order_acquire);
+    if (!walkWaits && state.compare_exchange_strong(now, State::Taken, std::memory_order_acquire)) return false;
+    now = state.load(std::memory_order_acquire);
+    while (now == State::Waiting || now == State::Recording) {
+        state.wait(now, std::memory_order_acquire);
         now = state.load(std::memory_order_acquire);
     }
     if (now != State::Recorded) return false;
@@ -320,6 +322,7 @@ bool ObjectsListedAhead::List(DrawPipe& pipe, const TEntityRec& ent) {
 ObjectsListedAhead::From::From(int fewestObjects, int mostThreads)
     : fewest_(zk::fewestObjects, fewestObjects),
       threads_(zk::mostThreads, mostThreads),
+      waits_(walkWaits, mostThreads > 0),
       counted_(listedCount, &listed_) {}
 
 }  // namespace zk

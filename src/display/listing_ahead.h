@@ -34,7 +34,9 @@ public:
     bool List(DrawPipe& pipe, const TEntityRec& ent);
 
     // While one lives, objects are recorded ahead wherever there are at least so many, on at most so many threads
-    // beside the walk's, and on none where that is 0: tests compare the list so with one that the walk made alone.
+    // beside the walk's, and on none where that is 0: tests compare the list so with one that the walk made alone. The
+    // walk then waits for a thread to record each object, where it would list one that none has begun itself, so that
+    // what the threads listed does not hang on how busy the machine is.
     class [[nodiscard]] From : Pinned {
     public:
         From(int fewestObjects, int mostThreads);
@@ -45,6 +47,7 @@ public:
     private:
         Override<int> fewest_;
         Override<int> threads_;
+        Override<bool> waits_;
         int listed_ = 0;
         Override<int*> counted_;
     };

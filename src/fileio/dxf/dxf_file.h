@@ -307,6 +307,15 @@ struct DxfInHatch {
     std::vector<DxfInPatternLine> patternLines;
 };
 
+// A setting of a dimension style that one dimension gives apart from its style (its extended data's DSTYLE list): the
+// group code that the style table gives the setting, and the value, as a real, a whole number and a text alike.
+struct DxfInStyleOverride {
+    int code = 0;
+    double real = 0;
+    std::int64_t integer = 0;
+    std::string text;  // decoded; a handle as the file writes it
+};
+
 struct DxfInDimension {
     enum Type { Rotated = 0, Aligned = 1, Angular = 2, Diameter = 3, Radius = 4, Angular3Point = 5, Ordinate = 6 };
 
@@ -321,6 +330,8 @@ struct DxfInDimension {
     double textRotation = 0;
     double measurement = 0;
     std::string text;  // "" is the measurement; "<>" stands for it
+    // The settings that this dimension gives apart from its style, in the order of the file.
+    std::vector<DxfInStyleOverride> overrides;
 };
 
 using DxfInShape = std::variant<DxfInLine, DxfInPoint, DxfInCircle, DxfInArc, DxfInEllipse, DxfInSolid, DxfInFace,
@@ -388,6 +399,9 @@ struct DxfInDimStyle {
     int linearUnits = 0;                // DIMLUNIT or DIMUNIT, as $LUNITS numbers them; 0 where the style gives none
     std::string textStyle;              // DIMTXSTY, by name
     int textColour = AciByBlock;        // DIMCLRT: 1..255, AciByBlock (the dimension's own) or AciByLayer
+    std::string arrowBlock;             // DIMBLK: empty for the closed filled arrow
+    std::string firstArrowBlock;        // DIMBLK1, where DIMSAH says that each end has its own
+    bool separateArrows = false;        // DIMSAH
 };
 
 struct DxfInBlock {

@@ -5,12 +5,10 @@
 #include <variant>
 
 #include "base/text/code_page.h"
+#include "fileio/dxf/writer.h"
 
 namespace zk {
 namespace {
-
-// The bit of DIMZIN that drops the trailing zeros of a decimal value.
-constexpr int DimZinTrailingZeros = 8;
 
 // A setting that is one bit of the code's value.
 struct BitOf {
@@ -46,7 +44,7 @@ constexpr Setting Settings[] = {
     {DimStyleCode::DimSe2, &DxfInDimStyle::suppressSecond},
     {DimStyleCode::DimTad, &DxfInDimStyle::textAbove},
     {DimStyleCode::DimDec, &DxfInDimStyle::decimals},
-    {DimStyleCode::DimZin, BitOf{&DxfInDimStyle::trailingZerosHidden, DimZinTrailingZeros}},
+    {DimStyleCode::DimZin, BitOf{&DxfInDimStyle::trailingZerosHidden, DxfDimZinTrailingZeros}},
     {DimStyleCode::DimPost, &DxfInDimStyle::valueSuffix},
     {DimStyleCode::DimLfac, &DxfInDimStyle::lengthFactor},
     {DimStyleCode::DimUnit, &DxfInDimStyle::linearUnits},

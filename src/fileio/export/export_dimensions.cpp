@@ -111,9 +111,11 @@ DxfDimStyle EntityExport::State::DimStyleOf(const TEntityRec& ent) const {
             .textAbove = d.dimtad,
             .lineColour = MapColour(ent.colour),
             .textColour = MapColour(d.dimtxtclr > 0 ? d.dimtxtclr : ent.colour),
+            .arrowBlock = d.dimtic == Terminator::Dot ? std::string(DxfDotBlock) : "",
             .lengthFactor = ownUnits ? own.perInch / run.units.metricFactor : 1,
             .linearUnits = ownUnits ? static_cast<int>(own.code) : 0,
             .decimals = ownUnits ? d.dmdecimals : -1,
+            .trailingZerosHidden = ownUnits && !d.dmshowdec && own.code == DxfUnitsCode::Decimal,
             .valueSuffix = ownUnits ? ValueSuffixOf(d, UnitSystem{d.dmunits - DimensionPart::OwnUnits}) : ""};
 }
 

@@ -54,6 +54,8 @@ constexpr Setting Settings[] = {
     {DimStyleCode::DimBlk, &DxfInDimStyle::arrowBlock},
     {DimStyleCode::DimBlk1, &DxfInDimStyle::firstArrowBlock},
     {DimStyleCode::DimSah, &DxfInDimStyle::separateArrows},
+    {DimStyleCode::DimBlkRecord, &DxfInDimStyle::arrowBlockHandle},
+    {DimStyleCode::DimBlk1Record, &DxfInDimStyle::firstArrowBlockHandle},
 };
 
 const Setting* Find(int code) {

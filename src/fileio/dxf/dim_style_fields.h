@@ -39,6 +39,8 @@ enum class DimStyleCode : int {
     DimDec = 271,
     DimLunit = 277,
     DimTxsty = 340,
+    DimBlkRecord = 342,
+    DimBlk1Record = 343,
 };
 
 // Sets the setting that the code names; false, and nothing changed, for a code that the import does not read. A text

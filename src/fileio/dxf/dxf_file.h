@@ -401,6 +401,8 @@ struct DxfInDimStyle {
     int textColour = AciByBlock;        // DIMCLRT: 1..255, AciByBlock (the dimension's own) or AciByLayer
     std::string arrowBlock;             // DIMBLK: empty for the closed filled arrow
     std::string firstArrowBlock;        // DIMBLK1, where DIMSAH says that each end has its own
+    std::string arrowBlockHandle;       // of DIMBLK's block record, which names it in the files of R2000 on
+    std::string firstArrowBlockHandle;  // of DIMBLK1's
     bool separateArrows = false;        // DIMSAH
 };
 
@@ -440,11 +442,17 @@ struct DxfInFile {
     std::vector<DxfInEntity> entities;   // model and paper space, in the order of the file
     std::map<std::string, int> skipped;  // entities the reader does not know, by their name
     bool binary = false;
-    std::map<std::string, std::size_t, LessNoCase> blockIndex;  // names are blind to case
+    std::map<std::string, std::size_t, LessNoCase> blockIndex;    // names are blind to case
+    std::map<std::string, std::string, LessNoCase> blockRecords;  // the blocks' names by their records' handles
 
     const DxfInBlock* FindBlock(std::string_view name) const {
         const auto found = blockIndex.find(name);
         return found == blockIndex.end() ? nullptr : &blocks[found->second];
+    }
+    // The name of the block whose record has this handle; the name given where none has.
+    std::string BlockByRecord(const std::string& handle, const std::string& name) const {
+        const auto found = handle.empty() ? blockRecords.end() : blockRecords.find(handle);
+        return found == blockRecords.end() ? name : found->second;
     }
     // By the handle, else by the name.
     const DxfInMLineStyle* FindMLineStyle(const DxfInMLine& mline) const {

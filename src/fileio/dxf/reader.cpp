@@ -655,6 +655,8 @@ void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
             }
         if (EndsWithNoCase(style.font, ".ttf") || EndsWithNoCase(style.font, ".ttc")) style.trueType = true;
         if (!style.name.empty()) file.textStyles.push_back(std::move(style));
+    } else if (table == "BLOCK_RECORD") {
+        if (find(5) && find(2)) file.blockRecords.emplace(text(5), text(2));
     } else if (table == "DIMSTYLE") {
         DxfInDimStyle style;
         style.name = text(2);

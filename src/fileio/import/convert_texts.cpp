@@ -316,8 +316,10 @@ void DxfConverter::LinearDimension(const DxfInCommon& common, const DxfInDimensi
     };
     const auto given = [&](std::initializer_list<DimStyleCode> codes) { return named || overridden(codes); };
     if (overridden({DimTxsty})) style.textStyle = TextStyleName(file_.textStyles, style.textStyle);
+    style.arrowBlock = file_.BlockByRecord(style.arrowBlockHandle, style.arrowBlock);
+    style.firstArrowBlock = file_.BlockByRecord(style.firstArrowBlockHandle, style.firstArrowBlock);
     const double scale = style.scale > 0 ? style.scale : 1;
-    if (given({DimTsz, DimBlk, DimBlk1, DimSah})) dim.dimtic = TerminatorOf(style);
+    if (given({DimTsz, DimBlk, DimBlk1, DimBlkRecord, DimBlk1Record, DimSah})) dim.dimtic = TerminatorOf(style);
     if (given({DimTxt}) && style.textHeight > 0) dim.dmtxtsz = L(style.textHeight * scale);
     // A terminator's size is kept as a share of the text size: a tick's is its half length, an arrow's its half width,
     // which is its length over its ratio of length to width, and a dot's its radius.

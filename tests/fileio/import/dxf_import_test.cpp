@@ -913,6 +913,10 @@ TEST_F(DxfImport, TakesADimensionsOwnSettingsAndTheDrawingsForAStyleThatTheFileL
              EXPECT_EQ(d.dimtic, Terminator::Dot);
              EXPECT_DOUBLE_EQ(d.dmarrsz * d.dmtxtsz / 2, 4);  // the dot's radius: the style's arrow size
          }},
+        {"ticks of its own, by the handle of their block's record", "S", "1070\n342\n1005\n2B\n",
+         [](const DimensionPart& d) { EXPECT_EQ(d.dimtic, Terminator::Tick); }},
+        {"its style's dots, by the handle of their block's record", "R", "",
+         [](const DimensionPart& d) { EXPECT_EQ(d.dimtic, Terminator::Dot); }},
         {"a format of its own", "S", "1070\n277\n1070\n2\n1070\n271\n1070\n2\n1070\n78\n1070\n8\n",
          [](const DimensionPart& d) {
              EXPECT_EQ(d.dmunits, DimensionPart::OwnUnits + static_cast<int>(UnitSystem::DecimalInches));
@@ -949,7 +953,8 @@ TEST_F(DxfImport, TakesADimensionsOwnSettingsAndTheDrawingsForAStyleThatTheFileL
     const std::string file =
         "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n1\n9\n$LUNITS\n70\n4\n0\nENDSEC\n"
         "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nDIMSTYLE\n0\nDIMSTYLE\n2\nS\n70\n0\n140\n0.25\n41\n0.125\n44\n0.125\n"
-        "77\n0\n0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" +
+        "77\n0\n0\nDIMSTYLE\n2\nR\n70\n0\n342\n2A\n0\nENDTAB\n0\nTABLE\n2\nBLOCK_RECORD\n0\nBLOCK_RECORD\n5\n2A\n2\n"
+        "_DotSmall\n0\nBLOCK_RECORD\n5\n2B\n2\n_Oblique\n0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" +
         dimensions + "0\nENDSEC\n0\nEOF\n";
     ASSERT_EQ(ImportText(file), ImportOutcome::Imported);
 

@@ -400,11 +400,10 @@ std::vector<DxfInStyleOverride> StyleOverrides(DxfGroups groups, const DxfTextDe
     std::vector<DxfInStyleOverride> found;
     std::size_t at = 0;
     while (at < groups.size() && !is(at, Application, "ACAD")) ++at;
-    for (++at; at < groups.size() && groups[at].code != Application; ++at)
+    for (++at; at + 1 < groups.size() && groups[at].code != Application; ++at)
         if (is(at, Text, "DSTYLE") && is(at + 1, Brace, "{")) break;
-    if (!is(at + 1, Brace, "{")) return found;
-    at += 2;
-    for (; at + 1 < groups.size() && groups[at].code == Code; at += 2) {
+    if (at + 1 >= groups.size() || groups[at].code == Application) return found;
+    for (at += 2; at + 1 < groups.size() && groups[at].code == Code && groups[at + 1].code != Brace; at += 2) {
         const DxfGroup& value = groups[at + 1];
         DxfInStyleOverride setting{.code = static_cast<int>(groups[at].integer)};
         switch (ValueKindOfCode(value.code)) {

@@ -887,7 +887,7 @@ TEST_F(DxfImport, TakesADimensionsOwnSettingsAndTheDrawingsForAStyleThatTheFileL
     struct Case {
         std::string what;
         std::string style;
-        std::string overrides;  // the settings of the DSTYLE list, each its code and then its value
+        std::string overrides;  // the settings of the DSTYLE list, each its code and then its value; or extended data
         std::function<void(const DimensionPart&)> expect;
     };
     const DimensionVars& own = drawing->Vars().dims;
@@ -899,6 +899,9 @@ TEST_F(DxfImport, TakesADimensionsOwnSettingsAndTheDrawingsForAStyleThatTheFileL
              EXPECT_DOUBLE_EQ(d.dmexe, 4);
              EXPECT_FALSE(d.dimtad);
          }},
+        {"its style's, beside lists of other applications", "S",
+         "1001\nACAD\n1000\nNOTE\n1001\nOTHER\n1002\n{\n1070\n140\n1040\n0.9\n1002\n}\n",
+         [](const DimensionPart& d) { EXPECT_DOUBLE_EQ(d.dmtxtsz, 8); }},
         {"a text height, ticks and the text above its line of its own", "S",
          "1070\n140\n1040\n0.5\n1070\n142\n1040\n0.1\n1070\n77\n1070\n1\n",
          [](const DimensionPart& d) {
@@ -947,7 +950,9 @@ TEST_F(DxfImport, TakesADimensionsOwnSettingsAndTheDrawingsForAStyleThatTheFileL
         dimensions += fmt::format(
             "0\nDIMENSION\n8\n0\n2\n*D{0}\n10\n0\n20\n{1}\n70\n0\n3\n{2}\n13\n0\n23\n{3}\n14\n4\n24\n{3}\n50\n0\n",
             i + 1, y + 2, cases[i].style, y);
-        if (!cases[i].overrides.empty())
+        if (cases[i].overrides.starts_with("1001"))
+            dimensions += cases[i].overrides;
+        else if (!cases[i].overrides.empty())
             dimensions += "1001\nACAD\n1000\nDSTYLE\n1002\n{\n" + cases[i].overrides + "1002\n}\n";
     }
     const std::string file =

@@ -92,8 +92,9 @@ DxfDimStyle EntityExport::State::DimStyleOf(const TEntityRec& ent) const {
     const double extensionOffset = d.dinstd ? distance3(d.pt1, d.pt3) - d.dmexe : d.dmexo1;
     const bool ownUnits = d.dmunits >= DimensionPart::OwnUnits && d.dmunits <= DimensionPart::MaxUnits;
     const OwnDimensionUnits own = OwnUnitsOf(UnitSystem{d.dmunits - DimensionPart::OwnUnits});
+    // The dot block is one unit across, and a style's arrow size is the size of its block.
     return {.name = "ZK_DIM",
-            .arrowSize = arrowSize,
+            .arrowSize = d.dimtic == Terminator::Dot ? 2 * arrowSize : arrowSize,
             .extensionOffset = Out(extensionOffset),
             .extensionBeyond = Out(d.dmexe),
             .lineExtension = Out(d.dmovr),

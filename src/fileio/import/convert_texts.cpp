@@ -322,10 +322,13 @@ void DxfConverter::LinearDimension(const DxfInCommon& common, const DxfInDimensi
     if (given({DimTsz, DimBlk, DimBlk1, DimBlkRecord, DimBlk1Record, DimSah})) dim.dimtic = TerminatorOf(style);
     if (given({DimTxt}) && style.textHeight > 0) dim.dmtxtsz = L(style.textHeight * scale);
     // A terminator's size is kept as a share of the text size: a tick's is its half length, an arrow's its half width,
-    // which is its length over its ratio of length to width, and a dot's its radius.
+    // which is its length over its ratio of length to width, and a dot's its radius, where the arrow size is the
+    // dot's width across. Ticks that the arrow block names, rather than DIMTSZ, are as large as its arrows.
     if (given({DimAsz, DimTsz, DimTxt}) && dim.dmtxtsz > 0) {
         const double ratio = dim.dimtic == Terminator::Arrow && dim.arratio > 0 ? dim.arratio : 1;
-        const double size = dim.dimtic == Terminator::Tick ? style.tickSize : style.arrowSize;
+        const double size = dim.dimtic == Terminator::Tick && style.tickSize > 0 ? style.tickSize
+                            : dim.dimtic == Terminator::Dot                      ? style.arrowSize / 2
+                                                                                 : style.arrowSize;
         dim.dmarrsz = 2 * L(size * scale) / (ratio * dim.dmtxtsz);
     }
     if (given({DimExe})) dim.dmexe = L(style.extensionBeyond * scale);

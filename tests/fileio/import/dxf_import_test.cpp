@@ -914,10 +914,13 @@ TEST_F(DxfImport, TakesADimensionsOwnSettingsAndTheDrawingsForAStyleThatTheFileL
         {"dots of its own", "S", "1070\n5\n1000\n_DOT\n",
          [](const DimensionPart& d) {
              EXPECT_EQ(d.dimtic, Terminator::Dot);
-             EXPECT_DOUBLE_EQ(d.dmarrsz * d.dmtxtsz / 2, 4);  // the dot's radius: the style's arrow size
+             EXPECT_DOUBLE_EQ(d.dmarrsz * d.dmtxtsz / 2, 2);  // the dot's radius: half the style's arrow size
          }},
         {"ticks of its own, by the handle of their block's record", "S", "1070\n342\n1005\n2B\n",
-         [](const DimensionPart& d) { EXPECT_EQ(d.dimtic, Terminator::Tick); }},
+         [](const DimensionPart& d) {
+             EXPECT_EQ(d.dimtic, Terminator::Tick);
+             EXPECT_DOUBLE_EQ(d.dmarrsz * d.dmtxtsz / 2, 4);  // the half length: the style's arrow size
+         }},
         {"its style's dots, by the handle of their block's record", "R", "",
          [](const DimensionPart& d) { EXPECT_EQ(d.dimtic, Terminator::Dot); }},
         {"a format of its own", "S", "1070\n277\n1070\n2\n1070\n271\n1070\n2\n1070\n78\n1070\n8\n",

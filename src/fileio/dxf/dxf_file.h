@@ -329,7 +329,8 @@ struct DxfInDimension {
     double rotation = 0;
     double textRotation = 0;
     double measurement = 0;
-    std::string text;  // "" is the measurement; "<>" stands for it
+    std::string text;        // "" is the measurement; "<>" stands for it
+    bool textMoved = false;  // its author placed the text where textMiddle is
     // The settings that this dimension gives apart from its style, in the order of the file.
     std::vector<DxfInStyleOverride> overrides;
 };

@@ -11,6 +11,8 @@ namespace zk {
 namespace {
 
 constexpr double Degrees = std::numbers::pi / 180;
+// The bit of a dimension's type that says that its text stands where its author put it.
+constexpr int DimensionTextMoved = 128;
 
 // Walks the groups of an entity in order, for entities whose codes repeat.
 class Cursor {
@@ -429,6 +431,7 @@ DxfInShape ReadDimension(DxfGroups groups, const DxfTextDecoder& decoder, const 
     dimension.block = Text(groups, 2, decoder);
     dimension.style = Text(groups, 3, decoder, "STANDARD");
     dimension.type = Integer(groups, 70) & 7;
+    dimension.textMoved = (Integer(groups, 70) & DimensionTextMoved) != 0;
     dimension.definition = PointOf(groups, 10);
     dimension.textMiddle = PointOf(groups, 11);
     dimension.insertion = PointOf(groups, 12);

@@ -7,10 +7,12 @@
 #include "base/text/strings.h"
 #include "fileio/dxf/dim_style_fields.h"
 #include "fileio/dxf/writer.h"
+#include "fileio/export/dimension_labels.h"
 #include "fileio/import/converter.h"
 #include "fileio/import/special_chars.h"
 #include "geometry/angles.h"
 #include "geometry/space/ocs.h"
+#include "kernel/model/dimensions/dimension_frame.h"
 #include "kernel/model/dimensions/dimension_parts.h"
 #include "kernel/model/dimensions/dimension_points.h"
 #include "kernel/model/dimensions/new_dimension.h"
@@ -20,6 +22,7 @@
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/symbols/instance_values.h"
+#include "kernel/model/texts/readable.h"
 #include "kernel/vars/drawing_vars.h"
 #include "text/objects/text_object.h"
 #include "text/rich/content_codes.h"
@@ -361,6 +364,16 @@ void DxfConverter::LinearDimension(const DxfInCommon& common, const DxfInDimensi
     }
     dim.disbase = dim.dishite = dim.pt3.z;
     (void)ComputeLinearDimensionValue(ent);
+    // A text that its author moved stands where the file has the middle of its labels, turned as the dimension turns
+    // its text by default: it is placed once, and then moved by as far as its labels' middle is from there.
+    if (dimension.textMoved) {
+        const Point middle = P(dimension.textMiddle);
+        dim.dmtxtfix = true;
+        dim.dmtang = dim.dimtih ? 0 : ReadableAngle(DimensionFrame(dim).lineAngle);
+        dim.txtpt = AtZ(middle, 0);
+        if (const std::optional<Point> drawn = DimensionLabelsMiddle(drawing_, ent))
+            dim.txtpt = dim.txtpt + AtZ(middle - *drawn, 0);
+    }
     // Where the line and the text go, which the record keeps for its extents, as a dimension drawn here keeps them.
     RememberDimensionLayout(ent);
     AddConvertedEntity(ent, common);

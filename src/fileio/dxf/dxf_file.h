@@ -307,6 +307,15 @@ struct DxfInHatch {
     std::vector<DxfInPatternLine> patternLines;
 };
 
+// A setting of a dimension style that one dimension gives apart from its style (its extended data's DSTYLE list): the
+// group code that the style table gives the setting, and the value, as a real, a whole number and a text alike.
+struct DxfInStyleOverride {
+    int code = 0;
+    double real = 0;
+    std::int64_t integer = 0;
+    std::string text;  // decoded; a handle as the file writes it
+};
+
 struct DxfInDimension {
     enum Type { Rotated = 0, Aligned = 1, Angular = 2, Diameter = 3, Radius = 4, Angular3Point = 5, Ordinate = 6 };
 
@@ -320,7 +329,10 @@ struct DxfInDimension {
     double rotation = 0;
     double textRotation = 0;
     double measurement = 0;
-    std::string text;  // "" is the measurement; "<>" stands for it
+    std::string text;        // "" is the measurement; "<>" stands for it
+    bool textMoved = false;  // its author placed the text where textMiddle is
+    // The settings that this dimension gives apart from its style, in the order of the file.
+    std::vector<DxfInStyleOverride> overrides;
 };
 
 using DxfInShape = std::variant<DxfInLine, DxfInPoint, DxfInCircle, DxfInArc, DxfInEllipse, DxfInSolid, DxfInFace,
@@ -388,6 +400,11 @@ struct DxfInDimStyle {
     int linearUnits = 0;                // DIMLUNIT or DIMUNIT, as $LUNITS numbers them; 0 where the style gives none
     std::string textStyle;              // DIMTXSTY, by name
     int textColour = AciByBlock;        // DIMCLRT: 1..255, AciByBlock (the dimension's own) or AciByLayer
+    std::string arrowBlock;             // DIMBLK: empty for the closed filled arrow
+    std::string firstArrowBlock;        // DIMBLK1, where DIMSAH says that each end has its own
+    std::string arrowBlockHandle;       // of DIMBLK's block record, which names it in the files of R2000 on
+    std::string firstArrowBlockHandle;  // of DIMBLK1's
+    bool separateArrows = false;        // DIMSAH
 };
 
 struct DxfInBlock {
@@ -426,11 +443,17 @@ struct DxfInFile {
     std::vector<DxfInEntity> entities;   // model and paper space, in the order of the file
     std::map<std::string, int> skipped;  // entities the reader does not know, by their name
     bool binary = false;
-    std::map<std::string, std::size_t, LessNoCase> blockIndex;  // names are blind to case
+    std::map<std::string, std::size_t, LessNoCase> blockIndex;    // names are blind to case
+    std::map<std::string, std::string, LessNoCase> blockRecords;  // the blocks' names by their records' handles
 
     const DxfInBlock* FindBlock(std::string_view name) const {
         const auto found = blockIndex.find(name);
         return found == blockIndex.end() ? nullptr : &blocks[found->second];
+    }
+    // The name of the block whose record has this handle; the name given where none has.
+    std::string BlockByRecord(const std::string& handle, const std::string& name) const {
+        const auto found = handle.empty() ? blockRecords.end() : blockRecords.find(handle);
+        return found == blockRecords.end() ? name : found->second;
     }
     // By the handle, else by the name.
     const DxfInMLineStyle* FindMLineStyle(const DxfInMLine& mline) const {

@@ -99,6 +99,10 @@ void FileComposer::DimensionVariables(Writer& head, const DxfDimStyle& style) {
     integer("$DIMCLRD", style.lineColour);
     integer("$DIMCLRE", style.extensionColour);
     integer("$DIMCLRT", style.textColour);
+    if (!style.arrowBlock.empty()) {
+        head.Group(9, "$DIMBLK");
+        head.Group(1, style.arrowBlock);
+    }
 }
 
 std::string FileComposer::OpenTable(std::string_view name, std::size_t count) {
@@ -271,9 +275,11 @@ void FileComposer::DimStyle(const DxfDimStyle& style, std::string_view table) {
     Out().Int(75, style.suppressFirst);
     Out().Int(76, style.suppressSecond);
     Out().Int(77, style.textAbove);
+    if (style.trailingZerosHidden) Out().Int(78, DxfDimZinTrailingZeros);
     Out().Int(176, style.lineColour);
     Out().Int(177, style.extensionColour);
     Out().Int(178, style.textColour);
+    if (!style.arrowBlock.empty()) Out().Group(5, style.arrowBlock);
     if (Modern()) {
         if (style.linearUnits > 0) Out().Int(270, style.linearUnits);
         if (style.decimals >= 0) Out().Int(271, style.decimals);

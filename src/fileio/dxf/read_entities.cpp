@@ -5,10 +5,14 @@
 #include <cstdint>
 #include <numbers>
 
+#include "base/text/strings.h"
+
 namespace zk {
 namespace {
 
 constexpr double Degrees = std::numbers::pi / 180;
+// The bit of a dimension's type that says that its text stands where its author put it.
+constexpr int DimensionTextMoved = 128;
 
 // Walks the groups of an entity in order, for entities whose codes repeat.
 class Cursor {
@@ -387,11 +391,47 @@ DxfInShape ReadHatch(DxfGroups groups, const DxfTextDecoder& decoder) {
     return hatch;
 }
 
+// The settings of a dimension's own that its extended data lists apart from its style: under the application "ACAD", a
+// text "DSTYLE" and then, between the braces that follow it, each setting's code (1070) and then its value. A code that
+// comes without its value ends the list.
+std::vector<DxfInStyleOverride> StyleOverrides(DxfGroups groups, const DxfTextDecoder& decoder) {
+    constexpr int Application = 1001, Text = 1000, Brace = 1002, Code = 1070;
+    const auto is = [&](std::size_t at, int code, std::string_view value) {
+        return at < groups.size() && groups[at].code == code && Trim(groups[at].text) == value;
+    };
+    std::vector<DxfInStyleOverride> found;
+    std::size_t at = 0;
+    while (at < groups.size() && !is(at, Application, "ACAD")) ++at;
+    for (++at; at + 1 < groups.size() && groups[at].code != Application; ++at)
+        if (is(at, Text, "DSTYLE") && is(at + 1, Brace, "{")) break;
+    if (at + 1 >= groups.size() || groups[at].code == Application) return found;
+    for (at += 2; at + 1 < groups.size() && groups[at].code == Code && groups[at + 1].code != Brace; at += 2) {
+        const DxfGroup& value = groups[at + 1];
+        DxfInStyleOverride setting{.code = static_cast<int>(groups[at].integer)};
+        switch (ValueKindOfCode(value.code)) {
+        case DxfValueKind::Real:
+            setting.real = value.real;
+            setting.integer = std::isfinite(value.real) ? std::llround(std::clamp(value.real, -1e18, 1e18)) : 0;
+            break;
+        case DxfValueKind::Integer:
+        case DxfValueKind::Bool:
+            setting.integer = value.integer;
+            setting.real = static_cast<double>(value.integer);
+            break;
+        case DxfValueKind::Text:
+        case DxfValueKind::Binary: setting.text = decoder.Decode(value.text); break;
+        }
+        found.push_back(std::move(setting));
+    }
+    return found;
+}
+
 DxfInShape ReadDimension(DxfGroups groups, const DxfTextDecoder& decoder, const DxfEntityDefaults& defaults) {
     DxfInDimension dimension;
     dimension.block = Text(groups, 2, decoder);
     dimension.style = Text(groups, 3, decoder, "STANDARD");
     dimension.type = Integer(groups, 70) & 7;
+    dimension.textMoved = (Integer(groups, 70) & DimensionTextMoved) != 0;
     dimension.definition = PointOf(groups, 10);
     dimension.textMiddle = PointOf(groups, 11);
     dimension.insertion = PointOf(groups, 12);
@@ -400,6 +440,7 @@ DxfInShape ReadDimension(DxfGroups groups, const DxfTextDecoder& decoder, const 
     dimension.textRotation = Real(groups, 53) * Degrees;
     dimension.measurement = Real(groups, 42);
     dimension.text = Text(groups, 1, decoder);
+    dimension.overrides = StyleOverrides(groups, decoder);
     return dimension;
 }
 

@@ -20,6 +20,7 @@
 #include "base/files/file.h"
 #include "base/scoped.h"
 #include "base/text/strings.h"
+#include "fileio/dxf/dim_style_fields.h"
 #include "fileio/dxf/messages.h"
 #include "fileio/dxf/read_entities.h"
 #include "fileio/dxf/reader_groups.h"
@@ -121,8 +122,6 @@ private:
 };
 
 constexpr std::size_t CacheLine = 64;  // bytes
-// The bit of a style's DIMZIN that drops the trailing zeros of a decimal value.
-constexpr int DimZinTrailingZeros = 8;
 
 // Asks for the entity's record ahead of its use. The thread that reads ahead wrote it, so that it lies in that thread's
 // cache: the taking thread would otherwise wait for each of its lines in turn as the conversion comes to them.
@@ -656,38 +655,17 @@ void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
             }
         if (EndsWithNoCase(style.font, ".ttf") || EndsWithNoCase(style.font, ".ttc")) style.trueType = true;
         if (!style.name.empty()) file.textStyles.push_back(std::move(style));
+    } else if (table == "BLOCK_RECORD") {
+        if (find(5) && find(2)) file.blockRecords.emplace(text(5), text(2));
     } else if (table == "DIMSTYLE") {
         DxfInDimStyle style;
         style.name = text(2);
-        style.scale = real(40, 1);
-        style.arrowSize = real(41, 0.18);
-        style.textHeight = real(140, 0.18);
-        style.extensionOffset = real(42, 0.0625);
-        style.extensionBeyond = real(44, 0.18);
-        style.textGap = real(147, 0.09);
-        style.lineExtension = real(46, 0);
-        style.tickSize = real(142, 0);
-        style.plusTolerance = real(47, 0);
-        style.minusTolerance = real(48, 0);
-        style.tolerances = integer(71, 0) != 0;
-        style.limits = integer(72, 0) != 0;
-        style.textInsideHorizontal = integer(73, 1) != 0;
-        style.textOutsideHorizontal = integer(74, 1) != 0;
-        style.suppressFirst = integer(75, 0) != 0;
-        style.suppressSecond = integer(76, 0) != 0;
-        style.textAbove = integer(77, 0) != 0;
-        style.decimals = integer(271, 4);
-        style.trailingZerosHidden = (integer(78, 0) & DimZinTrailingZeros) != 0;
-        style.valueSuffix = text(3);
-        style.lengthFactor = real(144, 1);
-        style.linearUnits = integer(277, integer(270, 0));
-        // The text style is named by its handle; one that names none of the file's styles is taken as a name.
-        style.textStyle = text(340);
-        const auto named = std::ranges::find_if(file.textStyles, [&](const DxfInTextStyle& textStyle) {
-            return !textStyle.handle.empty() && EqualNoCase(textStyle.handle, style.textStyle);
-        });
-        if (named != file.textStyles.end()) style.textStyle = named->name;
-        style.textColour = integer(178, AciByBlock);
+        for (const DimStyleCode setting : DimStyleSettingCodes()) {
+            const int code = static_cast<int>(setting);
+            if (const DxfGroup* g = find(code))
+                SetDimStyleSetting(style, {.code = code, .real = g->real, .integer = g->integer, .text = text(code)});
+        }
+        style.textStyle = TextStyleName(file.textStyles, style.textStyle);
         file.dimStyles.push_back(std::move(style));
     }
 }

@@ -170,8 +170,17 @@ void DxfWriter::CompleteTables() {
         for (const DxfEntity& entity : block->entities) complete(entity);
     if (std::ranges::none_of(dimStyles_, [](const DxfDimStyle& s) { return EqualNoCase(s.name, "STANDARD"); }))
         dimStyles_.insert(dimStyles_.begin(), {.name = "STANDARD"});
-    for (const DxfDimStyle& style : dimStyles_)
+    for (const DxfDimStyle& style : dimStyles_) {
         if (!HasTextStyle(style.textStyle)) AddTextStyle({.name = style.textStyle});
+        if (EqualNoCase(style.arrowBlock, DxfDotBlock) && OpenBlock(DxfDotBlock)) {
+            // A ring as wide as its hole, which fills the circle; its colour is that of the dimension.
+            Add({.colour = DxfByBlock},
+                DxfPolyline{.vertices = {{.at = {-0.25, 0, 0}, .bulge = 1}, {.at = {0.25, 0, 0}, .bulge = 1}},
+                            .closed = true,
+                            .constantWidth = 0.5});
+            CloseBlock();
+        }
+    }
     for (const DxfLayer& layer : std::vector(layers_))
         if (!HasLineType(layer.lineType)) AddLineType({.name = layer.lineType});
 }

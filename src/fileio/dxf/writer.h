@@ -36,6 +36,13 @@ inline constexpr int DxfByLayer = 256;
 // The linear units of the header ($LUNITS) and of a dimension style (DIMUNIT).
 enum class DxfUnitsCode : std::int16_t { Decimal = 2, Engineering = 3, Architectural = 4, Fractional = 5 };
 
+// The bit of a style's DIMZIN that drops the trailing zeros of a decimal value.
+inline constexpr int DxfDimZinTrailingZeros = 8;
+
+// The block that readers know for the dot at the end of a dimension line, a filled circle one unit across. A file whose
+// style names it holds it too.
+inline constexpr std::string_view DxfDotBlock = "_DOT";
+
 // The settings of a dimension style, in the file's units.
 struct DxfDimStyle {
     std::string name;
@@ -59,11 +66,12 @@ struct DxfDimStyle {
     int extensionColour = DxfByBlock;   // DIMCLRE
     int textColour = DxfByBlock;        // DIMCLRT
     std::string textStyle = "STANDARD";
-    std::string arrowBlock;   // DIMBLK; empty: the closed filled arrow
-    double lengthFactor = 1;  // DIMLFAC: what a dimension says in one unit of the file
-    int linearUnits = 0;      // DIMUNIT, as $LUNITS numbers them; 0 leaves the header's
-    int decimals = -1;        // DIMDEC; below 0 not written
-    std::string valueSuffix;  // DIMPOST: "<>" stands for the value; empty not written
+    std::string arrowBlock;            // DIMBLK; empty: the closed filled arrow
+    double lengthFactor = 1;           // DIMLFAC: what a dimension says in one unit of the file
+    int linearUnits = 0;               // DIMUNIT, as $LUNITS numbers them; 0 leaves the header's
+    int decimals = -1;                 // DIMDEC; below 0 not written
+    bool trailingZerosHidden = false;  // DIMZIN: of a decimal value
+    std::string valueSuffix;           // DIMPOST: "<>" stands for the value; empty not written
 
     bool operator==(const DxfDimStyle&) const = default;
 };

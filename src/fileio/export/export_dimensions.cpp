@@ -2,50 +2,14 @@
 #include "fileio/export/entity_export_state.h"
 
 #include "base/units/distance_text.h"
+#include "fileio/export/dimension_labels.h"
 #include "geometry/plan/distance.h"
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/vectors.h"
 #include "kernel/model/dimensions/dimension_parts.h"
-#include "kernel/model/texts/text_box.h"
 
 namespace zk {
 namespace {
-
-// The middle of the box round a dimension's labels as they are drawn, its value and its tolerances together. The box
-// is taken along the lines of the first label, so that a turned text is boxed along its own lines and not across the
-// plan.
-class LabelsMiddle {
-public:
-    void Add(const TextCorners& corners) {
-        if (!frame_) {
-            const Point along = unitvec(corners.baseEnd - corners.baseStart).value_or(UnitX);
-            const Point rise = corners.topStart - corners.baseStart;
-            const Point up = unitvec(rise - along * vec_dot(rise, along)).value_or(vec_perp(along));
-            frame_ = Frame{.origin = corners.baseStart, .along = along, .up = up};
-        }
-        for (const Point corner : corners.Ring()) {
-            const Point offset = corner - frame_->origin;
-            const double u = vec_dot(offset, frame_->along);
-            const double v = vec_dot(offset, frame_->up);
-            low_ = {std::min(low_.x, u), std::min(low_.y, v), 0};
-            high_ = {std::max(high_.x, u), std::max(high_.y, v), 0};
-        }
-    }
-
-    // Nothing where no label was drawn.
-    std::optional<Point> Middle() const {
-        if (!frame_) return std::nullopt;
-        return frame_->origin + frame_->along * ((low_.x + high_.x) / 2) + frame_->up * ((low_.y + high_.y) / 2);
-    }
-
-private:
-    struct Frame {
-        Point origin, along, up;
-    };
-    std::optional<Frame> frame_;
-    Point low_{HUGE_VAL, HUGE_VAL, 0};
-    Point high_{-HUGE_VAL, -HUGE_VAL, 0};
-};
 
 // What a dimension says for an inch, and how the file's units name its kind, in units of its own.
 struct OwnDimensionUnits {
@@ -92,8 +56,9 @@ DxfDimStyle EntityExport::State::DimStyleOf(const TEntityRec& ent) const {
     const double extensionOffset = d.dinstd ? distance3(d.pt1, d.pt3) - d.dmexe : d.dmexo1;
     const bool ownUnits = d.dmunits >= DimensionPart::OwnUnits && d.dmunits <= DimensionPart::MaxUnits;
     const OwnDimensionUnits own = OwnUnitsOf(UnitSystem{d.dmunits - DimensionPart::OwnUnits});
+    // The dot block is one unit across, and a style's arrow size is the size of its block.
     return {.name = "ZK_DIM",
-            .arrowSize = arrowSize,
+            .arrowSize = d.dimtic == Terminator::Dot ? 2 * arrowSize : arrowSize,
             .extensionOffset = Out(extensionOffset),
             .extensionBeyond = Out(d.dmexe),
             .lineExtension = Out(d.dmovr),
@@ -111,9 +76,11 @@ DxfDimStyle EntityExport::State::DimStyleOf(const TEntityRec& ent) const {
             .textAbove = d.dimtad,
             .lineColour = MapColour(ent.colour),
             .textColour = MapColour(d.dimtxtclr > 0 ? d.dimtxtclr : ent.colour),
+            .arrowBlock = d.dimtic == Terminator::Dot ? std::string(DxfDotBlock) : "",
             .lengthFactor = ownUnits ? own.perInch / run.units.metricFactor : 1,
             .linearUnits = ownUnits ? static_cast<int>(own.code) : 0,
             .decimals = ownUnits ? d.dmdecimals : -1,
+            .trailingZerosHidden = ownUnits && !d.dmshowdec && own.code == DxfUnitsCode::Decimal,
             .valueSuffix = ownUnits ? ValueSuffixOf(d, UnitSystem{d.dmunits - DimensionPart::OwnUnits}) : ""};
 }
 
@@ -132,8 +99,7 @@ void EntityExport::State::ExportDimension(const TEntityRec& ent) {
         const Override merge(run.options.mergeSymbolLayers, false);
         for (GeneratedPart& part : GenerateDimensionParts(run.drawing, ent)) {
             part.ent.layer = ent.layer;
-            if (part.role == DimensionRole::Text && part.ent.text.size != 0 && !part.ent.text.content.string.empty())
-                labels.Add(txt_corners(part.ent, {.applyMatrix = true}));
+            labels.Add(part);
             if (part.role != DimensionRole::Terminator || !DwgEmitDimArrows(part.ent, style, d.dimtic))
                 EmitPlaced(part.ent);
         }

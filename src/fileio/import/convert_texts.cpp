@@ -5,11 +5,14 @@
 #include "base/text/messages.h"
 #include "base/text/special_chars.h"
 #include "base/text/strings.h"
+#include "fileio/dxf/dim_style_fields.h"
 #include "fileio/dxf/writer.h"
+#include "fileio/export/dimension_labels.h"
 #include "fileio/import/converter.h"
 #include "fileio/import/special_chars.h"
 #include "geometry/angles.h"
 #include "geometry/space/ocs.h"
+#include "kernel/model/dimensions/dimension_frame.h"
 #include "kernel/model/dimensions/dimension_parts.h"
 #include "kernel/model/dimensions/dimension_points.h"
 #include "kernel/model/dimensions/new_dimension.h"
@@ -19,6 +22,7 @@
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/symbols/instance_values.h"
+#include "kernel/model/texts/readable.h"
 #include "kernel/vars/drawing_vars.h"
 #include "text/objects/text_object.h"
 #include "text/rich/content_codes.h"
@@ -52,6 +56,20 @@ std::optional<UnitSystem> DimensionStyleUnits(double perInch, int linearUnits) {
     case DxfUnitsCode::Fractional: return near(1) ? std::optional{InchesFractions} : std::nullopt;
     }
     return std::nullopt;  // scientific, or no units that the file names
+}
+
+// The terminator that a style's arrow block names, by the names that readers give the blocks of the dot and of the
+// ticks, with or without the underscore of their newer names; any other block is taken for an arrow. Above 0, DIMTSZ
+// draws ticks whatever the block.
+Terminator TerminatorOf(const DxfInDimStyle& style) {
+    if (style.tickSize > 0) return Terminator::Tick;
+    std::string_view block = Trim(style.separateArrows ? style.firstArrowBlock : style.arrowBlock);
+    if (block.starts_with('_')) block.remove_prefix(1);
+    for (const std::string_view dot : {"DOT", "DOTSMALL", "DOTBLANK", "SMALL"})
+        if (EqualNoCase(block, dot)) return Terminator::Dot;
+    for (const std::string_view tick : {"ARCHTICK", "OBLIQUE"})
+        if (EqualNoCase(block, tick)) return Terminator::Tick;
+    return Terminator::Arrow;
 }
 
 }  // namespace
@@ -245,51 +263,7 @@ void DxfConverter::Dimension(const DxfInCommon& common, const DxfInDimension& di
     blockPath_.pop_back();
 }
 
-void DxfConverter::LinearDimension(const DxfInCommon& common, const DxfInDimension& dimension) {
-    TEntityRec ent =
-        BuildDimensionRecord(drawing_, P(dimension.points[0]), P(dimension.points[1]), P(dimension.definition));
-    DimensionPart& dim = ent.dim;
-    if (dimension.type == DxfInDimension::Aligned) {
-        dim.dmangmode = DimensionDirection::Aligned;
-    } else {
-        const double turn = angnormalize(dimension.rotation);
-        const auto near = [&](double a) { return std::abs(angnormalize(turn - a + 1e-9) - 1e-9) <= 1e-9; };
-        dim.dmangmode = near(0) || near(Pi)              ? DimensionDirection::Horizontal
-                        : near(Pi / 2) || near(Pi * 1.5) ? DimensionDirection::Vertical
-                                                         : DimensionDirection::Rotated;
-        dim.dmangl = turn;
-        dim.dmang = turn;  // the line of a rotated dimension runs at its given angle
-    }
-    const double lineAngle = DimensionLineAngle(dim);
-    const Segment line = ProjectOnDimensionLine(dim.pt1, dim.pt2, dim.pt3, lineAngle);
-    dim.dmang = angle(line.from, line.to);
-
-    DxfInDimStyle style;
-    for (const DxfInDimStyle& each : file_.dimStyles)
-        if (EqualNoCase(each.name, dimension.style)) style = each;
-    const double scale = style.scale > 0 ? style.scale : 1;
-    // A terminator's size is kept as a share of the text size: a tick's is its half length, an arrow's its half width,
-    // which is its length over its ratio of length to width.
-    dim.dimtic = style.tickSize > 0 ? Terminator::Tick : Terminator::Arrow;
-    if (style.textHeight > 0) {
-        dim.dmtxtsz = L(style.textHeight * scale);
-        const double ratio = dim.dimtic == Terminator::Arrow && dim.arratio > 0 ? dim.arratio : 1;
-        const double size = dim.dimtic == Terminator::Tick ? style.tickSize : style.arrowSize;
-        dim.dmarrsz = 2 * size / (ratio * style.textHeight);
-    }
-    dim.dmexe = L(style.extensionBeyond * scale);
-    dim.dmexo1 = dim.dmexo2 = L(style.extensionOffset * scale);
-    dim.txtoff = L(style.textGap * scale);
-    dim.dmovr = L(style.lineExtension * scale);
-    dim.dimtol = style.tolerances;
-    dim.dimlim = style.limits;
-    dim.dmtolp = dim.dimtol || dim.dimlim ? L(style.plusTolerance * scale) : 0;
-    dim.dmtolm = dim.dimtol || dim.dimlim ? L(style.minusTolerance * scale) : 0;
-    dim.dimtih = style.textInsideHorizontal;
-    dim.dimtoh = style.textOutsideHorizontal;
-    dim.dimse1 = style.suppressFirst;
-    dim.dimse2 = style.suppressSecond;
-    dim.dimtad = style.textAbove;
+void DxfConverter::OwnDimensionUnits(DimensionPart& dim, const DxfInDimStyle& style) const {
     // A style that speaks in other units than the drawing gives its dimensions units of their own.
     const int linearUnits = style.linearUnits > 0                      ? style.linearUnits
                             : std::abs(style.lengthFactor - 1) <= 1e-9 ? file_.header.linearUnits.value_or(0)
@@ -309,11 +283,78 @@ void DxfConverter::LinearDimension(const DxfInCommon& common, const DxfInDimensi
         const std::size_t value = suffix.find("<>");
         dim.dmunitmark = decimal && Trim(value == std::string_view::npos ? suffix : suffix.substr(value + 2)).empty();
     }
-    const ImportFont font = FindImportFont(style.textStyle.empty() ? "STANDARD" : style.textStyle);
-    dim.dimfont = font.name.substr(0, 80);
-    dim.dmwinfont = font.trueType;
+}
+
+void DxfConverter::LinearDimension(const DxfInCommon& common, const DxfInDimension& dimension) {
+    TEntityRec ent =
+        BuildDimensionRecord(drawing_, P(dimension.points[0]), P(dimension.points[1]), P(dimension.definition));
+    DimensionPart& dim = ent.dim;
+    if (dimension.type == DxfInDimension::Aligned) {
+        dim.dmangmode = DimensionDirection::Aligned;
+    } else {
+        const double turn = angnormalize(dimension.rotation);
+        const auto near = [&](double a) { return std::abs(angnormalize(turn - a + 1e-9) - 1e-9) <= 1e-9; };
+        dim.dmangmode = near(0) || near(Pi)              ? DimensionDirection::Horizontal
+                        : near(Pi / 2) || near(Pi * 1.5) ? DimensionDirection::Vertical
+                                                         : DimensionDirection::Rotated;
+        dim.dmangl = turn;
+        dim.dmang = turn;  // the line of a rotated dimension runs at its given angle
+    }
+    const double lineAngle = DimensionLineAngle(dim);
+    const Segment line = ProjectOnDimensionLine(dim.pt1, dim.pt2, dim.pt3, lineAngle);
+    dim.dmang = angle(line.from, line.to);
+
+    // The style as the file holds it, with what this dimension gives apart from it. A style that the file names but
+    // does not hold says nothing: what the dimension leaves unsaid stays as the drawing's own dimension settings have
+    // it.
+    const auto held = std::ranges::find_if(
+        file_.dimStyles, [&](const DxfInDimStyle& each) { return EqualNoCase(each.name, dimension.style); });
+    const bool named = held != file_.dimStyles.end();
+    DxfInDimStyle style = WithSettings(named ? *held : DxfInDimStyle{}, dimension.overrides);
+    using enum DimStyleCode;
+    const auto overridden = [&](std::initializer_list<DimStyleCode> codes) {
+        return std::ranges::any_of(dimension.overrides, [&](const DxfInStyleOverride& setting) {
+            return std::ranges::find(codes, DimStyleCode{setting.code}) != codes.end();
+        });
+    };
+    const auto given = [&](std::initializer_list<DimStyleCode> codes) { return named || overridden(codes); };
+    if (overridden({DimTxsty})) style.textStyle = TextStyleName(file_.textStyles, style.textStyle);
+    style.arrowBlock = file_.BlockByRecord(style.arrowBlockHandle, style.arrowBlock);
+    style.firstArrowBlock = file_.BlockByRecord(style.firstArrowBlockHandle, style.firstArrowBlock);
+    const double scale = style.scale > 0 ? style.scale : 1;
+    if (given({DimTsz, DimBlk, DimBlk1, DimBlkRecord, DimBlk1Record, DimSah})) dim.dimtic = TerminatorOf(style);
+    if (given({DimTxt}) && style.textHeight > 0) dim.dmtxtsz = L(style.textHeight * scale);
+    // A terminator's size is kept as a share of the text size: a tick's is its half length, an arrow's its half width,
+    // which is its length over its ratio of length to width, and a dot's its radius, where the arrow size is the
+    // dot's width across. Ticks that the arrow block names, rather than DIMTSZ, are as large as its arrows.
+    if (given({DimAsz, DimTsz, DimTxt}) && dim.dmtxtsz > 0) {
+        const double ratio = dim.dimtic == Terminator::Arrow && dim.arratio > 0 ? dim.arratio : 1;
+        const double size = dim.dimtic == Terminator::Tick && style.tickSize > 0 ? style.tickSize
+                            : dim.dimtic == Terminator::Dot                      ? style.arrowSize / 2
+                                                                                 : style.arrowSize;
+        dim.dmarrsz = 2 * L(size * scale) / (ratio * dim.dmtxtsz);
+    }
+    if (given({DimExe})) dim.dmexe = L(style.extensionBeyond * scale);
+    if (given({DimExo})) dim.dmexo1 = dim.dmexo2 = L(style.extensionOffset * scale);
+    if (given({DimGap})) dim.txtoff = L(style.textGap * scale);
+    if (given({DimDle})) dim.dmovr = L(style.lineExtension * scale);
+    if (given({DimTol})) dim.dimtol = style.tolerances;
+    if (given({DimLim})) dim.dimlim = style.limits;
+    if (given({DimTp, DimTol, DimLim})) dim.dmtolp = dim.dimtol || dim.dimlim ? L(style.plusTolerance * scale) : 0;
+    if (given({DimTm, DimTol, DimLim})) dim.dmtolm = dim.dimtol || dim.dimlim ? L(style.minusTolerance * scale) : 0;
+    if (given({DimTih})) dim.dimtih = style.textInsideHorizontal;
+    if (given({DimToh})) dim.dimtoh = style.textOutsideHorizontal;
+    if (given({DimSe1})) dim.dimse1 = style.suppressFirst;
+    if (given({DimSe2})) dim.dimse2 = style.suppressSecond;
+    if (given({DimTad})) dim.dimtad = style.textAbove;
+    if (given({DimUnit, DimLunit, DimLfac, DimDec, DimZin, DimPost})) OwnDimensionUnits(dim, style);
     dim.dimticclr = ColourOf(common);
     dim.dimtxtclr = dim.dimticclr;
+    if (given({DimTxsty})) {
+        const ImportFont font = FindImportFont(style.textStyle.empty() ? "STANDARD" : style.textStyle);
+        dim.dimfont = font.name.substr(0, 80);
+        dim.dmwinfont = font.trueType;
+    }
     // The style may colour the text apart from the lines; any value that names no colour leaves it the dimension's.
     if ((style.textColour >= 1 && style.textColour <= 255) || style.textColour == AciByLayer) {
         DxfInCommon text = common;
@@ -323,6 +364,16 @@ void DxfConverter::LinearDimension(const DxfInCommon& common, const DxfInDimensi
     }
     dim.disbase = dim.dishite = dim.pt3.z;
     (void)ComputeLinearDimensionValue(ent);
+    // A text that its author moved stands where the file has the middle of its labels, turned as the dimension turns
+    // its text by default: it is placed once, and then moved by as far as its labels' middle is from there.
+    if (dimension.textMoved) {
+        const Point middle = P(dimension.textMiddle);
+        dim.dmtxtfix = true;
+        dim.dmtang = dim.dimtih ? 0 : ReadableAngle(DimensionFrame(dim).lineAngle);
+        dim.txtpt = AtZ(middle, 0);
+        if (const std::optional<Point> drawn = DimensionLabelsMiddle(drawing_, ent))
+            dim.txtpt = dim.txtpt + AtZ(middle - *drawn, 0);
+    }
     // Where the line and the text go, which the record keeps for its extents, as a dimension drawn here keeps them.
     RememberDimensionLayout(ent);
     AddConvertedEntity(ent, common);

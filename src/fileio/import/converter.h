@@ -203,6 +203,8 @@ private:
     void MText(const DxfInCommon& common, const DxfInMText& text);
     void Dimension(const DxfInCommon& common, const DxfInDimension& dimension);
     void LinearDimension(const DxfInCommon& common, const DxfInDimension& dimension);
+    // The units of a dimension's own, where its style's differ from the drawing's.
+    void OwnDimensionUnits(DimensionPart& dim, const DxfInDimStyle& style) const;
     void Insert(const DxfInCommon& common, const DxfInInsert& insert);
     void ExternalReference(const DxfInCommon& common, const DxfInInsert& insert, const DxfInBlock& block);
     // Scale, turn, the insertion point with a step of an array, then the extrusion; in drawing units.

@@ -880,5 +880,102 @@ TEST_F(DxfImport, ColoursTheTextOfADimensionAsItsStyleSays) {
     }
 }
 
+// Each dimension measures 4 inches at its own height. The file holds the style S alone, and the drawing's own settings
+// differ from what DXF takes for a style that says nothing: ticks rather than arrows, texts of 6 inches, above the
+// line.
+TEST_F(DxfImport, TakesADimensionsOwnSettingsAndTheDrawingsForAStyleThatTheFileLacks) {
+    struct Case {
+        std::string what;
+        std::string style;
+        std::string overrides;  // the settings of the DSTYLE list, each its code and then its value; or extended data
+        std::function<void(const DimensionPart&)> expect;
+    };
+    const DimensionVars& own = drawing->Vars().dims;
+    const std::vector<Case> cases = {
+        {"its style's", "S", "",
+         [](const DimensionPart& d) {
+             EXPECT_EQ(d.dimtic, Terminator::Arrow);
+             EXPECT_DOUBLE_EQ(d.dmtxtsz, 8);
+             EXPECT_DOUBLE_EQ(d.dmexe, 4);
+             EXPECT_FALSE(d.dimtad);
+         }},
+        {"its style's, beside lists of other applications", "S",
+         "1001\nACAD\n1000\nNOTE\n1001\nOTHER\n1002\n{\n1070\n140\n1040\n0.9\n1002\n}\n",
+         [](const DimensionPart& d) { EXPECT_DOUBLE_EQ(d.dmtxtsz, 8); }},
+        {"a text height, ticks and the text above its line of its own", "S",
+         "1070\n140\n1040\n0.5\n1070\n142\n1040\n0.1\n1070\n77\n1070\n1\n",
+         [](const DimensionPart& d) {
+             EXPECT_EQ(d.dimtic, Terminator::Tick);
+             EXPECT_DOUBLE_EQ(d.dmtxtsz, 16);
+             EXPECT_DOUBLE_EQ(d.dmarrsz * d.dmtxtsz / 2, 3.2);  // the tick's half length
+             EXPECT_DOUBLE_EQ(d.dmexe, 4);
+             EXPECT_TRUE(d.dimtad);
+         }},
+        {"dots of its own", "S", "1070\n5\n1000\n_DOT\n",
+         [](const DimensionPart& d) {
+             EXPECT_EQ(d.dimtic, Terminator::Dot);
+             EXPECT_DOUBLE_EQ(d.dmarrsz * d.dmtxtsz / 2, 2);  // the dot's radius: half the style's arrow size
+         }},
+        {"ticks of its own, by the handle of their block's record", "S", "1070\n342\n1005\n2B\n",
+         [](const DimensionPart& d) {
+             EXPECT_EQ(d.dimtic, Terminator::Tick);
+             EXPECT_DOUBLE_EQ(d.dmarrsz * d.dmtxtsz / 2, 4);  // the half length: the style's arrow size
+         }},
+        {"its style's dots, by the handle of their block's record", "R", "",
+         [](const DimensionPart& d) { EXPECT_EQ(d.dimtic, Terminator::Dot); }},
+        {"a format of its own", "S", "1070\n277\n1070\n2\n1070\n271\n1070\n2\n1070\n78\n1070\n8\n",
+         [](const DimensionPart& d) {
+             EXPECT_EQ(d.dmunits, DimensionPart::OwnUnits + static_cast<int>(UnitSystem::DecimalInches));
+             EXPECT_EQ(d.dmdecimals, 2);
+             EXPECT_FALSE(d.dmshowdec);
+         }},
+        {"a style that the file lacks", "LOST", "",
+         [&](const DimensionPart& d) {
+             EXPECT_EQ(d.dimtic, own.terminators.kind);
+             EXPECT_DOUBLE_EQ(d.dmtxtsz, own.text.size);
+             EXPECT_DOUBLE_EQ(d.dmarrsz, own.terminators.size);
+             EXPECT_DOUBLE_EQ(d.dmexe, own.lines.extension);
+             EXPECT_DOUBLE_EQ(d.txtoff, own.text.gap);
+             EXPECT_EQ(d.dimtad, own.text.aboveLine);
+             EXPECT_EQ(d.dimfont.view(), own.text.font);
+         }},
+        {"a text height of its own, of a style that the file lacks", "LOST", "1070\n140\n1040\n0.5\n",
+         [&](const DimensionPart& d) {
+             EXPECT_DOUBLE_EQ(d.dmtxtsz, 16);
+             EXPECT_EQ(d.dimtic, own.terminators.kind);
+             EXPECT_DOUBLE_EQ(d.dmexe, own.lines.extension);
+             EXPECT_EQ(d.dimtad, own.text.aboveLine);
+         }},
+    };
+    std::string dimensions;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const double y = 10.0 * static_cast<double>(i);
+        dimensions += fmt::format(
+            "0\nDIMENSION\n8\n0\n2\n*D{0}\n10\n0\n20\n{1}\n70\n0\n3\n{2}\n13\n0\n23\n{3}\n14\n4\n24\n{3}\n50\n0\n",
+            i + 1, y + 2, cases[i].style, y);
+        if (cases[i].overrides.starts_with("1001"))
+            dimensions += cases[i].overrides;
+        else if (!cases[i].overrides.empty())
+            dimensions += "1001\nACAD\n1000\nDSTYLE\n1002\n{\n" + cases[i].overrides + "1002\n}\n";
+    }
+    const std::string file =
+        "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n1\n9\n$LUNITS\n70\n4\n0\nENDSEC\n"
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nDIMSTYLE\n0\nDIMSTYLE\n2\nS\n70\n0\n140\n0.25\n41\n0.125\n44\n0.125\n"
+        "77\n0\n0\nDIMSTYLE\n2\nR\n70\n0\n342\n2A\n0\nENDTAB\n0\nTABLE\n2\nBLOCK_RECORD\n0\nBLOCK_RECORD\n5\n2A\n2\n"
+        "_DotSmall\n0\nBLOCK_RECORD\n5\n2B\n2\n_Oblique\n0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" +
+        dimensions + "0\nENDSEC\n0\nEOF\n";
+    ASSERT_EQ(ImportText(file), ImportOutcome::Imported);
+
+    std::map<double, TEntityRec> byPlace;
+    for (const TEntityRec& dimension : Of(EntityKind::Dimension)) byPlace.emplace(dimension.dim.pt1.y, dimension);
+    ASSERT_EQ(byPlace.size(), cases.size());
+    auto dimension = byPlace.begin();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.expect(dimension->second.dim);
+        ++dimension;
+    }
+}
+
 }  // namespace
 }  // namespace zk

@@ -1,7 +1,10 @@
 // A drawing exported to DXF in any unit comes back at its size when imported with the unit that the file proposes.
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "base/settings/program_ini.h"
+#include "fileio/export/dimension_labels.h"
 #include "fileio/export/dxf_export.h"
 #include "fileio/import/dxf_import.h"
 #include "geometry/plan/distance.h"
@@ -254,6 +257,130 @@ TEST(DxfRoundTrip, KeepsTheOwnUnitsOfADimension) {
             }
             EXPECT_EQ(dimensions, 1) << version;
         }
+}
+
+// Every terminator, place of the text and format that a dimension's settings offer comes back as it went out, in every
+// version that the export writes: dots came back as arrows.
+TEST(DxfRoundTrip, KeepsEachTerminatorTextPlaceAndFormatOfADimension) {
+    test::FreshProfile profile;
+    test::TempDir folder;
+    Write_Ini_String("DXF_DWG", "TBL File", "FALSE");
+    struct Case {
+        std::string what;
+        Terminator terminator = Terminator::Arrow;
+        bool filled = false;
+        bool above = false;
+        bool inside = false;   // horizontal between the extension lines
+        bool outside = false;  // horizontal outside them
+        int units = 0;         // a dimension's own, or 0 for the drawing's
+        int decimals = 0;
+        bool showDecimals = true;
+        // An R12 style holds no kind of units and no count of decimals of its own (DIMUNIT and DIMDEC came with R13):
+        // a format comes back there only where its length unit alone, through DIMLFAC, tells it from the drawing's.
+        bool unitsInR12 = true;
+    };
+    const int ownMm = DimensionPart::OwnUnits + static_cast<int>(UnitSystem::Millimetres);
+    const int ownInches = DimensionPart::OwnUnits + static_cast<int>(UnitSystem::DecimalInches);
+    const int ownHundredths = DimensionPart::OwnUnits + static_cast<int>(UnitSystem::FeetInchesHundredths);
+    const std::vector<Case> cases = {
+        {.what = "open arrows", .terminator = Terminator::Arrow},
+        {.what = "filled arrows", .terminator = Terminator::Arrow, .filled = true},
+        {.what = "ticks", .terminator = Terminator::Tick},
+        {.what = "dots", .terminator = Terminator::Dot},
+        {.what = "text above the line", .above = true},
+        {.what = "text horizontal inside", .inside = true},
+        {.what = "text horizontal outside", .outside = true},
+        {.what = "text horizontal both ways, above", .above = true, .inside = true, .outside = true},
+        {.what = "millimetres of its own", .units = ownMm, .decimals = 1},
+        {.what = "decimal inches without trailing zeros",
+         .units = ownInches,
+         .decimals = 3,
+         .showDecimals = false,
+         .unitsInR12 = false},
+        {.what = "feet and inches to hundredths of its own", .units = ownHundredths, .unitsInR12 = false},
+    };
+    for (const int version : {12, 13, 14}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(fmt::format("R{}, {}", version, c.what));
+            const FilePath file = folder / "dimension.dxf";
+            DimensionPart written;
+            {
+                test::TestDrawing original;
+                original->Vars().units.distance.unitSystem = UnitSystem::FeetInchesFractions;
+                DimensionVars& settings = original->Vars().dims;
+                settings.terminators.kind = c.terminator;
+                settings.terminators.filled = c.filled;
+                settings.text.aboveLine = c.above;
+                settings.text.horizontalInside = c.inside;
+                settings.text.horizontalOutside = c.outside;
+                TEntityRec dimension = BuildDimensionRecord(*original, {0, 0, 0}, {1200, 0, 0}, {0, 300, 0});
+                if (c.units) {
+                    dimension.dim.dmunits = c.units;
+                    dimension.dim.dmdecimals = c.decimals;
+                    dimension.dim.dmshowdec = c.showDecimals;
+                }
+                ASSERT_TRUE(ent_add(dimension));
+                written = dimension.dim;
+                ASSERT_TRUE(ExportDwgDxfFile(*original, {.file = file, .versionCode = version}));
+            }
+            test::TestDrawing imported;
+            ASSERT_EQ(ImportDwgDxfFile(*imported, file, {.interactive = false}), ImportOutcome::Imported);
+            std::optional<DimensionPart> read;
+            for (const TEntityRec& ent : Entities(*imported))
+                if (ent.kind == EntityKind::Dimension) read = ent.dim;
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->dimtic, written.dimtic);
+            EXPECT_EQ(read->dimtad, written.dimtad);
+            EXPECT_EQ(read->dimtih, written.dimtih);
+            EXPECT_EQ(read->dimtoh, written.dimtoh);
+            EXPECT_NEAR(read->dmtxtsz, written.dmtxtsz, 1e-6);
+            const auto length = [](const DimensionPart& d) {
+                return d.dmarrsz * (d.dimtic == Terminator::Arrow ? d.arratio : 1);
+            };
+            EXPECT_NEAR(length(*read), length(written), 1e-6);
+            if (version == 12 && !c.unitsInR12) continue;
+            EXPECT_EQ(read->dmunits, written.dmunits);
+            if (c.units && version > 12) {
+                EXPECT_EQ(read->dmdecimals, written.dmdecimals);
+                EXPECT_EQ(read->dmshowdec, written.dmshowdec);
+            }
+        }
+    }
+}
+
+// A dimension's text that its author moved aside comes back where it was put: it came back in its usual place.
+TEST(DxfRoundTrip, KeepsTheTextOfADimensionWhereItsAuthorMovedIt) {
+    test::FreshProfile profile;
+    test::TempDir folder;
+    Write_Ini_String("DXF_DWG", "TBL File", "FALSE");
+    for (const int version : {12, 13, 14}) {
+        const FilePath file = folder / "moved.dxf";
+        std::optional<Point> written;
+        {
+            test::TestDrawing original;
+            TEntityRec dimension = BuildDimensionRecord(*original, {0, 0, 0}, {1200, 0, 0}, {0, 300, 0});
+            dimension.dim.dmtxtfix = true;
+            dimension.dim.txtpt = {1500, 600, 0};
+            dimension.dim.dmtang = 0;
+            ASSERT_TRUE(ent_add(dimension));
+            written = DimensionLabelsMiddle(*original, dimension);
+            ASSERT_TRUE(ExportDwgDxfFile(*original, {.file = file, .versionCode = version}));
+        }
+        ASSERT_TRUE(written);
+        ASSERT_GT(written->x, 1500);  // beside the extension line, where no text stands by itself
+        test::TestDrawing imported;
+        ASSERT_EQ(ImportDwgDxfFile(*imported, file, {.interactive = false}), ImportOutcome::Imported);
+        std::optional<TEntityRec> read;
+        for (const TEntityRec& ent : Entities(*imported))
+            if (ent.kind == EntityKind::Dimension) read = ent;
+        ASSERT_TRUE(read) << version;
+        EXPECT_TRUE(read->dim.dmtxtfix) << version;
+        EXPECT_NEAR(read->dim.dmtang, 0, 1e-9) << version;
+        const std::optional<Point> middle = DimensionLabelsMiddle(*imported, *read);
+        ASSERT_TRUE(middle) << version;
+        EXPECT_NEAR(middle->x, written->x, 1e-6) << version;
+        EXPECT_NEAR(middle->y, written->y, 1e-6) << version;
+    }
 }
 
 }  // namespace

@@ -259,7 +259,8 @@ Result<Drawing*> OpenDrawingForBatch(const FilePath& asked, bool ignoreBusy) {
     auto lock = WriteLockFile(name);
     if (!lock && HeldFile::MetHolder(lock.error()) && !ignoreBusy) return Error{GetMsg(msg::BatchDrawingInUse)};
     if (!ignoreBusy && !Autosaves(name).Recoverable().empty()) return Error{GetMsg(msg::BatchDrawingNewerAutosave)};
-    auto copy = LoadForEditing(source, name);
+    // Its log says why, where a box would stop the run until someone came to answer it.
+    auto copy = LoadForEditing(source, name, FillCheck::AtFlush, FailureBox::No);
     if (!copy) return Error{GetMsg(msg::BatchDrawingUnreadable)};
     Drawing* opened = ShowDocument(*std::move(copy), LockOrNull(std::move(lock)));
     if (!opened) return Error{GetMsg(msg::BatchDrawingUnreadable)};

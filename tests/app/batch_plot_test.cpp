@@ -59,6 +59,20 @@ TEST(BatchPlot, PlotsEveryDrawingThatOpensAndLogsTheOneThatDoesNot) {
     EXPECT_THAT(OpenDrawings(), IsEmpty()) << "the run's drawings are closed";
 }
 
+TEST(BatchPlot, LogsADamagedDrawingWithoutABoxThatWouldStopTheRun) {
+    Driver app({.newDrawing = false});
+    TwoDrawings(app);
+    ASSERT_TRUE(WriteFile(app.PathOf("missing.qaf"), std::string(5000, '\x5a')));
+    std::istringstream script("batch " + Session(app).native());
+    std::ostringstream out;
+    ASSERT_TRUE(RunScript(app, script, out));
+
+    EXPECT_THAT(out.str(), HasSubstr("it is damaged or no drawing."));
+    EXPECT_THAT(out.str(), HasSubstr("2 of 2 plots done. 1 of the drawings could not be opened."));
+    EXPECT_THAT(out.str(), Not(HasSubstr("box: "))) << "the script prints each box that came";
+    EXPECT_THAT(OpenDrawings(), IsEmpty());
+}
+
 // The project file lies elsewhere than the program's folder, names its drawing in other letters and plots it twice.
 TEST(BatchPlot, FindsAProjectsDrawingsBesideItAndKeepsEachPlotInAFileOfItsOwn) {
     Driver app({.newDrawing = false});

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <filesystem>
+
 #include "arch/register.h"
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
@@ -18,15 +21,21 @@
 #include "engine/prompts/ask_key.h"
 #include "engine/status/status_line.h"
 #include "engine/support/command_test.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/objects/object_walk.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view.h"
 #include "kernel/model/views/view_layers.h"
+#include "kernel/model/xrefs/xref_layers.h"
 #include "kernel/vars/scales.h"
 #include "macro/aliases/alias_file.h"
 #include "macro/register.h"
+#include "support/fresh_profile.h"
 #include "support/geometry_matchers.h"
 #include "text/register.h"
+#include "text/spreadsheet/spreadsheet_object.h"
 #include "tools2d/register.h"
 #include "view3d/register.h"
 #include "view3d/views/quick_views.h"
@@ -496,6 +505,40 @@ TEST_F(QuickCommandsTest, TheHatchingSwitchKeepsTheIslandRule) {
     Vars().hatch.options = 0b0001;
     (void)QuickCommands().CarryOut(OffOf(cmd::HatchDisplayOn));
     EXPECT_EQ(Vars().hatch.options, 0b0001) << "only the follow bits change";
+}
+
+class RegenerateTest : protected FreshProfile, public QuickCommandsTest {
+protected:
+    RegenerateTest() { RegisterText(); }
+
+    // The height of the sheets that the drawing's one spreadsheet shows.
+    double ShownHeight() {
+        const std::vector<TEntityRec> placed = AllEntities();
+        EXPECT_THAT(placed, SizeIs(1));
+        double height = 0;
+        DrawPipe pipe;
+        ForEachWithTransform(placed.front(), pipe, Representation::Both, {},
+                             [&](TEntityRec& xref, const TWalkContext&) { height = GetXRefExtents(xref).Size().y; });
+        return height;
+    }
+};
+
+TEST_F(RegenerateTest, ShowsASpreadsheetsWorkbookAsItIsNow) {
+    const FilePath sheet = Write("rooms.csv", "Room,Area\r\nKitchen,12.5\r\n");
+    TZKXLS object(ObjectOrigin{*drawing, EntityKind::Spreadsheet});
+    object.SetFileName(sheet.string());
+    object.AddPoint({0, 0, 0});
+    object.AddPoint({100, 0, 0});
+    TEntityRec placed = InitEntity(EntityKind::Spreadsheet, object);
+    ASSERT_TRUE(AddEntityToLayer(placed, Vars().style, Vars().layers.current));
+    const double before = ShownHeight();
+    ASSERT_GT(before, 0);
+
+    Write("rooms.csv", "Room,Area\r\nKitchen,12.5\r\nBath,5.5\r\nHall,6.0\r\n");
+    const FilePath made = SpreadsheetDrawingFile(*drawing, sheet);
+    std::filesystem::last_write_time(sheet, std::filesystem::last_write_time(made) + std::chrono::seconds(2));
+    Press(Key{517});
+    EXPECT_GT(ShownHeight(), before + 1);  // two rows more
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "kernel/model/xrefs/loading.h"
 #include "kernel/vars/current_vars.h"
 #include "kernel/vars/drawing_vars.h"
+#include "text/spreadsheet/spreadsheet_object.h"
 #include "view3d/perspective/walk.h"
 #include "view3d/ui/object_viewer.h"
 #include "view3d/views/projection_commands.h"
@@ -39,6 +40,7 @@ void Regenerate(Drawing& drawing) {
     if (!drawing.Vars().display.displayList) return;
     const Unrecorded pause(drawing);
     RefreshAllXRefs(drawing, {.redraw = false});
+    RenewChangedSpreadsheets(drawing);
     UpdateDisplay(drawing, UpdateList | UpdatePanes);
 }
 

@@ -65,13 +65,14 @@ Result<WorkingCopy> CreateEmptyDrawing(const FilePath& name) {
     return Pair(*std::move(file), std::move(drawing), name);
 }
 
-std::optional<WorkingCopy> LoadForEditing(const FilePath& source, const FilePath& name, FillCheck check) {
+std::optional<WorkingCopy> LoadForEditing(const FilePath& source, const FilePath& name, FillCheck check,
+                                          FailureBox box) {
     const SharedEntityHeads checksShareWalks;
     auto copy = LoadDrawingIntoStore(source, name);
     if (copy && check == FillCheck::AtLoad && !copy->firstWrite.Finish())
         copy = Error{GetMsg(msg::CannotMakeWorkingCopy)};
     if (!copy) {
-        ShowMsgDlg(FromUtf8(source.native()) + '\r' + copy.error().text, BoxKind::Error);
+        if (box == FailureBox::Yes) ShowMsgDlg(FromUtf8(source.native()) + '\r' + copy.error().text, BoxKind::Error);
         return std::nullopt;
     }
     if (!ApplyLoadFixups(*copy->drawing)) return std::nullopt;

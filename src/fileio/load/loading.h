@@ -14,9 +14,12 @@ Result<WorkingCopy> CreateEmptyDrawing(const FilePath& name);
 // drawing there again.
 enum class FillCheck { AtFlush, AtLoad };
 
+// Whether a load that fails says so in a box, or leaves that to its caller, as a batch run does in its log.
+enum class FailureBox : bool { No, Yes };
+
 // The whole load, with its password, fix-ups and error box.
 std::optional<WorkingCopy> LoadForEditing(const FilePath& source, const FilePath& name,
-                                          FillCheck check = FillCheck::AtFlush);
+                                          FillCheck check = FillCheck::AtFlush, FailureBox box = FailureBox::Yes);
 
 // Makes it an open drawing, and the current one. The lock may be null.
 Drawing* ShowDocument(WorkingCopy copy, HeldFile::Owner lock, DocumentRole role = DocumentRole::Drawing);

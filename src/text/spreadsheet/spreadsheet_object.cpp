@@ -14,6 +14,7 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/fonts/font_table.h"
+#include "kernel/model/objects/object_index.h"
 #include "kernel/model/objects/object_walk.h"
 #include "kernel/model/properties/messages.h"
 #include "kernel/model/properties/property_items.h"
@@ -165,16 +166,27 @@ SheetLayoutOptions TZKXLS::LayoutOptions() const {
                                  .italic = own.slant != 0}};
 }
 
+FilePath TZKXLS::SheetFile() const {
+    FilePath sheet(FileName());
+    if (const auto located = LocateXRefFile(Owner(), sheet)) sheet = *located;
+    return sheet;
+}
+
+bool TZKXLS::WorkbookChanged() const {
+    if (Points().Count() != 2) return false;
+    const FilePath sheet = SheetFile();
+    const auto sheetInfo = InspectFile(sheet);
+    const auto madeInfo = InspectFile(SpreadsheetDrawingFile(Owner(), sheet));
+    return sheetInfo && (!madeInfo || madeInfo->modified < sheetInfo->modified);
+}
+
 void TZKXLS::Build(TWalkContext&) {
     if (Points().Count() != 2) return;
     Drawing& host = Owner();
-    FilePath sheet(FileName());
-    if (const auto located = LocateXRefFile(host, sheet)) sheet = *located;
+    const FilePath sheet = SheetFile();
     const FilePath drawingFile = SpreadsheetDrawingFile(host, sheet);
 
-    const auto sheetInfo = InspectFile(sheet);
-    const auto madeInfo = InspectFile(drawingFile);
-    if (sheetInfo && (!madeInfo || madeInfo->modified < sheetInfo->modified)) {
+    if (WorkbookChanged()) {
         const Result<Workbook> book = ReadWorkbook(sheet, ',');
         if (!book || !ConvertSpreadsheet(*book, sheet, drawingFile, MeasureSheetLine, LayoutOptions())) {
             (void)RemoveFile(drawingFile);
@@ -198,6 +210,14 @@ void TZKXLS::Build(TWalkContext&) {
         }
     }
     DbWriteEntity(xref, xref.addr);
+}
+
+void RenewChangedSpreadsheets(Drawing& drawing) {
+    TSmartEntityObjectList& objects = ObjectIndex(drawing);
+    for (const Handle<TZKEntityObj>& object : objects.Objects()) {
+        const auto* spreadsheet = dynamic_cast<const TZKXLS*>(object.get());
+        if (spreadsheet && spreadsheet->WorkbookChanged()) objects.InvalidateEntity(spreadsheet->EntityAddr());
+    }
 }
 
 }  // namespace zk

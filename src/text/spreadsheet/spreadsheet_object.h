@@ -54,11 +54,15 @@ public:
     bool Refresh(int code) override;
     void FillContextMenu(TZDRKMenuList& list) override;
     void Build(TWalkContext& context) override;
+    // Whether its workbook was written after its sheets were made into their drawing, which its next build makes anew.
+    bool WorkbookChanged() const;
 
     // The cells' own font, when the object's lettering stands in for the workbook's.
     SheetLayoutOptions LayoutOptions() const;
 
 private:
+    // The workbook where it lies now: under its name, or else in the drawing's folder.
+    FilePath SheetFile() const;
     void TakeLettering(const TTextStyleRec& style, const TTFProperties& trueType);
 
     TStreamableRecordObject<SpreadsheetSettings> settings_;
@@ -75,5 +79,9 @@ double MeasureSheetLine(std::string_view line, const SheetFont& font, double tex
 // The drawing file that a spreadsheet is made into, in the folder of references: the drawing's name, a dot and the
 // spreadsheet's.
 FilePath SpreadsheetDrawingFile(const Drawing& host, const FilePath& spreadsheet);
+
+// Each spreadsheet of the drawing whose workbook has changed since it was built shows the workbook as it is now from
+// its next walk on, as a regenerate asks of the references.
+void RenewChangedSpreadsheets(Drawing& drawing);
 
 }  // namespace zk

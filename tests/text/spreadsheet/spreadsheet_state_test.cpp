@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
 #include "base/text/lines.h"
@@ -45,6 +48,16 @@ protected:
         return found;
     }
 
+    // The reference that a placed spreadsheet generates.
+    static TEntityRec Shown(const TEntityRec& placed) {
+        std::vector<TEntityRec> generated;
+        DrawPipe pipe;
+        ForEachWithTransform(placed, pipe, Representation::Both, {},
+                             [&](TEntityRec& ent, const TWalkContext&) { generated.push_back(ent); });
+        EXPECT_THAT(generated, SizeIs(1));
+        return generated.empty() ? TEntityRec{} : generated.front();
+    }
+
     FilePath sheet_;
     std::vector<FilePath> chosen_;
     ScopedFileChooser chooser_{[this](const FileRequest&) {
@@ -67,21 +80,16 @@ TEST_F(Spreadsheets, PlaceASheetAtItsCornerTurnedTowardsTheSecondPointAndShowItA
     ASSERT_TRUE(object);
     EXPECT_EQ(object->FileName(), sheet_.string());
 
-    std::vector<TEntityRec> generated;
-    DrawPipe pipe;
-    ForEachWithTransform(placed[0], pipe, Representation::Both, {},
-                         [&](TEntityRec& ent, const TWalkContext&) { generated.push_back(ent); });
-    ASSERT_THAT(generated, SizeIs(1));
-    ASSERT_EQ(generated[0].kind, EntityKind::XRef);
-    const Drawing* shown = GetEntityDrawing(generated[0]);
-    ASSERT_TRUE(shown);
+    const TEntityRec shown = Shown(placed[0]);
+    ASSERT_EQ(shown.kind, EntityKind::XRef);
+    ASSERT_TRUE(GetEntityDrawing(shown));
     EXPECT_TRUE(FileExists(SpreadsheetDrawingFile(*drawing, sheet_)));
-    EXPECT_TRUE(XRefShowsEntities(generated[0]));
+    EXPECT_TRUE(XRefShowsEntities(shown));
     // The sheet's own x runs along the direction clicked, from the corner.
-    EXPECT_THAT(xform_pnt({}, generated[0].matrix), Eq(Point{100, 500, 0}));
-    EXPECT_NEAR(xform_pnt({1, 0, 0}, generated[0].matrix).y, 501, 1e-9);
-    EXPECT_TRUE(FindXRefLayerAttr(generated[0], "rooms text"));
-    const auto grid = FindXRefLayerAttr(generated[0], "rooms grid");
+    EXPECT_THAT(xform_pnt({}, shown.matrix), Eq(Point{100, 500, 0}));
+    EXPECT_NEAR(xform_pnt({1, 0, 0}, shown.matrix).y, 501, 1e-9);
+    EXPECT_TRUE(FindXRefLayerAttr(shown, "rooms text"));
+    const auto grid = FindXRefLayerAttr(shown, "rooms grid");
     ASSERT_TRUE(grid);
     EXPECT_EQ(GetXRefLayerHilite(*grid), (XRefHilite{.on = true, .colour = placed[0].colour}));
 
@@ -92,6 +100,29 @@ TEST_F(Spreadsheets, PlaceASheetAtItsCornerTurnedTowardsTheSecondPointAndShowItA
     ASSERT_TRUE(reopened);
     EXPECT_EQ(reopened->FileName(), sheet_.string());
     EXPECT_EQ(reopened->Points().Count(), 2);
+}
+
+TEST_F(Spreadsheets, ShowTheWorkbookAsItIsNowOnceItChangedAndTheDrawingIsRegenerated) {
+    chosen_ = {sheet_};
+    Begin();
+    Pick({0, 0});
+    Pick({100, 0});
+    ASSERT_THAT(Placed(), SizeIs(1));
+    const Box before = GetXRefExtents(Shown(Placed()[0]));
+
+    // Left alone, the workbook is not made into its drawing again.
+    const FilePath made = SpreadsheetDrawingFile(*drawing, sheet_);
+    const auto madeAt = std::filesystem::last_write_time(made);
+    RenewChangedSpreadsheets(*drawing);
+    EXPECT_EQ(std::filesystem::last_write_time(made), madeAt);
+
+    // Two rooms more, written after the sheets were made.
+    Write("rooms.csv", "Room,Area\r\nKitchen,12.5\r\nBath,5.5\r\nHall,6.0\r\n");
+    std::filesystem::last_write_time(sheet_, madeAt + std::chrono::seconds(2));
+    RenewChangedSpreadsheets(*drawing);
+    const Box after = GetXRefExtents(Shown(Placed()[0]));
+    EXPECT_EQ(after.max.y, before.max.y);
+    EXPECT_LT(after.min.y, before.min.y - 1);  // taller by two rows
 }
 
 TEST_F(Spreadsheets, StartOverWhenNoFileIsChosenOrItCannotBeRead) {

@@ -327,7 +327,7 @@ struct DxfInDimension {
     Point insertion;
     std::array<Point, 4> points;  // the other definition points: 13, 14, 15 and 16
     double rotation = 0;
-    double textRotation = 0;
+    std::optional<double> textRotation;  // from the x axis, where the file turns the text
     double measurement = 0;
     std::string text;        // "" is the measurement; "<>" stands for it
     bool textMoved = false;  // its author placed the text where textMiddle is

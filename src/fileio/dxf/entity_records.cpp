@@ -399,6 +399,7 @@ void FileComposer::Write(const DxfCommon& common, const DxfDimension& dimension,
         Out().Real(42, dimension.measurement);
     }
     Out().Group(1, OneLine(dimension.text));
+    if (dimension.textRotation) Out().Real(53, Degrees(*dimension.textRotation));
     Out().Group(3, dimension.style);
     Extrusion(common);
     Out().Subclass("AcDbAlignedDimension");

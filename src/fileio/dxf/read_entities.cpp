@@ -437,7 +437,7 @@ DxfInShape ReadDimension(DxfGroups groups, const DxfTextDecoder& decoder, const 
     dimension.insertion = PointOf(groups, 12);
     for (int i = 0; i < 4; ++i) dimension.points[i] = PointOf(groups, 13 + i);
     dimension.rotation = Real(groups, 50) * AngleUnit(defaults);
-    dimension.textRotation = Real(groups, 53) * Degrees;
+    if (const DxfGroup* turn = Find(groups, 53)) dimension.textRotation = turn->real * Degrees;
     dimension.measurement = Real(groups, 42);
     dimension.text = Text(groups, 1, decoder);
     dimension.overrides = StyleOverrides(groups, decoder);

@@ -305,10 +305,11 @@ struct DxfDimension {
     bool textMoved = false;  // the text stands where the user put it
     Point definition;        // on the dimension line
     Point textMiddle;
-    Point first, second;     // the points measured
-    double rotation = 0;     // of a rotated dimension, radians
-    double measurement = 0;  // in the file's unit, for readers that do not measure again
-    std::string text;        // empty: the measurement
+    Point first, second;                 // the points measured
+    double rotation = 0;                 // of a rotated dimension, radians
+    std::optional<double> textRotation;  // of a text that its author placed, radians from the x axis
+    double measurement = 0;              // in the file's unit, for readers that do not measure again
+    std::string text;                    // empty: the measurement
 };
 
 using DxfShape = std::variant<DxfLine, DxfPoint, DxfCircle, DxfArc, DxfEllipse, DxfSpline, DxfText,

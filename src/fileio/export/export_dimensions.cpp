@@ -123,6 +123,7 @@ void EntityExport::State::ExportDimension(const TEntityRec& ent) {
                                           .first = place(d.pt1),
                                           .second = place(d.pt2),
                                           .rotation = rotation,
+                                          .textRotation = d.dmtxtfix ? std::optional(d.dmtang) : std::nullopt,
                                           .measurement = Out(d.dmdis)});
 }
 

@@ -364,12 +364,15 @@ void DxfConverter::LinearDimension(const DxfInCommon& common, const DxfInDimensi
     }
     dim.disbase = dim.dishite = dim.pt3.z;
     (void)ComputeLinearDimensionValue(ent);
-    // A text that its author moved stands where the file has the middle of its labels, turned as the dimension turns
-    // its text by default: it is placed once, and then moved by as far as its labels' middle is from there.
+    // A text that its author moved stands where the file has the middle of its labels, turned as the file turns it or
+    // else as the dimension turns its text by default: it is placed once, and then moved by as far as its labels'
+    // middle is from there.
     if (dimension.textMoved) {
         const Point middle = P(dimension.textMiddle);
         dim.dmtxtfix = true;
-        dim.dmtang = dim.dimtih ? 0 : ReadableAngle(DimensionFrame(dim).lineAngle);
+        dim.dmtang = dimension.textRotation ? angnormalize(*dimension.textRotation)
+                     : dim.dimtih           ? 0
+                                            : ReadableAngle(DimensionFrame(dim).lineAngle);
         dim.txtpt = AtZ(middle, 0);
         if (const std::optional<Point> drawn = DimensionLabelsMiddle(drawing_, ent))
             dim.txtpt = dim.txtpt + AtZ(middle - *drawn, 0);

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <numbers>
+
 #include "base/settings/program_ini.h"
 #include "fileio/export/dimension_labels.h"
 #include "fileio/export/dxf_export.h"
@@ -348,39 +350,43 @@ TEST(DxfRoundTrip, KeepsEachTerminatorTextPlaceAndFormatOfADimension) {
     }
 }
 
-// A dimension's text that its author moved aside comes back where it was put: it came back in its usual place.
+// A dimension's text that its author moved aside, level or turned, comes back where it was put and turned as it was:
+// it came back in its usual place, and then level.
 TEST(DxfRoundTrip, KeepsTheTextOfADimensionWhereItsAuthorMovedIt) {
     test::FreshProfile profile;
     test::TempDir folder;
     Write_Ini_String("DXF_DWG", "TBL File", "FALSE");
-    for (const int version : {12, 13, 14}) {
-        const FilePath file = folder / "moved.dxf";
-        std::optional<Point> written;
-        {
-            test::TestDrawing original;
-            TEntityRec dimension = BuildDimensionRecord(*original, {0, 0, 0}, {1200, 0, 0}, {0, 300, 0});
-            dimension.dim.dmtxtfix = true;
-            dimension.dim.txtpt = {1500, 600, 0};
-            dimension.dim.dmtang = 0;
-            ASSERT_TRUE(ent_add(dimension));
-            written = DimensionLabelsMiddle(*original, dimension);
-            ASSERT_TRUE(ExportDwgDxfFile(*original, {.file = file, .versionCode = version}));
+    for (const double turn : {0.0, std::numbers::pi / 6, 2.0})
+        for (const int version : {12, 13, 14}) {
+            const FilePath file = folder / "moved.dxf";
+            std::optional<Point> written;
+            {
+                test::TestDrawing original;
+                TEntityRec dimension = BuildDimensionRecord(*original, {0, 0, 0}, {1200, 0, 0}, {0, 300, 0});
+                dimension.dim.dmtxtfix = true;
+                dimension.dim.txtpt = {1500, 600, 0};
+                dimension.dim.dmtang = turn;
+                ASSERT_TRUE(ent_add(dimension));
+                written = DimensionLabelsMiddle(*original, dimension);
+                ASSERT_TRUE(ExportDwgDxfFile(*original, {.file = file, .versionCode = version}));
+            }
+            ASSERT_TRUE(written);
+            if (turn == 0) {
+                ASSERT_GT(written->x, 1500);  // beside the extension line, where no text stands by itself
+            }
+            test::TestDrawing imported;
+            ASSERT_EQ(ImportDwgDxfFile(*imported, file, {.interactive = false}), ImportOutcome::Imported);
+            std::optional<TEntityRec> read;
+            for (const TEntityRec& ent : Entities(*imported))
+                if (ent.kind == EntityKind::Dimension) read = ent;
+            ASSERT_TRUE(read) << version;
+            EXPECT_TRUE(read->dim.dmtxtfix) << version;
+            EXPECT_NEAR(read->dim.dmtang, turn, 1e-9) << version << " " << turn;
+            const std::optional<Point> middle = DimensionLabelsMiddle(*imported, *read);
+            ASSERT_TRUE(middle) << version;
+            EXPECT_NEAR(middle->x, written->x, 1e-6) << version << " " << turn;
+            EXPECT_NEAR(middle->y, written->y, 1e-6) << version << " " << turn;
         }
-        ASSERT_TRUE(written);
-        ASSERT_GT(written->x, 1500);  // beside the extension line, where no text stands by itself
-        test::TestDrawing imported;
-        ASSERT_EQ(ImportDwgDxfFile(*imported, file, {.interactive = false}), ImportOutcome::Imported);
-        std::optional<TEntityRec> read;
-        for (const TEntityRec& ent : Entities(*imported))
-            if (ent.kind == EntityKind::Dimension) read = ent;
-        ASSERT_TRUE(read) << version;
-        EXPECT_TRUE(read->dim.dmtxtfix) << version;
-        EXPECT_NEAR(read->dim.dmtang, 0, 1e-9) << version;
-        const std::optional<Point> middle = DimensionLabelsMiddle(*imported, *read);
-        ASSERT_TRUE(middle) << version;
-        EXPECT_NEAR(middle->x, written->x, 1e-6) << version;
-        EXPECT_NEAR(middle->y, written->y, 1e-6) << version;
-    }
 }
 
 }  // namespace

@@ -167,7 +167,14 @@ TEST_F(Dimensions, CarryTheirTextAtTheEndOfALeader) {
 
     dim.dmldrcnt = 2;
     EXPECT_THAT(LayOut(dim).lines.back(), IsSegment({1000, 2000}, {1144, 2000}));
-    EXPECT_THAT(LayOut(dim).openArrows, SizeIs(2));
+    // The leader points at what it speaks of with an arrow, whatever the ends of the dimension line bear.
+    dim.filledarrow = false;
+    for (const Terminator terminator : {Terminator::Tick, Terminator::Dot}) {
+        dim.dimtic = terminator;
+        const DimensionLayout layout = LayOut(dim);
+        ASSERT_THAT(layout.openArrows, SizeIs(2));
+        EXPECT_THAT(layout.openArrows[0].from, IsPoint({1000, 1000}));
+    }
 
     dim.dmldrcnt = 3;
     EXPECT_THAT(LayOut(dim).labels.at(0).start, IsPoint({2000 + Width(" "), 2004}));

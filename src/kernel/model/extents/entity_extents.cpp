@@ -253,7 +253,9 @@ std::optional<Box> FollowedObjectExtents(Drawing& drawing, lgl_addr entity) {
 
 Box DimensionPointsBox(const TEntityRec& dimension, const DimensionPoints& at) { return PointsBox(dimension.dim, at); }
 
-// The box of its points, widened by its text.
+// The box of its points, widened by its text: by its width along the dimension line and its height across it, and by
+// the whole frame of the text at the angle at which it was laid out, which a text turned by hand, or read along a
+// sloping line, reaches beyond.
 Box DimensionExtents(const TEntityRec& ent, const DimensionPoints& at) {
     const DimensionPart& dim = ent.dim;
     const double direction = DimensionLineAngle(dim.dmangmode, at.secondFoot, at.firstFoot, dim.dmang);
@@ -262,6 +264,9 @@ Box DimensionExtents(const TEntityRec& ent, const DimensionPoints& at) {
     Box box = PointsBox(dim, at);
     box.Grow(pnt_polar(dim.txtpt, direction, width));
     box.Grow(pnt_polar(dim.txtpt, direction + HalfPi, size));
+    const Point along = sincos(width, dim.dmtang);
+    const Point up = sincos(size, dim.dmtang + HalfPi);
+    for (const Point corner : {dim.txtpt + along, dim.txtpt + up, dim.txtpt + along + up}) box.Grow(corner);
     return BetweenZ(box, dim.disbase, dim.dishite);
 }
 

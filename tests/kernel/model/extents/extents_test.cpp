@@ -8,10 +8,14 @@
 #include "geometry/space/transforms.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/dimensions/dimension_parts.h"
+#include "kernel/model/dimensions/dimension_points.h"
 #include "kernel/model/dimensions/new_dimension.h"
 #include "kernel/model/entities/copy.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/extents/drawing_extents.h"
+#include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/extents/window_tests.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/lists/preset_lists.h"
 #include "kernel/model/outlines/edges.h"
@@ -130,6 +134,44 @@ TEST_F(ExtentsTest, HoldThePointsAndEdgesOfEveryKind) {
         const Box box = ent_extent(ent).value();
         EXPECT_TRUE(box.Inflated(RoundingError).Contains(outline))
             << testing::PrintToString(box) << " against " << testing::PrintToString(outline);
+    }
+}
+
+// Zoom to extents, the kept boxes and a search by window all take this box: the text of the dimension must lie in it,
+// at whatever angle the text is drawn, on whichever kind of dimension line.
+TEST_F(ExtentsTest, OfADimensionHoldItsTextTurnedByHandOrAlongASlopingLine) {
+    using enum DimensionDirection;
+    DrawPipe pipe;
+    pipe.planShortcuts = false;
+    for (const DimensionDirection kind : {Horizontal, Vertical, Aligned, Rotated}) {
+        for (const bool moved : {false, true}) {
+            for (const double turn : {0.0, radians(30), radians(75), radians(150), radians(240), radians(-20)}) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << (moved ? " moved " : " ") << turn);
+                TEntityRec dimension = calcdim({0, 0}, {400, 230}, {-60, 300});
+                dimension.dim.dmangmode = kind;
+                dimension.dim.dmang = turn;
+                dimension.dim.dmtxtsz = 25;
+                if (moved) {
+                    dimension.dim.dmtxtfix = true;
+                    dimension.dim.txtpt = {150, 420};
+                    dimension.dim.dmtang = turn;
+                }
+                RememberDimensionLayout(dimension);
+                Box text;
+                for (const GeneratedPart& part : GenerateDimensionParts(drawing, dimension)) {
+                    if (part.role == DimensionRole::Text) text.Grow(Box::Around(WalkedPoints(pipe, part.ent)));
+                }
+                ASSERT_FALSE(text.IsEmpty());
+                EXPECT_TRUE(ent_extent(dimension).value().Inflated(RoundingError).Contains(text))
+                    << testing::PrintToString(ent_extent(dimension)) << " against " << testing::PrintToString(text);
+                // A window that holds all the rest but leaves out the top of the text does not hold the dimension.
+                Box window = DimensionPointsBox(dimension, dimlin_points(dimension.dim));
+                window.Grow(text);
+                window = window.Inflated(1);
+                window.max.y = text.max.y - 1;
+                EXPECT_FALSE(ent_inbox(dimension, window, AreaTest::Inside));
+            }
+        }
     }
 }
 

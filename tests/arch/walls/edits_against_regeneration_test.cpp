@@ -31,8 +31,10 @@
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/editing/erase.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/objects/object_index.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/styles/style_lists.h"
+#include "kernel/records/events.h"
 
 namespace zk::test {
 namespace {
@@ -142,8 +144,10 @@ protected:
     }
 
     std::vector<std::vector<Point>> runs_;
-    // What the screen shows once the program waits again.
+    // What the screen shows once the program waits again: what the waiting stores, such as an opening's new stamp,
+    // is in the drawing by then.
     Screen Shown() {
+        Events().waitingForInput(*drawing);
         RebuildChangedArches(*drawing);
         RepairPicture(*drawing);
         return Seen();
@@ -273,6 +277,30 @@ protected:
         return mode;
     }
 };
+
+// Two walls in a row, and a window drawn beside their joint along neither of them: placed from the joint along the
+// first wall, it reaches past that wall's end into the second, which takes it, and keeps it once the drawing is
+// regenerated or opened again.
+TEST_F(EditsAgainstRegeneration, AWindowBesideAJointTakenByTheNextWallKeepsItsWall) {
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{6000, 3000}, {6000, 4000}}}));
+    const std::optional<TEntityRec> next = AddWall(*drawing, {.points = {{6000, 4000}, {6000, 7000}}});
+    ASSERT_TRUE(next);
+    RebuildChangedArches(*drawing);
+    RedrawAll(*drawing);
+    const OpeningSwitches switches{.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
+    const TEntityRec window =
+        AddPlacedOpening<TZKWindow>(*drawing, EntityKind::Window, switches, {6300, 4000}, {6700, 4020});
+    ent_draw_dl(window, DrawMode::Draw);
+    ExpectAsRegenerated("a window beside the joint");
+    const auto arch = [&](lgl_addr address) { return dynamic_cast<TZKArch*>(ObjectIndex(*drawing).ObjectOf(address)); };
+    ASSERT_TRUE(arch(window.addr) && arch(next->addr));
+    EXPECT_EQ(arch(window.addr)->WallStamp(), arch(next->addr)->WallStamp());
+    const Screen before = Shown();
+    DrawingTest::Reopen();
+    Show();
+    RedrawAll(*drawing);
+    ExpectSame(Shown(), before, "opened again");
+}
 
 class SeededEdits : public EditsAgainstRegeneration, public WithParamInterface<std::tuple<unsigned, bool>> {};
 

@@ -9,7 +9,8 @@
 
 namespace zk {
 
-// The group codes of the settings, named for the variables that they set.
+// The group codes of the settings, named for the variables that they set: those that the import reads, and the export
+// writes into a style's entry.
 enum class DimStyleCode : int {
     DimPost = 3,
     DimBlk = 5,
@@ -34,6 +35,8 @@ enum class DimStyleCode : int {
     DimLfac = 144,
     DimGap = 147,
     DimSah = 173,
+    DimClrd = 176,
+    DimClre = 177,
     DimClrt = 178,
     DimUnit = 270,
     DimDec = 271,

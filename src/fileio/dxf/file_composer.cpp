@@ -2,6 +2,7 @@
 
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
+#include "fileio/dxf/dim_style_fields.h"
 
 #include <fmt/format.h>
 
@@ -253,38 +254,40 @@ void FileComposer::LineType(const DxfLineType& type, std::string_view table) {
 }
 
 void FileComposer::DimStyle(const DxfDimStyle& style, std::string_view table) {
+    using enum DimStyleCode;
+    constexpr auto code = [](DimStyleCode setting) { return static_cast<int>(setting); };
     Entry("DIMSTYLE", table, "AcDbDimStyleTableRecord", 105);
     Out().Group(2, style.name);
     Out().Int(70, 0);
-    if (!style.valueSuffix.empty()) Out().Group(3, style.valueSuffix);
-    Out().Real(40, 1);
-    Out().Real(41, style.arrowSize);
-    Out().Real(42, style.extensionOffset);
-    Out().Real(44, style.extensionBeyond);
-    Out().Real(46, style.lineExtension);
-    Out().Real(47, style.plusTolerance);
-    Out().Real(48, style.minusTolerance);
-    Out().Real(140, style.textHeight);
-    Out().Real(142, style.tickSize);
-    Out().Real(144, style.lengthFactor);
-    Out().Real(147, style.textGap);
-    Out().Int(71, style.tolerances);
-    Out().Int(72, style.limits);
-    Out().Int(73, style.textInsideHorizontal);
-    Out().Int(74, style.textOutsideHorizontal);
-    Out().Int(75, style.suppressFirst);
-    Out().Int(76, style.suppressSecond);
-    Out().Int(77, style.textAbove);
-    if (style.trailingZerosHidden) Out().Int(78, DxfDimZinTrailingZeros);
-    Out().Int(176, style.lineColour);
-    Out().Int(177, style.extensionColour);
-    Out().Int(178, style.textColour);
-    if (!style.arrowBlock.empty()) Out().Group(5, style.arrowBlock);
+    if (!style.valueSuffix.empty()) Out().Group(code(DimPost), style.valueSuffix);
+    Out().Real(code(DimScale), 1);
+    Out().Real(code(DimAsz), style.arrowSize);
+    Out().Real(code(DimExo), style.extensionOffset);
+    Out().Real(code(DimExe), style.extensionBeyond);
+    Out().Real(code(DimDle), style.lineExtension);
+    Out().Real(code(DimTp), style.plusTolerance);
+    Out().Real(code(DimTm), style.minusTolerance);
+    Out().Real(code(DimTxt), style.textHeight);
+    Out().Real(code(DimTsz), style.tickSize);
+    Out().Real(code(DimLfac), style.lengthFactor);
+    Out().Real(code(DimGap), style.textGap);
+    Out().Int(code(DimTol), style.tolerances);
+    Out().Int(code(DimLim), style.limits);
+    Out().Int(code(DimTih), style.textInsideHorizontal);
+    Out().Int(code(DimToh), style.textOutsideHorizontal);
+    Out().Int(code(DimSe1), style.suppressFirst);
+    Out().Int(code(DimSe2), style.suppressSecond);
+    Out().Int(code(DimTad), style.textAbove);
+    if (style.trailingZerosHidden) Out().Int(code(DimZin), DxfDimZinTrailingZeros);
+    Out().Int(code(DimClrd), style.lineColour);
+    Out().Int(code(DimClre), style.extensionColour);
+    Out().Int(code(DimClrt), style.textColour);
+    if (!style.arrowBlock.empty()) Out().Group(code(DimBlk), style.arrowBlock);
     if (Modern()) {
-        if (style.linearUnits > 0) Out().Int(270, style.linearUnits);
-        if (style.decimals >= 0) Out().Int(271, style.decimals);
+        if (style.linearUnits > 0) Out().Int(code(DimUnit), style.linearUnits);
+        if (style.decimals >= 0) Out().Int(code(DimDec), style.decimals);
         const auto handle = styleHandles_.find(UpperCase(style.textStyle));
-        if (handle != styleHandles_.end()) Out().Group(340, handle->second);
+        if (handle != styleHandles_.end()) Out().Group(code(DimTxsty), handle->second);
     }
 }
 

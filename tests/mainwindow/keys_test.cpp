@@ -323,7 +323,7 @@ TEST(KeyPanel, KeepsTheMeasureOfItsLabelsForTheNextStart) {
     constexpr std::chrono::nanoseconds AtOnce{0};
     const FilePath kept = GetExeDir() / KeptCaptionName;
     const QSize room = MeasureLabels(look);
-    EXPECT_EQ(MeasureStoredLabels(look, AtOnce), room);
+    EXPECT_EQ(MeasureStoredLabels(look, AtOnce).room, room);
     const auto keptKey = [&] { return std::string(SplitLines(ReadFile(kept).value_or("")).at(0)); };
     const std::string key = keptKey();
     const auto keep = [&](std::string_view caption, int width) {
@@ -333,19 +333,71 @@ TEST(KeyPanel, KeepsTheMeasureOfItsLabelsForTheNextStart) {
     constexpr std::string_view Wider = "Wider Than Any Key";
     const int width = QFontMetrics(look.menuFont).horizontalAdvance(ToQString(Wider));
     keep(Wider, width);
-    EXPECT_GT(MeasureStoredLabels(look, AtOnce).width(), room.width()) << "what was kept is used";
+    EXPECT_GT(MeasureStoredLabels(look, AtOnce).room.width(), room.width()) << "what was kept is used";
     keep(Wider, width + 1);
-    EXPECT_EQ(MeasureStoredLabels(look, AtOnce), room) << "a font that draws it otherwise measures again";
+    EXPECT_EQ(MeasureStoredLabels(look, AtOnce).room, room) << "a font that draws it otherwise measures again";
 
     SetLabelText(lbl::PadPlan.number, "Plan", "WWWWWWWWWWWWWWWW", "");
     ASSERT_TRUE(WriteLabelFiles().Whole());
     LoadLabelFiles();
     const QSize widened = MeasureLabels(look);
     EXPECT_GT(widened.width(), room.width());
-    EXPECT_EQ(MeasureStoredLabels(look), widened) << "a file written since is measured again";
+    EXPECT_EQ(MeasureStoredLabels(look).room, widened) << "a file written since is measured again";
     EXPECT_EQ(keptKey(), key) << "and not kept while its times may not have moved on";
-    EXPECT_EQ(MeasureStoredLabels(look, AtOnce), widened);
+    EXPECT_EQ(MeasureStoredLabels(look, AtOnce).room, widened);
     EXPECT_NE(keptKey(), key);
+}
+
+// The title's line, measured aside at one start, is kept beside the caption, and the next start that trusts the
+// caption sizes the title by it, in the font and at the resolution that it was measured in.
+TEST(KeyPanel, KeepsTheLineOfItsTitleBesideTheCaption) {
+    const Driver app;
+    const Appearance look;
+    constexpr std::chrono::nanoseconds AtOnce{0};
+    const FilePath kept = GetExeDir() / KeptCaptionName;
+    ASSERT_TRUE(WriteFile(kept, ""));
+    KeepTitleLine(look, {"Sans Serif", 96, {7, 17}});
+    EXPECT_EQ(ReadFile(kept).value_or("?"), "") << "nothing is kept without a caption kept beside it";
+
+    wrtlvl("");
+    const auto titleHeight = [&] {
+        KeyPanel panel(look, nullptr);
+        return panel.findChild<QLabel*>()->sizeHint().height();
+    };
+    ASSERT_FALSE(MeasureStoredLabels(look, AtOnce).title);
+    const int measured = titleHeight();
+    const std::optional<TitleLine> line = MeasureStoredLabels(look, AtOnce).title;
+    ASSERT_TRUE(line) << "kept once it was measured";
+    QFont bold = look.menuFont;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    EXPECT_EQ(line->metrics.lineSpacing, metrics.lineSpacing());
+    EXPECT_EQ(line->metrics.averageCharWidth, metrics.averageCharWidth());
+    EXPECT_EQ(titleHeight(), measured) << "sized by the line kept";
+
+    const auto keepLine = [&](const TitleLine& title, std::string_view widthPrefix = "") {
+        const std::string content = ReadFile(kept).value_or("");
+        const std::vector<std::string_view> lines = SplitLines(content);
+        ASSERT_GE(lines.size(), 2u);
+        ASSERT_TRUE(
+            WriteFile(kept, fmt::format("{}\n{}{}\n{} {} {} {}\n", lines[0], widthPrefix, lines[1], title.dpi,
+                                        title.metrics.averageCharWidth, title.metrics.lineSpacing, title.font)));
+    };
+    constexpr int Higher = 10;
+    TitleLine taller = *line;
+    taller.metrics.lineSpacing += Higher;
+    keepLine(taller);
+    EXPECT_EQ(titleHeight(), measured + Higher) << "what was kept is used";
+    TitleLine elsewhere = taller;
+    elsewhere.dpi += 24;
+    keepLine(elsewhere);
+    EXPECT_EQ(titleHeight(), measured) << "another resolution measures again";
+    TitleLine regular = taller;
+    regular.font = FromQString(look.menuFont.toString());
+    keepLine(regular);
+    EXPECT_EQ(titleHeight(), measured) << "another font measures again";
+    keepLine(taller, "1");
+    EXPECT_EQ(titleHeight(), measured) << "nor is it trusted once the caption is not";
 }
 
 // The title is sized without its bold font until it is given a text, and in every state as Qt sizes such a label.

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <optional>
 
@@ -51,11 +52,14 @@ QPainterPath RoundedOutline(const QRectF& rect, qreal radius) {
 }  // namespace
 
 // The menu's title, in bold. Until a drawing gives it a text it is a label without one, which Qt makes as high as a
-// line of its font and as wide as a character; those are measured aside, so that a start makes no bold font engine for
-// a title that shows no text. Whatever it is given then, Qt measures it as it would any label.
+// line of its font and as wide as a character; those are measured aside and kept for the next start, which takes them
+// as they were kept for the same font and resolution, so that a start makes no bold font engine for a title that
+// shows no text. Whatever it is given then, Qt measures it as it would any label.
 class KeyTitle final : public QLabel {
 public:
-    KeyTitle(QFont font, QWidget* panel) : QLabel(panel) {
+    using Keep = std::function<void(const TitleLine&)>;
+
+    KeyTitle(QFont font, const std::optional<TitleLine>& kept, Keep keep, QWidget* panel) : QLabel(panel) {
         font.setBold(true);
         setFont(font);
         setTextFormat(Qt::PlainText);
@@ -67,7 +71,14 @@ public:
         setPalette(palette);
         measuredFont_ = this->font();
         measuredDpi_ = logicalDpiY();
-        measured_ = MeasureFontAside(measuredFont_, measuredDpi_);
+        if (kept && kept->dpi == measuredDpi_ && kept->font == FromQString(measuredFont_.toString())) {
+            std::promise<FontLineMetrics> known;
+            known.set_value(kept->metrics);
+            measured_ = known.get_future().share();
+        } else {
+            measured_ = MeasureFontAside(measuredFont_, measuredDpi_);
+            keep_ = std::move(keep);
+        }
     }
 
     void SetTitle(const QString& title) {
@@ -106,6 +117,8 @@ private:
         ensurePolished();
         if (font() != measuredFont_ || logicalDpiY() != measuredDpi_) return std::nullopt;
         const FontLineMetrics& line = measured_.get();
+        if (const Keep keep = std::exchange(keep_, {}))
+            keep({FromQString(measuredFont_.toString()), measuredDpi_, line});
         const QMargins margins = contentsMargins();
         const int extra = 2 * margin();
         return QSize(line.averageCharWidth + extra + margins.left() + margins.right(),
@@ -116,6 +129,7 @@ private:
     QFont measuredFont_;
     int measuredDpi_ = 0;
     std::shared_future<FontLineMetrics> measured_;
+    mutable Keep keep_;  // once what was measured aside is first used
     bool given_ = false;
 };
 
@@ -162,9 +176,11 @@ public:
 
 // The title's font is measured aside once the first font of the thread, the keys' font measured here, has waited for
 // the desktop's fonts.
-KeyPanel::KeyPanel(const Appearance& look, QWidget* parent)
-    : QWidget(parent), look_(look), sizes_(SizesOfRows(MeasureStoredLabels(look))) {
-    title_ = new KeyTitle(look.menuFont, this);
+KeyPanel::KeyPanel(const Appearance& look, QWidget* parent) : QWidget(parent), look_(look) {
+    const StoredMeasures stored = MeasureStoredLabels(look);
+    sizes_ = SizesOfRows(stored.room);
+    title_ = new KeyTitle(
+        look.menuFont, stored.title, [look](const TitleLine& line) { KeepTitleLine(look, line); }, this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(Margin, 0, Margin, 0);
     column->setSpacing(std::max(0, look.rowSpacing));

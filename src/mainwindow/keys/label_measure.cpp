@@ -119,22 +119,54 @@ KeptKey KeyOf(const QFont& font, std::chrono::nanoseconds settled) {
             first.settled && second.settled};
 }
 
-// The line of the width and the caption after the key; nothing where the key differs or the line does not read.
-std::optional<MeasuredCaption> ReadKept(const std::string& key) {
-    const Result<std::string> content = ReadFile(GetExeDir() / KeptCaptionName);
-    if (!content) return std::nullopt;
-    const std::vector<std::string_view> lines = SplitLines(*content);
-    if (lines.size() != 2 || lines.front() != key) return std::nullopt;
-    const std::string_view line = lines.back();
+// What the kept file holds after its key.
+struct KeptMeasures {
+    MeasuredCaption widest;
+    std::optional<TitleLine> title;
+};
+
+// The width and the caption: nothing where the line does not read.
+std::optional<MeasuredCaption> ReadCaption(std::string_view line) {
     int width = 0;
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), width);
     if (error != std::errc() || end == line.data() + line.size() || *end != ' ') return std::nullopt;
     return MeasuredCaption{std::string(line.substr(static_cast<std::size_t>(end - line.data()) + 1)), width};
 }
 
+// The resolution, average character width, line spacing and font of the title: nothing where the line does not read.
+std::optional<TitleLine> ReadTitleLine(std::string_view line) {
+    TitleLine title;
+    const char* at = line.data();
+    const char* const end = line.data() + line.size();
+    for (int* number : {&title.dpi, &title.metrics.averageCharWidth, &title.metrics.lineSpacing}) {
+        const auto [next, error] = std::from_chars(at, end, *number);
+        if (error != std::errc() || next == end || *next != ' ') return std::nullopt;
+        at = next + 1;
+    }
+    title.font.assign(at, end);
+    return title;
+}
+
+// What was kept after the key; nothing where the key differs or the caption does not read. A title's line that does
+// not read is measured again.
+std::optional<KeptMeasures> ReadKept(const std::string& key) {
+    const Result<std::string> content = ReadFile(GetExeDir() / KeptCaptionName);
+    if (!content) return std::nullopt;
+    const std::vector<std::string_view> lines = SplitLines(*content);
+    if ((lines.size() != 2 && lines.size() != 3) || lines.front() != key) return std::nullopt;
+    std::optional<MeasuredCaption> widest = ReadCaption(lines[1]);
+    if (!widest) return std::nullopt;
+    return KeptMeasures{std::move(*widest), lines.size() == 3 ? ReadTitleLine(lines[2]) : std::nullopt};
+}
+
 // The kept file only spares the measuring, so a profile that cannot keep it costs no more than the measuring.
-void Keep(const std::string& key, const MeasuredCaption& widest) {
-    std::ignore = WriteFile(GetExeDir() / KeptCaptionName, fmt::format("{}\n{} {}\n", key, widest.width, widest.text));
+void Keep(const std::string& key, const MeasuredCaption& widest, const std::optional<TitleLine>& title = {}) {
+    std::string content = fmt::format("{}\n{} {}\n", key, widest.width, widest.text);
+    if (title) {
+        content += fmt::format("{} {} {} {}\n", title->dpi, title->metrics.averageCharWidth, title->metrics.lineSpacing,
+                               title->font);
+    }
+    std::ignore = WriteFile(GetExeDir() / KeptCaptionName, content);
 }
 
 }  // namespace
@@ -144,17 +176,22 @@ QSize MeasureLabels(const Appearance& look) {
     return RoomFor(look, metrics, Widest(metrics, WidestByTheirCharacters(metrics)).width);
 }
 
-QSize MeasureStoredLabels(const Appearance& look, std::chrono::nanoseconds settled) {
+StoredMeasures MeasureStoredLabels(const Appearance& look, std::chrono::nanoseconds settled) {
     const QFontMetrics metrics(look.menuFont);
     const KeptKey key = KeyOf(look.menuFont, settled);
     // The same width shows that the font draws as it did when the caption was kept.
-    if (const std::optional<MeasuredCaption> kept = ReadKept(key.text);
-        kept && metrics.horizontalAdvance(ToQString(kept->text)) == kept->width) {
-        return RoomFor(look, metrics, kept->width);
+    if (std::optional<KeptMeasures> kept = ReadKept(key.text);
+        kept && metrics.horizontalAdvance(ToQString(kept->widest.text)) == kept->widest.width) {
+        return {RoomFor(look, metrics, kept->widest.width), std::move(kept->title)};
     }
     const MeasuredCaption widest = Widest(metrics, WidestByTheirCharacters(metrics));
     if (key.settled) Keep(key.text, widest);
-    return RoomFor(look, metrics, widest.width);
+    return {RoomFor(look, metrics, widest.width), std::nullopt};
+}
+
+void KeepTitleLine(const Appearance& look, const TitleLine& line) {
+    const std::string key = KeyOf(look.menuFont, {}).text;
+    if (const std::optional<KeptMeasures> kept = ReadKept(key)) Keep(key, kept->widest, line);
 }
 
 }  // namespace zk

@@ -125,8 +125,10 @@ Break DrawLayers(Drawing& drawing, bool showLayers) {
     TModeRec search = mode_init(drawing);
     Break outcome = Break::None;
     const std::vector<TLayerRec> layers = LayersToDraw(drawing);
-    const ObjectsBuiltAhead ahead(drawing, layers);
+    // Whether every object has built its plan, which the listing asks, is told before the shape threads begin to build
+    // any beside the walk.
     ObjectsListedAhead listedAhead(drawing, pipe, DrawMode::Draw, Listing::Listed);
+    const ObjectsBuiltAhead ahead(drawing, layers);
     for (const TLayerRec& layer : layers) {
         if (showLayers) CallIfSet(TheDisplayHooks().showLayer, layer);
         mode_1lyr(search, layer.addr);

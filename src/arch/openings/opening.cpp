@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
+#include <variant>
 
 #include "arch/network/edge_network.h"
 #include "arch/openings/piece_entities.h"
 #include "arch/walls/wall.h"
 #include "arch/walls/walls_ahead.h"
 #include "geometry/angles.h"
+#include "kernel/model/attributes/attributes.h"
 #include "kernel/model/extents/deferred_extents.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/objects/private_layer.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/records/material.h"
 #include "kernel/records/stamps.h"
 #include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
@@ -519,14 +524,66 @@ void TZKArchOpening::BuildInFrame() {
             ShapeInFrame(Record().inWall ? network.EdgesInPlaceOf(*this) : none, {makes3d, WallPickDistance(Owner())});
     }
     builtFrame_.reset();
-    if (!shape) return;
+    if (shape && AddInFrame(std::move(*shape), network)) NoteBuiltStyle();
+}
+
+bool TZKArchOpening::AddInFrame(OpeningShape&& shape, EdgeNetwork& network) {
     // A frame whose base a search of the walls near it found may stand otherwise once any of them changes.
-    if (shape->frame && !shape->sources.searched && !LooksUpSymbols()) {
-        builtFrame_ = BuiltFrame{shape->sources, shape->corners.has_value(), MembersNow(network.EdgesInPlaceOf(*this)),
+    const bool follows = shape.frame && !shape.sources.searched && !LooksUpSymbols();
+    if (follows) {
+        builtFrame_ = BuiltFrame{shape.sources, shape.corners.has_value(), MembersNow(network.EdgesInPlaceOf(*this)),
                                  HiddenMarkerColour()};
-        NoteBuiltStyle();
     }
-    AddShape(std::move(*shape));
+    AddShape(std::move(shape));
+    return follows;
+}
+
+namespace {
+
+// Whether the piece makes an entity that a build for the plan keeps beside its layer, as PrivateLayer::Add does a
+// finished one of a kind kept whole in its blocks: a symbol's reference is stored, and so is a pierced slab, whose
+// hole goes on a chain. What only the 3D shows is left out.
+bool KeptBesideLayer(const Piece& piece) {
+    if (piece.look.objectPart == Representation::Only3d) return true;
+    if (piece.look.material != NoMaterial) return false;
+    if (std::holds_alternative<piece::Symbol>(piece.shape)) return false;
+    const auto* slab = std::get_if<piece::Slab>(&piece.shape);
+    return !slab || slab->hole.empty();
+}
+
+}  // namespace
+
+// A line along its span takes its entity's style, which lies in the store, and corners that differ from those that
+// its points keep are written into them, which the cuts of its walls read.
+bool TZKArchOpening::AddsApart(const OpeningShape& shape) {
+    if (!shape.frame || !std::ranges::all_of(*shape.frame, KeptBesideLayer)) return false;
+    if (!shape.corners) return true;
+    if (Points().Count() < FrameStart + static_cast<int>(shape.corners->size())) return false;
+    for (std::size_t i = 0; i < shape.corners->size(); ++i) {
+        if (!samepnt3(Points().GetPoint(FrameStart + static_cast<int>(i)), (*shape.corners)[i], ArchTolerance))
+            return false;
+    }
+    return true;
+}
+
+void TZKArchOpening::BuildAlongside(OpeningShape&& shape, EdgeNetwork& network) {
+    // Asked as BuildInFrame asks it: the asking notes what the build leaves out.
+    if (shape.model && *shape.model != Makes3d())
+        throw std::logic_error("A door or window built beside the walk was worked out for other 3D than it builds.");
+    builtFrame_.reset();
+    AddInFrame(std::move(shape), network);
+}
+
+// A build for the plan boxes what it leaves out only where its entity gives no texture's origin, which the build beside
+// the walk could not read: it is built again where it gives one.
+bool TZKArchOpening::AwaitBuildApart(const TEntityRec& owner) {
+    if (!TakeOpeningBuiltApart(*this)) return false;
+    if (AtrFindInChain(owner, TextureOriginAttribute)) {
+        Geometry().Clear();
+        return false;
+    }
+    if (builtFrame_) NoteBuiltStyle();
+    return true;
 }
 
 std::vector<WallSurroundings::Member> TZKArchOpening::MembersNow(const TArchEdgeList& edges) {

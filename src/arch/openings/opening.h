@@ -147,6 +147,14 @@ public:
     // What BuildInFrame adds, given its edges in the network as they stand. None where it is worked out apart and
     // would look up what only the walk may.
     std::optional<OpeningShape> ShapeInFrame(const TArchEdgeList& edges, const ShapeWork& work);
+    // Whether a build for the plan that nothing measures may add the shape on a thread beside the walk, into the layer
+    // made for it (BuildApart), writing nothing that another reads: a frame whose pieces its layer keeps beside it, in
+    // looks that name no material, and whose corners are those that its points keep already.
+    bool AddsApart(const OpeningShape& shape);
+    // That build, with the network that the shape was worked out in. The walk takes it as its own (AwaitBuildApart)
+    // and only then notes its style, which the drawing keeps for all of them.
+    void BuildAlongside(OpeningShape&& shape, EdgeNetwork& network);
+    bool AwaitBuildApart(const TEntityRec& owner) override;
 
     void Changed(const TEntityRec& ent) override;
     void JoinNetwork() override;
@@ -208,6 +216,9 @@ private:
     };
     std::optional<LinkedWall> LinkedHost();
     std::optional<LinkedWall> LinkedHost(const TArchEdgeList& edges);
+    // Adds the shape and keeps what its frame was worked out from, for a follow: true where it did, and the style is
+    // then to be noted.
+    bool AddInFrame(OpeningShape&& shape, EdgeNetwork& network);
     void AddShape(OpeningShape&& shape);
 
     enum class Search : bool { ByStamp, Anywhere };

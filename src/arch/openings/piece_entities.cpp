@@ -173,9 +173,16 @@ Pieces& SparePieces() {
     return spare;
 }
 
+thread_local std::optional<int> givenHiddenMarkerColour;
+
 }  // namespace
 
-int HiddenMarkerColour() { return ThePalette().NearestPaletteIndex(ThePalette().Background().value_or(Rgb{})); }
+int HiddenMarkerColour() {
+    if (givenHiddenMarkerColour) return *givenHiddenMarkerColour;
+    return ThePalette().NearestPaletteIndex(ThePalette().Background().value_or(Rgb{}));
+}
+
+HiddenMarkersColoured::HiddenMarkersColoured(int colour) : given_(givenHiddenMarkerColour, colour) {}
 
 void AddPieces(TZKEntityObj& object, Pieces&& pieces) {
     AddPieces(object, std::as_const(pieces));

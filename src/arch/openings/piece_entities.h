@@ -7,13 +7,25 @@
 
 #include "arch/openings/generators/pieces.h"
 #include "arch/openings/styles/opening_parts.h"
+#include "base/scoped.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/records/symbol.h"
 
 namespace zk {
 
-// The colour of the markers that a door or window hides: of the palette, the nearest to the background.
+// The colour of the markers that a door or window hides: of the palette, the nearest to the background. While a
+// HiddenMarkersColoured lives on the thread, the colour that it was given.
 int HiddenMarkerColour();
+
+// For a build on a thread beside the walk, the colour that the walk's thread found before the threads began: the
+// palette keeps the colour that it matched last, which only that thread may write.
+class [[nodiscard]] HiddenMarkersColoured : Pinned {
+public:
+    explicit HiddenMarkersColoured(int colour);
+
+private:
+    Override<std::optional<int>> given_;
+};
 
 // A piece for which there is no room is left out.
 void AddPieces(TZKEntityObj& object, const Pieces& pieces);

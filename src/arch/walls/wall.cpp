@@ -160,7 +160,7 @@ void TZKWalls::BuildGeometry() {
     builtAmong_ = ahead ? std::move(*ahead) : SurroundingsOf(*this, edges);
 }
 
-bool TZKWalls::AwaitBuildApart() { return TakeWallBuiltApart(*this); }
+bool TZKWalls::AwaitBuildApart(const TEntityRec&) { return TakeWallBuiltApart(*this); }
 
 // What it generated is moved where it stands only when a rebuild would give the same: the texture origin that the 3D
 // entities carry stays where it was.

@@ -58,7 +58,7 @@ public:
 
     // Its build on a thread beside the walk, which gives it what it worked out for it (walls_ahead.h).
     void BuildAlongside() { BuildGeometry(); }
-    bool AwaitBuildApart() override;
+    bool AwaitBuildApart(const TEntityRec& owner) override;
 
     void Changed(const TEntityRec& ent) override;
     void JoinNetwork() override { RebuildEdges(); }

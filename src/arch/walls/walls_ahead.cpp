@@ -12,6 +12,7 @@
 
 #include "arch/network/edge_network.h"
 #include "arch/openings/opening.h"
+#include "arch/openings/piece_entities.h"
 #include "arch/walls/wall.h"
 #include "arch/walls/wall_corners.h"
 #include "arch/walls/wall_entities.h"
@@ -120,6 +121,9 @@ struct OpeningAhead {
     TZKArchOpening* opening;
     bool model;
     std::uint32_t call = 0;
+    // Where it may be built on the threads with its shape: the place of its layer among those of the slot
+    // (WallShapesAhead::openingLayers).
+    std::optional<std::uint32_t> apart;
 };
 
 // The walls and the openings that one call works out: the next of each in the walk's order.
@@ -136,6 +140,7 @@ struct WorkingAlongside {
     EdgesNumbered numbered;
     std::fenv_t callers;  // how the walk's thread rounds and flushes reals
     double pickDistance = 0;
+    int hiddenMarkerColour = 0;                        // that the openings built apart give their hidden markers
     std::unique_ptr<std::atomic<CallState>[]> states;  // beside each of the calls
     std::atomic<std::size_t> next = 0;  // the call that a thread of the pool takes next, unless the walk has
     std::atomic<bool> cancelled = false;
@@ -162,7 +167,9 @@ struct WallShapesAhead {
     std::vector<OpeningAhead> openings;
     // Beside each of the openings; none where it was left to the walk, or where working it out threw.
     std::vector<std::optional<OpeningShape>> openingShapes;
-    std::vector<lgl_addr> layers;  // in the walk's order
+    std::vector<BuiltApart> openingsBuiltApart;  // beside each of the openings
+    std::vector<TLayerRec> openingLayers;  // made for the openings that the threads may build, in the walk's order
+    std::vector<lgl_addr> layers;          // in the walk's order
     std::vector<Call> calls;
     std::vector<CallPlans> callPlans;  // beside each of the calls
     // Of the shapes and of the openings, the last that the walk's builds found: read and written by the walk's thread.
@@ -191,6 +198,8 @@ struct BuildingApart {
     std::optional<WallSurroundings>& among;
 };
 thread_local BuildingApart* buildingApart = nullptr;
+// The door or window that the caller's thread builds with its shape, while it does.
+thread_local TZKArchOpening* openingBuildingApart = nullptr;
 
 // Whether a thread may build the wall with its shape, apart from the walk: a build for the plan that nothing measures,
 // of a wall that has built nothing since it was last cleared and stands untilted, which adds only lines and markers
@@ -333,17 +342,38 @@ void InParts(std::size_t count, std::size_t part, FunctionRef<void(std::size_t f
     });
 }
 
+// Builds the door or window with the shape worked out for it, on whichever thread, as the walk's thread would have
+// built it with that: it writes only into the opening and the layer made for it. What went wrong is met again by the
+// walk, which then works its shape out and builds it itself.
+void BuildOpeningWithShape(WallShapesAhead& ahead, std::size_t index, OpeningShape&& shape) {
+    const OpeningAhead& opening = ahead.openings[index];
+    const Override given(openingBuildingApart, opening.opening);
+    const HiddenMarkersColoured coloured(ahead.working->hiddenMarkerColour);
+    try {
+        BuildApart(*opening.opening, ahead.openingLayers[*opening.apart],
+                   [&] { opening.opening->BuildAlongside(std::move(shape), *ahead.working->network); });
+        ahead.openingsBuiltApart[index] = BuiltApart::Built;
+    } catch (const std::exception&) {
+        ahead.openingsBuiltApart[index] = BuiltApart::Failed;
+    }
+}
+
 // Works out what shapes it can of doors and windows apart from the walk, for as much of the 3D as each will be built
-// with.
-void WorkOutOpenings(EdgeNetwork& network, std::span<const OpeningAhead> openings,
-                     std::span<std::optional<OpeningShape>> shapes, double pickDistance) {
-    for (std::size_t i = 0; i < openings.size(); ++i) {
-        const bool model = openings[i].model;
+// with, and builds with its shape each that may be built apart.
+void WorkOutOpenings(WallShapesAhead& ahead, std::size_t first, std::size_t end) {
+    const WorkingAlongside& working = *ahead.working;
+    for (std::size_t i = first; i < end; ++i) {
+        const OpeningAhead& opening = ahead.openings[i];
+        std::optional<OpeningShape>& shape = ahead.openingShapes[i];
+        const bool model = opening.model;
         try {
-            const TArchEdgeList& edges = network.EdgesInPlaceOf(*openings[i].opening);
-            shapes[i] = openings[i].opening->ShapeInFrame(edges, {[model] { return model; }, pickDistance, true});
+            const TArchEdgeList& edges = working.network->EdgesInPlaceOf(*opening.opening);
+            shape = opening.opening->ShapeInFrame(edges, {[model] { return model; }, working.pickDistance, true});
         } catch (const std::exception&) {
-            shapes[i].reset();
+            shape.reset();
+        }
+        if (opening.apart && shape && opening.opening->AddsApart(*shape)) {
+            BuildOpeningWithShape(ahead, i, *std::exchange(shape, std::nullopt));
         }
     }
 }
@@ -402,9 +432,7 @@ void WorkOut(WallShapesAhead& ahead, std::uint32_t index) {
             ++plans.untaken;
         }
     }
-    const auto openings = std::span(ahead.openings).subspan(call.firstOpening, call.endOpening - call.firstOpening);
-    const auto shapes = std::span(ahead.openingShapes).subspan(call.firstOpening, openings.size());
-    WorkOutOpenings(*working.network, openings, shapes, working.pickDistance);
+    WorkOutOpenings(ahead, call.firstOpening, call.endOpening);
 }
 
 bool Claim(WorkingAlongside& working, std::uint32_t call) {
@@ -563,6 +591,28 @@ void PrepareBuildsApart(Drawing& drawing, std::span<ShapeAhead> walls, std::vect
     }
 }
 
+// Whether a thread may build the door or window with its shape, apart from the walk: a build for the plan that nothing
+// measures, of one that has built nothing since it was last cleared, stands untilted and whose last build found no
+// texture's origin, which the walk notes before a build. What it adds the thread then tells from the shape
+// (TZKArchOpening::AddsApart).
+bool OpeningBuildsApart(TZKArchOpening& opening, bool model) {
+    return !model && !opening.Shows3d() && !opening.BoxWanted() && !opening.Geometry().IsValid() &&
+           !opening.Geometry().textureOrigin && !mat_tilted(opening.Placement());
+}
+
+// As for the walls, before the threads begin: each door and window that they may build has the layer of its private
+// drawing made, after the walls' and in the walk's order, so that its build writes nothing of the private drawing.
+void PrepareOpeningsBuiltApart(std::span<OpeningAhead> openings, std::vector<TLayerRec>& layers) {
+    layers.clear();
+    for (OpeningAhead& opening : openings) {
+        if (!OpeningBuildsApart(*opening.opening, opening.model)) continue;
+        const std::optional<TLayerRec> layer = opening.opening->Geometry().MakeLayer();
+        if (!layer) continue;
+        opening.apart = static_cast<std::uint32_t>(layers.size());
+        layers.push_back(*layer);
+    }
+}
+
 }  // namespace
 
 void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) {
@@ -614,6 +664,7 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
     });
     if (!prepared) return;
     PrepareBuildsApart(drawing, shapes, ahead.aparts);
+    PrepareOpeningsBuiltApart(openings, ahead.openingLayers);
 
     ahead.version = network->Version();
     ahead.calls = CallsInWalkOrder(shapes, openings);
@@ -625,11 +676,13 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
     ahead.builtApart.assign(ahead.shapes.size(), BuiltApart::Waiting);
     ahead.openings = std::move(openings);
     ahead.openingShapes.assign(ahead.openings.size(), std::nullopt);
+    ahead.openingsBuiltApart.assign(ahead.openings.size(), BuiltApart::Waiting);
     ahead.layers.assign(layers.begin(), layers.end());
     // The threads round and flush reals as the caller's thread does, where the builds in the walk would run.
     std::fegetenv(&working->callers);
     working->network = network;
     working->pickDistance = WallPickDistance(drawing);
+    working->hiddenMarkerColour = HiddenMarkerColour();
     working->states = std::make_unique<std::atomic<CallState>[]>(ahead.calls.size());
     working->onThreads = !onCallerOnly;
     ahead.working = std::move(working);
@@ -657,6 +710,8 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
 // and evict pages, go on beside them.
 void FinishShapesAhead() {
     if (buildingApart) throw std::logic_error("A wall built beside the walk changed what the shape threads read.");
+    if (openingBuildingApart)
+        throw std::logic_error("A door or window built beside the walk changed what the shape threads read.");
     if (withCallsLeft) StopWorking(*withCallsLeft, true);
 }
 
@@ -675,6 +730,10 @@ void FinishShapesAheadBeforeBuildOf(const TZKArch& object) {
 void DropWallShapesAhead(Drawing& drawing) {
     if (WallShapesAhead* ahead = drawing.Find<WallShapesAhead>()) {
         StopWorking(*ahead, false);
+        // A door or window that the walk did not take has not noted its style, and is left for the next walk to build.
+        for (std::size_t i = 0; i < ahead->openingsBuiltApart.size(); ++i) {
+            if (ahead->openingsBuiltApart[i] == BuiltApart::Built) ahead->openings[i].opening->Geometry().Clear();
+        }
         ahead->shapes = {};
         ahead->worked = {};
         ahead->planRuns = {};
@@ -684,6 +743,8 @@ void DropWallShapesAhead(Drawing& drawing) {
         ahead->aparts = {};
         ahead->openings = {};
         ahead->openingShapes = {};
+        ahead->openingsBuiltApart = {};
+        ahead->openingLayers = {};
         ahead->calls = {};
     }
 }
@@ -754,6 +815,32 @@ bool TakeWallBuiltApart(TZKWalls& wall) {
         return true;
     // What a build that went wrong left goes, for the walk to build it again in the walk's way.
     case BuiltApart::Failed: wall.Geometry().Clear(); return false;
+    case BuiltApart::Waiting:
+    case BuiltApart::Taken: return false;
+    }
+    return false;
+}
+
+bool TakeOpeningBuiltApart(TZKArchOpening& opening) {
+    WallShapesAhead* ahead = opening.Owner().Find<WallShapesAhead>();
+    const std::optional<std::size_t> place =
+        ahead ? PlaceIn(*ahead, ahead->openings, ahead->lastOpening, opening, &OpeningAhead::opening) : std::nullopt;
+    if (!place || !ahead->openings[*place].apart) return false;
+    EnsureWorkedOut(*ahead, ahead->openings[*place].call);
+    BuiltApart& built = ahead->openingsBuiltApart[*place];
+    if (built == BuiltApart::Waiting) built = BuiltApart::Taken;
+    if (built == BuiltApart::Taken) return false;
+    // As its build would before it takes its shape: what that changes in the network drops the slot, and with it what
+    // was built apart.
+    if (opening.Record().inWall) opening.Network().JoinPostponed();
+    if (!SlotFor(opening)) return false;
+
+    switch (std::exchange(built, BuiltApart::Taken)) {
+    case BuiltApart::Built:
+        opening.Geometry().SeeUnchanged(ahead->openingLayers[*ahead->openings[*place].apart]);
+        return true;
+    // What a build that went wrong left goes, for the walk to build it again in the walk's way.
+    case BuiltApart::Failed: opening.Geometry().Clear(); return false;
     case BuiltApart::Waiting:
     case BuiltApart::Taken: return false;
     }

@@ -59,6 +59,10 @@ std::optional<OpeningShape> TakeOpeningShapeAhead(TZKArchOpening& opening);
 // for the walk to take as its own. False otherwise, and where the build went wrong, with what it left dropped, for the
 // walk to build the wall itself, which then meets what went wrong.
 bool TakeWallBuiltApart(TZKWalls& wall);
+// The same for a door or window that a thread is to build for the plan with its shape: one that nothing measures, in a
+// style that names no symbol, whose pieces its layer keeps beside it and whose frame's corners its points keep already
+// (TZKArchOpening::AddsApart). One that the thread left, with its shape, is built by the walk, which takes the shape.
+bool TakeOpeningBuiltApart(TZKArchOpening& opening);
 
 // While one lives, the shapes are worked out ahead for as few walls as it says, and on no other thread than the
 // caller's where it says so, or on at most so many of the pool's beside it: tests compare the builds so with those of

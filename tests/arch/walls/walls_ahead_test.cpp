@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <iterator>
 #include <ranges>
 #include <span>
 #include <string>
@@ -23,14 +24,18 @@
 #include "arch/walls/wall_follow.h"
 #include "arch/walls/walls_ahead.h"
 #include "base/scoped.h"
+#include "base/settings/preferences.h"
 #include "display/list/display_list.h"
 #include "display/regenerate.h"
 #include "display/screen.h"
 #include "engine/support/command_test.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/objects/private_layer.h"
 #include "kernel/model/polylines/polyline.h"
 #include "kernel/model/polylines/voids.h"
+#include "platform/break_poll.h"
 
 namespace zk::test {
 namespace {
@@ -239,6 +244,88 @@ TEST_F(WallsAhead, BuildTheWallsThatNothingMeasuresBesideTheWalk) {
     }
 }
 
+// A door or window that a walk will build for the plan and that nothing measures is built on the threads with its
+// shape, once, and taken once by the walk; one that is measured, one whose last build found a texture's origin, and the
+// window that is fitted into no wall, which is a line in its entity's style, are left to the walk. One whose entity has
+// been given a texture's origin since its last build is built again by the walk, which then boxes none of what it
+// leaves out, and one that the walk never took is left for the next walk to build. Each gives what builds of one object
+// at a time give.
+TEST_F(WallsAhead, BuildTheDoorsAndWindowsThatNothingMeasuresBesideTheWalk) {
+    DrawRooms();
+    ShowWallNumbers(false);
+    const lgl_addr layer = drawing->Vars().layers.current;
+    const auto [walls, openings] = AllToBuildAgain();
+    ASSERT_EQ(openings.size(), 8U);
+    constexpr std::size_t Measured = 0, Textured = 1, TexturedSince = 2, Unframed = 7;
+    for (const std::size_t i : {Textured, TexturedSince}) {
+        TEntityRec textured = *DbGetEntity(*drawing, openings[i]->EntityAddr());
+        ASSERT_TRUE(AddAtrToChain(textured, PointAttrib(TextureOriginAttribute, {64, 64, 0})) && ent_update(textured));
+    }
+    std::vector<std::string> alone;
+    {
+        const WallShapesAheadFrom never(INT_MAX);
+        alone = Regenerated();
+    }
+    ASSERT_THAT(alone, Contains(StartsWith("left out ")));
+    for (const auto threads : {WallShapesAheadFrom::Threads::Workers, WallShapesAheadFrom::Threads::CallerOnly}) {
+        const WallShapesAheadFrom always(1, threads);
+        EXPECT_EQ(Regenerated(), alone);
+    }
+
+    const WallShapesAheadFrom always(1);
+    const auto recordOf = [&](const TZKArchOpening& opening) { return *DbGetEntity(*drawing, opening.EntityAddr()); };
+    std::ignore = AllToBuildAgain();
+    openings[Measured]->WantBox();
+    openings[TexturedSince]->Geometry().textureOrigin.reset();
+    std::vector<int> builds;
+    for (TZKArchOpening* opening : openings) builds.push_back(opening->BuildCount());
+    WorkOutWallShapesAhead(*drawing, std::span(&layer, 1));
+    for (std::size_t i = 0; i < openings.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool built = i != Measured && i != Textured && i != Unframed;
+        const bool apart = built && i != TexturedSince;
+        EXPECT_EQ(openings[i]->AwaitBuildApart(recordOf(*openings[i])), apart);
+        EXPECT_FALSE(openings[i]->AwaitBuildApart(recordOf(*openings[i])));
+        EXPECT_EQ(openings[i]->HasCurrentGeometry(BuiltParts::Plan), apart);
+        EXPECT_EQ(openings[i]->BuildCount(), builds[i] + (built ? 1 : 0));
+    }
+    DropWallShapesAhead(*drawing);
+
+    std::ignore = AllToBuildAgain();
+    WorkOutWallShapesAhead(*drawing, std::span(&layer, 1));
+    FinishShapesAhead();
+    DropWallShapesAhead(*drawing);
+    for (TZKArchOpening* opening : openings) EXPECT_FALSE(opening->HasCurrentGeometry(BuiltParts::Plan));
+}
+
+// Input that stops the first walk leaves the doors and windows that it never reached unbuilt, as the walk alone leaves
+// them, for the next walk to build: what each walk shows and keeps is what the walk alone gives.
+TEST_F(WallsAhead, LeaveWhatAWalkStoppedByInputNeverReachedToTheNextWalk) {
+    DrawRooms();
+    // So that the threads build no wall, which a walk that it never reaches keeps.
+    ShowWallNumbers(true);
+    const Override often(Prefs().maxEntities, 3);
+    for (const int polls : {1, 3, 5}) {
+        SCOPED_TRACE(polls);
+        const auto stoppedAndWalkedAgain = [&](int fewestWalls) {
+            const WallShapesAheadFrom ahead(fewestWalls);
+            BreakSource::Time now;
+            int polled = 0;
+            std::vector<std::string> seen;
+            {
+                const BreakSource source([&] { return ++polled == polls ? Break::Interrupt : Break::None; },
+                                         [&] { return now += BreakPollInterval; });
+                seen = Regenerated();
+            }
+            RedrawAll(*drawing);
+            std::ranges::move(Seen(), std::back_inserter(seen));
+            return seen;
+        };
+        const std::vector<std::string> alone = stoppedAndWalkedAgain(INT_MAX);
+        EXPECT_EQ(stoppedAndWalkedAgain(1), alone);
+    }
+}
+
 // The walk goes on while the threads work the shapes out, in its order, and takes each as it comes, or works it out
 // itself where no thread has begun it: hundreds of walls and their windows, on one, two and seven threads beside it,
 // give what builds of one object at a time give, also where the threads build the walls that show no numbers. So too
@@ -299,6 +386,8 @@ TEST_F(WallsAhead, AreTakenOnceAndOnlyWhileTheNetworkIsAsItWas) {
     const auto [walls, openings] = AllToBuildAgain();
     ASSERT_EQ(walls.size(), 10U);
     ASSERT_EQ(openings.size(), 8U);
+    // Left to the walk, as is one whose last build found a texture's origin, so that their shapes are taken here.
+    for (TZKArchOpening* opening : openings) opening->Geometry().textureOrigin = Point{};
     const WallShapesAheadFrom always(1);
     const lgl_addr layer = drawing->Vars().layers.current;
     const auto workOut = [&] { WorkOutWallShapesAhead(*drawing, std::span(&layer, 1)); };
@@ -396,7 +485,13 @@ TEST_F(WallsAhead, AreFoundForEveryObjectOfAPlanSortedOutInParts) {
         return std::ranges::count_if(objects, [&](auto* object) { return take(*object).has_value(); });
     };
     EXPECT_EQ(found(walls, [](TZKWalls& wall) { return TakeWallShapeAhead(wall, false, false); }), Walls);
-    EXPECT_EQ(found(openings, [](TZKArchOpening& opening) { return TakeOpeningShapeAhead(opening); }), Walls / 5);
+    // Each window is built on the threads and taken by the walk, or else its shape is.
+    EXPECT_EQ(std::ranges::count_if(openings,
+                                    [](TZKArchOpening* opening) {
+                                        return TakeOpeningBuiltApart(*opening) ||
+                                               TakeOpeningShapeAhead(*opening).has_value();
+                                    }),
+              Walls / 5);
 }
 
 }  // namespace

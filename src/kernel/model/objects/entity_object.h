@@ -170,8 +170,9 @@ public:
     // has no context to give it.
     void Regenerate(BuiltParts parts, FunctionRef<void()> build);
     // Before the walk looks at what it generated: waits for a build that a thread may be making of it apart from the
-    // walk, and says whether there was one, which the walk then takes as though it had built it itself.
-    virtual bool AwaitBuildApart() { return false; }
+    // walk, and says whether there was one, which the walk then takes as though it had built it itself. The record is
+    // that of its entity, which such a build could not read.
+    virtual bool AwaitBuildApart(const TEntityRec& /*owner*/) { return false; }
     // For a measure, in place of a measured build: brings retired entities up to date where they stand, as Regenerate
     // would, where the follow also moves the box that they kept with them, and keeps that box as a measured build of
     // them would. False otherwise, with them retired still and nothing moved, or half moved where the follow found a

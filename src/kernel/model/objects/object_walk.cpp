@@ -422,7 +422,7 @@ void BuildMeasured(TZKEntityObj& object, const TEntityRec& owner, BuiltParts par
 
 // A build that a thread made apart is taken as the walk's own, where it gave the parts that the walk wants.
 void Generate(TZKEntityObj& object, TWalkContext& context) {
-    const bool builtApart = object.AwaitBuildApart();
+    const bool builtApart = object.AwaitBuildApart(context.owner);
     if (NeedsNewText(context)) object.ClearGeometry(Clearing::ThisObject);
     const BuiltParts parts = PartsWalked(context);
     if (parts == BuiltParts::PlanAnd3d) object.Show3d();
@@ -455,7 +455,7 @@ bool FollowMeasured(TZKEntityObj& object, const TEntityRec& owner) {
 void GenerateGeometry(const TEntityRec& ent) {
     TZKEntityObj* object = ObjectOf(ent);
     if (!object || ent.kind == EntityKind::CutOut) return;
-    if (object->AwaitBuildApart()) NoteTextureOrigin(*object, ent);
+    if (object->AwaitBuildApart(ent)) NoteTextureOrigin(*object, ent);
     const PrivateLayer& geometry = object->Geometry();
     const bool measured = geometry.extents && geometry.extents->Under(object->Placement());
     if (object->HasCurrentGeometry(BuiltParts::PlanAnd3d)) return;
@@ -493,7 +493,7 @@ void WalkGeometry(TWalkContext context, WalkAction action) { WalkGenerated(conte
 bool WalkSharedWithPlan(const TEntityRec& ent, DrawPipe& pipe, const Matrix& matrix, WalkAction action) {
     TZKEntityObj* object = ObjectOf(ent);
     if (!object || ent.kind == EntityKind::CutOut) return false;
-    if (object->AwaitBuildApart()) NoteTextureOrigin(*object, ent);
+    if (object->AwaitBuildApart(ent)) NoteTextureOrigin(*object, ent);
     if (!object->HasCurrentGeometry(BuiltParts::Plan) || !object->Geometry().Lacks3d()) return false;
     if (object->Geometry().measuredAsKept) BuildMeasured(*object, ent, BuiltParts::Plan);
 

@@ -11,6 +11,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/xrefs/address_spaces.h"
 #include "kernel/model/xrefs/loading.h"
@@ -177,28 +178,50 @@ TEST_F(XRefs, SkippedOnesWaitForAReload) {
     EXPECT_TRUE(XRefShowsEntities(xref));
 }
 
-TEST_F(XRefs, ARefreshKeepsTheChoiceOfLayersAndAResetDoesNot) {
-    WritePlan("site");
+// The user hid Walls and listed a layer that the drawing never had; the drawing then gained Trees, and Shed, which
+// is off in it.
+TEST_F(XRefs, ARefreshKeepsTheChoiceOfLayersAndShowsTheLayersGainedAsAResetShowsThem) {
+    const auto layerWithLine = [](TestDrawing& plan, std::string_view name, int line, bool on = true) {
+        TLayerRec layer = *DbGetLayer(plan, AddLayer());
+        layer.on = on;
+        DbPutLayer(layer);
+        StoreLayerNameAt(plan, layer.addr, name);
+        AddLine(line, layer.addr);
+    };
+    {
+        TestDrawing plan;
+        AddLine(5);
+        layerWithLine(plan, "Walls", 6);
+        Save(plan, "site");
+    }
     TEntityRec xref = Place("site");
+    DelAtrFromChain(xref, *FindXRefLayerAttr(xref, "Walls"));
     AddAtrToChain(xref, TextAttrib(XRefLayerAttrib, "DEMOLISHED"));
     ent_update(xref);
     {
         TestDrawing changed;
         AddLine(7);
-        const lgl_addr trees = AddLayer();
-        StoreLayerNameAt(changed, trees, "Trees");
-        AddLine(9, trees);
+        layerWithLine(changed, "Walls", 10);
+        layerWithLine(changed, "Trees", 9);
+        layerWithLine(changed, "Shed", 11, false);
         Save(changed, "site");
     }
 
     RefreshAllXRefs(drawing);
     xref = XRefsOf(drawing).at(0);
     EXPECT_FALSE(FindXRefLayerAttr(xref, "Demolished"));
-    EXPECT_EQ(+StoredXRefExtents(xref).value().max.y, 7);
+    EXPECT_FALSE(FindXRefLayerAttr(xref, "Walls"));
+    EXPECT_TRUE(FindXRefLayerAttr(xref, " trees "));
+    EXPECT_FALSE(FindXRefLayerAttr(xref, "Shed"));
+    EXPECT_EQ(+StoredXRefExtents(xref).value().max.y, 9);
+
+    RefreshAllXRefs(drawing);
+    xref = XRefsOf(drawing).at(0);
+    EXPECT_FALSE(FindXRefLayerAttr(xref, "Walls")) << "a second refresh knows the layers that the first found";
 
     ReloadXRef(xref, {.layers = LayerList::Reset});
-    EXPECT_TRUE(FindXRefLayerAttr(xref, " trees "));
-    EXPECT_EQ(+StoredXRefExtents(xref).value().max.y, 9);
+    EXPECT_TRUE(FindXRefLayerAttr(xref, "Walls"));
+    EXPECT_EQ(+StoredXRefExtents(xref).value().max.y, 10);
     EXPECT_TRUE(IsSound(drawing));
 }
 

@@ -22,6 +22,7 @@
 #include "kernel/support/test_drawing.h"
 #include "support/fresh_profile.h"
 #include "support/geometry_matchers.h"
+#include "support/temp_dir.h"
 
 namespace zk::test {
 namespace {
@@ -164,6 +165,39 @@ TEST_F(XRefs, AMovedFileIsFoundBesideTheHostAndAnUnreadableOneIsMissing) {
     const std::vector<TEntityRec> top = XRefsOf(drawing);
     EXPECT_EQ(AtrFindInChain(top[0], XRefLocatedAttrib).value().text.str(), FileOf("site"));
     EXPECT_FALSE(IsEntityDrawingLoaded(top[1]));
+}
+
+// The project's folder is copied elsewhere, with the plan that shows its site, which shows the core beside it and the
+// trees in a folder beside its own: each is found where it lies in the copy.
+TEST_F(XRefs, ACopiedProjectFindsEveryDrawingThatItsDrawingsShowWhereTheyLieInTheCopy) {
+    const TempDir place;
+    const auto write = [&](std::string_view name, std::initializer_list<std::string_view> shown, int line) {
+        TestDrawing plan;
+        AddLine(line);
+        for (const std::string_view other : shown) AddXRef(place / ("office/" + std::string(other) + ".qaf"));
+        const std::vector<std::byte> bytes = plan.Save();
+        place.Write("office/" + std::string(name) + ".qaf",
+                    {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    };
+    write("site/core", {}, 5);
+    write("trees/oaks", {}, 6);
+    write("site/site", {"site/core", "trees/oaks"}, 7);
+    AddXRef(place / "office/site/site.qaf");
+    std::filesystem::copy(place / "office", place / "home", std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(place / "office");
+    drawing->SetPath(place / "home/plan.qaf");
+
+    EXPECT_FALSE(LoadAllXRefs(drawing).missing);
+    const TEntityRec site = XRefsOf(drawing).at(0);
+    ASSERT_TRUE(IsEntityDrawingLoaded(site));
+    EXPECT_TRUE(IsSameFile(GetEntityDrawing(site)->Path(), place / "home/site/site.qaf"));
+    std::vector<FilePath> nested;
+    for (const TEntityRec& inner : Within(site)) {
+        ASSERT_TRUE(IsEntityDrawingLoaded(inner));
+        nested.push_back(FullFileName(GetEntityDrawing(inner)->Path()));
+    }
+    EXPECT_THAT(nested, UnorderedElementsAre(FullFileName(place / "home/site/core.qaf"),
+                                             FullFileName(place / "home/trees/oaks.qaf")));
 }
 
 TEST_F(XRefs, SkippedOnesWaitForAReload) {

@@ -442,6 +442,26 @@ TEST(InsertSymbol, SaysWhereTheDrawingsOwnSymbolOfTheFilesNameDiffers) {
     app.Key("Shift+F10");
 }
 
+// The same from a template's cell, which placed the drawing's own desk without a word where the cell names another.
+TEST(InsertSymbol, SaysWhereTheDrawingsOwnSymbolOfATemplateCellsNameDiffers) {
+    Driver app;
+    std::filesystem::create_directories(app.PathOf("large"));
+    std::filesystem::create_directories(app.PathOf("small"));
+    const FilePath large = WriteRectangleSymbol(app.PathOf("large"), "desk", 60 * UnitsPerInch, 30 * UnitsPerInch);
+    const FilePath small = WriteRectangleSymbol(app.PathOf("small"), "desk", 48 * UnitsPerInch, 24 * UnitsPerInch);
+    app.ChooseFile(large).Menu("mInsertSymbol").Pick({0, 0}).Key("Shift+F10").Key(";");
+    ASSERT_NO_FATAL_FAILURE(ShowOneCellTemplate(app, app.PathOf("desks.ztm"), small));
+    app.Key("Shift+F10").Key(";");
+
+    app.PickTemplateCell(0);
+    EXPECT_EQ(app.ErrorLine(),
+              "This drawing's own symbol desk is placed, which differs from the file chosen. Reload Symbol reads the "
+              "file's in its place.");
+    app.Pick({100, 0}).Key("Shift+F10");
+    ASSERT_THAT(app.Entities(), SizeIs(2));
+    EXPECT_THAT(ent_extent(app.Entities().back())->max.x, DoubleNear(160 * UnitsPerInch, 1e-6)) << "the drawing's desk";
+}
+
 // A paste into a drawing that has a symbol of the same name shows the drawing's own, as before, and now says so where
 // the two differ: the pasted desks showed another shape, without their attribute values, and the line said only how
 // many entities were pasted.

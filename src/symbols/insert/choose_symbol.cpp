@@ -28,6 +28,14 @@ std::optional<TSymbolRec> SymbolNamed(const FilePath& name) {
     return std::nullopt;
 }
 
+// The drawing places its own symbol of a file's name, as it always has.
+std::string OwnSymbolWarning(const TSymbolRec& placed, const FilePath& chosen) {
+    if (IsDrawingForSymbol(chosen) || !SymbolNamesMatch(placed.name.str(), chosen.stem().string())) return {};
+    const Result<SymbolFile> file = LoadSymbolFile(chosen);
+    if (!file || DrawAlike(file->symbol, placed)) return {};
+    return GetMsg(msg::OwnSymbolPlaced) + placed.name.str() + GetMsg(msg::AfterOwnSymbolName);
+}
+
 std::optional<TSymbolRec> SymbolAtPoint(Point at) {
     if (const auto name = TemplateSymbolAt(at)) return SymbolNamed(*name);
     const auto reference = Pick(at, KindSet{EntityKind::SymbolRef});
@@ -70,15 +78,6 @@ private:
 
     ChooseSymbolArgs& args_;
 };
-
-// The drawing places its own symbol of a file's name, as it always has; where that differs from the file that the user
-// chose, it says so.
-std::string OwnSymbolWarning(const TSymbolRec& placed, const FilePath& chosen) {
-    if (IsDrawingForSymbol(chosen) || !SymbolNamesMatch(placed.name.str(), chosen.stem().string())) return {};
-    const Result<SymbolFile> file = LoadSymbolFile(chosen);
-    if (!file || DrawAlike(file->symbol, placed)) return {};
-    return GetMsg(msg::OwnSymbolPlaced) + placed.name.str() + GetMsg(msg::AfterOwnSymbolName);
-}
 
 // Asks for a symbol file or a drawing, and places its symbol.
 class SymbolByFileNameState final : public Command {

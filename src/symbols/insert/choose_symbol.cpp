@@ -5,6 +5,7 @@
 #include "engine/prompts/ask_file.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/selection/editing.h"
+#include "kernel/model/header/drawing_file.h"
 #include "kernel/model/search/filter.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
@@ -28,11 +29,26 @@ std::optional<TSymbolRec> SymbolNamed(const FilePath& name) {
     return std::nullopt;
 }
 
+namespace {
+
+// A drawing is made into a symbol in a drawing of its own for the comparison, so that the user's drawing is not
+// touched.
+bool DiffersFromFile(const TSymbolRec& placed, const FilePath& chosen) {
+    if (IsDrawingForSymbol(chosen)) {
+        const Result<std::unique_ptr<Drawing>> scratch = NewDrawing();
+        if (!scratch) return false;
+        const std::optional<TSymbolRec> made = SymbolOfDrawing(**scratch, chosen);
+        return made && !DrawAlike(*made, placed);
+    }
+    const Result<SymbolFile> file = LoadSymbolFile(chosen);
+    return file && !DrawAlike(file->symbol, placed);
+}
+
+}  // namespace
+
 // The drawing places its own symbol of a file's name, as it always has.
 std::string OwnSymbolWarning(const TSymbolRec& placed, const FilePath& chosen) {
-    if (IsDrawingForSymbol(chosen) || !SymbolNamesMatch(placed.name.str(), chosen.stem().string())) return {};
-    const Result<SymbolFile> file = LoadSymbolFile(chosen);
-    if (!file || DrawAlike(file->symbol, placed)) return {};
+    if (!SymbolNamesMatch(placed.name.str(), chosen.stem().string()) || !DiffersFromFile(placed, chosen)) return {};
     return GetMsg(msg::OwnSymbolPlaced) + placed.name.str() + GetMsg(msg::AfterOwnSymbolName);
 }
 

@@ -102,7 +102,9 @@ void BatchOfPlots(benchmark::State& state) {
     FillWithShortLines(*drawing, SmallDrawing, 4);
     const Override documents(TheBatchDocuments(),
                              BatchDocuments{
-                                 .open = [&](const FilePath&, bool) -> Result<Drawing*> { return drawing.get(); },
+                                 .open = [&](const FilePath&, bool) -> Result<BatchDocuments::Opened> {
+                                     return BatchDocuments::Opened{drawing.get()};
+                                 },
                                  .close = [](Drawing&) {},
                              });
     BatchCommandList commands{{BatchCommand::Open, "Site.qaf"}};

@@ -251,21 +251,26 @@ std::set<const Drawing*>& BatchOpened() {
 
 }  // namespace
 
-Result<Drawing*> OpenDrawingForBatch(const FilePath& asked, bool ignoreBusy) {
+Result<BatchDocuments::Opened> OpenDrawingForBatch(const FilePath& asked, bool ignoreBusy) {
     const FilePath source = ResolveName(std::filesystem::absolute(WithSlashes(asked)));
     if (!FileExists(source)) return Error{GetMsg(msg::BatchDrawingMissing)};
     const FilePath name = DrawingNameFor(source);
-    if (Drawing* open = FindOpenDrawing(name)) return open;
+    if (Drawing* open = FindOpenDrawing(name)) return BatchDocuments::Opened{open};
     auto lock = WriteLockFile(name);
     if (!lock && HeldFile::MetHolder(lock.error()) && !ignoreBusy) return Error{GetMsg(msg::BatchDrawingInUse)};
     if (!ignoreBusy && !Autosaves(name).Recoverable().empty()) return Error{GetMsg(msg::BatchDrawingNewerAutosave)};
-    // Its log says why, where a box would stop the run until someone came to answer it.
-    auto copy = LoadForEditing(source, name, FillCheck::AtFlush, FailureBox::No);
-    if (!copy) return Error{GetMsg(msg::BatchDrawingUnreadable)};
-    Drawing* opened = ShowDocument(*std::move(copy), LockOrNull(std::move(lock)));
+    // Its log says what a box would have said, where the box would stop the run until someone came to answer it.
+    auto loaded = LoadUnattended(source, name);
+    if (!loaded) {
+        switch (loaded.error()) {
+        case UnattendedRefusal::Unreadable: return Error{GetMsg(msg::BatchDrawingUnreadable)};
+        case UnattendedRefusal::Password: return Error{GetMsg(msg::BatchDrawingHasPassword)};
+        }
+    }
+    Drawing* opened = ShowDocument(std::move(loaded->copy), LockOrNull(std::move(lock)));
     if (!opened) return Error{GetMsg(msg::BatchDrawingUnreadable)};
     BatchOpened().insert(opened);
-    return opened;
+    return BatchDocuments::Opened{opened, std::move(loaded->warnings)};
 }
 
 // A drawing that the user had open stays open.

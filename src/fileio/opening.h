@@ -4,6 +4,7 @@
 
 #include "base/files/file_path.h"
 #include "base/result.h"
+#include "plot/batch/batch_run.h"
 
 namespace zk {
 
@@ -24,7 +25,7 @@ Drawing* OpenDrawingFile(const FilePath& name, ReportMissing report = ReportMiss
 
 // For a batch plot, without a question: a drawing that another holds, or whose autosave is newer, is refused saying
 // why, or with `ignoreBusy` opened from its file. The run's changes are never saved.
-Result<Drawing*> OpenDrawingForBatch(const FilePath& name, bool ignoreBusy);
+Result<BatchDocuments::Opened> OpenDrawingForBatch(const FilePath& name, bool ignoreBusy);
 void CloseBatchDrawing(Drawing& drawing);
 
 // Opens a symbol or a reference for editing, under exactly this name. Saving writes it back to where it came from.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "base/files/file_system.h"
@@ -15,9 +16,17 @@ namespace {
 
 constexpr std::string_view LeadingSections[] = {"General", "Paths"};
 
+// A comment belongs to the line that it stands above, and moves with it.
+struct Line {
+    std::vector<std::string_view> comments;
+    std::string text;
+};
+
 struct Section {
     std::string_view name;
-    std::vector<std::string> lines;
+    std::vector<std::string_view> comments;  // above the section's first header
+    std::vector<Line> lines;
+    std::vector<std::string_view> trailing;  // the file's last comments, after its last line
 };
 
 Section& FindOrAdd(std::vector<Section>& sections, std::string_view name) {
@@ -31,17 +40,25 @@ std::string Tidied(std::string_view line) {
     return fmt::format("{}={}", Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
 }
 
+// An entry before the first section is dropped, but a comment above it is kept above the first section.
 std::vector<Section> ReadSections(std::string_view text) {
     std::vector<Section> sections;
+    std::vector<std::string_view> comments;
     Section* current = nullptr;
     for (std::string_view line : SplitLines(text)) {
         line = Trim(line);
-        if (line.starts_with('[') && line.ends_with(']')) {
+        if (line.empty()) continue;
+        if (line.starts_with(';')) {
+            comments.push_back(line);
+        } else if (line.starts_with('[') && line.ends_with(']')) {
             current = &FindOrAdd(sections, Trim(line.substr(1, line.size() - 2)));
-        } else if (current && !line.empty() && !line.starts_with(';')) {
-            current->lines.push_back(Tidied(line));
+            current->comments.insert(current->comments.end(), comments.begin(), comments.end());
+            comments.clear();
+        } else if (current) {
+            current->lines.push_back(Line{std::exchange(comments, {}), Tidied(line)});
         }
     }
+    if (current) current->trailing = std::move(comments);
     return sections;
 }
 
@@ -64,10 +81,18 @@ std::string SortedIni(std::string_view text, const std::locale& locale) {
 
     std::ranges::stable_sort(sections, {},
                              [&](const Section& s) { return std::pair(Rank(s.name), SortKey(s.name, locale)); });
+    const auto writeComments = [&](const std::vector<std::string_view>& comments) {
+        for (const std::string_view comment : comments) sorted += fmt::format("{}\r\n", comment);
+    };
     for (Section& section : sections) {
-        std::ranges::stable_sort(section.lines, {}, [&](const std::string& line) { return SortKey(line, locale); });
+        std::ranges::stable_sort(section.lines, {}, [&](const Line& line) { return SortKey(line.text, locale); });
+        writeComments(section.comments);
         sorted += fmt::format("[{}]\r\n", section.name);
-        for (const std::string& line : section.lines) sorted += line + "\r\n";
+        for (const Line& line : section.lines) {
+            writeComments(line.comments);
+            sorted += line.text + "\r\n";
+        }
+        writeComments(section.trailing);
         sorted += "\r\n";
     }
     return sorted;

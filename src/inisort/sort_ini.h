@@ -10,8 +10,9 @@
 
 namespace zk {
 
-// "General" and "Paths" come first. Comments, blank lines and what precedes the first section are dropped;
-// a repeated section is merged.
+// "General" and "Paths" come first. A comment goes with the line that it stands above, and the file's last
+// comments stay at the end of the section they close. Blank lines and the entries before the first section are
+// dropped; a repeated section is merged.
 std::string SortedIni(std::string_view text, const std::locale& locale);
 
 // A name without a folder is looked for beside the tool. A missing file, and the tool itself, are left alone.

@@ -12,6 +12,7 @@
 #include "driver/driver.h"
 #include "driver/script.h"
 #include "fileio/documents.h"
+#include "fileio/ui/prompts.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/records/drawing.h"
@@ -70,6 +71,41 @@ TEST(BatchPlot, LogsADamagedDrawingWithoutABoxThatWouldStopTheRun) {
     EXPECT_THAT(out.str(), HasSubstr("it is damaged or no drawing."));
     EXPECT_THAT(out.str(), HasSubstr("2 of 2 plots done. 1 of the drawings could not be opened."));
     EXPECT_THAT(out.str(), Not(HasSubstr("box: "))) << "the script prints each box that came";
+    EXPECT_THAT(OpenDrawings(), IsEmpty());
+}
+
+// Neither waits for someone to answer: the run logs what the user would have been told, and goes on.
+TEST(BatchPlot, LogsADrawingWithAPasswordAndOneThatIsPartlyDamagedWithoutWaitingForAnAnswer) {
+    Driver app({.newDrawing = false});
+    TwoDrawings(app);
+    app.New("missing.qaf").Line({0, 0}, {100, 0});
+    CurrentDrawing().Vars().project.password = "Oak";
+    app.Save().Close();
+    // The view that the drawing keeps for its projection lies at an address that is no block's: the fix-up that
+    // restores it gives up there.
+    app.New("damaged.qaf").Line({0, 0}, {100, 0});
+    std::ranges::fill(CurrentDrawing().Vars().views.ofProjection, lgl_addr{.page = 1, .offset = 13});
+    app.Save().Close();
+    (void)app.TakeBoxes();
+    const FilePath session = Session(app);
+    ASSERT_TRUE(WriteFile(session, *ReadFile(session) + app.PathOf("damaged.qaf").native() + "\n"));
+    int asked = 0;
+    const ScopedPasswordTypist typist([&](std::string_view) -> std::optional<std::string> {
+        ++asked;
+        return "Oak";
+    });
+
+    std::istringstream script("batch " + session.native());
+    std::ostringstream out;
+    ASSERT_TRUE(RunScript(app, script, out));
+
+    EXPECT_THAT(out.str(), HasSubstr("it has a password, which nobody is there to type."));
+    EXPECT_THAT(out.str(),
+                HasSubstr("Open " + app.PathOf("damaged.qaf").native() + ": Parts of this drawing are damaged."));
+    EXPECT_THAT(out.str(), HasSubstr("3 of 3 plots done. 1 of the drawings could not be opened.")) << out.str();
+    EXPECT_THAT(*ReadFile(app.PathOf("ZKPlot.log")), HasSubstr("Parts of this drawing are damaged."));
+    EXPECT_EQ(asked, 0);
+    EXPECT_THAT(app.TakeBoxes(), IsEmpty());
     EXPECT_THAT(OpenDrawings(), IsEmpty());
 }
 

@@ -417,17 +417,24 @@ TEST(ReloadSymbol, KeepsEachPlacementsValuesUnderTheirTags) {
     EXPECT_THAT(ValueEntries(app.Entities()[0]), Contains("4=oak"));
 }
 
+// Two symbol files of one name, each in a library of its own: a desk of 60 by 30 inches, and one of 48 by 24.
+std::pair<FilePath, FilePath> TwoDesks(Driver& app) {
+    std::filesystem::create_directories(app.PathOf("large"));
+    std::filesystem::create_directories(app.PathOf("small"));
+    return {WriteRectangleSymbol(app.PathOf("large"), "desk", 60 * UnitsPerInch, 30 * UnitsPerInch),
+            WriteRectangleSymbol(app.PathOf("small"), "desk", 48 * UnitsPerInch, 24 * UnitsPerInch)};
+}
+
+constexpr std::string_view OwnDeskPlaced =
+    "This drawing's own symbol desk is placed, which differs from the file chosen. Reload Symbol reads the file's in "
+    "its place.";
+
 // A symbol file chosen by the name of a symbol that the drawing has places the drawing's own, as before, and now says
 // so where the two differ: a desk chosen from another library came in as the drawing's other desk without a word.
 TEST(InsertSymbol, SaysWhereTheDrawingsOwnSymbolOfTheFilesNameDiffers) {
     Driver app;
-    std::filesystem::create_directories(app.PathOf("large"));
-    std::filesystem::create_directories(app.PathOf("small"));
-    const FilePath large = WriteRectangleSymbol(app.PathOf("large"), "desk", 60 * UnitsPerInch, 30 * UnitsPerInch);
-    const FilePath small = WriteRectangleSymbol(app.PathOf("small"), "desk", 48 * UnitsPerInch, 24 * UnitsPerInch);
-    const std::string warning =
-        "This drawing's own symbol desk is placed, which differs from the file chosen. Reload "
-        "Symbol reads the file's in its place.";
+    const auto [large, small] = TwoDesks(app);
+    const std::string warning(OwnDeskPlaced);
 
     app.ChooseFile(large).Menu("mInsertSymbol");
     EXPECT_THAT(app.ErrorLine(), Not(HasSubstr(warning)));
@@ -442,16 +449,47 @@ TEST(InsertSymbol, SaysWhereTheDrawingsOwnSymbolOfTheFilesNameDiffers) {
     app.Key("Shift+F10");
 }
 
+// The same of a drawing placed as a symbol: the drawing's own desk came in, once the desk's drawing was changed,
+// without a word.
+TEST(InsertSymbol, SaysWhereTheDrawingsOwnSymbolOfADrawingsNameDiffers) {
+    Driver app;
+    app.New("desk.qaf").Line({0, 0}, {60, 0}).Save().Close();
+    const FilePath desk = app.PathOf("desk.qaf");
+    const auto insert = [&](Inches at) {
+        app.ChooseFile(desk).Menu("mInsertSymbol");
+        const std::string said = app.ErrorLine();
+        app.Pick(at).Key("Shift+F10");
+        return said;
+    };
+    EXPECT_THAT(insert({0, 0}), Not(HasSubstr("own symbol")));
+    EXPECT_THAT(insert({0, 50}), Not(HasSubstr("own symbol"))) << "the drawing is as it was";
+    app.Open("desk.qaf").Line({0, 30}, {60, 30}).Save().Close();
+    EXPECT_EQ(insert({0, 100}), OwnDeskPlaced);
+    EXPECT_THAT(app.Entities(), SizeIs(3));
+}
+
+// The same from a template's cell, which placed the drawing's own desk without a word where the cell names another.
+TEST(InsertSymbol, SaysWhereTheDrawingsOwnSymbolOfATemplateCellsNameDiffers) {
+    Driver app;
+    const auto [large, small] = TwoDesks(app);
+    app.ChooseFile(large).Menu("mInsertSymbol").Pick({0, 0}).Key("Shift+F10").Key(";");
+    ASSERT_NO_FATAL_FAILURE(ShowOneCellTemplate(app, app.PathOf("desks.ztm"), small));
+    app.Key("Shift+F10").Key(";");
+
+    app.PickTemplateCell(0);
+    EXPECT_EQ(app.ErrorLine(), OwnDeskPlaced);
+    app.Pick({100, 0}).Key("Shift+F10");
+    ASSERT_THAT(app.Entities(), SizeIs(2));
+    EXPECT_THAT(ent_extent(app.Entities().back())->max.x, DoubleNear(160 * UnitsPerInch, 1e-6)) << "the drawing's desk";
+}
+
 // A paste into a drawing that has a symbol of the same name shows the drawing's own, as before, and now says so where
 // the two differ: the pasted desks showed another shape, without their attribute values, and the line said only how
 // many entities were pasted.
 TEST(PasteSymbols, SayWhereTheDrawingsOwnSymbolOfTheSameNameDiffers) {
     Driver app;
     CurrentDrawing().Vars().input.ortho = false;
-    std::filesystem::create_directories(app.PathOf("large"));
-    std::filesystem::create_directories(app.PathOf("small"));
-    const FilePath large = WriteRectangleSymbol(app.PathOf("large"), "desk", 60 * UnitsPerInch, 30 * UnitsPerInch);
-    const FilePath small = WriteRectangleSymbol(app.PathOf("small"), "desk", 48 * UnitsPerInch, 24 * UnitsPerInch);
+    const auto [large, small] = TwoDesks(app);
     const auto placeDesk = [&app](const FilePath& file) {
         app.ChooseFile(file).Menu("mInsertSymbol").Pick({0, 0}).Key("Shift+F10").Key(";");
     };

@@ -194,9 +194,10 @@ protected:
 
     int closed = 0;
     Override<BatchDocuments> documents{
-        TheBatchDocuments(),
-        BatchDocuments{.open = [this](const FilePath&, bool) -> Result<Drawing*> { return &*drawing; },
-                       .close = [this](Drawing&) { ++closed; }}};
+        TheBatchDocuments(), BatchDocuments{.open = [this](const FilePath&, bool) -> Result<BatchDocuments::Opened> {
+                                                return BatchDocuments::Opened{&*drawing};
+                                            },
+                                            .close = [this](Drawing&) { ++closed; }}};
 };
 
 TEST_F(BatchRunOnADrawing, GivesEachPlotOfADrawingAFileOfItsOwn) {

@@ -21,6 +21,12 @@ inline constexpr int AciByLayer = 256;
 
 inline constexpr Point DxfUnitZ{0, 0, 1};
 
+// A line weight (group 370) is in hundredths of a millimetre, or one of these.
+inline constexpr int DxfLineWeightByLayer = -1;
+inline constexpr int DxfLineWeightByBlock = -2;
+inline constexpr int DxfLineWeightDefault = -3;
+inline constexpr int MaxDxfLineWeight = 211;  // the widest that the format lists
+
 // What every entity carries.
 struct DxfInCommon {
     std::string layer = "0";
@@ -29,6 +35,7 @@ struct DxfInCommon {
     std::optional<Rgb> trueColour;  // given beside the index by newer files
     double thickness = 0;
     double lineTypeScale = 1;
+    int lineWeight = DxfLineWeightByLayer;
     Point extrusion = DxfUnitZ;
     bool paperSpace = false;
     bool invisible = false;
@@ -349,6 +356,7 @@ struct DxfInLayer {
     int colour = 7;  // its sign is dropped: that said whether the layer is on
     std::optional<Rgb> trueColour;
     std::string lineType = "CONTINUOUS";
+    int lineWeight = DxfLineWeightDefault;  // never by layer or by block
     bool on = true;
     bool frozen = false;
     bool locked = false;

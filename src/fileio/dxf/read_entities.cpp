@@ -469,6 +469,10 @@ void TakeCommonGroup(DxfInCommon& common, const DxfGroup& group, const DxfTextDe
         break;
     case 39: common.thickness = group.real; break;
     case 48: common.lineTypeScale = group.real; break;
+    case 370:
+        common.lineWeight =
+            static_cast<int>(std::clamp<std::int64_t>(group.integer, DxfLineWeightDefault, MaxDxfLineWeight));
+        break;
     case 210: common.extrusion.x = group.real; break;
     case 220: common.extrusion.y = group.real; break;
     case 230: common.extrusion.z = group.real; break;

@@ -627,6 +627,8 @@ void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
         layer.frozen = (flags & 1) != 0;
         layer.locked = (flags & 4) != 0;
         if (find(6)) layer.lineType = text(6);
+        if (const int weight = integer(370, DxfLineWeightDefault); weight >= 0)
+            layer.lineWeight = std::min(weight, MaxDxfLineWeight);
         file.layers.push_back(std::move(layer));
     } else if (table == "LTYPE") {
         DxfInLineType type;

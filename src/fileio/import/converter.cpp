@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/files/file_system.h"
 #include "base/scoped.h"
@@ -32,6 +33,14 @@ namespace zk {
 namespace {
 
 constexpr std::size_t LongestLayerName = 88;  // after the "|" of an external reference's layer
+
+// The pen weight whose line comes nearest to a line weight in hundredths of a millimetre: a line of weight w is w
+// pixels of 1/96 inch wide on a screen that shows the sheet at its true size, and plots so too, the pen's own width
+// of 0.25 mm counting as the first.
+int PenWeightOfLineWeight(int hundredthsOfMm) {
+    constexpr double HundredthsOfMmPerPixel = 2540.0 / 96;
+    return std::max(1, static_cast<int>(std::lround(hundredthsOfMm / HundredthsOfMmPerPixel)));
+}
 
 // Characters that layer names of the program do not take become "@".
 std::string CleanLayerName(std::string_view name) {
@@ -67,8 +76,10 @@ DxfConverter::DxfConverter(Drawing& drawing, const DxfInFile& file, DxfImportOpt
     : drawing_(drawing), file_(file), options_(std::move(options)) {
     target_.offset = -options_.shift;
     // Of two layers of one name, the last counts.
-    for (const DxfInLayer& layer : file_.layers)
+    for (const DxfInLayer& layer : file_.layers) {
         layerLineTypes_.insert_or_assign(std::string(Trim(layer.name)), layer.lineType);
+        if (layer.lineWeight >= 0) layerLineWeights_.insert_or_assign(std::string(Trim(layer.name)), layer.lineWeight);
+    }
     target_.blockColour = options_.colours[0];
     style_ = InitEntityStyle();
 }
@@ -188,6 +199,18 @@ int DxfConverter::LineTypeOf(const DxfInCommon& common) {
     return *spelling.lineTypeByLayer;
 }
 
+int DxfConverter::WeightOf(const DxfInCommon& common) {
+    if (common.lineWeight >= 0) return PenWeightOfLineWeight(common.lineWeight);
+    if (common.lineWeight == DxfLineWeightByBlock) return target_.symbol ? target_.blockWeight : 1;
+    if (common.lineWeight != DxfLineWeightByLayer) return 1;
+    Spelling& spelling = SpellingOf(common.layer);
+    if (!spelling.weightByLayer) {
+        const auto found = layerLineWeights_.find(Trim(common.layer));
+        spelling.weightByLayer = found == layerLineWeights_.end() ? 1 : PenWeightOfLineWeight(found->second);
+    }
+    return *spelling.weightByLayer;
+}
+
 int DxfConverter::LineTypeSlot(std::string_view name) const {
     if (name.empty() || EqualNoCase(name, "BYBLOCK")) return 1;
     const auto found = options_.lineTypes.find(std::string(name));
@@ -215,7 +238,7 @@ bool DxfConverter::AddConvertedEntity(TEntityRec& ent, const DxfInCommon& common
     }
     TEntityStyleRec style = style_;
     style.colour = ColourOf(common);
-    style.weight = weight;
+    style.weight = std::max(weight, WeightOf(common));
     style.lineType = LineTypeOf(common);
     if (common.lineTypeScale > 0) style.spacing = DefaultLineSpacing * common.lineTypeScale;
     ent.layer = layer_;
@@ -258,7 +281,7 @@ bool DxfConverter::WrapInSymbol(TEntityRec& ent, const DxfInCommon& common, cons
     while (FindSymbolAddr(drawing_, name));
     auto symbol = AddSymbolToDrawing(drawing_, name);
     if (!symbol) return !(full_ = report_.storeFull = true);
-    const Target outer = std::exchange(target_, Target{&*symbol, {}, ColourOf(common)});
+    const Target outer = std::exchange(target_, Target{&*symbol, {}, ColourOf(common), WeightOf(common)});
     const bool added = AddConvertedEntity(ent, common);
     target_ = outer;
     if (!added) {
@@ -392,7 +415,7 @@ void DxfConverter::ConvertBlockEntities(const DxfInBlock& block, Point at) {
     target_ = outer;
 }
 
-std::optional<std::string> DxfConverter::SymbolForBlock(const DxfInBlock& block, int colour) {
+std::optional<std::string> DxfConverter::SymbolForBlock(const DxfInBlock& block, int colour, int weight) {
     const std::string name(Trim(block.name).substr(0, 255));
     if (const auto made = symbols_.find(name); made != symbols_.end())
         return made->second.empty() ? std::nullopt : std::optional(made->second);
@@ -416,10 +439,10 @@ std::optional<std::string> DxfConverter::SymbolForBlock(const DxfInBlock& block,
         if (const auto* insert = std::get_if<DxfInInsert>(&entity.shape))
             if (const DxfInBlock* inner = file_.FindBlock(insert->block);
                 inner && !(inner->flags & DxfInBlock::External))
-                SymbolForBlock(*inner, ColourOf(entity.common));
+                SymbolForBlock(*inner, ColourOf(entity.common), WeightOf(entity.common));
     std::optional<std::string> result;
     if (auto symbol = AddSymbolToDrawing(drawing_, name)) {
-        const Target outer = std::exchange(target_, Target{&*symbol, -block.base, colour});
+        const Target outer = std::exchange(target_, Target{&*symbol, -block.base, colour, weight});
         const lgl_addr layer = layer_;
         int attributeNumber = 0;
         for (const DxfInEntity& entity : block.entities) {
@@ -452,7 +475,7 @@ void DxfConverter::Insert(const DxfInCommon& common, const DxfInInsert& insert) 
     const DxfInBlock* block = file_.FindBlock(insert.block);
     if (!block || IsSpaceBlock(block->name)) return;
     if (block->flags & DxfInBlock::External) return ExternalReference(common, insert, *block);
-    const auto name = SymbolForBlock(*block, ColourOf(common));
+    const auto name = SymbolForBlock(*block, ColourOf(common), WeightOf(common));
     if (!name) return;
 
     // The values of the reference, by the numbers of the symbol's attribute texts.

@@ -117,6 +117,7 @@ private:
         TSymbolRec* symbol = nullptr;
         Point offset;         // added to every point first, in file units
         int blockColour = 7;  // for entities by block
+        int blockWeight = 1;
     };
 
     void ConvertShape(const DxfInCommon& common, const DxfInShape& shape);
@@ -127,6 +128,7 @@ private:
     struct Spelling {
         LayerEntry* known = nullptr;         // into layers_; null until the file's table or the drawing has it
         std::optional<int> lineTypeByLayer;  // the slot of an entity on it that takes its line type by layer
+        std::optional<int> weightByLayer;    // the pen weight likewise
     };
     // Each entity asks for its layer, and then for the layer's colour and line type: the answers for the entity that
     // Convert converts are at hand here, and only the rest go to the tables.
@@ -153,6 +155,7 @@ private:
     lgl_addr CreateLayer(const std::string& name, int colour, bool on);
     std::int32_t ColourOf(const DxfInCommon& common);
     int LineTypeOf(const DxfInCommon& common);
+    int WeightOf(const DxfInCommon& common);
     int LineTypeSlot(std::string_view name) const;
 
     // Points and lengths into drawing units.
@@ -224,7 +227,8 @@ private:
                                     double widthFactor);
 
     // Blocks become symbols once; the name of the symbol, or nothing when the block holds nothing the program takes.
-    std::optional<std::string> SymbolForBlock(const DxfInBlock& block, int colour);
+    // Colour and weight are those that its entities by block take: the first reference's.
+    std::optional<std::string> SymbolForBlock(const DxfInBlock& block, int colour, int weight);
     // The entities of a block, added where the target says.
     void ConvertBlockEntities(const DxfInBlock& block, Point at);
 
@@ -244,6 +248,7 @@ private:
     // By layer: the last entity of paper space, or for a layer that has none yet, its last entity before the import.
     std::unordered_map<lgl_addr, lgl_addr> paperEnds_;
     std::map<std::string, std::string, LessNoCase> layerLineTypes_;  // the file's, by its layer names
+    std::map<std::string, int, LessNoCase> layerLineWeights_;        // likewise, those that the file gives
     // Spellings asked for lately, by their keys in spellings_, which stay where they are. A file's entities take
     // turns among a few layers, and a place of its own for each spelling saves hashing and comparing it in the table.
     struct RecentSpelling {

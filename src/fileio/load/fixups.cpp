@@ -51,8 +51,9 @@ constexpr std::string_view Browser = "SymbolBrowser";
 constexpr int PasswordAttempts = 3;
 constexpr int FirstViewFlagVersion = 110800;  // of the drawing's variables: views before it may have the flag set
 
-bool CheckPassword(const std::string& password) {
+bool CheckPassword(const std::string& password, Attended attended) {
     if (password.empty()) return true;
+    if (attended == Attended::No) return false;
     for (int attempt = 0; attempt < PasswordAttempts; ++attempt) {
         if (AskDrawingPassword(GetMsg(msg::EnterPassword)) == password) return true;
     }
@@ -166,9 +167,12 @@ void TidyAttributes(Drawing& drawing) {
     if (!KeyReads("DEL_DUP_ATTRIBS", "FALSE")) RemoveDuplicateAttribs(drawing, "ZK_o2cGTV");
 }
 
+// Set while the fix-ups of a drawing that nobody attends run: they offer no dialog then.
+bool nobodyAttends = false;
+
 void ReportMissingFiles(Drawing& drawing, Msg message) {
     ShowMsgDlg(GetMsg(message), BoxKind::Warning);
-    if (FileHooks().offerToFindFiles) FileHooks().offerToFindFiles(drawing, message);
+    if (FileHooks().offerToFindFiles && !nobodyAttends) FileHooks().offerToFindFiles(drawing, message);
 }
 
 void LoadReferences(Drawing& drawing) {
@@ -267,9 +271,18 @@ constexpr Fixup Fixups[] = {
 
 }  // namespace
 
-bool ApplyLoadFixups(Drawing& drawing) {
-    if (!CheckPassword(drawing.Vars().project.password)) return false;
+std::optional<LoadWarnings> ApplyLoadFixups(Drawing& drawing, Attended attended) {
+    if (!CheckPassword(drawing.Vars().project.password, attended)) return std::nullopt;
 
+    LoadWarnings warnings;
+    std::optional<ScopedBoxPresenter> noted;
+    if (attended == Attended::No) {
+        noted.emplace([&](const BoxRequest& box) {
+            warnings.push_back(box.text);
+            return SafeAnswer(box.buttons);
+        });
+    }
+    const Override unattended(nobodyAttends, attended == Attended::No);
     const ScopedDrawing current(drawing);
     const SharedEntityHeads checksShareWalks;
     bool sound = true;
@@ -277,7 +290,7 @@ bool ApplyLoadFixups(Drawing& drawing) {
         if (fixup.AppliesTo(drawing)) sound &= SurviveDamage([&] { fixup.run(drawing); });
     }
     if (!sound) ShowMsgDlg(GetMsg(msg::DrawingPartlyDamaged), BoxKind::Warning);
-    return true;
+    return warnings;
 }
 
 void StartSession(TDrawingVars& vars) {

@@ -65,19 +65,28 @@ Result<WorkingCopy> CreateEmptyDrawing(const FilePath& name) {
     return Pair(*std::move(file), std::move(drawing), name);
 }
 
-std::optional<WorkingCopy> LoadForEditing(const FilePath& source, const FilePath& name, FillCheck check,
-                                          FailureBox box) {
+std::optional<WorkingCopy> LoadForEditing(const FilePath& source, const FilePath& name, FillCheck check) {
     const SharedEntityHeads checksShareWalks;
     auto copy = LoadDrawingIntoStore(source, name);
     if (copy && check == FillCheck::AtLoad && !copy->firstWrite.Finish())
         copy = Error{GetMsg(msg::CannotMakeWorkingCopy)};
     if (!copy) {
-        if (box == FailureBox::Yes) ShowMsgDlg(FromUtf8(source.native()) + '\r' + copy.error().text, BoxKind::Error);
+        ShowMsgDlg(FromUtf8(source.native()) + '\r' + copy.error().text, BoxKind::Error);
         return std::nullopt;
     }
     if (!ApplyLoadFixups(*copy->drawing)) return std::nullopt;
     KeepEntityRoute(*copy->drawing);  // for the first picture's walk
     return *std::move(copy);
+}
+
+Result<UnattendedCopy, UnattendedRefusal> LoadUnattended(const FilePath& source, const FilePath& name) {
+    const SharedEntityHeads checksShareWalks;
+    auto copy = LoadDrawingIntoStore(source, name);
+    if (!copy) return UnattendedRefusal::Unreadable;
+    auto warnings = ApplyLoadFixups(*copy->drawing, Attended::No);
+    if (!warnings) return UnattendedRefusal::Password;
+    KeepEntityRoute(*copy->drawing);
+    return UnattendedCopy{*std::move(copy), *std::move(warnings)};
 }
 
 Drawing* ShowDocument(WorkingCopy copy, HeldFile::Owner lock, DocumentRole role) {

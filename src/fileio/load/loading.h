@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fileio/document.h"
+#include "fileio/load/fixups.h"
 
 namespace zk {
 
@@ -14,12 +15,19 @@ Result<WorkingCopy> CreateEmptyDrawing(const FilePath& name);
 // drawing there again.
 enum class FillCheck { AtFlush, AtLoad };
 
-// Whether a load that fails says so in a box, or leaves that to its caller, as a batch run does in its log.
-enum class FailureBox : bool { No, Yes };
-
 // The whole load, with its password, fix-ups and error box.
 std::optional<WorkingCopy> LoadForEditing(const FilePath& source, const FilePath& name,
-                                          FillCheck check = FillCheck::AtFlush, FailureBox box = FailureBox::Yes);
+                                          FillCheck check = FillCheck::AtFlush);
+
+// The same for a run that nobody attends, as a batch run, which logs what the user would have been told: it shows and
+// asks nothing. A drawing with a password is refused, and what the boxes of its fix-ups would have said comes back
+// with the drawing.
+struct UnattendedCopy {
+    WorkingCopy copy;
+    LoadWarnings warnings;
+};
+enum class UnattendedRefusal { Unreadable, Password };
+Result<UnattendedCopy, UnattendedRefusal> LoadUnattended(const FilePath& source, const FilePath& name);
 
 // Makes it an open drawing, and the current one. The lock may be null.
 Drawing* ShowDocument(WorkingCopy copy, HeldFile::Owner lock, DocumentRole role = DocumentRole::Drawing);

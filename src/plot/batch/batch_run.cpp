@@ -227,6 +227,8 @@ std::optional<StepReport> BatchRun::Step(bool stopRequested) {
         if (!lastFile_.empty()) report.result += GetMsg(msg::StepWroteFile) + FromUtf8(lastFile_.native());
     } else if (step.command == BatchCommand::SetPrinter && printer_) {
         report.result = GetMsg(msg::BatchPrinterChosen) + printer_->name;
+    } else if (step.command == BatchCommand::Open || step.command == BatchCommand::OpenFromProject) {
+        report.result = std::exchange(opening_, {});
     }
     Log(BatchCommandName(step.command) + "  " + step.argument + "  " + report.result);
     if (step.command == BatchCommand::End) Finish();
@@ -387,13 +389,15 @@ std::string BatchRun::LoadLayer(const std::string& file) {
 std::string BatchRun::Open(const std::string& file) {
     if (drawing_) Close();
     const auto& open = TheBatchDocuments().open;
-    const Result<Drawing*> opened = open ? open(WithSlashes(ToUtf8(file)), options_.ignoreBusy)
-                                         : Result<Drawing*>(Error{GetMsg(msg::BatchCommandNotAvailable)});
-    if (!opened || !*opened) {
+    using Opened = BatchDocuments::Opened;
+    const Result<Opened> opened = open ? open(WithSlashes(ToUtf8(file)), options_.ignoreBusy)
+                                       : Result<Opened>(Error{GetMsg(msg::BatchCommandNotAvailable)});
+    if (!opened || !opened->drawing) {
         ++openFailures_;
         return GetMsg(msg::OpenFailed) + (opened ? std::string() : opened.error().text);
     }
-    drawing_ = *opened;
+    drawing_ = opened->drawing;
+    for (const std::string& warning : opened->warnings) opening_ += (opening_.empty() ? "" : " ") + warning;
     failedDrawing_ = false;
     printer_.reset();
     bin_.reset();

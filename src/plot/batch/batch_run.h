@@ -27,8 +27,12 @@ class Drawing;
 // How a run opens a drawing without asking anything, and closes it again without keeping what the run changed. The
 // layer that keeps documents fills these in.
 struct BatchDocuments {
+    struct Opened {
+        Drawing* drawing = nullptr;
+        std::vector<std::string> warnings;  // what the user would have been told in boxes as it opened
+    };
     // With `ignoreBusy`, a drawing that another holds or whose autosave is newer is opened from its file.
-    std::function<Result<Drawing*>(const FilePath& file, bool ignoreBusy)> open;
+    std::function<Result<Opened>(const FilePath& file, bool ignoreBusy)> open;
     std::function<void(Drawing&)> close;
 };
 BatchDocuments& TheBatchDocuments();
@@ -146,8 +150,9 @@ private:
     FilePath outputFile_;         // that the plotter is to write
     bool failedDrawing_ = false;  // its later commands are left out, up to its Close
     BatchOutput output_;
-    std::string suffix_;  // after the drawing's name in the names of files
-    FilePath lastFile_;   // that the last plot wrote
+    std::string suffix_;   // after the drawing's name in the names of files
+    std::string opening_;  // what the last open would have said in boxes, for its step's result
+    FilePath lastFile_;    // that the last plot wrote
     FilePath folder_;
     FilePath penTable_;
     int plotsPlanned_ = 0;

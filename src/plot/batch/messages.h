@@ -59,6 +59,8 @@ inline constexpr Msg BatchDrawingMissing{2860, "the file is not there."};
 inline constexpr Msg BatchDrawingInUse{2908, "someone else has it open."};
 inline constexpr Msg BatchDrawingNewerAutosave{2912, "its autosave is newer, and waits to be recovered."};
 inline constexpr Msg BatchDrawingUnreadable{2914, "it is damaged or no drawing."};
+inline constexpr Msg BatchDrawingHasPassword{20404,
+                                             "it has a password, which nobody is there to type. Open it yourself."};
 inline constexpr Msg CommandLinesNotRun{2861, "The command lines could not be started."};
 inline constexpr Msg BatchCommandNotAvailable{2936, "This command is not available in this version."};
 

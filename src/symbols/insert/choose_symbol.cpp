@@ -5,6 +5,7 @@
 #include "engine/prompts/ask_file.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/selection/editing.h"
+#include "kernel/model/header/drawing_file.h"
 #include "kernel/model/search/filter.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
@@ -26,6 +27,29 @@ std::optional<TSymbolRec> SymbolNamed(const FilePath& name) {
     auto read = ReadSymbolFile(drawing, name, name.stem().string());
     if (read) return *read;
     return std::nullopt;
+}
+
+namespace {
+
+// A drawing is made into a symbol in a drawing of its own for the comparison, so that the user's drawing is not
+// touched.
+bool DiffersFromFile(const TSymbolRec& placed, const FilePath& chosen) {
+    if (IsDrawingForSymbol(chosen)) {
+        const Result<std::unique_ptr<Drawing>> scratch = NewDrawing();
+        if (!scratch) return false;
+        const std::optional<TSymbolRec> made = SymbolOfDrawing(**scratch, chosen);
+        return made && !DrawAlike(*made, placed);
+    }
+    const Result<SymbolFile> file = LoadSymbolFile(chosen);
+    return file && !DrawAlike(file->symbol, placed);
+}
+
+}  // namespace
+
+// The drawing places its own symbol of a file's name, as it always has.
+std::string OwnSymbolWarning(const TSymbolRec& placed, const FilePath& chosen) {
+    if (!SymbolNamesMatch(placed.name.str(), chosen.stem().string()) || !DiffersFromFile(placed, chosen)) return {};
+    return GetMsg(msg::OwnSymbolPlaced) + placed.name.str() + GetMsg(msg::AfterOwnSymbolName);
 }
 
 std::optional<TSymbolRec> SymbolAtPoint(Point at) {
@@ -70,15 +94,6 @@ private:
 
     ChooseSymbolArgs& args_;
 };
-
-// The drawing places its own symbol of a file's name, as it always has; where that differs from the file that the user
-// chose, it says so.
-std::string OwnSymbolWarning(const TSymbolRec& placed, const FilePath& chosen) {
-    if (IsDrawingForSymbol(chosen) || !SymbolNamesMatch(placed.name.str(), chosen.stem().string())) return {};
-    const Result<SymbolFile> file = LoadSymbolFile(chosen);
-    if (!file || DrawAlike(file->symbol, placed)) return {};
-    return GetMsg(msg::OwnSymbolPlaced) + placed.name.str() + GetMsg(msg::AfterOwnSymbolName);
-}
 
 // Asks for a symbol file or a drawing, and places its symbol.
 class SymbolByFileNameState final : public Command {

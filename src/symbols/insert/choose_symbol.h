@@ -19,6 +19,10 @@ struct ChooseSymbolArgs {
 // The drawing's symbol of that name, or the one that its file brings in. A file that cannot be read is reported.
 std::optional<TSymbolRec> SymbolNamed(const FilePath& name);
 
+// Where the drawing places its own symbol of a symbol file's name and that differs from the file, the warning that
+// says so; empty otherwise.
+std::string OwnSymbolWarning(const TSymbolRec& placed, const FilePath& chosen);
+
 // What a click chooses: the symbol of the browser, of the template cell under the point, or of the nearest reference
 // in the drawing. Nothing, and the reason on the error line, when there is none.
 std::optional<TSymbolRec> SymbolAtPoint(Point at);

@@ -61,7 +61,11 @@ private:
         const auto base = BasePoint(*symbol);
         if (!base) return Next::Return();
         const SymbolSource source = args_.fromBrowser ? SymbolSource::Browser : SymbolSource::Template;
-        return Ask(StateId::PlaceSymbol, PlaceSymbolArgs{.symbol = *symbol, .basePoint = *base, .source = source},
+        return Ask(StateId::PlaceSymbol,
+                   PlaceSymbolArgs{.symbol = *symbol,
+                                   .basePoint = *base,
+                                   .source = source,
+                                   .warning = OwnSymbolWarning(*symbol, FilePath(*name))},
                    [](const PlaceSymbolArgs&) { return Next::Return(); });
     }
     Next Resume() override { return Next::Return(); }

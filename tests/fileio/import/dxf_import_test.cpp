@@ -677,6 +677,32 @@ TEST_F(DxfImport, PutsEachEntityOnItsLayerHoweverTheLayersTakeTurns) {
                                      Pair(160, "AH")));
 }
 
+// A weight is a width in pixels of 1/96 inch: 0.50 mm is 1.9 of them, 1.00 mm 3.8 and 0.70 mm 2.6.
+TEST_F(DxfImport, GivesEachLineThePenWeightOfItsOwnLineWeightOrItsLayersOrItsBlocks) {
+    const auto line = [](std::string_view layer, int y, std::string_view weight) {
+        return fmt::format("0\nLINE\n8\n{}\n{}10\n0\n20\n{}\n11\n9\n21\n{}\n", layer, weight, y, y);
+    };
+    const std::string tables =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nHEAVY\n70\n0\n62\n1\n370\n50\n"
+        "0\nLAYER\n2\nPLAIN\n70\n0\n62\n2\n0\nENDTAB\n0\nENDSEC\n";
+    const std::string blocks = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n" + line("HEAVY", 9, "370\n-2\n") +
+                               line("HEAVY", 10, "") + "0\nENDBLK\n0\nENDSEC\n";
+    const std::string entities = "0\nSECTION\n2\nENTITIES\n" + line("HEAVY", 1, "") + line("HEAVY", 2, "370\n100\n") +
+                                 line("HEAVY", 3, "370\n-3\n") + line("PLAIN", 4, "") + line("PLAIN", 5, "370\n-1\n") +
+                                 line("ELSEWHERE", 6, "") + "0\nINSERT\n8\nPLAIN\n370\n70\n2\nB\n10\n0\n20\n0\n" +
+                                 "0\nENDSEC\n0\nEOF\n";
+    ASSERT_EQ(ImportText(tables + blocks + entities), ImportOutcome::Imported) << GetErrLineText();
+
+    std::map<double, int> weightAt;  // by the line's height
+    for (const TEntityRec& ent : Of(EntityKind::Line)) weightAt[ent.line.from.y] = ent.weight;
+    const auto block = FindSymbolByName(*drawing, "B");
+    ASSERT_TRUE(block);
+    for (const TEntityRec& ent : SymbolEntities(*block)) weightAt[ent.line.from.y] = ent.weight;
+    std::vector<int> weights;
+    for (const auto& [height, weight] : weightAt) weights.push_back(weight);
+    EXPECT_THAT(weights, ElementsAre(2, 4, 1, 1, 1, 1, 3, 2));
+}
+
 TEST_F(DxfImport, CutsLongLayerNamesToUniqueOnesAndLocksWhatWasLocked) {
     const std::string prefix(88, 'W');
     const std::string tables = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\n" + prefix +

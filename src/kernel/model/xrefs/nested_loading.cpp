@@ -63,7 +63,7 @@ private:
     std::int32_t SpaceFor(const TEntityRec& nested) {
         const auto name = GetXRefFileName(nested);
         if (!name) return XRefPart::NoFileName;
-        const auto file = LocateXRefFile(host_, *name);
+        const auto file = LocateXRefFile(host_, *name, &*nested.drawing);
         if (!file || std::ssize(above_) >= MaxNesting) return XRefPart::Unbound;
 
         // Names are compared in full, and each is made full once: that looks at every folder of it.

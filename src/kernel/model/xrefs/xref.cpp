@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <set>
+#include <vector>
 
 #include "base/bits.h"
 #include "base/files/file_system.h"
@@ -54,11 +55,30 @@ TAttribRec XRefFileAttribute(const FilePath& file) {
     return attribute;
 }
 
-std::optional<FilePath> LocateXRefFile(const Drawing& host, const FilePath& file) {
+namespace {
+
+// In the folder of a drawing: the file's name with as many of the folders that it was stored in as lie there, the
+// most first, so that a reference into a folder of a project that was moved or copied follows the project.
+std::optional<FilePath> FindBeside(const FilePath& drawing, const FilePath& file) {
+    if (drawing.empty()) return std::nullopt;
+    const FilePath stored = WithSlashes(file).relative_path();
+    const std::vector<FilePath> parts(stored.begin(), stored.end());
+    for (std::size_t first = 0; first < parts.size(); ++first) {
+        FilePath beside = drawing.parent_path();
+        for (std::size_t part = first; part < parts.size(); ++part) beside /= parts[part];
+        if (FileExists(beside)) return ResolveName(beside);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FilePath> LocateXRefFile(const Drawing& host, const FilePath& file, const Drawing* holder) {
     if (FileExists(file)) return ResolveName(file);
-    if (host.Path().empty()) return std::nullopt;
-    const FilePath beside = host.Path().parent_path() / WithSlashes(file).filename();
-    return FileExists(beside) ? std::optional(ResolveName(beside)) : std::nullopt;
+    if (holder && holder != &host) {
+        if (auto found = FindBeside(holder->Path(), file)) return found;
+    }
+    return FindBeside(host.Path(), file);
 }
 
 FilePath FullFileName(const FilePath& file) {

@@ -48,8 +48,10 @@ std::optional<FilePath> GetXRefFileName(const TEntityRec& xref);
 // The attribute that stores a name.
 TAttribRec XRefFileAttribute(const FilePath& file);
 
-// The file, or else its namesake in the folder of the drawing.
-std::optional<FilePath> LocateXRefFile(const Drawing& host, const FilePath& file);
+// The file, or else its namesake in the folder of the drawing that holds the reference (a nested one lies in the
+// drawing of another reference), or else in that of the host drawing. A namesake within folders of the stored name's
+// own is looked for first: a project moved or copied elsewhere keeps the places of its drawings to each other.
+std::optional<FilePath> LocateXRefFile(const Drawing& host, const FilePath& file, const Drawing* holder = nullptr);
 
 // The name that two names of one file share: absolute, and with links and dots resolved as far as the file exists.
 // Empty for an empty name, which is no file. Each costs a look at every folder of the name.

@@ -30,6 +30,42 @@ std::string ListedForm(std::string_view name, std::size_t length = MaxAttribText
 
 bool IsListing(const TAttribRec& attribute) { return EqualNoCase(attribute.name, XRefLayerAttrib); }
 
+// The layers that the xref's drawing had when the list was last brought up to date, shown or not, so that a layer
+// that it gains later is told from one that the user chose not to show. The names are in their listed form, a few to
+// an attribute, one a line.
+constexpr std::size_t KnownPerAttribute = 255;
+
+std::set<std::string> KnownLayers(const TEntityRec& xref) {
+    std::set<std::string> known;
+    for (const TAttribRec& each : Attributes(xref)) {
+        if (!EqualNoCase(each.name, XRefKnownLayersAttrib)) continue;
+        for (const std::string_view name : SplitLines(each.text.view())) known.emplace(name);
+    }
+    return known;
+}
+
+// The attributes are left as they are where they name the same, so that a load of an unchanged drawing changes
+// nothing of the xref.
+void NoteKnownLayers(TEntityRec& xref, Drawing& drawing) {
+    std::vector<std::string> noted{""};
+    for (const TLayerRec& layer : Layers(drawing)) {
+        const std::string name = ListedForm(GetFullLayerName(layer));
+        if (!noted.back().empty() && noted.back().size() + 1 + name.size() > KnownPerAttribute) noted.emplace_back();
+        noted.back() += (noted.back().empty() ? "" : "\n") + name;
+    }
+    std::vector<std::string> present;
+    for (const TAttribRec& each : Attributes(xref)) {
+        if (EqualNoCase(each.name, XRefKnownLayersAttrib)) present.push_back(each.text.str());
+    }
+    if (present == noted) return;
+    DelAtrsNamed(xref, XRefKnownLayersAttrib);
+    for (const std::string& names : noted) {
+        TAttribRec known = atr_init(AttribKind::LongText, XRefKnownLayersAttrib);
+        known.text = names;
+        AddAtrToChain(xref, known);
+    }
+}
+
 bool IsShownIn(const TEntityRec& xref, const TEntityRec& inner) {
     if (inner.kind != EntityKind::XRef) return true;
     return ShowsNestedXRefs(xref) && inner.xref.space != XRefPart::HostDrawing && !IsSelfXRef(inner);
@@ -86,12 +122,21 @@ void AddAllXRefLayerAttrs(TEntityRec& xref) {
     for (const TLayerRec& layer : Layers(*drawing)) {
         if (layer.on) AddAtrToChain(xref, TextAttrib(XRefLayerAttrib, ListedForm(GetFullLayerName(layer))));
     }
+    NoteKnownLayers(xref, *drawing);
     StoreEntityHeader(xref);
 }
 
 void PruneXRefLayerAttrs(TEntityRec& xref) {
     Drawing* drawing = GetEntityDrawing(xref);
     if (!drawing) return;
+    // An xref kept before the known layers were noted takes none as new.
+    if (const std::set<std::string> known = KnownLayers(xref); !known.empty()) {
+        for (const TLayerRec& layer : Layers(*drawing)) {
+            const std::string name = ListedForm(GetFullLayerName(layer));
+            if (layer.on && !known.contains(name) && !FindXRefLayerAttr(xref, name))
+                AddAtrToChain(xref, TextAttrib(XRefLayerAttrib, name));
+        }
+    }
     std::set<std::string> names;
     for (const TLayerRec& layer : Layers(*drawing)) {
         names.insert(ListedForm(GetFullLayerName(layer), ShortLayerNameLength));
@@ -100,6 +145,7 @@ void PruneXRefLayerAttrs(TEntityRec& xref) {
         if (IsListing(each) && !names.contains(ListedForm(each.text, ShortLayerNameLength)))
             DelAtrFromChain(xref, each);
     }
+    NoteKnownLayers(xref, *drawing);
     StoreEntityHeader(xref);
 }
 

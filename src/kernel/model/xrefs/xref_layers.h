@@ -15,6 +15,7 @@ namespace zk {
 inline constexpr std::string_view XRefLayerAttrib = "XREF-LAYER";
 inline constexpr std::string_view XRefMinAttrib = "XREF-MIN";
 inline constexpr std::string_view XRefMaxAttrib = "XREF-MAX";
+inline constexpr std::string_view XRefKnownLayersAttrib = "XREF-KNOWN";
 
 // Without blanks at either end.
 std::string GetFullLayerNameStr(const TLayerRec& layer);
@@ -32,10 +33,11 @@ void SetXRefLayerHilite(TAttribRec& listed, const XRefHilite& hilite);
 // Lists one layer more, by its full name; the entity is not written back.
 bool AddXRefLayerAttr(TEntityRec& xref, std::string_view layerName);
 
-// Lists every layer that is on in the xref's drawing.
+// Lists every layer that is on in the xref's drawing. Both these note the layers that the drawing has.
 void AddAllXRefLayerAttrs(TEntityRec& xref);
 
-// Drops the names whose first 8 characters match no layer any more.
+// Drops the names whose first 8 characters match no layer any more, and lists a layer that is on and that the drawing
+// has gained since its layers were last noted, as a new list would.
 void PruneXRefLayerAttrs(TEntityRec& xref);
 
 // Whether a listed layer holds anything that is shown.

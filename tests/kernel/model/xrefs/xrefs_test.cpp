@@ -11,6 +11,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/xrefs/address_spaces.h"
 #include "kernel/model/xrefs/loading.h"
@@ -21,6 +22,7 @@
 #include "kernel/support/test_drawing.h"
 #include "support/fresh_profile.h"
 #include "support/geometry_matchers.h"
+#include "support/temp_dir.h"
 
 namespace zk::test {
 namespace {
@@ -165,6 +167,39 @@ TEST_F(XRefs, AMovedFileIsFoundBesideTheHostAndAnUnreadableOneIsMissing) {
     EXPECT_FALSE(IsEntityDrawingLoaded(top[1]));
 }
 
+// The project's folder is copied elsewhere, with the plan that shows its site, which shows the core beside it and the
+// trees in a folder beside its own: each is found where it lies in the copy.
+TEST_F(XRefs, ACopiedProjectFindsEveryDrawingThatItsDrawingsShowWhereTheyLieInTheCopy) {
+    const TempDir place;
+    const auto write = [&](std::string_view name, std::initializer_list<std::string_view> shown, int line) {
+        TestDrawing plan;
+        AddLine(line);
+        for (const std::string_view other : shown) AddXRef(place / ("office/" + std::string(other) + ".qaf"));
+        const std::vector<std::byte> bytes = plan.Save();
+        place.Write("office/" + std::string(name) + ".qaf",
+                    {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    };
+    write("site/core", {}, 5);
+    write("trees/oaks", {}, 6);
+    write("site/site", {"site/core", "trees/oaks"}, 7);
+    AddXRef(place / "office/site/site.qaf");
+    std::filesystem::copy(place / "office", place / "home", std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(place / "office");
+    drawing->SetPath(place / "home/plan.qaf");
+
+    EXPECT_FALSE(LoadAllXRefs(drawing).missing);
+    const TEntityRec site = XRefsOf(drawing).at(0);
+    ASSERT_TRUE(IsEntityDrawingLoaded(site));
+    EXPECT_TRUE(IsSameFile(GetEntityDrawing(site)->Path(), place / "home/site/site.qaf"));
+    std::vector<FilePath> nested;
+    for (const TEntityRec& inner : Within(site)) {
+        ASSERT_TRUE(IsEntityDrawingLoaded(inner));
+        nested.push_back(FullFileName(GetEntityDrawing(inner)->Path()));
+    }
+    EXPECT_THAT(nested, UnorderedElementsAre(FullFileName(place / "home/site/core.qaf"),
+                                             FullFileName(place / "home/trees/oaks.qaf")));
+}
+
 TEST_F(XRefs, SkippedOnesWaitForAReload) {
     WritePlan("site");
     Place("site");
@@ -177,28 +212,50 @@ TEST_F(XRefs, SkippedOnesWaitForAReload) {
     EXPECT_TRUE(XRefShowsEntities(xref));
 }
 
-TEST_F(XRefs, ARefreshKeepsTheChoiceOfLayersAndAResetDoesNot) {
-    WritePlan("site");
+// The user hid Walls and listed a layer that the drawing never had; the drawing then gained Trees, and Shed, which
+// is off in it.
+TEST_F(XRefs, ARefreshKeepsTheChoiceOfLayersAndShowsTheLayersGainedAsAResetShowsThem) {
+    const auto layerWithLine = [](TestDrawing& plan, std::string_view name, int line, bool on = true) {
+        TLayerRec layer = *DbGetLayer(plan, AddLayer());
+        layer.on = on;
+        DbPutLayer(layer);
+        StoreLayerNameAt(plan, layer.addr, name);
+        AddLine(line, layer.addr);
+    };
+    {
+        TestDrawing plan;
+        AddLine(5);
+        layerWithLine(plan, "Walls", 6);
+        Save(plan, "site");
+    }
     TEntityRec xref = Place("site");
+    DelAtrFromChain(xref, *FindXRefLayerAttr(xref, "Walls"));
     AddAtrToChain(xref, TextAttrib(XRefLayerAttrib, "DEMOLISHED"));
     ent_update(xref);
     {
         TestDrawing changed;
         AddLine(7);
-        const lgl_addr trees = AddLayer();
-        StoreLayerNameAt(changed, trees, "Trees");
-        AddLine(9, trees);
+        layerWithLine(changed, "Walls", 10);
+        layerWithLine(changed, "Trees", 9);
+        layerWithLine(changed, "Shed", 11, false);
         Save(changed, "site");
     }
 
     RefreshAllXRefs(drawing);
     xref = XRefsOf(drawing).at(0);
     EXPECT_FALSE(FindXRefLayerAttr(xref, "Demolished"));
-    EXPECT_EQ(+StoredXRefExtents(xref).value().max.y, 7);
+    EXPECT_FALSE(FindXRefLayerAttr(xref, "Walls"));
+    EXPECT_TRUE(FindXRefLayerAttr(xref, " trees "));
+    EXPECT_FALSE(FindXRefLayerAttr(xref, "Shed"));
+    EXPECT_EQ(+StoredXRefExtents(xref).value().max.y, 9);
+
+    RefreshAllXRefs(drawing);
+    xref = XRefsOf(drawing).at(0);
+    EXPECT_FALSE(FindXRefLayerAttr(xref, "Walls")) << "a second refresh knows the layers that the first found";
 
     ReloadXRef(xref, {.layers = LayerList::Reset});
-    EXPECT_TRUE(FindXRefLayerAttr(xref, " trees "));
-    EXPECT_EQ(+StoredXRefExtents(xref).value().max.y, 9);
+    EXPECT_TRUE(FindXRefLayerAttr(xref, "Walls"));
+    EXPECT_EQ(+StoredXRefExtents(xref).value().max.y, 10);
     EXPECT_TRUE(IsSound(drawing));
 }
 

@@ -1,5 +1,6 @@
 #include "kernel/journal/replay.h"
 
+#include <ranges>
 #include <utility>
 
 #include "base/scoped.h"
@@ -74,7 +75,9 @@ void Replay::DrawWaitingObjects(std::optional<TrackedAddress> only) {
         return true;
     };
     if (!only) {
-        for (const Drawn& waiting : std::exchange(drawnLast_, {})) draw(waiting);
+        // From the last back: they settled in the order in which they wait, and the last to settle, which the network
+        // moved or joined last, still lie in the processor's caches when a walk has brought back thousands.
+        for (const Drawn& waiting : std::views::reverse(std::exchange(drawnLast_, {}))) draw(waiting);
         return;
     }
     std::erase_if(drawnLast_, draw);

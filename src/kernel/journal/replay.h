@@ -78,6 +78,12 @@ public:
     // An entity is not whole until all its records have been carried out, so nobody hears of it before Settle.
     void Announce(TrackedAddress entity, EntityChange change) { unannounced_.push_back({entity, change}); }
     void Settle();
+    // Settles what a run of records about other entities has changed, once there is a batch of it: settled only at the
+    // end of a walk of thousands, their records would be read from memory again, where they still lie in the
+    // processor's caches now.
+    void SettleBefore(TrackedAddress entity) {
+        if (unannounced_.size() >= NewsInBatch && !(unannounced_.back().entity == entity)) Settle();
+    }
     // Settles at the end of a walk.
     void Finish();
 
@@ -132,6 +138,8 @@ private:
     };
 
     void AnnounceAll();
+
+    static constexpr std::size_t NewsInBatch = 64;
 
     std::vector<News> unannounced_;
     std::vector<Drawn> drawnLast_;

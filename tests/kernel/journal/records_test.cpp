@@ -138,6 +138,32 @@ TEST_F(UndoRecords, ListenersHearOfAPolylineOnlyWhenItIsWhole) {
     }
 }
 
+// A walk of many changes lets listeners hear of them in batches as it goes: still each polyline only once its
+// vertices are back, whichever of its records comes first in the step.
+TEST_F(UndoRecords, ListenersHearOfEveryPolylineOfALargeStepOnlyWhenItIsWhole) {
+    constexpr int Polylines = 200;
+    std::vector<TEntityRec> polylines;
+    for (int i = 0; i < Polylines; ++i) polylines.push_back(AddPolyline({{0, 0}, {1, 0}, {2, 0}}));
+    Stop();
+    for (int i = 0; i < Polylines; ++i) {
+        TPolyvertRec middle = Vertices(polylines[i]).ToVector().at(1);
+        middle.point.y = 7;
+        if (i % 2) ent_update(polylines[i]);
+        polyvert_update(middle);
+        if (i % 2 == 0) ent_update(polylines[i]);
+    }
+    Stop();
+
+    std::vector<std::vector<Point>> heard;
+    const Subscription listening = Events().entityChanged.Listen(
+        [&](Drawing&, lgl_addr entity, EntityChange) { heard.push_back(PointsOf(GetEntityOrFail(entity))); });
+    for (const auto& [walk, y] : {std::pair{&TZKUndoBuf::Undo, 0.0}, {&TZKUndoBuf::Redo, 7.0}}) {
+        (Journal().*walk)();
+        EXPECT_THAT(std::exchange(heard, {}),
+                    AllOf(SizeIs(Polylines), Each(ElementsAre(Point{0, 0}, Point{1, y}, Point{2, 0}))));
+    }
+}
+
 TEST_F(UndoRecords, AnOutlineFromBeforeTheJournalGetsBackAnEndWhoseAddressWasReused) {
     TEntityRec polyline = AddPolyline({{0, 0}, {1, 0}});
     Journal().Clear();

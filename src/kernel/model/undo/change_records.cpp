@@ -96,6 +96,8 @@ public:
           after_(after) {}
 
     void Apply(Replay& replay, Direction direction) override {
+        // A void is a part of an entity that may not be whole yet.
+        if (role_ == Role::Entity) replay.SettleBefore(subject_);
         const lgl_addr address = replay.Find(subject_);
         if (!address || direction == applied_) return;
         const Version& wanted = direction == Direction::Redo ? after_ : before_;

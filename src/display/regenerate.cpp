@@ -23,6 +23,7 @@
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/views/view_limits.h"
 #include "kernel/records/hooks.h"
+#include "kernel/store/entity_fields.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -60,6 +61,58 @@ std::vector<TLayerRec> LayersToDraw(Drawing& drawing) {
     }
     if (current) layers.insert(order == CurrentLayerOrder::First ? layers.begin() : layers.end(), *current);
     return layers;
+}
+
+// Whether what the list took since it was complete ends the walk of the layers, in the order of its slots, as what a
+// command adds does: at the end of the last layer that is drawn.
+bool ListedSinceEndsTheWalk(Drawing& drawing, const ZKDispList& list, const std::vector<TLayerRec>& layers) {
+    if (layers.empty()) return false;
+    std::optional<TEntityRec> previous;
+    for (std::uint32_t slot = list.SlotsInDrawingOrder(); slot < list.SlotCount(); ++slot) {
+        const std::optional<ListedEntity> listed = list.InSlot(slot);
+        if (!listed) continue;
+        if (previous && previous->next != listed->addr) return false;
+        previous = DbGetEntity(drawing, listed->addr);
+        if (!previous || previous->layer != layers.back().addr) return false;
+    }
+    return !previous || !previous->next;
+}
+
+// Whether each entity listed again in a slot that it had lies between its neighbours on its layer in the list as well.
+// An undo shows thousands again, and the links are read alone, from the first block of each.
+bool FilledAgainKeepTheirPlaces(Drawing& drawing, const ZKDispList& list) {
+    TDrawingStore& store = drawing.Store();
+    for (const std::uint32_t slot : list.SlotsFilledAgain()) {
+        const std::optional<ListedEntity> listed = list.InSlot(slot);
+        if (!listed) continue;
+        if (!store.IsAllocated(listed->addr)) return false;
+        const stored::Links links = stored::GetLinks(store, listed->addr);
+        for (const auto& [neighbour, after] : {std::pair{links.prev, false}, std::pair{links.next, true}}) {
+            if (!neighbour) continue;
+            const std::optional<std::uint32_t> beside = list.ListedSlotOf(neighbour);
+            if (!beside || (*beside > slot) != after) return false;
+        }
+    }
+    return true;
+}
+
+// An undo puts an erased entity back where it stood among the others of its layer, and what the list then lists of it
+// comes at the end: the list is put in the order of the walk, so that where it crosses those after it, they are
+// painted over it, as a regeneration paints them.
+void PutListInDrawingOrder(Drawing& drawing, ScreenOutput& output) {
+    ZKDispList& list = DisplayListOf(drawing);
+    if (list.IsInDrawingOrder()) return;
+    const std::vector<TLayerRec> layers = LayersToDraw(drawing);
+    if (ListedSinceEndsTheWalk(drawing, list, layers) && FilledAgainKeepTheirPlaces(drawing, list))
+        return list.MarkInDrawingOrder();
+    std::vector<lgl_addr> walked;
+    walked.reserve(list.SlotCount());
+    TModeRec search = mode_init(drawing);
+    for (const TLayerRec& layer : layers) {
+        mode_1lyr(search, layer.addr);
+        for (const TEntityRec& ent : EntitiesToLookAt(search)) walked.push_back(ent.addr);
+    }
+    output.AddDamage(list.PutInDrawingOrder(walked));
 }
 
 // While one lives, the objects on the layers may have been worked out ahead of the walk that builds them.
@@ -257,6 +310,7 @@ void RegenerateAndRedraw(Drawing& drawing, FunctionRef<void()> drawAfresh) {
 
 void RepairPicture(Drawing& drawing) {
     Screen* screen = drawing.Find<Screen>();
+    if (screen && ListCanRepair(drawing)) PutListInDrawingOrder(drawing, screen->Output());
     const std::optional<DeviceRect> damage = screen ? screen->Output().TakeDamage() : std::nullopt;
     const bool owed = screen && screen->Output().TakeOwedPixels();
     if (!damage || !ListCanRepair(drawing)) {

@@ -116,7 +116,10 @@ TEST_F(OnScreen, UndoAndRedoGiveBackEveryPixel) {
     std::vector<TEntityRec> lines;
     std::vector<Image> pictures;
     for (int step = 0; step < 40; ++step) {
+        // As the program waits for input: a line given the address of one erased before takes its slot, and the list
+        // is put in the order of the drawing, in which a regeneration paints it.
         drawing->Journal().PlaceStopPoint();
+        RepairPicture(drawing);
         ClearAndRegen(drawing);
         pictures.push_back(screen.Frame());
         if (step % 4 == 3) {
@@ -187,6 +190,36 @@ TEST_F(OnScreen, AnUndoneEraseShowsWhatTheListKeptOfIt) {
     drawing->Journal().Undo();
     EXPECT_TRUE(screen.Frame() == before) << "a change undone";
     EXPECT_EQ(list.Store().items.size(), changed);
+}
+
+// An erase undone once a regeneration has let go of what the list kept of it draws what it brings back anew, at the
+// end of the list, though it stands among the others in the drawing: where it crosses those that come after it there,
+// they are painted over it, as a regeneration paints them, and again when the list is replayed.
+TEST_F(OnScreen, WhatIsListedAgainIsPaintedInTheOrderOfTheDrawing) {
+    std::vector<TEntityRec> lines;
+    for (int i = 0; i < 12; ++i) {
+        Vars().style = {.colour = 1 + i % 7, .weight = 1 + i % 4};
+        lines.push_back(AddLine({5.0 + 7 * i, 5}, {90.0 - 6 * i, 95}));
+    }
+    drawing->Journal().PlaceStopPoint();
+    RepairPicture(drawing);
+    const Image before = screen.Frame();
+
+    for (int i = 0; i < 12; i += 3) {
+        ent_draw_dl(lines[i], DrawMode::Erase);
+        ent_del(lines[i]);
+    }
+    drawing->Journal().PlaceStopPoint();
+    RegenerateAndRedraw(drawing);
+    drawing->Journal().Undo();
+    RepairPicture(drawing);
+    EXPECT_TRUE(screen.Frame() == before) << "undone";
+    ClearAndRegen(drawing);
+    EXPECT_TRUE(screen.Frame() == before) << "replayed";
+
+    drawing->Journal().Redo();
+    drawing->Journal().Undo();
+    EXPECT_TRUE(screen.Frame() == before) << "undone again";
 }
 
 // A change made again after its undo takes the place of the one undone, whose records let the list go of what it kept

@@ -94,13 +94,63 @@ void ZKDispList::Clear() {
     hidden_.clear();
     hiddenCount_ = 0;
     unindexed_ = 0;
+    inDrawingOrder_ = 0;
+    filledAgain_.clear();
     live_ = deadItems_ = forgottenItems_ = 0;
     widestPen_ = 1;
     tallestWithoutLetters_ = 0;
     CountHeldRows();
 }
 
-void ZKDispList::MarkComplete(const View& view) { stamp_ = {view.projection, view.matrices.full, view.pixelSize}; }
+void ZKDispList::MarkComplete(const View& view) {
+    stamp_ = {view.projection, view.matrices.full, view.pixelSize};
+    MarkInDrawingOrder();
+}
+
+PlanBox ZKDispList::PutInDrawingOrder(std::span<const lgl_addr> walked) {
+    const std::uint32_t count = SlotCount();
+    std::vector<std::uint32_t> order;  // by new slot, the old one
+    order.reserve(count);
+    std::vector<bool> placed(count);
+    for (const lgl_addr address : walked) {
+        const std::uint32_t slot = SlotOf(address);
+        if (slot == Empty || placed[slot]) continue;
+        placed[slot] = true;
+        order.push_back(slot);
+    }
+    for (std::uint32_t slot = 0; slot < count; ++slot) {
+        if (!placed[slot]) order.push_back(slot);
+    }
+    PlanBox misplaced;
+    const auto misplace = [&](std::uint32_t slot) {
+        if (const std::optional<ListedEntity> entity = InSlot(slot)) misplaced.Grow(entity->extents);
+    };
+    for (std::uint32_t slot = inDrawingOrder_; slot < count; ++slot) misplace(slot);
+    for (const std::uint32_t slot : filledAgain_) misplace(slot);
+    MarkInDrawingOrder();
+    if (std::ranges::is_sorted(order)) return {};
+
+    MoveRecordOut();
+    WillChange();
+    std::vector<std::uint32_t> newSlotOf(count);
+    std::vector<std::uint32_t> slots(count);
+    std::vector<lgl_addr> addresses(count);
+    for (std::uint32_t slot = 0; slot < count; ++slot) {
+        newSlotOf[order[slot]] = slot;
+        slots[slot] = slots_[order[slot]];
+        addresses[slot] = slotAddresses_[order[slot]];
+    }
+    slots_ = std::move(slots);
+    slotAddresses_ = std::move(addresses);
+    for (std::uint32_t slot = 0; slot < count; ++slot) {
+        const lgl_addr address = slotAddresses_[slot];
+        slotOfBlock_[static_cast<std::size_t>(address.page)][address.offset / BlockSize] = slot;
+    }
+    for (Hidden& hidden : hidden_) hidden.slot = newSlotOf[hidden.slot];
+    Reindex();
+    CountHeldRows();
+    return misplaced;
+}
 
 bool ZKDispList::IsCompleteFor(const View& view) const {
     constexpr double Slack = 1.000'001;  // so that a zoom in and out again by the same steps stays within reach
@@ -191,6 +241,7 @@ const DLEntity& ZKDispList::Put(ItemStore& recording) {
     const bool listed = HasSlot(drawn.addr);
     if (listed) WillChange();
     const std::uint32_t slot = listed ? SlotOf(drawn.addr) : NewSlot(drawn.addr);
+    if (listed && slots_[slot] == Empty && slot < inDrawingOrder_) filledAgain_.push_back(slot);
     Forgotten(slots_[slot]);
     Vacate(slot);
     slots_[slot] = static_cast<std::uint32_t>(store_.entities.size());
@@ -383,6 +434,7 @@ std::optional<ListedEntity> ZKDispList::Show(lgl_addr address, std::uint64_t key
         return std::nullopt;
     }
     slots_[kept.slot] = kept.held;
+    if (kept.slot < inDrawingOrder_) filledAgain_.push_back(kept.slot);
     const std::optional<ListedEntity> shown = InSlot(kept.slot);
     // A plain line that a search passed while it was hidden never came into the index.
     if (kept.held & PlainMark && kept.slot < unindexed_) index_.Add(kept.slot, shown->extents);
@@ -520,6 +572,10 @@ void ZKDispList::IndexPlainLines() {
 // plain lines come back into it as a search needs them.
 void ZKDispList::ReindexWhenStale() {
     if (index_.Count() <= 2 * (live_ + hiddenCount_) + StaleIndexSlack) return;
+    Reindex();
+}
+
+void ZKDispList::Reindex() {
     index_.Clear();
     const auto add = [&](std::uint32_t slot, std::uint32_t held) {
         if (held == Empty || held & PlainMark) return;

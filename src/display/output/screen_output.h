@@ -92,6 +92,7 @@ public:
 
     // Where the picture may differ from what a replay would paint. Asking counts as mending it.
     std::optional<DeviceRect> TakeDamage();
+    void AddDamage(const PlanBox& area) { damage_.Grow(area); }
     // Blanks a rectangle, to which the picture must be confined, and paints it from the list, or where the list keeps
     // only an entity's extents, has `draw` draw the entity. A rectangle of many entities is painted in bands of its
     // rows, each on a thread of its own, to the pixels that one painter gives. Returns the part of the view from which

@@ -96,15 +96,54 @@ bool FilledAgainKeepTheirPlaces(Drawing& drawing, const ZKDispList& list) {
     return true;
 }
 
-// An undo puts an erased entity back where it stood among the others of its layer, and what the list then lists of it
-// comes at the end: the list is put in the order of the walk, so that where it crosses those after it, they are
-// painted over it, as a regeneration paints them.
+// Where each entity that the list took since it was in the order of the walk of the layers comes in that walk: after
+// the nearest entity before it there that the list holds, found back along its layer's chain and then from the end of
+// each layer drawn before it. None where one lies on no layer that is drawn, or that entity lies too far back.
+std::optional<std::vector<ZKDispList::Placement>> PlacesInTheWalk(Drawing& drawing, const ZKDispList& list,
+                                                                  const std::vector<TLayerRec>& layers) {
+    // Past this many entities that the list does not hold, the walk of the layers costs less.
+    constexpr int MostStepsBack = 64;
+    TDrawingStore& store = drawing.Store();
+    std::vector<std::uint32_t> moved;
+    for (std::uint32_t slot = list.SlotsInDrawingOrder(); slot < list.SlotCount(); ++slot) moved.push_back(slot);
+    moved.insert(moved.end(), list.SlotsFilledAgain().begin(), list.SlotsFilledAgain().end());
+    std::ranges::sort(moved);
+    moved.erase(std::ranges::unique(moved).begin(), moved.end());
+    std::vector<ZKDispList::Placement> placements;
+    for (const std::uint32_t slot : moved) {
+        const std::optional<ListedEntity> listed = list.InSlot(slot);
+        if (!listed) continue;
+        if (!store.IsAllocated(listed->addr)) return std::nullopt;
+        const lgl_addr layer = stored::Layer.Get(store, listed->addr);
+        auto drawn = std::ranges::find(layers, layer, &TLayerRec::addr);
+        if (drawn == layers.end()) return std::nullopt;
+        lgl_addr before = stored::GetLinks(store, listed->addr).prev;
+        std::optional<std::uint32_t> after;
+        for (int step = 0;; ++step) {
+            if (step == MostStepsBack) return std::nullopt;
+            while (!before && drawn != layers.begin()) before = (--drawn)->entities.last;
+            if (!before) break;
+            if ((after = list.ListedSlotOf(before))) break;
+            before = stored::GetLinks(store, before).prev;
+        }
+        placements.push_back({slot, after});
+    }
+    return placements;
+}
+
+// An undo puts an erased entity back where it stood among the others of its layer, and a command may add one to a
+// layer that others are drawn after, but what the list then lists of either comes at the end: the list is put in the
+// order of the walk, so that where it crosses those after it, they are painted over it, as a regeneration paints them.
 void PutListInDrawingOrder(Drawing& drawing, ScreenOutput& output) {
     ZKDispList& list = DisplayListOf(drawing);
     if (list.IsInDrawingOrder()) return;
     const std::vector<TLayerRec> layers = LayersToDraw(drawing);
     if (ListedSinceEndsTheWalk(drawing, list, layers) && FilledAgainKeepTheirPlaces(drawing, list))
         return list.MarkInDrawingOrder();
+    if (const auto placements = PlacesInTheWalk(drawing, list, layers)) {
+        if (const std::optional<PlanBox> misplaced = list.PlaceInDrawingOrder(*placements))
+            return output.AddDamage(*misplaced);
+    }
     std::vector<lgl_addr> walked;
     walked.reserve(list.SlotCount());
     TModeRec search = mode_init(drawing);

@@ -222,6 +222,41 @@ TEST_F(OnScreen, WhatIsListedAgainIsPaintedInTheOrderOfTheDrawing) {
     EXPECT_TRUE(screen.Frame() == before) << "undone again";
 }
 
+// What a command adds to a layer that others are drawn after lies under theirs, as a regeneration paints it, once the
+// program waits again and whenever the list is replayed: the first line of a layer drawn first, more added to it at
+// once, and a line at the end of a layer drawn between others. The current layer is drawn last.
+TEST_F(OnScreen, WhatIsAddedToALayerDrawnBeforeOthersIsPaintedUnderTheirs) {
+    const lgl_addr first = CreateLayer(drawing)->addr, middle = CreateLayer(drawing)->addr;
+    for (int i = 0; i < 6; ++i) {
+        Vars().style = {.colour = 2 + i % 3, .weight = 3};
+        AddLine({10.0 + 15 * i, 5}, {15.0 + 14 * i, 95}, middle);
+        AddLine({5, 12.0 + 15 * i}, {95, 17.0 + 13 * i});
+    }
+    RedrawAll(drawing);
+    const auto expectAsARegeneration = [&](const char* step) {
+        drawing->Journal().PlaceStopPoint();
+        RepairPicture(drawing);
+        const Image shown = screen.Frame();
+        ClearAndRegen(drawing);
+        const Image replayed = screen.Frame();
+        RedrawAll(drawing);
+        EXPECT_TRUE(shown == screen.Frame()) << step;
+        EXPECT_TRUE(replayed == screen.Frame()) << step << ", replayed";
+    };
+
+    Vars().style = {.colour = 6, .weight = 4};
+    AddLine({5, 50}, {95, 55}, first);
+    expectAsARegeneration("the first of its layer");
+    for (int i = 0; i < 3; ++i) {
+        Vars().style = {.colour = 7 + i, .weight = 2 + i};
+        AddLine({5.0 + 10 * i, 90}, {95, 8.0 + 20 * i}, first);
+    }
+    expectAsARegeneration("three more at once");
+    Vars().style = {.colour = 5, .weight = 4};
+    AddLine({50, 5}, {45, 95}, middle);
+    expectAsARegeneration("the last of a layer between others");
+}
+
 // A change made again after its undo takes the place of the one undone, whose records let the list go of what it kept
 // for their redo: however often that is done, the list keeps no more than the journal can ask for, and each undo
 // shows again what the change took off rather than drawing it anew.

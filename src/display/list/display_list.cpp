@@ -121,6 +121,49 @@ PlanBox ZKDispList::PutInDrawingOrder(std::span<const lgl_addr> walked) {
     for (std::uint32_t slot = 0; slot < count; ++slot) {
         if (!placed[slot]) order.push_back(slot);
     }
+    return Reorder(0, order);
+}
+
+std::optional<PlanBox> ZKDispList::PlaceInDrawingOrder(std::span<const Placement> placements) {
+    const std::uint32_t count = SlotCount();
+    // A place is named by the slot that it follows, one more than that slot, or 0 for the first.
+    const auto placeAfter = [](const Placement& placement) { return placement.after ? *placement.after + 1 : 0; };
+    std::uint32_t from = count;
+    for (const Placement& placement : placements) from = std::min({from, placement.slot, placeAfter(placement)});
+    if (from == count) {
+        MarkInDrawingOrder();
+        return PlanBox{};
+    }
+    std::vector<std::uint32_t> followedBy(count - from + 1, Empty);
+    std::vector<bool> moving(count - from);
+    for (const Placement& placement : placements) {
+        std::uint32_t& follower = followedBy[placeAfter(placement) - from];
+        if (follower != Empty || moving[placement.slot - from]) return std::nullopt;
+        follower = placement.slot;
+        moving[placement.slot - from] = true;
+    }
+    std::vector<bool> waiting = moving;
+    std::vector<std::uint32_t> order;  // from `from` on, by new slot, the old one
+    order.reserve(count - from);
+    const auto followers = [&](std::uint32_t place) {
+        for (std::uint32_t slot; (slot = followedBy[place - from]) != Empty && waiting[slot - from]; place = slot + 1) {
+            waiting[slot - from] = false;
+            order.push_back(slot);
+        }
+    };
+    followers(from);
+    for (std::uint32_t slot = from; slot < count; ++slot) {
+        if (moving[slot - from]) continue;
+        order.push_back(slot);
+        followers(slot + 1);
+    }
+    // Those that follow each other in a ring lead back to no slot that stays.
+    if (std::ranges::find(waiting, true) != waiting.end()) return std::nullopt;
+    return Reorder(from, order);
+}
+
+PlanBox ZKDispList::Reorder(std::uint32_t from, std::span<const std::uint32_t> order) {
+    const std::uint32_t count = SlotCount();
     PlanBox misplaced;
     const auto misplace = [&](std::uint32_t slot) {
         if (const std::optional<ListedEntity> entity = InSlot(slot)) misplaced.Grow(entity->extents);
@@ -132,23 +175,26 @@ PlanBox ZKDispList::PutInDrawingOrder(std::span<const lgl_addr> walked) {
 
     MoveRecordOut();
     WillChange();
-    std::vector<std::uint32_t> newSlotOf(count);
-    std::vector<std::uint32_t> slots(count);
-    std::vector<lgl_addr> addresses(count);
-    for (std::uint32_t slot = 0; slot < count; ++slot) {
-        newSlotOf[order[slot]] = slot;
-        slots[slot] = slots_[order[slot]];
-        addresses[slot] = slotAddresses_[order[slot]];
+    // The plain lines that no search has put into the index yet go in at the slots they leave.
+    IndexPlainLines();
+    std::vector<std::uint32_t> newSlotOf(count - from);
+    std::vector<std::uint32_t> slots(count - from);
+    std::vector<lgl_addr> addresses(count - from);
+    for (std::uint32_t place = 0; place < count - from; ++place) {
+        newSlotOf[order[place] - from] = from + place;
+        slots[place] = slots_[order[place]];
+        addresses[place] = slotAddresses_[order[place]];
     }
-    slots_ = std::move(slots);
-    slotAddresses_ = std::move(addresses);
-    for (std::uint32_t slot = 0; slot < count; ++slot) {
+    std::ranges::copy(slots, slots_.begin() + from);
+    std::ranges::copy(addresses, slotAddresses_.begin() + from);
+    for (std::uint32_t slot = from; slot < count; ++slot) {
         const lgl_addr address = slotAddresses_[slot];
         slotOfBlock_[static_cast<std::size_t>(address.page)][address.offset / BlockSize] = slot;
     }
-    for (Hidden& hidden : hidden_) hidden.slot = newSlotOf[hidden.slot];
-    Reindex();
-    CountHeldRows();
+    for (Hidden& hidden : hidden_) {
+        if (hidden.slot >= from) hidden.slot = newSlotOf[hidden.slot - from];
+    }
+    index_.Renumber(from, newSlotOf);
     return misplaced;
 }
 
@@ -572,10 +618,6 @@ void ZKDispList::IndexPlainLines() {
 // plain lines come back into it as a search needs them.
 void ZKDispList::ReindexWhenStale() {
     if (index_.Count() <= 2 * (live_ + hiddenCount_) + StaleIndexSlack) return;
-    Reindex();
-}
-
-void ZKDispList::Reindex() {
     index_.Clear();
     const auto add = [&](std::uint32_t slot, std::uint32_t held) {
         if (held == Empty || held & PlainMark) return;

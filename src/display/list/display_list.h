@@ -120,6 +120,15 @@ public:
     // returns the extents of those that were given or filled again after the list was complete, where the picture may
     // differ from what it paints now; empty where no slot moves.
     PlanBox PutInDrawingOrder(std::span<const lgl_addr> walked);
+    // A slot, and the one that it is to follow in the order of drawing: none for the first.
+    struct Placement {
+        std::uint32_t slot;
+        std::optional<std::uint32_t> after;
+    };
+    // What PutInDrawingOrder does, where what was given or filled again since is placed each after the slot it names,
+    // and the others keep their order: only the slots from the first place that changes are moved. None, having moved
+    // nothing, where two would follow the same slot, or they follow each other in a ring.
+    std::optional<PlanBox> PlaceInDrawingOrder(std::span<const Placement> placements);
     // Its patterns are solid outside this area of the view, and it serves no view that shows more.
     void LimitPatternsTo(const Box& area);
     // Whether so much of it is dead that it is better built anew.
@@ -266,8 +275,8 @@ private:
     [[gnu::noinline]] void AddPagesUpTo(int page);
     void IndexPlainLines();
     void ReindexWhenStale();
-    // From the slots and the hidings.
-    void Reindex();
+    // Puts the slots from `from` on in the order of their old slots in `order`, and answers as PutInDrawingOrder.
+    PlanBox Reorder(std::uint32_t from, std::span<const std::uint32_t> order);
     void Vacate(std::uint32_t slot);
     // The items of what a slot or a hiding holds, a plain line counting one.
     std::uint32_t ItemsHeld(std::uint32_t held) const {

@@ -154,6 +154,19 @@ void PutListInDrawingOrder(Drawing& drawing, ScreenOutput& output) {
     output.AddDamage(list.PutInDrawingOrder(walked));
 }
 
+// A regeneration draws the grid over every entity: where a command or an undo has painted one since, its marks are
+// drawn over it again.
+void RepairGridOverdrawn(Drawing& drawing, Screen& screen) {
+    const std::optional<DeviceRect> overdrawn = screen.Output().TakeOverdrawn();
+    if (!overdrawn) return;
+    const Redirection redirection(drawing, screen.Output());
+    const Confinement confinement(screen.EditPicture(), *overdrawn);
+    const DeviceMapping& mapping = screen.Output().Mapping();
+    const Point low = mapping.DeviceToWorld({double(overdrawn->left), double(overdrawn->bottom)});
+    const Point high = mapping.DeviceToWorld({double(overdrawn->right), double(overdrawn->top)});
+    RepairGrid(drawing, Box::Around({low, high}));
+}
+
 // While one lives, the objects on the layers may have been worked out ahead of the walk that builds them.
 class ObjectsBuiltAhead : Pinned {
 public:
@@ -313,6 +326,7 @@ void RegenView(Drawing& drawing, RegenOptions options) {
         screen ? DrawOnScreen(drawing, *screen, options.showLayers) : DrawLayers(drawing, options.showLayers);
     if (outcome != Break::Interrupt && !(screen && screen->panning)) {
         DrawGrid(drawing, DrawMode::Draw);
+        if (screen) screen->Output().TakeOverdrawn();
     }
     if (outcome == Break::None) DrawClipCube(drawing, options.outlineAsDrag);
     if (outcome == Break::None) DrawLamps(drawing);
@@ -350,6 +364,7 @@ void RegenerateAndRedraw(Drawing& drawing, FunctionRef<void()> drawAfresh) {
 void RepairPicture(Drawing& drawing) {
     Screen* screen = drawing.Find<Screen>();
     if (screen && ListCanRepair(drawing)) PutListInDrawingOrder(drawing, screen->Output());
+    if (screen) RepairGridOverdrawn(drawing, *screen);
     const std::optional<DeviceRect> damage = screen ? screen->Output().TakeDamage() : std::nullopt;
     const bool owed = screen && screen->Output().TakeOwedPixels();
     if (!damage || !ListCanRepair(drawing)) {

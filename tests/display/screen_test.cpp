@@ -257,6 +257,32 @@ TEST_F(OnScreen, WhatIsAddedToALayerDrawnBeforeOthersIsPaintedUnderTheirs) {
     expectAsARegeneration("the last of a layer between others");
 }
 
+// A regeneration draws the grid over the entities: a line that a command adds across its marks, or that an undo draws
+// anew, has them drawn over it again once the program waits.
+TEST_F(OnScreen, TheGridStaysOverWhatIsDrawnAcrossIt) {
+    EditGrid([](LayerGrid& grid) {
+        grid.secondShown = true;
+        grid.secondSpacing = {40, 40};
+    });
+    RedrawAll(drawing);
+    const auto expectAsARegeneration = [&](const char* step) {
+        drawing->Journal().PlaceStopPoint();
+        RepairPicture(drawing);
+        const Image shown = screen.Frame();
+        RedrawAll(drawing);
+        EXPECT_TRUE(shown == screen.Frame()) << step;
+    };
+    Vars().style = {.colour = 3, .weight = 2};
+    TEntityRec line = AddLine({0, 40}, {80, 40});
+    expectAsARegeneration("added");
+    ent_draw_dl(line, DrawMode::Erase);
+    ent_del(line);
+    drawing->Journal().PlaceStopPoint();
+    RegenerateAndRedraw(drawing);
+    drawing->Journal().Undo();
+    expectAsARegeneration("drawn anew by the undo");
+}
+
 // A change made again after its undo takes the place of the one undone, whose records let the list go of what it kept
 // for their redo: however often that is done, the list keeps no more than the journal can ask for, and each undo
 // shows again what the change took off rather than drawing it anew.

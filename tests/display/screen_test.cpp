@@ -67,6 +67,19 @@ protected:
         lyr_put(layer);
     }
 
+    // What the screen shows once the program waits again, and what a replay of the list then paints, are what a
+    // regeneration paints.
+    void ExpectAsARegeneration(std::string_view step) {
+        drawing->Journal().PlaceStopPoint();
+        RepairPicture(drawing);
+        const Image shown = screen.Frame();
+        ClearAndRegen(drawing);
+        const Image replayed = screen.Frame();
+        RedrawAll(drawing);
+        EXPECT_TRUE(shown == screen.Frame()) << step;
+        EXPECT_TRUE(replayed == screen.Frame()) << step << ", replayed";
+    }
+
     bool IsInked(DevicePoint at) { return screen.Frame().At(at.x, Side - 1 - at.y) != ToPixel(ScreenBackground()); }
     long Ink() { return Side * Side - std::ranges::count(screen.Frame().Pixels(), ToPixel(ScreenBackground())); }
 
@@ -233,28 +246,18 @@ TEST_F(OnScreen, WhatIsAddedToALayerDrawnBeforeOthersIsPaintedUnderTheirs) {
         AddLine({5, 12.0 + 15 * i}, {95, 17.0 + 13 * i});
     }
     RedrawAll(drawing);
-    const auto expectAsARegeneration = [&](const char* step) {
-        drawing->Journal().PlaceStopPoint();
-        RepairPicture(drawing);
-        const Image shown = screen.Frame();
-        ClearAndRegen(drawing);
-        const Image replayed = screen.Frame();
-        RedrawAll(drawing);
-        EXPECT_TRUE(shown == screen.Frame()) << step;
-        EXPECT_TRUE(replayed == screen.Frame()) << step << ", replayed";
-    };
 
     Vars().style = {.colour = 6, .weight = 4};
     AddLine({5, 50}, {95, 55}, first);
-    expectAsARegeneration("the first of its layer");
+    ExpectAsARegeneration("the first of its layer");
     for (int i = 0; i < 3; ++i) {
         Vars().style = {.colour = 7 + i, .weight = 2 + i};
         AddLine({5.0 + 10 * i, 90}, {95, 8.0 + 20 * i}, first);
     }
-    expectAsARegeneration("three more at once");
+    ExpectAsARegeneration("three more at once");
     Vars().style = {.colour = 5, .weight = 4};
     AddLine({50, 5}, {45, 95}, middle);
-    expectAsARegeneration("the last of a layer between others");
+    ExpectAsARegeneration("the last of a layer between others");
 }
 
 // A regeneration draws the grid over the entities: a line that a command adds across its marks, or that an undo draws
@@ -265,22 +268,15 @@ TEST_F(OnScreen, TheGridStaysOverWhatIsDrawnAcrossIt) {
         grid.secondSpacing = {40, 40};
     });
     RedrawAll(drawing);
-    const auto expectAsARegeneration = [&](const char* step) {
-        drawing->Journal().PlaceStopPoint();
-        RepairPicture(drawing);
-        const Image shown = screen.Frame();
-        RedrawAll(drawing);
-        EXPECT_TRUE(shown == screen.Frame()) << step;
-    };
     Vars().style = {.colour = 3, .weight = 2};
     TEntityRec line = AddLine({0, 40}, {80, 40});
-    expectAsARegeneration("added");
+    ExpectAsARegeneration("added");
     ent_draw_dl(line, DrawMode::Erase);
     ent_del(line);
     drawing->Journal().PlaceStopPoint();
     RegenerateAndRedraw(drawing);
     drawing->Journal().Undo();
-    expectAsARegeneration("drawn anew by the undo");
+    ExpectAsARegeneration("drawn anew by the undo");
 }
 
 // A change made again after its undo takes the place of the one undone, whose records let the list go of what it kept

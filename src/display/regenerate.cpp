@@ -23,6 +23,7 @@
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/views/view_limits.h"
 #include "kernel/records/hooks.h"
+#include "kernel/store/entity_fields.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -60,6 +61,110 @@ std::vector<TLayerRec> LayersToDraw(Drawing& drawing) {
     }
     if (current) layers.insert(order == CurrentLayerOrder::First ? layers.begin() : layers.end(), *current);
     return layers;
+}
+
+// Whether what the list took since it was complete ends the walk of the layers, in the order of its slots, as what a
+// command adds does: at the end of the last layer that is drawn.
+bool ListedSinceEndsTheWalk(Drawing& drawing, const ZKDispList& list, const std::vector<TLayerRec>& layers) {
+    if (layers.empty()) return false;
+    std::optional<TEntityRec> previous;
+    for (std::uint32_t slot = list.SlotsInDrawingOrder(); slot < list.SlotCount(); ++slot) {
+        const std::optional<ListedEntity> listed = list.InSlot(slot);
+        if (!listed) continue;
+        if (previous && previous->next != listed->addr) return false;
+        previous = DbGetEntity(drawing, listed->addr);
+        if (!previous || previous->layer != layers.back().addr) return false;
+    }
+    return !previous || !previous->next;
+}
+
+// Whether each entity listed again in a slot that it had lies between its neighbours on its layer in the list as well.
+// An undo shows thousands again, and the links are read alone, from the first block of each.
+bool FilledAgainKeepTheirPlaces(Drawing& drawing, const ZKDispList& list) {
+    TDrawingStore& store = drawing.Store();
+    for (const std::uint32_t slot : list.SlotsFilledAgain()) {
+        const std::optional<ListedEntity> listed = list.InSlot(slot);
+        if (!listed) continue;
+        if (!store.IsAllocated(listed->addr)) return false;
+        const stored::Links links = stored::GetLinks(store, listed->addr);
+        for (const auto& [neighbour, after] : {std::pair{links.prev, false}, std::pair{links.next, true}}) {
+            if (!neighbour) continue;
+            const std::optional<std::uint32_t> beside = list.ListedSlotOf(neighbour);
+            if (!beside || (*beside > slot) != after) return false;
+        }
+    }
+    return true;
+}
+
+// Where each entity that the list took since it was in the order of the walk of the layers comes in that walk: after
+// the nearest entity before it there that the list holds, found back along its layer's chain and then from the end of
+// each layer drawn before it. None where one lies on no layer that is drawn, or that entity lies too far back.
+std::optional<std::vector<ZKDispList::Placement>> PlacesInTheWalk(Drawing& drawing, const ZKDispList& list,
+                                                                  const std::vector<TLayerRec>& layers) {
+    // Past this many entities that the list does not hold, the walk of the layers costs less.
+    constexpr int MostStepsBack = 64;
+    TDrawingStore& store = drawing.Store();
+    std::vector<std::uint32_t> moved;
+    for (std::uint32_t slot = list.SlotsInDrawingOrder(); slot < list.SlotCount(); ++slot) moved.push_back(slot);
+    moved.insert(moved.end(), list.SlotsFilledAgain().begin(), list.SlotsFilledAgain().end());
+    std::ranges::sort(moved);
+    moved.erase(std::ranges::unique(moved).begin(), moved.end());
+    std::vector<ZKDispList::Placement> placements;
+    for (const std::uint32_t slot : moved) {
+        const std::optional<ListedEntity> listed = list.InSlot(slot);
+        if (!listed) continue;
+        if (!store.IsAllocated(listed->addr)) return std::nullopt;
+        const lgl_addr layer = stored::Layer.Get(store, listed->addr);
+        auto drawn = std::ranges::find(layers, layer, &TLayerRec::addr);
+        if (drawn == layers.end()) return std::nullopt;
+        lgl_addr before = stored::GetLinks(store, listed->addr).prev;
+        std::optional<std::uint32_t> after;
+        for (int step = 0;; ++step) {
+            if (step == MostStepsBack) return std::nullopt;
+            while (!before && drawn != layers.begin()) before = (--drawn)->entities.last;
+            if (!before) break;
+            if ((after = list.ListedSlotOf(before))) break;
+            before = stored::GetLinks(store, before).prev;
+        }
+        placements.push_back({slot, after});
+    }
+    return placements;
+}
+
+// An undo puts an erased entity back where it stood among the others of its layer, and a command may add one to a
+// layer that others are drawn after, but what the list then lists of either comes at the end: the list is put in the
+// order of the walk, so that where it crosses those after it, they are painted over it, as a regeneration paints them.
+void PutListInDrawingOrder(Drawing& drawing, ScreenOutput& output) {
+    ZKDispList& list = DisplayListOf(drawing);
+    if (list.IsInDrawingOrder()) return;
+    const std::vector<TLayerRec> layers = LayersToDraw(drawing);
+    if (ListedSinceEndsTheWalk(drawing, list, layers) && FilledAgainKeepTheirPlaces(drawing, list))
+        return list.MarkInDrawingOrder();
+    if (const auto placements = PlacesInTheWalk(drawing, list, layers)) {
+        if (const std::optional<PlanBox> misplaced = list.PlaceInDrawingOrder(*placements))
+            return output.AddDamage(*misplaced);
+    }
+    std::vector<lgl_addr> walked;
+    walked.reserve(list.SlotCount());
+    TModeRec search = mode_init(drawing);
+    for (const TLayerRec& layer : layers) {
+        mode_1lyr(search, layer.addr);
+        for (const TEntityRec& ent : EntitiesToLookAt(search)) walked.push_back(ent.addr);
+    }
+    output.AddDamage(list.PutInDrawingOrder(walked));
+}
+
+// A regeneration draws the grid over every entity: where a command or an undo has painted one since, its marks are
+// drawn over it again.
+void RepairGridOverdrawn(Drawing& drawing, Screen& screen) {
+    const std::optional<DeviceRect> overdrawn = screen.Output().TakeOverdrawn();
+    if (!overdrawn) return;
+    const Redirection redirection(drawing, screen.Output());
+    const Confinement confinement(screen.EditPicture(), *overdrawn);
+    const DeviceMapping& mapping = screen.Output().Mapping();
+    const Point low = mapping.DeviceToWorld({double(overdrawn->left), double(overdrawn->bottom)});
+    const Point high = mapping.DeviceToWorld({double(overdrawn->right), double(overdrawn->top)});
+    RepairGrid(drawing, Box::Around({low, high}));
 }
 
 // While one lives, the objects on the layers may have been worked out ahead of the walk that builds them.
@@ -221,6 +326,7 @@ void RegenView(Drawing& drawing, RegenOptions options) {
         screen ? DrawOnScreen(drawing, *screen, options.showLayers) : DrawLayers(drawing, options.showLayers);
     if (outcome != Break::Interrupt && !(screen && screen->panning)) {
         DrawGrid(drawing, DrawMode::Draw);
+        if (screen) screen->Output().TakeOverdrawn();
     }
     if (outcome == Break::None) DrawClipCube(drawing, options.outlineAsDrag);
     if (outcome == Break::None) DrawLamps(drawing);
@@ -257,6 +363,8 @@ void RegenerateAndRedraw(Drawing& drawing, FunctionRef<void()> drawAfresh) {
 
 void RepairPicture(Drawing& drawing) {
     Screen* screen = drawing.Find<Screen>();
+    if (screen && ListCanRepair(drawing)) PutListInDrawingOrder(drawing, screen->Output());
+    if (screen) RepairGridOverdrawn(drawing, *screen);
     const std::optional<DeviceRect> damage = screen ? screen->Output().TakeDamage() : std::nullopt;
     const bool owed = screen && screen->Output().TakeOwedPixels();
     if (!damage || !ListCanRepair(drawing)) {

@@ -67,6 +67,19 @@ protected:
         lyr_put(layer);
     }
 
+    // What the screen shows once the program waits again, and what a replay of the list then paints, are what a
+    // regeneration paints.
+    void ExpectAsARegeneration(std::string_view step) {
+        drawing->Journal().PlaceStopPoint();
+        RepairPicture(drawing);
+        const Image shown = screen.Frame();
+        ClearAndRegen(drawing);
+        const Image replayed = screen.Frame();
+        RedrawAll(drawing);
+        EXPECT_TRUE(shown == screen.Frame()) << step;
+        EXPECT_TRUE(replayed == screen.Frame()) << step << ", replayed";
+    }
+
     bool IsInked(DevicePoint at) { return screen.Frame().At(at.x, Side - 1 - at.y) != ToPixel(ScreenBackground()); }
     long Ink() { return Side * Side - std::ranges::count(screen.Frame().Pixels(), ToPixel(ScreenBackground())); }
 
@@ -116,7 +129,10 @@ TEST_F(OnScreen, UndoAndRedoGiveBackEveryPixel) {
     std::vector<TEntityRec> lines;
     std::vector<Image> pictures;
     for (int step = 0; step < 40; ++step) {
+        // As the program waits for input: a line given the address of one erased before takes its slot, and the list
+        // is put in the order of the drawing, in which a regeneration paints it.
         drawing->Journal().PlaceStopPoint();
+        RepairPicture(drawing);
         ClearAndRegen(drawing);
         pictures.push_back(screen.Frame());
         if (step % 4 == 3) {
@@ -187,6 +203,80 @@ TEST_F(OnScreen, AnUndoneEraseShowsWhatTheListKeptOfIt) {
     drawing->Journal().Undo();
     EXPECT_TRUE(screen.Frame() == before) << "a change undone";
     EXPECT_EQ(list.Store().items.size(), changed);
+}
+
+// An erase undone once a regeneration has let go of what the list kept of it draws what it brings back anew, at the
+// end of the list, though it stands among the others in the drawing: where it crosses those that come after it there,
+// they are painted over it, as a regeneration paints them, and again when the list is replayed.
+TEST_F(OnScreen, WhatIsListedAgainIsPaintedInTheOrderOfTheDrawing) {
+    std::vector<TEntityRec> lines;
+    for (int i = 0; i < 12; ++i) {
+        Vars().style = {.colour = 1 + i % 7, .weight = 1 + i % 4};
+        lines.push_back(AddLine({5.0 + 7 * i, 5}, {90.0 - 6 * i, 95}));
+    }
+    drawing->Journal().PlaceStopPoint();
+    RepairPicture(drawing);
+    const Image before = screen.Frame();
+
+    for (int i = 0; i < 12; i += 3) {
+        ent_draw_dl(lines[i], DrawMode::Erase);
+        ent_del(lines[i]);
+    }
+    drawing->Journal().PlaceStopPoint();
+    RegenerateAndRedraw(drawing);
+    drawing->Journal().Undo();
+    RepairPicture(drawing);
+    EXPECT_TRUE(screen.Frame() == before) << "undone";
+    ClearAndRegen(drawing);
+    EXPECT_TRUE(screen.Frame() == before) << "replayed";
+
+    drawing->Journal().Redo();
+    drawing->Journal().Undo();
+    EXPECT_TRUE(screen.Frame() == before) << "undone again";
+}
+
+// What a command adds to a layer that others are drawn after lies under theirs, as a regeneration paints it, once the
+// program waits again and whenever the list is replayed: the first line of a layer drawn first, more added to it at
+// once, and a line at the end of a layer drawn between others. The current layer is drawn last.
+TEST_F(OnScreen, WhatIsAddedToALayerDrawnBeforeOthersIsPaintedUnderTheirs) {
+    const lgl_addr first = CreateLayer(drawing)->addr, middle = CreateLayer(drawing)->addr;
+    for (int i = 0; i < 6; ++i) {
+        Vars().style = {.colour = 2 + i % 3, .weight = 3};
+        AddLine({10.0 + 15 * i, 5}, {15.0 + 14 * i, 95}, middle);
+        AddLine({5, 12.0 + 15 * i}, {95, 17.0 + 13 * i});
+    }
+    RedrawAll(drawing);
+
+    Vars().style = {.colour = 6, .weight = 4};
+    AddLine({5, 50}, {95, 55}, first);
+    ExpectAsARegeneration("the first of its layer");
+    for (int i = 0; i < 3; ++i) {
+        Vars().style = {.colour = 7 + i, .weight = 2 + i};
+        AddLine({5.0 + 10 * i, 90}, {95, 8.0 + 20 * i}, first);
+    }
+    ExpectAsARegeneration("three more at once");
+    Vars().style = {.colour = 5, .weight = 4};
+    AddLine({50, 5}, {45, 95}, middle);
+    ExpectAsARegeneration("the last of a layer between others");
+}
+
+// A regeneration draws the grid over the entities: a line that a command adds across its marks, or that an undo draws
+// anew, has them drawn over it again once the program waits.
+TEST_F(OnScreen, TheGridStaysOverWhatIsDrawnAcrossIt) {
+    EditGrid([](LayerGrid& grid) {
+        grid.secondShown = true;
+        grid.secondSpacing = {40, 40};
+    });
+    RedrawAll(drawing);
+    Vars().style = {.colour = 3, .weight = 2};
+    TEntityRec line = AddLine({0, 40}, {80, 40});
+    ExpectAsARegeneration("added");
+    ent_draw_dl(line, DrawMode::Erase);
+    ent_del(line);
+    drawing->Journal().PlaceStopPoint();
+    RegenerateAndRedraw(drawing);
+    drawing->Journal().Undo();
+    ExpectAsARegeneration("drawn anew by the undo");
 }
 
 // A change made again after its undo takes the place of the one undone, whose records let the list go of what it kept

@@ -94,13 +94,109 @@ void ZKDispList::Clear() {
     hidden_.clear();
     hiddenCount_ = 0;
     unindexed_ = 0;
+    inDrawingOrder_ = 0;
+    filledAgain_.clear();
     live_ = deadItems_ = forgottenItems_ = 0;
     widestPen_ = 1;
     tallestWithoutLetters_ = 0;
     CountHeldRows();
 }
 
-void ZKDispList::MarkComplete(const View& view) { stamp_ = {view.projection, view.matrices.full, view.pixelSize}; }
+void ZKDispList::MarkComplete(const View& view) {
+    stamp_ = {view.projection, view.matrices.full, view.pixelSize};
+    MarkInDrawingOrder();
+}
+
+PlanBox ZKDispList::PutInDrawingOrder(std::span<const lgl_addr> walked) {
+    const std::uint32_t count = SlotCount();
+    std::vector<std::uint32_t> order;  // by new slot, the old one
+    order.reserve(count);
+    std::vector<bool> placed(count);
+    for (const lgl_addr address : walked) {
+        const std::uint32_t slot = SlotOf(address);
+        if (slot == Empty || placed[slot]) continue;
+        placed[slot] = true;
+        order.push_back(slot);
+    }
+    for (std::uint32_t slot = 0; slot < count; ++slot) {
+        if (!placed[slot]) order.push_back(slot);
+    }
+    return Reorder(0, order);
+}
+
+std::optional<PlanBox> ZKDispList::PlaceInDrawingOrder(std::span<const Placement> placements) {
+    const std::uint32_t count = SlotCount();
+    // A place is named by the slot that it follows, one more than that slot, or 0 for the first.
+    const auto placeAfter = [](const Placement& placement) { return placement.after ? *placement.after + 1 : 0; };
+    std::uint32_t from = count;
+    for (const Placement& placement : placements) from = std::min({from, placement.slot, placeAfter(placement)});
+    if (from == count) {
+        MarkInDrawingOrder();
+        return PlanBox{};
+    }
+    std::vector<std::uint32_t> followedBy(count - from + 1, Empty);
+    std::vector<bool> moving(count - from);
+    for (const Placement& placement : placements) {
+        std::uint32_t& follower = followedBy[placeAfter(placement) - from];
+        if (follower != Empty || moving[placement.slot - from]) return std::nullopt;
+        follower = placement.slot;
+        moving[placement.slot - from] = true;
+    }
+    std::vector<bool> waiting = moving;
+    std::vector<std::uint32_t> order;  // from `from` on, by new slot, the old one
+    order.reserve(count - from);
+    const auto followers = [&](std::uint32_t place) {
+        for (std::uint32_t slot; (slot = followedBy[place - from]) != Empty && waiting[slot - from]; place = slot + 1) {
+            waiting[slot - from] = false;
+            order.push_back(slot);
+        }
+    };
+    followers(from);
+    for (std::uint32_t slot = from; slot < count; ++slot) {
+        if (moving[slot - from]) continue;
+        order.push_back(slot);
+        followers(slot + 1);
+    }
+    // Those that follow each other in a ring lead back to no slot that stays.
+    if (std::ranges::find(waiting, true) != waiting.end()) return std::nullopt;
+    return Reorder(from, order);
+}
+
+PlanBox ZKDispList::Reorder(std::uint32_t from, std::span<const std::uint32_t> order) {
+    const std::uint32_t count = SlotCount();
+    PlanBox misplaced;
+    const auto misplace = [&](std::uint32_t slot) {
+        if (const std::optional<ListedEntity> entity = InSlot(slot)) misplaced.Grow(entity->extents);
+    };
+    for (std::uint32_t slot = inDrawingOrder_; slot < count; ++slot) misplace(slot);
+    for (const std::uint32_t slot : filledAgain_) misplace(slot);
+    MarkInDrawingOrder();
+    if (std::ranges::is_sorted(order)) return {};
+
+    MoveRecordOut();
+    WillChange();
+    // The plain lines that no search has put into the index yet go in at the slots they leave.
+    IndexPlainLines();
+    std::vector<std::uint32_t> newSlotOf(count - from);
+    std::vector<std::uint32_t> slots(count - from);
+    std::vector<lgl_addr> addresses(count - from);
+    for (std::uint32_t place = 0; place < count - from; ++place) {
+        newSlotOf[order[place] - from] = from + place;
+        slots[place] = slots_[order[place]];
+        addresses[place] = slotAddresses_[order[place]];
+    }
+    std::ranges::copy(slots, slots_.begin() + from);
+    std::ranges::copy(addresses, slotAddresses_.begin() + from);
+    for (std::uint32_t slot = from; slot < count; ++slot) {
+        const lgl_addr address = slotAddresses_[slot];
+        slotOfBlock_[static_cast<std::size_t>(address.page)][address.offset / BlockSize] = slot;
+    }
+    for (Hidden& hidden : hidden_) {
+        if (hidden.slot >= from) hidden.slot = newSlotOf[hidden.slot - from];
+    }
+    index_.Renumber(from, newSlotOf);
+    return misplaced;
+}
 
 bool ZKDispList::IsCompleteFor(const View& view) const {
     constexpr double Slack = 1.000'001;  // so that a zoom in and out again by the same steps stays within reach
@@ -191,6 +287,7 @@ const DLEntity& ZKDispList::Put(ItemStore& recording) {
     const bool listed = HasSlot(drawn.addr);
     if (listed) WillChange();
     const std::uint32_t slot = listed ? SlotOf(drawn.addr) : NewSlot(drawn.addr);
+    if (listed && slots_[slot] == Empty && slot < inDrawingOrder_) filledAgain_.push_back(slot);
     Forgotten(slots_[slot]);
     Vacate(slot);
     slots_[slot] = static_cast<std::uint32_t>(store_.entities.size());
@@ -383,6 +480,7 @@ std::optional<ListedEntity> ZKDispList::Show(lgl_addr address, std::uint64_t key
         return std::nullopt;
     }
     slots_[kept.slot] = kept.held;
+    if (kept.slot < inDrawingOrder_) filledAgain_.push_back(kept.slot);
     const std::optional<ListedEntity> shown = InSlot(kept.slot);
     // A plain line that a search passed while it was hidden never came into the index.
     if (kept.held & PlainMark && kept.slot < unindexed_) index_.Add(kept.slot, shown->extents);

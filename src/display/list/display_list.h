@@ -99,6 +99,36 @@ public:
     void MarkComplete(const View& view);
     bool IsComplete() const { return stamp_.has_value(); }
     bool IsCompleteFor(const View& view) const;
+    // The slots from this one on were given after the list was made complete, to entities drawn since, each at the end:
+    // an undo puts back an erased entity where it stood in its layer, and a regeneration would draw it there, before
+    // those that follow it.
+    std::uint32_t SlotsInDrawingOrder() const { return inDrawingOrder_; }
+    // The slots before those that took an entity again since: one changed, one that an undo shows again, which may
+    // stand elsewhere in its layer by then, and a new one given the address of one erased, which comes at the end.
+    std::span<const std::uint32_t> SlotsFilledAgain() const { return filledAgain_; }
+    bool IsInDrawingOrder() const { return inDrawingOrder_ == SlotCount() && filledAgain_.empty(); }
+    void MarkInDrawingOrder() {
+        inDrawingOrder_ = SlotCount();
+        filledAgain_.clear();
+    }
+    // Where the address's entity is listed.
+    std::optional<std::uint32_t> ListedSlotOf(lgl_addr address) const {
+        const std::uint32_t slot = SlotOf(address);
+        return slot != Empty && slots_[slot] != Empty ? std::optional(slot) : std::nullopt;
+    }
+    // Orders the slots as a walk of the layers meets their addresses, those that it does not meet coming after, and
+    // returns the extents of those that were given or filled again after the list was complete, where the picture may
+    // differ from what it paints now; empty where no slot moves.
+    PlanBox PutInDrawingOrder(std::span<const lgl_addr> walked);
+    // A slot, and the one that it is to follow in the order of drawing: none for the first.
+    struct Placement {
+        std::uint32_t slot;
+        std::optional<std::uint32_t> after;
+    };
+    // What PutInDrawingOrder does, where what was given or filled again since is placed each after the slot it names,
+    // and the others keep their order: only the slots from the first place that changes are moved. None, having moved
+    // nothing, where two would follow the same slot, or they follow each other in a ring.
+    std::optional<PlanBox> PlaceInDrawingOrder(std::span<const Placement> placements);
     // Its patterns are solid outside this area of the view, and it serves no view that shows more.
     void LimitPatternsTo(const Box& area);
     // Whether so much of it is dead that it is better built anew.
@@ -245,6 +275,8 @@ private:
     [[gnu::noinline]] void AddPagesUpTo(int page);
     void IndexPlainLines();
     void ReindexWhenStale();
+    // Puts the slots from `from` on in the order of their old slots in `order`, and answers as PutInDrawingOrder.
+    PlanBox Reorder(std::uint32_t from, std::span<const std::uint32_t> order);
     void Vacate(std::uint32_t slot);
     // The items of what a slot or a hiding holds, a plain line counting one.
     std::uint32_t ItemsHeld(std::uint32_t held) const {
@@ -297,7 +329,9 @@ private:
     std::size_t hiddenCount_ = 0;  // of those in the row that have not been shown again
     std::uint64_t lastKey_ = 0;
     SpatialIndex index_;
-    std::uint32_t unindexed_ = 0;  // the first slot from which plain lines are still to be put into the index
+    std::uint32_t unindexed_ = 0;       // the first slot from which plain lines are still to be put into the index
+    std::uint32_t inDrawingOrder_ = 0;  // the slots before it are in the order of a walk of the layers
+    std::vector<std::uint32_t> filledAgain_;
     std::size_t live_ = 0;
     std::size_t deadItems_ = 0;       // plain lines count one each
     std::size_t forgottenItems_ = 0;  // of those, what nothing holds any more

@@ -97,6 +97,12 @@ void SpatialIndex::Clear() {
     wide_.clear();
 }
 
+void SpatialIndex::Renumber(std::uint32_t from, std::span<const std::uint32_t> numbers) {
+    for (Entry& entry : entries_) {
+        if (entry.number >= from) entry.number = numbers[entry.number - from];
+    }
+}
+
 std::span<const std::uint32_t> SpatialIndex::Find(const PlanBox& area) {
     if (entries_.size() - inTree_ > LongestQueue(inTree_) || wide_.size() > MostWide(inTree_)) {
         inTree_ = entries_.size();

@@ -19,6 +19,8 @@ public:
     // A number may come again with another box. It is then found at both.
     void Add(std::uint32_t number, const PlanBox& box);
     void Clear();
+    // Each number from `from` on becomes the one at its place in `numbers`, its boxes staying where they are.
+    void Renumber(std::uint32_t from, std::span<const std::uint32_t> numbers);
 
     // The numbers whose boxes touch the area, each once and in ascending order, until the next Find: they are kept in
     // a row of the index's own, so that a search makes nothing on the heap.

@@ -264,6 +264,7 @@ void ScreenOutput::Show(const DLEntity& listed, const DLEntity& drawn, const Ite
         if (list_.SlotCount() - *batchStart_ >= BatchSize || listed.itemCount >= BatchSize) PaintBatch();
         return;
     }
+    overdrawn_.Grow(drawn.extents);
     DLEntityReplay(whole ? list_.Store() : recording, whole ? listed : drawn, PainterFor(DrawMode::Draw),
                    DrawMode::Draw, VisibleArea(), DetailNow());
 }
@@ -495,8 +496,10 @@ Break ScreenOutput::DispListReplay() {
     return Break::None;
 }
 
-std::optional<DeviceRect> ScreenOutput::TakeDamage() {
-    const PlanBox damage = WithOverhang(std::exchange(damage_, {}));
+std::optional<DeviceRect> ScreenOutput::TakeDamage() { return RectOf(std::exchange(damage_, {})); }
+
+std::optional<DeviceRect> ScreenOutput::RectOf(const PlanBox& area) const {
+    const PlanBox damage = WithOverhang(area);
     if (damage.IsEmpty()) return std::nullopt;
     const DevicePoint low = Mapping().PixelAt({damage.left, damage.bottom});
     const DevicePoint high = Mapping().PixelAt({damage.right, damage.top});

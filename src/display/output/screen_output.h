@@ -92,6 +92,10 @@ public:
 
     // Where the picture may differ from what a replay would paint. Asking counts as mending it.
     std::optional<DeviceRect> TakeDamage();
+    void AddDamage(const PlanBox& area) { damage_.Grow(area); }
+    // Where entities were painted since the grid was last drawn over them all, as a regeneration draws it, and now
+    // lie over its marks. Asking counts as mending it.
+    std::optional<DeviceRect> TakeOverdrawn() { return RectOf(std::exchange(overdrawn_, {})); }
     // Blanks a rectangle, to which the picture must be confined, and paints it from the list, or where the list keeps
     // only an entity's extents, has `draw` draw the entity. A rectangle of many entities is painted in bands of its
     // rows, each on a thread of its own, to the pixels that one painter gives. Returns the part of the view from which
@@ -161,7 +165,11 @@ private:
     ImageCanvas& picture_;
     ZKDispList& list_;
     Painter marksPainter_;
+    // The pixels of the area and what a pen reaches beyond it, within the view.
+    std::optional<DeviceRect> RectOf(const PlanBox& area) const;
+
     PlanBox damage_;
+    PlanBox overdrawn_;
     std::optional<std::uint32_t> batchStart_;  // the first slot that waits to be painted
     std::size_t batchItems_ = 0;               // of the list's store, where the batch began
     bool batchesWait_ = false;                 // for PaintWaiting, which paints them in bands

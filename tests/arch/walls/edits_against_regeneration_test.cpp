@@ -320,7 +320,7 @@ TEST_P(SeededEdits, EachEditShowsWhatARegenerationDraws) {
     ExpectSame(Shown(), before, "opened again");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeded, SeededEdits, Combine(Values(1U), Bool()));
+INSTANTIATE_TEST_SUITE_P(Seeded, SeededEdits, Combine(Values(1U, 2U), Bool()));
 
 }  // namespace
 }  // namespace zk::test

@@ -168,7 +168,7 @@ Driver& Driver::KillBeforeFileCall(int n) {
 
 Driver& Driver::Autosave() {
     Settle();
-    if (!AutosaveDrawing(CurrentDrawing())) Fail("The autosave failed: {}", ErrorLine());
+    if (!AutosaveDrawing(CurrentDrawing())) Fail("The autosave failed: {}", ToUtf8(ErrorLine()));
     return Settle();
 }
 
@@ -209,7 +209,7 @@ Driver& Driver::Press(std::string_view caption) {
         QTest::mouseClick(&Window().Keys().ButtonOf(key), Qt::LeftButton);
         return Settle();
     }
-    Fail("No function key says \"{}\".\n{}", caption, Status());
+    Fail("No function key says \"{}\".\n{}", caption, ToUtf8(Status()));
 }
 
 Driver& Driver::Menu(std::string_view name) {
@@ -395,7 +395,7 @@ std::vector<TEntityRec> Driver::Entities() const { return zk::Entities(FormIn(Wi
 
 Driver& Driver::Plot(const FilePath& name, bool fit) {
     const Result<> plotted = PlotToPdf(FormIn(Window()).Shown(), PathOf(name), fit ? Framing::Fit : Framing::ToScale);
-    if (!plotted) Fail("{}", plotted.error().text);
+    if (!plotted) Fail("{}", ToUtf8(plotted.error().text));
     return Settle();
 }
 

@@ -116,7 +116,8 @@ Button UnseenProgram::AnswerBox(const BoxRequest& box) {
     boxes.push_back(box.text);
     if (answers.empty()) return DefaultAnswer(box.buttons);
     const Button answer = TakeFirst(answers);
-    if (answer != Button::Cancel && !box.buttons.Has(answer)) failures.push_back("No such button in: " + box.text);
+    if (answer != Button::Cancel && !box.buttons.Has(answer))
+        failures.push_back("No such button in: " + ToUtf8(box.text));
     return answer;
 }
 

@@ -404,9 +404,12 @@ void DxfConverter::ConvertShape(const DxfInCommon& common, const DxfInShape& sha
 
 // Blocks
 
-void DxfConverter::ConvertBlockEntities(const DxfInBlock& block, Point at) {
+void DxfConverter::ConvertBlockEntities(const DxfInBlock& block, Point at, const Placement& placement) {
     const Target outer = target_;
     target_.offset = target_.offset + at;
+    target_.blockColour = placement.colour, target_.blockWeight = placement.weight;
+    target_.blockLineType = placement.lineType, target_.byBlock = true;
+    target_.layerZero = placement.layer;
     const lgl_addr layer = layer_;
     DxfInCommon moved;
     for (const DxfInEntity& entity : block.entities) {

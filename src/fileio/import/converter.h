@@ -254,8 +254,8 @@ private:
     // one symbol for each placement that gives it something else: the first keeps the block's name, the others add
     // a number to it.
     std::optional<std::string> SymbolForBlock(const DxfInBlock& block, const Placement& placement);
-    // The entities of a block, added where the target says.
-    void ConvertBlockEntities(const DxfInBlock& block, Point at);
+    // The entities of a block, added where the target says, as the placement gives them.
+    void ConvertBlockEntities(const DxfInBlock& block, Point at, const Placement& placement);
 
     Drawing& drawing_;
     const DxfInFile& file_;

@@ -259,7 +259,7 @@ void DxfConverter::Dimension(const DxfInCommon& common, const DxfInDimension& di
     }
     // Of the other kinds, what the file shows is the dimension's block, which it places at the insertion point.
     blockPath_.push_back(name);
-    ConvertBlockEntities(*block, dimension.insertion - block->base);
+    ConvertBlockEntities(*block, dimension.insertion - block->base, PlacementOf(common));
     blockPath_.pop_back();
 }
 

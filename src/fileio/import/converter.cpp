@@ -176,7 +176,7 @@ lgl_addr DxfConverter::LayerOfUnknownOrReference(std::string_view name, const La
 
 std::int32_t DxfConverter::ColourOf(const DxfInCommon& common) {
     if (common.trueColour) return NearestPaletteColour(*common.trueColour);
-    if (common.colour == AciByBlock) return target_.symbol ? target_.blockColour : options_.colours[0];
+    if (common.colour == AciByBlock) return target_.byBlock ? target_.blockColour : options_.colours[0];
     if (common.colour == AciByLayer) {
         LayerEntry* entry = KnownLayer(common.layer);
         if (entry && !entry->reference && entry->layer) {
@@ -190,6 +190,7 @@ std::int32_t DxfConverter::ColourOf(const DxfInCommon& common) {
 
 int DxfConverter::LineTypeOf(const DxfInCommon& common) {
     const std::string_view own = common.lineType;
+    if (EqualNoCase(own, "BYBLOCK")) return target_.byBlock ? target_.blockLineType : 1;
     if (!own.empty() && !EqualNoCase(own, "BYLAYER")) return LineTypeSlot(own);
     Spelling& spelling = SpellingOf(common.layer);
     if (!spelling.lineTypeByLayer) {
@@ -201,7 +202,7 @@ int DxfConverter::LineTypeOf(const DxfInCommon& common) {
 
 int DxfConverter::WeightOf(const DxfInCommon& common) {
     if (common.lineWeight >= 0) return PenWeightOfLineWeight(common.lineWeight);
-    if (common.lineWeight == DxfLineWeightByBlock) return target_.symbol ? target_.blockWeight : 1;
+    if (common.lineWeight == DxfLineWeightByBlock) return target_.byBlock ? target_.blockWeight : 1;
     if (common.lineWeight != DxfLineWeightByLayer) return 1;
     Spelling& spelling = SpellingOf(common.layer);
     if (!spelling.weightByLayer) {
@@ -281,7 +282,8 @@ bool DxfConverter::WrapInSymbol(TEntityRec& ent, const DxfInCommon& common, cons
     while (FindSymbolAddr(drawing_, name));
     auto symbol = AddSymbolToDrawing(drawing_, name);
     if (!symbol) return !(full_ = report_.storeFull = true);
-    const Target outer = std::exchange(target_, Target{&*symbol, {}, ColourOf(common), WeightOf(common)});
+    const Target outer = std::exchange(
+        target_, Target{&*symbol, {}, ColourOf(common), WeightOf(common), LineTypeOf(common), true, target_.layerZero});
     const bool added = AddConvertedEntity(ent, common);
     target_ = outer;
     if (!added) {
@@ -402,22 +404,67 @@ void DxfConverter::ConvertShape(const DxfInCommon& common, const DxfInShape& sha
 
 // Blocks
 
-void DxfConverter::ConvertBlockEntities(const DxfInBlock& block, Point at) {
+void DxfConverter::ConvertBlockEntities(const DxfInBlock& block, Point at, const Placement& placement) {
     const Target outer = target_;
     target_.offset = target_.offset + at;
+    target_.blockColour = placement.colour, target_.blockWeight = placement.weight;
+    target_.blockLineType = placement.lineType, target_.byBlock = true;
+    target_.layerZero = placement.layer;
     const lgl_addr layer = layer_;
+    DxfInCommon moved;
     for (const DxfInEntity& entity : block.entities) {
         if (full_) break;
-        layer_ = LayerFor(entity.common.layer);
-        ConvertShape(entity.common, entity.shape);
+        const DxfInCommon& common = InBlock(entity.common, moved);
+        layer_ = LayerFor(common.layer);
+        ConvertShape(common, entity.shape);
     }
     layer_ = layer;
     target_ = outer;
 }
 
-std::optional<std::string> DxfConverter::SymbolForBlock(const DxfInBlock& block, int colour, int weight) {
+namespace {
+
+bool OnLayerZero(const DxfInCommon& common) {
+    const std::string_view layer = Trim(common.layer);
+    return layer.empty() || layer == "0";
+}
+
+}  // namespace
+
+const DxfInCommon& DxfConverter::InBlock(const DxfInCommon& common, DxfInCommon& moved) const {
+    if (target_.layerZero.empty() || !OnLayerZero(common)) return common;
+    moved = common;
+    moved.layer = target_.layerZero;
+    return moved;
+}
+
+bool DxfConverter::TakesFromReference(const DxfInBlock& block) {
+    const auto [known, fresh] = takesFromReference_.try_emplace(&block, false);
+    if (!fresh) return known->second;  // also for a block that places itself, which is reported as it is met
+    bool takes = false;
+    for (const DxfInEntity& entity : block.entities) {
+        const DxfInCommon& common = entity.common;
+        takes = OnLayerZero(common) || (common.colour == AciByBlock && !common.trueColour) ||
+                common.lineWeight == DxfLineWeightByBlock || EqualNoCase(common.lineType, "BYBLOCK");
+        if (!takes)
+            if (const auto* insert = std::get_if<DxfInInsert>(&entity.shape))
+                if (const DxfInBlock* inner = file_.FindBlock(insert->block);
+                    inner && !(inner->flags & DxfInBlock::External))
+                    takes = TakesFromReference(*inner);
+        if (takes) break;
+    }
+    return takesFromReference_[&block] = takes;
+}
+
+std::optional<std::string> DxfConverter::SymbolForBlock(const DxfInBlock& block, const Placement& placement) {
     const std::string name(Trim(block.name).substr(0, 255));
-    if (const auto made = symbols_.find(name); made != symbols_.end())
+    // A block that takes nothing from its references is one symbol; one that does, one for each placement.
+    const bool takes = TakesFromReference(block);
+    const std::string key = !takes ? name
+                                   : name + '\n' + std::string(Trim(placement.layer)) + '\n' +
+                                         std::to_string(placement.colour) + ' ' + std::to_string(placement.weight) +
+                                         ' ' + std::to_string(placement.lineType);
+    if (const auto made = symbols_.find(key); made != symbols_.end())
         return made->second.empty() ? std::nullopt : std::optional(made->second);
     if (std::find_if(blockPath_.begin(), blockPath_.end(),
                      [&](const std::string& b) { return EqualNoCase(b, name); }) != blockPath_.end()) {
@@ -426,32 +473,54 @@ std::optional<std::string> DxfConverter::SymbolForBlock(const DxfInBlock& block,
             report_.recursiveBlocks.push_back(name);
         return std::nullopt;
     }
-    if (FindSymbolAddr(drawing_, name)) return symbols_[name] = name;
+    // The drawing's own symbol of the name stands for the block, in every placement.
+    const std::string placed = name + '\n';  // the keys of the block's placements begin so, and follow it in order
+    const auto other = symbols_.lower_bound(placed);
+    const bool first = !takes || other == symbols_.end() || other->first.size() < placed.size() ||
+                       !EqualNoCase(std::string_view(other->first).substr(0, placed.size()), placed);
+    if ((first && FindSymbolAddr(drawing_, name)) || drawingsOwn_.contains(name)) {
+        drawingsOwn_.insert(name);
+        return symbols_[key] = name;
+    }
     // Deeper symbols would not be drawn, and a walk through them would run out of stack.
     if (blockPath_.size() >= MaxNesting) {
         if (report_.deepBlocks.empty()) report_.deepBlocks = name;
         return std::nullopt;
     }
+    std::string symbolName = name;
+    for (int variant = 2; !first && FindSymbolAddr(drawing_, symbolName); ++variant)
+        symbolName = name.substr(0, 250) + "_" + std::to_string(variant);
 
-    // The blocks that it uses are made first, so that one symbol is built at a time.
+    // The blocks that it uses are made first, so that one symbol is built at a time; they are placed as this
+    // block's entities stand in this placement.
+    const Target inside{nullptr, -block.base,    placement.colour, placement.weight, placement.lineType,
+                        true,    placement.layer};
     blockPath_.push_back(name);
+    DxfInCommon moved;
     for (const DxfInEntity& entity : block.entities)
         if (const auto* insert = std::get_if<DxfInInsert>(&entity.shape))
             if (const DxfInBlock* inner = file_.FindBlock(insert->block);
-                inner && !(inner->flags & DxfInBlock::External))
-                SymbolForBlock(*inner, ColourOf(entity.common), WeightOf(entity.common));
+                inner && !(inner->flags & DxfInBlock::External)) {
+                const Target outer = std::exchange(target_, inside);
+                const Placement placed = PlacementOf(InBlock(entity.common, moved));
+                target_ = outer;
+                SymbolForBlock(*inner, placed);
+            }
     std::optional<std::string> result;
-    if (auto symbol = AddSymbolToDrawing(drawing_, name)) {
-        const Target outer = std::exchange(target_, Target{&*symbol, -block.base, colour, weight});
+    if (auto symbol = AddSymbolToDrawing(drawing_, symbolName)) {
+        Target within = inside;
+        within.symbol = &*symbol;
+        const Target outer = std::exchange(target_, within);
         const lgl_addr layer = layer_;
         int attributeNumber = 0;
         for (const DxfInEntity& entity : block.entities) {
             if (full_) break;
-            layer_ = LayerFor(entity.common.layer);
+            const DxfInCommon& common = InBlock(entity.common, moved);
+            layer_ = LayerFor(common.layer);
             if (const auto* definition = std::get_if<DxfInAttribute>(&entity.shape)) {
-                AttributeDefinition(entity.common, *definition, ++attributeNumber);
+                AttributeDefinition(common, *definition, ++attributeNumber);
             } else {
-                ConvertShape(entity.common, entity.shape);
+                ConvertShape(common, entity.shape);
             }
         }
         layer_ = layer;
@@ -459,15 +528,15 @@ std::optional<std::string> DxfConverter::SymbolForBlock(const DxfInBlock& block,
         if (symbol->entCount == 0) {
             DeleteSymbol(*symbol);
         } else {
-            symbol->name = name;
+            symbol->name = symbolName;
             if (!sym_update(*symbol)) full_ = report_.storeFull = true;
-            result = name;
+            result = symbolName;
         }
     } else {
         full_ = report_.storeFull = true;
     }
     blockPath_.pop_back();
-    symbols_[name] = result.value_or("");
+    symbols_[key] = result.value_or("");
     return result;
 }
 
@@ -475,7 +544,7 @@ void DxfConverter::Insert(const DxfInCommon& common, const DxfInInsert& insert) 
     const DxfInBlock* block = file_.FindBlock(insert.block);
     if (!block || IsSpaceBlock(block->name)) return;
     if (block->flags & DxfInBlock::External) return ExternalReference(common, insert, *block);
-    const auto name = SymbolForBlock(*block, ColourOf(common), WeightOf(common));
+    const auto name = SymbolForBlock(*block, PlacementOf(common));
     if (!name) return;
 
     // The values of the reference, by the numbers of the symbol's attribute texts.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -118,7 +119,29 @@ private:
         Point offset;         // added to every point first, in file units
         int blockColour = 7;  // for entities by block
         int blockWeight = 1;
+        int blockLineType = 1;
+        bool byBlock = false;  // entities by block take the three above, as inside a block they do
+        // Inside a block: the file's layer of the reference, which the block's entities on layer "0" stand on and
+        // take their colour, line type and weight from.
+        std::string_view layerZero;
     };
+    // What a block's entities take from the reference that places it.
+    struct Placement {
+        std::string_view layer;
+        int colour = 7;
+        int weight = 1;
+        int lineType = 1;
+    };
+    // What a reference passes on to the block that it places.
+    Placement PlacementOf(const DxfInCommon& reference) {
+        return {reference.layer, ColourOf(reference), WeightOf(reference), LineTypeOf(reference)};
+    }
+    // An entity of a block as it stands in the reference being converted: on the reference's layer where it is on
+    // layer "0", as every reader of the format draws it.
+    const DxfInCommon& InBlock(const DxfInCommon& common, DxfInCommon& moved) const;
+    // Whether a block, or one that it places, has entities that take something from its reference: those on layer "0"
+    // and those by block.
+    bool TakesFromReference(const DxfInBlock& block);
 
     void ConvertShape(const DxfInCommon& common, const DxfInShape& shape);
 
@@ -227,10 +250,12 @@ private:
                                     double widthFactor);
 
     // Blocks become symbols once; the name of the symbol, or nothing when the block holds nothing the program takes.
-    // Colour and weight are those that its entities by block take: the first reference's.
-    std::optional<std::string> SymbolForBlock(const DxfInBlock& block, int colour, int weight);
-    // The entities of a block, added where the target says.
-    void ConvertBlockEntities(const DxfInBlock& block, Point at);
+    // A symbol's entities are drawn as they were made, so a block that takes something from its reference becomes
+    // one symbol for each placement that gives it something else: the first keeps the block's name, the others add
+    // a number to it.
+    std::optional<std::string> SymbolForBlock(const DxfInBlock& block, const Placement& placement);
+    // The entities of a block, added where the target says, as the placement gives them.
+    void ConvertBlockEntities(const DxfInBlock& block, Point at, const Placement& placement);
 
     Drawing& drawing_;
     const DxfInFile& file_;
@@ -241,10 +266,12 @@ private:
     TEntityStyleRec style_;
     std::map<std::string, LayerEntry, LessNoCase> layers_;  // by the file's name
     std::unordered_map<std::string, Spelling, SpellingHash, std::equal_to<>> spellings_;
-    std::map<std::string, std::string, LessNoCase> symbols_;  // block: the symbol made of it
-    std::map<std::string, FontHeightRule> heightRules_;       // by font, as the height file had it at the start
-    std::vector<std::string> blockPath_;                      // the blocks being converted, outermost first
-    std::vector<lgl_addr> relock_;                            // layers of the drawing that were locked before
+    std::map<std::string, std::string, LessNoCase> symbols_;  // block, and the placement where it matters: its symbol
+    std::map<const DxfInBlock*, bool> takesFromReference_;
+    std::set<std::string, LessNoCase> drawingsOwn_;      // blocks that the drawing had symbols of, which stand for them
+    std::map<std::string, FontHeightRule> heightRules_;  // by font, as the height file had it at the start
+    std::vector<std::string> blockPath_;                 // the blocks being converted, outermost first
+    std::vector<lgl_addr> relock_;                       // layers of the drawing that were locked before
     // By layer: the last entity of paper space, or for a layer that has none yet, its last entity before the import.
     std::unordered_map<lgl_addr, lgl_addr> paperEnds_;
     std::map<std::string, std::string, LessNoCase> layerLineTypes_;  // the file's, by its layer names

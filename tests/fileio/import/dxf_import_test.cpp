@@ -4,6 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <set>
+#include <tuple>
+
 #include "base/files/file_system.h"
 #include "base/scoped.h"
 #include "base/settings/program_ini.h"
@@ -701,6 +705,72 @@ TEST_F(DxfImport, GivesEachLineThePenWeightOfItsOwnLineWeightOrItsLayersOrItsBlo
     std::vector<int> weights;
     for (const auto& [height, weight] : weightAt) weights.push_back(weight);
     EXPECT_THAT(weights, ElementsAre(2, 4, 1, 1, 1, 1, 3, 2));
+}
+
+// A door's leaf on layer "0", by layer or by block, two blocks deep in the door, shows in the colour, weight and
+// line type of each door's own layer, and on it, as does a dimension's block: a block that takes nothing from its
+// references stays one symbol.
+TEST_F(DxfImport, DrawsABlocksEntitiesOnLayerZeroAndByBlockAsEachReferenceGivesThem) {
+    const auto line = [](std::string_view layer, int y, std::string_view style) {
+        return fmt::format("0\nLINE\n8\n{}\n{}10\n0\n20\n{}\n11\n9\n21\n{}\n", layer, style, y, y);
+    };
+    const auto insert = [](std::string_view layer, std::string_view block, int x) {
+        return fmt::format("0\nINSERT\n8\n{}\n2\n{}\n10\n{}\n20\n0\n", layer, block, x);
+    };
+    const auto block = [](std::string_view name, const std::string& entities) {
+        return fmt::format("0\nBLOCK\n2\n{}\n10\n0\n20\n0\n{}0\nENDBLK\n", name, entities);
+    };
+    const std::string tables =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLTYPE\n0\nLTYPE\n2\nDASHED\n70\n0\n3\n\n72\n65\n73\n2\n40\n0.75\n"
+        "49\n0.5\n49\n-0.25\n0\nENDTAB\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\n0\n70\n0\n62\n7\n"
+        "0\nLAYER\n2\nGREEN\n70\n0\n62\n3\n6\nDASHED\n0\nLAYER\n2\nRED\n70\n0\n62\n1\n370\n50\n"
+        "0\nLAYER\n2\nWALL\n70\n0\n62\n4\n0\nENDTAB\n0\nENDSEC\n";
+    const std::string blocks = "0\nSECTION\n2\nBLOCKS\n" +
+                               block("LEAF", line("0", 1, "") + line("0", 2, "6\nBYBLOCK\n62\n0\n370\n-2\n") +
+                                                 line("WALL", 3, "62\n0\n") + line("WALL", 4, "")) +
+                               block("FRAME", insert("0", "LEAF", 0)) + block("DOOR", insert("0", "FRAME", 0)) +
+                               block("POST", line("WALL", 5, "")) +
+                               block("*D1", line("0", 30, "62\n0\n") + line("0", 31, "")) + "0\nENDSEC\n";
+    const std::string entities = "0\nSECTION\n2\nENTITIES\n" + insert("GREEN", "DOOR", 0) + insert("RED", "DOOR", 20) +
+                                 insert("GREEN", "DOOR", 40) + insert("GREEN", "POST", 0) + insert("RED", "POST", 0) +
+                                 "0\nDIMENSION\n8\nRED\n2\n*D1\n70\n2\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n";
+    ASSERT_EQ(ImportText(tables + blocks + entities), ImportOutcome::Imported) << GetErrLineText();
+
+    // By the door's place (a file's unit is 32 of the drawing's): the leaf's lines by their heights, three deep.
+    using Drawn = std::tuple<std::string, int, int, bool>;  // layer, colour, weight, dashed
+    std::map<double, std::vector<Drawn>> leafAt;
+    std::set<std::string> posts;
+    for (const TEntityRec& door : Of(EntityKind::SymbolRef)) {
+        if (door.symbolRef.name.view().starts_with("POST")) {
+            posts.insert(door.symbolRef.name.str());
+            continue;
+        }
+        std::string name = door.symbolRef.name.str();
+        for (int depth = 0; depth < 2; ++depth) {
+            const auto outer = FindSymbolByName(*drawing, name);
+            ASSERT_TRUE(outer) << name;
+            ASSERT_EQ(outer->entCount, 1) << name;
+            name = (*SymbolEntities(*outer).begin()).symbolRef.name.str();
+        }
+        const auto leaf = FindSymbolByName(*drawing, name);
+        ASSERT_TRUE(leaf) << name;
+        std::map<double, Drawn> byHeight;
+        for (const TEntityRec& ent : SymbolEntities(*leaf))
+            byHeight[ent.line.from.y] = {LayerName(ent), ent.colour, ent.weight, ent.lineType != 1};
+        for (const auto& [height, drawn] : byHeight) leafAt[door.matrix.cell[3][0]].push_back(drawn);
+    }
+    const std::vector<Drawn> green{
+        {"GREEN", 3, 1, true}, {"GREEN", 3, 1, true}, {"WALL", 3, 1, false}, {"WALL", 4, 1, false}};
+    const std::vector<Drawn> red{
+        {"RED", 1, 2, false}, {"RED", 1, 2, false}, {"WALL", 1, 1, false}, {"WALL", 4, 1, false}};
+    EXPECT_THAT(leafAt, ElementsAre(Pair(0, green), Pair(640, red), Pair(1280, green)));
+    EXPECT_EQ(posts.size(), 1u);
+    EXPECT_TRUE(FindSymbolByName(*drawing, "LEAF"));  // the first placement keeps the block's name
+    // A dimension's block is placed likewise.
+    std::vector<Drawn> dimension;
+    for (const TEntityRec& ent : Of(EntityKind::Line))
+        dimension.push_back({LayerName(ent), ent.colour, ent.weight, ent.lineType != 1});
+    EXPECT_THAT(dimension, ElementsAre(Drawn{"RED", 1, 2, false}, Drawn{"RED", 1, 2, false}));
 }
 
 TEST_F(DxfImport, CutsLongLayerNamesToUniqueOnesAndLocksWhatWasLocked) {

@@ -577,17 +577,27 @@ std::optional<Kept> KeptFor(TZKWalls& wall) {
 
 // Before the threads begin, on the walk's thread, each wall that they are to build has its entity's style read from
 // the store and the layer of its private drawing made, in the walk's order, as its build would make it there, and is
-// told so with them: its build then reads nothing of the store and writes nothing of the private drawing.
+// told so with them: its build then reads nothing of the store and writes nothing of the private drawing. The layers
+// are made together, after the styles have been read.
 void PrepareBuildsApart(Drawing& drawing, std::span<ShapeAhead> walls, std::vector<Apart>& aparts) {
     const WallVars& vars = drawing.Vars().walls;
-    aparts.clear();
+    std::vector<ShapeAhead*> apart;
+    std::vector<TEntityStyleRec> styles;
+    std::vector<PrivateLayer*> layers;
     for (ShapeAhead& wall : walls) {
         const TEntityStyleRec style = wall.wall->GetStyle();
         if (!BuildsApart(*wall.wall, wall.parts, vars, style)) continue;
-        const std::optional<TLayerRec> layer = wall.wall->Geometry().MakeLayer();
-        if (!layer) continue;
-        wall.apart = static_cast<std::uint32_t>(aparts.size());
-        aparts.push_back({*layer, style});
+        apart.push_back(&wall);
+        styles.push_back(style);
+        layers.push_back(&wall.wall->Geometry());
+    }
+    const std::vector<std::optional<TLayerRec>> made = PrivateLayer::MakeLayers(layers);
+    aparts.clear();
+    aparts.reserve(made.size());
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if (!made[i]) continue;
+        apart[i]->apart = static_cast<std::uint32_t>(aparts.size());
+        aparts.push_back({*made[i], styles[i]});
     }
 }
 
@@ -603,13 +613,20 @@ bool OpeningBuildsApart(TZKArchOpening& opening, bool model) {
 // As for the walls, before the threads begin: each door and window that they may build has the layer of its private
 // drawing made, after the walls' and in the walk's order, so that its build writes nothing of the private drawing.
 void PrepareOpeningsBuiltApart(std::span<OpeningAhead> openings, std::vector<TLayerRec>& layers) {
-    layers.clear();
+    std::vector<OpeningAhead*> apart;
+    std::vector<PrivateLayer*> theirs;
     for (OpeningAhead& opening : openings) {
         if (!OpeningBuildsApart(*opening.opening, opening.model)) continue;
-        const std::optional<TLayerRec> layer = opening.opening->Geometry().MakeLayer();
-        if (!layer) continue;
-        opening.apart = static_cast<std::uint32_t>(layers.size());
-        layers.push_back(*layer);
+        apart.push_back(&opening);
+        theirs.push_back(&opening.opening->Geometry());
+    }
+    const std::vector<std::optional<TLayerRec>> made = PrivateLayer::MakeLayers(theirs);
+    layers.clear();
+    layers.reserve(made.size());
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if (!made[i]) continue;
+        apart[i]->apart = static_cast<std::uint32_t>(layers.size());
+        layers.push_back(*made[i]);
     }
 }
 

@@ -74,11 +74,33 @@ std::optional<TLayerRec> PrivateLayer::MakeLayer() {
         return layer ? std::optional(*layer) : std::nullopt;
     }
     read = DbNewLayer(Store());
-    if (!read) return read;
-    layer_ = read->addr;
-    See(*read);
-    if (building_) building_->built_ = read;
+    if (read) Adopt(*read);
     return read;
+}
+
+void PrivateLayer::Adopt(const TLayerRec& made) {
+    layer_ = made.addr;
+    See(made);
+    if (building_) building_->built_ = made;
+}
+
+std::vector<std::optional<TLayerRec>> PrivateLayer::MakeLayers(std::span<PrivateLayer* const> layers) {
+    std::vector<std::optional<TLayerRec>> made(layers.size());
+    if (layers.empty()) return made;
+    const auto lacking = std::ranges::count_if(layers, [](const PrivateLayer* layer) { return !layer->layer_; });
+    const std::vector<TLayerRec> fresh = DbNewLayers(layers.front()->Store(), static_cast<std::size_t>(lacking));
+    auto next = fresh.begin();
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        PrivateLayer& layer = *layers[i];
+        if (layer.layer_) {
+            made[i] = layer.MakeLayer();
+        } else if (next != fresh.end()) {
+            layer.Store();  // the one that made them, which it keeps
+            layer.Adopt(*next);
+            made[i] = *next++;
+        }
+    }
+    return made;
 }
 
 // A build reads the layer once: nothing else changes it while only entities kept here are added.
@@ -87,9 +109,7 @@ const TLayerRec* PrivateLayer::Look(std::optional<TLayerRec>& read) {
     if (!layer_) {
         const std::optional<TLayerRec> made = DbNewLayer(store);
         if (!made) return nullptr;
-        layer_ = made->addr;
-        See(*made);
-        if (building_) building_->built_ = made;
+        Adopt(*made);
     }
     if (building_ && building_->built_) return &*building_->built_;
     if (const TLayerRec* const held = HeldLayer(store, layer_)) return held;

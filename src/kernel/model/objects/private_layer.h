@@ -72,6 +72,9 @@ public:
     // drawing lives. A material that it does not hold yet is added to it. The layer's record, or none where the store
     // has no room for it.
     std::optional<TLayerRec> MakeLayer();
+    // MakeLayer for each in turn, with the blocks of the layers that are new taken from the store at once. They share
+    // an owner. Beside each, its layer's record, or none where the store had no room for it.
+    static std::vector<std::optional<TLayerRec>> MakeLayers(std::span<PrivateLayer* const> layers);
 
     // On the thread that made the layer, once a build on another thread has only kept entities beside it (Building
     // with the record that MakeLayer gave): the layer is still that record, which Record then gives without a read.
@@ -206,6 +209,8 @@ private:
         TLayerRec layer;
     };
     void See(const TLayerRec& layer) const;
+    // A layer that was made for it in the private drawing becomes its own.
+    void Adopt(const TLayerRec& made);
 
     // The layer, made if there is none yet, for an entity that is kept here and so leaves it as it is.
     const TLayerRec* Look(std::optional<TLayerRec>& read);

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "base/scoped.h"
 #include "kernel/records/drawing.h"
@@ -36,6 +37,9 @@ bool LayerStoredAsIs(const TLayerRec& layer);
 
 // A layer that is in no chain yet. Nothing when the store is full.
 [[nodiscard]] std::optional<TLayerRec> DbNewLayer(Drawing& drawing);
+// So many, each as DbNewLayer makes one, in turn, with their blocks taken from the store at once: fewer where it is
+// full.
+[[nodiscard]] std::vector<TLayerRec> DbNewLayers(Drawing& drawing, std::size_t count);
 
 // While one lives, each layer of the drawing is read from its blocks at most once, and written back to them once,
 // when the outermost hold ends: for work that adds many entities, each of which changes its layer's count, chain and

@@ -18,10 +18,12 @@
 #include "arch/walls/wall_entities.h"
 #include "arch/walls/wall_follow.h"
 #include "base/function_ref.h"
+#include "base/prefetch.h"
 #include "base/worker_pool.h"
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/objects/object_walk.h"
+#include "kernel/model/search/prefetch.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
@@ -584,7 +586,14 @@ void PrepareBuildsApart(Drawing& drawing, std::span<ShapeAhead> walls, std::vect
     std::vector<ShapeAhead*> apart;
     std::vector<TEntityStyleRec> styles;
     std::vector<PrivateLayer*> layers;
-    for (ShapeAhead& wall : walls) {
+    // The walls lie scattered over the heap and their entities over the store, long out of the caches: each wall is
+    // asked for a few turns ahead, and its entity's head once the wall has come.
+    constexpr std::size_t WallsAhead = 8, HeadsAhead = 4;
+    TDrawingStore& store = drawing.Store();
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        if (i + WallsAhead < walls.size()) PrefetchBytes(walls[i + WallsAhead].wall, sizeof(TZKEntityObj));
+        if (i + HeadsAhead < walls.size()) PrefetchEntity(store, walls[i + HeadsAhead].wall->EntityAddr());
+        ShapeAhead& wall = walls[i];
         const TEntityStyleRec style = wall.wall->GetStyle();
         if (!BuildsApart(*wall.wall, wall.parts, vars, style)) continue;
         apart.push_back(&wall);

@@ -600,14 +600,12 @@ void PrepareBuildsApart(Drawing& drawing, std::span<ShapeAhead> walls, std::vect
         styles.push_back(style);
         layers.push_back(&wall.wall->Geometry());
     }
-    const std::vector<std::optional<TLayerRec>> made = PrivateLayer::MakeLayers(layers);
     aparts.clear();
-    aparts.reserve(made.size());
-    for (std::size_t i = 0; i < made.size(); ++i) {
-        if (!made[i]) continue;
+    aparts.reserve(layers.size());
+    PrivateLayer::MakeLayers(layers, [&](std::size_t i, const TLayerRec& layer) {
         apart[i]->apart = static_cast<std::uint32_t>(aparts.size());
-        aparts.push_back({*made[i], styles[i]});
-    }
+        aparts.push_back({layer, styles[i]});
+    });
 }
 
 // Whether a thread may build the door or window with its shape, apart from the walk: a build for the plan that nothing
@@ -629,14 +627,12 @@ void PrepareOpeningsBuiltApart(std::span<OpeningAhead> openings, std::vector<TLa
         apart.push_back(&opening);
         theirs.push_back(&opening.opening->Geometry());
     }
-    const std::vector<std::optional<TLayerRec>> made = PrivateLayer::MakeLayers(theirs);
     layers.clear();
-    layers.reserve(made.size());
-    for (std::size_t i = 0; i < made.size(); ++i) {
-        if (!made[i]) continue;
+    layers.reserve(theirs.size());
+    PrivateLayer::MakeLayers(theirs, [&](std::size_t i, const TLayerRec& layer) {
         apart[i]->apart = static_cast<std::uint32_t>(layers.size());
-        layers.push_back(*made[i]);
-    }
+        layers.push_back(layer);
+    });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/prefetch.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/removal.h"
@@ -84,23 +85,35 @@ void PrivateLayer::Adopt(const TLayerRec& made) {
     if (building_) building_->built_ = made;
 }
 
-std::vector<std::optional<TLayerRec>> PrivateLayer::MakeLayers(std::span<PrivateLayer* const> layers) {
-    std::vector<std::optional<TLayerRec>> made(layers.size());
-    if (layers.empty()) return made;
-    const auto lacking = std::ranges::count_if(layers, [](const PrivateLayer* layer) { return !layer->layer_; });
-    const std::vector<TLayerRec> fresh = DbNewLayers(layers.front()->Store(), static_cast<std::size_t>(lacking));
-    auto next = fresh.begin();
+void PrivateLayer::MakeLayers(std::span<PrivateLayer* const> layers,
+                              FunctionRef<void(std::size_t, const TLayerRec&)> made) {
+    // The objects that hold them lie scattered over the heap.
+    constexpr std::size_t LayersAhead = 8;
+    std::vector<std::uint32_t> lacking;
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        PrivateLayer& layer = *layers[i];
-        if (layer.layer_) {
-            made[i] = layer.MakeLayer();
-        } else if (next != fresh.end()) {
-            layer.Store();  // the one that made them, which it keeps
-            layer.Adopt(*next);
-            made[i] = *next++;
-        }
+        if (i + LayersAhead < layers.size()) PrefetchBytes(layers[i + LayersAhead], sizeof(PrivateLayer));
+        if (!layers[i]->layer_) lacking.push_back(static_cast<std::uint32_t>(i));
     }
-    return made;
+    // In their order: those up to the end that have a layer, or that the store had no room for in the batch.
+    std::size_t handed = 0;
+    const auto makeEachUpTo = [&](std::size_t end) {
+        for (; handed < end; ++handed) {
+            if (const std::optional<TLayerRec> record = layers[handed]->MakeLayer()) made(handed, *record);
+        }
+    };
+    std::size_t next = 0;
+    if (!lacking.empty()) {
+        (void)DbNewLayers(layers[lacking.front()]->Store(), lacking.size(), [&](const TLayerRec& record) {
+            const std::size_t i = lacking[next++];
+            makeEachUpTo(i);
+            PrivateLayer& layer = *layers[i];
+            layer.Store();  // the private drawing that made them, which it keeps
+            layer.Adopt(record);
+            made(i, record);
+            handed = i + 1;
+        });
+    }
+    makeEachUpTo(layers.size());
 }
 
 // A build reads the layer once: nothing else changes it while only entities kept here are added.

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/function_ref.h"
 #include "base/scoped.h"
 #include "geometry/box.h"
 #include "geometry/matrix.h"
@@ -72,9 +73,11 @@ public:
     // drawing lives. A material that it does not hold yet is added to it. The layer's record, or none where the store
     // has no room for it.
     std::optional<TLayerRec> MakeLayer();
-    // MakeLayer for each in turn, with the blocks of the layers that are new taken from the store at once. They share
-    // an owner. Beside each, its layer's record, or none where the store had no room for it.
-    static std::vector<std::optional<TLayerRec>> MakeLayers(std::span<PrivateLayer* const> layers);
+    // MakeLayer for each, with the blocks of the layers that are new taken from the store at once, in their order.
+    // They share an owner. `made` is given the place of each among them and its layer's record, but for one that the
+    // store had no room for.
+    static void MakeLayers(std::span<PrivateLayer* const> layers,
+                           FunctionRef<void(std::size_t, const TLayerRec&)> made);
 
     // On the thread that made the layer, once a build on another thread has only kept entities beside it (Building
     // with the record that MakeLayer gave): the layer is still that record, which Record then gives without a read.

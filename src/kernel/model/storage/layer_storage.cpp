@@ -254,11 +254,15 @@ std::optional<TLayerRec> DbNewLayer(Drawing& drawing) {
     return layer;
 }
 
-std::vector<TLayerRec> DbNewLayers(Drawing& drawing, std::size_t count) {
+std::size_t DbNewLayers(Drawing& drawing, std::size_t count, FunctionRef<void(const TLayerRec&)> made) {
     const std::vector<lgl_addr> addresses = AllocBlockChains(drawing.Store(), NewLayerImage(), count);
-    std::vector<TLayerRec> layers(addresses.size());
-    for (std::size_t i = 0; i < layers.size(); ++i) MakeKnown(drawing, addresses[i], layers[i]);
-    return layers;
+    TLayerRec layer;
+    for (const lgl_addr address : addresses) {
+        layer = {};
+        MakeKnown(drawing, address, layer);
+        made(layer);
+    }
+    return addresses.size();
 }
 
 LayerHold::LayerHold(Drawing& drawing) : drawing_(drawing) { ++drawing.Get<HeldLayers>().holds; }

@@ -139,8 +139,9 @@ TEST_F(KeptGeometry, ADamagedMatrixReadsRepairedWithoutAWrite) {
     EXPECT_TRUE(std::isnan(stored.matrix.cell[0][0]));
 }
 
-// Layers made together are those that each would make in turn: one that has a layer keeps it, and each of the others
-// gets the layer that a MakeLayer of its own would have made there, which its record then gives and the store holds.
+// Layers made together are those that each would make in turn, handed over in their order: one that has a layer keeps
+// it, and each of the others gets the layer that a MakeLayer of its own would have made there, which its record then
+// gives and the store holds.
 TEST_F(KeptGeometry, LayersMadeTogetherAreThoseMadeInTurn) {
     const auto objects = [](Drawing& owner) {
         std::vector<std::unique_ptr<PrivateLayer>> made;
@@ -155,8 +156,14 @@ TEST_F(KeptGeometry, LayersMadeTogetherAreThoseMadeInTurn) {
     std::vector<PrivateLayer*> asked;
     for (const auto& object : together) asked.push_back(object.get());
 
-    const std::vector<std::optional<TLayerRec>> made = PrivateLayer::MakeLayers(asked);
-    ASSERT_EQ(made.size(), expected.size());
+    std::vector<std::optional<TLayerRec>> made(asked.size());
+    std::vector<std::size_t> order;
+    PrivateLayer::MakeLayers(asked, [&](std::size_t object, const TLayerRec& layer) {
+        order.push_back(object);
+        made.at(object) = layer;
+    });
+    EXPECT_EQ(order.size(), asked.size());
+    EXPECT_TRUE(std::ranges::is_sorted(order));
     for (std::size_t object = 0; object < made.size(); ++object) {
         SCOPED_TRACE(object);
         ASSERT_TRUE(made[object] && expected[object]);

@@ -18,10 +18,12 @@
 #include "arch/walls/wall_entities.h"
 #include "arch/walls/wall_follow.h"
 #include "base/function_ref.h"
+#include "base/prefetch.h"
 #include "base/worker_pool.h"
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/objects/object_walk.h"
+#include "kernel/model/search/prefetch.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
@@ -577,18 +579,33 @@ std::optional<Kept> KeptFor(TZKWalls& wall) {
 
 // Before the threads begin, on the walk's thread, each wall that they are to build has its entity's style read from
 // the store and the layer of its private drawing made, in the walk's order, as its build would make it there, and is
-// told so with them: its build then reads nothing of the store and writes nothing of the private drawing.
+// told so with them: its build then reads nothing of the store and writes nothing of the private drawing. The layers
+// are made together, after the styles have been read.
 void PrepareBuildsApart(Drawing& drawing, std::span<ShapeAhead> walls, std::vector<Apart>& aparts) {
     const WallVars& vars = drawing.Vars().walls;
-    aparts.clear();
-    for (ShapeAhead& wall : walls) {
+    std::vector<ShapeAhead*> apart;
+    std::vector<TEntityStyleRec> styles;
+    std::vector<PrivateLayer*> layers;
+    // The walls lie scattered over the heap and their entities over the store, long out of the caches: each wall is
+    // asked for a few turns ahead, and its entity's head once the wall has come.
+    constexpr std::size_t WallsAhead = 8, HeadsAhead = 4;
+    TDrawingStore& store = drawing.Store();
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        if (i + WallsAhead < walls.size()) PrefetchBytes(walls[i + WallsAhead].wall, sizeof(TZKEntityObj));
+        if (i + HeadsAhead < walls.size()) PrefetchEntity(store, walls[i + HeadsAhead].wall->EntityAddr());
+        ShapeAhead& wall = walls[i];
         const TEntityStyleRec style = wall.wall->GetStyle();
         if (!BuildsApart(*wall.wall, wall.parts, vars, style)) continue;
-        const std::optional<TLayerRec> layer = wall.wall->Geometry().MakeLayer();
-        if (!layer) continue;
-        wall.apart = static_cast<std::uint32_t>(aparts.size());
-        aparts.push_back({*layer, style});
+        apart.push_back(&wall);
+        styles.push_back(style);
+        layers.push_back(&wall.wall->Geometry());
     }
+    aparts.clear();
+    aparts.reserve(layers.size());
+    PrivateLayer::MakeLayers(layers, [&](std::size_t i, const TLayerRec& layer) {
+        apart[i]->apart = static_cast<std::uint32_t>(aparts.size());
+        aparts.push_back({layer, styles[i]});
+    });
 }
 
 // Whether a thread may build the door or window with its shape, apart from the walk: a build for the plan that nothing
@@ -603,14 +620,19 @@ bool OpeningBuildsApart(TZKArchOpening& opening, bool model) {
 // As for the walls, before the threads begin: each door and window that they may build has the layer of its private
 // drawing made, after the walls' and in the walk's order, so that its build writes nothing of the private drawing.
 void PrepareOpeningsBuiltApart(std::span<OpeningAhead> openings, std::vector<TLayerRec>& layers) {
-    layers.clear();
+    std::vector<OpeningAhead*> apart;
+    std::vector<PrivateLayer*> theirs;
     for (OpeningAhead& opening : openings) {
         if (!OpeningBuildsApart(*opening.opening, opening.model)) continue;
-        const std::optional<TLayerRec> layer = opening.opening->Geometry().MakeLayer();
-        if (!layer) continue;
-        opening.apart = static_cast<std::uint32_t>(layers.size());
-        layers.push_back(*layer);
+        apart.push_back(&opening);
+        theirs.push_back(&opening.opening->Geometry());
     }
+    layers.clear();
+    layers.reserve(theirs.size());
+    PrivateLayer::MakeLayers(theirs, [&](std::size_t i, const TLayerRec& layer) {
+        apart[i]->apart = static_cast<std::uint32_t>(layers.size());
+        layers.push_back(layer);
+    });
 }
 
 }  // namespace

@@ -100,6 +100,37 @@ std::optional<lgl_addr> AllocBlockChain(TDrawingStore& store, std::span<const Bl
     return LinkNewBlocks(store, static_cast<int>(image.size()), {}, image);
 }
 
+std::vector<lgl_addr> AllocBlockChains(TDrawingStore& store, std::span<const Block> image, std::size_t count) {
+    std::vector<lgl_addr> heads;
+    if (image.empty()) return heads;
+    heads.reserve(count);
+    // A run lies in one page, as LinkNewBlocks's do; this one may hold the blocks of several chains.
+    std::array<lgl_addr, 64> run;
+    lgl_addr head;           // of the chain being linked
+    std::size_t linked = 0;  // of its blocks
+    for (std::size_t left = count * image.size(); left > 0;) {
+        const TDrawingStore::WrittenRun got =
+            store.AllocBlockRunToWrite(std::span(run).first(std::min(left, run.size())));
+        if (got.count == 0) {
+            FreeBlocks(store, head, static_cast<int>(linked));
+            wrterri(msg::DrawingFull);
+            return heads;
+        }
+        for (const lgl_addr block : std::span(run).first(got.count)) {
+            Block& written = got.image[block.offset / BlockSize];
+            written.next = head;
+            written.data = image[image.size() - 1 - linked].data;
+            head = block;
+            if (++linked < image.size()) continue;
+            heads.push_back(head);
+            head = {};
+            linked = 0;
+        }
+        left -= static_cast<std::size_t>(got.count);
+    }
+    return heads;
+}
+
 bool ResizeBlockChain(TDrawingStore& store, lgl_addr& head, int count) {
     int length = 0;
     lgl_addr lastKept;  // the block whose link ends what stays; nil where that link is `head`

@@ -23,6 +23,11 @@ constexpr int BlockCountFor(std::size_t length) {
 [[nodiscard]] std::optional<lgl_addr> AllocBlockChain(TDrawingStore& store, int count, lgl_addr tail = {});
 // The same for a chain of its own with the data of the image's blocks, in their order.
 [[nodiscard]] std::optional<lgl_addr> AllocBlockChain(TDrawingStore& store, std::span<const Block> image);
+// So many chains of their own, each as the one above makes it, in turn: each takes the same blocks as it would, but
+// the store is asked for room once a run of blocks rather than once a chain. Fewer where the store is full, which is
+// said on the error line once; the chain that did not fit takes nothing.
+[[nodiscard]] std::vector<lgl_addr> AllocBlockChains(TDrawingStore& store, std::span<const Block> image,
+                                                     std::size_t count);
 
 // Grows or cuts a chain at its end. A chain that cannot grow is left as it was.
 [[nodiscard]] bool ResizeBlockChain(TDrawingStore& store, lgl_addr& head, int count);

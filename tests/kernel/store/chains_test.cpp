@@ -129,6 +129,49 @@ TEST_F(Chains, AChainTakesTheBlocksThatOneAtATimeWouldHave) {
     EXPECT_EQ(store.BlocksUsed(), single.Store().BlocksUsed());
 }
 
+// Made together, over the ends of pages, as one at a time would make them: the same blocks, the same data, the same
+// links.
+TEST_F(Chains, ChainsMadeTogetherAreThoseMadeOneAtATime) {
+    std::vector<Block> image(5);
+    for (std::size_t i = 0; i < image.size(); ++i) image[i].Put(8 + i, static_cast<std::uint8_t>(i + 1));
+    const std::size_t count = 3 * BlocksPerPage / image.size() + 2;
+    Drawing single;
+    (void)AllocBlockChain(single.Store(), 3).value();  // so that the pages' ends cut chains
+    (void)NewChain(3);
+    std::vector<lgl_addr> expected;
+    for (std::size_t chain = 0; chain < count; ++chain)
+        expected.push_back(AllocBlockChain(single.Store(), image).value());
+
+    const std::vector<lgl_addr> together = AllocBlockChains(store, image, count);
+    EXPECT_EQ(together, expected);
+    EXPECT_EQ(store.BlocksUsed(), single.Store().BlocksUsed());
+    for (const lgl_addr head : together) {
+        std::vector<lgl_addr> links, expectedLinks;
+        for (lgl_addr at = head; at; at = store.GetBlockPtr(at)->next) links.push_back(at);
+        for (lgl_addr at = head; at; at = single.Store().GetBlockPtr(at)->next) expectedLinks.push_back(at);
+        EXPECT_EQ(links, expectedLinks);
+        std::vector<Block> walked;
+        for (const Block& block : Walk(head)) walked.push_back(block);
+        ASSERT_EQ(walked.size(), image.size());
+        for (std::size_t i = 0; i < image.size(); ++i) EXPECT_TRUE(walked[i].data == image[i].data) << i;
+    }
+}
+
+// Those that fit are made; the one that did not fit takes nothing, and the error line says so once.
+TEST_F(Chains, ChainsMadeTogetherStopWhereTheStoreIsFull) {
+    const std::vector<Block> image(3);
+    const lgl_addr spare = NewChain(7);
+    while (store.AllocBlock()) continue;
+    FreeBlockChain(store, spare);
+    const int used = store.BlocksUsed();
+
+    const std::vector<lgl_addr> made = AllocBlockChains(store, image, 4);
+    EXPECT_EQ(made.size(), 2u);
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::DrawingFull));
+    EXPECT_EQ(store.BlocksUsed(), used + 6);
+    for (const lgl_addr head : made) EXPECT_EQ(ChainLength(store, head), 3);
+}
+
 TEST_F(Chains, AFullStoreRefusesAndKeepsWhatItHad) {
     lgl_addr blob;
     ASSERT_TRUE(WriteBlobChain(store, blob, "kept"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/prefetch.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/removal.h"
@@ -74,11 +75,45 @@ std::optional<TLayerRec> PrivateLayer::MakeLayer() {
         return layer ? std::optional(*layer) : std::nullopt;
     }
     read = DbNewLayer(Store());
-    if (!read) return read;
-    layer_ = read->addr;
-    See(*read);
-    if (building_) building_->built_ = read;
+    if (read) Adopt(*read);
     return read;
+}
+
+void PrivateLayer::Adopt(const TLayerRec& made) {
+    layer_ = made.addr;
+    See(made);
+    if (building_) building_->built_ = made;
+}
+
+void PrivateLayer::MakeLayers(std::span<PrivateLayer* const> layers,
+                              FunctionRef<void(std::size_t, const TLayerRec&)> made) {
+    // The objects that hold them lie scattered over the heap.
+    constexpr std::size_t LayersAhead = 8;
+    std::vector<std::uint32_t> lacking;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (i + LayersAhead < layers.size()) PrefetchBytes(layers[i + LayersAhead], sizeof(PrivateLayer));
+        if (!layers[i]->layer_) lacking.push_back(static_cast<std::uint32_t>(i));
+    }
+    // In their order: those up to the end that have a layer, or that the store had no room for in the batch.
+    std::size_t handed = 0;
+    const auto makeEachUpTo = [&](std::size_t end) {
+        for (; handed < end; ++handed) {
+            if (const std::optional<TLayerRec> record = layers[handed]->MakeLayer()) made(handed, *record);
+        }
+    };
+    std::size_t next = 0;
+    if (!lacking.empty()) {
+        (void)DbNewLayers(layers[lacking.front()]->Store(), lacking.size(), [&](const TLayerRec& record) {
+            const std::size_t i = lacking[next++];
+            makeEachUpTo(i);
+            PrivateLayer& layer = *layers[i];
+            layer.Store();  // the private drawing that made them, which it keeps
+            layer.Adopt(record);
+            made(i, record);
+            handed = i + 1;
+        });
+    }
+    makeEachUpTo(layers.size());
 }
 
 // A build reads the layer once: nothing else changes it while only entities kept here are added.
@@ -87,9 +122,7 @@ const TLayerRec* PrivateLayer::Look(std::optional<TLayerRec>& read) {
     if (!layer_) {
         const std::optional<TLayerRec> made = DbNewLayer(store);
         if (!made) return nullptr;
-        layer_ = made->addr;
-        See(*made);
-        if (building_) building_->built_ = made;
+        Adopt(*made);
     }
     if (building_ && building_->built_) return &*building_->built_;
     if (const TLayerRec* const held = HeldLayer(store, layer_)) return held;

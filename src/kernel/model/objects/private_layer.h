@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/function_ref.h"
 #include "base/scoped.h"
 #include "geometry/box.h"
 #include "geometry/matrix.h"
@@ -72,6 +73,11 @@ public:
     // drawing lives. A material that it does not hold yet is added to it. The layer's record, or none where the store
     // has no room for it.
     std::optional<TLayerRec> MakeLayer();
+    // MakeLayer for each, with the blocks of the layers that are new taken from the store at once, in their order.
+    // They share an owner. `made` is given the place of each among them and its layer's record, but for one that the
+    // store had no room for.
+    static void MakeLayers(std::span<PrivateLayer* const> layers,
+                           FunctionRef<void(std::size_t, const TLayerRec&)> made);
 
     // On the thread that made the layer, once a build on another thread has only kept entities beside it (Building
     // with the record that MakeLayer gave): the layer is still that record, which Record then gives without a read.
@@ -206,6 +212,8 @@ private:
         TLayerRec layer;
     };
     void See(const TLayerRec& layer) const;
+    // A layer that was made for it in the private drawing becomes its own.
+    void Adopt(const TLayerRec& made);
 
     // The layer, made if there is none yet, for an entity that is kept here and so leaves it as it is.
     const TLayerRec* Look(std::optional<TLayerRec>& read);

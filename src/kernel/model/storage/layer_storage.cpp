@@ -159,6 +159,15 @@ std::optional<TLayerRec> ReadLayer(Drawing& drawing, lgl_addr address) {
     return layer;
 }
 
+// A new layer's record, whose blocks lie at the address, is the first that the drawing knows of it.
+void MakeKnown(Drawing& drawing, lgl_addr address, TLayerRec& layer) {
+    layer.addr = address;
+    layer.drawing = drawing;
+    // A hold writes what it holds over the blocks when it ends.
+    if (HeldLayers* held = Holding(drawing)) held->Keep(layer.addr, layer);
+    drawing.Journal().RecordInitLayer(layer);
+}
+
 }  // namespace
 
 std::optional<TLayerRec> DbGetLayer(Drawing& drawing, lgl_addr address) {
@@ -241,12 +250,19 @@ std::optional<TLayerRec> DbNewLayer(Drawing& drawing) {
     // Made where it is returned, as ReadLayer's is: every path returns this one.
     std::optional<TLayerRec> layer = address ? std::optional<TLayerRec>(std::in_place) : std::nullopt;
     if (!layer) return layer;
-    layer->addr = *address;
-    layer->drawing = drawing;
-    // A hold writes what it holds over the blocks when it ends.
-    if (HeldLayers* held = Holding(drawing)) held->Keep(layer->addr, *layer);
-    drawing.Journal().RecordInitLayer(*layer);
+    MakeKnown(drawing, *address, *layer);
     return layer;
+}
+
+std::size_t DbNewLayers(Drawing& drawing, std::size_t count, FunctionRef<void(const TLayerRec&)> made) {
+    const std::vector<lgl_addr> addresses = AllocBlockChains(drawing.Store(), NewLayerImage(), count);
+    TLayerRec layer;
+    for (const lgl_addr address : addresses) {
+        layer = {};
+        MakeKnown(drawing, address, layer);
+        made(layer);
+    }
+    return addresses.size();
 }
 
 LayerHold::LayerHold(Drawing& drawing) : drawing_(drawing) { ++drawing.Get<HeldLayers>().holds; }

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "base/function_ref.h"
 #include "base/scoped.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/layer.h"
@@ -36,6 +37,9 @@ bool LayerStoredAsIs(const TLayerRec& layer);
 
 // A layer that is in no chain yet. Nothing when the store is full.
 [[nodiscard]] std::optional<TLayerRec> DbNewLayer(Drawing& drawing);
+// So many, each as DbNewLayer makes one, in turn, with their blocks taken from the store at once; each is handed to
+// `made` as it is made. Fewer where the store is full: how many were made.
+std::size_t DbNewLayers(Drawing& drawing, std::size_t count, FunctionRef<void(const TLayerRec&)> made);
 
 // While one lives, each layer of the drawing is read from its blocks at most once, and written back to them once,
 // when the outermost hold ends: for work that adds many entities, each of which changes its layer's count, chain and

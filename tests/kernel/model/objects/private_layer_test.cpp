@@ -139,6 +139,42 @@ TEST_F(KeptGeometry, ADamagedMatrixReadsRepairedWithoutAWrite) {
     EXPECT_TRUE(std::isnan(stored.matrix.cell[0][0]));
 }
 
+// Layers made together are those that each would make in turn, handed over in their order: one that has a layer keeps
+// it, and each of the others gets the layer that a MakeLayer of its own would have made there, which its record then
+// gives and the store holds.
+TEST_F(KeptGeometry, LayersMadeTogetherAreThoseMadeInTurn) {
+    const auto objects = [](Drawing& owner) {
+        std::vector<std::unique_ptr<PrivateLayer>> made;
+        for (int object = 0; object < 40; ++object) made.push_back(std::make_unique<PrivateLayer>(owner));
+        EXPECT_TRUE(made[3]->MakeLayer().has_value());
+        return made;
+    };
+    Drawing other;
+    const std::vector<std::unique_ptr<PrivateLayer>> together = objects(drawing), inTurn = objects(other);
+    std::vector<std::optional<TLayerRec>> expected;
+    for (const auto& object : inTurn) expected.push_back(object->MakeLayer());
+    std::vector<PrivateLayer*> asked;
+    for (const auto& object : together) asked.push_back(object.get());
+
+    std::vector<std::optional<TLayerRec>> made(asked.size());
+    std::vector<std::size_t> order;
+    PrivateLayer::MakeLayers(asked, [&](std::size_t object, const TLayerRec& layer) {
+        order.push_back(object);
+        made.at(object) = layer;
+    });
+    EXPECT_EQ(order.size(), asked.size());
+    EXPECT_TRUE(std::ranges::is_sorted(order));
+    for (std::size_t object = 0; object < made.size(); ++object) {
+        SCOPED_TRACE(object);
+        ASSERT_TRUE(made[object] && expected[object]);
+        EXPECT_EQ(made[object]->addr, expected[object]->addr);
+        EXPECT_EQ(together[object]->Record()->addr, made[object]->addr);
+        const std::optional<TLayerRec> stored = DbGetLayer(together[object]->Store(), made[object]->addr);
+        ASSERT_TRUE(stored);
+        EXPECT_TRUE(std::ranges::equal(BytesOf(*stored), BytesOf(*made[object])));
+    }
+}
+
 // Objects whose layers were made beforehand, and whose builds only keep lines and markers, are built side by side on
 // threads of their own as each would be alone: such a build writes nothing into the private drawing, and each thread
 // begins its runs with heads that it kept itself. The objects share some styles and not others, so that each thread

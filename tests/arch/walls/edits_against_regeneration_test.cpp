@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "arch/commands/walls_menu.h"
 #include "arch/openings/door.h"
 #include "arch/openings/window.h"
 #include "arch/register.h"
@@ -321,6 +322,82 @@ TEST_P(SeededEdits, EachEditShowsWhatARegenerationDraws) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, SeededEdits, Combine(Values(1U, 2U), Bool()));
+
+// A switch of the walls' marks.
+struct MarksSwitch {
+    const char* name;
+    bool WallVars::*setting;
+};
+
+// A step that gives back, when it is undone or redone, a wall that it took away before the switch.
+enum class StepAcross { UndoOfAnErase, UndoOfAMove, UndoOfAMoveOfAll, RedoOfAnAddition };
+
+class StepsAcrossASwitch : public EditsAgainstRegeneration,
+                           public WithParamInterface<std::tuple<MarksSwitch, StepAcross>> {
+protected:
+    // A room of four walls, with a wall across it and a door in one of them, near enough for the numbers to show,
+    // with the numbers and the marks of joins shown.
+    void DrawRoom() {
+        drawing->Vars().view.zoom = 0.12;
+        drawing->Vars().walls.hideVertexNumbers = false;
+        drawing->Vars().walls.plainVertexMarks = false;
+        for (const auto& [from, to] : {std::pair<Point, Point>{{0, 0}, {4000, 0}},
+                                       {{4000, 0}, {4000, 3000}},
+                                       {{4000, 3000}, {0, 3000}},
+                                       {{0, 3000}, {0, 0}},
+                                       {{2000, 0}, {2000, 3000}}}) {
+            ASSERT_TRUE(AddWall(*drawing, {.points = {from, to}}));
+        }
+        AddPlacedOpening<TZKDoor>(*drawing, EntityKind::Door, {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90},
+                                  {500, 0}, {1300, 20});
+        RebuildChangedArches(*drawing);
+        RedrawAll(*drawing);
+        drawing->Journal().PlaceStopPoint();
+    }
+};
+
+// The walls' marks switch outside the journal, as every display setting does: a step undone or redone after the switch
+// gives back walls drawn for the marks as they now stand, as a regeneration draws them, and never as they were built
+// before the switch.
+TEST_P(StepsAcrossASwitch, GiveBackWallsDrawnForTheMarksAsTheyStand) {
+    const auto [flip, step] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(DrawRoom());
+    switch (step) {
+    case StepAcross::UndoOfAnErase:
+        EraseModeEntities(Within({1900, -100}, {2100, 3100}), {.keepForRecall = false});
+        break;
+    case StepAcross::UndoOfAMove: TransformSelection(Within({1900, -100}, {2100, 3100}), Translation({500, 0})); break;
+    case StepAcross::UndoOfAMoveOfAll:
+        TransformSelection(Within({-500, -500}, {4500, 3500}), Translation({512, 256}));
+        break;
+    case StepAcross::RedoOfAnAddition: ASSERT_TRUE(AddWall(*drawing, {.points = {{0, 1500}, {2000, 1500}}})); break;
+    }
+    ASSERT_NO_FATAL_FAILURE(Shown());
+    drawing->Journal().PlaceStopPoint();
+    if (step == StepAcross::RedoOfAnAddition) {
+        drawing->Journal().Undo();
+        Shown();
+    }
+
+    bool& setting = drawing->Vars().walls.*flip.setting;
+    const Screen before = Shown();
+    setting = !setting;
+    RedrawWalls(*drawing);
+    const Screen after = Shown();
+    ASSERT_TRUE(after.listed != before.listed || after.picture != before.picture) << "the switch shows nothing";
+    if (step == StepAcross::RedoOfAnAddition) {
+        drawing->Journal().Redo();
+    } else {
+        drawing->Journal().Undo();
+    }
+    ExpectSame(Shown(), Regenerated(), fmt::format("the step undone or redone after the switch of {}", flip.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, StepsAcrossASwitch,
+                         Combine(Values(MarksSwitch{"numbers", &WallVars::hideVertexNumbers},
+                                        MarksSwitch{"join marks", &WallVars::plainVertexMarks}),
+                                 Values(StepAcross::UndoOfAnErase, StepAcross::UndoOfAMove,
+                                        StepAcross::UndoOfAMoveOfAll, StepAcross::RedoOfAnAddition)));
 
 }  // namespace
 }  // namespace zk::test

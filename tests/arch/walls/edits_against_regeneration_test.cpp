@@ -15,6 +15,7 @@
 #include "arch/openings/door.h"
 #include "arch/openings/window.h"
 #include "arch/register.h"
+#include "arch/styles/door_style.h"
 #include "arch/styles/wall_style.h"
 #include "arch/support/placed_opening.h"
 #include "arch/walls/new_wall.h"
@@ -34,6 +35,7 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/styles/style_kinds.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/records/events.h"
 
@@ -323,17 +325,43 @@ TEST_P(SeededEdits, EachEditShowsWhatARegenerationDraws) {
 
 INSTANTIATE_TEST_SUITE_P(Seeded, SeededEdits, Combine(Values(1U, 2U), Bool()));
 
-// A switch of the walls' marks.
-struct MarksSwitch {
+// A change of how walls look that is no step of the journal: a switch of their marks, rebuilt as the walls menu
+// rebuilds them, or their style changed as its editor changes it.
+struct LookChange {
     const char* name;
-    bool WallVars::*setting;
+    void (*make)(Drawing&);
 };
 
-// A step that gives back, when it is undone or redone, a wall that it took away before the switch.
+void FlipNumbers(Drawing& drawing) {
+    drawing.Vars().walls.hideVertexNumbers = !drawing.Vars().walls.hideVertexNumbers;
+    RedrawWalls(drawing);
+}
+
+void FlipJoinMarks(Drawing& drawing) {
+    drawing.Vars().walls.plainVertexMarks = !drawing.Vars().walls.plainVertexMarks;
+    RedrawWalls(drawing);
+}
+
+void ThickenTheStyle(Drawing& drawing) {
+    auto& style = dynamic_cast<TWallStyleObj&>(
+        Styles(drawing).List(EntityKind::Wall).GetOrAddStyle(CurrentStyleName(drawing.Vars(), EntityKind::Wall)));
+    style.SetNLines(3);
+    RegenerateAndRedraw(drawing);
+}
+
+// The door is of a fixed width, which the door takes up when it is next read.
+void WidenTheDoorStyle(Drawing& drawing) {
+    auto& style = dynamic_cast<TDoorStyleObj&>(
+        Styles(drawing).List(EntityKind::Door).GetOrAddStyle(CurrentStyleName(drawing.Vars(), EntityKind::Door)));
+    style.record.fixedWidth = 1600;
+    RegenerateAndRedraw(drawing);
+}
+
+// A step that gives back, when it is undone or redone, a wall that it took away before the change.
 enum class StepAcross { UndoOfAnErase, UndoOfAMove, UndoOfAMoveOfAll, RedoOfAnAddition };
 
 class StepsAcrossASwitch : public EditsAgainstRegeneration,
-                           public WithParamInterface<std::tuple<MarksSwitch, StepAcross>> {
+                           public WithParamInterface<std::tuple<LookChange, StepAcross>> {
 protected:
     // A room of four walls, with a wall across it and a door in one of them, near enough for the numbers to show,
     // with the numbers and the marks of joins shown.
@@ -356,11 +384,11 @@ protected:
     }
 };
 
-// The walls' marks switch outside the journal, as every display setting does: a step undone or redone after the switch
-// gives back walls drawn for the marks as they now stand, as a regeneration draws them, and never as they were built
-// before the switch.
-TEST_P(StepsAcrossASwitch, GiveBackWallsDrawnForTheMarksAsTheyStand) {
-    const auto [flip, step] = GetParam();
+// The walls' marks and the styles change outside the journal, as every display setting does: a step undone or redone
+// after the change gives back walls and doors drawn for the marks and the styles as they now stand, as a regeneration
+// draws them, and never as they were built before the change.
+TEST_P(StepsAcrossASwitch, GiveBackObjectsDrawnForTheMarksAndStylesAsTheyStand) {
+    const auto [change, step] = GetParam();
     ASSERT_NO_FATAL_FAILURE(DrawRoom());
     switch (step) {
     case StepAcross::UndoOfAnErase:
@@ -379,23 +407,23 @@ TEST_P(StepsAcrossASwitch, GiveBackWallsDrawnForTheMarksAsTheyStand) {
         Shown();
     }
 
-    bool& setting = drawing->Vars().walls.*flip.setting;
     const Screen before = Shown();
-    setting = !setting;
-    RedrawWalls(*drawing);
+    change.make(*drawing);
     const Screen after = Shown();
-    ASSERT_TRUE(after.listed != before.listed || after.picture != before.picture) << "the switch shows nothing";
+    ASSERT_TRUE(after.listed != before.listed || after.picture != before.picture) << change.name << " shows nothing";
     if (step == StepAcross::RedoOfAnAddition) {
         drawing->Journal().Redo();
     } else {
         drawing->Journal().Undo();
     }
-    ExpectSame(Shown(), Regenerated(), fmt::format("the step undone or redone after the switch of {}", flip.name));
+    ExpectSame(Shown(), Regenerated(), fmt::format("the step undone or redone after {}", change.name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Marks, StepsAcrossASwitch,
-                         Combine(Values(MarksSwitch{"numbers", &WallVars::hideVertexNumbers},
-                                        MarksSwitch{"join marks", &WallVars::plainVertexMarks}),
+INSTANTIATE_TEST_SUITE_P(Looks, StepsAcrossASwitch,
+                         Combine(Values(LookChange{"the switch of numbers", FlipNumbers},
+                                        LookChange{"the switch of join marks", FlipJoinMarks},
+                                        LookChange{"the style thickened", ThickenTheStyle},
+                                        LookChange{"the door style widened", WidenTheDoorStyle}),
                                  Values(StepAcross::UndoOfAnErase, StepAcross::UndoOfAMove,
                                         StepAcross::UndoOfAMoveOfAll, StepAcross::RedoOfAnAddition)));
 

@@ -27,13 +27,14 @@ bool DrawAffected(FunctionRef<bool(const TEntityRec&)> affects, DrawMode mode) {
 void ChangeAndRedraw(FunctionRef<bool(const TEntityRec&)> affects, FunctionRef<void()> change) {
     const bool erased = DrawAffected(affects, DrawMode::Erase);
     change();
-    ZKDispList& list = CurrentDrawing().Get<ZKDispList>();
-    // An undo or a redo that gives back an entity erased before the change draws it for the change, not as the list
-    // kept it, which is no step of the journal.
-    list.ForgetHidings();
+    ForgetErasedPictures(CurrentDrawing());
     const bool drawn = DrawAffected(affects, DrawMode::Draw);
     // The next regeneration must not replay a mixture of old and new.
-    if (!erased || !drawn) list.Clear();
+    if (!erased || !drawn) CurrentDrawing().Get<ZKDispList>().Clear();
+}
+
+void ForgetErasedPictures(Drawing& drawing) {
+    if (ZKDispList* list = drawing.Find<ZKDispList>()) list->ForgetHidings();
 }
 
 SwitchShownWhile::SwitchShownWhile(bool& setting, bool value, std::function<bool(const TEntityRec&)> affects)

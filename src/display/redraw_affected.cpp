@@ -27,9 +27,14 @@ bool DrawAffected(FunctionRef<bool(const TEntityRec&)> affects, DrawMode mode) {
 void ChangeAndRedraw(FunctionRef<bool(const TEntityRec&)> affects, FunctionRef<void()> change) {
     const bool erased = DrawAffected(affects, DrawMode::Erase);
     change();
+    ForgetErasedPictures(CurrentDrawing());
     const bool drawn = DrawAffected(affects, DrawMode::Draw);
     // The next regeneration must not replay a mixture of old and new.
     if (!erased || !drawn) CurrentDrawing().Get<ZKDispList>().Clear();
+}
+
+void ForgetErasedPictures(Drawing& drawing) {
+    if (ZKDispList* list = drawing.Find<ZKDispList>()) list->ForgetHidings();
 }
 
 SwitchShownWhile::SwitchShownWhile(bool& setting, bool value, std::function<bool(const TEntityRec&)> affects)

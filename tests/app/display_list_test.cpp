@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "driver/driver.h"
 #include "kernel/model/entities/bulk_adding.h"
 #include "kernel/model/entities/entities.h"
@@ -55,6 +59,46 @@ TEST(DisplayList, StaysInProportionToTheViewOverMovesAndTheirUndos) {
         plain += listed && listed->line;
     }
     EXPECT_EQ(plain, std::size_t{Rows * Columns});
+}
+
+std::string Bytes(const FilePath& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void UseMillimetres(Driver& app) {
+    app.Key("x").Key("Shift+F10").Press("Settings").Press("Units").Press("Millimetres").Press("Exit").Key(";");
+}
+
+void RoundDimensions(Driver& app) {
+    app.Press("Utility").Press("Dimensions").Press("Linear").Press("Dimension Lines").Key("Shift+F2");
+    app.Press("Round Values").Key("Shift+F10").Key("Shift+F10").Key("Shift+F10").Key("Shift+F10").Key(";");
+}
+
+// A change of the units, or of how dimensions round, is no step of the journal: a dimension whose erase is undone after
+// it reads as the drawing now says, as a regeneration draws it, and not as the list kept it from before the change.
+TEST(DisplayList, ShowsADimensionGivenBackAfterAChangeOfUnitsOrRoundingAsItNowReads) {
+    const struct {
+        const char* change;
+        bool metric;  // from the start
+        void (*make)(Driver&);
+    } cases[] = {{"units", false, UseMillimetres}, {"rounding", true, RoundDimensions}};
+    for (const auto& [change, metric, make] : cases) {
+        SCOPED_TRACE(change);
+        Driver app;
+        if (metric) UseMillimetres(app);
+        app.Press("Utility").Press("Dimensions").Press("Linear").Press("Horizontal");
+        app.Pick({0, 0}).Pick({100.1, 0}).Pick({50, 30}).Key("Shift+F10").Key("Shift+F10").Key(";");
+        app.Menu("mWindowInRecalc").Shot(app.PathOf("before.png"));
+        app.Press("Erase").Pick({0, 10}).Key("Shift+F10").Key(";");
+        ASSERT_TRUE(app.Entities().empty());
+        make(app);
+        app.Undo().Shot(app.PathOf("undone.png"));
+        ASSERT_EQ(app.Entities().size(), 1U);
+        app.Key("u").Shot(app.PathOf("regenerated.png"));
+        EXPECT_EQ(Bytes(app.PathOf("undone.png")), Bytes(app.PathOf("regenerated.png")));
+        EXPECT_NE(Bytes(app.PathOf("before.png")), Bytes(app.PathOf("regenerated.png"))) << "the change shows nothing";
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "commands/register.h"
 #include "commands/settings/display/messages.h"
 #include "commands/settings/drawing/messages.h"
+#include "display/draw_entity.h"
 #include "display/regenerate.h"
+#include "display/register.h"
 #include "display/screen.h"
 #include "engine/machine/machine.h"
 #include "engine/machine/state_table.h"
@@ -14,12 +16,16 @@
 #include "engine/support/command_test.h"
 #include "fileio/ui/prompts.h"
 #include "geometry/angles.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/colors/palette.h"
+#include "kernel/model/editing/erase.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/lists/messages.h"
 #include "kernel/model/lists/preset_lists.h"
+#include "kernel/model/search/search.h"
 #include "kernel/model/views/zoom.h"
+#include "kernel/records/events.h"
 #include "support/fresh_profile.h"
 
 namespace zk::test {
@@ -245,6 +251,51 @@ TEST_F(SettingsTest, ASwitchLeavesThePictureThatARedrawWouldMake) {
     EXPECT_TRUE(ScreenOf().Frame() == thin);
     Press("Show Weights");
     EXPECT_TRUE(ScreenOf().Frame() == heavy);
+}
+
+// A display switch is no step of the journal: a heavy line that an undo or a redo gives back after it is drawn as the
+// switch now says, as a regeneration draws it, and not as the screen kept it from before the switch.
+TEST_F(SettingsTest, ALineGivenBackAfterADisplaySwitchIsDrawnAsItNowSays) {
+    RegisterDisplay();
+    const auto picture = [&] {
+        const auto pixels = ScreenOf().Picture().Picture().Pixels();
+        return std::vector<Pixel>(pixels.begin(), pixels.end());
+    };
+    Vars().style.colour = RGBtoZDRKRGB({200, 0, 0});
+    Vars().style.weight = 5;
+    for (const bool redo : {false, true}) {
+        SCOPED_TRACE(redo ? "a redo of its addition" : "an undo of its erase");
+        TEntityRec line = InitEntity(EntityKind::Line);
+        line.line = {{100, 100}, {500, 300}};
+        ASSERT_TRUE(ent_add(line));
+        ent_draw_dl(line, DrawMode::Draw);
+        RedrawAll(drawing);
+        drawing->Journal().PlaceStopPoint();
+        if (redo) {
+            drawing->Journal().Undo();
+        } else {
+            TModeRec all = mode_init(drawing);
+            mode_lyr(all, Scan::AllLayers);
+            ASSERT_EQ(EraseModeEntities(all, {.keepForRecall = false}), 1);
+        }
+        Events().waitingForInput(*drawing);
+        const std::vector<Pixel> without = picture();
+
+        Open(StateId::Display);
+        Press("Show Weights");
+        redo ? drawing->Journal().Redo() : drawing->Journal().Undo();
+        Events().waitingForInput(*drawing);
+        const std::vector<Pixel> shown = picture();
+        RegenerateAndRedraw(drawing);
+        EXPECT_TRUE(shown == picture()) << "the line is drawn otherwise than by a regeneration";
+        EXPECT_FALSE(shown == without) << "the line is not shown";
+
+        Press("Show Weights");
+        TModeRec all = mode_init(drawing);
+        mode_lyr(all, Scan::AllLayers);
+        EraseModeEntities(all, {.report = false, .keepForRecall = false});
+        drawing->Journal().PlaceStopPoint();
+    }
 }
 
 TEST_F(SettingsTest, TheGridsOfALayerSurviveASave) {

@@ -80,14 +80,17 @@ void ShowStatus(Status status) {
     WrtReport(text);
 }
 
+}  // namespace
+
 // The walls are generated afresh, so that a display switch shows at once.
-void RedrawWalls() {
-    Drawing& drawing = CurrentDrawing();
+void RedrawWalls(Drawing& drawing) {
     for (const TEntityRec& ent : Entities(drawing)) {
         if (TZKArch* wall = ent.kind == EntityKind::Wall ? ArchOf(ent) : nullptr) wall->MarkEdgesChanged();
     }
     RebuildChangedArches(drawing);
 }
+
+namespace {
 
 class WallsMenuState final : public Command {
     enum class Step { Top, SideStyle, InnerFaces, CentreLine };
@@ -289,7 +292,7 @@ class WallsMenuState final : public Command {
                 Key::ShiftF1, lbl::VertexNumbers,
                 [&vars] {
                     ToggleWithMsg(vars.walls.hideVertexNumbers, msg::VertexNumbersHidden, msg::VertexNumbersShown);
-                    RedrawWalls();
+                    RedrawWalls(CurrentDrawing());
                 },
                 SwitchLook(!vars.walls.hideVertexNumbers));
         }
@@ -297,7 +300,7 @@ class WallsMenuState final : public Command {
             Key::ShiftF2, lbl::JoinMarks,
             [&vars] {
                 ToggleWithMsg(vars.walls.plainVertexMarks, msg::PlainVertexMarksOn, msg::PlainVertexMarksOff);
-                RedrawWalls();
+                RedrawWalls(CurrentDrawing());
             },
             SwitchLook(!vars.walls.plainVertexMarks));
         if (toggles.joinWalls && !toggles.capWalls) {

@@ -9,6 +9,7 @@
 #include "base/units/distance_text.h"
 #include "dims/settings/messages.h"
 #include "display/draw_entity.h"
+#include "display/redraw_affected.h"
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
@@ -437,6 +438,7 @@ void ChangeWithDimensionRedraw(const std::function<void()>& toNew, const std::fu
         if (BreakRequested() != Break::None) break;
     }
     toNew();
+    ForgetErasedPictures(CurrentDrawing());
 }
 
 // A menu that is started without a record offers what a linear dimension uses.

@@ -498,6 +498,14 @@ void ZKDispList::ForgetHiding(std::uint64_t key) {
     DropShownHidings();
 }
 
+void ZKDispList::ForgetHidings() {
+    for (const Hidden& hidden : hidden_) {
+        if (hidden.held != Empty) Forgotten(hidden.held);
+    }
+    hidden_.clear();
+    hiddenCount_ = 0;
+}
+
 // The keys rise by whole numbers, so a key lies no further into the row than it is from the first key, and just there
 // unless a hiding before it has been let go.
 std::vector<ZKDispList::Hidden>::iterator ZKDispList::FindHidden(std::uint64_t key) {

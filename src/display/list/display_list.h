@@ -166,6 +166,9 @@ public:
     std::optional<ListedEntity> Show(lgl_addr address, std::uint64_t key);
     // Lets go of what the hiding of that key took off, as of one shown again: nobody will ask for it.
     void ForgetHiding(std::uint64_t key);
+    // Lets go of every hiding, after a change of how entities are drawn: what they kept shows the entities as they
+    // were drawn before it, and an undo that asks for one draws its entity anew.
+    void ForgetHidings();
     std::size_t HiddenCount() const { return hiddenCount_; }
     std::optional<ListedEntity> Find(lgl_addr address) const;
     bool HasSlot(lgl_addr address) const { return SlotOf(address) != Empty; }

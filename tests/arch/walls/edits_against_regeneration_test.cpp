@@ -11,9 +11,11 @@
 #include <tuple>
 #include <vector>
 
+#include "arch/commands/walls_menu.h"
 #include "arch/openings/door.h"
 #include "arch/openings/window.h"
 #include "arch/register.h"
+#include "arch/styles/door_style.h"
 #include "arch/styles/wall_style.h"
 #include "arch/support/placed_opening.h"
 #include "arch/walls/new_wall.h"
@@ -33,6 +35,7 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/styles/style_kinds.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/records/events.h"
 
@@ -321,6 +324,108 @@ TEST_P(SeededEdits, EachEditShowsWhatARegenerationDraws) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, SeededEdits, Combine(Values(1U, 2U), Bool()));
+
+// A change of how walls look that is no step of the journal: a switch of their marks, rebuilt as the walls menu
+// rebuilds them, or their style changed as its editor changes it.
+struct LookChange {
+    const char* name;
+    void (*make)(Drawing&);
+};
+
+void FlipNumbers(Drawing& drawing) {
+    drawing.Vars().walls.hideVertexNumbers = !drawing.Vars().walls.hideVertexNumbers;
+    RedrawWalls(drawing);
+}
+
+void FlipJoinMarks(Drawing& drawing) {
+    drawing.Vars().walls.plainVertexMarks = !drawing.Vars().walls.plainVertexMarks;
+    RedrawWalls(drawing);
+}
+
+void ThickenTheStyle(Drawing& drawing) {
+    auto& style = dynamic_cast<TWallStyleObj&>(
+        Styles(drawing).List(EntityKind::Wall).GetOrAddStyle(CurrentStyleName(drawing.Vars(), EntityKind::Wall)));
+    style.SetNLines(3);
+    RegenerateAndRedraw(drawing);
+}
+
+// The door is of a fixed width, which the door takes up when it is next read.
+void WidenTheDoorStyle(Drawing& drawing) {
+    auto& style = dynamic_cast<TDoorStyleObj&>(
+        Styles(drawing).List(EntityKind::Door).GetOrAddStyle(CurrentStyleName(drawing.Vars(), EntityKind::Door)));
+    style.record.fixedWidth = 1600;
+    RegenerateAndRedraw(drawing);
+}
+
+// A step that gives back, when it is undone or redone, a wall that it took away before the change.
+enum class StepAcross { UndoOfAnErase, UndoOfAMove, UndoOfAMoveOfAll, RedoOfAnAddition };
+
+class StepsAcrossASwitch : public EditsAgainstRegeneration,
+                           public WithParamInterface<std::tuple<LookChange, StepAcross>> {
+protected:
+    // A room of four walls, with a wall across it and a door in one of them, near enough for the numbers to show,
+    // with the numbers and the marks of joins shown.
+    void DrawRoom() {
+        drawing->Vars().view.zoom = 0.12;
+        drawing->Vars().walls.hideVertexNumbers = false;
+        drawing->Vars().walls.plainVertexMarks = false;
+        for (const auto& [from, to] : {std::pair<Point, Point>{{0, 0}, {4000, 0}},
+                                       {{4000, 0}, {4000, 3000}},
+                                       {{4000, 3000}, {0, 3000}},
+                                       {{0, 3000}, {0, 0}},
+                                       {{2000, 0}, {2000, 3000}}}) {
+            ASSERT_TRUE(AddWall(*drawing, {.points = {from, to}}));
+        }
+        AddPlacedOpening<TZKDoor>(*drawing, EntityKind::Door, {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90},
+                                  {500, 0}, {1300, 20});
+        RebuildChangedArches(*drawing);
+        RedrawAll(*drawing);
+        drawing->Journal().PlaceStopPoint();
+    }
+};
+
+// The walls' marks and the styles change outside the journal, as every display setting does: a step undone or redone
+// after the change gives back walls and doors drawn for the marks and the styles as they now stand, as a regeneration
+// draws them, and never as they were built before the change.
+TEST_P(StepsAcrossASwitch, GiveBackObjectsDrawnForTheMarksAndStylesAsTheyStand) {
+    const auto [change, step] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(DrawRoom());
+    switch (step) {
+    case StepAcross::UndoOfAnErase:
+        EraseModeEntities(Within({1900, -100}, {2100, 3100}), {.keepForRecall = false});
+        break;
+    case StepAcross::UndoOfAMove: TransformSelection(Within({1900, -100}, {2100, 3100}), Translation({500, 0})); break;
+    case StepAcross::UndoOfAMoveOfAll:
+        TransformSelection(Within({-500, -500}, {4500, 3500}), Translation({512, 256}));
+        break;
+    case StepAcross::RedoOfAnAddition: ASSERT_TRUE(AddWall(*drawing, {.points = {{0, 1500}, {2000, 1500}}})); break;
+    }
+    ASSERT_NO_FATAL_FAILURE(Shown());
+    drawing->Journal().PlaceStopPoint();
+    if (step == StepAcross::RedoOfAnAddition) {
+        drawing->Journal().Undo();
+        Shown();
+    }
+
+    const Screen before = Shown();
+    change.make(*drawing);
+    const Screen after = Shown();
+    ASSERT_TRUE(after.listed != before.listed || after.picture != before.picture) << change.name << " shows nothing";
+    if (step == StepAcross::RedoOfAnAddition) {
+        drawing->Journal().Redo();
+    } else {
+        drawing->Journal().Undo();
+    }
+    ExpectSame(Shown(), Regenerated(), fmt::format("the step undone or redone after {}", change.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, StepsAcrossASwitch,
+                         Combine(Values(LookChange{"the switch of numbers", FlipNumbers},
+                                        LookChange{"the switch of join marks", FlipJoinMarks},
+                                        LookChange{"the style thickened", ThickenTheStyle},
+                                        LookChange{"the door style widened", WidenTheDoorStyle}),
+                                 Values(StepAcross::UndoOfAnErase, StepAcross::UndoOfAMove,
+                                        StepAcross::UndoOfAMoveOfAll, StepAcross::RedoOfAnAddition)));
 
 }  // namespace
 }  // namespace zk::test

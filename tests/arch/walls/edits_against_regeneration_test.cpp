@@ -305,6 +305,35 @@ TEST_F(EditsAgainstRegeneration, AWindowBesideAJointTakenByTheNextWallKeepsItsWa
     ExpectSame(Shown(), before, "opened again");
 }
 
+// A wall moved along the next one, so that the two overlap, with a door that it holds across their joint: the door
+// splits the piece of the next wall that lies along its own, as the next wall is split where it joins after them.
+TEST_F(EditsAgainstRegeneration, ADoorOnAWallMovedOverTheNextSplitsBoth) {
+    const OpeningSwitches switches{.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{8000, 2000}, {10000, 2000}}}));
+    AddPlacedOpening<TZKDoor>(*drawing, EntityKind::Door, switches, {8700, 2000}, {9000, 2020});
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{10000, 2000}, {13000, 2000}}}));
+    RebuildChangedArches(*drawing);
+    RedrawAll(*drawing);
+    ExpectSame(Shown(), Regenerated(), "the walls against their regeneration");
+    TransformSelection(Within({7900, 700}, {10100, 3300}), Translation({300, 0}));
+    ExpectAsRegenerated("the wall moved over the next");
+}
+
+// Two walls that overlap, with a door on the second that starts where they do, and a door added on the first that
+// ends there, then taken away again: the pieces that it split go back together, but where the second's door starts.
+TEST_F(EditsAgainstRegeneration, ADoorWhereTwoWallsOverlapComesAndGoes) {
+    const OpeningSwitches switches{.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{8000, 2000}, {10300, 2000}}}));
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{10000, 2000}, {13000, 2000}}}));
+    AddPlacedOpening<TZKDoor>(*drawing, EntityKind::Door, switches, {10200, 2000}, {10500, 2020});
+    RebuildChangedArches(*drawing);
+    RedrawAll(*drawing);
+    drawing->Journal().PlaceStopPoint();
+    ent_draw_dl(AddPlacedOpening<TZKDoor>(*drawing, EntityKind::Door, switches, {9000, 2000}, {9300, 2020}),
+                DrawMode::Draw);
+    ExpectAsRegenerated("a door where the walls overlap");
+}
+
 class SeededEdits : public EditsAgainstRegeneration, public WithParamInterface<std::tuple<unsigned, bool>> {};
 
 // A seeded plan, with the walls' numbers shown and hidden: with them hidden, the threads build the walls too.

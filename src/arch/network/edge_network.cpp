@@ -178,6 +178,44 @@ std::optional<std::pair<TArchEdge*, TArchEdge*>> OpeningSplitWith(const TArchEdg
     return std::pair{onSecond, onFirst};
 }
 
+// The pieces of other walls that lie along two pieces of one segment, split at the joint with them and at nothing
+// else there, as an opening splits walls that overlap: once it has gone, each pair is merged with the two, the first
+// of each pair ending at the joint the way that its wall runs. None where anything else ends at the joint.
+std::optional<std::vector<std::pair<TArchEdge*, TArchEdge*>>> OverlapsSplitWith(const TArchEdge& first,
+                                                                                const TArchEdge& second) {
+    if (first.number != second.number || !Coincide(first.line.to, second.line.from) ||
+        !SameDirection(first.line.to - first.line.from, second.line.to - second.line.from))
+        return std::nullopt;
+    const Point joint = second.line.from;
+    std::vector<std::pair<TArchEdge*, TArchEdge*>> pairs;  // along the first, along the second
+    for (TArchEdge* link : second.links) {
+        if (link == &first || !link->HasEndpoint(joint)) continue;
+        if (!link->ofWall || link->owner == first.owner) return std::nullopt;
+        const bool alongFirst = link->HasBothEnds(first.line);
+        if (!alongFirst && !link->HasBothEnds(second.line)) return std::nullopt;
+        auto pair = std::ranges::find_if(
+            pairs, [&](const auto& one) { return (one.first ? one.first : one.second)->owner == link->owner; });
+        if (pair == pairs.end()) pair = pairs.insert(pairs.end(), {nullptr, nullptr});
+        TArchEdge*& place = alongFirst ? pair->first : pair->second;
+        if (place) return std::nullopt;
+        place = link;
+    }
+    if (pairs.empty()) return std::nullopt;
+    // An opening that the two do not meet may end at the joint on the others.
+    const auto atJointAmong = [&](const TArchEdge* link) {
+        return !link->HasEndpoint(joint) || link == &first || link == &second ||
+               std::ranges::any_of(pairs, [&](const auto& one) { return link == one.first || link == one.second; });
+    };
+    for (auto& [alongFirst, alongSecond] : pairs) {
+        if (!alongFirst || !alongSecond || alongFirst->number != alongSecond->number) return std::nullopt;
+        if (!std::ranges::all_of(alongFirst->links, atJointAmong) ||
+            !std::ranges::all_of(alongSecond->links, atJointAmong))
+            return std::nullopt;
+        if (Coincide(alongSecond->line.to, joint)) std::swap(alongFirst, alongSecond);
+    }
+    return pairs;
+}
+
 // A record of a few dozen objects stays in the caches while they go, where one of a whole plan's would not.
 constexpr std::size_t MostTogether = 64;
 
@@ -803,6 +841,11 @@ std::optional<EdgeNetwork::Met> EdgeNetwork::SplitAtBothEnds(const EdgeShape& sh
     if (keeping_ || old.HasEndpoint(start)) return std::nullopt;
     if (std::ranges::any_of(edge.links, [&](const TArchEdge* link) { return carriesOpening(*link, old); }))
         return std::nullopt;
+    // Another wall's piece along it is split with it, one cut at a time.
+    const auto overlaps = [&](const TArchEdge* link) {
+        return link->ofWall && link->owner != edge.owner && link->HasBothEnds(old.line);
+    };
+    if (edge.ofWall && std::ranges::any_of(edge.links, overlaps)) return std::nullopt;
 
     // The search meets the finish within the first half, or within the second once it has found the first apart.
     const std::array<EdgeShape, 2> halves{old.UpTo(start), old.From(start)};
@@ -884,16 +927,21 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
     TZKArch& owner = *found->owner;
     owner.MarkEdgesChanged();
 
-    std::vector<EdgeId> openingEdges;
+    // What lies along the whole edge is split with it: an opening's edge on it, and, where an opening splits it, the
+    // piece of another wall that overlaps it, which the opening does not meet. Walls that overlap share their pieces
+    // so, in whatever order they and the openings on them join.
+    const bool byOpening = !underway_.empty() && !underway_.front().owner->IsWall();
+    std::vector<EdgeId> along;
     for (const TArchEdge* link : found->links) {
-        if (!link->ofWall && link->HasBothEnds(old.line)) openingEdges.push_back(link->id);
+        if (!link->HasBothEnds(old.line)) continue;
+        if (!link->ofWall || (byOpening && owner.IsWall() && link->owner != &owner)) along.push_back(link->id);
     }
     UnlinkAll(*found);
     NoteList(owner);
     TArchEdgeList& list = ListOf(owner);
     auto place = std::ranges::find(list, found) - list.begin();
     Destroy(*found);
-    for (const EdgeId opening : openingEdges) SplitEdge(opening, at, Halves::Settled);
+    for (const EdgeId piece : along) SplitEdge(piece, at, Halves::Settled);
 
     // Whatever has an edge that ends where a half ends lies in the cells around that end, which the surroundings of
     // the whole edge, and of any line around it, reach too; what only those reach links with neither half.
@@ -952,6 +1000,9 @@ void EdgeNetwork::MergeNow(TZKArch& wall) {
             Merge(*current, *edge);
         } else if (const auto opening = current ? OpeningSplitWith(*current, *edge) : std::nullopt) {
             Merge(*opening->first, *opening->second);
+            Merge(*current, *edge);
+        } else if (const auto overlaps = current ? OverlapsSplitWith(*current, *edge) : std::nullopt) {
+            for (const auto& [piece, next] : *overlaps) Merge(*piece, *next);
             Merge(*current, *edge);
         } else {
             current = edge;

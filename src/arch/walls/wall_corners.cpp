@@ -62,6 +62,12 @@ TZKNeighbour NeighboursAt(const TArchEdge& edge, End end) {
 
     const Point vertex = EndOf(edge.line, end);
     const double direction = edge.DirectionFrom(end);
+    // Of walls that overlap, leaving the vertex the same way, the one at the lower address in the drawing is met, as
+    // where they join in the drawing's order: the order of the links follows the order in which they joined, which
+    // after an edit is not a regeneration's.
+    const auto before = [](const TArchEdge* link, const TArchEdge* other) {
+        return link->owner->EntityAddr() < other->owner->EntityAddr();
+    };
     // The links at the other end are passed over first, by the cheapest test.
     for (const TArchEdge* link : edge.links) {
         if (!link->HasEndpoint(vertex) || link->covered || !link->ofWall) continue;
@@ -69,8 +75,10 @@ TZKNeighbour NeighboursAt(const TArchEdge& edge, End end) {
         const End at = link->EndAt(vertex);
         const double turn = WrapAngle(link->DirectionFrom(at) - direction);
         ++found.count;
-        if (turn < found.leftTurn) std::tie(found.left, found.leftTurn, found.leftEnd) = std::tuple(link, turn, at);
-        if (turn > found.rightTurn) std::tie(found.right, found.rightTurn, found.rightEnd) = std::tuple(link, turn, at);
+        if (turn < found.leftTurn || (turn == found.leftTurn && before(link, found.left)))
+            std::tie(found.left, found.leftTurn, found.leftEnd) = std::tuple(link, turn, at);
+        if (turn > found.rightTurn || (turn == found.rightTurn && before(link, found.right)))
+            std::tie(found.right, found.rightTurn, found.rightEnd) = std::tuple(link, turn, at);
     }
     return found;
 }

@@ -305,6 +305,50 @@ TEST_F(EditsAgainstRegeneration, AWindowBesideAJointTakenByTheNextWallKeepsItsWa
     ExpectSame(Shown(), before, "opened again");
 }
 
+// A wall moved along the next one, so that the two overlap, with a door that it holds across their joint: the door
+// splits the piece of the next wall that lies along its own, as the next wall is split where it joins after them.
+TEST_F(EditsAgainstRegeneration, ADoorOnAWallMovedOverTheNextSplitsBoth) {
+    const OpeningSwitches switches{.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{8000, 2000}, {10000, 2000}}}));
+    AddPlacedOpening<TZKDoor>(*drawing, EntityKind::Door, switches, {8700, 2000}, {9000, 2020});
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{10000, 2000}, {13000, 2000}}}));
+    RebuildChangedArches(*drawing);
+    RedrawAll(*drawing);
+    ExpectSame(Shown(), Regenerated(), "the walls against their regeneration");
+    TransformSelection(Within({7900, 700}, {10100, 3300}), Translation({300, 0}));
+    ExpectAsRegenerated("the wall moved over the next");
+}
+
+// Two walls that overlap, with a door on the second that starts where they do, and a door added on the first that
+// ends there, then taken away again: the pieces that it split go back together, but where the second's door starts.
+TEST_F(EditsAgainstRegeneration, ADoorWhereTwoWallsOverlapComesAndGoes) {
+    const OpeningSwitches switches{.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{8000, 2000}, {10300, 2000}}}));
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{10000, 2000}, {13000, 2000}}}));
+    AddPlacedOpening<TZKDoor>(*drawing, EntityKind::Door, switches, {10200, 2000}, {10500, 2020});
+    RebuildChangedArches(*drawing);
+    RedrawAll(*drawing);
+    drawing->Journal().PlaceStopPoint();
+    ent_draw_dl(AddPlacedOpening<TZKDoor>(*drawing, EntityKind::Door, switches, {9000, 2000}, {9300, 2020}),
+                DrawMode::Draw);
+    ExpectAsRegenerated("a door where the walls overlap");
+}
+
+// A thick wall stretched along a thin one that goes on from the middle of a third, so that the two overlap from the
+// tee: the third's face opens where the thick one meets it, after the stretch as once the drawing is regenerated.
+TEST_F(EditsAgainstRegeneration, AWallStretchedOverTheNextAtATeeOpensTheFaceAsARegeneration) {
+    std::string thick = "Thick";
+    dynamic_cast<TWallStyleObj&>(Styles(*drawing).List(EntityKind::Wall).GetOrAddStyle(thick)).SetNLines(3);
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{8000, 3000}, {9000, 3000}}, .style = thick}));
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{9000, 3000}, {10000, 3000}}}));
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{9000, 2000}, {9000, 4000}}}));
+    RebuildChangedArches(*drawing);
+    RedrawAll(*drawing);
+    ExpectSame(Shown(), Regenerated(), "the walls against their regeneration");
+    TransformSelection(Within({7900, 2800}, {9100, 3200}), Enlargement({8000, 3000}, {1.25, 1}));
+    ExpectAsRegenerated("the thick wall stretched");
+}
+
 class SeededEdits : public EditsAgainstRegeneration, public WithParamInterface<std::tuple<unsigned, bool>> {};
 
 // A seeded plan, with the walls' numbers shown and hidden: with them hidden, the threads build the walls too.
@@ -323,7 +367,7 @@ TEST_P(SeededEdits, EachEditShowsWhatARegenerationDraws) {
     ExpectSame(Shown(), before, "opened again");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeded, SeededEdits, Combine(Values(1U, 2U), Bool()));
+INSTANTIATE_TEST_SUITE_P(Seeded, SeededEdits, Combine(Values(1U, 2U, 3U, 4U), Bool()));
 
 // A change of how walls look that is no step of the journal: a switch of their marks, rebuilt as the walls menu
 // rebuilds them, or their style changed as its editor changes it.

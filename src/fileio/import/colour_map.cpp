@@ -55,7 +55,7 @@ ColourMapTable NearestColors(const ColourArray& source, const ColourArray& targe
 ColourArray PaletteColours() {
     ColourArray colours{};
     const Palette& palette = ThePalette();
-    for (int n = 1; n < 256; ++n) colours[n] = palette[n].colour;
+    for (int n = 1; n < 256; ++n) colours[n] = palette.OwnColour(n);
     return colours;
 }
 

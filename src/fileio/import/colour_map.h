@@ -23,6 +23,8 @@ using ColourArray = std::array<Rgb, 256>;
 // the lowest.
 ColourMapTable NearestColors(const ColourArray& source, const ColourArray& target);
 
+// The palette's own colours, as an exchanged file takes them: the entry that a drawing area of its colour turned to
+// its inverse counts as the colour it is.
 ColourArray PaletteColours();
 ColourArray FileColours();
 

@@ -30,6 +30,7 @@
 #include "geometry/space/transforms.h"
 #include "geometry/space/vectors.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/colors/drawing_palette.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/dimensions/dimension_parts.h"
 #include "kernel/model/dimensions/new_dimension.h"
@@ -278,6 +279,34 @@ TEST_F(DxfExport, WritesColoursAsTheColourTableFileCorrectsThem) {
     ASSERT_TRUE(WriteFile(ColourTableFile(), "[Export]\nD_Color_5=42\n"));
     EXPECT_THAT(ValuesOf(Exported(14), "LINE", 62), ElementsAre("42"));
     EXPECT_THAT(ValuesOf(Exported(14, {.useColorTable = false}), "LINE", 62), ElementsAre("5"));
+}
+
+// The palette's white, which a white drawing area turns black, is the file's foreground colour, drawn white on black
+// and black on white, whatever the background it was exported on: it went out as 18, a red nearly black, for the
+// layers and the entities alike, and a file's 7 came in as a pale red. The other colours go out as on black.
+TEST_F(DxfExport, WritesThePalettesColoursWhateverTheDrawingArea) {
+    ASSERT_TRUE(LoadPaletteFile(drawing, "Default.rgb"));
+    TLayerRec layer = *CreateLayer();
+    ASSERT_TRUE(StoreLayerName(layer, "WALLS"));
+    layer.colour = 1;
+    lyr_put(layer);
+    for (const int colour : {1, 3}) {
+        TEntityRec line = InitEntity(EntityKind::Line);
+        line.line = {{0, 0, 0}, {32, 0, 0}};
+        TEntityStyleRec style = Vars().style;
+        style.colour = colour;
+        ASSERT_TRUE(AddEntityToLayer(line, style, layer.addr));
+    }
+    const std::string green = std::to_string(LoadColorMapTable(ColourDirection::ToFile, true)[3]);
+    for (const Rgb background : {Rgb{255, 255, 255}, Rgb{0, 0, 0}, Rgb{255, 255, 255}}) {
+        ThePalette().AdjustPaletteToBackground(background);
+        for (const int version : {12, 13, 14}) {
+            const std::string text = Exported(version);
+            EXPECT_THAT(ValuesOf(text, "LAYER", 62), Contains("7").Times(3)) << version;  // 0, the first and WALLS
+            EXPECT_THAT(ValuesOf(text, "LINE", 62), UnorderedElementsAre("7", green)) << version;
+        }
+        EXPECT_EQ(LoadColorMapTable(ColourDirection::FromFile, true)[7], 1);
+    }
 }
 
 TEST_F(DxfExport, WritesAnImportedSplineWhereTheReleaseHasSplines) {

@@ -63,6 +63,7 @@ void Palette::SetDisplayPushFraction(double fraction) {
 void Palette::ResetPalette() {
     lastNearest_.reset();
     entries_.fill({});
+    inverted_.fill(false);
     entries_[0].name = "Black";
     FillPaletteDefaults();
 }
@@ -70,6 +71,7 @@ void Palette::ResetPalette() {
 void Palette::SetPaletteColor(int index, Rgb colour) {
     TPaletteEntry& entry = entries_.at(index);
     entry.colour = entry.screen = colour;
+    inverted_.at(index) = false;
     lastNearest_.reset();
 }
 
@@ -88,12 +90,21 @@ void Palette::FillPaletteDefaults() {
 void Palette::AdjustPaletteToBackground(Rgb background) {
     background_ = background;
     lastNearest_.reset();
-    for (TPaletteEntry& entry : entries_ | std::views::drop(1)) {
+    for (int index = 1; index < PaletteSize; ++index) {
+        TPaletteEntry& entry = entries_[index];
         Rgb& colour = entry.colour;
-        if (colour == background) colour = InverseRGB(colour);
+        if (colour == background) {
+            colour = InverseRGB(colour);
+            inverted_[index] = !inverted_[index];
+        }
         entry.screen =
             push_.display ? RGBPush(background, colour, *push_.display, Nearness(colour, background)) : colour;
     }
+}
+
+Rgb Palette::OwnColour(int index) const {
+    const Rgb colour = entries_.at(index).colour;
+    return inverted_.at(index) ? InverseRGB(colour) : colour;
 }
 
 Rgb Palette::GetColorRGB(std::int32_t number) const {

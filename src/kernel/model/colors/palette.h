@@ -59,6 +59,9 @@ public:
     // The one last adjusted to.
     std::optional<Rgb> Background() const { return background_; }
 
+    // An entry's colour as the palette gives it, before any inversion for the background: what it stands for where
+    // the background is not this one's, as in an exchanged file.
+    Rgb OwnColour(int index) const;
     // The colour of a number as it is defined, and as it is drawn on screen.
     Rgb GetColorRGB(std::int32_t number) const;
     Rgb ColorNumToRGB(std::int32_t number) const;
@@ -79,6 +82,7 @@ private:
     const TPaletteEntry& EntryFor(std::int32_t number) const { return entries_[IsPaletteColor(number) ? number : 1]; }
 
     std::array<TPaletteEntry, PaletteSize> entries_;
+    std::array<bool, PaletteSize> inverted_{};  // the entries whose colour is the inverse of their own
     PushSettings push_;
     std::optional<Rgb> background_;
     // The last colour that NearestPaletteIndex was asked for, with its answer, until an entry's colour changes: the

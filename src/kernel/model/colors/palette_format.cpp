@@ -26,7 +26,7 @@ std::optional<std::uint8_t> TakeChannel(std::string_view& line) {
 std::string PaletteFileText(const Palette& palette) {
     std::string text;
     for (int index = 0; index < PaletteSize; ++index) {
-        const auto [red, green, blue] = palette[index].colour;
+        const auto [red, green, blue] = palette.OwnColour(index);
         text += fmt::format("{:3} {:3} {:3} {}\r\n", red, green, blue, palette[index].name);
     }
     return text;
@@ -51,7 +51,7 @@ std::string PaletteBlob(const Palette& palette) {
     std::string colours;
     std::string names;
     for (int index = 1; index < PaletteSize; ++index) {
-        const auto [red, green, blue] = palette[index].colour;
+        const auto [red, green, blue] = palette.OwnColour(index);
         for (const std::uint8_t channel : {red, green, blue}) colours += static_cast<char>(channel);
         if (!EqualNoCase(palette[index].name, DefaultColorName(index))) names += Trim(palette[index].name);
         names += '\0';

@@ -119,7 +119,7 @@ PaletteImage PackPalette(const Palette& palette) {
             at[1] = std::byte{colour.green};
             at[2] = std::byte{colour.blue};
         };
-        put(entry, each.colour);
+        put(entry, palette.OwnColour(index));
         std::memcpy(entry + 4, each.name.data(), std::min(each.name.size(), PaletteNameSize - 1));
         put(entry + 4 + PaletteNameSize, each.screen);
     }

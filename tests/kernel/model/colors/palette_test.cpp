@@ -104,6 +104,29 @@ TEST(PaletteFormat, ABlobLeavesDefaultNamesOutAndMayBeShort) {
     EXPECT_EQ(palette[2], (TPaletteEntry{Black, "RED", Black}));
 }
 
+// The white that a white drawing area turns black is saved white, in the palette file and in the drawing alike, and
+// counts as white in an exchanged file after two changes of the background as after one: the file and the drawing
+// kept it black, and a drawing opened on a black area then drew it white but sent it out black.
+TEST(PaletteFormat, KeepsTheColourThatTheBackgroundInverted) {
+    Palette palette(PushSettings{});
+    palette.SetPaletteColor(1, White);
+    palette.AdjustPaletteToBackground(White);
+    EXPECT_EQ(palette[1].colour, Black);
+    EXPECT_EQ(palette.OwnColour(1), White);
+    EXPECT_THAT(PaletteFileText(palette), testing::HasSubstr("\n255 255 255 White\r\n"));
+    EXPECT_EQ(PaletteBlob(palette).substr(0, 3), "\xff\xff\xff");
+    palette.AdjustPaletteToBackground(Black);
+    EXPECT_EQ(palette[1].colour, White);
+    EXPECT_EQ(palette.OwnColour(1), White);
+
+    Palette read(PushSettings{});
+    palette.AdjustPaletteToBackground(White);
+    ReadPaletteBlob(PaletteBlob(palette), read);
+    read.AdjustPaletteToBackground(Black);
+    EXPECT_EQ(read.OwnColour(1), White);
+    EXPECT_EQ(read[1].colour, White);
+}
+
 TEST(EntityMaterials, AreStoredOnlyForColoursThatHaveOne) {
     Drawing drawing;
     TDrawingStore& store = drawing.Store();

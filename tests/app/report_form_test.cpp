@@ -76,12 +76,13 @@ TEST(ReportForm, ShowsTheReportAtOnceAndPlacesItLineByLineAsOftenAsClickedInOneU
 
     app.Pick({10, 20});
     EXPECT_THAT(Texts(app), ElementsAre("Doors", "door      2", "Total     2"));
-    // The blank line keeps its space: each line is 96 x 1.5 below the one before.
+    // The blank line keeps its space: each line is a line feed of the font (35 of its 21 units of capital height) at
+    // 96, times 1.5, below the one before, as typed lines are.
     std::vector<double> heights;
     for (const TEntityRec& ent : app.Entities()) {
         if (ent.kind == EntityKind::Text) heights.push_back(ent.text.position.y);
     }
-    EXPECT_THAT(heights, ElementsAre(DoubleNear(640, 1e-6), DoubleNear(352, 1e-6), DoubleNear(208, 1e-6)));
+    EXPECT_THAT(heights, ElementsAre(DoubleNear(640, 1e-6), DoubleNear(160, 1e-6), DoubleNear(-80, 1e-6)));
 
     app.Pick({40, 20});
     EXPECT_THAT(Texts(app), SizeIs(6));

@@ -11,6 +11,7 @@
 #include "engine/machine/state_id.h"
 #include "engine/status/coordinates.h"
 #include "geometry/angles.h"
+#include "kernel/derived/transforms/stretch.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/dimensions/dimension_scale.h"
 #include "kernel/model/entities/entities.h"
@@ -350,6 +351,25 @@ TEST_F(LinearDimension, AnAbortPutsBackTheOffsets) {
     EXPECT_NE(Vars().dims.lines.firstOffset, offset);
     Start();  // as an abort does
     EXPECT_EQ(Vars().dims.lines.firstOffset, offset);
+}
+
+// A text that has no room, left where the dimension puts it, stands as it would after a stretch to that length: turned
+// along the extension lines below the room it needs, level on the line above it.
+TEST_F(LinearDimension, ADimensionStretchedToALengthLaysOutItsTextAsOneDrawnAtThatLength) {
+    Press(Key::F1);
+    for (const auto& [length, textAngle] : {std::pair{100.0, HalfPi}, {120.0, 0.0}, {600.0, 0.0}}) {
+        Dimension({0, 100}, {length, 100}, {0, 300});
+        if (GetMsgLineText() == GetMsgText(msg::NoRoomForText)) Press(Key::ShiftF10);
+        const TEntityRec drawn = OfKind(EntityKind::Dimension).back();
+        EXPECT_NEAR(drawn.dim.dmtang, textAngle, 1e-9) << length;
+        Dimension({5000, 100}, {7000, 100}, {5000, 300});
+        TEntityRec stretched = OfKind(EntityKind::Dimension).back();
+        ASSERT_TRUE(StretchEntity(stretched, StretchArea::InBox({6900, 0}, {7100, 200}), {length - 2000, 0}));
+        EXPECT_EQ(stretched.dim.dmtxtfix, drawn.dim.dmtxtfix) << length;
+        EXPECT_NEAR(stretched.dim.dmtang, drawn.dim.dmtang, 1e-9) << length;
+        EXPECT_NEAR(stretched.dim.txtpt.x - 5000, drawn.dim.txtpt.x, 1e-6) << length;
+        EXPECT_NEAR(stretched.dim.txtpt.y, drawn.dim.txtpt.y, 1e-6) << length;
+    }
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "display/draw_entity.h"
-#include "geometry/angles.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/text_settings.h"
 #include "kernel/model/storage/new_entity.h"
@@ -16,6 +15,7 @@
 #include "platform/font_outlines.h"
 #include "platform/printing/printers.h"
 #include "symbols/reports/messages.h"
+#include "text/command/text_lettering.h"
 
 namespace zk {
 namespace {
@@ -83,10 +83,14 @@ PrintTicket TicketFor(const std::string& printer) {
 
 }  // namespace
 
+// Each line of the report lies below the one before as the lines of typed text do: by the line feed of the second
+// font at the current size, times the line spacing setting, so that the descenders of one line keep clear of the
+// capitals of the next.
 int PlaceReportInDrawing(const std::vector<std::string>& lines, Point at) {
     const TDrawingVars& vars = CurrentVars();
-    const double step = vars.text.size * vars.text.lineFactor;
-    const double down = vars.text.angle - HalfPi - vars.text.slant;
+    TEntityRec lettering = InitEntity(EntityKind::Text);
+    calctext(lettering, TextSource::Report);
+    const Point step = TextCursorLineFeed(lettering, vars.text.lineFactor) - lettering.text.position;
     int placed = 0;
     for (const std::string& line : lines) {
         const std::string_view text = TrimRight(line);
@@ -102,7 +106,7 @@ int PlaceReportInDrawing(const std::vector<std::string>& lines, Point at) {
                 ++placed;
             }
         }
-        at = {at.x + step * std::cos(down), at.y + step * std::sin(down), at.z};
+        at = at + step;
     }
     return placed;
 }

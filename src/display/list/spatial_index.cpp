@@ -22,6 +22,7 @@ constexpr double MostCellsOfASearch = 256;
 // Beyond this the columns and rows of the cells would be no numbers that a box could be told by.
 constexpr double FarthestCell = 1e15;
 constexpr std::uint32_t NoLink = 0xFFFFFFFF;
+constexpr std::uint32_t NoId = 0xFFFFFFFF;
 constexpr std::size_t FewestBuckets = 64;
 // A sample of the boxes is enough for the middle of their sizes.
 constexpr std::size_t MostSampled = 1024;
@@ -81,13 +82,25 @@ void SortByBytes(std::vector<std::uint64_t>& keys, std::size_t from, std::size_t
 
 }  // namespace
 
+std::uint32_t SpatialIndex::IdOf(std::uint32_t number) {
+    if (number >= idOf_.size()) idOf_.resize(number + 1, NoId);
+    std::uint32_t& id = idOf_[number];
+    if (id == NoId) {
+        id = static_cast<std::uint32_t>(numberOf_.size());
+        numberOf_.push_back(number);
+    }
+    return id;
+}
+
 void SpatialIndex::Add(std::uint32_t number, const PlanBox& box) {
-    entries_.push_back({box, number});
+    entries_.push_back({box, IdOf(number)});
     if (cellSize_ > 0) Queue(static_cast<std::uint32_t>(entries_.size() - 1));
 }
 
 void SpatialIndex::Clear() {
     entries_.clear();
+    numberOf_.clear();
+    idOf_.clear();
     nodes_.clear();
     found_.clear();
     inTree_ = 0;
@@ -98,8 +111,13 @@ void SpatialIndex::Clear() {
 }
 
 void SpatialIndex::Renumber(std::uint32_t from, std::span<const std::uint32_t> numbers) {
-    for (Entry& entry : entries_) {
-        if (entry.number >= from) entry.number = numbers[entry.number - from];
+    // The numbers are those from `from` on in another order: each gives its id to the one it becomes.
+    const std::size_t end = from + numbers.size();
+    if (idOf_.size() < end) idOf_.resize(end, NoId);
+    const std::vector<std::uint32_t> ids(idOf_.begin() + from, idOf_.begin() + static_cast<std::ptrdiff_t>(end));
+    for (std::size_t at = 0; at < numbers.size(); ++at) {
+        idOf_[numbers[at]] = ids[at];
+        if (ids[at] != NoId) numberOf_[ids[at]] = numbers[at];
     }
 }
 
@@ -118,8 +136,9 @@ std::span<const std::uint32_t> SpatialIndex::Find(const PlanBox& area) {
 }
 
 std::size_t SpatialIndex::MemSize() const {
-    return std::span(entries_).size_bytes() + std::span(nodes_).size_bytes() + std::span(buckets_).size_bytes() +
-           std::span(links_).size_bytes() + std::span(wide_).size_bytes();
+    return std::span(entries_).size_bytes() + std::span(numberOf_).size_bytes() + std::span(idOf_).size_bytes() +
+           std::span(nodes_).size_bytes() + std::span(buckets_).size_bytes() + std::span(links_).size_bytes() +
+           std::span(wide_).size_bytes();
 }
 
 void SpatialIndex::Build() {
@@ -163,7 +182,7 @@ void SpatialIndex::Search(std::size_t node, std::span<const Entry> entries, cons
 
 void SpatialIndex::Scan(std::span<const Entry> entries, const PlanBox& area) {
     for (const Entry& entry : entries) {
-        if (entry.box.Overlaps(area)) found_.push_back(entry.number);
+        if (entry.box.Overlaps(area)) found_.push_back(numberOf_[entry.id]);
     }
 }
 
@@ -235,12 +254,12 @@ void SpatialIndex::SearchQueue(const PlanBox& area) {
             const std::uint64_t cell = CellKey(column, row);
             for (std::uint32_t at = buckets_[BucketOf(cell)]; at != NoLink; at = links_[at].next) {
                 const Entry& entry = entries_[links_[at].entry];
-                if (links_[at].cell == cell && entry.box.Overlaps(area)) found_.push_back(entry.number);
+                if (links_[at].cell == cell && entry.box.Overlaps(area)) found_.push_back(numberOf_[entry.id]);
             }
         }
     }
     for (const std::uint32_t at : wide_) {
-        if (entries_[at].box.Overlaps(area)) found_.push_back(entries_[at].number);
+        if (entries_[at].box.Overlaps(area)) found_.push_back(numberOf_[entries_[at].id]);
     }
 }
 

@@ -31,9 +31,11 @@ public:
     std::size_t Count() const { return entries_.size(); }
 
 private:
+    // An entry holds its number by an id of its own, so that a renumbering rewrites only the ids of the numbers that
+    // change, however many boxes the index holds.
     struct Entry {
         PlanBox box;
-        std::uint32_t number;
+        std::uint32_t id;
     };
     // An entry of the queue in one cell of the grid, in the chain of the cells whose keys share a bucket.
     struct Link {
@@ -63,8 +65,12 @@ private:
     void AddLink(std::uint64_t cell, std::uint32_t entry);
     void SearchQueue(const PlanBox& area);
 
+    std::uint32_t IdOf(std::uint32_t number);
+
     std::vector<Entry> entries_;
-    std::size_t inTree_ = 0;  // the entries after these are the queue
+    std::vector<std::uint32_t> numberOf_;  // by id
+    std::vector<std::uint32_t> idOf_;      // by number, or NoId
+    std::size_t inTree_ = 0;               // the entries after these are the queue
     std::vector<PlanBox> nodes_;
 
     double cellSize_ = 0;  // none while no tree has been built: the queue is then read whole

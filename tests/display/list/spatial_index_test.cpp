@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
+#include <numeric>
 #include <random>
 
 namespace zk {
@@ -27,6 +29,43 @@ TEST(SpatialIndex, FindsWhatAPlainWalkFindsWhileItGrows) {
             if (boxes[i].Overlaps(area)) expected.push_back(i);
         }
         ASSERT_THAT(index.Find(area), testing::ElementsAreArray(expected));
+    }
+}
+
+// A renumbering moves the numbers from one on among themselves, between additions, second boxes of a number and the
+// sorting of the tree, as the display list's slots move when it is put in the drawing's order.
+TEST(SpatialIndex, FindsEachBoxByTheNumberThatItWasRenumberedTo) {
+    std::mt19937 random(2);
+    const auto anyBox = [&] {
+        const double x = random() % 1000, y = random() % 1000;
+        return PlanBox{x, y, x + random() % 40, y + random() % 40};
+    };
+    SpatialIndex index;
+    std::vector<std::pair<std::uint32_t, PlanBox>> held;  // each box, by the number that it stands for now
+    std::uint32_t count = 0;
+    for (int round = 0; round < 400; ++round) {
+        if (round % 3 != 2) {
+            const std::uint32_t number = count > 0 && random() % 4 == 0 ? random() % count : count++;
+            held.emplace_back(number, anyBox());
+            index.Add(number, held.back().second);
+        } else if (count > 1) {
+            const std::uint32_t from = random() % count;
+            std::vector<std::uint32_t> numbers(count - from);
+            std::iota(numbers.begin(), numbers.end(), from);
+            std::shuffle(numbers.begin(), numbers.end(), random);
+            index.Renumber(from, numbers);
+            for (auto& [number, box] : held) {
+                if (number >= from) number = numbers[number - from];
+            }
+        }
+        const PlanBox area = anyBox();
+        std::vector<std::uint32_t> expected;
+        for (const auto& [number, box] : held) {
+            if (box.Overlaps(area)) expected.push_back(number);
+        }
+        std::ranges::sort(expected);
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        ASSERT_THAT(index.Find(area), testing::ElementsAreArray(expected)) << "round " << round;
     }
 }
 

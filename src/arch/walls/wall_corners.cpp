@@ -238,6 +238,18 @@ bool IsBuried(const Segment& line, const TArchEdge& edge) {
     return vec_dot(line.to - line.from, edge.line.to - edge.line.from) < 0;
 }
 
+}  // namespace
+
+// Each is given here by the thread that worked it out first, from its own memo, where it is never written again while
+// the numbering lives: other threads read it there rather than work it out again, and all would have worked out the
+// same, to the bit. Two threads that work one out together both give theirs, either of which does.
+struct EdgesNumbered::Shared {
+    std::atomic<const WallLines*> lines = nullptr;
+    std::array<std::atomic<const Corner*>, 2> corners{};  // at the start and at the finish
+};
+
+namespace {
+
 // Counted for all threads' memos and numberings together, so that no two give an edge the same generation.
 std::uint64_t NewGeneration() {
     static std::atomic<std::uint64_t> last = 0;
@@ -250,7 +262,8 @@ std::uint64_t NewGeneration() {
 // the next, in chunks that stay where they are, since the corners of one edge point at those of another.
 //
 // A memo kept apart, for a build that runs beside others, writes nothing into the edges: it finds its places by the
-// numbers that an EdgesNumbered gave them.
+// numbers that an EdgesNumbered gave them, and takes what another thread has shared of an edge rather than work it out
+// again.
 class CornerMemo {
 public:
     // Before the lookups of one cleaning, which changes no edge: the network is asked its version once, rather than
@@ -261,12 +274,23 @@ public:
     }
     void BeginApart(const EdgesNumbered& numbered) {
         numbered_ = &numbered;
+        shared_ = numbered.SharedEdges();
         if (numbered.Generation() == numbering_) return;
         numbering_ = numbered.Generation();
         UpTo(0);
         places_.assign(numbered.Count(), Unplaced);
     }
-    void EndApart() { numbered_ = nullptr; }
+    void EndApart() {
+        numbered_ = nullptr;
+        shared_ = nullptr;
+    }
+
+    // While the memo is kept apart and the threads share what they work out.
+    bool Shares() const { return shared_ != nullptr; }
+    // What they share of a numbered edge, while they do.
+    EdgesNumbered::Shared* SharedOf(const TArchEdge& edge) const {
+        return shared_ && IsNumbered(edge) ? &shared_[edge.memo.place] : nullptr;
+    }
 
     EdgeCorners& Of(const TArchEdge& edge) {
         if (numbered_) return OfNumbered(edge);
@@ -283,12 +307,28 @@ private:
 
     // An edge that was not numbered is worked out each time that it is met.
     EdgeCorners& OfNumbered(const TArchEdge& edge) {
-        const bool numbered = edge.memo.generation == numbering_ && edge.memo.place < places_.size();
+        const bool numbered = IsNumbered(edge);
         if (numbered && places_[edge.memo.place] != Unplaced) return At(places_[edge.memo.place]);
         // Noted once it is filled, since working out the lines may throw.
         const std::size_t place = used_;
-        EdgeCorners& corners = Fill(edge);
+        EdgesNumbered::Shared* shared = SharedOf(edge);
+        EdgeCorners& corners = shared ? FillShared(edge, *shared) : Fill(edge);
         if (numbered) places_[edge.memo.place] = static_cast<std::uint32_t>(place);
+        return corners;
+    }
+
+    bool IsNumbered(const TArchEdge& edge) const {
+        return edge.memo.generation == numbering_ && edge.memo.place < places_.size();
+    }
+
+    EdgeCorners& FillShared(const TArchEdge& edge, EdgesNumbered::Shared& shared) {
+        if (const WallLines* lines = shared.lines.load(std::memory_order_acquire)) {
+            EdgeCorners& corners = Take();
+            corners.lines = *lines;
+            return corners;
+        }
+        EdgeCorners& corners = Fill(edge);
+        shared.lines.store(&corners.lines, std::memory_order_release);
         return corners;
     }
 
@@ -325,6 +365,7 @@ private:
     std::size_t used_ = 0;  // of the places in the chunks, in order
     // Kept apart: the numbering, and the place in the chunks of each edge that it numbered.
     const EdgesNumbered* numbered_ = nullptr;
+    EdgesNumbered::Shared* shared_ = nullptr;
     std::uint64_t numbering_ = 0;
     std::vector<std::uint32_t> places_;
 };
@@ -341,9 +382,26 @@ CornerMemo& Memo() { return Memo(apartOnThisThread); }
 
 EdgeCorners& CornersOf(const TArchEdge& edge) { return Memo().Of(edge); }
 
+std::optional<Corner>& OwnCornerAt(EdgeCorners& corners, End end) {
+    return end == End::Start ? corners.start : corners.finish;
+}
+
+// While the threads share, the corners given may be another thread's, whose memo this one never writes: the corner
+// is kept in this thread's own, where it is found by its edge's number.
 const Corner& CornerAt(const TArchEdge& edge, EdgeCorners& corners, End end) {
-    std::optional<Corner>& corner = end == End::Start ? corners.start : corners.finish;
-    if (!corner) corner.emplace(edge, end, corners.lines);
+    CornerMemo& memo = Memo();
+    if (!memo.Shares()) {
+        std::optional<Corner>& corner = OwnCornerAt(corners, end);
+        if (!corner) corner.emplace(edge, end, corners.lines);
+        return *corner;
+    }
+    EdgesNumbered::Shared* shared = memo.SharedOf(edge);
+    std::atomic<const Corner*>* given = shared ? &shared->corners[end == End::Start ? 0 : 1] : nullptr;
+    if (const Corner* found = given ? given->load(std::memory_order_acquire) : nullptr) return *found;
+    EdgeCorners& own = memo.Of(edge);
+    std::optional<Corner>& corner = OwnCornerAt(own, end);
+    if (!corner) corner.emplace(edge, end, own.lines);
+    if (given) given->store(&*corner, std::memory_order_release);
     return *corner;
 }
 
@@ -374,6 +432,10 @@ Point EndOfFace(const Corner& corner, std::size_t face, const Segment& line) {
 }  // namespace
 
 EdgesNumbered::EdgesNumbered() : generation_(NewGeneration()) {}
+
+EdgesNumbered::~EdgesNumbered() = default;
+
+void EdgesNumbered::Share() { shared_ = std::make_unique<Shared[]>(count_); }
 
 void EdgesNumbered::Number(std::span<const TArchEdgeList* const> lists) {
     std::size_t edges = 0;

@@ -685,6 +685,7 @@ void WorkOutWallShapesAhead(Drawing& drawing, std::span<const lgl_addr> layers) 
             prepared = false;
     });
     if (!prepared) return;
+    working->numbered.Share();
     PrepareBuildsApart(drawing, shapes, ahead.aparts);
     PrepareOpeningsBuiltApart(openings, ahead.openingLayers);
 

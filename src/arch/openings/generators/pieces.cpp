@@ -15,13 +15,21 @@ std::array<Point, 4> NearFace(const Cuboid& box) {
     return {{{x.from, y.from, z.from}, {x.to, y.from, z.from}, {x.to, y.from, z.to}, {x.from, y.from, z.to}}};
 }
 
-// Each corner of a face as the walk meets it, and again along the slab's reference, as PieceAdder puts it there.
-void GrowByFace(Box& box, std::span<const Point> vertices, Point extrusion) {
+// Each corner of a face as the walk meets it, and again along the slab's reference, as PieceAdder puts it there: each
+// vertex where `place` puts it.
+template <class Placing>
+void GrowByFace(Box& box, std::span<const Point> vertices, Point extrusion, Placing place) {
     for (const Point vertex : vertices) {
-        box.Grow(vertex);
-        box.Grow(vertex + extrusion);
+        const Point placed = place(vertex);
+        box.Grow(placed);
+        box.Grow(placed + extrusion);
     }
 }
+
+constexpr auto AsGiven = [](Point point) { return point; };
+
+// What a slab reaches along its reference from its first vertex, as the walk of its entity adds it.
+Point Extrusion(Point first, Point thickness) { return (first + thickness) - first; }
 
 struct PointsBound {
     Box& box;
@@ -46,9 +54,9 @@ struct PointsBound {
     }
     bool operator()(const piece::Slab& slab) const {
         if (slab.vertices.empty()) return false;
-        const Point extrusion = (slab.vertices.front() + slab.thickness) - slab.vertices.front();
-        GrowByFace(box, slab.vertices, extrusion);
-        GrowByFace(box, slab.hole, extrusion);
+        const Point extrusion = Extrusion(slab.vertices.front(), slab.thickness);
+        GrowByFace(box, slab.vertices, extrusion, AsGiven);
+        GrowByFace(box, slab.hole, extrusion, AsGiven);
         return true;
     }
     bool operator()(const auto&) const { return false; }
@@ -97,8 +105,23 @@ void Emitter::Boxed(Shape shape, const TEntityStyleRec& look) const {
     if constexpr (std::is_same_v<Shape, piece::Cylinder>) {
         boxed_->walked.emplace_back(std::move(shape), look);
     } else {
-        boxed_->bounded = GrowByPoints(boxed_->box, Piece::Shape(std::move(shape)));
+        boxed_->bounded = PointsBound{boxed_->box}(shape);
     }
+}
+
+// As Boxed would take the slab of the outline and the hole placed, without placing them into rows of their own: a
+// door or window built for the plan alone boxes a few dozen of them.
+void Emitter::BoxSlab(std::span<const Point> outline, Point thickness, std::span<const Point> hole) const {
+    if (!Models()) return;
+    if (outline.empty()) {
+        boxed_->bounded = false;
+        return;
+    }
+    const auto place = [this](Point point) { return xform_pnt(point, matrix_); };
+    const Point extrusion = Extrusion(place(outline.front()), thickness);
+    GrowByFace(boxed_->box, outline, extrusion, place);
+    GrowByFace(boxed_->box, hole, extrusion, place);
+    boxed_->bounded = true;
 }
 
 std::vector<Point> Emitter::Placed(std::span<const Point> points) const {
@@ -161,12 +184,20 @@ void Emitter::EmitBox(const Cuboid& box) const {
 
 void Emitter::EmitSlab(std::span<const Point> outline, Point thickness) const {
     if (!Models()) return;
-    Emit(piece::Slab{Placed(outline), TransformVector(thickness, matrix_)}, Representation::Only3d);
+    const Point reference = TransformVector(thickness, matrix_);
+    if (!model_) return BoxSlab(outline, reference, {});
+    Emit(piece::Slab{Placed(outline), reference}, Representation::Only3d);
 }
 
 void Emitter::EmitPolygon(const Cuboid& box) const {
     if (!Models()) return;
-    Emit(piece::Polygon{Placed(NearFace(box))}, Representation::Only3d);
+    const std::array<Point, 4> corners = NearFace(box);
+    if (!model_) {
+        for (const Point corner : corners) boxed_->box.Grow(xform_pnt(corner, matrix_));
+        boxed_->bounded = true;
+        return;
+    }
+    Emit(piece::Polygon{Placed(corners)}, Representation::Only3d);
 }
 
 void Emitter::EmitBoxSlab(const Cuboid& box) const { EmitSlab(NearFace(box), {.y = box.y.Length()}); }
@@ -174,8 +205,9 @@ void Emitter::EmitBoxSlab(const Cuboid& box) const { EmitSlab(NearFace(box), {.y
 // A slab of the box's near face, as EmitBoxSlab places it, with the hole of the inset face.
 void Emitter::EmitFrameSlab(const Cuboid& box, double frameWidth) const {
     if (!Models()) return;
-    Emit(piece::Slab{Placed(NearFace(box)), TransformVector({.y = box.y.Length()}, matrix_),
-                     Placed(NearFace(box.Inset(frameWidth)))},
+    const Point reference = TransformVector({.y = box.y.Length()}, matrix_);
+    if (!model_) return BoxSlab(NearFace(box), reference, NearFace(box.Inset(frameWidth)));
+    Emit(piece::Slab{Placed(NearFace(box)), reference, Placed(NearFace(box.Inset(frameWidth)))},
          Representation::Only3d);
 }
 

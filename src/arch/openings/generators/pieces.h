@@ -163,6 +163,8 @@ private:
     // Takes a piece of the model into the box, in its place.
     template <class Shape>
     void Boxed(Shape shape, const TEntityStyleRec& look) const;
+    // The same for a slab of points not yet placed, whose reference is.
+    void BoxSlab(std::span<const Point> outline, Point thickness, std::span<const Point> hole) const;
     Point InPlan(Point p) const { return AtZ(xform_pnt(p, matrix_), planZ_); }
     // Of points already in the plan.
     void EmitPlanLine(Point from, Point to) const;

@@ -37,8 +37,9 @@ void PlottingAnOpenedPlan(benchmark::State& state) {
     // The two take turns, and the median of the rounds' ratios counts. The fastest of each side came from rounds that
     // a busy machine had left alone to different degrees, since ours runs on several threads and the floor on one, and
     // moved the ratio by a half from one run of the same programs to the next; each round's two sides meet much the
-    // same load.
-    std::vector<double> ours, floor, ratios;
+    // same load. Their processor times, on all of the threads, are shown beside, which the ratio tends to where other
+    // work keeps every core busy.
+    std::vector<double> ours, floor, ratios, processorRatios;
     double peak = 0;
     for ([[maybe_unused]] const auto round : state) {
         const auto run = RunProcess(plotting);
@@ -49,6 +50,7 @@ void PlottingAnOpenedPlan(benchmark::State& state) {
         ours.push_back(run->milliseconds);
         floor.push_back(least->milliseconds);
         ratios.push_back(run->milliseconds / least->milliseconds);
+        processorRatios.push_back(run->processorMilliseconds / least->processorMilliseconds);
     }
     if (peak > MostMegabytes) {
         const std::string held =
@@ -57,6 +59,7 @@ void PlottingAnOpenedPlan(benchmark::State& state) {
     }
     ReportRatio(state, MedianOf(ours), MedianOf(floor), 1.3);
     state.counters["ratio"] = MedianOf(std::move(ratios));
+    state.counters["processor"] = MedianOf(std::move(processorRatios));
     state.counters["megabytes"] = peak;
 }
 BENCHMARK(PlottingAnOpenedPlan)->Iterations(9)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // zdrive [--profile FOLDER] [SCRIPT]: runs the program from a script, or from standard input. It runs in a fresh
 // profile of its own, or in FOLDER as a user's profile: filled at the first start in it, and kept.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -51,9 +52,14 @@ int main(int argc, char** argv) try {
     } else {
         app.emplace(options);
     }
+    // The start and the end, which a reader of the lines' times, as zbench is, does not take for lines of the script.
+    if (zk::test::TimesWanted())
+        std::fprintf(stderr, "started after %.1f ms of processor time\n", zk::test::ProcessorMilliseconds());
     const zk::Result<> ran = zk::test::RunScript(*app, arguments.empty() ? std::cin : file, std::cout);
     if (!ran) throw std::runtime_error(ran.error().text);
     app->Finish();
+    if (zk::test::TimesWanted())
+        std::fprintf(stderr, "finished after %.1f ms of processor time\n", zk::test::ProcessorMilliseconds());
     // A fresh profile is removed as the driver goes; a given one is kept, so nothing is left to do.
     if (!options.profile.empty()) zk::EndProcessQuickly(EXIT_SUCCESS);
     return EXIT_SUCCESS;

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -255,9 +256,16 @@ std::vector<std::string> ClipboardLines() {
     return lines;
 }
 
+bool TimesWanted() { return std::getenv("ZDRIVE_TIMES") != nullptr; }
+
+double ProcessorMilliseconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
+
 Result<> RunScript(Driver& app, std::istream& script, std::ostream& out) {
-    // With ZDRIVE_TIMES set, each line's time goes to standard error, to see what a user waits for.
-    const bool timed = std::getenv("ZDRIVE_TIMES") != nullptr;
+    const bool timed = TimesWanted();
     int number = 0;
     for (std::string text; std::getline(script, text);) {
         ++number;
@@ -269,10 +277,12 @@ Result<> RunScript(Driver& app, std::istream& script, std::ostream& out) {
         });
         try {
             const auto start = std::chrono::steady_clock::now();
+            const double processorBefore = ProcessorMilliseconds();
             RunLine(app, line, out);
             const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
             if (timed)
-                std::fprintf(stderr, "%9.1f ms  %.*s\n", taken.count(), static_cast<int>(line.size()), line.data());
+                std::fprintf(stderr, "%9.1f ms  %9.1f ms processor  %.*s\n", taken.count(),
+                             ProcessorMilliseconds() - processorBefore, static_cast<int>(line.size()), line.data());
         } catch (const std::exception& failure) {
             return Error{fmt::format("line {}: {}: {}", number, line, failure.what())};
         }

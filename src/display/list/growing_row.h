@@ -20,6 +20,7 @@ namespace zk {
 template <class T>
 class GrowingRow {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    static_assert(alignof(T) <= alignof(std::max_align_t), "the heap's blocks are aligned no further");
 
 public:
     using value_type = T;
@@ -73,8 +74,12 @@ public:
     void push_back(const T& value) { emplace_back(value); }
     template <class... Arguments>
     T& emplace_back(Arguments&&... arguments) {
-        if (size_ == capacity_) [[unlikely]]
+        if (size_ == capacity_) [[unlikely]] {
+            // Made before the row moves, since it may be made from one of the row's own values.
+            const T value(std::forward<Arguments>(arguments)...);
             GrowTo(std::max<std::size_t>(1, 2 * capacity_));
+            return *std::construct_at(data_ + size_++, value);
+        }
         return *std::construct_at(data_ + size_++, std::forward<Arguments>(arguments)...);
     }
 
@@ -82,7 +87,20 @@ public:
     template <class Iterator>
     void append(Iterator first, Iterator last) {
         const auto count = static_cast<std::size_t>(std::distance(first, last));
-        if (size_ + count > capacity_) GrowTo(std::max(size_ + count, 2 * capacity_));
+        if (size_ + count > capacity_) {
+            if constexpr (std::contiguous_iterator<Iterator>) {
+                // The row's own values, which move with it.
+                const T* from = std::to_address(first);
+                if (count > 0 && from >= data_ && from < data_ + size_) {
+                    const std::size_t offset = static_cast<std::size_t>(from - data_);
+                    GrowTo(std::max(size_ + count, 2 * capacity_));
+                    std::memcpy(static_cast<void*>(data_ + size_), data_ + offset, count * sizeof(T));
+                    size_ += count;
+                    return;
+                }
+            }
+            GrowTo(std::max(size_ + count, 2 * capacity_));
+        }
         // As bytes: a T with defaults for its members is not trivial, and would be copied one by one.
         if constexpr (std::contiguous_iterator<Iterator>) {
             if (count > 0) std::memcpy(static_cast<void*>(data_ + size_), std::to_address(first), count * sizeof(T));

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
 #include <span>
@@ -31,6 +32,23 @@ TEST(GrowingRowTest, KeepsWhatItHoldsAsItGrows) {
         ASSERT_GE(row.capacity(), row.size());
     }
     EXPECT_EQ(Held(row), expected);
+}
+
+// As a vector may be: the value or the values that it is grown from are its own, which its room takes along.
+TEST(GrowingRowTest, GrowsFromItsOwnValues) {
+    GrowingRow<std::uint32_t> row{1, 2, 3};
+    for (std::uint32_t round = 0; round < 12; ++round) {
+        row.push_back(row.front());
+        row.append(row.begin(), row.begin() + 2);
+    }
+    ASSERT_EQ(row.size(), 3u + 12 * 3);
+    EXPECT_TRUE(std::ranges::all_of(row, [](std::uint32_t value) { return value >= 1 && value <= 3; }));
+    for (std::size_t grown = 0; grown < 12; ++grown) {
+        EXPECT_THAT(std::vector(row.begin() + 3 + 3 * grown, row.begin() + 6 + 3 * grown), ElementsAre(1, 1, 2));
+    }
+    GrowingRow<std::uint32_t> doubled{4, 5};
+    doubled.append(doubled.begin(), doubled.end());
+    EXPECT_THAT(Held(doubled), ElementsAre(4, 5, 4, 5));
 }
 
 TEST(GrowingRowTest, CutsBackAndErasesInPlace) {

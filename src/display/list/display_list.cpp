@@ -31,8 +31,8 @@ bool Reserve(std::vector<T>& row, std::size_t more) {
 }
 
 // What a row would take of the heap beyond what it holds, to take so many more.
-template <class T>
-std::size_t Growth(const std::vector<T>& row, std::size_t more) {
+template <class Row>
+std::size_t Growth(const Row& row, std::size_t more) {
     return RowBytes(row, more) - RowBytes(row, 0);
 }
 
@@ -254,7 +254,7 @@ void ZKDispList::KeepOnlyExtents() {
     MoveRecordOut();
     WillChange();
     overBudget_ = true;
-    std::vector<DLEntity> kept;
+    GrowingRow<DLEntity> kept;
     for (std::uint32_t& held : slots_) {
         if (held == Empty || held & PlainMark) continue;
         const DLEntity& record = store_.entities[held];

@@ -23,10 +23,8 @@ constexpr std::size_t TypeIndex(DLItem::Type type) { return static_cast<std::siz
 
 // Grows the row as adding the other's one by one would have grown it at most, which is what the list weighs.
 template <class T>
-void AppendRow(std::vector<T>& row, const std::vector<T>& other) {
-    const std::size_t needed = row.size() + other.size();
-    if (needed > row.capacity()) row.reserve(std::max(needed, 2 * row.capacity()));
-    row.insert(row.end(), other.begin(), other.end());
+void AppendRow(GrowingRow<T>& row, const GrowingRow<T>& other) {
+    row.append(other.begin(), other.end());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/function_ref.h"
+#include "display/list/growing_row.h"
 #include "display/list/vertices.h"
 #include "display/output/picture_output.h"
 #include "kernel/model/layers/visibility.h"
@@ -44,8 +45,8 @@ struct DLEntity {
 };
 
 struct ItemStore {
-    std::vector<DLEntity> entities;
-    std::vector<DLItem> items;
+    GrowingRow<DLEntity> entities;
+    GrowingRow<DLItem> items;
     VertexStore vertices;
     std::vector<FilledArea> areas;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/settings/preferences.h"
+#include "display/list/growing_row.h"
 #include "geometry/box.h"
 
 namespace zk {
@@ -54,10 +55,11 @@ struct PlanBox {
 };
 
 // What a row holds of the heap once it has taken so many more, as a row that grows by doubling would hold at most.
-template <class T>
-std::size_t RowBytes(const std::vector<T>& row, std::size_t more) {
+template <class Row>
+std::size_t RowBytes(const Row& row, std::size_t more) {
     const std::size_t needed = row.size() + more;
-    return (needed <= row.capacity() ? row.capacity() : std::max(needed, 2 * row.capacity())) * sizeof(T);
+    return (needed <= row.capacity() ? row.capacity() : std::max(needed, 2 * row.capacity())) *
+           sizeof(typename Row::value_type);
 }
 
 // Vertices in one of the two precisions.
@@ -99,8 +101,8 @@ public:
     // Another store's vertices, in this one's precision.
     void Append(const VertexStore& other) {
         if (other.precision_ == precision_) {
-            singles_.insert(singles_.end(), other.singles_.begin(), other.singles_.end());
-            doubles_.insert(doubles_.end(), other.doubles_.begin(), other.doubles_.end());
+            singles_.append(other.singles_.begin(), other.singles_.end());
+            doubles_.append(other.doubles_.begin(), other.doubles_.end());
             return;
         }
         other.Visit(0, other.Count(), [this](const auto all) {
@@ -140,8 +142,8 @@ private:
     }
 
     DisplayListPrecision precision_;
-    std::vector<Vertex<float>> singles_;
-    std::vector<Vertex<double>> doubles_;
+    GrowingRow<Vertex<float>> singles_;
+    GrowingRow<Vertex<double>> doubles_;
 };
 
 }  // namespace zk

@@ -138,7 +138,7 @@ TEST(Recorder, GoesOnWithARunOnlyFromItsEndInItsPen) {
         if (markBetween) recorder.AddMark({20, 20}, *markBetween, 1);
         recorder.AddStroke(stroke);
         recorder.End();
-        const std::vector<DLItem>& items = recorder.Store().items;
+        const auto& items = recorder.Store().items;
         EXPECT_EQ(std::ranges::count(items, DLItem::Type::Outline, &DLItem::type), runs) << next;
         EXPECT_EQ(recorder.Store().vertices.Count(), runs == 1 ? 3U : 4U + (markBetween ? 1 : 0)) << next;
     }

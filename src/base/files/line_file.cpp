@@ -251,32 +251,6 @@ bool LineFile::Holds(std::size_t lines) {
 
 void LineFile::FindAll() { Holds(std::numeric_limits<std::size_t>::max()); }
 
-std::optional<LineBreaks> LineFile::Breaks() const {
-    if (!file_ || scanned_ < stamp_.size) return std::nullopt;
-    return LineBreaks{stamp_, blocks_, breaks_, endsWithBreak_};
-}
-
-bool LineFile::TakeBreaks(LineBreaks breaks) {
-    const std::uint64_t size = stamp_.size;
-    const std::uint64_t wholeBlocks = size / BlockSize;
-    // Each block ends no more lines than it has bytes, and the bytes after the last whole one no more than they are.
-    const auto fits = [&] {
-        const std::vector<std::uint64_t>& blocks = breaks.blocks;
-        if (blocks.size() != wholeBlocks + 1 || blocks.front() != 0) return false;
-        for (std::size_t block = 1; block < blocks.size(); ++block) {
-            if (blocks[block] < blocks[block - 1] || blocks[block] - blocks[block - 1] > BlockSize) return false;
-        }
-        return breaks.breaks >= blocks.back() && breaks.breaks - blocks.back() <= size - wholeBlocks * BlockSize &&
-               (size > 0 || !breaks.endsWithBreak);
-    };
-    if (!file_ || scanned_ > 0 || breaks.stamp != stamp_ || !fits()) return false;
-    blocks_ = std::move(breaks.blocks);
-    breaks_ = breaks.breaks;
-    endsWithBreak_ = breaks.endsWithBreak;
-    scanned_ = size;
-    return true;
-}
-
 std::string LineFile::Whole() && {
     if (!held_) std::ignore = HoldWhole();
     std::string text = std::move(*held_);

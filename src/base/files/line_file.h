@@ -18,17 +18,6 @@
 
 namespace zk {
 
-// Where the lines of a file break, as a run that found them all saw it: what a later run can take up for the same file
-// rather than count the breaks again.
-struct LineBreaks {
-    FileStamp stamp;                    // of the file whose breaks they are
-    std::vector<std::uint64_t> blocks;  // how many lines end before each whole block of its bytes, from the first
-    std::uint64_t breaks = 0;           // that end lines in the whole file
-    bool endsWithBreak = false;         // its last byte
-
-    bool operator==(const LineBreaks&) const = default;
-};
-
 // The file stays open, so that one replaced under its name, as a safe writer replaces it, is still read as it was
 // opened. Each read is checked against the stamp that the file had when it was opened: a file that was written over in
 // place is read again whole when that is seen, since its lines may have moved, and so is one whose stamp is too young
@@ -53,12 +42,6 @@ public:
     bool Holds(std::size_t lines);
     // Finds where every line starts, so that no later line need be looked for.
     void FindAll();
-    // Once every line has been found in a file that is read from the disk as it was opened; nothing before, and for a
-    // text held whole.
-    std::optional<LineBreaks> Breaks() const;
-    // Takes up the breaks that another run found, in place of counting them: false, and nothing taken, where they are
-    // of another stamp, do not fit the file, or lines have been counted already.
-    bool TakeBreaks(LineBreaks breaks);
     // The whole text, read now: as it was when opened, or as it is if it has been written over since. Empty when it
     // cannot be read.
     std::string Whole() &&;

@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdlib>
 #include <deque>
 #include <future>
-#include <iterator>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -65,9 +63,6 @@ public:
     void FindAll() {
         if (file_) file_->FindAll();
     }
-
-    std::optional<LineBreaks> Breaks() const { return file_ ? file_->Breaks() : std::nullopt; }
-    bool TakeBreaks(LineBreaks breaks) { return file_ && file_->TakeBreaks(std::move(breaks)); }
 
     // Reads every line, which size() and [] then show.
     LabelLines& All(LineStore& store) {
@@ -197,63 +192,6 @@ FilePath LabelFile(Msg name, const FilePath& folder = GetPathDir(PathEntry::Mess
     return folder / GetMsg(name);
 }
 
-// Where the lines of the label files break, as the last start that counted them found them, so that a start of the
-// same files need not count them again: a file that is written or replaced has another stamp.
-constexpr std::string_view KeptBreaksName = ".label-breaks";
-
-template <class Number>
-bool TakeNumber(std::string_view& text, Number& number) {
-    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (fault != std::errc() || (end != text.data() + text.size() && *end != ' ')) return false;
-    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
-    if (!text.empty()) text.remove_prefix(1);
-    return true;
-}
-
-// Two lines a file: its size, its times, its breaks, whether its last byte is one, and its name; then how many lines
-// end in each of its whole blocks.
-std::string KeptBreaksText(const FilePath& file, const LineBreaks& breaks) {
-    std::string text = fmt::format("{} {} {} {} {} {}\n", breaks.stamp.size, breaks.stamp.modified,
-                                   breaks.stamp.changed, breaks.breaks, breaks.endsWithBreak ? 1 : 0, file.native());
-    for (std::size_t block = 1; block < breaks.blocks.size(); ++block) {
-        fmt::format_to(std::back_inserter(text), "{}{}", block > 1 ? " " : "",
-                       breaks.blocks[block] - breaks.blocks[block - 1]);
-    }
-    text += '\n';
-    return text;
-}
-
-// The breaks kept for the file: none where they were kept for no such file, or do not read.
-std::optional<LineBreaks> KeptBreaksOf(std::string_view kept, const FilePath& file) {
-    while (!kept.empty()) {
-        std::string_view head = TakeField(kept, '\n'), counts = TakeField(kept, '\n');
-        LineBreaks breaks;
-        int endsWithBreak = 0;
-        if (!TakeNumber(head, breaks.stamp.size) || !TakeNumber(head, breaks.stamp.modified) ||
-            !TakeNumber(head, breaks.stamp.changed) || !TakeNumber(head, breaks.breaks) ||
-            !TakeNumber(head, endsWithBreak) || head != file.native())
-            continue;
-        breaks.endsWithBreak = endsWithBreak != 0;
-        // A block holds at most 512 bytes, so its count has a few digits and a blank: as many counts as there are
-        // blocks, which the file that takes them up checks.
-        breaks.blocks.reserve(counts.size() / 2 + 1);
-        breaks.blocks.push_back(0);
-        for (std::uint64_t count = 0; !counts.empty();) {
-            if (!TakeNumber(counts, count)) return std::nullopt;
-            breaks.blocks.push_back(breaks.blocks.back() + count);
-        }
-        return breaks;
-    }
-    return std::nullopt;
-}
-
-// The kept file only spares the counting, so a profile that cannot keep it costs no more than the counting.
-void KeepBreaks(const FilePath& kept, const std::array<std::pair<FilePath, LineBreaks>, 2>& files) {
-    std::string text;
-    for (const auto& [file, breaks] : files) text += KeptBreaksText(file, breaks);
-    std::ignore = WriteFile(kept, text);
-}
-
 }  // namespace
 
 std::string LblGetText(Label label) {
@@ -293,45 +231,23 @@ unsigned& TextsVersion() {
 
 unsigned LabelTextsVersion() { return TextsVersion(); }
 
-LabelFilesOpened LoadLabelFiles(std::chrono::nanoseconds settled) {
+LabelFilesOpened LoadLabelFiles() {
     ++TextsVersion();
     LabelFiles& files = Loaded().emplace();
     const FilePath folder = GetPathDir(PathEntry::MessagesAndLabels);
-    const FilePath firstName = LabelFile(msg::FirstLabelFile, folder),
-                   secondName = LabelFile(msg::SecondLabelFile, folder);
-    Result<LineFile> first = LineFile::Open(firstName, settled);
-    Result<LineFile> second = LineFile::Open(secondName, settled);
+    Result<LineFile> first = LineFile::Open(LabelFile(msg::FirstLabelFile, folder));
+    Result<LineFile> second = LineFile::Open(LabelFile(msg::SecondLabelFile, folder));
     const LabelFilesOpened opened{first ? Result<>() : first.error(), second ? Result<>() : second.error()};
-    files.firstLines = LabelLines(std::move(first).value_or(LineFile()));
+    LineFile firstLines = std::move(first).value_or(LineFile());
+    files.columns = ColumnsOf(firstLines.Line(1));
+    files.firstCounted = firstLines.Holds(LinesBeforeFinding) ? LinesBeforeFinding : firstLines.Holds(1) ? 1 : 0;
+    files.firstLines = LabelLines(std::move(firstLines));
     files.secondLines = LabelLines(std::move(second).value_or(LineFile()));
-    const FilePath kept = GetExeDir() / KeptBreaksName;
-    bool taken = false;
-    if (const Result<std::string> text = ReadFile(kept)) {
-        const auto take = [&](LabelLines& lines, const FilePath& name) {
-            std::optional<LineBreaks> breaks = KeptBreaksOf(*text, name);
-            return breaks && lines.TakeBreaks(std::move(*breaks));
-        };
-        const bool firstTaken = take(files.firstLines, firstName);
-        const bool secondTaken = take(files.secondLines, secondName);
-        taken = firstTaken && secondTaken;
-    }
-    files.columns = ColumnsOf(files.firstLines.Line(1));
-    files.firstCounted = files.firstLines.Holds(LinesBeforeFinding) ? LinesBeforeFinding
-                         : files.firstLines.Holds(1)                ? 1
-                                                                    : 0;
-    if (taken) return opened;
     try {
-        files.finding =
-            StartAside([&first = files.firstLines, &second = files.secondLines, kept, firstName, secondName] {
-                first.FindAll();
-                second.FindAll();
-                std::optional<LineBreaks> firstBreaks = first.Breaks(), secondBreaks = second.Breaks();
-                // A file that is held whole, as one written just now is, has its breaks counted again by the next
-                // start.
-                if (firstBreaks && secondBreaks)
-                    KeepBreaks(kept,
-                               {std::pair{firstName, std::move(*firstBreaks)}, {secondName, std::move(*secondBreaks)}});
-            });
+        files.finding = StartAside([&first = files.firstLines, &second = files.secondLines] {
+            first.FindAll();
+            second.FindAll();
+        });
     } catch (const std::system_error&) {
         // Without a thread of their own they are found as they are asked for.
     }

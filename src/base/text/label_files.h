@@ -2,7 +2,6 @@
 // the second. A line has three columns: short caption, long caption and hint.
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,12 +30,11 @@ FilePath GetLabelFile2Name();
 
 // Reads both files and the settings for them, or reads them again, and says why a file could not be opened. A file that
 // cannot be read holds no labels. Their lines are found on a thread of their own, which the first label that is asked
-// for waits for, and where they break is kept in the profile for the next reading of the same files. A file written
-// less than `settled` ago is read whole, since a later write might leave it the same stamp.
+// for waits for.
 struct LabelFilesOpened {
     Result<> first, second;
 };
-LabelFilesOpened LoadLabelFiles(std::chrono::nanoseconds settled = std::chrono::seconds(2));
+LabelFilesOpened LoadLabelFiles();
 // Whether the first file holds as many lines: those that it held when it was loaded, and those that were added since.
 // Asking for no more than two waits for no thread.
 bool FirstLabelFileHolds(std::size_t lines);

@@ -9,7 +9,6 @@
 
 #include "base/files/safe_writer.h"
 #include "base/text/strings.h"
-#include "support/counted_reads.h"
 #include "support/failing_files.h"
 #include "support/temp_dir.h"
 
@@ -116,71 +115,6 @@ TEST(LineFile, SaysWhyItCannotBeOpenedAndAnswersNoLineThatCannotBeRead) {
         EXPECT_EQ(file->Line(1), std::nullopt);
     }
     EXPECT_EQ(file->Line(1), "two");
-}
-
-// The breaks that one reading found all of are taken up by another of the file as it was, which then counts none, and
-// refused where they could be of another text: the lines are then counted as before.
-TEST(LineFile, TakesUpTheBreaksFoundBeforeOnlyForTheFileAsItWas) {
-    const test::TempDir dir;
-    const std::string text = MixedLines(3000, 5);
-    auto counted = LineFile::Open(dir.Write("lines.txt", text), 0s);
-    ASSERT_TRUE(counted && counted->Line(10));
-    EXPECT_EQ(counted->Breaks(), std::nullopt);
-    counted->FindAll();
-    const std::optional<LineBreaks> breaks = counted->Breaks();
-    ASSERT_TRUE(breaks);
-
-    auto taking = LineFile::Open(dir / "lines.txt", 0s);
-    ASSERT_TRUE(taking && taking->TakeBreaks(*breaks));
-    {
-        const test::CountedReads reads;
-        EXPECT_TRUE(taking->Holds(SplitLines(text).size()));
-        EXPECT_EQ(reads.Bytes(), 0);
-    }
-    ExpectLinesAsSplit(*taking, text);
-    EXPECT_EQ(taking->Breaks(), breaks);
-
-    const std::uint64_t afterLastBlock = text.size() % 512;
-    const auto changed = [&](auto change) {
-        LineBreaks other = *breaks;
-        change(other);
-        return other;
-    };
-    const std::pair<std::string_view, LineBreaks> unfit[] = {
-        {"another stamp", changed([](LineBreaks& other) { ++other.stamp.changed; })},
-        {"a block short", changed([](LineBreaks& other) { other.blocks.pop_back(); })},
-        {"a first block that ends lines", changed([](LineBreaks& other) { other.blocks.front() = 1; })},
-        {"more breaks in a block than bytes", changed([](LineBreaks& other) {
-             for (std::size_t block = 1; block < other.blocks.size(); ++block) other.blocks[block] += 600;
-             other.breaks += 600;
-         })},
-        {"fewer in all than before the last block", changed([](LineBreaks& other) { other.breaks = 0; })},
-        {"more after the last block than bytes",
-         changed([&](LineBreaks& other) { other.breaks = other.blocks.back() + afterLastBlock + 1; })},
-    };
-    for (const auto& [why, other] : unfit) {
-        SCOPED_TRACE(why);
-        auto file = LineFile::Open(dir / "lines.txt", 0s);
-        ASSERT_TRUE(file);
-        EXPECT_FALSE(file->TakeBreaks(other));
-        ExpectLinesAsSplit(*file, text);
-    }
-
-    // Nor are they taken where lines have been counted, or the text is held whole, which has none to give.
-    auto begun = LineFile::Open(dir / "lines.txt", 0s);
-    ASSERT_TRUE(begun && begun->Line(1000));
-    EXPECT_FALSE(begun->TakeBreaks(*breaks));
-    LineFile held(text);
-    EXPECT_FALSE(held.TakeBreaks(*breaks));
-    held.FindAll();
-    EXPECT_EQ(held.Breaks(), std::nullopt);
-
-    const std::string after = MixedLines(3000, 6);
-    std::ofstream(dir / "lines.txt", std::ios::binary | std::ios::trunc) << after;
-    auto writtenOver = LineFile::Open(dir / "lines.txt", 0s);
-    ASSERT_TRUE(writtenOver);
-    EXPECT_FALSE(writtenOver->TakeBreaks(*breaks));
-    ExpectLinesAsSplit(*writtenOver, after);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "base/text/messages.h"
 #include "base/text/special_chars.h"
 #include "base/units/messages.h"
-#include "support/counted_reads.h"
 #include "support/fresh_profile.h"
 
 namespace zk {
@@ -113,39 +112,6 @@ TEST(LabelFiles, AreCutAtTheColumnsOfTheSecondLine) {
     EXPECT_EQ(LblGetText({-2}), "Er");
     EXPECT_EQ(LblGetHint({2}), "(2)Move it");
     EXPECT_EQ(LblGetHint({-2}), "(2)");
-}
-
-// A reading of the label files as they were takes up where their lines break from the reading before, and counts them
-// again once a file has been written.
-TEST(LabelFiles, TakeUpWhereTheirLinesBreakFromTheReadingBefore) {
-    using namespace std::chrono_literals;
-    const test::FreshProfile profile;
-    const auto labels = [](std::string_view first, int count) {
-        std::string text = std::string(first);
-        for (int line = 1; line <= count; ++line)
-            text += fmt::format("L{:<7}|Label {:<10}|Hint {}\r\n", line, line, line);
-        return text;
-    };
-    const std::string firstFile = labels("", 3000);
-    profile.Write(Folder + "ZdrkWin.zlb", firstFile);
-    profile.Write(Folder + "ZdrkWin3.zlb", labels("", 2000));
-    LoadLabelFiles(0s);
-    EXPECT_EQ(LblGetText({2500}), "Label 2500");
-    {
-        const test::CountedReads reads;
-        LoadLabelFiles(0s);
-        EXPECT_EQ(LblGetText({2500}), "Label 2500");
-        EXPECT_EQ(LblGetHint({-1999}), "Hint 1999");
-        EXPECT_TRUE(FirstLabelFileHolds(3000));
-        EXPECT_FALSE(FirstLabelFileHolds(3001));
-        EXPECT_LT(reads.Bytes(), static_cast<std::int64_t>(firstFile.size() / 10));
-    }
-
-    profile.Write(Folder + "ZdrkWin.zlb", labels("Added   |Added first     |A line before the others\r\n", 3000));
-    LoadLabelFiles(0s);
-    EXPECT_EQ(LblGetText({1}), "Added first");
-    EXPECT_EQ(LblGetText({2501}), "Label 2500");
-    EXPECT_EQ(LblGetHint({-1999}), "Hint 1999");
 }
 
 TEST(LabelFiles, KeepTheShippedColumnsWithoutAFirstFile) {

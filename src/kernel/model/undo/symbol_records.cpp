@@ -12,6 +12,7 @@
 #include "kernel/model/symbols/symbol_index.h"
 #include "kernel/model/symbols/symbol_storage.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/store/chains.h"
 
 namespace zk {
 namespace {
@@ -75,7 +76,10 @@ public:
     // Whether it holds what it is to put back.
     bool Whole() const { return change_ == SymbolChange::Added || other_; }
 
+    // A store without room for what it puts back leaves the symbol as it stands: the record waits for room, as
+    // Replay::WaitForRoom says, and is carried out once the walk has freed some.
     void Apply(Replay& replay, Direction direction) override {
+        replay.Settled(subject_);
         if (direction == applied_) return;
         const lgl_addr address = replay.Find(subject_);
         std::optional<TSymbolRec> present;
@@ -85,14 +89,14 @@ public:
         std::unique_ptr<KeptDefinition> taken;
         if (present) {
             taken = KeptDefinition::Of(*present);
-            if (!taken) return;  // no room for a copy: the drawing stays as it is, and the walk may try again
+            if (!taken) return replay.WaitForRoom(*this, subject_);
         }
         if (other_ && present) {
-            if (!other_->PutInto(*present)) return;
+            if (!other_->PutInto(*present)) return replay.WaitForRoom(*this, subject_);
         } else if (other_) {
             // A symbol deleted unrecorded, as a purge deletes them, stays deleted: only one that this record took
             // away comes back.
-            if (other_->Place() && !Recreate(replay, *other_)) return;
+            if (other_->Place() && !Recreate(replay, *other_)) return replay.WaitForRoom(*this, subject_);
         } else if (present) {
             taken->KeepPlace(replay.store, present->addr);
             DeleteSymbol(*present);
@@ -117,7 +121,8 @@ private:
         symbol.addr = address;
         symbol.drawing = replay.drawing;
         if (!RelinkSymbolAt(symbol)) {
-            replay.Free(address, *kept.Place());
+            FreeBlockChain(replay.store, address);  // where it came back, which need not be where it lay
+            replay.addresses.NoteRemoved(address);
             return false;
         }
         return kept.PutInto(symbol);

@@ -12,6 +12,7 @@
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "kernel/journal/journal.h"
+#include "kernel/journal/messages.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/copy.h"
 #include "kernel/model/entities/entities.h"
@@ -147,10 +148,10 @@ std::vector<std::string> DefinitionOf(Drawing& drawing, std::string_view name) {
     for (const TAttribRec& attribute : Attributes(*symbol))
         lines.push_back(attribute.name.str() + "=" + attribute.text.str());
     for (const TEntityRec& ent : SymbolEntities(*symbol)) {
-        const std::optional<Box> box = ent_extent(ent);
+        const Box box = ent_extent(ent).value_or(Box{});
         lines.push_back(fmt::format("{} on {}: {} to {}", static_cast<int>(ent.kind),
-                                    GetFullLayerName(GetLayerChecked(drawing, ent.layer)), Text(box->min),
-                                    Text(box->max)));
+                                    GetFullLayerName(GetLayerChecked(drawing, ent.layer)), Text(box.min),
+                                    Text(box.max)));
         if (ent.kind != EntityKind::SymbolRef) continue;
         EXPECT_EQ(ent.symbolRef.symbol, FindSymbolAddr(drawing, ent.symbolRef.name));
         std::ranges::copy(DefinitionOf(drawing, ent.symbolRef.name), std::back_inserter(lines));
@@ -210,6 +211,41 @@ TEST_F(SymbolFiles, AReloadWithItsNestedSymbolsIsUndoneAndRedoneWholeAndSavedAsI
     other.Reopen();
     EXPECT_EQ(DefinitionOf(other, "Room"), old);
     EXPECT_EQ(PlacementsOf(other), oldPlacements);
+}
+
+// An undo that finds no room to put the old definition back leaves the new one whole and says so, and puts the old one
+// back as soon as there is room: within the same undo where it takes away the symbols that the reload added, which
+// it took away while the new definition, which names them, stayed; otherwise at the next undo.
+TEST_F(SymbolFiles, AnUndoThatFindsNoRoomLeavesTheNewDefinitionWholeUntilThereIsRoom) {
+    ASSERT_EQ(WriteSymbolFile(AddRoom(), file), WriteOutcome::Written);
+    for (const bool addsTable : {false, true}) {
+        SCOPED_TRACE(addsTable ? "the reload adds the table" : "the table is there");
+        TestDrawing other;
+        if (!addsTable) AddSymbol("Table", {});
+        AddSymbol("Room", {AddLine(5), AddLine(6)});
+        other->Journal().PlaceStopPoint();
+        const auto old = DefinitionOf(other, "Room");
+        ASSERT_TRUE(ReadSymbolFile(other, file, "Room", Redefine::Yes));
+        other->Journal().PlaceStopPoint();
+        const auto made = DefinitionOf(other, "Room");
+        TDrawingStore& store = other->Store();
+        std::vector<lgl_addr> filler;
+        while (store.HasRoomFor(1)) filler.push_back(store.AllocBlock().value());
+
+        other->Journal().Undo();
+        EXPECT_EQ(GetErrLineText(), GetMsg(msg::WalkFoundNoRoom));
+        EXPECT_EQ(DefinitionOf(other, "Room"), addsTable ? old : made);
+        if (!addsTable) {
+            other->Journal().Redo();
+            EXPECT_EQ(DefinitionOf(other, "Room"), made);
+            for (const lgl_addr block : filler) store.FreeBlock(block);
+            other->Journal().Undo();
+            EXPECT_EQ(DefinitionOf(other, "Room"), old);
+        } else {
+            for (const lgl_addr block : filler) store.FreeBlock(block);
+        }
+        EXPECT_TRUE(IsSound(other));
+    }
 }
 
 // The error line tells why: "could not be completed" would hide that the drawing is full.

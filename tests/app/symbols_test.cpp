@@ -6,6 +6,7 @@
 #include "display/draw_entity.h"
 #include "display/list/display_list.h"
 #include "display/output/device_mapping.h"
+#include "display/regenerate.h"
 #include "display/screen.h"
 #include "driver/driver.h"
 #include "engine/cursor/rubber_band.h"
@@ -266,10 +267,78 @@ TEST(Templates, RedefineASymbolThatIsPlacedAndSayWhetherItsFileWasWritten) {
     }
 }
 
-// An undo of a redefinition brings back the entities that went into the symbol, on the screen too, and leaves the
-// symbol as it was made, which its file holds too: it moved the new content back to where its entities had stood, so
-// that every placement showed it off by the base point, and the symbol was neither the old one nor the new.
-TEST(Templates, UndoARedefinitionThatEveryPlacementFollowsWithoutMovingItsContent) {
+// The references to the desk as they are shown: each one's box, which follows what the symbol holds, and that of what
+// the display list drew for it.
+std::vector<std::pair<Box, Box>> ShownDesks(Driver& app) {
+    std::vector<std::pair<Box, Box>> desks;
+    for (const TEntityRec& ent : app.Entities()) {
+        if (ent.kind != EntityKind::SymbolRef || ent.symbolRef.name.str() != "desk") continue;
+        const std::optional<ListedEntity> listed = DisplayListOf(CurrentDrawing()).Find(ent.addr);
+        EXPECT_TRUE(listed);
+        if (!listed) continue;
+        const PlanBox& drawn = listed->extents;
+        desks.emplace_back(ent_extent(ent).value(), Box{{drawn.left, drawn.bottom, 0}, {drawn.right, drawn.top, 0}});
+    }
+    return desks;
+}
+
+// The lines of the desk, and those of the chair nested in it, each as its two ends.
+std::vector<std::pair<Point, Point>> DeskContent() {
+    std::vector<std::pair<Point, Point>> lines;
+    const auto add = [&lines](const TSymbolRec& symbol, const auto& self) -> void {
+        for (const TEntityRec& ent : SymbolEntities(symbol)) {
+            if (ent.kind == EntityKind::Line) lines.emplace_back(ent.line.from, ent.line.to);
+            if (const auto nested = SymbolOf(ent)) self(*nested, self);
+        }
+    };
+    add(FindSymbolByName(CurrentDrawing(), "desk").value(), add);
+    return lines;
+}
+
+const Image& ShownPicture() { return ScreenOf(CurrentDrawing()).Picture().Picture(); }
+
+// What a redraw of the whole view shows.
+Image RedrawnPicture(Driver& app) {
+    RedrawAll(CurrentDrawing());
+    app.Settle();
+    return ShownPicture();
+}
+
+// What the drawing holds and shows of the desk, from which an undo or a redo must not differ.
+struct DeskState {
+    std::vector<std::pair<Point, Point>> content;
+    std::vector<std::pair<Box, Box>> placements;
+    std::size_t entities;
+    std::optional<Image> picture;
+};
+
+DeskState DeskStateOf(Driver& app) {
+    app.Settle();
+    const Image shown = ShownPicture();
+    EXPECT_TRUE(RedrawnPicture(app) == shown) << "the screen shows the drawing as a redraw does";
+    return {DeskContent(), ShownDesks(app), app.Entities().size(), shown};
+}
+
+// The picture too, unless the expected state has none.
+void ExpectDeskState(Driver& app, const DeskState& expected) {
+    const DeskState state = DeskStateOf(app);
+    EXPECT_EQ(state.content, expected.content);
+    ASSERT_EQ(state.placements.size(), expected.placements.size());
+    for (std::size_t i = 0; i < expected.placements.size(); ++i) {
+        EXPECT_THAT(state.placements[i].first.min, IsWithinDistanceOf(1e-6, expected.placements[i].first.min));
+        EXPECT_THAT(state.placements[i].first.max, IsWithinDistanceOf(1e-6, expected.placements[i].first.max));
+        EXPECT_THAT(state.placements[i].second.min, IsWithinDistanceOf(1e-6, expected.placements[i].second.min));
+        EXPECT_THAT(state.placements[i].second.max, IsWithinDistanceOf(1e-6, expected.placements[i].second.max));
+    }
+    EXPECT_EQ(state.entities, expected.entities);
+    EXPECT_TRUE(!expected.picture || state.picture == expected.picture);
+}
+
+// An undo of a redefinition brings back the symbol as it was, with a chair nested in it, and the entities that went
+// into the new one, and the screen shows every placement with the old content at once, as a redraw would; a redo
+// brings the new one back, and a save after the undo keeps the old. The placements showed the new content after the
+// undo, and a save kept it: the journal kept nothing of a symbol's definition.
+TEST(Templates, UndoAndRedoARedefinitionThatEveryPlacementShowsAtOnce) {
     Driver app;
     CurrentDrawing().Vars().input.ortho = false;
     const FilePath folder = app.PathOf("desks");
@@ -277,50 +346,30 @@ TEST(Templates, UndoARedefinitionThatEveryPlacementFollowsWithoutMovingItsConten
     WriteRectangleSymbol(folder, "desk", 60 * UnitsPerInch, 30 * UnitsPerInch);
     ASSERT_NO_FATAL_FAILURE(ShowOneCellTemplate(app, folder / "desks.ztm", folder / "desk"));
     app.Pick(CellMiddle(0, 1, 1)).Pick({0, 50}).Pick({65, 50}).Key("Shift+F10");
-    const auto Boxes = [&app] {
-        std::vector<Box> boxes;
-        for (const TEntityRec& ent : app.Entities()) {
-            if (ent.kind == EntityKind::SymbolRef) boxes.push_back(ent_extent(ent).value());
-        }
-        return boxes;
-    };
-    const auto Content = [] {
-        std::vector<std::pair<Point, Point>> lines;
-        for (const TEntityRec& ent : SymbolEntities(*FindSymbolByName(CurrentDrawing(), "desk")))
-            lines.emplace_back(ent.line.from, ent.line.to);
-        return lines;
-    };
-    ASSERT_THAT(Boxes(), SizeIs(2));
-    ASSERT_THAT(Content(), SizeIs(4));
+    const DeskState old = DeskStateOf(app);
+    ASSERT_THAT(old.content, SizeIs(4));
+    ASSERT_THAT(old.placements, SizeIs(2));
 
     app.Line({0, 100}, {30, 100}).Line({30, 100}, {30, 130});
+    PlaceReference(MakeSymbol(CurrentDrawing(), "chair"), {10 * UnitsPerInch, 110 * UnitsPerInch, 0});
+    app.Settle();
     app.Key("F9").Pick(CellMiddle(0, 1, 1));
     app.Key("F3").Pick({-1, 99}).Pick({31, 131});
     app.Key("Shift+F8").Pick({0, 100});
-    const std::vector<Box> after = Boxes();
-    const auto newContent = Content();
-    ASSERT_THAT(newContent, SizeIs(2));
-    EXPECT_THAT(after[0].min, IsWithinDistanceOf(1e-6, Point{0, 50 * UnitsPerInch, 0}));
-    EXPECT_THAT(after[0].max.x, DoubleNear(30 * UnitsPerInch, 1e-6));
+    const DeskState made = DeskStateOf(app);
+    ASSERT_THAT(made.content, SizeIs(3)) << "two lines and the chair's";
+    EXPECT_THAT(made.placements[0].first.min, IsWithinDistanceOf(1e-6, Point{0, 50 * UnitsPerInch, 0}));
+    EXPECT_THAT(made.placements[0].first.max.x, DoubleNear(30 * UnitsPerInch, 1e-6));
 
-    for (const bool undone : {true, false}) {
-        undone ? app.Undo() : app.Redo();
-        EXPECT_EQ(Content(), newContent);
-        EXPECT_EQ(FindSymbolByName(CurrentDrawing(), "desk")->entCount, 2);
-        const std::vector<Box> boxes = Boxes();
-        ASSERT_THAT(boxes, SizeIs(2));
-        for (std::size_t i = 0; i < 2; ++i) {
-            EXPECT_THAT(boxes[i].min, IsWithinDistanceOf(1e-6, after[i].min));
-            EXPECT_THAT(boxes[i].max, IsWithinDistanceOf(1e-6, after[i].max));
-        }
-        EXPECT_THAT(app.Entities(), SizeIs(undone ? 4 : 2));  // the two lines beside the placements, or in the symbol
-        for (const TEntityRec& ent : app.Entities()) {
-            // On the screen too, and a placement as it is now.
-            const std::optional<ListedEntity> listed = DisplayListOf(CurrentDrawing()).Find(ent.addr);
-            ASSERT_TRUE(listed);
-            EXPECT_NEAR(listed->extents.right, ent_extent(ent)->max.x, UnitsPerInch);
-        }
+    for (int round = 0; round < 2; ++round) {
+        app.Undo();
+        ExpectDeskState(app, {old.content, old.placements, old.entities + 3, std::nullopt});
+        app.Redo();
+        ExpectDeskState(app, made);
     }
+    app.Undo().ChooseFile(app.PathOf("office.qaf")).Menu("mSaveAs").Close().Open("office.qaf");
+    EXPECT_EQ(DeskContent(), old.content);
+    EXPECT_THAT(app.Entities(), SizeIs(old.entities + 3));
 }
 
 }  // namespace
@@ -423,6 +472,32 @@ std::pair<FilePath, FilePath> TwoDesks(Driver& app) {
     std::filesystem::create_directories(app.PathOf("small"));
     return {WriteRectangleSymbol(app.PathOf("large"), "desk", 60 * UnitsPerInch, 30 * UnitsPerInch),
             WriteRectangleSymbol(app.PathOf("small"), "desk", 48 * UnitsPerInch, 24 * UnitsPerInch)};
+}
+
+// Reloaded from its file, a symbol comes back as it was with an undo, on the screen too, and goes with a redo.
+TEST(ReloadSymbol, IsUndoneAndRedoneWithThePlacementsShownAsARedrawShowsThem) {
+    Driver app;
+    CurrentDrawing().Vars().input.ortho = false;
+    const auto [large, small] = TwoDesks(app);
+    const FilePath desk = GetPathDir(PathEntry::Symbols) / "desk.zsy";
+    std::filesystem::copy_file(large, desk);
+    ASSERT_NO_FATAL_FAILURE(ShowOneCellTemplate(app, app.PathOf("desks.ztm"), GetPathDir(PathEntry::Symbols) / "desk"));
+    app.Pick(CellMiddle(0, 1, 1)).Pick({0, 50}).Pick({65, 50}).Key("Shift+F10");
+    const DeskState old = DeskStateOf(app);
+    ASSERT_THAT(old.placements, SizeIs(2));
+    std::filesystem::copy_file(small, desk, std::filesystem::copy_options::overwrite_existing);
+
+    app.Press("Reload Symbol").Press("All").Press("Yes");
+    const DeskState made = DeskStateOf(app);
+    ASSERT_THAT(made.placements, SizeIs(2));
+    EXPECT_THAT(made.placements[0].first.max.x, DoubleNear(48 * UnitsPerInch, 1e-6));
+
+    for (int round = 0; round < 2; ++round) {
+        app.Undo();
+        ExpectDeskState(app, old);
+        app.Redo();
+        ExpectDeskState(app, made);
+    }
 }
 
 constexpr std::string_view OwnDeskPlaced =

@@ -229,6 +229,12 @@ void TZKUndoBuf::RecordMaterialsByColour(std::span<const std::uint16_t> before, 
 
 void TZKUndoBuf::RecordSavedViews() { JournalRecordMakers().savedViews(*this); }
 
+void TZKUndoBuf::RecordSymbolDefinition(const TSymbolRec& symbol, SymbolChange change) {
+    JournalRecordMakers().symbolDefinition(*this, symbol, change);
+}
+
+void TZKUndoBuf::NoteSymbolDeleted(lgl_addr symbol) { replay_->addresses.NoteRemoved(symbol); }
+
 void TZKUndoBuf::RecordMarker(std::string_view text) {
     if (IsRecording()) AddRecord(std::make_unique<TZKUndoRecPlaceMarker>(text));
 }
@@ -467,6 +473,7 @@ void TZKUndoBuf::WalkTo(int index) {
     } else {
         ApplyRecordsTo(index);
     }
+    if (std::exchange(replay_->pictureOutdated, false)) Events().pictureOutdated(drawing_);
     Events().undoWalked(drawing_);
 }
 

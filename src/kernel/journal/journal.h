@@ -26,12 +26,16 @@ struct TAttribRec;
 struct TEntityRec;
 struct TLayerRec;
 struct TPolyvertRec;
+struct TSymbolRec;
 class TZKUndoBuf;
 enum class Direction : bool;
 enum class Edit : bool;
 enum class Role;
 
 enum class OwnerKind : std::uint8_t { System, Entity, Symbol, Layer, SavedView };
+
+// What a redefinition does to a symbol: it fills one that it adds, or puts new content in the place of the old.
+enum class SymbolChange : bool { Added, Redefined };
 
 // What the Undo or the Redo item shows.
 struct UndoItem {
@@ -80,6 +84,8 @@ struct RecordMakers {
     void (*materialsByColour)(TZKUndoBuf&, std::span<const std::uint16_t>, std::span<const std::uint16_t>) =
         [](TZKUndoBuf&, std::span<const std::uint16_t>, std::span<const std::uint16_t>) {};
     void (*savedViews)(TZKUndoBuf&) = [](TZKUndoBuf&) {};
+    void (*symbolDefinition)(TZKUndoBuf&, const TSymbolRec&, SymbolChange) = [](TZKUndoBuf&, const TSymbolRec&,
+                                                                                SymbolChange) {};
 };
 
 inline RecordMakers& JournalRecordMakers() {
@@ -209,6 +215,14 @@ public:
     // Before the drawing's saved views change: their chain, attributes, layer lists and the count of details. Once a
     // step is enough, since the record keeps all of them.
     void RecordSavedViews();
+    // A symbol's definition: its entities with all that they own, its attributes, extents and settings, at its address,
+    // which every reference to it names. A redefinition is offered before the symbol changes, and a symbol that it adds
+    // once it is linked into the chain: the record keeps what it replaces until it leaves the journal.
+    void RecordSymbolDefinition(const TSymbolRec& symbol, SymbolChange change);
+    // A symbol is deleted, which is never recorded: the records of it find it no more, and one that another takes the
+    // place of is not taken for it. Offered whether or not the journal is recording, before its blocks are freed.
+    void NoteSymbolDeleted(lgl_addr symbol);
+
     // The drawing's materials by colour number, before and after.
     void RecordMaterialsByColour(std::span<const std::uint16_t> before, std::span<const std::uint16_t> after);
 
@@ -258,6 +272,7 @@ private:
     void MakeChangeLayer(const TLayerRec& layer);
     void MakeMaterialsByColour(std::span<const std::uint16_t> before, std::span<const std::uint16_t> after);
     void MakeSavedViews();
+    void MakeSymbolDefinition(const TSymbolRec& symbol, SymbolChange change);
 
     bool Records(Handle<Drawing> drawing) const { return IsRecording() && drawing == Handle<Drawing>(drawing_); }
     void RecordAddDel(Edit edit, lgl_addr address, FunctionRef<Record()> make);

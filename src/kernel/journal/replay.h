@@ -111,6 +111,9 @@ public:
     }
     // Draws those that wait, or only the one given, which is about to be erased.
     void DrawWaitingObjects(std::optional<TrackedAddress> only = {});
+    // A record changed what entities that it does not name show, as a symbol's definition changes every reference to
+    // it: the whole view is drawn again once the walk is over.
+    bool pictureOutdated = false;
 
     Drawing& drawing;
     TDrawingStore& store;

@@ -55,7 +55,7 @@ std::vector<TEntityRec> ShownReferences(std::optional<std::string_view> name) {
     return found;
 }
 
-// The journal keeps no record of a symbol's content, so an undo is not to show its references as they were either.
+// An undo or a redo of the redefinition draws the whole view again, which shows every reference as it then is.
 void DrawAll(const std::vector<TEntityRec>& references, DrawMode mode) {
     const Unrecorded quiet(CurrentDrawing());
     for (const TEntityRec& ent : references) ent_draw_dl(ent, mode);

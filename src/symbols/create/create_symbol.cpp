@@ -279,9 +279,8 @@ private:
     CreateSymbolArgs& args_;
 };
 
-// The journal keeps no record of a symbol's content, which its clearing for a new definition has let go of already:
-// an undo of a part of what was put in it would leave the symbol neither old nor new. Only the deletion of the sources
-// is a step to undo.
+// The journal keeps the whole definition that the clearing replaced, in one record, and not what is put in the symbol
+// piece by piece: an undo of a part of it would leave the symbol neither old nor new.
 bool AddUnrecorded(SymbolBuilder& builder, Drawing& drawing, const TEntityRec& ent) {
     const Unrecorded quiet(drawing);
     return builder.Add(ent);

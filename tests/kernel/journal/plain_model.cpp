@@ -9,6 +9,7 @@
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/symbols/symbols.h"
 #include "kernel/store/blob.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -73,7 +74,10 @@ PlainEntity ModelOf(TEntityRec ent) {
     return plain;
 }
 
-void Digest(std::string& bytes, TEntityRec ent) {
+// A symbol's definition that an undo or a redo puts back is a copy, whose objects are new ones, with new stamps.
+enum class ObjectStamp : bool { Digested, LeftOut };
+
+void Digest(std::string& bytes, TEntityRec ent, ObjectStamp stamp = ObjectStamp::Digested) {
     for (const TEntityRec& hole : Voids(ent)) Digest(bytes, hole);
     for (const TAttribRec& attribute : Attributes(ent)) bytes += attribute.name.view();
 
@@ -92,7 +96,7 @@ void Digest(std::string& bytes, TEntityRec ent) {
     }
     if (const TZKEntityObj* object = ObjectOf(ent)) {
         bytes += fmt::format("{} points", object->Points().Count());
-        ent.object = {.stamp = ent.object.stamp};
+        ent.object = {.stamp = stamp == ObjectStamp::Digested ? ent.object.stamp : Stamp{}};
     }
     for (ChainEnds* chain : {&ent.attributes, VertexChainOf(ent), VoidChainOf(ent)}) {
         if (chain) *chain = {};
@@ -106,13 +110,20 @@ void Digest(std::string& bytes, TEntityRec ent) {
 
 void PrintTo(const PlainDrawing& drawing, std::ostream* out) {
     *out << fmt::format("\ncurrent {} {}\n", drawing.currentLayer, drawing.attributes);
-    for (const auto& [name, on, material, attributes, entities] : drawing.layers) {
-        *out << fmt::format("layer {} on {} material {} {}\n", name, on, material, attributes);
+    const auto print = [out](const std::vector<PlainEntity>& entities) {
         for (const PlainEntity& ent : entities) {
             *out << fmt::format("  kind {} size {} colour {} sets {:b} {} {}\n", static_cast<int>(ent.kind), ent.size,
                                 ent.colour, ent.sets, ent.attributes, ent.outline);
             for (const PlainVoid& hole : ent.voids) *out << fmt::format("    {} {}\n", hole.outline, hole.attributes);
         }
+    };
+    for (const auto& [name, on, material, attributes, entities] : drawing.layers) {
+        *out << fmt::format("layer {} on {} material {} {}\n", name, on, material, attributes);
+        print(entities);
+    }
+    for (const auto& [name, attributes, entities] : drawing.symbols) {
+        *out << fmt::format("symbol {} {}\n", name, attributes);
+        print(entities);
     }
 }
 
@@ -135,12 +146,16 @@ void GiveSize(TEntityRec& ent, int size) {
 }
 
 PlainDrawing ModelOf(Drawing& drawing) {
-    PlainDrawing plain{{}, GetLayerNameAt(drawing, drawing.Vars().layers.current), AttributesOf(drawing)};
+    PlainDrawing plain{{}, GetLayerNameAt(drawing, drawing.Vars().layers.current), AttributesOf(drawing), {}};
     for (const TLayerRec& layer : Layers(drawing)) {
         plain.layers.push_back({GetFullLayerName(layer), layer.on, layer.material, AttributesOf(layer), {}});
         for (const TEntityRec& ent : EntityChain(drawing, layer.entities.first)) {
             plain.layers.back().entities.push_back(ModelOf(ent));
         }
+    }
+    for (const TSymbolRec& symbol : Symbols(drawing)) {
+        plain.symbols.push_back({symbol.name.str(), AttributesOf(symbol), {}});
+        for (const TEntityRec& ent : SymbolEntities(symbol)) plain.symbols.back().entities.push_back(ModelOf(ent));
     }
     return plain;
 }
@@ -149,6 +164,9 @@ std::size_t Fingerprint(Drawing& drawing) {
     std::string bytes;
     for (const TLayerRec& layer : Layers(drawing)) {
         for (const TEntityRec& ent : EntityChain(drawing, layer.entities.first)) Digest(bytes, ent);
+    }
+    for (const TSymbolRec& symbol : Symbols(drawing)) {
+        for (const TEntityRec& ent : SymbolEntities(symbol)) Digest(bytes, ent, ObjectStamp::LeftOut);
     }
     return std::hash<std::string>()(bytes);
 }

@@ -43,10 +43,19 @@ struct PlainLayer {
     bool operator==(const PlainLayer&) const = default;
 };
 
+struct PlainSymbol {
+    std::string name;
+    PlainAttributes attributes;
+    std::vector<PlainEntity> entities;
+
+    bool operator==(const PlainSymbol&) const = default;
+};
+
 struct PlainDrawing {
     std::vector<PlainLayer> layers;
     std::string currentLayer;
     PlainAttributes attributes;
+    std::vector<PlainSymbol> symbols;  // in the order of their chain
 
     bool operator==(const PlainDrawing&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "kernel/journal/journal.h"
 #include "kernel/model/entities/copy.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
@@ -13,6 +14,10 @@
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/symbols/symbol_copy.h"
+#include "kernel/model/symbols/symbol_layers.h"
+#include "kernel/model/symbols/symbols.h"
 #include "kernel/store/blob.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -20,15 +25,22 @@ namespace zk::test {
 
 using enum EntityKind;
 
+RandomEditor::RandomEditor(Drawing& drawing, PlainDrawing& model, std::mt19937& random)
+    : drawing_(drawing), model_(model), random_(random) {
+    const Unrecorded quiet(drawing);
+    symbolLayer_ = CopyLayerIntoChain(drawing, LayerChain::OfSymbols, LayerAt(0)).value().addr;
+}
+
 void RandomEditor::Edit() {
     using Self = RandomEditor;
     constexpr void (Self::*Edits[])() = {
-        &Self::AddEntity,    &Self::AddEntity,    &Self::AddEntity,           &Self::AddEntity,
-        &Self::ChangeEntity, &Self::ChangeEntity, &Self::DeleteEntity,        &Self::DeleteEntity,
-        &Self::CopyEntity,   &Self::MoveToLayer,  &Self::MoveBehind,          &Self::EndGroup,
-        &Self::ToggleSet,    &Self::ToggleSet,    &Self::EditOutline,         &Self::EditOutline,
-        &Self::EditVoids,    &Self::EditVoids,    &Self::EditVoids,           &Self::EditEntityAttributes,
-        &Self::AddLayer,     &Self::ChangeLayer,  &Self::EditOtherAttributes, &Self::RemoveLayer,
+        &Self::AddEntity,      &Self::AddEntity,    &Self::AddEntity,           &Self::AddEntity,
+        &Self::ChangeEntity,   &Self::ChangeEntity, &Self::DeleteEntity,        &Self::DeleteEntity,
+        &Self::CopyEntity,     &Self::MoveToLayer,  &Self::MoveBehind,          &Self::EndGroup,
+        &Self::ToggleSet,      &Self::ToggleSet,    &Self::EditOutline,         &Self::EditOutline,
+        &Self::EditVoids,      &Self::EditVoids,    &Self::EditVoids,           &Self::EditEntityAttributes,
+        &Self::AddLayer,       &Self::ChangeLayer,  &Self::EditOtherAttributes, &Self::RemoveLayer,
+        &Self::RedefineSymbol,
     };
     (this->*Edits[Below(std::size(Edits))])();
 }
@@ -57,20 +69,26 @@ std::optional<RandomEditor::Picked> RandomEditor::Pick(std::initializer_list<Ent
 
 // Entities
 
-void RandomEditor::AddEntity() {
+TEntityRec RandomEditor::NewEntity(PlainEntity& plain, EntityKind besides) {
     EntityKind kind = Below(4) == 0 ? Polyline : None;  // they own the most
-    while (!IsValidKind(kind) || kind == Void) kind = static_cast<EntityKind>(Below(40));
+    while (!IsValidKind(kind) || kind == Void || kind == besides) kind = static_cast<EntityKind>(Below(40));
 
-    PlainEntity plain{.kind = kind, .size = Size(), .colour = drawing_.Vars().style.colour};
+    plain = {.kind = kind, .size = Size(), .colour = drawing_.Vars().style.colour};
     TEntityRec ent = DbInitEntity(drawing_, kind);
     GiveSize(ent, plain.size);
     if (ChainEnds* vertices = VertexChainOf(ent)) EditVertices(*vertices, plain.outline);
+    return ent;
+}
+
+void RandomEditor::AddEntity() {
+    PlainEntity plain;
+    TEntityRec ent = NewEntity(plain);
 
     const int layer = Below(model_.layers.size());
     ASSERT_TRUE(AddEntityToLayer(drawing_, ent, drawing_.Vars().style, LayerAt(layer).addr));
     model_.layers[layer].entities.push_back(plain);
 
-    if (kind != AttribText) return;
+    if (ent.kind != AttribText) return;
     for (lgl_addr* text : {&ent.text.field.tag, &ent.text.field.prompt}) {
         ASSERT_TRUE(WriteBlobChain(drawing_.Store(), *text, std::string(Below(200), 'f')));
     }
@@ -229,6 +247,34 @@ void RandomEditor::EditAttributes(AttribOwner owner, PlainAttributes& plain) {
     const std::string text(Below(MaxAttribText), 'a');
     ASSERT_TRUE(PutAttrib(owner, TextAttrib(name, text)));
     (isNew ? plain.emplace_back() : plain[at]) = name + "=" + text;
+}
+
+// Symbols
+
+// As a command redefines one: the symbol of the name, of a few, is emptied and filled anew, or added, and the journal
+// keeps the definition whole rather than a record of each of its parts.
+void RandomEditor::RedefineSymbol() {
+    const std::string name = fmt::format("S{}", Below(3));
+    std::optional<TSymbolRec> symbol = ClearSymbolForRedefinition(drawing_, name, OldAttributes::Clear);
+    if (!symbol) {
+        symbol = AddSymbolToDrawing(drawing_, name);
+        ASSERT_TRUE(symbol);
+        drawing_.Journal().RecordSymbolDefinition(*symbol, SymbolChange::Added);
+    }
+    PlainSymbol plain{name, {}, {}};
+    const Unrecorded quiet(drawing_);
+    for (int count = Below(4); count > 0; --count) {
+        TEntityRec ent = NewEntity(plain.entities.emplace_back(), XRef);  // whose drawing a copy would look for
+        ASSERT_TRUE(DbAddEntity({*symbol, symbolLayer_}, ent, drawing_.Vars().style));
+    }
+    if (Below(2)) EditAttributes(*symbol, plain.attributes);
+    sym_update(*symbol);
+    const auto present = std::ranges::find(model_.symbols, name, &PlainSymbol::name);
+    if (present == model_.symbols.end()) {
+        model_.symbols.push_back(plain);
+    } else {
+        *present = plain;
+    }
 }
 
 // Layers

@@ -12,8 +12,8 @@ namespace zk::test {
 
 class RandomEditor {
 public:
-    RandomEditor(Drawing& drawing, PlainDrawing& model, std::mt19937& random)
-        : drawing_(drawing), model_(model), random_(random) {}
+    // Makes the one symbol layer on which the entities of symbols lie, which outlives every undo, as such layers do.
+    RandomEditor(Drawing& drawing, PlainDrawing& model, std::mt19937& random);
 
     // An edit that finds nothing to work on does nothing.
     void Edit();
@@ -34,6 +34,8 @@ private:
     TLayerRec LayerAt(int index) const;
     std::optional<Picked> Pick(std::initializer_list<EntityKind> kinds = {});
 
+    // Of any kind that an edit may add, but the one given, with what the model holds of it.
+    TEntityRec NewEntity(PlainEntity& plain, EntityKind besides = EntityKind::None);
     void AddEntity();
     void ChangeEntity();
     void DeleteEntity();
@@ -49,6 +51,7 @@ private:
     void AddLayer();
     void ChangeLayer();
     void RemoveLayer();
+    void RedefineSymbol();
 
     void EditVertices(ChainEnds& chain, PlainOutline& plain);
     void EditAttributes(AttribOwner owner, PlainAttributes& plain);
@@ -58,6 +61,7 @@ private:
     PlainDrawing& model_;
     std::mt19937& random_;
     int names_ = 0;
+    lgl_addr symbolLayer_;
 };
 
 }  // namespace zk::test

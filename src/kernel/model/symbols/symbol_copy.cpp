@@ -122,13 +122,19 @@ void TakeContents(TSymbolRec& symbol, const TSymbolRec& from) {
     DeleteSymbol(emptied);
 }
 
+// What the journal keeps of the symbols that a copy adds: those that come with a redefinition go on its undo.
+enum class Additions : bool { Unrecorded, Recorded };
+
 // A symbol that lacks some of its entities would be found by its name and placed as though it were whole, so a copy
 // that replaces one is made whole beside it first: a full drawing keeps the old symbol as it was.
-bool CopyOne(const TSymbolRec& source, Drawing& target, OldAttributes old) {
+bool CopyOne(const TSymbolRec& source, Drawing& target, OldAttributes old, Additions additions) {
     if (source.drawing.get() == &target && FindSymbolAddr(target, source.name) == source.addr) return true;
     std::optional<TSymbolRec> present = FindSymbolByName(target, source.name);
     std::optional<TSymbolRec> copy = present ? AddSymbolToDrawing(target) : AddSymbolToDrawing(target, source.name);
     if (!copy) return false;
+    if (!present && additions == Additions::Recorded) {
+        target.Journal().RecordSymbolDefinition(*copy, SymbolChange::Added);
+    }
     const bool keeps = present && old == OldAttributes::Keep;
     const bool whole = (!keeps || CopyAtrChain(*present, *copy)) && CopySymbolContents(source, *copy);
     if (!whole) {
@@ -137,6 +143,7 @@ bool CopyOne(const TSymbolRec& source, Drawing& target, OldAttributes old) {
     }
     const FieldTags before = present ? SymbolFieldTags(*present) : FieldTags{};
     if (present) {
+        target.Journal().RecordSymbolDefinition(*present, SymbolChange::Redefined);
         TakeContents(*present, *copy);
         copy = present;
     }
@@ -150,7 +157,12 @@ bool CopySymbols(const std::vector<TSymbolRec>& wanted, Drawing& target, Nested 
     if (wanted.empty()) return true;
     CopyOrder order(wanted, *wanted.front().drawing, target, nested);
     if (!std::ranges::all_of(wanted, [&](const TSymbolRec& symbol) { return order.Add(symbol.name); })) return false;
-    return std::ranges::all_of(order.ToCopy(), [&](const TSymbolRec& symbol) { return CopyOne(symbol, target, old); });
+    const bool redefines = std::ranges::any_of(order.ToCopy(), [&](const TSymbolRec& symbol) {
+        return static_cast<bool>(FindSymbolAddr(target, symbol.name));
+    });
+    const Additions additions = redefines ? Additions::Recorded : Additions::Unrecorded;
+    return std::ranges::all_of(order.ToCopy(),
+                               [&](const TSymbolRec& symbol) { return CopyOne(symbol, target, old, additions); });
 }
 
 std::vector<TSymbolRec> SymbolsWhere(Drawing& drawing, const auto& test) {
@@ -218,9 +230,23 @@ bool CopySymbolContents(const TSymbolRec& source, TSymbolRec& target) {
     return CopyAtrChain(source, target, target.attributes.empty() ? SameName::Add : SameName::Overwrite);
 }
 
+bool ReplaceSymbolContents(TSymbolRec& symbol, const TSymbolRec& source) {
+    Drawing& drawing = *symbol.drawing;
+    const Unrecorded pause(drawing);
+    std::optional<TSymbolRec> copy = AddSymbolToDrawing(drawing);
+    if (!copy) return false;
+    if (!CopySymbolContents(source, *copy)) {
+        DeleteSymbol(*copy);
+        return false;
+    }
+    TakeContents(symbol, *copy);
+    return true;
+}
+
 std::optional<TSymbolRec> ClearSymbolForRedefinition(Drawing& drawing, std::string_view name, OldAttributes old) {
     std::optional<TSymbolRec> symbol = FindSymbolByName(drawing, name);
     if (!symbol) return std::nullopt;
+    drawing.Journal().RecordSymbolDefinition(*symbol, SymbolChange::Redefined);
     const Unrecorded pause(drawing);
     ReleaseEntities(*symbol);
     symbol->entities = {};

@@ -1,5 +1,7 @@
 // Copying symbols from one drawing to another, where they are matched by name. A symbol that is replaced keeps its
-// address, so its references show the new content. Nothing here is journalled.
+// address, so its references show the new content. The journal keeps the definition that a copy replaces, and the
+// symbols that such a copy adds, so that an undo puts back what the drawing held; the copies themselves are not
+// journalled, nor is a copy that only adds.
 //
 // A copy that would leave symbols containing each other is refused before anything has changed. One that runs out of
 // room stops there.
@@ -39,7 +41,12 @@ enum class Redefine : bool { No, Yes };
 // Appends the entities and attributes of one record to another, and takes over its extents. The caller writes it back.
 [[nodiscard]] bool CopySymbolContents(const TSymbolRec& source, TSymbolRec& target);
 
-// Empties the symbol of that name, if there is one.
+// Puts the entities and attributes of a symbol, of any drawing, in the place of those of another, which keeps its
+// address and its name; a copy is made whole beside it first, so that a full drawing keeps it as it was. The caller
+// writes it back.
+[[nodiscard]] bool ReplaceSymbolContents(TSymbolRec& symbol, const TSymbolRec& source);
+
+// Empties the symbol of that name, if there is one, for the caller to fill: the journal keeps what it held.
 std::optional<TSymbolRec> ClearSymbolForRedefinition(Drawing& drawing, std::string_view name, OldAttributes old);
 
 // Binds by name those references inside symbols that have no symbol yet.

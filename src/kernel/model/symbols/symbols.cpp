@@ -5,6 +5,7 @@
 #include "base/settings/messages.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/objects/relink.h"
@@ -15,6 +16,19 @@
 #include "kernel/store/links.h"
 
 namespace zk {
+namespace {
+
+// The record, named, becomes the last of the chain.
+void LinkLast(const TSymbolRec& symbol) {
+    Drawing& drawing = *symbol.drawing;
+    SymbolTableHead& table = drawing.Store().heads.symbolTable;
+    WriteSymbolRecord(symbol);
+    LinkRecordAfter(drawing.Store(), table.symbols, symbol.prev, symbol.addr);
+    ++table.count;
+    drawing.Get<SymbolIndex>().Put(symbol);
+}
+
+}  // namespace
 
 TSymbolRec InitSymbolRecord(Drawing& drawing) {
     TSymbolRec symbol;
@@ -91,11 +105,21 @@ std::optional<TSymbolRec> AddSymbolToDrawing(Drawing& drawing, std::string_view 
         return std::nullopt;
     }
     symbol.addr = *address;
-    WriteSymbolRecord(symbol);
-    LinkRecordAfter(store, table.symbols, symbol.prev, symbol.addr);
-    ++table.count;
-    drawing.Get<SymbolIndex>().Put(symbol);
+    LinkLast(symbol);
     return symbol;
+}
+
+bool RelinkSymbolAt(TSymbolRec& symbol) {
+    const SymbolTableHead& table = symbol.drawing->Store().heads.symbolTable;
+    symbol.prev = table.symbols.last;
+    symbol.next = {};
+    symbol.nameAddr = {};
+    symbol.entities = {};
+    symbol.attributes = {};
+    symbol.entCount = 0;
+    if (!WriteSymbolName(symbol)) return false;
+    LinkLast(symbol);
+    return true;
 }
 
 void DeleteSymbol(const TSymbolRec& symbol) {
@@ -107,6 +131,7 @@ void DeleteSymbol(const TSymbolRec& symbol) {
 
     TSymbolRec doomed = symbol;
     doomed.nameAddr = GetSymbolOrFail(drawing, symbol.addr).nameAddr;
+    drawing.Journal().NoteSymbolDeleted(doomed.addr);
     UnlinkRecord(store, table.symbols, doomed.addr, {DbError::SymbolNotFirst, DbError::SymbolNotLast});
     --table.count;
     drawing.Get<SymbolIndex>().Remove(doomed.addr);

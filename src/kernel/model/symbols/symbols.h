@@ -1,4 +1,5 @@
-// The symbol definitions of a drawing. The journal records no change to them.
+// The symbol definitions of a drawing. The journal records their redefinitions (RecordSymbolDefinition), never a
+// deletion.
 #pragma once
 
 #include <optional>
@@ -37,6 +38,11 @@ bool sym_update(TSymbolRec& symbol);
 
 // An empty symbol at the end of the chain, for the caller to fill and write back. Nothing when the store is full.
 [[nodiscard]] std::optional<TSymbolRec> AddSymbolToDrawing(Drawing& drawing, std::string_view name = {});
+
+// Puts back at the end of the chain a symbol whose own blocks have been taken at its address again, named as the record
+// says and with neither entities nor attributes, for the caller to fill and write back. False when there is no room
+// for its name; the blocks are then still the caller's.
+[[nodiscard]] bool RelinkSymbolAt(TSymbolRec& symbol);
 
 // Frees the symbol with all that it holds. References to it are the caller's concern.
 void DeleteSymbol(const TSymbolRec& symbol);

@@ -134,6 +134,9 @@ void ConnectJournalRecords() {
         journal.MakeMaterialsByColour(before, after);
     };
     makers.savedViews = [](TZKUndoBuf& journal) { journal.MakeSavedViews(); };
+    makers.symbolDefinition = [](TZKUndoBuf& journal, const TSymbolRec& symbol, SymbolChange change) {
+        journal.MakeSymbolDefinition(symbol, change);
+    };
     ConnectReplay(ReplayFloorHooks());
 }
 

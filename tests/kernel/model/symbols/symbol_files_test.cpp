@@ -1,5 +1,6 @@
 #include "kernel/model/symbols/symbol_files.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cstring>
@@ -10,21 +11,27 @@
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
+#include "kernel/journal/journal.h"
+#include "kernel/journal/messages.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/copy.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/hatches/patterns.h"
 #include "kernel/model/hatching/definition.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
 #include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/symbols/layer_file_reading.h"
 #include "kernel/model/symbols/layer_files.h"
 #include "kernel/model/symbols/messages.h"
 #include "kernel/model/symbols/symbol_layers.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/model/undo/symbol_records.h"
 #include "kernel/model/xrefs/xref.h"
 #include "kernel/store/messages.h"
 #include "kernel/support/sample_drawing.h"
@@ -126,6 +133,119 @@ TEST_F(SymbolFiles, SymbolsThatWouldContainEachOtherAreRefused) {
     EXPECT_FALSE(CopySymbolToDrawing(egg, other));
     EXPECT_FALSE(CopyMissingSymbolsOfMode(mode_init(drawing), other));
     EXPECT_EQ(Symbols(other).Count(), 0);
+}
+
+// What the drawing shows of a symbol: its record, its attributes, and each of its entities with what it shows of
+// the symbols nested in it, as text. The addresses are the symbols' own, which their references name.
+std::string Text(Point point) { return fmt::format("({}, {}, {})", point.x, point.y, point.z); }
+
+std::vector<std::string> DefinitionOf(Drawing& drawing, std::string_view name) {
+    const auto symbol = FindSymbolByName(drawing, name);
+    if (!symbol) return {fmt::format("no {}", name)};
+    std::vector<std::string> lines{
+        fmt::format("{} at {}:{} of {}, {} to {}, mode {}", symbol->name.str(), symbol->addr.page, symbol->addr.offset,
+                    symbol->entCount, Text(symbol->minPnt), Text(symbol->maxPnt), static_cast<int>(symbol->extState))};
+    for (const TAttribRec& attribute : Attributes(*symbol))
+        lines.push_back(attribute.name.str() + "=" + attribute.text.str());
+    for (const TEntityRec& ent : SymbolEntities(*symbol)) {
+        const Box box = ent_extent(ent).value_or(Box{});
+        lines.push_back(fmt::format("{} on {}: {} to {}", static_cast<int>(ent.kind),
+                                    GetFullLayerName(GetLayerChecked(drawing, ent.layer)), Text(box.min),
+                                    Text(box.max)));
+        if (ent.kind != EntityKind::SymbolRef) continue;
+        EXPECT_EQ(ent.symbolRef.symbol, FindSymbolAddr(drawing, ent.symbolRef.name));
+        std::ranges::copy(DefinitionOf(drawing, ent.symbolRef.name), std::back_inserter(lines));
+    }
+    return lines;
+}
+
+// The boxes of the references that are placed in the drawing, which follow what their symbols hold.
+std::vector<Box> PlacementsOf(Drawing& drawing) {
+    TModeRec placements = mode_init(drawing);
+    mode_lyr(placements, Scan::AllLayers);
+    mode_enttype(placements, EntityKind::SymbolRef);
+    std::vector<Box> boxes;
+    for (const TEntityRec& ent : Entities(placements)) boxes.push_back(ent_extent(ent).value());
+    return boxes;
+}
+
+// A symbol read again from its file, with the symbols nested in it, is undone and redone whole: its references showed
+// the new content after an undo, which a save kept, since the journal held nothing of a symbol's definition.
+TEST_F(SymbolFiles, AReloadWithItsNestedSymbolsIsUndoneAndRedoneWholeAndSavedAsItStands) {
+    ASSERT_EQ(WriteSymbolFile(AddRoom(), file), WriteOutcome::Written);
+    Write_Ini_Bool("General", "Reload Nested Symbols", true);
+    TestDrawing other;
+    AddSymbol("Table", {AddLine(3)});
+    TSymbolRec room = AddSymbol("Room", {AddReference("Table"), AddLine(5), AddLine(6)});
+    ASSERT_TRUE(AddAtrToChain(room, TextAttrib("SEATS", "four")) && sym_update(room));
+    AddReference("Room");
+    other->Journal().PlaceStopPoint();
+    const auto old = DefinitionOf(other, "Room");
+    const auto oldPlacements = PlacementsOf(other);
+    const int kept = KeptSymbolDefinitions();
+
+    ASSERT_TRUE(ReadSymbolFile(other, file, "Room", Redefine::Yes));
+    other->Journal().PlaceStopPoint();
+    const auto made = DefinitionOf(other, "Room");
+    const auto madePlacements = PlacementsOf(other);
+    ASSERT_NE(made, old);
+    ASSERT_NE(madePlacements, oldPlacements);
+    EXPECT_EQ(FindSymbolAddr(other, "Room"), room.addr) << "in the place of the old one";
+
+    for (int round = 0; round < 2; ++round) {
+        other->Journal().Undo();
+        EXPECT_EQ(DefinitionOf(other, "Room"), old);
+        EXPECT_EQ(PlacementsOf(other), oldPlacements);
+        EXPECT_EQ(DefinitionOf(other, "Leg"), std::vector<std::string>{"no Leg"}) << "it came with the room";
+        EXPECT_TRUE(IsSound(other));
+        other->Journal().Redo();
+        EXPECT_EQ(DefinitionOf(other, "Room"), made);
+        EXPECT_EQ(PlacementsOf(other), madePlacements);
+        EXPECT_TRUE(IsSound(other));
+    }
+
+    other->Journal().Undo();
+    AddLine(7);
+    other->Journal().PlaceStopPoint();
+    EXPECT_EQ(KeptSymbolDefinitions(), kept) << "the step that can no longer be redone let go of what it held";
+    other.Reopen();
+    EXPECT_EQ(DefinitionOf(other, "Room"), old);
+    EXPECT_EQ(PlacementsOf(other), oldPlacements);
+}
+
+// An undo that finds no room to put the old definition back leaves the new one whole and says so, and puts the old one
+// back as soon as there is room: within the same undo where it takes away the symbols that the reload added, which
+// it took away while the new definition, which names them, stayed; otherwise at the next undo.
+TEST_F(SymbolFiles, AnUndoThatFindsNoRoomLeavesTheNewDefinitionWholeUntilThereIsRoom) {
+    ASSERT_EQ(WriteSymbolFile(AddRoom(), file), WriteOutcome::Written);
+    for (const bool addsTable : {false, true}) {
+        SCOPED_TRACE(addsTable ? "the reload adds the table" : "the table is there");
+        TestDrawing other;
+        if (!addsTable) AddSymbol("Table", {});
+        AddSymbol("Room", {AddLine(5), AddLine(6)});
+        other->Journal().PlaceStopPoint();
+        const auto old = DefinitionOf(other, "Room");
+        ASSERT_TRUE(ReadSymbolFile(other, file, "Room", Redefine::Yes));
+        other->Journal().PlaceStopPoint();
+        const auto made = DefinitionOf(other, "Room");
+        TDrawingStore& store = other->Store();
+        std::vector<lgl_addr> filler;
+        while (store.HasRoomFor(1)) filler.push_back(store.AllocBlock().value());
+
+        other->Journal().Undo();
+        EXPECT_EQ(GetErrLineText(), GetMsg(msg::WalkFoundNoRoom));
+        EXPECT_EQ(DefinitionOf(other, "Room"), addsTable ? old : made);
+        if (!addsTable) {
+            other->Journal().Redo();
+            EXPECT_EQ(DefinitionOf(other, "Room"), made);
+            for (const lgl_addr block : filler) store.FreeBlock(block);
+            other->Journal().Undo();
+            EXPECT_EQ(DefinitionOf(other, "Room"), old);
+        } else {
+            for (const lgl_addr block : filler) store.FreeBlock(block);
+        }
+        EXPECT_TRUE(IsSound(other));
+    }
 }
 
 // The error line tells why: "could not be completed" would hide that the drawing is full.

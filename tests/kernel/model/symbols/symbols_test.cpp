@@ -1,17 +1,21 @@
 #include "kernel/model/symbols/symbols.h"
 
 #include "base/settings/messages.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/visibility.h"
 #include "kernel/model/polylines/arrow.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/model/symbols/instance_values.h"
 #include "kernel/model/symbols/symbol_copy.h"
 #include "kernel/model/symbols/symbol_layers.h"
 #include "kernel/model/symbols/symbol_use.h"
+#include "kernel/model/undo/symbol_records.h"
 #include "kernel/store/store.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/support/test_drawing.h"
@@ -255,6 +259,60 @@ TEST_F(SymbolsTest, ARedefinitionThatFindsNoRoomLeavesTheOldSymbolAsItWas) {
     EXPECT_EQ(SymbolEntities(*replaced).Count(), 41);
     EXPECT_FALSE(AtrFindInChain(*replaced, "SEATS"));
     EXPECT_TRUE(test::IsSound(other));
+}
+
+// A symbol that a redefinition adds, as the nested ones that the drawing lacks, goes with an undo and comes back with
+// the redo where it lay, so that the redefined symbol names it again; a copy that only adds is no step. What the
+// journal kept goes when it is cleared.
+TEST_F(SymbolsTest, OneThatARedefinitionAddsGoesWithTheUndoAndComesBackWhereItLay) {
+    Drawing other;
+    const auto make = [&other](std::string_view name, EntityKind kind, std::string_view nested = {}) {
+        TSymbolRec symbol = AddSymbolToDrawing(other, name).value();
+        TEntityRec ent = DbInitEntity(other, kind);
+        if (kind == EntityKind::Line) ent.line.to = {96, 0, 0};
+        if (kind == EntityKind::SymbolRef) ent.symbolRef.name = nested;
+        EXPECT_TRUE(DbAddEntity({symbol, FindOrCopyEntityLayer(other, ent)->addr}, ent, other.Vars().style));
+        EXPECT_TRUE(AddAtrToChain(symbol, TextAttrib("MAKER", "Acme")) && sym_update(symbol));
+        return symbol;
+    };
+    make("Leg", EntityKind::Line);
+    const TSymbolRec bench = make("Bench", EntityKind::SymbolRef, "Leg");
+    const TSymbolRec stool = make("Stool", EntityKind::Line);
+    TSymbolRec old = Add("Bench");
+    TEntityRec line = InitEntity(EntityKind::Line);
+    line.line.to = {48, 48, 0};
+    Put(old, line);
+    const TEntityRec placed = Place(ReferenceTo(old));
+    drawing->Journal().PlaceStopPoint();
+    const int kept = KeptSymbolDefinitions();
+    const Box oldBox = ent_extent(placed).value();
+
+    ASSERT_TRUE(CopySymbolToDrawing(bench, drawing));
+    drawing->Journal().PlaceStopPoint();
+    const lgl_addr leg = FindSymbolAddr(drawing, "Leg");
+    const Box newBox = ent_extent(placed).value();
+    ASSERT_NE(newBox, oldBox);
+
+    for (int round = 0; round < 2; ++round) {
+        drawing->Journal().Undo();
+        EXPECT_THAT(Names(), ElementsAre("Bench"));
+        EXPECT_EQ(ent_extent(placed), oldBox);
+        EXPECT_FALSE(AtrFindInChain(*SymbolOf(placed), "MAKER"));
+        EXPECT_TRUE(test::IsSound(drawing));
+        drawing->Journal().Redo();
+        EXPECT_THAT(Names(), ElementsAre("Bench", "Leg"));
+        EXPECT_EQ(FindSymbolAddr(drawing, "Leg"), leg);
+        EXPECT_EQ(SymbolEntities(*SymbolOf(placed)).begin()->symbolRef.symbol, leg);
+        EXPECT_EQ(ent_extent(placed), newBox);
+        EXPECT_TRUE(AtrFindInChain(*SymbolOf(placed), "MAKER"));
+        EXPECT_TRUE(test::IsSound(drawing));
+    }
+    drawing->Journal().Undo();
+    EXPECT_EQ(KeptSymbolDefinitions(), kept + 2) << "the new bench and the leg, for a redo";
+    ASSERT_TRUE(CopySymbolToDrawing(stool, drawing));
+    EXPECT_TRUE(drawing->Journal().GetRedoItem().enabled) << "a copy that redefines nothing is no step to undo";
+    drawing->Journal().Clear();
+    EXPECT_EQ(KeptSymbolDefinitions(), kept);
 }
 
 TEST_F(SymbolsTest, AValueBlockGivesEachNumberItsValue) {

@@ -67,6 +67,27 @@ TEST_F(SymbolEditWindow, SavingPutsTheEditedSymbolBackIntoItsDrawing) {
     EXPECT_EQ(OpenDrawings().size(), open);
 }
 
+// The drawing that the symbol is written back into takes it as a step of its own, which its next undo takes back
+// alone, and not with whatever the user does there next.
+TEST_F(SymbolEditWindow, AWriteBackIsAStepOfItsDrawingOfItsOwn) {
+    EditSymbolInWindow(chair);
+    app.Settle();
+    app.Line({0, 5}, {10, 0}).Save();
+    ASSERT_EQ(EntitiesOfChair(), 2);
+
+    ActivateDrawing(host);
+    const std::size_t before = app.Entities().size();
+    app.Line({20, 0}, {30, 0});
+    ASSERT_EQ(app.Entities().size(), before + 1);
+    app.Undo();
+    EXPECT_EQ(app.Entities().size(), before) << "the line drawn after it";
+    EXPECT_EQ(EntitiesOfChair(), 2) << "the write-back stays";
+    app.Undo();
+    EXPECT_EQ(EntitiesOfChair(), 1) << "the definition as it was";
+    app.Redo();
+    EXPECT_EQ(EntitiesOfChair(), 2);
+}
+
 TEST_F(SymbolEditWindow, TheBrowserShowsTheSymbolAsWrittenBack) {
     int refreshes = 0;
     const Override counting(SymbolHooks().refreshBrowser, [&refreshes] { ++refreshes; });

@@ -50,17 +50,25 @@ PdfObject PdfObjects::Add(std::string_view body) {
 
 // What waits to be written is only the packed bytes: the plain text goes as soon as it is packed, and with it the room
 // that the worst case of packing would have taken, so that a large plot holds a few plain streams at a time.
-PdfObject PdfObjects::AddStream(std::string entries, std::string data) {
+PdfObject PdfObjects::AddStream(std::string entries, std::string data, PackOn packOn) {
     if (packing_.size() >= MostStreamsPacking()) WriteOldestStream();
     const PdfObject object = Reserve();
-    packing_.push_back(
-        std::async(std::launch::async, [object, entries = std::move(entries), data = std::move(data)]() mutable {
-            const std::string plain = std::move(data);
-            // Tight packing takes longer than all else in a plot.
-            std::string packed = Deflate(plain, Packing::Quick);
-            packed.shrink_to_fit();
-            return PackedStream{object, std::move(entries), std::move(packed)};
-        }));
+    auto pack = [object, entries = std::move(entries), data = std::move(data)]() mutable {
+        const std::string plain = std::move(data);
+        // Tight packing takes longer than all else in a plot.
+        std::string packed = Deflate(plain, Packing::Quick);
+        packed.shrink_to_fit();
+        return PackedStream{object, std::move(entries), std::move(packed)};
+    };
+    switch (packOn) {
+    case PackOn::OwnThread: packing_.push_back(std::async(std::launch::async, std::move(pack))); break;
+    case PackOn::Caller: {
+        std::promise<PackedStream> packed;
+        packed.set_value(pack());
+        packing_.push_back(packed.get_future());
+        break;
+    }
+    }
     return object;
 }
 

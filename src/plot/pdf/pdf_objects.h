@@ -28,9 +28,12 @@ public:
     void Write(PdfObject object, std::string_view body);
     PdfObject Add(std::string_view body);
 
-    // The data is compressed on a thread of its own while the caller goes on, and the object is written once that is
-    // done. The entries are those of its dictionary that do not concern that.
-    PdfObject AddStream(std::string entries, std::string data);
+    // Where the data is compressed: on a thread of its own while the caller goes on, or by the caller, where the
+    // caller has nothing to go on with, as with the last stream of the file, which it would only wait for.
+    enum class PackOn { OwnThread, Caller };
+    // The object is written once its data is compressed, in the order of adding either way. The entries are those of
+    // its dictionary that do not concern that.
+    PdfObject AddStream(std::string entries, std::string data, PackOn packOn = PackOn::OwnThread);
 
     // Until this succeeds, a file of the same name is left as it was.
     Result<> Finish(PdfObject catalogue, PdfObject information);

@@ -115,7 +115,9 @@ void PdfPage::AddSearchableText(const PageText& text) {
 
 PdfPageParts PdfPage::Finish() {
     EndLayerContent();
-    EndStream();
+    // A file holds one page, and once its last stream is added the writer only waits for what is being packed: a
+    // thread for it would have to find a processor first, which on a busy machine takes milliseconds.
+    EndStream(PdfObjects::PackOn::Caller);
     return std::move(parts_);
 }
 
@@ -154,14 +156,15 @@ void PdfPage::EndLayerContent() {
     if (std::exchange(layer_, std::nullopt)) text_ += "EMC\n";
 }
 
-void PdfPage::EndStream() {
-    parts_.contents.push_back(file_.AddStream("", std::exchange(text_, {})));
-    text_.reserve(LongestStream + LongestStream / 8);
+void PdfPage::EndStream(PdfObjects::PackOn packOn) {
+    parts_.contents.push_back(file_.AddStream("", std::exchange(text_, {}), packOn));
 }
 
-// A viewer reads the streams of a page as one, so the state carries over.
+// A viewer reads the streams of a page as one, so the state carries over. The next stream has its room at once.
 void PdfPage::SplitIfLong() {
-    if (text_.size() > LongestStream) EndStream();
+    if (text_.size() <= LongestStream) return;
+    EndStream(PdfObjects::PackOn::OwnThread);
+    text_.reserve(LongestStream + LongestStream / 8);
 }
 
 }  // namespace zk

@@ -57,7 +57,7 @@ private:
     void WritePath(std::span<const DevicePoint> points);
     void WriteArea(std::span<const DeviceContour> contours);
     void EndLayerContent();
-    void EndStream();
+    void EndStream(PdfObjects::PackOn packOn);
     void SplitIfLong();
 
     PdfObjects& file_;

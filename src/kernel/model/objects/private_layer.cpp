@@ -80,8 +80,12 @@ std::optional<TLayerRec> PrivateLayer::MakeLayer() {
 }
 
 void PrivateLayer::Adopt(const TLayerRec& made) {
-    layer_ = made.addr;
+    Own(made);
     See(made);
+}
+
+void PrivateLayer::Own(const TLayerRec& made) {
+    layer_ = made.addr;
     if (building_) building_->built_ = made;
 }
 
@@ -108,7 +112,10 @@ void PrivateLayer::MakeLayers(std::span<PrivateLayer* const> layers,
             makeEachUpTo(i);
             PrivateLayer& layer = *layers[i];
             layer.Store();  // the private drawing that made them, which it keeps
-            layer.Adopt(record);
+            // Unseen: the thread that made them sees each again once it knows the layer unchanged (SeeUnchanged), by
+            // when the layers made after them, or any other write into the store, would have left what was seen here
+            // out of date. A read finds the rest.
+            layer.Own(record);
             made(i, record);
             handed = i + 1;
         });

@@ -214,6 +214,8 @@ private:
     void See(const TLayerRec& layer) const;
     // A layer that was made for it in the private drawing becomes its own.
     void Adopt(const TLayerRec& made);
+    // The same, without keeping the record for the next Record to take without a read.
+    void Own(const TLayerRec& made);
 
     // The layer, made if there is none yet, for an entity that is kept here and so leaves it as it is.
     const TLayerRec* Look(std::optional<TLayerRec>& read);

@@ -555,6 +555,8 @@ bool LayerManagerModel::Apply(bool fast, std::string_view caption) {
         TLayerRec layer = GetLayerChecked(drawing_, row.layer);
         const bool switched = layer.on != row.on;
         layer.on = row.on;
+        // A new colour of the current layer is the one that what is drawn next takes.
+        if (layer.addr == vars.layers.current && layer.colour != row.colour) vars.style.colour = row.colour;
         layer.colour = row.colour;
         layer.material = row.material;
         layer.lock = row.locked ? LayerLock::Locked : LayerLock::Unlocked;

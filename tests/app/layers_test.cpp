@@ -51,6 +51,24 @@ TEST(LayerCommands, ALineTakesTheLayerColourThatTheKeysStepTo) {
     EXPECT_EQ(CurrentLayerRec().colour, shown - 1);
 }
 
+// The status line shows the current layer's colour, and what is drawn next takes the colour shown: a layer made current
+// lent its colour to the status line alone, and so did a layer's colour that an undo brought back.
+TEST(LayerCommands, ALineTakesTheColourOfTheLayerMadeCurrentOrGivenBackByAnUndo) {
+    Driver app;
+    AddLayers(app, 1).Press("Colour").Press("Red");
+    app.Press("Set Active").Press("Layer002").Press("Exit");
+    app.Line({0, 0}, {12, 0});
+    app.Key("l").Press("Set Active").Press("Layer001").Press("Exit");
+    app.Line({0, 12}, {12, 12});
+    app.Key("k").Undo();
+    app.Line({0, 24}, {12, 24});
+    const auto coloured = [](double y, int colour) {
+        return AllOf(IsLine({0, y}, {12, y}), Field(&TEntityRec::colour, colour));
+    };
+    EXPECT_THAT(app.Entities(), ElementsAre(coloured(12, 2), coloured(24, 2), coloured(0, 1)));
+    EXPECT_EQ(CurrentLayerRec().colour, 2);
+}
+
 // The colour that was offered stayed on the error line after another was chosen.
 TEST(LayerCommands, ALayersNewColourIsSaidAsItIsChosen) {
     Driver app;

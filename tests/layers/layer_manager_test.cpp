@@ -180,11 +180,13 @@ TEST_F(LayerManager, AppliesEditsAsOneStepOfTheJournal) {
     ASSERT_TRUE(model.Apply(false, "Layers"));
     EXPECT_THAT(DrawingNames(), ElementsAre("A", "B", "E", "C", "D"));
     EXPECT_EQ(GetLayerChecked(CurrentDrawing(), Addr("A")).colour, 5);
+    EXPECT_EQ(drawing->Vars().style.colour, 5) << "what is drawn next on the current layer";
     EXPECT_FALSE(LayerManagerModel(*drawing).Differs());
 
     drawing->Journal().Undo();
     EXPECT_THAT(DrawingNames(), ElementsAre("A", "B", "C", "D", "E"));
     EXPECT_EQ(GetLayerChecked(CurrentDrawing(), Addr("A")).colour, 1);
+    EXPECT_EQ(drawing->Vars().style.colour, 1);
 }
 
 TEST_F(LayerManager, MakesDeletesAndEmptiesLayersOnApply) {

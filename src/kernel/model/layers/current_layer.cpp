@@ -30,6 +30,9 @@ void SetCurrentLayer(Drawing& drawing, lgl_addr layer, LayerSwitchOptions option
     TDrawingVars& vars = drawing.Vars();
     TLayerRec record = GetLayerChecked(drawing, layer);
     const lgl_addr previous = std::exchange(vars.layers.current, layer);
+    // What is drawn next takes the colour of the layer that became current, which the status line shows; a drawing
+    // that is opened makes its own layer current again, and keeps the colour that it was saved with.
+    if (previous != layer) vars.style.colour = record.colour;
     if (vars.z.byLayer) AdoptElevations(record, vars.z);
     drawing.Journal().RecordLyrSetCurr(previous, layer);
 

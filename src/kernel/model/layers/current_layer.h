@@ -13,7 +13,8 @@ struct LayerSwitchOptions {
     bool refreshManager = false;  // of the layers, if it is showing
 };
 
-// While the drawing keeps elevations by layer, the layer's become current; one that has none takes the current ones.
+// What is drawn next takes the colour of a layer that becomes current. While the drawing keeps elevations by layer,
+// the layer's become current; one that has none takes the current ones.
 void SetCurrentLayer(Drawing& drawing, lgl_addr layer, LayerSwitchOptions options = {});
 inline void SetCurrentLayer(lgl_addr layer, LayerSwitchOptions options = {}) {
     SetCurrentLayer(CurrentDrawing(), layer, options);

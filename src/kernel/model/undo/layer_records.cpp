@@ -144,7 +144,10 @@ public:
 
         replay.Settle();
         if (redraw_ && Hooks().drawLayer) Hooks().drawLayer(*layer);
-        if (layer->on && layer->addr == replay.drawing.Vars().layers.current) {
+        TDrawingVars& vars = replay.drawing.Vars();
+        if (layer->on && layer->addr == vars.layers.current) {
+            // The colour that the current layer gets back is the one that what is drawn next takes.
+            if (before_.colour != after_.colour) vars.style.colour = layer->colour;
             SetCurrentLayer(replay.drawing, layer->addr, ShowEverywhere);
         }
     }

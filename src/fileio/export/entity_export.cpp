@@ -423,6 +423,7 @@ void EntityExport::State::EmitEntity(const TEntityRec& ent) {
     case Torus:
     case Dome:
     case MeshSurface:
+    case Block:
     case TruncatedCone:
     case RevSurface: return EmitAsMesh(ent);
     case Void:

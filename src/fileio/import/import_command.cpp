@@ -11,6 +11,7 @@
 #include "fileio/import/dxf_import.h"
 #include "fileio/import/messages.h"
 #include "fileio/ui/prompts.h"
+#include "kernel/journal/journal.h"
 #include "kernel/records/drawing.h"
 #include "widgets/messages.h"
 
@@ -36,12 +37,19 @@ void ImportFileDialog() {
     SetPathDir(file.parent_path(), PathEntry::Transfer);
     Write_Ini_Integer("General", "Last Import Type", choice.filterIndex);
 
+    // One that the "All files" filter let through: read as a DXF file, it failed at its first line. Its import is a
+    // command, which the drawing's machine makes a step of undo.
+    if (!IsDwgFileExt(file.extension().native()) && FileHooks().importModel && FileHooks().importModel(file)) return;
+    // The import runs from the menu, beside whatever command waits: it is a step of undo of its own at once, apart from
+    // what the command did before it, and named for itself.
+    TZKUndoBuf& journal = drawing->Journal();
+    journal.ForceStopPoint();
+    journal.SetStopLabel(GetMsg(msg::ImportTitle));
+    const Finally closeStep([&journal] { journal.ForceStopPoint(); });
     if (IsDwgFileExt(file.extension().native())) {
         (void)ImportOwnDrawing(*drawing, file);
         return;
     }
-    // One that the "All files" filter let through: read as a DXF file, it failed at its first line.
-    if (FileHooks().importModel && FileHooks().importModel(file)) return;
     const std::string messageLine = GetMsgLineText();
     {
         const Override importing(ActivityMode(), Activity::Import);

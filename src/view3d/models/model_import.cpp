@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "base/files/profile.h"
+#include "base/scoped.h"
 #include "base/text/code_page.h"
 #include "base/text/messages.h"
 #include "base/text/strings.h"
@@ -32,6 +33,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "platform/break_poll.h"
 #include "platform/process_runner.h"
+#include "view3d/models/face_winding.h"
 #include "view3d/models/messages.h"
 #include "view3d/models/three_ds_chunks.h"
 
@@ -244,6 +246,61 @@ public:
             mesh.faces.push_back(
                 {Index(mesh, triangle[0].point), Index(mesh, triangle[1].point), Index(mesh, triangle[2].point)});
             mesh.shownEdges.push_back(static_cast<std::uint16_t>(shown[0] | shown[1] << 1 | shown[2] << 2));
+            entityFaces_.push_back({current_, mesh.faces.size() - 1, facesCut_});
+        }
+        ++facesCut_;
+    }
+
+    // The faces of an entity run whichever way their outlines were drawn: each body that they make is turned to look
+    // outwards as a whole, before the next entity's faces come.
+    void EndEntity() {
+        const Finally forget([this] { entityFaces_.clear(); });
+        ++entityStamp_;
+        // The corners are numbered for the entity alone, since its faces may lie in several meshes. A mesh keeps a
+        // point once, so each of its points is numbered as it is first met; then equal points of different meshes,
+        // which sort together, are made one corner.
+        std::vector<std::pair<Vertex, std::uint32_t>>& met = entityCorners_;
+        met.clear();
+        std::vector<Triangle3> triangles(entityFaces_.size());
+        std::vector<std::uint32_t> cutFrom;
+        for (std::uint32_t i = 0; i < entityFaces_.size(); ++i) {
+            const auto& [collected, face, cut] = entityFaces_[i];
+            cutFrom.push_back(cut);
+            collected->stamps.resize(collected->mesh.vertices.size(), 0);
+            collected->numbers.resize(collected->mesh.vertices.size());
+            for (std::size_t k = 0; k < 3; ++k) {
+                const std::uint32_t local = collected->mesh.faces[face][k];
+                if (collected->stamps[local] != entityStamp_) {
+                    const Vertex& corner = collected->mesh.vertices[local];
+                    // A point that is no number has no place in the order, and its entity's faces stay as they came.
+                    if (!std::ranges::all_of(corner, [](double coordinate) { return std::isfinite(coordinate); }))
+                        return;
+                    collected->stamps[local] = entityStamp_;
+                    collected->numbers[local] = static_cast<std::uint32_t>(met.size());
+                    met.emplace_back(corner, static_cast<std::uint32_t>(met.size()));
+                }
+                triangles[i][k] = collected->numbers[local];
+            }
+        }
+        std::ranges::sort(met);
+        std::vector<Vertex> corners;
+        std::vector<std::uint32_t> cornerOf(met.size());
+        for (std::size_t i = 0; i < met.size(); ++i) {
+            if (i == 0 || met[i].first != met[i - 1].first) corners.push_back(met[i].first);
+            cornerOf[met[i].second] = static_cast<std::uint32_t>(corners.size() - 1);
+        }
+        for (Triangle3& triangle : triangles)
+            for (std::uint32_t& corner : triangle) corner = cornerOf[corner];
+        const std::vector<bool> turns = OutwardTurns(corners, triangles, cutFrom);
+        for (std::size_t i = 0; i < entityFaces_.size(); ++i) {
+            if (!turns[i]) continue;
+            auto& [collected, face, cut] = entityFaces_[i];
+            std::vector<std::uint32_t>& corner = collected->mesh.faces[face];
+            std::swap(corner[1], corner[2]);
+            // The edges leave the corners in the other order: from the first to the third, the third to the second,
+            // and the second to the first.
+            std::uint16_t& shown = collected->mesh.shownEdges[face];
+            shown = static_cast<std::uint16_t>((shown & 4) >> 2 | (shown & 2) | (shown & 1) << 2);
         }
     }
 
@@ -269,6 +326,8 @@ private:
     struct Collected {
         ModelMesh mesh;
         std::unordered_map<Vertex, std::uint32_t, VertexHash> indices;
+        // For each point of the mesh, the entity that last met it, and its number among that entity's points.
+        std::vector<std::uint32_t> stamps, numbers;
     };
 
     static void HiddenEdges(const Outline& contour, std::vector<std::pair<Point, Point>>& hidden) {
@@ -315,6 +374,19 @@ private:
     std::map<std::string, int> materialNumbers_;
     std::map<std::pair<lgl_addr, int>, Collected> meshes_;
     Collected* current_ = nullptr;
+    // A triangle of the entity that is being collected, by its mesh and its place there, with the number of the face
+    // that it was cut from.
+    struct LaidTriangle {
+        Collected* collected;
+        std::size_t face;
+        std::uint32_t cutFrom;
+    };
+    std::vector<LaidTriangle> entityFaces_;
+    std::uint32_t facesCut_ = 0;
+    std::uint32_t entityStamp_ = 0;  // of the entity whose faces are being collected; 0 for none
+    // The points that the entity's faces meet, each with its number as met; kept from one entity to the next for its
+    // room.
+    std::vector<std::pair<Vertex, std::uint32_t>> entityCorners_;
 };
 
 }  // namespace
@@ -323,7 +395,10 @@ Model DrawingModel(Drawing& drawing, ModelUnit unit) {
     DrawPipe pipe = pipe_init(drawing);
     pipe.output = nullptr;
     ModelCollector collector(drawing, DrawingUnitsPer(unit));
-    for (const TEntityRec& ent : Entities(drawing, Scan::LayersOn)) poly3_ent(pipe, ent, Matrix{}, collector);
+    for (const TEntityRec& ent : Entities(drawing, Scan::LayersOn)) {
+        poly3_ent(pipe, ent, Matrix{}, collector);
+        collector.EndEntity();
+    }
     return collector.Take();
 }
 

@@ -383,6 +383,24 @@ TEST_F(DxfExport, WritesImportedCurvesWithAHeightAsCurvesWithThickness) {
     EXPECT_EQ(CountOf(text, "POLYLINE") + CountOf(text, "3DFACE"), 0);
 }
 
+// A box, such as the jambs and the head of each door's and window's frame, went out as the twelve lines of its edges,
+// so that it came back from the file, and reached any other program, with no faces.
+TEST_F(DxfExport, WritesABoxAsTheFacesOfASolid) {
+    TEntityRec box = InitEntity(EntityKind::Block);
+    box.block.corners = {{{0, 0, 0}, {64, 0, 0}, {0, 32, 0}, {0, 0, 96}}};
+    ASSERT_TRUE(ent_add(box));
+
+    const std::string meshed = Exported(14);
+    EXPECT_EQ(CountOf(meshed, "LINE"), 0);
+    EXPECT_THAT(ValuesOf(meshed, "POLYLINE", 70), ElementsAre("64"));
+    EXPECT_THAT(ValuesOf(meshed, "POLYLINE", 71), ElementsAre("8"));  // corners
+    EXPECT_THAT(ValuesOf(meshed, "POLYLINE", 72), ElementsAre("6"));  // faces
+
+    const std::string faces = Exported(14, {.explode3D = true});
+    EXPECT_EQ(CountOf(faces, "LINE"), 0);
+    EXPECT_EQ(CountOf(faces, "3DFACE"), 6);
+}
+
 // A text in a stroke font goes out at the height and width that the font folder's height file gives the font; one in
 // a TrueType font keeps its own.
 TEST_F(DxfExport, FitsTheHeightOfStrokeFontTextsToTheirFont) {

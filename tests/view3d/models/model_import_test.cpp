@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <map>
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
@@ -381,6 +384,95 @@ TEST(ThreeDsFiles, ReadBackEachFaceOfObjectsThatShareANameOnce) {
     std::map<std::string, std::size_t> faces;
     for (const ModelMesh& mesh : again->meshes) faces[mesh.name] += mesh.faces.size();
     EXPECT_THAT(faces, ElementsAre(Pair("WALLS", 30'001)));
+}
+
+// How the triangles of a mesh run: the edges that two triangles alone share and run the same way, and those that none
+// runs back, which a closed body that looks outwards has none of; and the volume that they enclose, measured from the
+// origin, which is negative where they look inwards.
+struct Winding {
+    int sameWay = 0;
+    int unshared = 0;
+    double volume = 0;
+};
+
+Winding WindingOf(const ModelMesh& mesh) {
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> runs;
+    Winding winding;
+    for (const std::vector<std::uint32_t>& face : mesh.faces) {
+        for (std::size_t k = 0; k < 3; ++k) ++runs[{face[k], face[(k + 1) % 3]}];
+        const auto& [a, b, c] = std::array{mesh.vertices[face[0]], mesh.vertices[face[1]], mesh.vertices[face[2]]};
+        winding.volume += (a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) +
+                           a[2] * (b[0] * c[1] - b[1] * c[0])) /
+                          6;
+    }
+    for (const auto& [edge, count] : runs) {
+        const auto back = runs.find({edge.second, edge.first});
+        // Where bodies touch along an edge, it has more than two triangles, whichever way each looks.
+        winding.sameWay += count == 2 && back == runs.end();
+        winding.unshared += back == runs.end();
+    }
+    return winding;
+}
+
+// A slab's outline, drawn either way round, gave its bottom and its top the same way, so that one of them looked into
+// the slab, and a program that lights or culls faces by the way they run showed it dark or not at all.
+TEST(ThreeDsFiles, GiveTheFacesOfEachBodyLookingOutwards) {
+    TestDrawing drawing;
+    for (const bool clockwise : {false, true}) {
+        TEntityRec slab = DbInitEntity(*drawing, EntityKind::Slab);
+        const double x = clockwise ? 200 : 0;
+        const std::array<Point, 4> outline{{{x, 0, 0}, {x + 100, 0, 0}, {x + 100, 50, 0}, {x, 50, 0}}};
+        slab.polygon.count = 4;
+        for (std::size_t i = 0; i < outline.size(); ++i)
+            slab.polygon.vertices[i] = outline[clockwise ? outline.size() - 1 - i : i] * UnitsPerInch;
+        slab.polygon.reference = slab.polygon.vertices[0] + Point{0, 0, 120 * UnitsPerInch};
+        ASSERT_TRUE(ent_add(slab));
+    }
+    TEntityRec block = DbInitEntity(*drawing, EntityKind::Block);
+    block.block.corners = {{{0, 100, 0}, {10, 100, 0}, {0, 120, 0}, {0, 100, 30}}};
+    for (Point& corner : block.block.corners) corner = corner * UnitsPerInch;
+    ASSERT_TRUE(ent_add(block));
+
+    const Model model = DrawingModel(*drawing, ModelUnit::Inches);
+    ASSERT_THAT(model.meshes, SizeIs(1));
+    const Winding winding = WindingOf(model.meshes[0]);
+    EXPECT_EQ(winding.sameWay, 0);
+    EXPECT_EQ(winding.unshared, 0);
+    EXPECT_NEAR(winding.volume, 2 * 100 * 50 * 120 + 10 * 20 * 30, 1e-6);
+    // A face turned over keeps its diagonal hidden: every edge shown runs along an axis, as each edge of the boxes
+    // does.
+    const ModelMesh& mesh = model.meshes[0];
+    for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+        for (std::size_t edge = 0; edge < 3; ++edge) {
+            if (!(mesh.shownEdges[f] & 1 << edge)) continue;
+            const auto& from = mesh.vertices[mesh.faces[f][edge]];
+            const auto& to = mesh.vertices[mesh.faces[f][(edge + 1) % 3]];
+            EXPECT_EQ((from[0] != to[0]) + (from[1] != to[1]) + (from[2] != to[2]), 1) << "face " << f;
+        }
+    }
+}
+
+// A wall's two sides ran the same way, as did its top and its bottom, so that half of them looked into the wall; and
+// the jambs, the head and the sill of an opening looked into the wall rather than into the opening. The pieces of the
+// frames of a door and a window, which touch each other, kept the two halves of a face together only once they were
+// turned as the face.
+TEST(ThreeDsOfWalls, GiveTheirFacesLookingOutOfTheWallAndIntoItsOpenings) {
+    Driver app;
+    app.Press("Architect").Press("Walls").Pick({0, 0}).Type("20").Type("30").Key("Shift+F10");
+    app.Press("Window").Pick({86.6, 50}).Pick({117.78, 68}).Key("Shift+F10");
+    app.Press("Door").Pick({20, 11.547}).Pick({51.18, 30}).Key("Shift+F10").Key("Shift+F10").Key("Shift+F10");
+    ASSERT_THAT(app.Entities(), SizeIs(3));
+
+    const Model model = DrawingModel(CurrentDrawing(), ModelUnit::Inches);
+    for (const ModelMesh& mesh : model.meshes) EXPECT_EQ(WindingOf(mesh).sameWay, 0) << mesh.name;
+    // Of all that the wall and its openings build, the wall alone reaches its far end, past 17 feet along x.
+    const auto wall = std::ranges::find_if(model.meshes, [](const ModelMesh& mesh) {
+        return std::ranges::any_of(mesh.vertices, [](const auto& vertex) { return vertex[0] > 204; });
+    });
+    ASSERT_NE(wall, model.meshes.end());
+    // Its ends are not capped, and so open: the volume measured lacks the cones from the origin to them, and what is
+    // left is still more than none only while the faces look outwards.
+    EXPECT_GT(WindingOf(*wall).volume, 0);
 }
 
 TEST(ThreeDsFiles, SayWhichFileFailedAndWhy) {

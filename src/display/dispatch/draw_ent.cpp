@@ -107,6 +107,14 @@ public:
         return looks_.List(part, walk, to);
     }
 
+    // A part left to draw_ent that lies on the layer that the walk holds takes its scales from there, as those that
+    // Draw lists do: a door's swing would have the object's new private layer read from the store again.
+    void HoldLayerOf(const TEntityRec& part, const TWalkContext& walk) const {
+        const TLayerRec* layer = walk.generatedLayer;
+        if (screen_ && layer && part.layer == layer->addr && part.drawing == layer->drawing)
+            screen_->HoldLayerScales(*layer);
+    }
+
 private:
     // As draw_ent would plot a line with nothing on it, whose pen draws it as one solid stroke: what does not print is
     // left out, and the stroke goes to the plot as its own entity's would.
@@ -196,8 +204,9 @@ void DrawObjectEntity(const DrawContext& context, const TEntityRec& ent, Listing
     const SolidParts parts(context);
     DrawObject(ent, context.pipe, context.mode, context.matrix,
                [&](const TEntityRec& generated, const TWalkContext& walk) {
-                   if (!parts.Draw(generated, walk))
-                       draw_ent({walk.pipe, walk.drawMode, walk.matrix, context.sink}, generated, listing);
+                   if (parts.Draw(generated, walk)) return;
+                   parts.HoldLayerOf(generated, walk);
+                   draw_ent({walk.pipe, walk.drawMode, walk.matrix, context.sink}, generated, listing);
                });
 }
 

@@ -14,6 +14,7 @@
 #include "geometry/plan/distance.h"
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/model/colors/palette.h"
+#include "kernel/model/layers/visibility.h"
 #include "kernel/model/pipe/clipping.h"
 #include "kernel/model/views/view_limits.h"
 #include "kernel/records/entity.h"
@@ -168,6 +169,11 @@ ScaleRange ScreenOutput::ScalesOfLayer(const TEntityRec& ent) {
     if (!lastLayerScales_ || lastLayerScales_->home != ent.drawing || lastLayerScales_->layer != ent.layer)
         lastLayerScales_ = LayerScales{ent.drawing, ent.layer, LayerScalesOf(drawing_, ent)};
     return lastLayerScales_->scales;
+}
+
+void ScreenOutput::HoldLayerScales(const TLayerRec& layer) {
+    if (lastLayerScales_ && lastLayerScales_->home == layer.drawing && lastLayerScales_->layer == layer.addr) return;
+    lastLayerScales_ = LayerScales{layer.drawing, layer.addr, GetLayerScaleRange(layer)};
 }
 
 void ScreenOutput::NoteScaleLimits(ScaleRange scales) { recorder_.Innermost().SetScales(scales); }

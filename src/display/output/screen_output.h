@@ -61,6 +61,9 @@ public:
     // Lists a line within a dimension that the list keeps, drawn as the stroke or as none, as BeginEntity, the stroke
     // and EndEntity would. False, having done nothing, within any other entity or for a pen with a pattern.
     bool ListDimensionLine(const DrawPipe& pipe, const TEntityRec& line, const Stroke* stroke);
+    // The layer that the parts drawn next lie on, as the walk that hands them on holds it: their scales are then taken
+    // from it, rather than read again from the store for the first of them.
+    void HoldLayerScales(const TLayerRec& layer);
 
     // Takes an entity off the list, and leaves its pixels to the next repair.
     void Forget(lgl_addr entity);

@@ -17,6 +17,7 @@
 #include "base/text/lines.h"
 #include "engine/input/feed.h"
 #include "mainwindow/messages.h"
+#include "mainwindow/toolbars/painted_toolbar.h"
 #include "platform/desktop.h"
 #include "widgets/placement.h"
 
@@ -93,7 +94,7 @@ private:
             bar_.removeAction(close_);
             bar_.addAction(close_);
             // Smaller than the buttons beside it, so that it never makes a row taller.
-            if (auto* button = qobject_cast<QToolButton*>(bar_.widgetForAction(close_))) button->setFixedSize(16, 16);
+            SetButtonLook(bar_, *close_, {.fixed = QSize(16, 16)});
         }
         Hold();
     }

@@ -10,17 +10,20 @@
 #include "driver/driver.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_bar.h"
+#include "mainwindow/toolbars/painted_toolbar.h"
 
 namespace zk::test {
 namespace {
 
 using ::testing::IsEmpty;
 
-// Whether anything listens to an action besides the buttons that show it: only a QObject may ask.
+// Whether anything listens to an action besides the buttons that show it, each of which tells its toolbar of a
+// trigger: only a QObject may ask.
 struct ActionProbe : QAction {
     static bool HasHandler(const QAction& item) {
         const auto buttons = std::ranges::count_if(item.associatedObjects(), [](const QObject* shown) {
-            return qobject_cast<const QToolButton*>(shown) != nullptr;
+            const auto* painted = dynamic_cast<const PaintedToolbar*>(shown);
+            return qobject_cast<const QToolButton*>(shown) != nullptr || (painted && !painted->ShowsButtonWidgets());
         });
         return (item.*&ActionProbe::receivers)(SIGNAL(triggered(bool))) > buttons;
     }
@@ -58,9 +61,11 @@ int CheckToolbars(TfVastel& window, std::vector<std::string>& faults) {
     for (QToolBar* bar : window.findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
         if (bar->isHidden()) continue;
         const bool textButtons = bar->objectName() == "TBSwothludfb";
-        for (QToolButton* button : bar->findChildren<QToolButton*>()) {
-            QAction* action = button->defaultAction();
-            if (!action || !button->isVisibleTo(bar) || !Offered(*action)) continue;
+        const auto* painted = dynamic_cast<const PaintedToolbar*>(bar);
+        for (QAction* action : bar->actions()) {
+            const bool shown = painted ? painted->ButtonGeometry(action).isValid()
+                                       : bar->widgetForAction(action) && bar->widgetForAction(action)->isVisibleTo(bar);
+            if (!shown || !Offered(*action)) continue;
             ++checked;
             const std::string name = Describe(bar->windowTitle(), *action);
             if (action->text().trimmed().isEmpty()) faults.push_back(name + ": no caption");

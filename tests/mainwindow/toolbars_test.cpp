@@ -47,9 +47,11 @@
 #include "mainwindow/menus/menu_bar.h"
 #include "mainwindow/messages.h"
 #include "mainwindow/tool_windows.h"
+#include "mainwindow/toolbars/button_run.h"
 #include "mainwindow/toolbars/deferred_icon.h"
 #include "mainwindow/toolbars/fixed_toolbars.h"
 #include "mainwindow/toolbars/messages.h"
+#include "mainwindow/toolbars/painted_toolbar.h"
 #include "mainwindow/toolbars/status_toolbar.h"
 #include "mainwindow/toolbars/toolbar_dialogs.h"
 #include "mainwindow/toolbars/toolbar_file.h"
@@ -521,12 +523,16 @@ TEST(Toolbars, TheContextAndViewToolbarsMoveNoOtherButton) {
 TEST(Toolbars, AButtonThatThePointerCameToWithoutAMoveIsLeft) {
     Driver app;
     app.Settle();
-    QToolButton& button = *app.Window().findChild<QToolBar*>("TBStandard")->findChildren<QToolButton*>().at(1);
-    const QPoint over = button.mapToGlobal(button.rect().center());
+    auto& standard = *app.Window().findChild<PaintedToolbar*>("TBStandard");
+    QAction* first = standard.actions().front();
+    ButtonRun& run = *standard.Runs().front();
+    const QPoint inRun = run.ButtonRect(first).center();
+    const QPoint over = run.mapToGlobal(inRun);
     QCursor::setPos(over);
-    QEnterEvent enter(button.rect().center(), app.Window().mapFromGlobal(over), over);
-    QApplication::sendEvent(&button, &enter);
-    ASSERT_TRUE(button.underMouse());
+    QEnterEvent enter(inRun, app.Window().mapFromGlobal(over), over);
+    QApplication::sendEvent(&run, &enter);
+    ASSERT_TRUE(run.underMouse());
+    ASSERT_EQ(run.Hovered(), first);
     ASSERT_NE(ShownCoordinates().Get().text, "");
 
     const QPoint elsewhere = app.Window().mapToGlobal(QPoint(700, 450));
@@ -534,7 +540,8 @@ TEST(Toolbars, AButtonThatThePointerCameToWithoutAMoveIsLeft) {
     QCursor::setPos(elsewhere);
     QEnterEvent there(drawing.mapFromGlobal(elsewhere), app.Window().mapFromGlobal(elsewhere), elsewhere);
     QApplication::sendEvent(&drawing, &there);
-    EXPECT_FALSE(button.underMouse());
+    EXPECT_FALSE(run.underMouse());
+    EXPECT_EQ(run.Hovered(), nullptr);
     EXPECT_EQ(ShownCoordinates().Get().text, "");
     app.Settle();  // the moves that placing the pointer queued, which must not outlive the program
 }
@@ -646,7 +653,7 @@ namespace {
 TEST(Toolbars, AHiddenToolbarIsMadeWhenFirstShownAndThenWorks) {
     Driver app({.settings = "[Classic Interface]\nStatus=TRUE\n"});
     auto& status = *app.Window().findChild<TStatusToolbar*>("TBStatus");
-    auto& rendering = *app.Window().findChild<QToolBar*>("TBRendering");
+    auto& rendering = *app.Window().findChild<PaintedToolbar*>("TBRendering");
     ASSERT_TRUE(status.isHidden());
     ASSERT_TRUE(rendering.isHidden());
     EXPECT_FALSE(status.HasContent());
@@ -654,7 +661,7 @@ TEST(Toolbars, AHiddenToolbarIsMadeWhenFirstShownAndThenWorks) {
     EXPECT_TRUE(rendering.actions().isEmpty()) << "not even its close button";
     app.Line({0, 0}, {12, 0});
 
-    for (QToolBar* bar : {static_cast<QToolBar*>(&status), &rendering}) {
+    for (QToolBar* bar : {static_cast<QToolBar*>(&status), static_cast<QToolBar*>(&rendering)}) {
         bar->toggleViewAction()->trigger();
         app.Settle();
         QApplication::processEvents();
@@ -666,7 +673,7 @@ TEST(Toolbars, AHiddenToolbarIsMadeWhenFirstShownAndThenWorks) {
     const QList<QAction*> made = rendering.actions();
     const auto viewer = std::ranges::find(made, ToQString(GetMsg(msg::RenderViewerHint)), &QAction::text);
     ASSERT_NE(viewer, made.end());
-    EXPECT_TRUE(rendering.widgetForAction(*viewer)->isVisible());
+    EXPECT_TRUE(rendering.ButtonGeometry(*viewer).isValid());
 
     ASSERT_EQ(status.findChildren<RowCombo*>().size(), 6U);
     RowCombo& layers = *status.findChild<RowCombo*>("DropDownLayers");
@@ -756,10 +763,9 @@ TEST(Toolbars, TheStandardToolbarLeavesOutWhatItHides) {
         EXPECT_EQ(order->toolTip(), orderHint);
         EXPECT_EQ(order->menu()->actions().size(), 5);
         EXPECT_EQ(standard.actions().contains(order), shown);
-        auto* button = qobject_cast<QToolButton*>(standard.widgetForAction(order));
-        EXPECT_EQ(button != nullptr, shown);
-        if (button) {
-            EXPECT_EQ(button->popupMode(), QToolButton::InstantPopup);
+        EXPECT_EQ(standard.ButtonGeometry(order).isValid(), shown);
+        if (shown) {
+            EXPECT_EQ(standard.LookOf(*order).popup, QToolButton::InstantPopup);
         }
         EXPECT_FALSE(standard.actions().contains(standard.Button(11))) << "never shown";
     }

@@ -138,9 +138,8 @@ void TStandardToolbar::Fill() {
         if (row.id == SpellCheckButton) KeepSpellCheckWhileSpeller();
         if (button->isVisible()) addAction(button);
     }
-    if (auto* arrange = qobject_cast<QToolButton*>(widgetForAction(Button(ArrangeButton)))) {
-        arrange->setPopupMode(QToolButton::InstantPopup);
-    }
+    if (actions().contains(Button(ArrangeButton)))
+        SetButtonPopupMode(*this, *Button(ArrangeButton), QToolButton::InstantPopup);
 
     KeepFixedButtons();
     LoadToolbarFile(Read_Ini_String("KeyFile", "Standard"), Appending::Yes);
@@ -357,9 +356,7 @@ void TContextSwothludfbToolbar::Fill() {
     const int side = ToolbarIconSize() + 4;
     for (QAction* button : buttons_) {
         addAction(button);
-        if (auto* tool = qobject_cast<QToolButton*>(widgetForAction(button))) {
-            tool->setMinimumSize(3 * tool->fontMetrics().horizontalAdvance('X'), side);
-        }
+        SetButtonLook(*this, *button, {.minimum = QSize(3 * fontMetrics().horizontalAdvance('X'), side)});
     }
     const auto refresh = [this](auto&&...) { RefreshToggles(); };
     subscriptions_.push_back(Events().waitingForInput.Listen(refresh));

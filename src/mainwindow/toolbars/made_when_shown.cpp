@@ -9,7 +9,7 @@
 
 namespace zk {
 
-MadeWhenShown::MadeWhenShown(const QString& title, QMainWindow& window) : QToolBar(title, &window) {}
+MadeWhenShown::MadeWhenShown(const QString& title, QMainWindow& window) : PaintedToolbar(title, &window) {}
 
 // The rows that the content brings have chevrons of their own, which the toolbar had not when it came. A toolbar that
 // is filled before it is first shown has them all hinted by its window when it is polished.
@@ -21,7 +21,7 @@ void MadeWhenShown::MakeContent() {
 
 void MadeWhenShown::showEvent(QShowEvent* event) {
     MakeContent();
-    QToolBar::showEvent(event);
+    PaintedToolbar::showEvent(event);
 }
 
 void HintChevrons(QToolBar& toolbar) {

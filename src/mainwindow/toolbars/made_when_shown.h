@@ -2,13 +2,13 @@
 // which keeps its name, its place in the saved layout and its toggle action.
 #pragma once
 
-#include <QToolBar>
+#include "mainwindow/toolbars/painted_toolbar.h"
 
 class QMainWindow;
 
 namespace zk {
 
-class MadeWhenShown : public QToolBar {
+class MadeWhenShown : public PaintedToolbar {
 public:
     // Owned by the window that docks it from the start: a toolbar without it would make a popup for its chevron, which
     // the window then deletes.

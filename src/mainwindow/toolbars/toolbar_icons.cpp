@@ -23,6 +23,7 @@
 #include "mainwindow/tool_windows.h"
 #include "mainwindow/toolbars/deferred_icon.h"
 #include "mainwindow/toolbars/icon_pack.h"
+#include "mainwindow/toolbars/painted_toolbar.h"
 #include "platform/desktop.h"
 #include "platform/images/svg_pictures.h"
 
@@ -294,9 +295,7 @@ QAction* TUserImageList::AddSubmenu(int position, int tag, std::function<void()>
     const bool split = static_cast<bool>(click);
     if (split) QObject::connect(item, &QAction::triggered, host_, std::move(click));
     host_->insertAction(ItemAt(position), item);
-    if (auto* button = qobject_cast<QToolButton*>(host_->widgetForAction(item))) {
-        button->setPopupMode(split ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
-    }
+    SetButtonPopupMode(*host_, *item, split ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
     return item;
 }
 

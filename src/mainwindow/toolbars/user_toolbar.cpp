@@ -342,7 +342,7 @@ void TUserDefinedToolbar::ShowPlaceholder() {
             addAction(images_.IconOf("DTB_Context"), caption, this, [this] { ConfigureContextToolbars(); });
         button->setToolTip(ToQString(GetMsg(msg::ContextToolbarHint)));
         button->setStatusTip(button->toolTip());
-        qobject_cast<QToolButton*>(widgetForAction(button))->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        SetLook(*button, {.style = Qt::ToolButtonTextBesideIcon});
         return;
     }
     const std::vector<std::string> files = ListToolbarFiles(ToolbarFolder());
@@ -350,7 +350,7 @@ void TUserDefinedToolbar::ShowPlaceholder() {
         QAction* blank = addAction(images_.IconOf("_Default"), caption);
         blank->setToolTip(ToQString(GetMsg(msg::NoToolbarFiles)));
         blank->setEnabled(false);
-        qobject_cast<QToolButton*>(widgetForAction(blank))->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        SetLook(*blank, {.style = Qt::ToolButtonTextBesideIcon});
         return;
     }
     ToolbarLayout chooser = ToolbarFileChooser(files);

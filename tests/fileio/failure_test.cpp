@@ -137,6 +137,7 @@ private:
 
 // A drawing closed on a full disk stays open with its work, and one box says why it was not saved, in words: whether
 // the disk fills at the flush of the working copy, in the purge, at the backup or in the write of the drawing's file.
+// The message line shows the prompt again, not the purge's last word on its progress.
 TEST_F(Desk, StayOpenWhenClosedOnAFullDiskAndSayWhyInOneBox) {
     for (int n = 1;; ++n) {
         SCOPED_TRACE(n);
@@ -144,6 +145,7 @@ TEST_F(Desk, StayOpenWhenClosedOnAFullDiskAndSayWhyInOneBox) {
         plan = round / "plan.qaf";
         Start(plan);
         Draw(CurrentDrawing());
+        wrtmsg("Click the first point.");
         const std::size_t asked = boxes.Boxes().size();
         boxes.WillAnswer(Button::Yes);
         bool closed = false;
@@ -164,6 +166,7 @@ TEST_F(Desk, StayOpenWhenClosedOnAFullDiskAndSayWhyInOneBox) {
         const std::vector<std::string> texts = boxes.Texts();
         ASSERT_EQ(texts.size(), asked + 2) << texts.back();
         EXPECT_THAT(texts.back(), AllOf(HasSubstr("No space left on device"), Not(ContainsRegex("\\([0-9]+\\)"))));
+        EXPECT_EQ(GetMsgLineText(), "Click the first point.");
         ReleaseDrawing(CurrentDrawing(), CloseMode::Discard);
     }
 }

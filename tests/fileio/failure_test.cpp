@@ -251,8 +251,14 @@ TEST_F(Crashes, ALockCountsWhileItsHolderLivesAndThenTheWorkIsBack) {
     EXPECT_EQ(CountIn(GetPathDir(PathEntry::Recovery) / "plan (Before recovery 01).drf"), 1);
 }
 
+// A drawing that its file holds as it stands is closed as the user would close it, so that its next open finds nothing
+// to recover and says nothing of it.
 TEST_F(Crashes, TerminationAutosavesAndKeepsWhatRecoveryNeeds) {
     const TestDesktop desktop;
+    const TempDir elsewhere;
+    const FilePath saved = elsewhere / "saved.qaf";
+    ReleaseDrawing(Start(saved), CloseMode::Discard);
+    ASSERT_NE(OpenDrawingFile(saved), nullptr);
     Draw(Start(plan));
     AbandonDrawingsOnTermination(QCoreApplication::quit);
     raise(SIGTERM);
@@ -261,9 +267,15 @@ TEST_F(Crashes, TerminationAutosavesAndKeepsWhatRecoveryNeeds) {
 
     EXPECT_THAT(OpenDrawings(), IsEmpty());
     EXPECT_THAT(NamesIn(folder.Path()), ElementsAre("plan.arf", "plan.qaf"));
+    EXPECT_THAT(NamesIn(elsewhere.Path()), ElementsAre("saved.qaf"));
+    EXPECT_THAT(NamesIn(GetPathDir(PathEntry::Swap)), ElementsAre("plan.$wp", "plan.log"));
     EXPECT_EQ(Count(OpenDrawingFile(plan)), 2);
     EXPECT_THAT(ReadFile(GetPathDir(PathEntry::Recovery) / "plan01.log").value_or(""),
                 HasSubstr("Error line: The drawing was autosaved.\r\n"));
+    const std::size_t asked = boxes.Boxes().size();
+    EXPECT_EQ(Count(OpenDrawingFile(saved)), 1);
+    EXPECT_EQ(boxes.Boxes().size(), asked);
+    EXPECT_FALSE(DocumentOf(CurrentDrawing()).HasUnsavedChanges());
 }
 
 TEST_F(Crashes, DamagedFilesOpenOrAreRefusedAndStayAsTheyWere) {

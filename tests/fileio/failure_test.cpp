@@ -278,6 +278,39 @@ TEST_F(Crashes, TerminationAutosavesAndKeepsWhatRecoveryNeeds) {
     EXPECT_FALSE(DocumentOf(CurrentDrawing()).HasUnsavedChanges());
 }
 
+// An autosave that a full disk keeps from being opened is neither passed over as damaged nor replaced by the older
+// drawing: the open says why it stopped, and once there is room the autosave is recovered.
+TEST_F(Crashes, AnAutosaveThatAFullDiskKeepsFromOpeningStopsTheOpenAndStays) {
+    Drawing& drawing = Start(plan);
+    Draw(drawing);
+    ASSERT_TRUE(AutosaveDrawing(drawing));
+    ReleaseDrawing(drawing, CloseMode::Forced);
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        const std::size_t asked = boxes.Boxes().size();
+        Drawing* opened = nullptr;
+        bool struck = false;
+        {
+            const FullDisk disk(n);
+            opened = OpenDrawingFile(plan);
+            struck = disk.Struck();
+        }
+        const std::vector<std::string> texts = boxes.Texts();
+        EXPECT_THAT(std::vector(texts.begin() + static_cast<std::ptrdiff_t>(asked), texts.end()),
+                    Each(Not(HasSubstr("damaged"))));
+        EXPECT_TRUE(FileExists(folder / "plan.arf"));
+        if (!opened) {
+            ASSERT_TRUE(struck);
+            EXPECT_THAT(LastBox(), AllOf(StartsWith("plan was not closed properly, but its autosave could not be"),
+                                         HasSubstr("No space left on device")));
+            continue;
+        }
+        EXPECT_EQ(Count(opened), 2);
+        ReleaseDrawing(*opened, CloseMode::Forced);
+        if (!struck) return;
+    }
+}
+
 TEST_F(Crashes, DamagedFilesOpenOrAreRefusedAndStayAsTheyWere) {
     Drawing& drawing = Start(plan);
     AddOneOfEverything(drawing);

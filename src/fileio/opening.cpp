@@ -67,14 +67,19 @@ Drawing* Open(const FilePath& source, Place place, DocumentRole role = DocumentR
     return copy ? ShowDocument(*std::move(copy), std::move(place.lock), role) : nullptr;
 }
 
+// Under the first free numbered name beside the drawing.
+Drawing* OpenAsCopy(const FilePath& source, const FilePath& name) {
+    const FilePath copy = FindFreeNumberedName(FilePath(name).replace_extension(), msg::CopyNumberOpens, GetDwgExt());
+    return Open(source, {copy, LockOrNull(WriteLockFile(copy))});
+}
+
 Drawing* OfferCopy(const FilePath& source, const FilePath& name) {
     if (!FileExists(source) || IsImportFile(source)) {
         AskOpenLockedDrawing(name, {Button::Ok});
         return nullptr;
     }
     if (AskOpenLockedDrawing(name, {Button::Ok, Button::Cancel}, msg::OpenACopy) != Button::Ok) return nullptr;
-    const FilePath copy = FindFreeNumberedName(FilePath(name).replace_extension(), msg::CopyNumberOpens, GetDwgExt());
-    return Open(source, {copy, LockOrNull(WriteLockFile(copy))});
+    return OpenAsCopy(source, name);
 }
 
 // Recovery
@@ -208,6 +213,8 @@ Drawing* OpenOrCreateDrawing(const FilePath& asked, OpenIntent intent, const Fil
     const FilePath name = DrawingNameFor(asked);
     const FilePath source = FileExists(asked) ? ResolveName(std::filesystem::absolute(WithSlashes(asked))) : name;
     if (source != name && IsImportFile(source)) return ImportBeside(source, name, templateFile);
+    // A backup or an autosave of an open drawing holds other work than the drawing shows.
+    if (source != name && IsDrawingOpen(name)) return OpenAsCopy(source, name);
 
     if (Drawing* open = FindOpenDrawing(name)) {
         ActivateDrawing(open);

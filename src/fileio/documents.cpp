@@ -129,7 +129,14 @@ void ReleaseDrawing(Drawing& drawing, CloseMode mode) {
 
 void AbandonAllDrawings() {
     for (Drawing* drawing : OpenDrawings()) {
-        if (DocumentOf(*drawing).HoldsLock()) AutosaveDrawing(*drawing);
+        const Document& document = DocumentOf(*drawing);
+        // What its file holds as it stands is closed as the user would close it: an autosave of it would be offered
+        // as work that a crash had left, at its next open.
+        if (!document.HasUnsavedChanges()) {
+            ReleaseDrawing(*drawing, CloseMode::Discard);
+        } else if (document.HoldsLock()) {
+            AutosaveDrawing(*drawing);
+        }
     }
     for (Drawing* drawing : OpenDrawings()) ReleaseDrawing(*drawing, CloseMode::Forced);
 }

@@ -47,7 +47,8 @@ enum class CloseMode {
 // Closes without a question. A command may do this to its own drawing, which is then destroyed later.
 void ReleaseDrawing(Drawing& drawing, CloseMode mode);
 
-// When the program is told to end: autosaves every drawing and closes it by force.
+// When the program is told to end: closes every drawing that its file holds as it stands, and autosaves the others and
+// closes them by force.
 void AbandonAllDrawings();
 
 }  // namespace zk

@@ -50,6 +50,11 @@ inline constexpr Msg ImagesMissing{4570, "Some image files were not found. You c
 inline constexpr Msg RecoveryCaption{4104, "Drawing recovered"};
 inline constexpr Msg WasNotClosed{4105, " was not closed properly, and its autosave is being opened. "};
 inline constexpr Msg SavedStateIsKept{4138, "The drawing as it was last saved is kept in the recovery folder."};
+// After the drawing's name; the reason follows on a line of its own.
+inline constexpr Msg AutosaveNotOpened{9907,
+                                       " was not closed properly, but its autosave could not be opened, so neither was "
+                                       "the drawing. The autosave is kept: put right what is said below, and open the "
+                                       "drawing again."};
 inline constexpr Msg AutosaveDamaged{9903, "This autosave is damaged, and was passed over: "};
 
 // Locks

@@ -5,6 +5,7 @@
 #include "fileio/import/dxf_import.h"
 
 #include "base/files/coded_files.h"
+#include "base/files/file.h"
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
@@ -66,14 +67,19 @@ Drawing* Open(const FilePath& source, Place place, DocumentRole role = DocumentR
     return copy ? ShowDocument(*std::move(copy), std::move(place.lock), role) : nullptr;
 }
 
+// Under the first free numbered name beside the drawing.
+Drawing* OpenAsCopy(const FilePath& source, const FilePath& name) {
+    const FilePath copy = FindFreeNumberedName(FilePath(name).replace_extension(), msg::CopyNumberOpens, GetDwgExt());
+    return Open(source, {copy, LockOrNull(WriteLockFile(copy))});
+}
+
 Drawing* OfferCopy(const FilePath& source, const FilePath& name) {
     if (!FileExists(source) || IsImportFile(source)) {
         AskOpenLockedDrawing(name, {Button::Ok});
         return nullptr;
     }
     if (AskOpenLockedDrawing(name, {Button::Ok, Button::Cancel}, msg::OpenACopy) != Button::Ok) return nullptr;
-    const FilePath copy = FindFreeNumberedName(FilePath(name).replace_extension(), msg::CopyNumberOpens, GetDwgExt());
-    return Open(source, {copy, LockOrNull(WriteLockFile(copy))});
+    return OpenAsCopy(source, name);
 }
 
 // Recovery
@@ -83,13 +89,18 @@ struct Recovered {
     WorkingCopy copy;
 };
 
-std::optional<Recovered> LoadAutosave(const FilePath& name) {
+// The newest autosave that loads whole, if any; one that is damaged, or that cannot be read at all (as another user's
+// may not), is passed over. An autosave that can be read but could not be loaded for what the system reported, as a
+// disk without room for its working copy, stops the open: the drawing's file, older, would stand in for it, and a save
+// of that would leave the autosave's work behind for good.
+Result<std::optional<Recovered>> LoadAutosave(const FilePath& name) {
     for (const FilePath& autosave : Autosaves(name).Recoverable()) {
-        auto copy = LoadDrawingIntoStore(autosave, name);
-        if (copy && IsWhole(*copy->drawing)) return Recovered{autosave, *std::move(copy)};
+        auto copy = File::Open(autosave) ? LoadDrawingIntoStore(autosave, name) : Error{};
+        if (!copy && copy.error().cause) return copy.error();
+        if (copy && IsWhole(*copy->drawing)) return std::optional(Recovered{autosave, *std::move(copy)});
         ShowMsgDlg(GetMsg(msg::AutosaveDamaged) + FromUtf8(autosave.native()), BoxKind::Warning);
     }
-    return std::nullopt;
+    return std::optional<Recovered>();
 }
 
 void ReportFailure(const Result<>& step) {
@@ -202,6 +213,8 @@ Drawing* OpenOrCreateDrawing(const FilePath& asked, OpenIntent intent, const Fil
     const FilePath name = DrawingNameFor(asked);
     const FilePath source = FileExists(asked) ? ResolveName(std::filesystem::absolute(WithSlashes(asked))) : name;
     if (source != name && IsImportFile(source)) return ImportBeside(source, name, templateFile);
+    // A backup or an autosave of an open drawing holds other work than the drawing shows.
+    if (source != name && IsDrawingOpen(name)) return OpenAsCopy(source, name);
 
     if (Drawing* open = FindOpenDrawing(name)) {
         ActivateDrawing(open);
@@ -212,7 +225,13 @@ Drawing* OpenOrCreateDrawing(const FilePath& asked, OpenIntent intent, const Fil
     if (lock) RemoveLeftoverTemporaries(name);
     Place place{name, LockOrNull(std::move(lock))};
 
-    if (auto recovered = LoadAutosave(name)) return Recover(*std::move(recovered), std::move(place));
+    auto recovered = LoadAutosave(name);
+    if (!recovered) {
+        ShowMsgDlg(FromUtf8(GetFileBaseName(name)) + GetMsg(msg::AutosaveNotOpened) + '\r' + recovered.error().text,
+                   BoxKind::Error);
+        return nullptr;
+    }
+    if (*recovered) return Recover(**std::move(recovered), std::move(place));
 
     if (source != name) {
         if (FileExists(name) && !ConfirmTakingName(source, name)) return nullptr;

@@ -97,7 +97,10 @@ public:
         const bool due = occasion == SaveOccasion::Closing && Read_Ini_Bool("General", "PurgeDrawingsOnExit", true);
         if (!due) return;
         if (const Result<> flushed = document.FlushDrawing(); !flushed) return;  // the write will say why
+        // The purge tells its progress on the message line, which a close that fails leaves to the prompt.
+        const std::string prompt = GetMsgLineText();
         purge_ = PurgeForSaving(document.Content());
+        wrtmsg(prompt);
     }
 
     ReducedCopy* Copy() const { return purge_ && *purge_ ? (**purge_).get() : nullptr; }

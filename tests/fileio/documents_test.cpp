@@ -259,6 +259,22 @@ TEST_F(Opening, ABackupAsksBeforeItTakesTheDrawingsName) {
     EXPECT_EQ(CurrentDrawing().Path(), plan);
 }
 
+// The drawing that a backup stands for may be open, and shows other work: the backup opens beside it, as a copy.
+TEST_F(Opening, ABackupOfAnOpenDrawingOpensAsACopyBesideIt) {
+    Drawing& drawing = Start(plan);
+    Draw(drawing);
+    SaveDrawing(drawing);
+    Draw(drawing);
+
+    Drawing* backup = OpenDrawingFile(folder / "plan.dbk");
+    ASSERT_NE(backup, nullptr) << LastBox();
+    EXPECT_NE(backup, &drawing);
+    EXPECT_EQ(Count(backup), 1);
+    EXPECT_EQ(backup->Path(), folder / "plan (Copy 01).qaf");
+    EXPECT_EQ(Count(&drawing), 3);
+    EXPECT_EQ(CountIn(plan), 2);
+}
+
 TEST_F(Opening, AMissingDrawingIsCreatedOnlyOnRequestAndATemplateLeavesItsHistoryBehind) {
     Drawing& standard = Start(folder / "office.qaf", 3);
     standard.Vars().project.totalMinutes = 500;

@@ -137,6 +137,7 @@ private:
 
 // A drawing closed on a full disk stays open with its work, and one box says why it was not saved, in words: whether
 // the disk fills at the flush of the working copy, in the purge, at the backup or in the write of the drawing's file.
+// The message line shows the prompt again, not the purge's last word on its progress.
 TEST_F(Desk, StayOpenWhenClosedOnAFullDiskAndSayWhyInOneBox) {
     for (int n = 1;; ++n) {
         SCOPED_TRACE(n);
@@ -144,6 +145,7 @@ TEST_F(Desk, StayOpenWhenClosedOnAFullDiskAndSayWhyInOneBox) {
         plan = round / "plan.qaf";
         Start(plan);
         Draw(CurrentDrawing());
+        wrtmsg("Click the first point.");
         const std::size_t asked = boxes.Boxes().size();
         boxes.WillAnswer(Button::Yes);
         bool closed = false;
@@ -164,6 +166,7 @@ TEST_F(Desk, StayOpenWhenClosedOnAFullDiskAndSayWhyInOneBox) {
         const std::vector<std::string> texts = boxes.Texts();
         ASSERT_EQ(texts.size(), asked + 2) << texts.back();
         EXPECT_THAT(texts.back(), AllOf(HasSubstr("No space left on device"), Not(ContainsRegex("\\([0-9]+\\)"))));
+        EXPECT_EQ(GetMsgLineText(), "Click the first point.");
         ReleaseDrawing(CurrentDrawing(), CloseMode::Discard);
     }
 }
@@ -248,8 +251,14 @@ TEST_F(Crashes, ALockCountsWhileItsHolderLivesAndThenTheWorkIsBack) {
     EXPECT_EQ(CountIn(GetPathDir(PathEntry::Recovery) / "plan (Before recovery 01).drf"), 1);
 }
 
+// A drawing that its file holds as it stands is closed as the user would close it, so that its next open finds nothing
+// to recover and says nothing of it.
 TEST_F(Crashes, TerminationAutosavesAndKeepsWhatRecoveryNeeds) {
     const TestDesktop desktop;
+    const TempDir elsewhere;
+    const FilePath saved = elsewhere / "saved.qaf";
+    ReleaseDrawing(Start(saved), CloseMode::Discard);
+    ASSERT_NE(OpenDrawingFile(saved), nullptr);
     Draw(Start(plan));
     AbandonDrawingsOnTermination(QCoreApplication::quit);
     raise(SIGTERM);
@@ -258,9 +267,48 @@ TEST_F(Crashes, TerminationAutosavesAndKeepsWhatRecoveryNeeds) {
 
     EXPECT_THAT(OpenDrawings(), IsEmpty());
     EXPECT_THAT(NamesIn(folder.Path()), ElementsAre("plan.arf", "plan.qaf"));
+    EXPECT_THAT(NamesIn(elsewhere.Path()), ElementsAre("saved.qaf"));
+    EXPECT_THAT(NamesIn(GetPathDir(PathEntry::Swap)), ElementsAre("plan.$wp", "plan.log"));
     EXPECT_EQ(Count(OpenDrawingFile(plan)), 2);
     EXPECT_THAT(ReadFile(GetPathDir(PathEntry::Recovery) / "plan01.log").value_or(""),
                 HasSubstr("Error line: The drawing was autosaved.\r\n"));
+    const std::size_t asked = boxes.Boxes().size();
+    EXPECT_EQ(Count(OpenDrawingFile(saved)), 1);
+    EXPECT_EQ(boxes.Boxes().size(), asked);
+    EXPECT_FALSE(DocumentOf(CurrentDrawing()).HasUnsavedChanges());
+}
+
+// An autosave that a full disk keeps from being opened is neither passed over as damaged nor replaced by the older
+// drawing: the open says why it stopped, and once there is room the autosave is recovered.
+TEST_F(Crashes, AnAutosaveThatAFullDiskKeepsFromOpeningStopsTheOpenAndStays) {
+    Drawing& drawing = Start(plan);
+    Draw(drawing);
+    ASSERT_TRUE(AutosaveDrawing(drawing));
+    ReleaseDrawing(drawing, CloseMode::Forced);
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        const std::size_t asked = boxes.Boxes().size();
+        Drawing* opened = nullptr;
+        bool struck = false;
+        {
+            const FullDisk disk(n);
+            opened = OpenDrawingFile(plan);
+            struck = disk.Struck();
+        }
+        const std::vector<std::string> texts = boxes.Texts();
+        EXPECT_THAT(std::vector(texts.begin() + static_cast<std::ptrdiff_t>(asked), texts.end()),
+                    Each(Not(HasSubstr("damaged"))));
+        EXPECT_TRUE(FileExists(folder / "plan.arf"));
+        if (!opened) {
+            ASSERT_TRUE(struck);
+            EXPECT_THAT(LastBox(), AllOf(StartsWith("plan was not closed properly, but its autosave could not be"),
+                                         HasSubstr("No space left on device")));
+            continue;
+        }
+        EXPECT_EQ(Count(opened), 2);
+        ReleaseDrawing(*opened, CloseMode::Forced);
+        if (!struck) return;
+    }
 }
 
 TEST_F(Crashes, DamagedFilesOpenOrAreRefusedAndStayAsTheyWere) {

@@ -240,7 +240,7 @@ Result<WorkingFill> StartFillingWorkingFile(const FilePath& source, File& workin
     if (const auto version = ReadDwgFileVersion(*file)) {
         if (!IsVersion11OrLater(*version)) return Error{GetMsg(msg::DrawingTooOld)};
         const auto copied = CopyContent(*file, working);
-        if (!copied) return Error{GetMsg(msg::CannotMakeWorkingCopy) + copied.error().text};
+        if (!copied) return Error{GetMsg(msg::CannotMakeWorkingCopy) + copied.error().text, copied.error().cause};
         return WorkingFill(FilledContent(), Done(true), Done(true));
     }
     auto expanded = ExpandFileLeavingChecksum<ExpandedBytes>(*file);

@@ -271,8 +271,9 @@ TEST(Sheets, TheArrowKeysChooseWhatOfTheFrameTheCursorHoldsAndS2TurnsIt) {
     EXPECT_FALSE(drawing.Vars().plot.rotated);
 }
 
-// On sheets the plot turns by an angle alone, and Move Frame goes back to plotting what the frame holds.
-TEST(Sheets, RotatePlotOnSheetsAsksOnlyForTheAngleAndMoveFrameLeavesTheSheets) {
+// On sheets the plot turns by an angle alone and settings load without a frame to place, and Move Frame goes back to
+// plotting what the frame holds.
+TEST(Sheets, RotatePlotAndLoadSettingsOnSheetsPlaceNoFrameAndMoveFrameLeavesTheSheets) {
     Driver app;
     app.Line({0, 0}, {100, 0});
     PlotVars& plot = CurrentDrawing().Vars().plot;
@@ -289,6 +290,9 @@ TEST(Sheets, RotatePlotOnSheetsAsksOnlyForTheAngleAndMoveFrameLeavesTheSheets) {
     app.Press("Rotate Plot");
     EXPECT_FALSE(plot.rotated);
     EXPECT_EQ(app.MenuTitle(), "Plot");
+    app.ChooseFile(app.PathOf("sheet.DPS")).Press("Save Settings");
+    app.ChooseFile(app.PathOf("sheet.DPS")).Press("Load Settings");
+    EXPECT_EQ(app.MenuTitle(), "Plot") << "no frame is placed over the sheets";
 
     app.Press("Move Frame");
     EXPECT_FALSE(plot.layoutMode) << "the frame placed is what a plot then prints";

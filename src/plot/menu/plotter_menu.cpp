@@ -264,7 +264,7 @@ private:
         }
         if (!loaded) {
             wrterr(loaded.error().text);
-        } else if (*loaded) {
+        } else if (*loaded && !drawing_.Vars().plot.layoutMode) {  // sheets keep their details where they are
             RegenView(drawing_);
             return PlaceFrame();
         }

@@ -398,6 +398,22 @@ TEST(InsertSymbol, PlacesADrawingAsASymbol) {
     EXPECT_THAT(app.Entities(), SizeIs(1));
 }
 
+// A drawing's own file would put a copy of the drawing, as last saved, inside it: saved new or opened again, it is
+// refused.
+TEST(InsertSymbol, RefusesTheDrawingsOwnFile) {
+    Driver app;
+    app.New("kitchen.qaf").Line({0, 0}, {24, 0}).Save();
+    for (int opened = 0; opened < 2; ++opened) {
+        app.TakeBoxes();
+        app.ChooseFile("kitchen.qaf").Menu("mInsertSymbol");
+        EXPECT_THAT(app.TakeBoxes(), ElementsAre("A drawing cannot be placed in itself as a symbol."));
+        app.Pick({200, 50}).Key("Shift+F10");
+        EXPECT_THAT(app.Entities(), SizeIs(1));
+        EXPECT_EQ(Symbols(CurrentDrawing()).Count(), 0);
+        app.Close().Open("kitchen.qaf");
+    }
+}
+
 // A file that is refused as a symbol, or a drawing that cannot be placed as one, says why.
 TEST(InsertSymbol, SaysWhyAFileIsRefused) {
     Driver app;

@@ -6,9 +6,11 @@
 #include "base/text/lines.h"
 #include "kernel/model/header/file_for_reading.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/symbols/messages.h"
 #include "kernel/model/xrefs/address_spaces.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "platform/boxes.h"
 #include "symbols/create/create_symbol.h"
 #include "symbols/messages.h"
 
@@ -20,6 +22,12 @@ bool IsDrawingForSymbol(const FilePath& file) {
 }
 
 std::optional<TSymbolRec> SymbolOfDrawing(Drawing& host, const FilePath& file) {
+    // The drawing's own file would put a copy of the drawing, as it was last saved, inside it.
+    std::error_code unknown;
+    if (std::filesystem::equivalent(host.Path(), file, unknown)) {
+        ShowMsgNum(msg::SymbolIsThisDrawing);
+        return std::nullopt;
+    }
     auto copy = LoadDrawingCopy(host, file);
     if (!copy) {
         wrterr(GetMsg(msg::DrawingUnreadAsSymbol) + FromUtf8(file.native()) + GetMsg(msg::AfterDrawingUnread) +

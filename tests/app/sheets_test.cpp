@@ -271,6 +271,34 @@ TEST(Sheets, TheArrowKeysChooseWhatOfTheFrameTheCursorHoldsAndS2TurnsIt) {
     EXPECT_FALSE(drawing.Vars().plot.rotated);
 }
 
+// On sheets the plot turns by an angle alone and settings load without a frame to place, and Move Frame goes back to
+// plotting what the frame holds.
+TEST(Sheets, RotatePlotAndLoadSettingsOnSheetsPlaceNoFrameAndMoveFrameLeavesTheSheets) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    PlotVars& plot = CurrentDrawing().Vars().plot;
+    plot.rotationCentre = {7, 8};
+    app.Menu("mPrint").Key("Shift+F7").Key("Shift+F10");  // the layout page, then the plotter's own
+    ASSERT_TRUE(plot.layoutMode);
+    ASSERT_EQ(app.MenuTitle(), "Plot");
+
+    app.Press("Rotate Plot").Type("30");
+    EXPECT_TRUE(plot.rotated);
+    EXPECT_NEAR(plot.rotation, 30 * Pi / 180, 1e-9);
+    EXPECT_EQ(plot.rotationCentre, Point(7, 8)) << "no centre is asked for";
+    EXPECT_EQ(app.MenuTitle(), "Plot");
+    app.Press("Rotate Plot");
+    EXPECT_FALSE(plot.rotated);
+    EXPECT_EQ(app.MenuTitle(), "Plot");
+    app.ChooseFile(app.PathOf("sheet.DPS")).Press("Save Settings");
+    app.ChooseFile(app.PathOf("sheet.DPS")).Press("Load Settings");
+    EXPECT_EQ(app.MenuTitle(), "Plot") << "no frame is placed over the sheets";
+
+    app.Press("Move Frame");
+    EXPECT_FALSE(plot.layoutMode) << "the frame placed is what a plot then prints";
+    app.Pick({0, 0}).Key("Shift+F10");
+}
+
 TEST(Sheets, ANameThatNoViewMayHaveIsExplainedAndAnotherAskedForTheFramePlaced) {
     Driver app;
     app.Line({0, 0}, {100, 0});

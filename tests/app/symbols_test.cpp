@@ -398,6 +398,56 @@ TEST(InsertSymbol, PlacesADrawingAsASymbol) {
     EXPECT_THAT(app.Entities(), SizeIs(1));
 }
 
+// The symbols that a drawing places come with it: a table placed as a symbol keeps the chair placed in its drawing.
+TEST(InsertSymbol, BringsTheSymbolsThatTheDrawingPlaces) {
+    Driver app;
+    app.New("chair.qaf").Line({0, 0}, {12, 0}).Save().Close();
+    app.New("table.qaf").Line({0, 0}, {48, 0});
+    app.ChooseFile("chair.qaf").Menu("mInsertSymbol").Pick({0, 30}).Key("Shift+F10");
+    app.Save().Close();
+    app.ChooseFile("table.qaf").Menu("mInsertSymbol").Pick({200, 50}).Key("Shift+F10");
+    ASSERT_THAT(app.Entities(), SizeIs(1)) << app.ErrorLine();
+    const TSymbolRec table = *SymbolOf(app.Entities().back());
+    const std::optional<TSymbolRec> chair = FindSymbolByName(CurrentDrawing(), "chair");
+    ASSERT_TRUE(chair);
+    EXPECT_EQ(chair->entCount, 1);
+    std::vector<lgl_addr> placed;
+    for (const TEntityRec& ent : SymbolEntities(table))
+        if (ent.kind == EntityKind::SymbolRef) placed.push_back(ent.symbolRef.symbol);
+    EXPECT_THAT(placed, ElementsAre(chair->addr));
+    EXPECT_GE(table.maxPnt.y, 30 * 32) << "the chair widens the table";
+
+    // A drawing that places a symbol of its own name would hold itself: nothing of it comes in.
+    app.New("den.qaf").Line({0, 0}, {12, 0});
+    TModeRec all = mode_init();
+    TSymbolRec den;
+    ASSERT_TRUE(sym_create(den, all, {}, "den", false, false));
+    TEntityRec reference = InitEntity(EntityKind::SymbolRef);
+    reference.symbolRef.name = "den";
+    ASSERT_TRUE(ent_add(reference));
+    app.Save().Close();
+    app.ChooseFile("den.qaf").Menu("mInsertSymbol");
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::SymbolWouldContainItself));
+    app.Key("Shift+F10");
+    EXPECT_FALSE(FindSymbolByName(CurrentDrawing(), "den"));
+}
+
+// A drawing's own file would put a copy of the drawing, as last saved, inside it: saved new or opened again, it is
+// refused.
+TEST(InsertSymbol, RefusesTheDrawingsOwnFile) {
+    Driver app;
+    app.New("kitchen.qaf").Line({0, 0}, {24, 0}).Save();
+    for (int opened = 0; opened < 2; ++opened) {
+        app.TakeBoxes();
+        app.ChooseFile("kitchen.qaf").Menu("mInsertSymbol");
+        EXPECT_THAT(app.TakeBoxes(), ElementsAre("A drawing cannot be placed in itself as a symbol."));
+        app.Pick({200, 50}).Key("Shift+F10");
+        EXPECT_THAT(app.Entities(), SizeIs(1));
+        EXPECT_EQ(Symbols(CurrentDrawing()).Count(), 0);
+        app.Close().Open("kitchen.qaf");
+    }
+}
+
 // A file that is refused as a symbol, or a drawing that cannot be placed as one, says why.
 TEST(InsertSymbol, SaysWhyAFileIsRefused) {
     Driver app;

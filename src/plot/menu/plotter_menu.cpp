@@ -132,7 +132,11 @@ private:
                                        Sign::Dropped);
                  })
             .Act(Key::F8, lbl::PlotSelection, [this] { return AskWhatToPlot(); })
-            .Act(Key::F10, lbl::MoveFrame, [this] { return PlaceFrame(); })
+            .Act(Key::F10, lbl::MoveFrame,
+                 [this] {
+                     drawing_.Vars().plot.layoutMode = false;  // what the frame holds is plotted, not the sheets
+                     return PlaceFrame();
+                 })
             .Act(
                 Key::ShiftF2, lbl::RotatePlot, [this] { return ToggleRotation(); }, SwitchLook(plot.rotated))
             .Act(Key::ShiftF3, lbl::SaveSettings, [this] { Report(SavePlotSettingsAs(drawing_)); })
@@ -206,9 +210,12 @@ private:
                    [this](FramePlacementArgs& args) { frameShown_ = args.frameShown; });
     }
 
+    // On sheets each detail keeps its own place, so the sheets turn by an angle alone; the drawing's own view turns
+    // about a point of the drawing.
     Next ToggleRotation() {
         PlotVars& plot = drawing_.Vars().plot;
         ToggleWithMsg(plot.rotated, msg::PlotRotationOn, msg::PlotRotationOff);
+        if (plot.layoutMode) return plot.rotated ? AskRotationAngle() : Prompt();
         if (plot.rotated) {
             step_ = Step::RotationCentre;
             return Prompt();
@@ -217,7 +224,6 @@ private:
         return frameShown_ ? PlaceFrame() : Prompt();
     }
 
-    // The plot turns about a point of the drawing, by an angle.
     Next AskRotationCentre() {
         ClearRubberBand();
         Menu keys(lbl::Rotate);
@@ -228,11 +234,20 @@ private:
         return AskPoint(keys, msg::RotateCentre, [this](Point centre) {
             drawing_.Vars().plot.rotationCentre = centre;
             step_ = Step::Main;
-            return AskAngle(msg::EnterRotateAngle, drawing_.Vars().plot.rotation, [this](double angle) {
-                drawing_.Vars().plot.rotation = angle;
-                return frameShown_ ? std::optional(PlaceFrame()) : std::nullopt;
-            });
+            return AskRotationAngle();
         });
+    }
+
+    Next AskRotationAngle() {
+        return AskAngle(msg::EnterRotateAngle, drawing_.Vars().plot.rotation,
+                        [this](double angle) -> std::optional<Next> {
+                            drawing_.Vars().plot.rotation = angle;
+                            if (drawing_.Vars().plot.layoutMode) {
+                                frameShown_ = false;
+                                return std::nullopt;
+                            }
+                            return frameShown_ ? std::optional(PlaceFrame()) : std::nullopt;
+                        });
     }
 
     void ChoosePenTable() {
@@ -249,7 +264,7 @@ private:
         }
         if (!loaded) {
             wrterr(loaded.error().text);
-        } else if (*loaded) {
+        } else if (*loaded && !drawing_.Vars().plot.layoutMode) {  // sheets keep their details where they are
             RegenView(drawing_);
             return PlaceFrame();
         }

@@ -146,10 +146,11 @@ Result<SymbolFile> OpenSymbolFile(const FilePath& name, SymbolFileKind kind) {
     return file;
 }
 
-// While a symbol is being edited, its window is a drawing of the same name.
+// The drawing's own file, or a symbol file of its name: while a symbol is being edited, its window is a drawing of
+// the same name.
 bool IsOwnFile(const Drawing& drawing, const FilePath& name) {
     return drawing.Store().openedFromFile &&
-           FilePath(drawing.Path()).replace_extension() == WithoutSymbolExt(ResolveName(name));
+           FilePath(drawing.Path()).replace_extension() == ResolveName(name).replace_extension();
 }
 
 }  // namespace

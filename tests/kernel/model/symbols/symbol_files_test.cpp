@@ -121,6 +121,22 @@ TEST_F(SymbolFiles, OnlyARedefinitionChangesASymbolThatIsThere) {
     ExpectWholeRoom(*ReadSymbolFile(other, file, "Room", Redefine::Yes));
 }
 
+// An opened drawing is not read into itself, whether its own drawing file or a symbol file of its name is given;
+// another drawing's file is read.
+TEST_F(SymbolFiles, AnOpenedDrawingIsNotPlacedInItself) {
+    ASSERT_EQ(WriteSymbolFile(AddRoom(), file), WriteOutcome::Written);
+    const FilePath drawingFile = profile / "room.qaf";
+    std::filesystem::copy_file(file, drawingFile);
+    drawing->SetPath(drawingFile);
+    Store().openedFromFile = true;
+    for (const FilePath& own : {drawingFile, file}) EXPECT_FALSE(ReadSymbolFile(drawing, own, "Copy")) << own;
+    EXPECT_THAT(boxes.Texts(), ElementsAre(GetMsg(msg::SymbolIsThisDrawing), GetMsg(msg::SymbolIsThisDrawing)));
+    EXPECT_FALSE(FindSymbolByName(drawing, "Copy"));
+
+    drawing->SetPath(profile / "plan.qaf");
+    EXPECT_TRUE(ReadSymbolFile(drawing, file, "Copy"));
+}
+
 TEST_F(SymbolFiles, SymbolsThatWouldContainEachOtherAreRefused) {
     ASSERT_EQ(WriteSymbolFile(AddRoom(), file), WriteOutcome::Written);
     EXPECT_EQ(ReadSymbolFile(drawing, file, "Leg", Redefine::Yes).error(), SymbolReadError::CopyFailed);

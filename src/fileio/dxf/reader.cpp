@@ -783,6 +783,14 @@ struct LineToRead {
     operator DxfInEntity() const { return ReadLineEntity(body, decoder); }
 };
 
+// A line that the end of the file cut off before either of its points was not read whole, where the defaults would
+// make it up at the origin. Any other entity that the file ends in is left out, as its followers may be still to come.
+bool HoldsBothPoints(DxfGroups line) {
+    return std::ranges::all_of(std::initializer_list<int>{10, 20, 11, 21}, [line](int code) {
+        return std::ranges::any_of(line, [code](const DxfGroup& group) { return group.code == code; });
+    });
+}
+
 Result<> Reader::ReadEntityList(std::vector<DxfInEntity>& into, const Read& read,
                                 std::initializer_list<std::string_view> ends) {
     for (;;) {
@@ -798,6 +806,7 @@ Result<> Reader::ReadEntityList(std::vector<DxfInEntity>& into, const Read& read
         auto body = EntityBody();
         if (!body) return body.error();
         if (head->text == "LINE") {
+            if (endedEarly_ && !HoldsBothPoints(**body)) return *std::exchange(endedEarly_, std::nullopt);
             into.emplace_back(LineToRead{**body, decoder_}).common.line = head->line;
             read();
             if (endedEarly_) return *std::exchange(endedEarly_, std::nullopt);

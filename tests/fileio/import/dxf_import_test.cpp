@@ -520,6 +520,24 @@ TEST_F(DxfImport, KeepsTheLastEntityOfAFileThatEndsEarly) {
     }
 }
 
+// A line that the file ends inside of, before its points, was not read whole: it is left out, as any other entity that
+// the file ends in, where its defaults made it up at the origin with no length, counted among what came in.
+TEST_F(DxfImport, LeavesOutALineThatTheFileCutsOffBeforeItsPoints) {
+    const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n0\n";
+    for (const std::string cut : {"0\nLINE\n8\n0\n", "0\nLINE\n8\n0\n10\n3\n20\n4\n30\n0\n", "0\nLINE\n10\n3\n20\n",
+                                  "0\nCIRCLE\n8\n0\n10\n3\n20\n4\n"}) {
+        SCOPED_TRACE(cut);
+        WrtReport("");
+        EXPECT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n" + line + line + cut), ImportOutcome::Imported);
+        EXPECT_THAT(GetErrLineText(), AllOf(HasSubstr("the file ends"), EndsWith(GetMsg(msg::ImportDamaged))));
+        EXPECT_THAT(GetMsgLineText(), HasSubstr("2 of 2"));
+        EXPECT_TRUE(Of(EntityKind::Circle).empty());
+        std::vector<TEntityRec> lines = Of(EntityKind::Line);
+        EXPECT_EQ(lines.size(), 2u);
+        for (TEntityRec& ent : lines) ASSERT_TRUE(ent_del(ent));
+    }
+}
+
 // A reference to a block that a later section defines waits for it, and what follows the reference with it: they too
 // came before damage after that section.
 TEST_F(DxfImport, KeepsWhatWaitedForALaterSectionBeforeDamage) {

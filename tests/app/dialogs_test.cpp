@@ -510,6 +510,27 @@ TEST_F(SettingsDialog, AResetOfTheFoldersListsTheFontsOfTheDefaultFolderAtOnce) 
     EXPECT_EQ(Stored(PathEntry::Fonts), (outside / "fonts/").native());
 }
 
+// The folders are the file system's names: "Projekt Müller" is shown as such, one typed with its letters is taken,
+// and a row left alone keeps its bytes, even those that are no UTF-8.
+TEST_F(SettingsDialog, ShowsAndTakesFoldersWithLettersBeyondAscii) {
+    const FilePath plans = outside / "Projekt M\u00fcller/Pl\u00e4ne/";
+    const FilePath south = outside / "Ablage S\u00fcd/";
+    ASSERT_TRUE(ForceDirs(plans) && ForceDirs(south));
+    SetPathDir(plans, PathEntry::Drawings);
+    const std::string earlier = "Ebenen Alt\xFC/";  // as an older program wrote it, in its own code page
+    Write_Ini_String(PathsSection, PathKeyName(PathEntry::LayerFiles), earlier);
+    app.InDialog([&](OpenDialog& dialog) {
+        EXPECT_EQ(dialog.Text("PATH_DRAWING"), FromUtf8(plans.native()));
+        dialog.Set("PATH_DXF", FromUtf8(south.native()));
+        EXPECT_EQ(dialog.Text("PATH_DXF"), FromUtf8(south.native()));
+        dialog.Click("OK");
+    });
+    app.Menu("mPrefOptions");
+    EXPECT_EQ(Stored(PathEntry::Drawings), plans.native());
+    EXPECT_EQ(Stored(PathEntry::Transfer), south.native());
+    EXPECT_EQ(Stored(PathEntry::LayerFiles), earlier);
+}
+
 TEST_F(SettingsDialog, ForgetsAFolderThatDoesNotExistAndAResetThatIsCancelled) {
     const std::string before = Stored(PathEntry::Fonts);
     const std::string drawings = Stored(PathEntry::Drawings);
@@ -952,6 +973,30 @@ TEST(FileDialogs, StartInTheDocumentsFolderAndShowEveryKindThatOpensFirst) {
     const std::string first = filter.substr(0, filter.find('|', filter.find('|') + 1));
     for (const char* mask : {"*.qaf", "*.zk5", "*.dbk", "*.arf", "*.arb", "*.drf", "*.$wp", "*.dwg", "*.dxf"})
         EXPECT_THAT(first, HasSubstr(mask));
+}
+
+// The save of a drawing whose folder was deleted fails, and the dialog that asks for another name starts where the
+// folder the user took away is not made again.
+TEST(FileDialogs, AskForANewPlaceWithoutMakingAGoneFolderAgain) {
+    Driver app;
+    const FilePath job = app.PathOf("Projekt M\u00fcller/Pl\u00e4ne");
+    const FilePath transfer = app.PathOf("Austausch");
+    ASSERT_TRUE(ForceDirs(job) && ForceDirs(transfer));
+    SetPathDir(transfer, PathEntry::Transfer);
+    app.New(job / "plan.qaf");
+    app.Save();
+    SetPathDir(job, PathEntry::Drawings);
+    std::filesystem::remove_all(job.parent_path());
+    std::vector<FilePath> folders;
+    const ScopedFileChooser chooser([&](const FileRequest& request) {
+        folders.push_back(AsFolder(request.folder));
+        return FileChoice{};
+    });
+    app.Save();
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::DrawingNotSaved));
+    app.Menu("mDxfAll");
+    EXPECT_THAT(folders, testing::ElementsAre(GetPathDir(PathEntry::Install), AsFolder(transfer)));
+    EXPECT_FALSE(FolderExists(job.parent_path()));
 }
 
 }  // namespace

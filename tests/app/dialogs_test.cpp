@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMetaMethod>
 #include <QPushButton>
@@ -73,6 +74,7 @@
 #include "text/ui/line_type_manager.h"
 #include "text/ui/pattern_manager.h"
 #include "widgets/caption.h"
+#include "widgets/conversions.h"
 #include "widgets/dialogs/colour_dialog.h"
 #include "widgets/dialogs/folder_dialog.h"
 #include "widgets/dialogs/name_dialog.h"
@@ -517,18 +519,25 @@ TEST_F(SettingsDialog, ShowsAndTakesFoldersWithLettersBeyondAscii) {
     const FilePath south = outside / "Ablage S\u00fcd/";
     ASSERT_TRUE(ForceDirs(plans) && ForceDirs(south));
     SetPathDir(plans, PathEntry::Drawings);
+    const FilePath macros = outside / "Makra \u0141\u00f3d\u017a/";  // letters that the code page lacks
+    ASSERT_TRUE(ForceDirs(macros));
+    SetPathDir(macros, PathEntry::Macros);
     const std::string earlier = "Ebenen Alt\xFC/";  // as an older program wrote it, in its own code page
     Write_Ini_String(PathsSection, PathKeyName(PathEntry::LayerFiles), earlier);
     app.InDialog([&](OpenDialog& dialog) {
         EXPECT_EQ(dialog.Text("PATH_DRAWING"), FromUtf8(plans.native()));
+        EXPECT_EQ(FromQtName(dynamic_cast<QLineEdit&>(dialog.Control("PATH_MACROS")).text()), macros);
         dialog.Set("PATH_DXF", FromUtf8(south.native()));
         EXPECT_EQ(dialog.Text("PATH_DXF"), FromUtf8(south.native()));
-        dialog.Click("OK");
+        dialog.Click(GetMsg(msg::ToolboxPageCaption));
+        EXPECT_EQ(FromQtName(dynamic_cast<QLabel&>(dialog.Control("LblToolPath")).text()), macros);
+        dialog.Click(GetMsg(msg::PathsPage)).Click("OK");  // the dialog opens next time on the page it was left on
     });
     app.Menu("mPrefOptions");
     EXPECT_EQ(Stored(PathEntry::Drawings), plans.native());
     EXPECT_EQ(Stored(PathEntry::Transfer), south.native());
     EXPECT_EQ(Stored(PathEntry::LayerFiles), earlier);
+    EXPECT_EQ(Stored(PathEntry::Macros), macros.native());
 }
 
 TEST_F(SettingsDialog, ForgetsAFolderThatDoesNotExistAndAResetThatIsCancelled) {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMetaMethod>
 #include <QPushButton>
@@ -73,6 +74,7 @@
 #include "text/ui/line_type_manager.h"
 #include "text/ui/pattern_manager.h"
 #include "widgets/caption.h"
+#include "widgets/conversions.h"
 #include "widgets/dialogs/colour_dialog.h"
 #include "widgets/dialogs/folder_dialog.h"
 #include "widgets/dialogs/name_dialog.h"
@@ -508,6 +510,34 @@ TEST_F(SettingsDialog, AResetOfTheFoldersListsTheFontsOfTheDefaultFolderAtOnce) 
     });
     app.Menu("mPrefOptions");
     EXPECT_EQ(Stored(PathEntry::Fonts), (outside / "fonts/").native());
+}
+
+// The folders are the file system's names: "Projekt Müller" is shown as such, one typed with its letters is taken,
+// and a row left alone keeps its bytes, even those that are no UTF-8.
+TEST_F(SettingsDialog, ShowsAndTakesFoldersWithLettersBeyondAscii) {
+    const FilePath plans = outside / "Projekt M\u00fcller/Pl\u00e4ne/";
+    const FilePath south = outside / "Ablage S\u00fcd/";
+    ASSERT_TRUE(ForceDirs(plans) && ForceDirs(south));
+    SetPathDir(plans, PathEntry::Drawings);
+    const FilePath macros = outside / "Makra \u0141\u00f3d\u017a/";  // letters that the code page lacks
+    ASSERT_TRUE(ForceDirs(macros));
+    SetPathDir(macros, PathEntry::Macros);
+    const std::string earlier = "Ebenen Alt\xFC/";  // as an older program wrote it, in its own code page
+    Write_Ini_String(PathsSection, PathKeyName(PathEntry::LayerFiles), earlier);
+    app.InDialog([&](OpenDialog& dialog) {
+        EXPECT_EQ(dialog.Text("PATH_DRAWING"), FromUtf8(plans.native()));
+        EXPECT_EQ(FromQtName(dynamic_cast<QLineEdit&>(dialog.Control("PATH_MACROS")).text()), macros);
+        dialog.Set("PATH_DXF", FromUtf8(south.native()));
+        EXPECT_EQ(dialog.Text("PATH_DXF"), FromUtf8(south.native()));
+        dialog.Click(GetMsg(msg::ToolboxPageCaption));
+        EXPECT_EQ(FromQtName(dynamic_cast<QLabel&>(dialog.Control("LblToolPath")).text()), macros);
+        dialog.Click(GetMsg(msg::PathsPage)).Click("OK");  // the dialog opens next time on the page it was left on
+    });
+    app.Menu("mPrefOptions");
+    EXPECT_EQ(Stored(PathEntry::Drawings), plans.native());
+    EXPECT_EQ(Stored(PathEntry::Transfer), south.native());
+    EXPECT_EQ(Stored(PathEntry::LayerFiles), earlier);
+    EXPECT_EQ(Stored(PathEntry::Macros), macros.native());
 }
 
 TEST_F(SettingsDialog, ForgetsAFolderThatDoesNotExistAndAResetThatIsCancelled) {
@@ -952,6 +982,30 @@ TEST(FileDialogs, StartInTheDocumentsFolderAndShowEveryKindThatOpensFirst) {
     const std::string first = filter.substr(0, filter.find('|', filter.find('|') + 1));
     for (const char* mask : {"*.qaf", "*.zk5", "*.dbk", "*.arf", "*.arb", "*.drf", "*.$wp", "*.dwg", "*.dxf"})
         EXPECT_THAT(first, HasSubstr(mask));
+}
+
+// The save of a drawing whose folder was deleted fails, and the dialog that asks for another name starts where the
+// folder the user took away is not made again.
+TEST(FileDialogs, AskForANewPlaceWithoutMakingAGoneFolderAgain) {
+    Driver app;
+    const FilePath job = app.PathOf("Projekt M\u00fcller/Pl\u00e4ne");
+    const FilePath transfer = app.PathOf("Austausch");
+    ASSERT_TRUE(ForceDirs(job) && ForceDirs(transfer));
+    SetPathDir(transfer, PathEntry::Transfer);
+    app.New(job / "plan.qaf");
+    app.Save();
+    SetPathDir(job, PathEntry::Drawings);
+    std::filesystem::remove_all(job.parent_path());
+    std::vector<FilePath> folders;
+    const ScopedFileChooser chooser([&](const FileRequest& request) {
+        folders.push_back(AsFolder(request.folder));
+        return FileChoice{};
+    });
+    app.Save();
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::DrawingNotSaved));
+    app.Menu("mDxfAll");
+    EXPECT_THAT(folders, testing::ElementsAre(GetPathDir(PathEntry::Install), AsFolder(transfer)));
+    EXPECT_FALSE(FolderExists(job.parent_path()));
 }
 
 }  // namespace

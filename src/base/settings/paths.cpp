@@ -136,7 +136,11 @@ FilePath GetPathDir(PathEntry entry, CreateFolder create) {
 
 FilePath FolderBesideOr(const FilePath& drawing, PathEntry entry) {
     const FilePath beside = drawing.parent_path();
-    return !beside.empty() && FolderExists(beside) ? beside : GetPathDir(entry, CreateFolder::Yes);
+    if (!beside.empty() && FolderExists(beside)) return beside;
+    // The entry most often names the folder of the last drawing saved, which may be the very one that is gone: a
+    // dialog that only starts somewhere makes no folder the user has deleted.
+    const FilePath folder = GetPathDir(entry);
+    return FolderExists(folder) ? folder : GetPathDir(Install);
 }
 
 FilePath GetPathOrDefault(PathEntry entry, const FilePath& subFolder) {

@@ -93,8 +93,8 @@ FilePath ResolveStoredFolder(const FilePath& stored);
 enum class CreateFolder : bool { No, Yes };
 FilePath GetPathDir(PathEntry entry, CreateFolder create = CreateFolder::No);
 
-// Where a file dialog about a drawing starts: the drawing's own folder, or the entry's (created) while the drawing lies
-// in no folder that exists, since the rest of its job most likely lies beside it.
+// Where a file dialog about a drawing starts: the drawing's own folder, since the rest of its job most likely lies
+// beside it; while that does not exist, the entry's folder, or else the install folder. None of them is created.
 FilePath FolderBesideOr(const FilePath& drawing, PathEntry entry);
 
 // The entry's folder, created. If that is just the program folder, the sub-folder is created and stored instead.

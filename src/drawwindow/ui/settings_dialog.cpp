@@ -46,7 +46,8 @@ private:
     std::function<void()> validate_;
 };
 
-// The support folders: a caption, and the folder as stored, with a button that browses for it.
+// The support folders: a caption, and the folder as stored, with a button that browses for it. The stored folders are
+// the file system's names, and are shown and typed as such.
 class PathsPage final : public QTableWidget {
 public:
     explicit PathsPage(std::vector<PathSetting>& rows) : QTableWidget(int(rows.size()), 2), rows_(rows) {
@@ -67,7 +68,7 @@ public:
 
     // After Reset, or anything else that changed the rows.
     void Reload() {
-        for (int row = 0; row < rowCount(); ++row) EditorOf(row).setText(ToQString(rows_[row].value));
+        for (int row = 0; row < rowCount(); ++row) EditorOf(row).setText(ToQtName(rows_[row].value));
     }
 
 private:
@@ -77,7 +78,7 @@ private:
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(0);
         auto* edit = new PathEdit([this, row] { Validate(row); });
-        edit->setText(ToQString(rows_[row].value));
+        edit->setText(ToQtName(rows_[row].value));
         edit->setFrame(false);
         edit->setObjectName(ToQString(PathKeyName(rows_[row].entry)));
         edit->setAccessibleName(ToQString(GetMsg(rows_[row].caption)));
@@ -97,26 +98,26 @@ private:
 
     bool Browse(int row) {
         if (row < 0 || row >= rowCount()) return false;
-        FilePath folder = ExpandToInstallDir(FromQString(EditorOf(row).text()));
+        FilePath folder = ExpandToInstallDir(FromQtName(EditorOf(row).text()).native());
         const std::string prompt = GetMsg(msg::ChooseSupportFolder) + GetMsg(rows_[row].caption);
         if (!BrowseForFolder({GetMsg(msg::BrowseFolderTitle), prompt, {}, true}, folder)) return false;
         rows_[row].value = RelativeToInstallDir(folder);
-        EditorOf(row).setText(ToQString(rows_[row].value));
+        EditorOf(row).setText(ToQtName(rows_[row].value));
         return true;
     }
 
-    // A folder that does not exist is never taken: the user browses for one, or gets the one the row had.
+    // A folder that does not exist is never taken: the user browses for one, or gets the one the row had. A row left
+    // as it was shown keeps its stored bytes, even those that are no name the file system's encoding can show.
     void Validate(int row) {
         QLineEdit& edit = EditorOf(row);
-        const std::string typed = FromQString(edit.text());
-        if (typed == rows_[row].value) return;
-        const FilePath folder = ExpandToInstallDir(typed);
+        if (edit.text() == ToQtName(rows_[row].value)) return;
+        const FilePath folder = ExpandToInstallDir(FromQtName(edit.text()).native());
         if (!FolderExists(folder) && !Browse(row)) {
-            edit.setText(ToQString(rows_[row].value));
+            edit.setText(ToQtName(rows_[row].value));
             return;
         }
         if (FolderExists(folder)) rows_[row].value = RelativeToInstallDir(folder);
-        edit.setText(ToQString(rows_[row].value));
+        edit.setText(ToQtName(rows_[row].value));
     }
 
     std::vector<PathSetting>& rows_;

@@ -154,7 +154,7 @@ void ToolboxPage::Move(int by) {
 }
 
 void ToolboxPage::FillAvailable() {
-    folder_->setText(ToQString(FromUtf8(settings_.folder.native())));
+    folder_->setText(ToQtName(settings_.folder));
     available_->clear();
     for (const std::string& name : settings_.available) available_->addItem(ToQString(name));
     FollowSelection();

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHelpEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -371,6 +372,110 @@ TEST(PaintedToolbar, ATooShortToolbarShowsTheToolkitsButtonsUntilTheyFit) {
 }
 
 // A screen reader finds each button as a child of its toolbar, as it finds the toolkit's.
+// A pad of nine buttons, three a row, and a close button after it, as the navigation and projection toolbars hold
+// them: painted, and as the toolkit's buttons in a grid of the toolbar's one widget.
+struct PadTwins {
+    TipWindow paintedWindow, plainWindow;
+    PaintedToolbar* painted = new PaintedToolbar("Painted", &paintedWindow);
+    QToolBar* plain = new QToolBar("Plain", &plainWindow);
+    std::vector<QAction*> actions;  // the pad's, then the close button's
+    std::vector<QToolButton*> plainButtons;
+    int triggers = 0;
+
+    explicit PadTwins(Qt::ToolBarArea area) {
+        const QIcon icon = ToolbarIcon("STD_NEW");
+        for (int i = 0; i < 10; ++i) {
+            auto* action = new QAction(icon, QString("Button %1").arg(i), painted);
+            action->setToolTip(action->text() + " tip");
+            action->setStatusTip(action->text() + " status");
+            QObject::connect(action, &QAction::triggered, painted, [this] { ++triggers; });
+            actions.push_back(action);
+        }
+        actions[4]->setCheckable(true);
+        actions[4]->setChecked(true);
+        actions[7]->setEnabled(false);
+        QAction* close = actions.back();
+
+        painted->SetPad(3, 9);
+        auto* pad = new QWidget;
+        auto* grid = new QGridLayout(pad);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(0);
+        for (int i = 0; i < 9; ++i) {
+            auto* button = new QToolButton(pad);
+            button->setDefaultAction(actions[static_cast<std::size_t>(i)]);
+            button->setAutoRaise(true);
+            grid->addWidget(button, i / 3, i % 3);
+            plainButtons.push_back(button);
+        }
+        for (QToolBar* bar : {static_cast<QToolBar*>(painted), plain}) {
+            bar->setIconSize(QSize(16, 16));
+            static_cast<QMainWindow*>(bar->parentWidget())->addToolBar(area, bar);
+        }
+        painted->addActions({actions.begin(), actions.end() - 1});
+        plain->addWidget(pad);
+        for (QToolBar* bar : {static_cast<QToolBar*>(painted), plain}) {
+            bar->addAction(close);
+            SetButtonLook(*bar, *close, {.fixed = QSize(16, 16)});
+        }
+        for (QMainWindow* window :
+             {static_cast<QMainWindow*>(&paintedWindow), static_cast<QMainWindow*>(&plainWindow)}) {
+            window->resize(500, 400);
+            window->show();
+        }
+        Twins::Settle();
+    }
+
+    QRect PlainRect(std::size_t i) const {
+        if (i < plainButtons.size()) return QRect(plainButtons[i]->mapTo(plain, QPoint()), plainButtons[i]->size());
+        return plain->widgetForAction(actions[i])->geometry();
+    }
+    QPoint Centre(std::size_t i) const {
+        return painted->mapTo(&paintedWindow, painted->ButtonGeometry(actions[i]).center());
+    }
+    bool SamePictures() const { return Twins::Pictures(*painted) == Twins::Pictures(*plain); }
+};
+
+// Docked beside the drawing or above it, the pad is the grid that the toolkit's buttons make, and its close button
+// follows it as the toolbar's next item would: each place and picture, under the pointer too, with the same clicks
+// and tips.
+TEST(PaintedToolbar, APadLaysOutDrawsAndClicksAsAGridOfTheToolkitsButtons) {
+    const Driver app({.newDrawing = false});
+    for (const Qt::ToolBarArea area : {Qt::RightToolBarArea, Qt::TopToolBarArea}) {
+        PadTwins twins(area);
+        EXPECT_EQ(twins.painted->findChildren<QToolButton*>().size(), 1U) << "only its chevron";
+        EXPECT_EQ(twins.painted->geometry(), twins.plain->geometry()) << area;
+        EXPECT_EQ(twins.painted->sizeHint(), twins.plain->sizeHint()) << area;
+        for (std::size_t i = 0; i < twins.actions.size(); ++i)
+            EXPECT_EQ(twins.painted->ButtonGeometry(twins.actions[i]), twins.PlainRect(i)) << i << " " << area;
+        EXPECT_TRUE(twins.SamePictures()) << area;
+
+        for (const std::size_t i : {std::size_t{0}, std::size_t{4}, std::size_t{7}, std::size_t{9}}) {
+            const QPoint at = twins.Centre(i);
+            const QPoint away(200, 300);  // in either window, where the toolbar is not
+            std::vector<QImage> pictures;
+            for (auto [window, bar] : {std::pair<QMainWindow*, QToolBar*>{&twins.paintedWindow, twins.painted},
+                                       {&twins.plainWindow, twins.plain}}) {
+                QTest::mouseMove(window->windowHandle(), away);
+                QTest::mouseMove(window->windowHandle(), at);
+                Twins::Settle();
+                pictures.push_back(bar->grab().toImage());
+            }
+            for (QMainWindow* window :
+                 {static_cast<QMainWindow*>(&twins.paintedWindow), static_cast<QMainWindow*>(&twins.plainWindow)}) {
+                QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+                QTest::mouseMove(window->windowHandle(), away);
+                Twins::Settle();
+            }
+            EXPECT_EQ(pictures[0], pictures[1]) << "under the pointer, button " << i << " " << area;
+        }
+        // Each enabled button clicked once in either toolbar; the close button hid both.
+        EXPECT_EQ(twins.triggers, 6);
+        EXPECT_EQ(twins.paintedWindow.tips, twins.plainWindow.tips);
+        EXPECT_THAT(twins.paintedWindow.tips, testing::Contains(QString("Button 4 status")));
+    }
+}
+
 TEST(PaintedToolbar, EachButtonIsAnAccessibleChildOfItsToolbar) {
     const Driver app({.newDrawing = false});
     QAccessible::setActive(true);

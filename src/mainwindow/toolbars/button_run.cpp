@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <QWhatsThis>
 #include <algorithm>
+#include <numeric>
 
 #include "mainwindow/toolbars/button_run_accessible.h"
 #include "mainwindow/toolbars/painted_toolbar.h"
@@ -249,14 +250,34 @@ QSize ButtonRun::MaximumOf(const QAction& action) const {
     return look.fixed.value_or(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
-// Each button takes its length along the run, and within the run's breadth what the toolkit's layout gives its button:
-// no more than its hint, centred.
+// A pad's buttons each take their cell's corner, no larger than their hint. Each button after them takes its length
+// along the run, and within the run's breadth what the toolkit's layout gives its button: no more than its hint,
+// centred.
 void ButtonRun::Place() {
     const Qt::Orientation orientation = toolbar_.orientation();
     const int spacing = toolbar_.layout() ? toolbar_.layout()->spacing() : 0;
     const int breadth = Across(orientation, size());
+    const std::size_t pad = PadCount();
     int at = 0;
-    for (Button& button : buttons_) {
+    if (pad > 0) {
+        const auto [widths, heights] = Cells();
+        const std::size_t columns = widths.size();
+        for (std::size_t i = 0; i < pad; ++i) {
+            Button& button = buttons_[i];
+            if (!button.action->isVisible()) {
+                button.rect = {};
+                continue;
+            }
+            const auto column = static_cast<std::ptrdiff_t>(i % columns);
+            const auto row = static_cast<std::ptrdiff_t>(i / columns);
+            const QPoint corner(std::accumulate(widths.begin(), widths.begin() + column, 0),
+                                std::accumulate(heights.begin(), heights.begin() + row, 0));
+            button.rect = QRect(corner, button.hint.boundedTo(QSize(widths[i % columns], heights[i / columns])));
+        }
+        if (const int along = Along(orientation, PadSize()); along > 0) at = along + spacing;
+    }
+    for (std::size_t i = pad; i < buttons_.size(); ++i) {
+        Button& button = buttons_[i];
         if (!button.action->isVisible()) {
             button.rect = {};
             continue;
@@ -270,20 +291,53 @@ void ButtonRun::Place() {
                             given.y() + (given.height() - placed.height()) / 2, placed.width(), placed.height());
         at += length + spacing;
     }
-    if (layoutDirection() == Qt::RightToLeft && orientation == Qt::Horizontal) {
-        for (Button& button : buttons_) {
-            if (button.rect.isValid()) button.rect = QStyle::visualRect(Qt::RightToLeft, rect(), button.rect);
+    if (layoutDirection() == Qt::RightToLeft) {
+        // A pad's grid is mirrored in either orientation, a row of buttons only across the run.
+        for (std::size_t i = 0; i < buttons_.size(); ++i) {
+            Button& button = buttons_[i];
+            if (button.rect.isValid() && (i < pad || orientation == Qt::Horizontal))
+                button.rect = QStyle::visualRect(Qt::RightToLeft, rect(), button.rect);
         }
     }
+}
+
+std::size_t ButtonRun::PadCount() const {
+    const PaintedToolbar::Pad pad = toolbar_.PadShape();
+    if (pad.columns <= 0 || toolbar_.Runs().empty() || toolbar_.Runs().front() != this) return 0;
+    return std::min(buttons_.size(), static_cast<std::size_t>(pad.buttons));
+}
+
+// A button's cell is fixed by its order; a hidden one leaves its cell empty, and a row or column of hidden buttons
+// takes no room.
+std::pair<std::vector<int>, std::vector<int>> ButtonRun::Cells() const {
+    const auto columns = static_cast<std::size_t>(toolbar_.PadShape().columns);
+    const std::size_t pad = PadCount();
+    std::vector<int> widths(columns, 0);
+    std::vector<int> heights((pad + columns - 1) / columns, 0);
+    for (std::size_t i = 0; i < pad; ++i) {
+        if (!buttons_[i].action->isVisible()) continue;
+        widths[i % columns] = std::max(widths[i % columns], buttons_[i].hint.width());
+        heights[i / columns] = std::max(heights[i / columns], buttons_[i].hint.height());
+    }
+    return {std::move(widths), std::move(heights)};
+}
+
+QSize ButtonRun::PadSize() const {
+    if (PadCount() == 0) return {0, 0};
+    const auto [widths, heights] = Cells();
+    return {std::accumulate(widths.begin(), widths.end(), 0), std::accumulate(heights.begin(), heights.end(), 0)};
 }
 
 QSize ButtonRun::sizeHint() const {
     const Qt::Orientation orientation = toolbar_.orientation();
     const int spacing = toolbar_.layout() ? toolbar_.layout()->spacing() : 0;
-    int along = 0;
-    int across = 0;
-    int shown = 0;
-    for (const Button& button : buttons_) {
+    const std::size_t pad = PadCount();
+    const QSize padSize = PadSize();
+    int along = Along(orientation, padSize);
+    int across = Across(orientation, padSize);
+    int shown = along > 0 ? 1 : 0;
+    for (std::size_t i = pad; i < buttons_.size(); ++i) {
+        const Button& button = buttons_[i];
         if (!button.action->isVisible()) continue;
         along += Along(orientation, button.hint);
         across = std::max(across, Across(orientation, button.hint));
@@ -308,6 +362,7 @@ QSize ButtonRun::LeastOf(const Button& button) const {
 QSize ButtonRun::minimumSizeHint() const {
     const Qt::Orientation orientation = toolbar_.orientation();
     const QSize whole = sizeHint();
+    if (PadCount() > 0) return whole;  // a pad keeps its rows and columns
     int along = -1;
     int across = 0;
     int shown = 0;

@@ -71,6 +71,11 @@ private:
     QSize MaximumOf(const QAction& action) const;
     QSize LeastOf(const Button& button) const;
     void Place();
+    // How many of the first buttons are the toolbar's pad; the breadth of each of its columns and the height of each of
+    // its rows, as its grid would take them; and what they take together.
+    std::size_t PadCount() const;
+    std::pair<std::vector<int>, std::vector<int>> Cells() const;
+    QSize PadSize() const;
     Button* Find(const QAction* action);
     const Button* Find(const QAction* action) const;
     Button* At(QPoint point);

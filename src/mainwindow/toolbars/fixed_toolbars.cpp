@@ -1,6 +1,5 @@
 #include "mainwindow/toolbars/fixed_toolbars.h"
 
-#include <QGridLayout>
 #include <QToolButton>
 #include <array>
 #include <cctype>
@@ -79,28 +78,6 @@ void SendCode(CommandCode code) {
     if (!DrawingTakesButtons() || !PanelTakesClicks()) return;
     KeyBufferClear();
     SendCommand(code);
-}
-
-QWidget* PadOf(QToolBar& bar, int columns) {
-    auto* pad = new QWidget;
-    auto* grid = new QGridLayout(pad);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    pad->setProperty("columns", columns);
-    bar.addWidget(pad);
-    return pad;
-}
-
-// Made in its pad, as a button without a parent would be made a window first.
-QToolButton* PadButton(QWidget& pad, QAction* action) {
-    auto* grid = static_cast<QGridLayout*>(pad.layout());
-    const int columns = pad.property("columns").toInt();
-    auto* button = new QToolButton(&pad);
-    button->setDefaultAction(action);
-    button->setAutoRaise(true);
-    const int place = grid->count();
-    grid->addWidget(button, place / columns, place % columns);
-    return button;
 }
 
 }  // namespace
@@ -384,8 +361,12 @@ void TContextSwothludfbToolbar::RefreshToggles() {
 TNavigationToolbar::TNavigationToolbar(QMainWindow& window)
     : CodeToolbar(window, "TBNavigation", mnu::NavigationToolbar) {}
 
+// Each pad is three buttons square, with its close button after it.
+constexpr int PadColumns = 3;
+constexpr int PadButtons = 9;
+
 void TNavigationToolbar::Fill() {
-    QWidget* pad = PadOf(*this, 3);
+    SetPad(PadColumns, PadButtons);
     for (const CodeButton& row : {CodeButton{cmd::ZoomInByKey, msg::ZoomInHint, "ZoomIn"},
                                   {AsCommand(Key::Up), msg::PanUpHint, "PanUp"},
                                   {cmd::IdentifyAgain, msg::IdentifyHint, "Identify"},
@@ -397,7 +378,7 @@ void TNavigationToolbar::Fill() {
                                   {cmd::WindowInAgain, msg::ZoomWindowHint, "ZoomArea"}}) {
         QAction* button = AddCode(row.code, row.hint, row.icon);
         connect(button, &QAction::triggered, this, [code = row.code] { SendCode(code); });
-        PadButton(*pad, button);
+        addAction(button);
     }
 }
 
@@ -405,7 +386,7 @@ TProjectionToolbar::TProjectionToolbar(QMainWindow& window)
     : CodeToolbar(window, "TBProjection", mnu::ProjectionToolbar) {}
 
 void TProjectionToolbar::Fill() {
-    QWidget* pad = PadOf(*this, 3);
+    SetPad(PadColumns, PadButtons);
     struct Row {
         CodeButton button;
         ProjectionKind kind;
@@ -426,7 +407,7 @@ void TProjectionToolbar::Fill() {
             SendCode(code);
             ShowProjection();
         });
-        PadButton(*pad, button);
+        addAction(button);
         buttons_.emplace_back(kind, button);
     }
     const auto show = [this](auto&&...) { ShowProjection(); };

@@ -79,6 +79,12 @@ ButtonLook PaintedToolbar::LookOf(const QAction& action) const {
     return found == looks_.end() ? ButtonLook{} : found->second;
 }
 
+void PaintedToolbar::SetPad(int columns, int buttons) {
+    pad_ = {columns, buttons};
+    if (columns > 0) ShowAsWidgets(false);
+    for (ButtonRun* run : runs_) run->FollowToolbar();
+}
+
 void PaintedToolbar::GiveLook(const QAction& action) {
     if (asWidgets_) return GiveButtonWidgetLook(*this, action, LookOf(action));
     if (ButtonRun* run = RunOf(&action)) run->Follow(action);
@@ -277,7 +283,7 @@ void PaintedToolbar::resizeEvent(QResizeEvent* event) {
 // size comes while a layout is at work on the toolbar's widgets, which must outlive it: the change waits for it, and
 // comes before the toolbar is next painted.
 void PaintedToolbar::KeepWithinRoom() {
-    if (!layout() || (runs_.empty() && !asWidgets_)) return;
+    if (!layout() || (runs_.empty() && !asWidgets_) || pad_.columns > 0) return;
     if (std::exchange(roomPending_, true)) return;
     QMetaObject::invokeMethod(
         this, [this] { FitRoom(); }, Qt::QueuedConnection);

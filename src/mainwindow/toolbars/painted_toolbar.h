@@ -40,6 +40,17 @@ public:
     QRect ButtonGeometry(const QAction* action) const;
     QAction* ButtonAt(QPoint inToolbar) const;
 
+    // Its first `buttons` buttons are a pad: placed in rows of `columns`, as a grid of the toolkit's buttons without
+    // spacing would place them, whatever the toolbar's orientation, and followed by the rest as the toolbar would
+    // follow such a grid with them. A toolbar with a pad never shows its buttons as the toolkit's, which would line
+    // them up.
+    void SetPad(int columns, int buttons);
+    struct Pad {
+        int columns = 0;  // none: no pad
+        int buttons = 0;
+    };
+    Pad PadShape() const { return pad_; }
+
     // True while the toolbar shows its buttons as the toolkit's, having too little room for them.
     bool ShowsButtonWidgets() const { return asWidgets_; }
     const std::vector<ButtonRun*>& Runs() const { return runs_; }
@@ -81,6 +92,7 @@ private:
     std::vector<ButtonRun*> runs_;  // the same runs, in order
     std::unordered_map<const QAction*, ButtonLook> looks_;
     bool asWidgets_ = false;
+    Pad pad_;
     QObject triggers_;  // the receiver of the actions' triggers, so that only those connections go with a button
     bool switching_ = false;
     bool roomPending_ = false;

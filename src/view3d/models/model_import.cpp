@@ -20,6 +20,7 @@
 #include "display/hidden/view_projection.h"
 #include "geometry/regions/tessellation.h"
 #include "kernel/derived/faces/polygon_walk.h"
+#include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/bulk_adding.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
@@ -137,10 +138,17 @@ private:
 Result<ModelImport> AddModel(Drawing& drawing, const Model& model, ModelUnit unit) {
     const double scale = DrawingUnitsPer(unit);
     ModelImport report{.skippedFaces = model.skippedFaces};
+    // A material of the drawing gives its faces its look; the faces of one that the drawing lacks take the colour of
+    // the palette nearest to it, so that a model keeps its colours in any drawing, and its own come back exactly.
     std::vector<std::uint16_t> materials;
+    std::vector<std::int32_t> colours;
     for (const ModelMaterial& material : model.materials) {
         const std::optional<TMaterialRec> known = FindMaterialByName(drawing, material.name);
         materials.push_back(known ? known->number : NoMaterial);
+        const auto channel = [&](std::size_t part) {
+            return static_cast<std::uint8_t>(std::lround(std::clamp(material.diffuse[part], 0.0, 1.0) * 255));
+        };
+        colours.push_back(ThePalette().NearestPaletteIndex({channel(0), channel(1), channel(2)}));
     }
     const Error full{GetMsg(msg::ModelStoreFull)};
     {
@@ -157,9 +165,13 @@ Result<ModelImport> AddModel(Drawing& drawing, const Model& model, ModelUnit uni
             TLayerRec* layer = layers.Of(mesh.name);
             if (!layer) return full;
             TEntityStyleRec style = drawing.Vars().style;
-            if (mesh.material >= 0 && mesh.material < std::ssize(materials) &&
-                materials[static_cast<std::size_t>(mesh.material)] != NoMaterial) {
-                style.material = materials[static_cast<std::size_t>(mesh.material)];
+            if (mesh.material >= 0 && mesh.material < std::ssize(materials)) {
+                const auto material = static_cast<std::size_t>(mesh.material);
+                if (materials[material] != NoMaterial) {
+                    style.material = materials[material];
+                } else {
+                    style.colour = colours[material];
+                }
             }
             for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
                 const std::vector<std::uint32_t>& face = mesh.faces[f];

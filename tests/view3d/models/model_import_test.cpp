@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
 #include "base/text/messages.h"
 #include "driver/driver.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/colors/drawing_palette.h"
+#include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
@@ -166,6 +170,83 @@ TEST_F(ThreeDsModels, ExportTheDrawingsFacesAndImportThemBackTheSame) {
         EXPECT_NEAR((after.extents.*corner).y, (before.extents.*corner).y, 1e-3);
         EXPECT_NEAR((after.extents.*corner).z, (before.extents.*corner).z, 1e-3);
     }
+}
+
+// Read into a drawing that has no material of their names, faces take the colour of their material: a red and a green
+// face came back in the drawing's one current colour, and so did the brick walls and the slate roof of another
+// program's house. A material that the drawing has gives its faces its look, as before.
+TEST_F(ThreeDsModels, GiveFacesWhoseMaterialTheDrawingLacksTheColourOfTheirMaterial) {
+    const FreshProfile profile;
+    ASSERT_TRUE(LoadPaletteFile(*drawing, "Default.rgb"));
+    constexpr std::int32_t Red = 2;
+    constexpr std::int32_t Green = 3;
+    TLayerRec layer = CurrentLayerRec(*drawing);
+    for (const auto& [colour, x] : {std::pair{Red, 0.0}, std::pair{Green, 40.0}}) {
+        TEntityRec face = DbInitEntity(*drawing, EntityKind::Polygon);
+        face.polygon.count = 3;
+        face.polygon.vertices[0] = {x, 0, 0};
+        face.polygon.vertices[1] = {x + 20, 0, 0};
+        face.polygon.vertices[2] = {x, 20, 0};
+        TEntityStyleRec style = drawing->Vars().style;
+        style.colour = colour;
+        ASSERT_TRUE(DbAddEntity(layer, face, style));
+    }
+    DbPutLayer(layer);
+    const TempDir folder;
+    const Result<Model> faces =
+        Read3dsFile(folder.Write("faces.3ds", ThreeDsBytes(DrawingModel(*drawing, ModelUnit::Inches))));
+    ASSERT_TRUE(faces) << faces.error().text;
+    const auto coloursOf = [](Drawing& into) {
+        std::map<double, std::int32_t> colourByLeft;
+        for (const TEntityRec& ent : Entities(into, Scan::AllLayers))
+            colourByLeft[std::ranges::min(ent.polygon.Vertices(), {}, &Point::x).x] = GetEntityStyle(ent).colour;
+        return colourByLeft;
+    };
+    TestDrawing empty;
+    empty->Vars().style.colour = 5;
+    ASSERT_TRUE(AddModel(*empty, *faces, ModelUnit::Inches));
+    EXPECT_THAT(coloursOf(*empty), ElementsAre(Pair(0, Red), Pair(40, Green)));
+
+    const Result<Model> house = Read3dsFile(ModelFile("house.3ds"));
+    ASSERT_TRUE(house) << house.error().text;
+    TestDrawing other;
+    other->Vars().style.colour = 5;
+    ASSERT_TRUE(AddModel(*other, *house, ModelUnit::Millimetres));
+    std::map<std::string, std::set<std::int32_t>> coloursByLayer;
+    for (const TEntityRec& ent : Entities(*other, Scan::AllLayers))
+        coloursByLayer[GetLayerNameAt(*other, ent.layer)].insert(GetEntityStyle(ent).colour);
+    ASSERT_THAT(coloursByLayer, ElementsAre(Pair("Box_Box_0", SizeIs(1)), Pair("Roof_Roof_1", SizeIs(1))));
+    const std::int32_t brick = *coloursByLayer.at("Box_Box_0").begin();
+    const std::int32_t slate = *coloursByLayer.at("Roof_Roof_1").begin();
+    EXPECT_NE(brick, slate);
+    // Brick is 153, 51, 26 and slate 51, 51, 76: the palette's nearest are Deep Vermilion, 148, 43, 8, and Deep
+    // Dusty Aqua, 42, 88, 77.
+    EXPECT_EQ(ThePalette().GetColorRGB(brick), (Rgb{148, 43, 8}));
+    EXPECT_EQ(ThePalette().GetColorRGB(slate), (Rgb{42, 88, 77}));
+
+    TMaterialRec known;
+    known.name = "Slate_2";
+    const MaterialNumber slateNumber = AddMaterial(*other, known);
+    ASSERT_TRUE(AddModel(*other, *house, ModelUnit::Millimetres));
+    int slateFaces = 0;
+    for (const TEntityRec& ent : Entities(*other, Scan::AllLayers)) {
+        if (GetEntityStyle(ent).material != slateNumber) continue;
+        ++slateFaces;
+        EXPECT_EQ(GetEntityStyle(ent).colour, 5);
+    }
+    EXPECT_EQ(slateFaces, 6);
+
+    // Faces that the file gives no material keep the drawing's colour, as before: the library of 3D formats gives them
+    // a grey of its own.
+    Model bare;
+    bare.meshes.push_back(
+        {.name = "Bare", .material = -1, .vertices = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, .faces = {{0, 1, 2}}});
+    const Result<Model> unpainted = Read3dsFile(folder.Write("bare.3ds", ThreeDsBytes(bare)));
+    ASSERT_TRUE(unpainted) << unpainted.error().text;
+    TestDrawing plain;
+    plain->Vars().style.colour = 5;
+    ASSERT_TRUE(AddModel(*plain, *unpainted, ModelUnit::Metres));
+    EXPECT_THAT(coloursOf(*plain), ElementsAre(Pair(0, 5)));
 }
 
 // What an object builds, and what a referenced drawing holds, lies on a layer of another drawing: its faces go out on

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/files/file.h"
 #include "base/files/profile.h"
 #include "base/scoped.h"
 #include "base/text/code_page.h"
@@ -70,10 +71,14 @@ std::string LastLine(std::string_view text) {
 
 Result<Model> Read3dsFile(const FilePath& file, std::chrono::milliseconds timeLimit) {
     const std::string unread = GetMsg(msg::ModelUnreadable) + FromUtf8(file.native()) + ". ";
-    const ProcessOutcome outcome = RunProcess(
-        {.program = HelperProgram(), .arguments = {"read", file.native()}, .timeout = timeLimit, .keepGoing = [] {
-             return BreakRequested() == Break::None;
-         }});
+    // Opened here, the file is found as every other is, in any case, and one that is gone or shut is said to be so;
+    // the helper would call either no 3DS file.
+    const Result<File> opened = File::Open(file);
+    if (!opened) return Error{unread + opened.error().text};
+    const ProcessOutcome outcome = RunProcess({.program = HelperProgram(),
+                                               .arguments = {"read", opened->Name().native()},
+                                               .timeout = timeLimit,
+                                               .keepGoing = [] { return BreakRequested() == Break::None; }});
     switch (outcome.end) {
     case ProcessEnd::Exited:
     case ProcessEnd::SaidDone: break;

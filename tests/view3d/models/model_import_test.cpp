@@ -556,6 +556,17 @@ TEST(ThreeDsOfWalls, GiveTheirFacesLookingOutOfTheWallAndIntoItsOpenings) {
     EXPECT_GT(WindingOf(*wall).volume, 0);
 }
 
+// A file is found by its name as another case writes it, as every file that the program opens is.
+TEST(ThreeDsFiles, AreFoundByTheirNameInAnyCase) {
+    const TempDir folder;
+    const Result<std::string> bytes = ReadFile(ModelFile("house.3ds"));
+    ASSERT_TRUE(bytes) << bytes.error().text;
+    folder.Write("House.3DS", *bytes);
+    const Result<Model> model = Read3dsFile(folder.Path() / "house.3ds");
+    ASSERT_TRUE(model) << model.error().text;
+    EXPECT_THAT(model->meshes, SizeIs(2));
+}
+
 TEST(ThreeDsFiles, SayWhichFileFailedAndWhy) {
     const TempDir folder;
     const FilePath garbage(folder.Write("garbage.3ds", "MM this is no model at all"));
@@ -565,6 +576,11 @@ TEST(ThreeDsFiles, SayWhichFileFailedAndWhy) {
 
     const FilePath text(folder.Write("text.3ds", "solid cube\nendsolid\n"));
     EXPECT_THAT(Read3dsFile(text).error().text, HasSubstr("no 3DS file"));
+
+    // A file that is gone, as one moved away after it was chosen, is said to be gone: it was called no 3DS file.
+    const Result<Model> gone = Read3dsFile(folder.Path() / "gone.3ds");
+    ASSERT_FALSE(gone);
+    EXPECT_THAT(gone.error().text, AllOf(HasSubstr("No such file"), Not(HasSubstr("no 3DS file"))));
 
     const Result<Model> late = Read3dsFile(ModelFile("house.3ds"), std::chrono::milliseconds(0));
     ASSERT_FALSE(late);

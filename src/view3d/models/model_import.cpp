@@ -138,6 +138,9 @@ private:
     int made_ = 0;
 };
 
+// Drawing units that no drawing can hold, as the DXF import judges them too: a face that reaches them is left out.
+constexpr double Beyond = 1e15;
+
 }  // namespace
 
 Result<ModelImport> AddModel(Drawing& drawing, const Model& model, ModelUnit unit) {
@@ -191,7 +194,9 @@ Result<ModelImport> AddModel(Drawing& drawing, const Model& model, ModelUnit uni
                     inside = inside && face[i] < mesh.vertices.size();
                     if (!inside) break;
                     const auto& [x, y, z] = mesh.vertices[face[i]];
-                    ent.polygon.vertices[i] = {x * scale, y * scale, z * scale};
+                    const Point corner{x * scale, y * scale, z * scale};
+                    inside = std::abs(corner.x) < Beyond && std::abs(corner.y) < Beyond && std::abs(corner.z) < Beyond;
+                    ent.polygon.vertices[i] = corner;
                 }
                 if (!inside) {
                     ++report.skippedFaces;

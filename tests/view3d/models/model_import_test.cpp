@@ -129,6 +129,21 @@ TEST_F(ThreeDsModels, ImportTheFacesOfAnotherProgramsFileOnLayersOfTheirMeshesIn
     EXPECT_NEAR(PlacedIn(*drawing).extents.max.x, 2000 * 1000 * Millimetre, 1);
 }
 
+// A face that reaches beyond what a drawing can hold, as a damaged file's numbers do, is left out and counted, as the
+// DXF import leaves out such an entity: it came in at 10^31, and the drawing's extents and views with it.
+TEST_F(ThreeDsModels, LeaveOutFacesBeyondTheDrawingsReach) {
+    Model model;
+    model.meshes.push_back({.name = "Far",
+                            .material = -1,
+                            .vertices = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1e30, 0, 0}, {0, 0, 1e13}},
+                            .faces = {{0, 1, 2}, {0, 3, 2}, {0, 1, 4}}});
+    const Result<ModelImport> added = AddModel(*drawing, model, ModelUnit::Feet);
+    ASSERT_TRUE(added) << added.error().text;
+    EXPECT_EQ(added->polygons, 1);
+    EXPECT_EQ(added->skippedFaces, 2);  // 10^13 feet are beyond it too
+    EXPECT_LT(PlacedIn(*drawing).extents.max.x, 1000);
+}
+
 // File > Import, whose "All files" let a 3DS file through, reads it as the 3DS import does: read as a DXF file, it
 // failed at its first line.
 TEST(ThreeDsFromTheImportMenu, AreReadAsModelsInTheChosenUnit) {

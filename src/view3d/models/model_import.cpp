@@ -141,6 +141,28 @@ private:
 // Drawing units that no drawing can hold, as the DXF import judges them too: a face that reaches them is left out.
 constexpr double Beyond = 1e15;
 
+// The corners of a face in drawing units; nothing for a face that the file has wrong: of too few or too many corners,
+// past the vertices of its mesh, or beyond the drawing's reach.
+std::optional<std::vector<Point>> FaceCorners(const ModelMesh& mesh, const std::vector<std::uint32_t>& face,
+                                              double scale) {
+    if (face.size() < 3 || face.size() > MaxPolygonVertices) return std::nullopt;
+    std::vector<Point> corners;
+    for (const std::uint32_t index : face) {
+        if (index >= mesh.vertices.size()) return std::nullopt;
+        const auto& [x, y, z] = mesh.vertices[index];
+        const Point corner{x * scale, y * scale, z * scale};
+        if (!(std::abs(corner.x) < Beyond && std::abs(corner.y) < Beyond && std::abs(corner.z) < Beyond))
+            return std::nullopt;
+        corners.push_back(corner);
+    }
+    return corners;
+}
+
+bool HasFaceToPlace(const ModelMesh& mesh, double scale) {
+    return std::ranges::any_of(mesh.faces,
+                               [&](const auto& face) { return FaceCorners(mesh, face, scale).has_value(); });
+}
+
 }  // namespace
 
 Result<ModelImport> AddModel(Drawing& drawing, const Model& model, ModelUnit unit) {
@@ -164,12 +186,18 @@ Result<ModelImport> AddModel(Drawing& drawing, const Model& model, ModelUnit uni
         MeshLayers layers(drawing);
         // Each layer that is made is linked in after the last, whose record changes: all are made first, and read
         // again, before any takes an entity.
+        std::vector<bool> placed;
         for (const ModelMesh& mesh : model.meshes) {
-            if (!mesh.faces.empty() && !layers.Of(mesh.name)) return full;
+            placed.push_back(HasFaceToPlace(mesh, scale));
+            if (placed.back() && !layers.Of(mesh.name)) return full;
         }
         layers.ReadAgain();
-        for (const ModelMesh& mesh : model.meshes) {
-            if (mesh.faces.empty()) continue;
+        for (std::size_t m = 0; m < model.meshes.size(); ++m) {
+            const ModelMesh& mesh = model.meshes[m];
+            if (!placed[m]) {
+                report.skippedFaces += std::ssize(mesh.faces);
+                continue;
+            }
             TLayerRec* layer = layers.Of(mesh.name);
             if (!layer) return full;
             TEntityStyleRec style = drawing.Vars().style;
@@ -182,28 +210,16 @@ Result<ModelImport> AddModel(Drawing& drawing, const Model& model, ModelUnit uni
                 }
             }
             for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
-                const std::vector<std::uint32_t>& face = mesh.faces[f];
-                if (face.size() < 3 || face.size() > MaxPolygonVertices) {
+                const std::optional<std::vector<Point>> corners = FaceCorners(mesh, mesh.faces[f], scale);
+                if (!corners) {
                     ++report.skippedFaces;
                     continue;
                 }
                 TEntityRec ent = DbInitEntity(drawing, EntityKind::Polygon);
-                ent.polygon.count = static_cast<std::int32_t>(face.size());
-                bool inside = true;
-                for (std::size_t i = 0; i < face.size(); ++i) {
-                    inside = inside && face[i] < mesh.vertices.size();
-                    if (!inside) break;
-                    const auto& [x, y, z] = mesh.vertices[face[i]];
-                    const Point corner{x * scale, y * scale, z * scale};
-                    inside = std::abs(corner.x) < Beyond && std::abs(corner.y) < Beyond && std::abs(corner.z) < Beyond;
-                    ent.polygon.vertices[i] = corner;
-                }
-                if (!inside) {
-                    ++report.skippedFaces;
-                    continue;
-                }
+                ent.polygon.count = static_cast<std::int32_t>(corners->size());
+                std::ranges::copy(*corners, ent.polygon.vertices.begin());
                 // The edge that a face of four corners was cut along, when it went out as two triangles, stays hidden.
-                if (face.size() == 3 && f < mesh.shownEdges.size())
+                if (corners->size() == 3 && f < mesh.shownEdges.size())
                     for (std::size_t edge = 0; edge < 3; ++edge)
                         ent.polygon.edgeVisible[edge] = (mesh.shownEdges[f] & 1u << edge) != 0;
                 if (!DbAddEntity(*layer, ent, style)) {

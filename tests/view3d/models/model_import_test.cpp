@@ -142,6 +142,20 @@ TEST_F(ThreeDsModels, LeaveOutFacesBeyondTheDrawingsReach) {
     EXPECT_EQ(added->polygons, 1);
     EXPECT_EQ(added->skippedFaces, 2);  // 10^13 feet are beyond it too
     EXPECT_LT(PlacedIn(*drawing).extents.max.x, 1000);
+
+    // A mesh of which no face is placed makes no layer.
+    Model lost;
+    lost.meshes.push_back({.name = "Lost",
+                           .material = -1,
+                           .vertices = {{0, 0, 0}, {1e30, 0, 0}, {0, 1, 0}},
+                           .faces = {{0, 1, 2}, {0, 7, 2}}});
+    const int layersBefore = numlayer(*drawing);
+    const Result<ModelImport> none = AddModel(*drawing, lost, ModelUnit::Feet);
+    ASSERT_TRUE(none) << none.error().text;
+    EXPECT_EQ(none->polygons, 0);
+    EXPECT_EQ(none->skippedFaces, 2);
+    EXPECT_EQ(none->layers, 0);
+    EXPECT_EQ(numlayer(*drawing), layersBefore);
 }
 
 // File > Import, whose "All files" let a 3DS file through, reads it as the 3DS import does: read as a DXF file, it

@@ -1,10 +1,19 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "edit2d/edit_settings.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/machine/state_id.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/messages.h"
 #include "kernel/model/objects/kind_names.h"
 #include "kernel/support/sketch.h"
 #include "model3d/edit/edit_matrix.h"
@@ -18,7 +27,43 @@ using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 using testing::UnorderedElementsAreArray;
 
-class MoveCopy3d : public Edit3dTest {};
+class MoveCopy3d : public Edit3dTest {
+protected:
+    // 9999 along each axis, of everything, by a step that the view shows.
+    void CopyTheLargestArray() {
+        Begin(StateId::Copy3d);
+        Press(Key::ShiftF3);  // array
+        Pick({0, 0});
+        Pick({30, 40});
+        for (int axis = 0; axis < 3; ++axis) Enter("9999");
+        SelectAll();
+    }
+
+    bool Filled() const {
+        constexpr std::size_t AtLeast = 1000;  // copies of a polygon that a full drawing holds
+        return GetErrLineText() == GetMsg(msg::AddFailed) && AllEntities().size() > AtLeast;
+    }
+
+    // The room that the process takes now, in bytes.
+    static rlim_t AddressSpace() {
+        std::ifstream statm("/proc/self/statm");
+        long pages = 0;
+        statm >> pages;
+        return static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+    }
+
+    // Ends the process: well where the drawing fills within a gigabyte more than the process has, and in time.
+    [[noreturn]] void CopyTheLargestArrayInBoundedRoom() {
+        constexpr rlim_t Room = rlim_t{1} << 30;
+        constexpr unsigned Seconds = 120;
+        alarm(Seconds);
+        const rlimit bounded{.rlim_cur = AddressSpace() + Room, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &bounded);
+        failureExpected = true;  // on the way to the exit, which says it
+        CopyTheLargestArray();
+        std::exit(Filled() ? 0 : 1);
+    }
+};
 
 TEST_F(MoveCopy3d, MovesPolygonsAndPlainLinesByThePickedOffsetAndTheTypedZ) {
     Square({100, 100});
@@ -99,6 +144,29 @@ TEST_F(MoveCopy3d, AnArrayMakesACopyAtEveryPositionButTheOriginalsAndCountsWhatW
     EXPECT_EQ(GetErrLineText(), GetMsg(msg::Copied3dOne) + GetEntTypeName(square));
 }
 
+// The largest array that can be typed fills the drawing and stops where the store refuses a copy, as the copies are
+// made: it asked for room for every copy's matrix before the first was made, and so for more memory than any machine
+// has, and failed with none made or took the machine's memory. Worked in a process with a gigabyte more room than it
+// has, then here, and undone as one step.
+TEST_F(MoveCopy3d, AnArrayLargerThanTheDrawingHoldsFillsItAndSaysSo) {
+    // Of as many corners as a polygon has, so that the drawing is full after fewer copies.
+    TEntityRec round = InitEntity(EntityKind::Polygon);
+    round.polygon.count = MaxPolygonVertices;
+    for (int i = 0; i < MaxPolygonVertices; ++i) {
+        const double angle = 2 * std::numbers::pi * i / MaxPolygonVertices;
+        round.polygon.vertices[i] = {100 + 20 * std::cos(angle), 100 + 20 * std::sin(angle), 0};
+    }
+    ASSERT_TRUE(ent_add(round));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(CopyTheLargestArrayInBoundedRoom(), testing::ExitedWithCode(0), "");
+    if (HasFailure()) return;
+
+    CopyTheLargestArray();
+    EXPECT_TRUE(Filled()) << GetErrLineText() << ", entities: " << AllEntities().size();
+    GetUndoBuf().Undo();
+    EXPECT_THAT(AllEntities(), testing::SizeIs(1));
+}
+
 TEST_F(MoveCopy3d, With3dPointsTheOffsetRunsBetweenPointsInSpaceAndIgnoresTheView) {
     Square({100, 100});
     LookFromTheFront();
@@ -127,9 +195,19 @@ TEST_F(MoveCopy3d, TheSecondPointOfAnArrayIsShownAsABoxAndOfASingleCopyAsALine) 
     }
 }
 
-TEST(ArrayOffsets, RunAlongXOutermostAndLeaveOutTheOriginalsPlace) {
-    EXPECT_THAT(ArrayOffsets({10, 20, 30}, 2, 2, 1), ElementsAre(Point{0, 20, 0}, Point{10, 0, 0}, Point{10, 20, 0}));
-    EXPECT_TRUE(ArrayOffsets({10, 20, 30}, 1, 1, 1).empty());
+TEST(ArrayCopies, RunAlongXOutermostAndLeaveOutTheOriginalsPlace) {
+    const ArrayCopies square{{10, 20, 30}, 2, 2, 1};
+    ASSERT_EQ(square.Count(), 3u);
+    EXPECT_EQ(square.Offset(0), (Point{0, 20, 0}));
+    EXPECT_EQ(square.Offset(1), (Point{10, 0, 0}));
+    EXPECT_EQ(square.Offset(2), (Point{10, 20, 0}));
+    EXPECT_EQ((ArrayCopies{{10, 20, 30}, 1, 1, 1}.Count()), 0u);
+    EXPECT_EQ((ArrayCopies{{10, 20, 30}, 0, -3, 1}.Count()), 0u);
+    // The most that can be typed: each copy is worked out alone, in whole numbers.
+    const ArrayCopies most{{10, 20, 30}, 9999, 9999, 9999};
+    EXPECT_EQ(most.Count(), 9999ull * 9999 * 9999 - 1);
+    EXPECT_EQ(most.Offset(most.Count() - 1), (Point{99980, 199960, 299940}));
+    EXPECT_EQ(most.Offset(9998), (Point{0, 20, 0}));  // the first of the second row
 }
 
 TEST_F(MoveCopy3d, CopiesKeepTheGroupsOfTheirSourcesOrFormOneGroupAsTheDrawingSays) {

@@ -10,6 +10,7 @@
 #include "engine/input/feed.h"
 #include "fileio/document.h"
 #include "fileio/documents.h"
+#include "geometry/plan/distance.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
@@ -18,6 +19,7 @@
 #include "kernel/model/symbols/layer_file_reading.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/support/sample_reference.h"
+#include "kernel/vars/drawing_vars.h"
 #include "layers/layer_edits.h"
 #include "view3d/hide/xref_hide.h"
 
@@ -71,6 +73,37 @@ TEST(HiddenLines, PutTheNineVisibleEdgesOfABlockOnTheCurrentLayerOnce) {
     EXPECT_THAT(Lines(app), SizeIs(0));
     EXPECT_EQ(numlayer(), layers);
     EXPECT_THAT(app.Entities(), SizeIs(1));
+}
+
+// In tiles the lines are those of the whole view, cut where the tiles meet: the lines that the first tiles had put on
+// the new layer were taken as part of the model by the tiles after them, and came out as lines seen from the side,
+// which the view does not show.
+TEST(HiddenLines, InTilesAreTheLinesOfTheWholeView) {
+    Driver app;
+    constexpr double Inch = 32;
+    AddBlock({0, 0, 0}, Point{24, 36, 96} * Inch);
+    AddBlock(Point{48, 0, 0} * Inch, Point{24, 36, 96} * Inch);
+    app.Menu("mViewIsometric");
+    HideVars& settings = CurrentDrawing().Vars().hide;
+    settings.clipToWindow = false;
+    app.Menu("mHiddenLineRemoval").Press("Current Layer");
+    const std::vector<TEntityRec> whole = Lines(app);
+    ASSERT_THAT(whole, SizeIs(18));
+    app.Undo();
+
+    settings.tiled = true;
+    app.Menu("mHiddenLineRemoval").Press("Current Layer");
+    const std::vector<TEntityRec> tiled = Lines(app);
+    EXPECT_GT(tiled.size(), whole.size()) << "cut where the tiles meet";
+    const auto onTheWholeViewsLines = [&](Point p) {
+        return std::ranges::any_of(
+            whole, [&](const TEntityRec& line) { return dis_from_seg(line.line.from, line.line.to, p) < 1e-6; });
+    };
+    for (const TEntityRec& piece : tiled) {
+        EXPECT_TRUE(onTheWholeViewsLines(piece.line.from) && onTheWholeViewsLines(piece.line.to))
+            << piece.line.from.x / Inch << ", " << piece.line.from.y / Inch << " to " << piece.line.to.x / Inch << ", "
+            << piece.line.to.y / Inch;
+    }
 }
 
 // Pixels that are not the background's.

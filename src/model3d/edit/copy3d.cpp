@@ -50,14 +50,14 @@ private:
     }
 
     void Apply(const Selection& selection) const {
-        Edit3d edit{.plain = MoveByMatrix, .andCopy = true};
-        if (array_) {
-            for (const Point by : ArrayOffsets(offset_.Offset(), countX_, countY_, countZ_)) {
-                edit.matrices.push_back(offset_.Translation(by));
-            }
-        } else {
-            edit.matrices.push_back(offset_.Translation());
-        }
+        const ArrayCopies copies{offset_.Offset(), countX_, countY_, countZ_};
+        const Edit3d edit{.matrices = array_ ? EditMatrices(copies.Count(),
+                                                            [this, copies](std::uint64_t copy) {
+                                                                return offset_.Translation(copies.Offset(copy));
+                                                            })
+                                             : EditMatrices(offset_.Translation()),
+                          .plain = MoveByMatrix,
+                          .andCopy = true};
         const Edit3dOutcome outcome = ApplyEditMatrix(selection, edit);
         if (array_ && outcome.copyFailed) {
             wrterri(msg::AddFailed);

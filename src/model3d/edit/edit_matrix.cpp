@@ -1,5 +1,7 @@
 #include "model3d/edit/edit_matrix.h"
 
+#include <algorithm>
+
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "base/units/distance_text.h"
@@ -54,8 +56,8 @@ Edit3dOutcome ApplyEditMatrix(const TModeRec& selection, const Edit3d& edit) {
         for (const lgl_addr address : sources) {
             const TEntityRec source = GetEntityOrFail(address);
             bool done = false;
-            for (const Matrix& matrix : edit.matrices) {
-                const std::optional<EntityEdit> change = EditFor(source.kind, matrix, edit.plain);
+            for (std::uint64_t copy = 0; copy < edit.matrices.Count(); ++copy) {
+                const std::optional<EntityEdit> change = EditFor(source.kind, edit.matrices[copy], edit.plain);
                 if (!change) break;
                 if (batch) {
                     outcome.copyFailed = !batch->Copy({&address, 1}, *change);
@@ -77,17 +79,22 @@ Edit3dOutcome ApplyEditMatrix(const TModeRec& selection, const Edit3d& edit) {
     return outcome;
 }
 
-std::vector<Point> ArrayOffsets(Point step, int countX, int countY, int countZ) {
-    std::vector<Point> offsets;
-    for (int i = 0; i < countX; ++i) {
-        for (int j = 0; j < countY; ++j) {
-            for (int k = 0; k < countZ; ++k) {
-                if (i == 0 && j == 0 && k == 0) continue;
-                offsets.push_back({i * step.x, j * step.y, k * step.z});
-            }
-        }
-    }
-    return offsets;
+namespace {
+
+std::uint64_t AtLeastOne(int count) { return static_cast<std::uint64_t>(std::max(count, 1)); }
+
+}  // namespace
+
+std::uint64_t ArrayCopies::Count() const { return AtLeastOne(countX) * AtLeastOne(countY) * AtLeastOne(countZ) - 1; }
+
+Point ArrayCopies::Offset(std::uint64_t copy) const {
+    const std::uint64_t place = copy + 1;  // the original's place is 0
+    const std::uint64_t levels = AtLeastOne(countZ);
+    const std::uint64_t column = AtLeastOne(countY) * levels;
+    const auto i = static_cast<double>(place / column);
+    const auto j = static_cast<double>(place % column / levels);
+    const auto k = static_cast<double>(place % levels);
+    return {i * step.x, j * step.y, k * step.z};
 }
 
 void ReportEdit3d(const Edit3dOutcome& outcome, Msg one, Msg many) {

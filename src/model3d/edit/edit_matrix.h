@@ -2,9 +2,10 @@
 // edit's matrix to a selection, or to copies of it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "base/message.h"
 #include "geometry/matrix.h"
@@ -35,9 +36,25 @@ Matrix MirrorMatrix3d(Point p1, Point p2, const PickedView& view);
 // How an edit changes the kinds that a matrix cannot keep whole (plain lines, arcs, texts, dimensions).
 using PlainEdit = std::function<void(TEntityRec&, const Matrix&)>;
 
+// The matrix of the one change, or of each copy of an array, each made only as it is used: an array of any size
+// takes no room of its own, and ends with the copy that the store refuses.
+class EditMatrices {
+public:
+    // Not explicit, so that an edit of one matrix is given it as `.matrices = {m}`.
+    EditMatrices(const Matrix& one) : count_(1), of_([one](std::uint64_t) { return one; }) {}
+    EditMatrices(std::uint64_t count, std::function<Matrix(std::uint64_t)> of) : count_(count), of_(std::move(of)) {}
+
+    std::uint64_t Count() const { return count_; }
+    Matrix operator[](std::uint64_t index) const { return of_(index); }
+
+private:
+    std::uint64_t count_;
+    std::function<Matrix(std::uint64_t)> of_;
+};
+
 struct Edit3d {
-    std::vector<Matrix> matrices;  // one, or one for each copy of an array
-    PlainEdit plain;               // without one, those kinds are left alone and not counted
+    EditMatrices matrices;
+    PlainEdit plain;  // without one, those kinds are left alone and not counted
     bool andCopy = false;
     bool closeGroupsAfter = false;  // the entities of this run form one group on each layer, whatever is kept
 };
@@ -52,8 +69,16 @@ struct Edit3dOutcome {
 // off the screen, changed and drawn again; a copy keeps its source's group end if the drawing keeps groups.
 Edit3dOutcome ApplyEditMatrix(const TModeRec& selection, const Edit3d& edit);
 
-// The offsets of the copies of an array, without the original's own: i along x outermost, then j, then k.
-std::vector<Point> ArrayOffsets(Point step, int countX, int countY, int countZ);
+// The copies of an array, without the original's place: i along x outermost, then j, then k. Counts below 1 are 1.
+struct ArrayCopies {
+    Point step;
+    int countX = 1;
+    int countY = 1;
+    int countZ = 1;
+
+    std::uint64_t Count() const;
+    Point Offset(std::uint64_t copy) const;  // of the copy by its number, from 0
+};
 
 // One entity by the name of its kind, more by their count.
 void ReportEdit3d(const Edit3dOutcome& outcome, Msg one, Msg many);

@@ -2,6 +2,7 @@
 #include "view3d/hide/hide_command.h"
 
 #include <functional>
+#include <vector>
 #include "base/text/lines.h"
 #include "display/hidden/collect_faces.h"
 #include "display/hidden/messages.h"
@@ -151,6 +152,13 @@ HiddenLines HideView(Drawing& drawing, lgl_addr layer, bool quiet, const TModeRe
     int done = 0;
     const int columns = settings.tiled ? std::max(settings.tilesX, 1) : 1;
     const int rows = settings.tiled ? std::max(settings.tilesY, 1) : 1;
+    // The lines go into the drawing once every tile is done: put in after a tile, they were part of the model that the
+    // tiles after it saw.
+    struct Found {
+        Segment line;
+        TEntityStyleRec style;
+    };
+    std::vector<Found> found;
     for (int column = 0; column < columns && result.outcome == HideOutcome::Done; ++column) {
         for (int row = 0; row < rows && result.outcome == HideOutcome::Done; ++row) {
             const HideTile tile{column, row, column * rows + row + 1};
@@ -161,15 +169,18 @@ HiddenLines HideView(Drawing& drawing, lgl_addr layer, bool quiet, const TModeRe
             const bool cut = settings.tiled || settings.clipToWindow;
             const auto shown = TileWindow(window, settings, column, row);
             for (const VisibleLine& line : RemoveHiddenLines(store, cut ? std::optional(shown) : std::nullopt)) {
-                TEntityRec ent = DbInitEntity(drawing, EntityKind::Line);
-                ent.line = {line.from, line.to};
-                if (!AddEntityToLayer(drawing, ent, store.Source(line.source).style, layer)) {
-                    result.outcome = HideOutcome::StoreFull;
-                    break;
-                }
-                ++result.lines;
+                found.push_back({{line.from, line.to}, store.Source(line.source).style});
             }
         }
+    }
+    for (const Found& line : found) {
+        TEntityRec ent = DbInitEntity(drawing, EntityKind::Line);
+        ent.line = {line.line.from, line.line.to};
+        if (!AddEntityToLayer(drawing, ent, line.style, layer)) {
+            result.outcome = HideOutcome::StoreFull;
+            break;
+        }
+        ++result.lines;
     }
     // The progress has nothing more to say; what went wrong, the caller says.
     if (!quiet) WrtReport("");

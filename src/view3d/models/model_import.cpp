@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/files/file.h"
 #include "base/files/profile.h"
 #include "base/scoped.h"
 #include "base/text/code_page.h"
@@ -20,6 +21,7 @@
 #include "display/hidden/view_projection.h"
 #include "geometry/regions/tessellation.h"
 #include "kernel/derived/faces/polygon_walk.h"
+#include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/bulk_adding.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
@@ -69,10 +71,14 @@ std::string LastLine(std::string_view text) {
 
 Result<Model> Read3dsFile(const FilePath& file, std::chrono::milliseconds timeLimit) {
     const std::string unread = GetMsg(msg::ModelUnreadable) + FromUtf8(file.native()) + ". ";
-    const ProcessOutcome outcome = RunProcess(
-        {.program = HelperProgram(), .arguments = {"read", file.native()}, .timeout = timeLimit, .keepGoing = [] {
-             return BreakRequested() == Break::None;
-         }});
+    // Opened here, the file is found as every other is, in any case, and one that is gone or shut is said to be so;
+    // the helper would call either no 3DS file.
+    const Result<File> opened = File::Open(file);
+    if (!opened) return Error{unread + opened.error().text};
+    const ProcessOutcome outcome = RunProcess({.program = HelperProgram(),
+                                               .arguments = {"read", opened->Name().native()},
+                                               .timeout = timeLimit,
+                                               .keepGoing = [] { return BreakRequested() == Break::None; }});
     switch (outcome.end) {
     case ProcessEnd::Exited:
     case ProcessEnd::SaidDone: break;
@@ -132,15 +138,47 @@ private:
     int made_ = 0;
 };
 
+// Drawing units that no drawing can hold, as the DXF import judges them too: a face that reaches them is left out.
+constexpr double Beyond = 1e15;
+
+// The corners of a face in drawing units; nothing for a face that the file has wrong: of too few or too many corners,
+// past the vertices of its mesh, or beyond the drawing's reach.
+std::optional<std::vector<Point>> FaceCorners(const ModelMesh& mesh, const std::vector<std::uint32_t>& face,
+                                              double scale) {
+    if (face.size() < 3 || face.size() > MaxPolygonVertices) return std::nullopt;
+    std::vector<Point> corners;
+    for (const std::uint32_t index : face) {
+        if (index >= mesh.vertices.size()) return std::nullopt;
+        const auto& [x, y, z] = mesh.vertices[index];
+        const Point corner{x * scale, y * scale, z * scale};
+        if (!(std::abs(corner.x) < Beyond && std::abs(corner.y) < Beyond && std::abs(corner.z) < Beyond))
+            return std::nullopt;
+        corners.push_back(corner);
+    }
+    return corners;
+}
+
+bool HasFaceToPlace(const ModelMesh& mesh, double scale) {
+    return std::ranges::any_of(mesh.faces,
+                               [&](const auto& face) { return FaceCorners(mesh, face, scale).has_value(); });
+}
+
 }  // namespace
 
 Result<ModelImport> AddModel(Drawing& drawing, const Model& model, ModelUnit unit) {
     const double scale = DrawingUnitsPer(unit);
     ModelImport report{.skippedFaces = model.skippedFaces};
+    // A material of the drawing gives its faces its look; the faces of one that the drawing lacks take the colour of
+    // the palette nearest to it, so that a model keeps its colours in any drawing, and its own come back exactly.
     std::vector<std::uint16_t> materials;
+    std::vector<std::int32_t> colours;
     for (const ModelMaterial& material : model.materials) {
         const std::optional<TMaterialRec> known = FindMaterialByName(drawing, material.name);
         materials.push_back(known ? known->number : NoMaterial);
+        const auto channel = [&](std::size_t part) {
+            return static_cast<std::uint8_t>(std::lround(std::clamp(material.diffuse[part], 0.0, 1.0) * 255));
+        };
+        colours.push_back(ThePalette().NearestPaletteIndex({channel(0), channel(1), channel(2)}));
     }
     const Error full{GetMsg(msg::ModelStoreFull)};
     {
@@ -148,40 +186,40 @@ Result<ModelImport> AddModel(Drawing& drawing, const Model& model, ModelUnit uni
         MeshLayers layers(drawing);
         // Each layer that is made is linked in after the last, whose record changes: all are made first, and read
         // again, before any takes an entity.
+        std::vector<bool> placed;
         for (const ModelMesh& mesh : model.meshes) {
-            if (!mesh.faces.empty() && !layers.Of(mesh.name)) return full;
+            placed.push_back(HasFaceToPlace(mesh, scale));
+            if (placed.back() && !layers.Of(mesh.name)) return full;
         }
         layers.ReadAgain();
-        for (const ModelMesh& mesh : model.meshes) {
-            if (mesh.faces.empty()) continue;
+        for (std::size_t m = 0; m < model.meshes.size(); ++m) {
+            const ModelMesh& mesh = model.meshes[m];
+            if (!placed[m]) {
+                report.skippedFaces += std::ssize(mesh.faces);
+                continue;
+            }
             TLayerRec* layer = layers.Of(mesh.name);
             if (!layer) return full;
             TEntityStyleRec style = drawing.Vars().style;
-            if (mesh.material >= 0 && mesh.material < std::ssize(materials) &&
-                materials[static_cast<std::size_t>(mesh.material)] != NoMaterial) {
-                style.material = materials[static_cast<std::size_t>(mesh.material)];
+            if (mesh.material >= 0 && mesh.material < std::ssize(materials)) {
+                const auto material = static_cast<std::size_t>(mesh.material);
+                if (materials[material] != NoMaterial) {
+                    style.material = materials[material];
+                } else {
+                    style.colour = colours[material];
+                }
             }
             for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
-                const std::vector<std::uint32_t>& face = mesh.faces[f];
-                if (face.size() < 3 || face.size() > MaxPolygonVertices) {
+                const std::optional<std::vector<Point>> corners = FaceCorners(mesh, mesh.faces[f], scale);
+                if (!corners) {
                     ++report.skippedFaces;
                     continue;
                 }
                 TEntityRec ent = DbInitEntity(drawing, EntityKind::Polygon);
-                ent.polygon.count = static_cast<std::int32_t>(face.size());
-                bool inside = true;
-                for (std::size_t i = 0; i < face.size(); ++i) {
-                    inside = inside && face[i] < mesh.vertices.size();
-                    if (!inside) break;
-                    const auto& [x, y, z] = mesh.vertices[face[i]];
-                    ent.polygon.vertices[i] = {x * scale, y * scale, z * scale};
-                }
-                if (!inside) {
-                    ++report.skippedFaces;
-                    continue;
-                }
+                ent.polygon.count = static_cast<std::int32_t>(corners->size());
+                std::ranges::copy(*corners, ent.polygon.vertices.begin());
                 // The edge that a face of four corners was cut along, when it went out as two triangles, stays hidden.
-                if (face.size() == 3 && f < mesh.shownEdges.size())
+                if (corners->size() == 3 && f < mesh.shownEdges.size())
                     for (std::size_t edge = 0; edge < 3; ++edge)
                         ent.polygon.edgeVisible[edge] = (mesh.shownEdges[f] & 1u << edge) != 0;
                 if (!DbAddEntity(*layer, ent, style)) {

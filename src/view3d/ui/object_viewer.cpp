@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 
+#include "base/settings/preferences.h"
 #include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
@@ -173,7 +174,7 @@ void ModelCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ModelCanvas::wheelEvent(QWheelEvent* event) {
-    const double notches = event->angleDelta().y() / WheelNotch;
+    const double notches = event->angleDelta().y() / WheelNotch * Prefs().WheelZoomFactor();
     if (notches == 0) return;
     const QPointF at = event->position();
     Changed(Zoomed(camera_, std::pow(ZoomPerNotch, notches), {at.x(), height() - at.y(), 0}, width(), height()));

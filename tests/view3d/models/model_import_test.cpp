@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
 #include "base/text/messages.h"
 #include "driver/driver.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/colors/drawing_palette.h"
+#include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
@@ -125,6 +129,35 @@ TEST_F(ThreeDsModels, ImportTheFacesOfAnotherProgramsFileOnLayersOfTheirMeshesIn
     EXPECT_NEAR(PlacedIn(*drawing).extents.max.x, 2000 * 1000 * Millimetre, 1);
 }
 
+// A face that reaches beyond what a drawing can hold, as a damaged file's numbers do, is left out and counted, as the
+// DXF import leaves out such an entity: it came in at 10^31, and the drawing's extents and views with it.
+TEST_F(ThreeDsModels, LeaveOutFacesBeyondTheDrawingsReach) {
+    Model model;
+    model.meshes.push_back({.name = "Far",
+                            .material = -1,
+                            .vertices = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1e30, 0, 0}, {0, 0, 1e13}},
+                            .faces = {{0, 1, 2}, {0, 3, 2}, {0, 1, 4}}});
+    const Result<ModelImport> added = AddModel(*drawing, model, ModelUnit::Feet);
+    ASSERT_TRUE(added) << added.error().text;
+    EXPECT_EQ(added->polygons, 1);
+    EXPECT_EQ(added->skippedFaces, 2);  // 10^13 feet are beyond it too
+    EXPECT_LT(PlacedIn(*drawing).extents.max.x, 1000);
+
+    // A mesh of which no face is placed makes no layer.
+    Model lost;
+    lost.meshes.push_back({.name = "Lost",
+                           .material = -1,
+                           .vertices = {{0, 0, 0}, {1e30, 0, 0}, {0, 1, 0}},
+                           .faces = {{0, 1, 2}, {0, 7, 2}}});
+    const int layersBefore = numlayer(*drawing);
+    const Result<ModelImport> none = AddModel(*drawing, lost, ModelUnit::Feet);
+    ASSERT_TRUE(none) << none.error().text;
+    EXPECT_EQ(none->polygons, 0);
+    EXPECT_EQ(none->skippedFaces, 2);
+    EXPECT_EQ(none->layers, 0);
+    EXPECT_EQ(numlayer(*drawing), layersBefore);
+}
+
 // File > Import, whose "All files" let a 3DS file through, reads it as the 3DS import does: read as a DXF file, it
 // failed at its first line.
 TEST(ThreeDsFromTheImportMenu, AreReadAsModelsInTheChosenUnit) {
@@ -166,6 +199,83 @@ TEST_F(ThreeDsModels, ExportTheDrawingsFacesAndImportThemBackTheSame) {
         EXPECT_NEAR((after.extents.*corner).y, (before.extents.*corner).y, 1e-3);
         EXPECT_NEAR((after.extents.*corner).z, (before.extents.*corner).z, 1e-3);
     }
+}
+
+// Read into a drawing that has no material of their names, faces take the colour of their material: a red and a green
+// face came back in the drawing's one current colour, and so did the brick walls and the slate roof of another
+// program's house. A material that the drawing has gives its faces its look, as before.
+TEST_F(ThreeDsModels, GiveFacesWhoseMaterialTheDrawingLacksTheColourOfTheirMaterial) {
+    const FreshProfile profile;
+    ASSERT_TRUE(LoadPaletteFile(*drawing, "Default.rgb"));
+    constexpr std::int32_t Red = 2;
+    constexpr std::int32_t Green = 3;
+    TLayerRec layer = CurrentLayerRec(*drawing);
+    for (const auto& [colour, x] : {std::pair{Red, 0.0}, std::pair{Green, 40.0}}) {
+        TEntityRec face = DbInitEntity(*drawing, EntityKind::Polygon);
+        face.polygon.count = 3;
+        face.polygon.vertices[0] = {x, 0, 0};
+        face.polygon.vertices[1] = {x + 20, 0, 0};
+        face.polygon.vertices[2] = {x, 20, 0};
+        TEntityStyleRec style = drawing->Vars().style;
+        style.colour = colour;
+        ASSERT_TRUE(DbAddEntity(layer, face, style));
+    }
+    DbPutLayer(layer);
+    const TempDir folder;
+    const Result<Model> faces =
+        Read3dsFile(folder.Write("faces.3ds", ThreeDsBytes(DrawingModel(*drawing, ModelUnit::Inches))));
+    ASSERT_TRUE(faces) << faces.error().text;
+    const auto coloursOf = [](Drawing& into) {
+        std::map<double, std::int32_t> colourByLeft;
+        for (const TEntityRec& ent : Entities(into, Scan::AllLayers))
+            colourByLeft[std::ranges::min(ent.polygon.Vertices(), {}, &Point::x).x] = GetEntityStyle(ent).colour;
+        return colourByLeft;
+    };
+    TestDrawing empty;
+    empty->Vars().style.colour = 5;
+    ASSERT_TRUE(AddModel(*empty, *faces, ModelUnit::Inches));
+    EXPECT_THAT(coloursOf(*empty), ElementsAre(Pair(0, Red), Pair(40, Green)));
+
+    const Result<Model> house = Read3dsFile(ModelFile("house.3ds"));
+    ASSERT_TRUE(house) << house.error().text;
+    TestDrawing other;
+    other->Vars().style.colour = 5;
+    ASSERT_TRUE(AddModel(*other, *house, ModelUnit::Millimetres));
+    std::map<std::string, std::set<std::int32_t>> coloursByLayer;
+    for (const TEntityRec& ent : Entities(*other, Scan::AllLayers))
+        coloursByLayer[GetLayerNameAt(*other, ent.layer)].insert(GetEntityStyle(ent).colour);
+    ASSERT_THAT(coloursByLayer, ElementsAre(Pair("Box_Box_0", SizeIs(1)), Pair("Roof_Roof_1", SizeIs(1))));
+    const std::int32_t brick = *coloursByLayer.at("Box_Box_0").begin();
+    const std::int32_t slate = *coloursByLayer.at("Roof_Roof_1").begin();
+    EXPECT_NE(brick, slate);
+    // Brick is 153, 51, 26 and slate 51, 51, 76: the palette's nearest are Deep Vermilion, 148, 43, 8, and Deep
+    // Dusty Aqua, 42, 88, 77.
+    EXPECT_EQ(ThePalette().GetColorRGB(brick), (Rgb{148, 43, 8}));
+    EXPECT_EQ(ThePalette().GetColorRGB(slate), (Rgb{42, 88, 77}));
+
+    TMaterialRec known;
+    known.name = "Slate_2";
+    const MaterialNumber slateNumber = AddMaterial(*other, known);
+    ASSERT_TRUE(AddModel(*other, *house, ModelUnit::Millimetres));
+    int slateFaces = 0;
+    for (const TEntityRec& ent : Entities(*other, Scan::AllLayers)) {
+        if (GetEntityStyle(ent).material != slateNumber) continue;
+        ++slateFaces;
+        EXPECT_EQ(GetEntityStyle(ent).colour, 5);
+    }
+    EXPECT_EQ(slateFaces, 6);
+
+    // Faces that the file gives no material keep the drawing's colour, as before: the library of 3D formats gives them
+    // a grey of its own.
+    Model bare;
+    bare.meshes.push_back(
+        {.name = "Bare", .material = -1, .vertices = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, .faces = {{0, 1, 2}}});
+    const Result<Model> unpainted = Read3dsFile(folder.Write("bare.3ds", ThreeDsBytes(bare)));
+    ASSERT_TRUE(unpainted) << unpainted.error().text;
+    TestDrawing plain;
+    plain->Vars().style.colour = 5;
+    ASSERT_TRUE(AddModel(*plain, *unpainted, ModelUnit::Metres));
+    EXPECT_THAT(coloursOf(*plain), ElementsAre(Pair(0, 5)));
 }
 
 // What an object builds, and what a referenced drawing holds, lies on a layer of another drawing: its faces go out on
@@ -475,6 +585,17 @@ TEST(ThreeDsOfWalls, GiveTheirFacesLookingOutOfTheWallAndIntoItsOpenings) {
     EXPECT_GT(WindingOf(*wall).volume, 0);
 }
 
+// A file is found by its name as another case writes it, as every file that the program opens is.
+TEST(ThreeDsFiles, AreFoundByTheirNameInAnyCase) {
+    const TempDir folder;
+    const Result<std::string> bytes = ReadFile(ModelFile("house.3ds"));
+    ASSERT_TRUE(bytes) << bytes.error().text;
+    folder.Write("House.3DS", *bytes);
+    const Result<Model> model = Read3dsFile(folder.Path() / "house.3ds");
+    ASSERT_TRUE(model) << model.error().text;
+    EXPECT_THAT(model->meshes, SizeIs(2));
+}
+
 TEST(ThreeDsFiles, SayWhichFileFailedAndWhy) {
     const TempDir folder;
     const FilePath garbage(folder.Write("garbage.3ds", "MM this is no model at all"));
@@ -484,6 +605,11 @@ TEST(ThreeDsFiles, SayWhichFileFailedAndWhy) {
 
     const FilePath text(folder.Write("text.3ds", "solid cube\nendsolid\n"));
     EXPECT_THAT(Read3dsFile(text).error().text, HasSubstr("no 3DS file"));
+
+    // A file that is gone, as one moved away after it was chosen, is said to be gone: it was called no 3DS file.
+    const Result<Model> gone = Read3dsFile(folder.Path() / "gone.3ds");
+    ASSERT_FALSE(gone);
+    EXPECT_THAT(gone.error().text, AllOf(HasSubstr("No such file"), Not(HasSubstr("no 3DS file"))));
 
     const Result<Model> late = Read3dsFile(ModelFile("house.3ds"), std::chrono::milliseconds(0));
     ASSERT_FALSE(late);

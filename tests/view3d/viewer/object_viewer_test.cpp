@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include "base/files/file_system.h"
+#include "base/scoped.h"
+#include "base/settings/preferences.h"
 #include "driver/driver.h"
 #include "engine/input/command_code.h"
 #include "fileio/document.h"
@@ -90,6 +92,25 @@ TEST(ObjectViewer, TurnsMovesAndZoomsWithTheMouseAndReopensAsItClosed) {
     QApplication::sendEvent(Canvas(), &twice);
     EXPECT_EQ(ObjectViewerCamera()->target, fitted.target);
     EXPECT_EQ(ObjectViewerCamera()->turn, zoomed.turn);
+    CloseObjectViewer();
+}
+
+// "Reverse Scroll Wheel Zoom" turns the viewer's wheel as it turns the drawing window's: the viewer zoomed in where
+// the drawing zoomed out.
+TEST(ObjectViewer, TheWheelZoomsTheWayThatThePreferencesSay) {
+    Driver app;
+    AddBlock({0, 0, 0}, {960, 480, 320});
+    const Override reversed(Prefs().reverseWheelZoom, true);
+    app.Code(CodeOf(cmd::ShowInViewer)).Settle();
+    ASSERT_TRUE(ObjectViewerShown()) << app.ErrorLine();
+    QWidget* canvas = Canvas();
+    ASSERT_TRUE(canvas);
+    (void)canvas->grab();
+    const OrbitCamera fitted = *ObjectViewerCamera();
+    QWheelEvent wheel(QPointF(200, 150), canvas->mapToGlobal(QPointF(200, 150)), {}, {0, 120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &wheel);
+    EXPECT_DOUBLE_EQ(ObjectViewerCamera()->scale, fitted.scale / 1.2);
     CloseObjectViewer();
 }
 

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "view3d/models/face_flags.h"
 #include "view3d/models/mesh_exchange.h"
@@ -36,6 +37,14 @@ int Fail(const std::string& why) {
 std::string MaterialName(const aiMaterial& material) {
     aiString name;
     return material.Get(AI_MATKEY_NAME, name) == AI_SUCCESS ? std::string(name.C_Str()) : std::string();
+}
+
+// The library gives the faces that a 3DS file names no material for one of its own, under this name.
+constexpr std::string_view LibraryStandIn = "%%%DEFAULT";
+
+bool IsMaterial(const aiScene& scene, unsigned index) {
+    return index < scene.mNumMaterials && scene.mMaterials[index] &&
+           MaterialName(*scene.mMaterials[index]) != LibraryStandIn;
 }
 
 // The edges that each mesh of the scene shows, by its index: none where all are.
@@ -69,7 +78,7 @@ void TakeNode(const aiScene& scene, const ShownEdges& shownEdges, const aiNode& 
         const aiMesh& mesh = *scene.mMeshes[node.mMeshes[i]];
         const std::vector<std::uint16_t>& shown = shownEdges[node.mMeshes[i]];
         ModelMesh out{.name = node.mName.length > 0 ? node.mName.C_Str() : mesh.mName.C_Str()};
-        out.material = mesh.mMaterialIndex < scene.mNumMaterials ? static_cast<int>(mesh.mMaterialIndex) : -1;
+        out.material = IsMaterial(scene, mesh.mMaterialIndex) ? static_cast<int>(mesh.mMaterialIndex) : -1;
         for (unsigned v = 0; mesh.mVertices && v < mesh.mNumVertices; ++v) {
             const aiVector3D point = placed * mesh.mVertices[v];
             out.vertices.push_back({point.x, point.y, point.z});

@@ -106,6 +106,29 @@ TEST_F(Browser, ShowsAFolderOf95FilesOnPagesOf3By15AndPlacesTheOneClicked) {
     EXPECT_FALSE(Window().isVisible());
 }
 
+// A folder is named as the file system spells it: in the hint of the folder's item, and among the favourites.
+TEST_F(Browser, NamesAFolderWithAccentsAndOtherLettersAsItIsSpelt) {
+    Show(WriteSymbolFolder(app.PathOf("M\xC3\xB6"
+                                      "bel \xCE\x94"),
+                           1));
+    const QList<QAction*> actions = Frame().findChildren<QAction*>();
+    const auto named = [&](const QString& caption) {
+        return *std::ranges::find_if(actions, [&](const QAction* action) { return action->text() == caption; });
+    };
+    const std::string spelt = app.PathOf(
+                                     "M\xC3\xB6"
+                                     "bel \xCE\x94")
+                                  .native() +
+                              "/";
+    EXPECT_EQ(named("Folder...")->toolTip().toStdString(), spelt);
+    named("Add Current Folder to Favourites")->trigger();
+    const QList<QMenu*> menus = Frame().findChildren<QMenu*>();
+    const QMenu* favourites =
+        *std::ranges::find_if(menus, [](const QMenu* menu) { return menu->title() == "Favourite Folders"; });
+    ASSERT_FALSE(favourites->actions().empty());
+    EXPECT_EQ(favourites->actions().front()->text().toStdString(), spelt);
+}
+
 // A right click offers the cell's own commands; deleting its file asks first, and the page loses it.
 TEST_F(Browser, DeletesTheFileOfACellAfterAsking) {
     const FilePath folder = WriteSymbolFolder(app.PathOf("few"), 4);

@@ -852,7 +852,7 @@ void SymbolBrowser::Purge() {
         Button::Yes) {
         return;
     }
-    const int purged = PurgeSymbols(CurrentDrawing());
+    const int purged = PurgeSymbolsClearingUndo(CurrentDrawing());
     WrtReport(std::to_string(purged) + GetMsg(purged == 1 ? msg::SymbolPurged : msg::SymbolsPurged));
     if (Settings().type == BrowseType::Drawing) RefreshFromDrawing(true);
 }

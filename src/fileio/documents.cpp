@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "base/text/code_page.h"
 #include "engine/machine/machine.h"
 #include "fileio/document.h"
 #include "fileio/files/names.h"
@@ -60,10 +59,15 @@ std::vector<Drawing*> OpenDrawings() {
     return drawings;
 }
 
+bool SameDrawingName(const FilePath& a, const FilePath& b) {
+    constexpr auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    return std::ranges::equal(a.native(), b.native(), {}, upper, upper);
+}
+
 Drawing* FindOpenDrawing(const FilePath& name) {
     const FilePath wanted = FollowLinks(name).lexically_normal();
     for (Drawing* drawing : OpenDrawings()) {
-        if (EqualNoCase(FollowLinks(drawing->Path()).lexically_normal().native(), wanted.native())) return drawing;
+        if (SameDrawingName(FollowLinks(drawing->Path()).lexically_normal(), wanted)) return drawing;
     }
     return nullptr;
 }

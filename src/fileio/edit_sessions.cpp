@@ -52,7 +52,7 @@ std::vector<SymbolEdit>& SymbolEdits() {
 
 const SymbolEdit* FindEdit(const FilePath& window) {
     const auto found = std::ranges::find_if(
-        SymbolEdits(), [&](const SymbolEdit& edit) { return EqualNoCase(edit.window.native(), window.native()); });
+        SymbolEdits(), [&](const SymbolEdit& edit) { return SameDrawingName(edit.window, window); });
     return found == SymbolEdits().end() ? nullptr : &*found;
 }
 
@@ -140,7 +140,7 @@ WriteBack WriteSymbolBack(const FilePath& window, bool toFile) {
 
 void ForgetSymbolEdit(const FilePath& file) {
     std::erase_if(SymbolEdits(), [&](const SymbolEdit& edit) {
-        return EqualNoCase(edit.window.native(), file.native()) || EqualNoCase(edit.source.native(), file.native());
+        return SameDrawingName(edit.window, file) || SameDrawingName(edit.source, file);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "engine/input/command_code.h"
 #include "engine/input/feed.h"
 #include "engine/status/coordinates.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/new_entity.h"
@@ -24,6 +25,7 @@
 #include "symbols/create/create_symbol.h"
 #include "symbols/hooks.h"
 #include "symbols/messages.h"
+#include "symbols/support/symbol_fixture.h"
 #include "view3d/ui/object_viewer.h"
 
 namespace zk::test {
@@ -104,6 +106,56 @@ TEST_F(Browser, ShowsAFolderOf95FilesOnPagesOf3By15AndPlacesTheOneClicked) {
     PostCommand(tool::SymbolBrowserAgain);
     app.Settle();
     EXPECT_FALSE(Window().isVisible());
+}
+
+// A folder is named as the file system spells it: in the hint of the folder's item, and among the favourites.
+TEST_F(Browser, NamesAFolderWithAccentsAndOtherLettersAsItIsSpelt) {
+    Show(WriteSymbolFolder(app.PathOf("M\xC3\xB6"
+                                      "bel \xCE\x94"),
+                           1));
+    const QList<QAction*> actions = Frame().findChildren<QAction*>();
+    const auto named = [&](const QString& caption) {
+        return *std::ranges::find_if(actions, [&](const QAction* action) { return action->text() == caption; });
+    };
+    const std::string spelt = app.PathOf(
+                                     "M\xC3\xB6"
+                                     "bel \xCE\x94")
+                                  .native() +
+                              "/";
+    EXPECT_EQ(named("Folder...")->toolTip().toStdString(), spelt);
+    named("Add Current Folder to Favourites")->trigger();
+    const QList<QMenu*> menus = Frame().findChildren<QMenu*>();
+    const QMenu* favourites =
+        *std::ranges::find_if(menus, [](const QMenu* menu) { return menu->title() == "Favourite Folders"; });
+    ASSERT_FALSE(favourites->actions().empty());
+    EXPECT_EQ(favourites->actions().front()->text().toStdString(), spelt);
+}
+
+// A deleted symbol is no step of the journal, so the browser's purge clears the undo steps once the user agreed: an
+// undo of the erase of the symbol's last reference brought that reference back, to a symbol that was gone.
+TEST_F(Browser, APurgeLeavesNoUndoThatBringsBackAReferenceToAGoneSymbol) {
+    Show(WriteSymbolFolder(app.PathOf("library"), 1));
+    Drawing& drawing = CurrentDrawing();
+    TEntityRec placed = PlaceReference(MakeSymbol(drawing, "Spare"));
+    drawing.Journal().PlaceStopPoint();
+    ASSERT_TRUE(ent_del(placed));
+    drawing.Journal().PlaceStopPoint();
+
+    app.Answer(Button::Yes).Answer(Button::Yes);
+    const QList<QAction*> actions = Frame().findChildren<QAction*>();
+    (*std::ranges::find_if(actions, [](const QAction* action) {
+        return action->text() == "Purge Unused Symbols";
+    }))->trigger();
+    app.Settle();
+    EXPECT_FALSE(FindSymbolByName(drawing, "Spare"));
+    EXPECT_THAT(app.TakeBoxes(), SizeIs(2));
+
+    drawing.Journal().PlaceStopPoint();
+    drawing.Journal().Undo();
+    for (const TEntityRec& ent : app.Entities()) {
+        EXPECT_TRUE(ent.kind != EntityKind::SymbolRef || FindSymbolByName(drawing, ent.symbolRef.name.str()))
+            << ent.symbolRef.name.str();
+    }
 }
 
 // A right click offers the cell's own commands; deleting its file asks first, and the page loses it.

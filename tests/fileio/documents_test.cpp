@@ -417,6 +417,23 @@ TEST_F(Opening, TwoDrawingsOfTheLongestNameOpenSideBySide) {
     EXPECT_THAT(OpenDrawings(), SizeIs(2));
 }
 
+// Names are told apart by the letters that the file system spells, and only ASCII's are taken in either case: the
+// code page's pairs of upper and lower case fall on the bytes that tell Kappa from Iota with tonos in UTF-8, and a
+// Chinese folder's characters, so that the open of the second drawing brought the first to the front.
+TEST_F(Opening, DrawingsInFoldersOfOtherLettersOpenSideBySide) {
+    for (const auto& [first, second] : {std::pair{"Κ", "Ί"}, {"完工", "宜工"}}) {
+        fs::create_directory(folder / first);
+        fs::create_directory(folder / second);
+        Drawing& one = Start(folder / first / "plan.qaf", 1);
+        Drawing& two = Start(folder / second / "plan.qaf", 2);
+        EXPECT_NE(&one, &two) << second;
+        EXPECT_EQ(Count(FindOpenDrawing(folder / second / "plan.qaf")), 2) << second;
+        EXPECT_EQ(FindOpenDrawing(folder / first / "plan.qaf"), &one) << first;
+    }
+    EXPECT_THAT(OpenDrawings(), SizeIs(4));
+    EXPECT_EQ(FindOpenDrawing(folder / "Κ" / "PLAN.QAF"), FindOpenDrawing(folder / "Κ" / "plan.qaf"));
+}
+
 TEST_F(AfterACrash, OnlyANewerAutosaveCountsHoweverSlightly) {
     const auto autosaved = fs::last_write_time(folder / "plan.arf");
     for (const auto& [lead, lines] : {std::pair(0us, 1), {1us, 3}}) {

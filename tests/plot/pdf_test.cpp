@@ -198,6 +198,14 @@ TEST_F(Pdf, AFailedWriteLeavesTheOldFile) {
     Run("qpdf --check");
 }
 
+// The system's reason names the file in UTF-8; the plot's refusal, on the error line or in a batch's log, spells it
+// in the code page as every message does.
+TEST_F(Pdf, AFailedWriteSpellsTheFilesAccents) {
+    const Result<> written = WritePDFFile(Path() / "Entw\xC3\xBCrfe" / "sheet.pdf", RecordedPlot{72, {0, 0, 40, 40}});
+    ASSERT_FALSE(written);
+    EXPECT_THAT(written.error().text, HasSubstr("Entw\xFCrfe/sheet.pdf"));
+}
+
 // Stops the process at its first write to a file, as a plot that is killed on its way to the disk does.
 class StoppingAtAWrite final : public SystemCalls {
     ssize_t Write(int file, std::span<const std::byte> bytes, off_t at) override {

@@ -240,7 +240,7 @@ bool ExportDrawingMemo(Drawing& drawing, const std::vector<std::string>& lines) 
 
 std::optional<int> PurgeMemoSymbols(Drawing& drawing) {
     if (!ConfirmYesNo(GetMsgText(msg::PurgeSymbolsQuestion))) return std::nullopt;
-    const int count = PurgeSymbols(drawing);
+    const int count = PurgeSymbolsClearingUndo(drawing);
     WrtReport(std::to_string(count) + GetMsgText(count == 1 ? msg::SymbolPurged : msg::SymbolsPurged));
     return count;
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "base/text/strings.h"
-#include "kernel/journal/journal.h"
 #include "kernel/model/header/settings_block.h"
 #include "kernel/model/symbols/layer_file_reading.h"
 #include "kernel/model/symbols/layer_files.h"
@@ -17,7 +16,6 @@
 #include "macro/api/api_records.h"
 #include "macro/api/thunk_support.h"
 #include "macro/api/thunks.h"
-#include "symbols/attributes/messages.h"
 #include "symbols/attributes/symbol_purge.h"
 #include "symbols/create/create_symbol.h"
 
@@ -106,11 +104,7 @@ std::int32_t sym_create_C(ZkSymbolRec* symbol, ZkModeRec* mode, ZkPoint base, co
 
 // The number of symbols deleted, after the question whether the undo steps may go.
 std::int32_t sym_purge() {
-    return Guard([] {
-        Drawing& drawing = CurrentDrawing();
-        return static_cast<std::int32_t>(
-            PurgeSymbols(drawing, [&drawing] { return drawing.Journal().ConfirmClear(msg::PurgeClearsUndo); }));
-    });
+    return Guard([] { return static_cast<std::int32_t>(PurgeSymbolsClearingUndo(CurrentDrawing())); });
 }
 
 std::int32_t sym_read(const ZkShortString* file, const ZkShortString* name, ZkSymbolRec* symbol) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/clock.h"
+#include "base/text/code_page.h"
 #include "base/version.h"
 #include "geometry/scalar.h"
 
@@ -79,7 +80,11 @@ Result<> WriteGroupedPDFFile(const FilePath& name, const RecordedPlot& plot, Pdf
     const PdfObject catalogue =
         file.Add(fmt::format("<< /Type /Catalog /Pages {} /Outlines {} /OpenAction {} {}>>", PdfRef(pages),
                              PdfRef(outlines), PdfRef(opening), OptionalContent(groups)));
-    return file.Finish(catalogue, information);
+    // The system's reason names the file in UTF-8, and the plot's callers put it into the program's own messages.
+    if (Result<> written = file.Finish(catalogue, information); !written) {
+        return Error{FromUtf8(written.error().text), written.error().cause};
+    }
+    return {};
 }
 
 }  // namespace

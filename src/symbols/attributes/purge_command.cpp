@@ -6,18 +6,12 @@
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_answer.h"
-#include "kernel/journal/journal.h"
 #include "symbols/attributes/messages.h"
 #include "symbols/attributes/register.h"
 #include "symbols/attributes/symbol_purge.h"
 
 namespace zk {
 namespace {
-
-int PurgeAskingForUndo() {
-    Drawing& drawing = CurrentDrawing();
-    return PurgeSymbols(drawing, [&drawing] { return drawing.Journal().ConfirmClear(msg::PurgeClearsUndo); });
-}
 
 class PurgeSymbolsState final : public Command {
 public:
@@ -27,12 +21,12 @@ public:
 private:
     Next Prompt() override {
         if (!report_) {
-            PurgeAskingForUndo();
+            PurgeSymbolsClearingUndo(CurrentDrawing());
             return Next::Return();
         }
         return AskAnswer(msg::PurgeSymbolsQuestion, [](bool yes) {
             if (yes) {
-                const int deleted = PurgeAskingForUndo();
+                const int deleted = PurgeSymbolsClearingUndo(CurrentDrawing());
                 WrtReport(std::to_string(deleted) + GetMsg(deleted == 1 ? msg::SymbolPurged : msg::SymbolsPurged));
             }
             return Next::Return();

@@ -11,6 +11,7 @@
 #include "kernel/model/symbols/symbol_use.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/store/store.h"
+#include "symbols/attributes/messages.h"
 
 namespace zk {
 
@@ -76,6 +77,10 @@ int PurgeSymbols(Drawing& drawing, const MayDeleteSymbols& mayDelete) {
         DeleteLayer(*fresh, LayerEntities::Delete);
     }
     return static_cast<int>(doomed.size());
+}
+
+int PurgeSymbolsClearingUndo(Drawing& drawing) {
+    return PurgeSymbols(drawing, [&drawing] { return drawing.Journal().ConfirmClear(msg::PurgeClearsUndo); });
 }
 
 }  // namespace zk

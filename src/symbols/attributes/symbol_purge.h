@@ -14,4 +14,8 @@ using MayDeleteSymbols = std::function<bool()>;
 // chain those layers that no remaining symbol's entity lies on. Returns the number of deleted symbols.
 int PurgeSymbols(Drawing& drawing, const MayDeleteSymbols& mayDelete = {});
 
+// The purge of a user or a macro: a deleted symbol is no step of the journal, so the undo steps go first, once the
+// user agreed; an undo could otherwise bring back a reference to a symbol that is gone.
+int PurgeSymbolsClearingUndo(Drawing& drawing);
+
 }  // namespace zk

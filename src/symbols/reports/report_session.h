@@ -40,6 +40,7 @@ public:
     void Check(std::size_t index, bool checked) { symbols_.at(index).checked = checked; }
 
     Scan Search() const { return search_; }
+    // The names of the forms' files without their extension, as the file system spells them.
     const std::vector<std::string>& Forms() const { return forms_; }
     std::optional<std::size_t> ChosenForm() const { return form_; }
     const std::vector<ReportListEntry>& Symbols() const { return symbols_; }

@@ -28,6 +28,7 @@
 #include "symbols/reports/report_output.h"
 #include "symbols/reports/report_session.h"
 #include "text/columns/messages.h"
+#include "widgets/conversions.h"
 #include "widgets/dialog.h"
 #include "widgets/dialogs/folder_dialog.h"
 #include "widgets/file_dialog.h"
@@ -170,7 +171,7 @@ private:
     void ShowForms() {
         const QSignalBlocker quiet(forms_);
         forms_->clear();
-        for (const std::string& name : session_.Forms()) forms_->addItem(ToQString(name));
+        for (const std::string& name : session_.Forms()) forms_->addItem(ToQtName(FilePath(name)));
         const std::optional<std::size_t> chosen = session_.ChosenForm();
         forms_->setCurrentIndex(chosen ? static_cast<int>(*chosen) : -1);
         forms_->setEnabled(!session_.Forms().empty());

@@ -7,11 +7,16 @@
 #include "base/text/messages.h"
 #include "fileio/documents.h"
 #include "fileio/memo/messages.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/symbols/symbols.h"
 #include "kernel/support/test_drawing.h"
 #include "platform/boxes.h"
 #include "support/fresh_profile.h"
+#include "symbols/support/symbol_fixture.h"
 
 namespace zk::test {
 namespace {
@@ -123,6 +128,27 @@ TEST_F(MemoExport, AsksBeforeReplacingAndAlwaysOffersANewPeriod) {
     ASSERT_TRUE(ExportDrawingMemo(*drawing, {"third"}));
     EXPECT_EQ(ReadFile(file).value_or(""), "third\n");
     EXPECT_EQ(Vars().project.periodMinutes, 0);
+}
+
+// The memo's purge asks first, and then, as every purge does, whether the undo steps may go: kept, an undo of the erase
+// of a symbol's last reference brought back a reference to the symbol that the purge deleted.
+TEST_F(MemoExport, APurgeLeavesNoUndoThatBringsBackAReferenceToAGoneSymbol) {
+    TEntityRec placed = PlaceReference(MakeSymbol(*drawing, "Spare"));
+    drawing->Journal().PlaceStopPoint();
+    ASSERT_TRUE(ent_del(placed));
+    drawing->Journal().PlaceStopPoint();
+    answer = Button::Yes;
+    EXPECT_EQ(PurgeMemoSymbols(*drawing), 1);
+    EXPECT_THAT(asked, SizeIs(2));
+
+    drawing->Journal().PlaceStopPoint();
+    drawing->Journal().Undo();
+    TModeRec all = mode_init(*drawing);
+    mode_lyr(all, Scan::AllLayers);
+    for (const TEntityRec& ent : Entities(all)) {
+        EXPECT_TRUE(ent.kind != EntityKind::SymbolRef || FindSymbolByName(*drawing, ent.symbolRef.name.str()))
+            << ent.symbolRef.name.str();
+    }
 }
 
 }  // namespace

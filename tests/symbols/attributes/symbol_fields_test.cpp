@@ -4,6 +4,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/search/search.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/symbols/symbol_layers.h"
 #include "kernel/model/symbols/symbols.h"
@@ -11,6 +12,7 @@
 #include "kernel/support/store_checker.h"
 #include "kernel/support/test_drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "support/box_recorder.h"
 #include "symbols/attributes/symbol_purge.h"
 #include "symbols/support/symbol_fixture.h"
 
@@ -156,6 +158,34 @@ TEST_F(PurgeTest, DeletesUnusedSymbolsAndTheLayersThatOnlyTheyUsed) {
                            }),
               0);
     EXPECT_FALSE(asked);  // nothing to delete, nothing to ask
+}
+
+// A deleted symbol is no step of the journal: the purge that a user or a macro asks for clears the undo steps first,
+// once the user agreed, so that no undo brings back a reference to a symbol that is gone, as undoing the erase of the
+// last reference did after a purge from the symbol browser.
+TEST_F(PurgeTest, ClearsTheUndoStepsOnceAskedSoThatNoUndoBringsBackAReferenceToAGoneSymbol) {
+    test::PlaceReference(OnLayer("Used", "Walls"));
+    TEntityRec spare = test::PlaceReference(OnLayer("Spare", "Doors"));
+    drawing->Journal().PlaceStopPoint();
+    ASSERT_TRUE(ent_del(spare));
+    drawing->Journal().PlaceStopPoint();
+
+    test::BoxRecorder boxes;
+    boxes.WillAnswer(Button::No);
+    EXPECT_EQ(PurgeSymbolsClearingUndo(drawing), 0);
+    EXPECT_THAT(SymbolNames(), ElementsAre("Used", "Spare"));
+    boxes.WillAnswer(Button::Yes);
+    EXPECT_EQ(PurgeSymbolsClearingUndo(drawing), 1);
+    EXPECT_THAT(boxes.Texts(), testing::SizeIs(2));
+
+    drawing->Journal().PlaceStopPoint();
+    drawing->Journal().Undo();
+    TModeRec all = mode_init(drawing);
+    mode_lyr(all, Scan::AllLayers);
+    for (const TEntityRec& ent : Entities(all)) {
+        EXPECT_TRUE(ent.kind != EntityKind::SymbolRef || FindSymbolByName(drawing, ent.symbolRef.name.str()))
+            << ent.symbolRef.name.str();
+    }
 }
 
 }  // namespace

@@ -56,6 +56,7 @@
 #include "symbols/shared_messages.h"
 #include "symbols/templates/template_page.h"
 #include "symbols/templates/template_pane.h"
+#include "widgets/conversions.h"
 #include "widgets/dialogs/folder_dialog.h"
 #include "widgets/file_dialog.h"
 #include "widgets/messages.h"
@@ -86,9 +87,7 @@ QString HintOf(Msg message, Label label) {
     return hint.isEmpty() ? ToQString(LblGetHint(label)) : hint;
 }
 
-QIcon BuiltInIcon(std::string_view name) {
-    return QIcon(ToQString((BuiltInIconFolder() / (std::string(name) + ".svg")).string()));
-}
+QIcon BuiltInIcon(std::string_view name) { return QIcon(ToQtName(BuiltInIconFolder() / (std::string(name) + ".svg"))); }
 
 // The switches of [Debug] that show the tools for those who look after a library.
 bool DebugSwitch(std::string_view key, bool fallback) { return Read_Ini_Bool("Debug", key, fallback); }
@@ -196,7 +195,8 @@ private:
     std::optional<BrowserDivisions> templateDivisions_;
     BrowserDivisions divisions_;
     std::vector<std::string> captions_;
-    std::vector<std::string> recentFolders_, favouriteFolders_;
+    std::vector<std::string> recentFolders_,
+        favouriteFolders_;  // as the file system spells them, each with its separator
     int mostColumns_ = ReadMostDivisions("MaxAutoDivisionsX", DefaultMostColumns);
     int mostRows_ = ReadMostDivisions("MaxAutoDivisionsY", DefaultMostRows);
     bool suspended_ = false;  // while the combos are filled
@@ -523,7 +523,7 @@ void SymbolBrowser::ShowState() {
     folder_->setChecked(settings.type == BrowseType::Folder);
     template_->setChecked(settings.type == BrowseType::Template);
     drawing_->setChecked(settings.type == BrowseType::Drawing);
-    folder_->setToolTip(ToQString(Source().string()));
+    folder_->setToolTip(ToQtName(Source()));
     remember_->setChecked(settings.rememberInDrawing);
     auto_->setChecked(settings.autoDivisions);
     auto_->setIcon(BuiltInIcon(settings.autoDivisions ? "lockdivisions" : "unlockdivisions"));
@@ -729,12 +729,12 @@ void SymbolBrowser::ChooseTemplate(bool again) {
 void SymbolBrowser::FillFolderMenus() {
     recent_->clear();
     for (const std::string& folder : recentFolders_) {
-        recent_->addAction(ToQString(folder), this, [this, folder] { OpenFolder(folder); });
+        recent_->addAction(ToQtName(FilePath(folder)), this, [this, folder] { OpenFolder(folder); });
     }
     recent_->menuAction()->setVisible(!recentFolders_.empty());
     favourites_->clear();
     for (const std::string& folder : favouriteFolders_) {
-        favourites_->addAction(ToQString(folder), this, [this, folder] { OpenFolder(folder); });
+        favourites_->addAction(ToQtName(FilePath(folder)), this, [this, folder] { OpenFolder(folder); });
     }
     if (favouriteFolders_.empty())
         favourites_->addAction(ToQString(GetMsg(msg::NoFavouriteFolders)))->setEnabled(false);
@@ -852,7 +852,7 @@ void SymbolBrowser::Purge() {
         Button::Yes) {
         return;
     }
-    const int purged = PurgeSymbols(CurrentDrawing());
+    const int purged = PurgeSymbolsClearingUndo(CurrentDrawing());
     WrtReport(std::to_string(purged) + GetMsg(purged == 1 ? msg::SymbolPurged : msg::SymbolsPurged));
     if (Settings().type == BrowseType::Drawing) RefreshFromDrawing(true);
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <chrono>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "mainwindow/menus/recent_files.h"
 #include "mainwindow/menus/top_menus.h"
 #include "mainwindow/tool_windows.h"
+#include "mainwindow/workspace.h"
 #include "support/fresh_profile.h"
 #include "support/temp_dir.h"
 #include "view3d/unbuilt/unbuilt_states.h"
@@ -380,6 +382,37 @@ TEST(Menus, TheSwitchesOfThe3dArcsComeWithThe3dArcs) {
     for (const char* name : {"m2ptarc3d", "mClockwise", "mCloseArc"}) {
         EXPECT_TRUE(app.Window().Menus().FindMenuItem(name)->isEnabled()) << name;
     }
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// Cascaded windows overlap by their title bars, the one in front last, and each is large enough to draw in.
+TEST(WindowMenu, CascadeStacksTheWindowsWithTheOneInFrontOnTop) {
+    Driver app;
+    app.New("section.qaf").New("elevation.qaf").Menu("mWindowCascade");
+    Workspace& area = app.Window().Drawings();
+    const QRect free = area.viewport()->rect();
+    const QList<QMdiSubWindow*> frames = area.subWindowList(QMdiArea::StackingOrder);
+    ASSERT_THAT(frames, SizeIs(3));
+
+    for (int i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QRect frame = frames[i]->geometry();
+        EXPECT_TRUE(free.contains(frame));
+        EXPECT_GE(frame.width(), free.width() * 2 / 3);
+        EXPECT_GE(frame.height(), free.height() * 2 / 3);
+        if (i == 0) continue;
+        const QRect under = frames[i - 1]->geometry();
+        EXPECT_GT(frame.left(), under.left());
+        EXPECT_GT(frame.top(), under.top());
+        EXPECT_EQ(frame.size(), under.size());
+    }
+    EXPECT_EQ(frames.back(), area.activeSubWindow());
+    EXPECT_EQ(CaptionOf(CurrentDrawing()), "elevation.qaf");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <bit>
 #include <cassert>
+#include <iterator>
 #include <utility>
 
 #include "arch/objects/arch_object.h"
@@ -139,11 +140,14 @@ struct Piece {
     return {Meeting::Way::Cross, *crossing, End::Start, onEdge == Along::Inside, onShape == Along::Inside};
 }
 
-// Pieces of one segment, with nothing else at the point between them.
+// Pieces of one line that their owner put into the network, or of one segment running one way, that meet at a point
+// which nothing else uses. A split may have drawn the joint up to the join tolerance off the line, onto a neighbour's,
+// so pieces of one line need not run the same way: once nothing else ends there, they make that line's piece again.
 bool SplitForNothing(const TArchEdge& first, const TArchEdge& second) {
     const auto atJoint = [&](const TArchEdge* link) { return link != &first && link->HasEndpoint(second.line.from); };
-    return first.number == second.number && Coincide(first.line.to, second.line.from) &&
-           SameDirection(first.line.to - first.line.from, second.line.to - second.line.from) &&
+    const bool alongOneLine = first.whole == second.whole ||
+                              SameDirection(first.line.to - first.line.from, second.line.to - second.line.from);
+    return first.number == second.number && Coincide(first.line.to, second.line.from) && alongOneLine &&
            std::ranges::none_of(second.links, atJoint);
 }
 
@@ -212,6 +216,63 @@ std::optional<std::vector<std::pair<TArchEdge*, TArchEdge*>>> OverlapsSplitWith(
             !std::ranges::all_of(alongSecond->links, atJointAmong))
             return std::nullopt;
         if (Coincide(alongSecond->line.to, joint)) std::swap(alongFirst, alongSecond);
+    }
+    return pairs;
+}
+
+// Pieces of walls that pass one point along each other, each wall in two pieces of one line that meet there, with
+// nothing else at the point: the splits that a wall made as it crossed them all near there, within the join tolerance
+// of each other, which stay once it has gone, each held by the others. The walls' own lines do not cross near the
+// point, as walls that cross each other are split where they cross. Each wall's two, the one that ends at the point
+// first, but those of the two given; none where anything else is at the point.
+std::optional<std::vector<std::pair<TArchEdge*, TArchEdge*>>> PassingAlongSplitWith(TArchEdge& first,
+                                                                                    TArchEdge& second) {
+    // Where slivers gather, a point holds a few walls' pieces; past that many it is left as it is.
+    constexpr std::size_t MostAtAPoint = 32;
+    if (first.number != second.number || !Coincide(first.line.to, second.line.from) || first.whole != second.whole)
+        return std::nullopt;
+    const Point joint = second.line.from;
+    const auto crossesNearJoint = [&](const Segment& a, const Segment& b) {
+        const std::optional<Point> crossing = IntersectLines(a, b);
+        return crossing && distance2(*crossing, joint) < JoinTolerance;
+    };
+    // A wall that ends at the joint, or crosses there, and an opening, are told at once, as most joints are.
+    const auto mayPassAlong = [&](const TArchEdge* link) {
+        return link == &first || link == &second || !link->HasEndpoint(joint) ||
+               (link->ofWall && link->owner != first.owner && !crossesNearJoint(link->whole, first.whole));
+    };
+    if (!std::ranges::all_of(first.links, mayPassAlong) || !std::ranges::all_of(second.links, mayPassAlong))
+        return std::nullopt;
+    std::vector<TArchEdge*> atJoint{&first, &second};
+    for (std::size_t next = 0; next < atJoint.size(); ++next) {
+        for (TArchEdge* link : atJoint[next]->links) {
+            if (!link->HasEndpoint(joint) || std::ranges::count(atJoint, link) > 0) continue;
+            if (!link->ofWall || atJoint.size() == MostAtAPoint) return std::nullopt;
+            atJoint.push_back(link);
+        }
+    }
+    if (atJoint.size() == 2) return std::nullopt;
+    std::vector<std::pair<TArchEdge*, TArchEdge*>> pairs;  // ending at the joint, starting there
+    for (TArchEdge* piece : std::span(atJoint).subspan(2)) {
+        if (piece->owner == first.owner) return std::nullopt;
+        auto pair = std::ranges::find_if(
+            pairs, [&](const auto& one) { return (one.first ? one.first : one.second)->owner == piece->owner; });
+        if (pair == pairs.end()) pair = pairs.insert(pairs.end(), {nullptr, nullptr});
+        TArchEdge*& place = Coincide(piece->line.to, joint) ? pair->first : pair->second;
+        if (place) return std::nullopt;
+        place = piece;
+    }
+    const auto twoPieces = [&](const auto& pair) {
+        const auto& [ending, starting] = pair;
+        return ending && starting && ending->number == starting->number && ending->whole == starting->whole;
+    };
+    if (!std::ranges::all_of(pairs, twoPieces)) return std::nullopt;
+    for (std::size_t one = 0; one < pairs.size(); ++one) {
+        const Segment& line = pairs[one].first->whole;
+        if (crossesNearJoint(line, first.whole)) return std::nullopt;
+        for (std::size_t other = one + 1; other < pairs.size(); ++other) {
+            if (crossesNearJoint(line, pairs[other].first->whole)) return std::nullopt;
+        }
     }
     return pairs;
 }
@@ -567,6 +628,23 @@ TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape, const Seg
     edge.ofWall = owner.IsWall();
     edge.whole = whole;
     return edge;
+}
+
+void EdgeNetwork::UnlinkApart(TArchEdge& edge) {
+    const auto apart = [&](const TArchEdge* link) {
+        return !link->HasEndpoint(edge.line.from) && !link->HasEndpoint(edge.line.to);
+    };
+    std::vector<TArchEdge*> gone;
+    std::ranges::copy_if(edge.links, std::back_inserter(gone), apart);
+    if (gone.empty()) return;
+    Touch();
+    Note(edge);
+    for (TArchEdge* link : gone) {
+        Note(*link);
+        link->links.Remove(&edge);
+        edge.links.Remove(link);
+        link->owner->MarkEdgesChanged();
+    }
 }
 
 void EdgeNetwork::UnlinkAll(TArchEdge& edge) {
@@ -1004,6 +1082,15 @@ void EdgeNetwork::MergeNow(TZKArch& wall) {
         } else if (const auto overlaps = current ? OverlapsSplitWith(*current, *edge) : std::nullopt) {
             for (const auto& [piece, next] : *overlaps) Merge(*piece, *next);
             Merge(*current, *edge);
+        } else if (const auto passing = current ? PassingAlongSplitWith(*current, *edge) : std::nullopt) {
+            for (const auto& [piece, next] : *passing) Merge(*piece, *next);
+            Merge(*current, *edge);
+            // The merged pieces were linked with each other at the point, which none of them ends at now.
+            for (const auto& [piece, next] : *passing) {
+                UnlinkApart(*piece);
+                piece->owner->MarkEdgesChanged();
+            }
+            UnlinkApart(*current);
         } else {
             current = edge;
             ++place;

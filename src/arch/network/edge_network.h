@@ -127,6 +127,8 @@ private:
     const TArchEdgeList& ListedOf(const TZKArch& owner) const;
     // Parts it from every edge that it is linked with.
     void UnlinkAll(TArchEdge& edge);
+    // Parts it from those that share no end with it.
+    void UnlinkApart(TArchEdge& edge);
     // The edges made from now on are new to the segment being inserted.
     void ClearVisitMarks() { ++pass_; }
     // Or more, found for a line around it: enough to link an edge along the line with, but not to search.

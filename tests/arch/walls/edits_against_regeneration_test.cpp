@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "arch/commands/walls_menu.h"
+#include "arch/network/edge_network.h"
 #include "arch/openings/door.h"
 #include "arch/openings/window.h"
 #include "arch/register.h"
@@ -347,6 +348,63 @@ TEST_F(EditsAgainstRegeneration, AWallStretchedOverTheNextAtATeeOpensTheFaceAsAR
     ExpectSame(Shown(), Regenerated(), "the walls against their regeneration");
     TransformSelection(Within({7900, 2800}, {9100, 3200}), Enlargement({8000, 3000}, {1.25, 1}));
     ExpectAsRegenerated("the thick wall stretched");
+}
+
+// Two bundles of walls drawn over each other a fraction of a unit apart, as walls traced twice by hand are, crossing
+// each other: a move of one bundle, undone and redone again and again, gives each wall the same edges at each return,
+// and no more than the walls were drawn or moved with. The splits that a bundle makes at the points of the crossing,
+// all within the join tolerance of each other, stayed on the walls that it left, each held by the others' pieces
+// there, and more were made at each return.
+TEST_F(EditsAgainstRegeneration, WallsOverEachOtherKeepTheirEdgesThroughUndoAndRedo) {
+    constexpr int Walls = 10;
+    for (int i = 0; i < Walls; ++i) {
+        ASSERT_TRUE(AddWall(*drawing, {.points = {{0, 0.1 * i}, {2000, 0.13 * i}}}));
+        ASSERT_TRUE(AddWall(*drawing, {.points = {{800 + 0.1 * i, -1000}, {1200 + 0.07 * i, 1000}}}));
+    }
+    RebuildChangedArches(*drawing);
+    RedrawAll(*drawing);
+    drawing->Journal().PlaceStopPoint();
+    // Each wall's edges, by its address, and the most that a wall holds.
+    struct Edges {
+        std::vector<std::string> walls;
+        std::size_t most = 0;
+    };
+    const auto edges = [&] {
+        Edges found;
+        EdgeNetwork& network = *EdgeNetwork::Of(*drawing);
+        ObjectIndex(*drawing).ForEachObject([&](TZKEntityObj& object) {
+            const auto* wall = dynamic_cast<const TZKArch*>(&object);
+            if (!wall || wall->IsWithdrawn()) return;
+            std::string text = fmt::format("{}:{}", object.EntityAddr().page, object.EntityAddr().offset);
+            const TArchEdgeList held = network.EdgesOf(*wall);
+            for (const TArchEdge* edge : held) text += Nearly(edge->line.from) + Nearly(edge->line.to);
+            found.walls.push_back(std::move(text));
+            found.most = std::max(found.most, held.size());
+        });
+        std::ranges::sort(found.walls);
+        return found;
+    };
+    const Edges drawn = edges();
+    TransformSelection(Within({-100, -100}, {2100, 100}), Translation({0.3, 0.05}));
+    Shown();
+    drawing->Journal().PlaceStopPoint();
+    const Edges moved = edges();
+    drawing->Journal().Undo();
+    Shown();
+    const Edges undone = edges();
+    EXPECT_LE(undone.most, drawn.most);
+    drawing->Journal().Redo();
+    Shown();
+    const Edges redone = edges();
+    EXPECT_LE(redone.most, moved.most);
+    for (int round = 0; round < 3; ++round) {
+        drawing->Journal().Undo();
+        Shown();
+        EXPECT_EQ(edges().walls, undone.walls) << "undo " << round;
+        drawing->Journal().Redo();
+        Shown();
+        EXPECT_EQ(edges().walls, redone.walls) << "redo " << round;
+    }
 }
 
 class SeededEdits : public EditsAgainstRegeneration, public WithParamInterface<std::tuple<unsigned, bool>> {};

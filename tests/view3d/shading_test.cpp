@@ -94,6 +94,27 @@ TEST(Shading, TheMenuShadesAndSavesTheLastPicture) {
     CloseShadedPicture();
 }
 
+// File > Save as Image saves what the window shows: the shaded picture while it lies over the drawing.
+TEST(Shading, SaveAsImageSavesTheShadedPictureWhileItIsShown) {
+    Driver app;
+    AddBlock({0, 0, 0}, {960, 960, 960}, 2);
+    app.Menu("mViewIsometric").Menu("mglShade");
+    ASSERT_TRUE(ShadedPictureShown());
+    const FilePath shaded = app.PathOf("Shaded.png");
+    app.ChooseFile(shaded).Menu("mSaveAsBitmap");
+    const auto read = ReadImage(shaded);
+    ASSERT_TRUE(read) << app.ErrorLine();
+    EXPECT_EQ(*read, *LastShadedPicture());
+
+    CloseShadedPicture();
+    app.Settle();
+    const FilePath lines = app.PathOf("Lines.png");
+    app.ChooseFile(lines).Menu("mSaveAsBitmap");
+    const auto wireframe = ReadImage(lines);
+    ASSERT_TRUE(wireframe);
+    EXPECT_NE(Colours(*wireframe), Colours(*LastShadedPicture())) << "the drawing's window, once the picture is closed";
+}
+
 // A lamp at a point lights a flat face alike over its whole: the faces of a wall, which reach shading as two
 // triangles each, took a tone for each triangle, by where its middle lay, split along the face's diagonal.
 TEST(Shading, APointLampLightsEachFlatFaceEvenly) {

@@ -40,7 +40,7 @@ public:
         buttons_ = new QWidget(this);
         auto* save = new QPushButton(ToQString(GetMsg(msg::SaveShadedButton)));
         auto* close = new QPushButton(ToQString(GetMsg(msg::CloseShadedButton)));
-        connect(save, &QPushButton::clicked, this, [this] { (void)RunImageSaveDialog(image_, {}); });
+        connect(save, &QPushButton::clicked, this, &ShadedWindow::SaveAs);
         connect(close, &QPushButton::clicked, this, &QWidget::close);
         auto* row = new QHBoxLayout(buttons_);
         row->setContentsMargins(4, 4, 4, 4);
@@ -58,6 +58,8 @@ public:
         show();
         raise();
     }
+
+    void SaveAs() const { (void)RunImageSaveDialog(image_, {}); }
 
 protected:
     // Below the tabs of the drawings, where the drawing itself stands.
@@ -109,6 +111,10 @@ void CloseShadedPicture() {
 }
 
 bool ShadedPictureShown() { return shown && shown->isVisible(); }
+
+void SaveShadedPictureAs() {
+    if (shown) shown->SaveAs();
+}
 
 Result<> WriteShadedPicture(const Image& picture, const FilePath& name) {
     const std::string extension = name.extension();

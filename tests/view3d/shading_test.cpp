@@ -66,6 +66,23 @@ TEST(Shading, ShowsTheShadedViewOverTheDrawingUntilClosed) {
     EXPECT_EQ(app.ErrorLine(), "") << "what was said of the picture goes with it";
 }
 
+// The picture of one drawing's view stayed over the window of the next drawing that was opened, and of the drawing
+// that was left when it was closed.
+TEST(Shading, ThePictureGoesWhenAnotherDrawingComesToTheFront) {
+    Driver app;
+    AddBlock({0, 0, 0}, {960, 960, 960}, 2);
+    app.Menu("mViewIsometric").Menu("mglShade");
+    ASSERT_TRUE(ShadedPictureShown());
+    app.New("second.qaf").Settle();
+    EXPECT_FALSE(ShadedPictureShown());
+
+    AddBlock({0, 0, 0}, {960, 960, 960}, 3);
+    app.Menu("mViewIsometric").Menu("mglShade");
+    ASSERT_TRUE(ShadedPictureShown());
+    app.Close().Settle();
+    EXPECT_FALSE(ShadedPictureShown());
+}
+
 TEST(Shading, TheMenuShadesAndSavesTheLastPicture) {
     Driver app;
     AddBlock({0, 0, 0}, {960, 960, 960}, 3);

@@ -14,6 +14,7 @@
 
 #include "base/files/safe_writer.h"
 #include "base/text/lines.h"
+#include "kernel/records/drawing.h"
 #include "kernel/records/events.h"
 #include "platform/desktop.h"
 #include "view3d/shade/messages.h"
@@ -47,11 +48,15 @@ public:
         row->addWidget(save);
         row->addWidget(close);
         setAttribute(Qt::WA_DeleteOnClose);
-        // The picture shows a view that is gone once the view changes.
+        // The picture shows a view that is gone once the view changes, and is no part of another drawing.
         viewChanged_ = Events().viewChanged.Listen([this](Drawing&) { QWidget::close(); });
+        activated_ = Events().drawingActivated.Listen([this](Drawing* drawing) {
+            if (drawing != of_) QWidget::close();
+        });
     }
 
     void Show(const Image& picture) {
+        of_ = FindCurrentDrawing();
         image_ = ViewAsQImage(picture).copy();
         picture_->setPixmap(QPixmap::fromImage(image_));
         setGeometry(DrawingArea());
@@ -87,6 +92,8 @@ protected:
 
 private:
     Subscription viewChanged_;
+    Subscription activated_;
+    const Drawing* of_ = nullptr;  // whose view it shows
     QLabel* picture_;
     QWidget* buttons_;
     QImage image_;

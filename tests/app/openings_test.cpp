@@ -799,6 +799,22 @@ TEST_F(StyleEditors, ListTheDrawingsStylesAndTheStyleFiles) {
     EXPECT_THAT(listed(), ElementsAre("A", "B", "C", "D"));
 }
 
+// A style file is listed as its name is spelt, and loads under that name: "Béton.zkdoor" was listed as "BÃ©ton",
+// and came into the drawing as a style of that name.
+TEST_F(StyleEditors, ListAndLoadAStyleFileAsItsNameIsSpelt) {
+    ASSERT_TRUE(WriteFile(GetPathDir(PathEntry::DoorTypes) / "B\u00e9ton.zkdoor", "[General]\nDoor Type=0\n"));
+    Start(tool::DoorObject);
+    app.InDialog([](OpenDialog& dialog) {
+        const auto& list = dynamic_cast<QListWidget&>(dialog.Control("styles"));
+        std::vector<std::string> names;
+        for (int i = 0; i < list.count(); ++i) names.push_back(list.item(i)->text().toStdString());
+        EXPECT_THAT(names, Contains("B\u00e9ton"));
+        dialog.Set("styles", "B\xe9ton").Click("Load");  // as the program spells it
+    });
+    app.Key("Shift+F3");
+    EXPECT_TRUE(Styles(CurrentDrawing()).List(EntityKind::Door).Find("B\xe9ton"));
+}
+
 // A symbol that stands in for the leaf must be in the drawing once the style is; one that cannot be read is dropped.
 TEST_F(StyleEditors, SwitchOffASymbolThatCannotBeReadWhenTheStyleIsApplied) {
     Start(tool::DoorObject);

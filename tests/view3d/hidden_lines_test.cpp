@@ -3,6 +3,7 @@
 
 #include "base/files/file_system.h"
 #include "base/text/code_page.h"
+#include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "display/screen.h"
 #include "driver/driver.h"
@@ -21,6 +22,8 @@
 #include "kernel/support/sample_reference.h"
 #include "kernel/vars/drawing_vars.h"
 #include "layers/layer_edits.h"
+#include "view3d/hide/hide_command.h"
+#include "view3d/hide/view_image.h"
 #include "view3d/hide/xref_hide.h"
 
 namespace zk::test {
@@ -104,6 +107,42 @@ TEST(HiddenLines, InTilesAreTheLinesOfTheWholeView) {
             << piece.line.from.x / Inch << ", " << piece.line.from.y / Inch << " to " << piece.line.to.x / Inch << ", "
             << piece.line.to.y / Inch;
     }
+}
+
+// Each tile counts its own work, from none of the entities to all: the second of two tiles went from 100% to 200%,
+// and a caller's selection was taken for one entity, so that two went to 200%.
+TEST(HiddenLines, ShowTheProgressOfEachTileFromNoneToAll) {
+    Driver app;
+    AddBlock({0, 0, 0}, {960, 960, 960});
+    AddBlock({1920, 0, 0}, {960, 960, 960});
+    app.Menu("mViewIsometric");
+    std::vector<std::string> shown;
+    const LineObserver progress([&](const LineWrite& write) {
+        if (write.line == TextLine::Error && write.text.starts_with("Tile ")) shown.emplace_back(write.text);
+    });
+
+    HideVars& settings = CurrentDrawing().Vars().hide;
+    settings.tiled = true;
+    settings.tilesX = 2;
+    settings.tilesY = 1;
+    app.Menu("mHiddenLineRemoval");
+    // The second tile passes over the block at the left, which lies outside it, without a word.
+    EXPECT_THAT(shown, testing::ElementsAre(
+                           "Tile 1 of 2:   0% done. Press Esc to stop.", "Tile 1 of 2:  50% done. Press Esc to stop.",
+                           "Tile 1 of 2: 100% done. Press Esc to stop.", "Tile 2 of 2:   0% done. Press Esc to stop.",
+                           "Tile 2 of 2: 100% done. Press Esc to stop."));
+    app.Press("Cancel");
+    settings.tiled = false;
+    shown.clear();
+
+    TModeRec both = mode_init(CurrentDrawing());
+    mode_1lyr(both, app.Entities().front().layer);
+    const std::optional<lgl_addr> layer = NewImageLayer(CurrentDrawing());
+    ASSERT_TRUE(layer);
+    EXPECT_GT(HideView(CurrentDrawing(), *layer, false, &both).lines, 0);
+    EXPECT_THAT(shown, testing::ElementsAre("Tile 1 of 1:   0% done. Press Esc to stop.",
+                                            "Tile 1 of 1:  50% done. Press Esc to stop.",
+                                            "Tile 1 of 1: 100% done. Press Esc to stop."));
 }
 
 // Pixels that are not the background's.

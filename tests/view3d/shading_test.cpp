@@ -66,6 +66,23 @@ TEST(Shading, ShowsTheShadedViewOverTheDrawingUntilClosed) {
     EXPECT_EQ(app.ErrorLine(), "") << "what was said of the picture goes with it";
 }
 
+// The picture of one drawing's view stayed over the window of the next drawing that was opened, and of the drawing
+// that was left when it was closed.
+TEST(Shading, ThePictureGoesWhenAnotherDrawingComesToTheFront) {
+    Driver app;
+    AddBlock({0, 0, 0}, {960, 960, 960}, 2);
+    app.Menu("mViewIsometric").Menu("mglShade");
+    ASSERT_TRUE(ShadedPictureShown());
+    app.New("second.qaf").Settle();
+    EXPECT_FALSE(ShadedPictureShown());
+
+    AddBlock({0, 0, 0}, {960, 960, 960}, 3);
+    app.Menu("mViewIsometric").Menu("mglShade");
+    ASSERT_TRUE(ShadedPictureShown());
+    app.Close().Settle();
+    EXPECT_FALSE(ShadedPictureShown());
+}
+
 TEST(Shading, TheMenuShadesAndSavesTheLastPicture) {
     Driver app;
     AddBlock({0, 0, 0}, {960, 960, 960}, 3);
@@ -92,6 +109,27 @@ TEST(Shading, TheMenuShadesAndSavesTheLastPicture) {
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, *LastShadedPicture());
     CloseShadedPicture();
+}
+
+// File > Save as Image saves what the window shows: the shaded picture while it lies over the drawing.
+TEST(Shading, SaveAsImageSavesTheShadedPictureWhileItIsShown) {
+    Driver app;
+    AddBlock({0, 0, 0}, {960, 960, 960}, 2);
+    app.Menu("mViewIsometric").Menu("mglShade");
+    ASSERT_TRUE(ShadedPictureShown());
+    const FilePath shaded = app.PathOf("Shaded.png");
+    app.ChooseFile(shaded).Menu("mSaveAsBitmap");
+    const auto read = ReadImage(shaded);
+    ASSERT_TRUE(read) << app.ErrorLine();
+    EXPECT_EQ(*read, *LastShadedPicture());
+
+    CloseShadedPicture();
+    app.Settle();
+    const FilePath lines = app.PathOf("Lines.png");
+    app.ChooseFile(lines).Menu("mSaveAsBitmap");
+    const auto wireframe = ReadImage(lines);
+    ASSERT_TRUE(wireframe);
+    EXPECT_NE(Colours(*wireframe), Colours(*LastShadedPicture())) << "the drawing's window, once the picture is closed";
 }
 
 // A lamp at a point lights a flat face alike over its whole: the faces of a wall, which reach shading as two

@@ -207,7 +207,7 @@ private:
 
     ArchStyle* Source() const { return edited_ >= 0 ? entries_[edited_].style : nullptr; }
     bool HasChanges() const { return Source() && !copy_->SameAs(*Source()); }
-    FilePath FileOf(const std::string& name) const { return folder_ / (name + extension_); }
+    FilePath FileOf(const std::string& name) const { return folder_ / ToUtf8(name + extension_); }
 
     // The list, the pages and the buttons.
     void BuildFrame() {
@@ -607,7 +607,7 @@ private:
             std::error_code error;
             for (const auto& file : std::filesystem::directory_iterator(folder_, error)) {
                 if (!EqualNoCase(file.path().extension().string(), extension_)) continue;
-                const std::string name = file.path().stem().string();
+                const std::string name = FromUtf8(file.path().stem().native());
                 const bool known =
                     std::ranges::any_of(files, [&](const Entry& e) { return EqualNoCase(e.name, name); });
                 if (!known) files.push_back({name});
@@ -799,7 +799,7 @@ private:
         const auto chosen = copy_->SaveToChosenFile(FileOf(entries_[edited_].name));
         if (!chosen) return;
         Commit(Ask::No);
-        const std::string name = chosen->stem().string();
+        const std::string name = FromUtf8(chosen->stem().native());
         auto* style = static_cast<ArchStyle*>(list_.Find(name));
         if (!style) style = static_cast<ArchStyle*>(&list_.Add(name, NewStyle(drawing_, kind_.kind)));
         if (style != Source()) style->Assign(*copy_);

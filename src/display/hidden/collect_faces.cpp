@@ -208,7 +208,7 @@ bool TileTest(const TEntityRec& ent, const View& view, const Box& tile) {
 }
 
 HideOutcome entitiesTo3DPolygons(Drawing& drawing, TModeRec mode, HideTile tile, HideStore& store,
-                                 const HideRunOptions& options, int& done) {
+                                 const HideRunOptions& options) {
     const HideVars& settings = drawing.Vars().hide;
     store.Clear();
     DrawPipe pipe = pipe_init(drawing);
@@ -224,7 +224,7 @@ HideOutcome entitiesTo3DPolygons(Drawing& drawing, TModeRec mode, HideTile tile,
     ScratchLayer scratch(drawing);
     HatchLines hatchLines(scratch);
     const FaceOptions options3d{.cullFaces = true, .outlines = true};
-    int shown = 0;
+    int done = 0, shown = 0;
     if (!options.quiet) ShowProgress(tile, tiles, done, options.total, shown);
     for (const TEntityRec& ent : Entities(std::move(mode))) {
         if (!EntLayerShown(drawing, ent, seen)) continue;
@@ -245,6 +245,8 @@ HideOutcome entitiesTo3DPolygons(Drawing& drawing, TModeRec mode, HideTile tile,
         if (!options.quiet) ShowProgress(tile, tiles, done, options.total, shown);
         if (BreakRequested() != Break::None) return HideOutcome::Interrupted;
     }
+    // The last entities may lie outside the tile.
+    if (!options.quiet) ShowProgress(tile, tiles, done, options.total, shown);
     return HideOutcome::Done;
 }
 

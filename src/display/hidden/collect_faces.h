@@ -32,8 +32,8 @@ int TileCount(const HideVars& settings);
 // Whether an entity may show in the tile at all: its box as the view sees it meets the tile, or reaches behind the eye.
 bool TileTest(const TEntityRec& ent, const View& view, const Box& tile);
 
-// Fills the store, which it empties first, with the tile's faces and lines. Every entity counts in `done`.
+// Fills the store, which it empties first, with the tile's faces and lines. The progress is the tile's own.
 HideOutcome entitiesTo3DPolygons(Drawing& drawing, TModeRec mode, HideTile tile, HideStore& store,
-                                 const HideRunOptions& options, int& done);
+                                 const HideRunOptions& options);
 
 }  // namespace zk

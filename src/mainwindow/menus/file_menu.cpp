@@ -15,6 +15,7 @@
 #include "platform/boxes.h"
 #include "plot/ui/plot_dialogs.h"
 #include "view3d/models/model_commands.h"
+#include "view3d/ui/shaded_window.h"
 
 namespace zk {
 namespace {
@@ -103,8 +104,12 @@ MenuItem FileMenu(QWidget& window, const RecentFiles& recent) {
         DrawingItem("mSave", mnu::Save, [](Drawing& drawing) { SaveDrawing(drawing); }),
         DrawingItem("mSaveAs", mnu::SaveAs, [](Drawing& drawing) { SaveDrawingAs(drawing); }),
         {"mSaveAll", mnu::SaveAll, SaveAllDrawings},
+        // The shaded picture lies over the drawing's window while it is shown: it is what the user sees.
         DrawingItem("mSaveAsBitmap", mnu::SaveAsBitmap,
-                    [&window](Drawing& drawing) { SaveWindowImageAs(drawing, &window); }),
+                    [&window](Drawing& drawing) {
+                        if (ShadedPictureShown()) return SaveShadedPictureAs();
+                        SaveWindowImageAs(drawing, &window);
+                    }),
         Separator(),
         DrawingItem("mImport", mnu::Import, [](Drawing&) { ImportFileDialog(); }),
         ExportMenu(),

@@ -25,10 +25,18 @@
 namespace zk {
 namespace {
 
-int EntitiesShown(Drawing& drawing) {
+// The entities that the caller names, or those of every layer that is on.
+TModeRec HiddenMode(Drawing& drawing, const TModeRec* only) {
+    if (only) return *only;
+    TModeRec mode = mode_init(drawing);
+    mode_lyr(mode, Scan::LayersOn);
+    return mode;
+}
+
+int EntitiesShown(Drawing& drawing, TModeRec mode) {
     const Seen seen = SeenThrough(drawing.Vars().view.projection);
     int count = 0;
-    for (const TEntityRec& ent : Entities(drawing, Scan::LayersOn)) count += EntLayerShown(drawing, ent, seen);
+    for (const TEntityRec& ent : Entities(std::move(mode))) count += EntLayerShown(drawing, ent, seen);
     return count;
 }
 
@@ -145,11 +153,10 @@ HiddenLines HideView(Drawing& drawing, lgl_addr layer, bool quiet, const TModeRe
     const BusyCursor busy;
     const HideVars& settings = drawing.Vars().hide;
     const Box window = CurrentView(drawing).window;
-    HideRunOptions options{.quiet = quiet, .total = only ? 1 : EntitiesShown(drawing)};
+    HideRunOptions options{.quiet = quiet, .total = quiet ? 0 : EntitiesShown(drawing, HiddenMode(drawing, only))};
     if (!quiet) WrtReport(msg::HidingLines);
     HiddenLines result;
     HideStore store;
-    int done = 0;
     const int columns = settings.tiled ? std::max(settings.tilesX, 1) : 1;
     const int rows = settings.tiled ? std::max(settings.tilesY, 1) : 1;
     // The lines go into the drawing once every tile is done: put in after a tile, they were part of the model that the
@@ -162,9 +169,7 @@ HiddenLines HideView(Drawing& drawing, lgl_addr layer, bool quiet, const TModeRe
     for (int column = 0; column < columns && result.outcome == HideOutcome::Done; ++column) {
         for (int row = 0; row < rows && result.outcome == HideOutcome::Done; ++row) {
             const HideTile tile{column, row, column * rows + row + 1};
-            TModeRec mode = only ? *only : mode_init(drawing);
-            if (!only) mode_lyr(mode, Scan::LayersOn);
-            result.outcome = entitiesTo3DPolygons(drawing, mode, tile, store, options, done);
+            result.outcome = entitiesTo3DPolygons(drawing, HiddenMode(drawing, only), tile, store, options);
             // What a tile holds before it is stopped is kept, as far as it goes.
             const bool cut = settings.tiled || settings.clipToWindow;
             const auto shown = TileWindow(window, settings, column, row);

@@ -14,6 +14,7 @@
 
 #include "base/files/safe_writer.h"
 #include "base/text/lines.h"
+#include "kernel/records/drawing.h"
 #include "kernel/records/events.h"
 #include "platform/desktop.h"
 #include "view3d/shade/messages.h"
@@ -40,24 +41,30 @@ public:
         buttons_ = new QWidget(this);
         auto* save = new QPushButton(ToQString(GetMsg(msg::SaveShadedButton)));
         auto* close = new QPushButton(ToQString(GetMsg(msg::CloseShadedButton)));
-        connect(save, &QPushButton::clicked, this, [this] { (void)RunImageSaveDialog(image_, {}); });
+        connect(save, &QPushButton::clicked, this, &ShadedWindow::SaveAs);
         connect(close, &QPushButton::clicked, this, &QWidget::close);
         auto* row = new QHBoxLayout(buttons_);
         row->setContentsMargins(4, 4, 4, 4);
         row->addWidget(save);
         row->addWidget(close);
         setAttribute(Qt::WA_DeleteOnClose);
-        // The picture shows a view that is gone once the view changes.
+        // The picture shows a view that is gone once the view changes, and is no part of another drawing.
         viewChanged_ = Events().viewChanged.Listen([this](Drawing&) { QWidget::close(); });
+        activated_ = Events().drawingActivated.Listen([this](Drawing* drawing) {
+            if (drawing != of_) QWidget::close();
+        });
     }
 
     void Show(const Image& picture) {
+        of_ = FindCurrentDrawing();
         image_ = ViewAsQImage(picture).copy();
         picture_->setPixmap(QPixmap::fromImage(image_));
         setGeometry(DrawingArea());
         show();
         raise();
     }
+
+    void SaveAs() const { (void)RunImageSaveDialog(image_, {}); }
 
 protected:
     // Below the tabs of the drawings, where the drawing itself stands.
@@ -85,6 +92,8 @@ protected:
 
 private:
     Subscription viewChanged_;
+    Subscription activated_;
+    const Drawing* of_ = nullptr;  // whose view it shows
     QLabel* picture_;
     QWidget* buttons_;
     QImage image_;
@@ -109,6 +118,10 @@ void CloseShadedPicture() {
 }
 
 bool ShadedPictureShown() { return shown && shown->isVisible(); }
+
+void SaveShadedPictureAs() {
+    if (shown) shown->SaveAs();
+}
 
 Result<> WriteShadedPicture(const Image& picture, const FilePath& name) {
     const std::string extension = name.extension();

@@ -11,6 +11,8 @@ namespace zk {
 void ShowShadedPicture(const Image& picture);
 void CloseShadedPicture();
 bool ShadedPictureShown();
+// The picture shown, through the dialog that asks for its name, as the window's own Save button does.
+void SaveShadedPictureAs();
 
 // As PNG, or in the format of the name's extension.
 Result<> WriteShadedPicture(const Image& picture, const FilePath& name);

@@ -1,5 +1,6 @@
 #include "view3d/viewer/viewed_object.h"
 
+#include "base/text/code_page.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/objects/kind_names.h"
@@ -32,7 +33,7 @@ std::optional<std::vector<TEntityRec>> EntitiesOf(Drawing& drawing, const Viewed
 
 std::string NameOf(Drawing& drawing, const ViewedObject& object) {
     switch (object.kind) {
-    case ViewedObject::Kind::Drawing: return drawing.Path().filename().string();
+    case ViewedObject::Kind::Drawing: return FromUtf8(drawing.Path().filename().native());
     case ViewedObject::Kind::Entity: {
         const auto ent = DbGetEntity(drawing, object.address);
         return ent ? GetEntTypeName(*ent) : std::string();

@@ -46,8 +46,7 @@ protected:
     HideOutcome Collect(HideTile tile = {}) {
         TModeRec mode = mode_init(drawing);
         mode_lyr(mode, Scan::LayersOn);
-        int done = 0;
-        return entitiesTo3DPolygons(drawing, mode, tile, store, {.quiet = true}, done);
+        return entitiesTo3DPolygons(drawing, mode, tile, store, {.quiet = true});
     }
 
     std::vector<VisibleLine> Hidden(HideTile tile = {}) {

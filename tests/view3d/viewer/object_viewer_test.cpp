@@ -167,6 +167,20 @@ TEST(ObjectViewer, SaysWhyADrawingWithoutFacesShowsNothing) {
     EXPECT_EQ(app.ErrorLine(), "There is nothing in 3D to show: no entity here has faces. Nothing was opened.");
 }
 
+// The title names the drawing as its file is spelt: a name with an accent read as its bytes in UTF-8, "Ã©".
+TEST(ObjectViewer, NamesTheDrawingAsItsFileIsSpelt) {
+    Driver app;
+    app.New("Maison \u00e9t\u00e9.qaf");
+    AddBlock({0, 0, 0}, {960, 960, 960});
+    ASSERT_TRUE(ViewDrawing(CurrentDrawing()));
+    QString title;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "ObjectViewer" && widget->isVisible()) title = widget->windowTitle();
+    }
+    EXPECT_EQ(title.toStdString(), "3D Viewer - Maison \u00e9t\u00e9.qaf");
+    CloseObjectViewer();
+}
+
 TEST(ObjectViewer, ShowsOneEntityAloneWithACameraOfItsOwn) {
     Driver app;
     AddBlock({0, 0, 0}, {960, 960, 960});

@@ -49,6 +49,12 @@ const Matrix& TransformationOf(const SavedViewRec& view) {
     return view.clipOn ? view.clipViewMatrix : view.entityMatrix;
 }
 
+// How the view is turned: with the cube on a parallel view keeps its turn in the clip half, and a perspective keeps the
+// eye's in the entity half whatever the cube says.
+const Matrix& TurnOf(const SavedViewRec& view) {
+    return view.kind == ProjectionKind::Perspective ? view.entityMatrix : TransformationOf(view);
+}
+
 // None for a view whose matrix flattens the drawing, as a record of zeros from a macro or a damaged file does: every
 // view that the program makes can be inverted, and nothing could be framed or found in one that cannot.
 std::optional<ViewMatrices> MatricesOf(const SavedViewRec& view) {
@@ -253,7 +259,7 @@ void view_setcurr(const SavedViewRec& view, Redraw redraw) {
     if (!ProjectionSlot(view.kind)) return;
     SwitchTo(view);
     RedrawIf(redraw, *view.drawing);
-    ReportAngles(*view.drawing, view.entityMatrix);
+    ReportAngles(*view.drawing, TurnOf(view));
 }
 
 void view_display(const SavedViewRec& view, RestoreLayers layers, Redraw redraw) {

@@ -1,6 +1,8 @@
 #include "kernel/model/views/current_view.h"
 
+#include "base/text/lines.h"
 #include "geometry/matrix.h"
+#include "geometry/space/transforms.h"
 
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/lists/preset_lists.h"
@@ -106,6 +108,19 @@ TEST_F(CurrentViewTest, TheClipCubeCutsInTheDrawingAndLeavesTheProjection) {
 
     SetClipCube(drawing, {});
     EXPECT_THAT(Seen({6, 2, 3}), Optional(IsPoint({2, 3})));
+}
+
+TEST_F(CurrentViewTest, TheAnglesReportedAreTheViewsOwnWithTheClipCubeOnOrOff) {
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        SetClipCube(drawing, {on, false, {{0, 0, 0}, {5, 5, 5}}});
+        view = view_getcurr(drawing);
+        view.kind = Parallel;
+        SetViewMatrix(view,
+                      catrot_about(setrot_about({}, Axis::Z, Pi / 4), {}, Axis::X, -std::asin(std::sqrt(2.0 / 3))));
+        view_setcurr(view, Redraw::No);
+        EXPECT_EQ(GetErrLineText(), "Turned 30.00 degrees in plan, tilted 45.00 about x and 35.26 about y.");
+    }
 }
 
 TEST_F(CurrentViewTest, ThePreviousViewBringsItsLayersAndLeavesNothingInTheStore) {

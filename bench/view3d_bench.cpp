@@ -54,9 +54,8 @@ void HiddenLinesPerFace(benchmark::State& state) {
             FillWithBlocks(faces);
             LookAtTheCorner(*drawing);
             HideStore store;
-            int done = 0;
             const double ms = CpuMilliseconds([&] {
-                static_cast<void>(entitiesTo3DPolygons(*drawing, LayersOn(), {}, store, {.quiet = true}, done));
+                static_cast<void>(entitiesTo3DPolygons(*drawing, LayersOn(), {}, store, {.quiet = true}));
                 benchmark::DoNotOptimize(RemoveHiddenLines(store, std::nullopt));
             });
             return ms / faces;

@@ -302,6 +302,21 @@ TEST_F(PolylineEditor, ACornerFilletKeepsVoidsHeightsAndAttributesAndUndoesInOne
     EXPECT_TRUE(IsSound(*drawing));
 }
 
+// A fillet whose arc would touch a side beyond its other end would turn the outline inside out.
+TEST_F(PolylineEditor, RefusesAFilletTooLargeForTheSides) {
+    const TEntityRec polyline = Rectangle();
+    const std::vector<Point> before = Corners(polyline.addr);
+    Vars().cleanup.filletRadius = 70;  // the short sides are 60
+    Give({Key::F1, Key::ShiftF6, Point{150, 100}, Point{200, 130}});
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::FilletTooLarge));
+    EXPECT_EQ(Corners(polyline.addr), before);
+    EXPECT_TRUE(IsSound(*drawing));
+
+    Vars().cleanup.filletRadius = 60;
+    Give({Point{150, 100}, Point{200, 130}});
+    EXPECT_THAT(Corners(polyline.addr), SizeIs(5)) << GetErrLineText();
+}
+
 TEST_F(PolylineEditor, CornerChamfersAndRefusals) {
     const TEntityRec polyline = Rectangle();
     Vars().cleanup.firstChamfer = Vars().cleanup.secondChamfer = 10;

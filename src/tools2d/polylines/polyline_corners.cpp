@@ -100,6 +100,14 @@ void Apply(const TEntityRec& stored, const Corner& corner, const Splice& splice)
 
 double ParallelTolerance() { return CurrentView(CurrentDrawing()).pixsize_sq(); }
 
+// A side of the outline ends at the next vertex: an arc that touched it beyond would turn the outline inside out.
+bool TouchesWithinSides(const LineCornerResult& lines, const std::array<Point, 2>& tangent, double slack) {
+    for (std::size_t side = 0; side < tangent.size(); ++side) {
+        if (distance2(lines.corner, tangent[side]) > distance2(lines.corner, lines.kept[side]) + slack) return false;
+    }
+    return true;
+}
+
 Point NearCorner(const TPolyvertRec& side, Point corner) {
     if (!IsArc(side)) return PointNearJoint(LineOf(side), corner).value_or(corner);
     return PointNearJoint(PvertBulgeToArc(side).ToArc(), corner).value_or(corner);
@@ -141,6 +149,7 @@ std::optional<Msg> CutPolylineCorner(const TEntityRec& polyline, const PlineHit&
         }
         const auto fillet = LineLineFilletGeometry(LineOf(into), LineOf(outOf), *lines, cleanup.filletRadius);
         if (!fillet) return msg::NoCorner;
+        if (!TouchesWithinSides(*lines, fillet->tangent, pixel)) return msg::FilletTooLarge;
         if (!fillet->arc) {
             Apply(polyline, *corner, {lines->corner, lines->corner, std::nullopt});
             return std::nullopt;

@@ -302,18 +302,27 @@ TEST_F(PolylineEditor, ACornerFilletKeepsVoidsHeightsAndAttributesAndUndoesInOne
     EXPECT_TRUE(IsSound(*drawing));
 }
 
-// A fillet whose arc would touch a side beyond its other end would turn the outline inside out.
-TEST_F(PolylineEditor, RefusesAFilletTooLargeForTheSides) {
+// A fillet or chamfer that met a side beyond its other end would turn the outline inside out.
+TEST_F(PolylineEditor, RefusesAFilletOrChamferTooLargeForTheSides) {
     const TEntityRec polyline = Rectangle();
     const std::vector<Point> before = Corners(polyline.addr);
     Vars().cleanup.filletRadius = 70;  // the short sides are 60
     Give({Key::F1, Key::ShiftF6, Point{150, 100}, Point{200, 130}});
     EXPECT_EQ(GetErrLineText(), GetMsgText(msg::FilletTooLarge));
     EXPECT_EQ(Corners(polyline.addr), before);
+
+    Press(Key::ShiftF10);
+    Vars().cleanup.firstChamfer = 120;  // along the long side of 100
+    Vars().cleanup.secondChamfer = 10;
+    Give({Key::ShiftF7, Point{150, 100}, Point{200, 130}});
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::ChamferTooLong));
+    EXPECT_EQ(Corners(polyline.addr), before);
     EXPECT_TRUE(IsSound(*drawing));
 
+    // What reaches the far vertex exactly is made.
+    Press(Key::ShiftF10);
     Vars().cleanup.filletRadius = 60;
-    Give({Point{150, 100}, Point{200, 130}});
+    Give({Key::ShiftF6, Point{150, 100}, Point{200, 130}});
     EXPECT_THAT(Corners(polyline.addr), SizeIs(5)) << GetErrLineText();
 }
 

@@ -100,7 +100,8 @@ void Apply(const TEntityRec& stored, const Corner& corner, const Splice& splice)
 
 double ParallelTolerance() { return CurrentView(CurrentDrawing()).pixsize_sq(); }
 
-// A side of the outline ends at the next vertex: an arc that touched it beyond would turn the outline inside out.
+// A side of the outline ends at the next vertex: a fillet or chamfer that met it beyond would turn the outline inside
+// out.
 bool TouchesWithinSides(const LineCornerResult& lines, const std::array<Point, 2>& tangent, double slack) {
     for (std::size_t side = 0; side < tangent.size(); ++side) {
         if (distance2(lines.corner, tangent[side]) > distance2(lines.corner, lines.kept[side]) + slack) return false;
@@ -142,6 +143,7 @@ std::optional<Msg> CutPolylineCorner(const TEntityRec& polyline, const PlineHit&
         if (cut == CornerCut::Chamfer) {
             const Point onInto = lines->corner - sincos(cleanup.firstChamfer, lines->direction[0]);
             const Point onOutOf = lines->corner - sincos(cleanup.secondChamfer, lines->direction[1]);
+            if (!TouchesWithinSides(*lines, {onInto, onOutOf}, pixel)) return msg::ChamferTooLong;
             const bool sharp = cleanup.firstChamfer == 0 && cleanup.secondChamfer == 0;
             Apply(polyline, *corner,
                   {onInto, sharp ? lines->corner : onOutOf, sharp ? std::nullopt : std::optional(0.0)});

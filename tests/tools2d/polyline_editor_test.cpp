@@ -326,6 +326,22 @@ TEST_F(PolylineEditor, RefusesAFilletOrChamferTooLargeForTheSides) {
     EXPECT_THAT(Corners(polyline.addr), SizeIs(5)) << GetErrLineText();
 }
 
+TEST_F(PolylineEditor, RefusesAFilletOfASideAndAnArcTooLargeForThem) {
+    const TEntityRec polyline = Rectangle();
+    Give({Key::F1, Key::F9, Point{150, 100}, Point{150, 90}, Key::ShiftF10});  // the lower side sags to 90
+    const std::vector<Point> before = Corners(polyline.addr);
+    Vars().cleanup.filletRadius = 80;
+    Give({Key::F1, Key::ShiftF6, Point{150, 90}, Point{200, 130}});
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::FilletTooLarge));
+    EXPECT_EQ(Corners(polyline.addr), before);
+
+    Vars().cleanup.filletRadius = 50;
+    Give({Point{150, 90}, Point{200, 130}});
+    EXPECT_THAT(Corners(polyline.addr), ElementsAre(IsPoint({100, 100}), IsPoint({150, 90}), IsPoint({200, 140}),
+                                                    IsPoint({200, 160}), IsPoint({100, 160})));
+    EXPECT_TRUE(IsSound(*drawing));
+}
+
 TEST_F(PolylineEditor, CornerChamfersAndRefusals) {
     const TEntityRec polyline = Rectangle();
     Vars().cleanup.firstChamfer = Vars().cleanup.secondChamfer = 10;

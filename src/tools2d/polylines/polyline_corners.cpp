@@ -188,6 +188,10 @@ std::optional<Msg> CutPolylineCorner(const TEntityRec& polyline, const PlineHit&
     const double touchAngle = fillet->startOnCurve ? fillet->sweep.start : fillet->sweep.end;
     const Point onCurve = AtZ(pnt_polar(fillet->circle.centre, touchAngle, fillet->circle.radius), 0);
     const Point onLine = fillet->onLine;
+    const Point lineFarEnd = lineIsInto ? line.point : line.nextPoint;
+    const bool onSides = distance2(cornerPoint, onLine) <= distance2(cornerPoint, lineFarEnd) + pixel &&
+                         betweenang(angle(circle.centre, onCurve), PvertBulgeToArc(curve).ToArc().sweep);
+    if (!onSides) return msg::FilletTooLarge;
     const Point intoEnd = lineIsInto ? onLine : onCurve;
     const Point outOfStart = lineIsInto ? onCurve : onLine;
     Apply(polyline, *corner, {intoEnd, outOfStart, BridgeBulge({fillet->circle, fillet->sweep}, intoEnd)});

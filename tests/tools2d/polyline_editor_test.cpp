@@ -342,6 +342,25 @@ TEST_F(PolylineEditor, RefusesAFilletOfASideAndAnArcTooLargeForThem) {
     EXPECT_TRUE(IsSound(*drawing));
 }
 
+TEST_F(PolylineEditor, RefusesAFilletOfTwoArcsThatWouldTouchThemBeyondTheirEnds) {
+    const TEntityRec polyline = Rectangle();
+    Give({Key::F1, Key::F9, Point{150, 100}, Point{150, 90}, Key::ShiftF10});   // the lower side sags to 90
+    Give({Key::F1, Key::F9, Point{200, 130}, Point{210, 130}, Key::ShiftF10});  // the right one bulges to 210
+    const std::vector<Point> before = Corners(polyline.addr);
+    Vars().cleanup.filletRadius = 40;
+    Give({Key::F1, Key::ShiftF6, Point{150, 90}, Point{210, 130}});
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::FilletTooLarge));
+    EXPECT_EQ(Corners(polyline.addr), before);
+
+    Vars().cleanup.filletRadius = 20;
+    Give({Point{150, 90}, Point{210, 130}});
+    const std::vector<Point> rounded = Corners(polyline.addr);
+    ASSERT_THAT(rounded, SizeIs(5));
+    EXPECT_LT(rounded[1].x, 200) << "on the lower side";
+    EXPECT_GT(rounded[2].y, 100) << "on the right side";
+    EXPECT_TRUE(IsSound(*drawing));
+}
+
 TEST_F(PolylineEditor, CornerChamfersAndRefusals) {
     const TEntityRec polyline = Rectangle();
     Vars().cleanup.firstChamfer = Vars().cleanup.secondChamfer = 10;

@@ -166,6 +166,12 @@ std::optional<Msg> CutPolylineCorner(const TEntityRec& polyline, const PlineHit&
         const auto fillet = ArcArcFillet(arcInto, arcOutOf, NearCorner(into, cornerPoint),
                                          NearCorner(outOf, cornerPoint), cleanup.filletRadius, pixel);
         if (!fillet) return fillet.error() == ArcFilletFault::TooWide ? msg::FilletTooWide : msg::NoCorner;
+        const auto onSide = [](const Arc& side, Point touch) {
+            return betweenang(angle(side.circle.centre, touch), side.sweep);
+        };
+        if (!onSide(arcInto, fillet->touching[0]) || !onSide(arcOutOf, fillet->touching[1])) {
+            return msg::FilletTooLarge;
+        }
         Apply(polyline, *corner,
               {fillet->touching[0], fillet->touching[1], BridgeBulge(fillet->arc, fillet->touching[0])});
         return std::nullopt;

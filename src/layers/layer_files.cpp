@@ -81,6 +81,7 @@ class WriteLayerFileState final : public Command {
                    [](WriteGivenLayerFileArgs& written) -> std::optional<Next> {
                        switch (written.outcome) {
                        case WriteOutcome::Written:
+                           if (!written.withSettings) break;  // the writer has said what the file lacks
                            WrtReport(GetMsg(msg::LayerFileWritten) + FromUtf8(written.name.native()) +
                                      GetMsg(msg::EndAfterName));
                            break;
@@ -164,6 +165,7 @@ private:
         // The layer is written whole already; only the settings that go with it are missing.
         if (auto appended = SaveDrawingSettingsBlock(CurrentDrawing(), WithLayerFileExtension(args_.name)); !appended) {
             wrterr(GetMsg(msg::LayerSettingsNotWritten) + appended.error().text);
+            args_.withSettings = false;
         }
         return Next::Return();
     }

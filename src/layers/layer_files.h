@@ -13,6 +13,7 @@ struct WriteGivenLayerFileArgs {
     lgl_addr layer;
     FilePath name;
     WriteOutcome outcome = WriteOutcome::Written;
+    bool withSettings = true;  // false when the file was written without the drawing's settings, and the line says so
 };
 
 // The record of StateId::ReadGivenLayerFile, which reads into the current layer.

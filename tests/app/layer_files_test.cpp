@@ -7,12 +7,14 @@
 #include "base/files/safe_writer.h"
 #include "base/text/code_page.h"
 #include "driver/driver.h"
+#include "kernel/model/header/settings_block.h"
 #include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/symbols/layer_files.h"
 #include "kernel/vars/drawing_vars.h"
 #include "layers/layer_views.h"
+#include "support/failing_files.h"
 
 namespace zk::test {
 namespace {
@@ -70,6 +72,34 @@ TEST(LayerFiles, BringTheSettingsOfTheDrawingThatWroteThem) {
     app.Key("Shift+F4").ChooseFile(file).Press("Yes");
     EXPECT_EQ(CurrentDrawing().Vars().walls.width, 300);
     EXPECT_THAT(app.Entities(), SizeIs(1));
+}
+
+// Whichever file call fails, the line says the layer was written only when the file carries the settings too.
+TEST(LayerFiles, SayTheyWereWrittenOnlyWhenTheSettingsAreInThem) {
+    Driver app;
+    app.Line({0, 0}, {10, 0});
+    const FilePath file = app.PathOf("walls.zly");
+    app.Key("Shift+F10").Key("F3").Key("Shift+F3");
+    int withoutSettings = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        (void)RemoveFile(file);
+        std::optional<FailingFiles> files(std::in_place, n);
+        app.ChooseFile(file).Key("F1");
+        const bool struck = files->Struck();
+        files.reset();
+        const Result<std::string> content = ReadFile(file);
+        const bool settings = content && FindSettingsBlock(std::as_bytes(std::span(*content)));
+        if (app.ErrorLine().starts_with("The layer was written to ")) {
+            EXPECT_TRUE(settings) << "the file holds the layer without the drawing's settings";
+        } else if (content) {
+            EXPECT_THAT(app.ErrorLine(), HasSubstr("without the drawing's settings"));
+            ++withoutSettings;
+        }
+        if (!struck) break;
+        ASSERT_LT(n, 200);
+    }
+    EXPECT_GE(withoutSettings, 1);
 }
 
 // Layers Walls (two lines), Empty and Notes (one line); the view is at a listed scale, and Walls is written to a file.

@@ -302,6 +302,65 @@ TEST_F(PolylineEditor, ACornerFilletKeepsVoidsHeightsAndAttributesAndUndoesInOne
     EXPECT_TRUE(IsSound(*drawing));
 }
 
+// A fillet or chamfer that met a side beyond its other end would turn the outline inside out.
+TEST_F(PolylineEditor, RefusesAFilletOrChamferTooLargeForTheSides) {
+    const TEntityRec polyline = Rectangle();
+    const std::vector<Point> before = Corners(polyline.addr);
+    Vars().cleanup.filletRadius = 70;  // the short sides are 60
+    Give({Key::F1, Key::ShiftF6, Point{150, 100}, Point{200, 130}});
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::FilletTooLarge));
+    EXPECT_EQ(Corners(polyline.addr), before);
+
+    Press(Key::ShiftF10);
+    Vars().cleanup.firstChamfer = 120;  // along the long side of 100
+    Vars().cleanup.secondChamfer = 10;
+    Give({Key::ShiftF7, Point{150, 100}, Point{200, 130}});
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::ChamferTooLong));
+    EXPECT_EQ(Corners(polyline.addr), before);
+    EXPECT_TRUE(IsSound(*drawing));
+
+    // What reaches the far vertex exactly is made.
+    Press(Key::ShiftF10);
+    Vars().cleanup.filletRadius = 60;
+    Give({Key::ShiftF6, Point{150, 100}, Point{200, 130}});
+    EXPECT_THAT(Corners(polyline.addr), SizeIs(5)) << GetErrLineText();
+}
+
+TEST_F(PolylineEditor, RefusesAFilletOfASideAndAnArcTooLargeForThem) {
+    const TEntityRec polyline = Rectangle();
+    Give({Key::F1, Key::F9, Point{150, 100}, Point{150, 90}, Key::ShiftF10});  // the lower side sags to 90
+    const std::vector<Point> before = Corners(polyline.addr);
+    Vars().cleanup.filletRadius = 80;
+    Give({Key::F1, Key::ShiftF6, Point{150, 90}, Point{200, 130}});
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::FilletTooLarge));
+    EXPECT_EQ(Corners(polyline.addr), before);
+
+    Vars().cleanup.filletRadius = 50;
+    Give({Point{150, 90}, Point{200, 130}});
+    EXPECT_THAT(Corners(polyline.addr), ElementsAre(IsPoint({100, 100}), IsPoint({150, 90}), IsPoint({200, 140}),
+                                                    IsPoint({200, 160}), IsPoint({100, 160})));
+    EXPECT_TRUE(IsSound(*drawing));
+}
+
+TEST_F(PolylineEditor, RefusesAFilletOfTwoArcsThatWouldTouchThemBeyondTheirEnds) {
+    const TEntityRec polyline = Rectangle();
+    Give({Key::F1, Key::F9, Point{150, 100}, Point{150, 90}, Key::ShiftF10});   // the lower side sags to 90
+    Give({Key::F1, Key::F9, Point{200, 130}, Point{210, 130}, Key::ShiftF10});  // the right one bulges to 210
+    const std::vector<Point> before = Corners(polyline.addr);
+    Vars().cleanup.filletRadius = 40;
+    Give({Key::F1, Key::ShiftF6, Point{150, 90}, Point{210, 130}});
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::FilletTooLarge));
+    EXPECT_EQ(Corners(polyline.addr), before);
+
+    Vars().cleanup.filletRadius = 20;
+    Give({Point{150, 90}, Point{210, 130}});
+    const std::vector<Point> rounded = Corners(polyline.addr);
+    ASSERT_THAT(rounded, SizeIs(5));
+    EXPECT_LT(rounded[1].x, 200) << "on the lower side";
+    EXPECT_GT(rounded[2].y, 100) << "on the right side";
+    EXPECT_TRUE(IsSound(*drawing));
+}
+
 TEST_F(PolylineEditor, CornerChamfersAndRefusals) {
     const TEntityRec polyline = Rectangle();
     Vars().cleanup.firstChamfer = Vars().cleanup.secondChamfer = 10;

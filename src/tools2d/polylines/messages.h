@@ -68,6 +68,8 @@ inline constexpr Msg SecondSideOnVoid{3609, "Those sides do not meet at a corner
 inline constexpr Msg OtherPolyline{3610, "That side belongs to another polyline. Click the other side of this one."};
 inline constexpr Msg NoSharedCorner{5174, "Those two sides do not meet. Nothing was changed."};
 inline constexpr Msg ChamferNeedsStraightSides{5175, "Only two straight sides can be chamfered. Nothing was changed."};
+inline constexpr Msg ChamferTooLong{
+    9957, "A chamfer distance is longer than its side. Enter shorter ones. Nothing was changed."};
 inline constexpr Msg FilletTooLarge{3590, "The fillet radius is too large. Nothing was changed."};
 inline constexpr Msg FilletTooSmall{3591, "The fillet radius is too small to see. Zoom in, or enter a larger one."};
 

@@ -100,6 +100,15 @@ void Apply(const TEntityRec& stored, const Corner& corner, const Splice& splice)
 
 double ParallelTolerance() { return CurrentView(CurrentDrawing()).pixsize_sq(); }
 
+// A side of the outline ends at the next vertex: a fillet or chamfer that met it beyond would turn the outline inside
+// out.
+bool TouchesWithinSides(const LineCornerResult& lines, const std::array<Point, 2>& tangent, double slack) {
+    for (std::size_t side = 0; side < tangent.size(); ++side) {
+        if (distance2(lines.corner, tangent[side]) > distance2(lines.corner, lines.kept[side]) + slack) return false;
+    }
+    return true;
+}
+
 Point NearCorner(const TPolyvertRec& side, Point corner) {
     if (!IsArc(side)) return PointNearJoint(LineOf(side), corner).value_or(corner);
     return PointNearJoint(PvertBulgeToArc(side).ToArc(), corner).value_or(corner);
@@ -134,6 +143,7 @@ std::optional<Msg> CutPolylineCorner(const TEntityRec& polyline, const PlineHit&
         if (cut == CornerCut::Chamfer) {
             const Point onInto = lines->corner - sincos(cleanup.firstChamfer, lines->direction[0]);
             const Point onOutOf = lines->corner - sincos(cleanup.secondChamfer, lines->direction[1]);
+            if (!TouchesWithinSides(*lines, {onInto, onOutOf}, pixel)) return msg::ChamferTooLong;
             const bool sharp = cleanup.firstChamfer == 0 && cleanup.secondChamfer == 0;
             Apply(polyline, *corner,
                   {onInto, sharp ? lines->corner : onOutOf, sharp ? std::nullopt : std::optional(0.0)});
@@ -141,6 +151,7 @@ std::optional<Msg> CutPolylineCorner(const TEntityRec& polyline, const PlineHit&
         }
         const auto fillet = LineLineFilletGeometry(LineOf(into), LineOf(outOf), *lines, cleanup.filletRadius);
         if (!fillet) return msg::NoCorner;
+        if (!TouchesWithinSides(*lines, fillet->tangent, pixel)) return msg::FilletTooLarge;
         if (!fillet->arc) {
             Apply(polyline, *corner, {lines->corner, lines->corner, std::nullopt});
             return std::nullopt;
@@ -155,6 +166,12 @@ std::optional<Msg> CutPolylineCorner(const TEntityRec& polyline, const PlineHit&
         const auto fillet = ArcArcFillet(arcInto, arcOutOf, NearCorner(into, cornerPoint),
                                          NearCorner(outOf, cornerPoint), cleanup.filletRadius, pixel);
         if (!fillet) return fillet.error() == ArcFilletFault::TooWide ? msg::FilletTooWide : msg::NoCorner;
+        const auto onSide = [](const Arc& side, Point touch) {
+            return betweenang(angle(side.circle.centre, touch), side.sweep);
+        };
+        if (!onSide(arcInto, fillet->touching[0]) || !onSide(arcOutOf, fillet->touching[1])) {
+            return msg::FilletTooLarge;
+        }
         Apply(polyline, *corner,
               {fillet->touching[0], fillet->touching[1], BridgeBulge(fillet->arc, fillet->touching[0])});
         return std::nullopt;
@@ -177,6 +194,10 @@ std::optional<Msg> CutPolylineCorner(const TEntityRec& polyline, const PlineHit&
     const double touchAngle = fillet->startOnCurve ? fillet->sweep.start : fillet->sweep.end;
     const Point onCurve = AtZ(pnt_polar(fillet->circle.centre, touchAngle, fillet->circle.radius), 0);
     const Point onLine = fillet->onLine;
+    const Point lineFarEnd = lineIsInto ? line.point : line.nextPoint;
+    const bool onSides = distance2(cornerPoint, onLine) <= distance2(cornerPoint, lineFarEnd) + pixel &&
+                         betweenang(angle(circle.centre, onCurve), PvertBulgeToArc(curve).ToArc().sweep);
+    if (!onSides) return msg::FilletTooLarge;
     const Point intoEnd = lineIsInto ? onLine : onCurve;
     const Point outOfStart = lineIsInto ? onCurve : onLine;
     Apply(polyline, *corner, {intoEnd, outOfStart, BridgeBulge({fillet->circle, fillet->sweep}, intoEnd)});

@@ -334,6 +334,18 @@ TEST_F(XRefs, FollowTheirDrawingToItsNewName) {
     EXPECT_THAT(GetXRefFileName(*ent_get(other.addr)), Optional(FileOf("site"))) << "others stay as they are";
 }
 
+// A drawing saved under a new name takes along its references to itself, found in any case of their ASCII letters,
+// and leaves those to a drawing whose name differs in a Greek letter.
+TEST_F(XRefs, FollowTheirDrawingToItsNewNameOnlyWhenTheyNameIt) {
+    const FilePath host = FileOf("Κ plan");
+    const FilePath other = FileOf("Ί plan");
+    const TEntityRec own = AddXRef(FileOf("Κ PLAN"));
+    const TEntityRec twin = AddXRef(other);
+    RepathXRefsInStore(drawing, FileOf("renamed"), host);
+    EXPECT_THAT(GetXRefFileName(*ent_get(own.addr)), Optional(FileOf("renamed")));
+    EXPECT_THAT(GetXRefFileName(*ent_get(twin.addr)), Optional(other));
+}
+
 TEST_F(XRefs, KeepTheLayersThatTheyShowInEachSavedView) {
     WritePlan("site");
     const TEntityRec xref = Place("site");

@@ -295,10 +295,10 @@ TEST_F(XRefs, UndoingARefreshShowsTheDrawingAsItWasAndRedoShowsTheRefreshedOne) 
 
 TEST_F(XRefs, NamesakesAreNumbered) {
     std::vector<FilePath> names;
-    for (const std::string_view name : {"plan", "plan", "site", "plan"}) {
+    for (const std::string_view name : {"plan", "plan", "site", "PLAN", "Κ", "Ί"}) {
         names.push_back(FilePath(GetXRefDisplayName(AddXRef(FileOf(name)))).filename());
     }
-    EXPECT_THAT(names, ElementsAre("plan.qaf", "plan(1).qaf", "site.qaf", "plan(2).qaf"));
+    EXPECT_THAT(names, ElementsAre("plan.qaf", "plan(1).qaf", "site.qaf", "PLAN(2).qaf", "Κ.qaf", "Ί.qaf"));
 }
 
 }  // namespace

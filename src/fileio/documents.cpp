@@ -59,15 +59,10 @@ std::vector<Drawing*> OpenDrawings() {
     return drawings;
 }
 
-bool SameDrawingName(const FilePath& a, const FilePath& b) {
-    constexpr auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    return std::ranges::equal(a.native(), b.native(), {}, upper, upper);
-}
-
 Drawing* FindOpenDrawing(const FilePath& name) {
     const FilePath wanted = FollowLinks(name).lexically_normal();
     for (Drawing* drawing : OpenDrawings()) {
-        if (SameDrawingName(FollowLinks(drawing->Path()).lexically_normal(), wanted)) return drawing;
+        if (SameFileName(FollowLinks(drawing->Path()).lexically_normal().native(), wanted.native())) return drawing;
     }
     return nullptr;
 }

@@ -18,9 +18,6 @@ class Drawing;
 
 // In the order in which they were opened.
 std::vector<Drawing*> OpenDrawings();
-// Names that differ only in the case of their ASCII letters name one drawing. A name is the file system's UTF-8,
-// whose other bytes the code page's cases do not fit: they would pair Kappa with Iota with tonos.
-bool SameDrawingName(const FilePath& a, const FilePath& b);
 Drawing* FindOpenDrawing(const FilePath& name);
 inline bool IsDrawingOpen(const FilePath& name) { return FindOpenDrawing(name) != nullptr; }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/files/file_path.h"
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
 #include "base/settings/messages.h"
@@ -52,7 +53,7 @@ std::vector<SymbolEdit>& SymbolEdits() {
 
 const SymbolEdit* FindEdit(const FilePath& window) {
     const auto found = std::ranges::find_if(
-        SymbolEdits(), [&](const SymbolEdit& edit) { return SameDrawingName(edit.window, window); });
+        SymbolEdits(), [&](const SymbolEdit& edit) { return SameFileName(edit.window.native(), window.native()); });
     return found == SymbolEdits().end() ? nullptr : &*found;
 }
 
@@ -140,7 +141,7 @@ WriteBack WriteSymbolBack(const FilePath& window, bool toFile) {
 
 void ForgetSymbolEdit(const FilePath& file) {
     std::erase_if(SymbolEdits(), [&](const SymbolEdit& edit) {
-        return SameDrawingName(edit.window, file) || SameDrawingName(edit.source, file);
+        return SameFileName(edit.window.native(), file.native()) || SameFileName(edit.source.native(), file.native());
     });
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/files/profile.h"
+#include "base/text/code_page.h"
 #include "inisort/sort_ini.h"
 #include "inisort/ui/choose_file.h"
 
@@ -26,6 +27,6 @@ int main(int argc, char** argv) {
 
     const zk::Result<> sorted = zk::SortIniFile(*name, zk::ExecutableFile(), UserLocale());
     if (sorted) return EXIT_SUCCESS;
-    fmt::print(stderr, "Kelvarin: {}\n", sorted.error().text);
+    fmt::print(stderr, "Kelvarin: {}\n", zk::ToUtf8(sorted.error().text));  // a terminal speaks UTF-8
     return EXIT_FAILURE;
 }

@@ -106,7 +106,8 @@ Result<> SortIniFile(const FilePath& name, const FilePath& tool, const std::loca
     const auto text = ReadFile(file);
     if (!text) return text.error();
     // UTF-16 or no text at all: sorting it would destroy it.
-    if (text->find('\0') != std::string::npos) return Error{fmt::format(R"("{}" is not plain text.)", file.native())};
+    if (text->find('\0') != std::string::npos)
+        return Error{fmt::format(R"("{}" is not plain text.)", FromUtf8(file.native()))};
     return WriteFile(file, SortedIni(*text, locale));
 }
 

@@ -238,7 +238,7 @@ bool TImageSaveDialog::SaveToFile(AskUser overwrite, AskUser notWritable) {
     }
     if (const Result<> writable = CheckWritable(name); !writable) {
         if (notWritable == AskUser::Yes)
-            ShowMsgDlg(GetMsg(msg::CannotWriteFile) + '\r' + FromUtf8(writable.error().text), BoxKind::Error);
+            ShowMsgDlg(GetMsg(msg::CannotWriteFile) + '\r' + writable.error().text, BoxKind::Error);
         return false;
     }
     const BusyCursor busy;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "base/text/code_page.h"
 #include "support/failing_files.h"
 #include "support/temp_dir.h"
 
@@ -48,6 +49,9 @@ TEST(SortIni, FindsABareNameBesideTheToolAndHarmsNothingElse) {
     EXPECT_TRUE(SortIniFile("KELVARIN", tool, plain));
     EXPECT_TRUE(SortIniFile("missing.ini", tool, plain));
     EXPECT_FALSE(SortIniFile("wide.ini", tool, plain));
+    dir.Write("Süd.ini", Wide);
+    EXPECT_EQ(SortIniFile("Süd.ini", tool, plain).error().text,
+              fmt::format(R"("{}" is not plain text.)", FromUtf8((dir / "Süd.ini").native())));
     {
         const test::FailingFiles files(4, test::FailingFiles::Fails::FromThenOn);
         EXPECT_FALSE(SortIniFile("a.ini", tool, plain));

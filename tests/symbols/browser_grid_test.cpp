@@ -70,6 +70,15 @@ TEST(BrowserGrid, MoveARecentFolderToTheTopWithoutTwinsOfAnyCase) {
     EXPECT_THAT(folders, ElementsAre("/e/", "/doors/", "/a/", "/b/"));
 }
 
+// The code page's cases would take the two Greek folders for one, as they pair the UTF-8 of Kappa and Iota with tonos.
+TEST(BrowserGrid, KeepRecentFoldersThatDifferInLettersBeyondAscii) {
+    std::vector<std::string> folders{"/Έργα/Κ/", "/a/"};
+    AddRecentFolder(folders, "/Έργα/Ί/", 4);
+    EXPECT_THAT(folders, ElementsAre("/Έργα/Ί/", "/Έργα/Κ/", "/a/"));
+    AddRecentFolder(folders, "/A/", 4);
+    EXPECT_THAT(folders, ElementsAre("/A/", "/Έργα/Ί/", "/Έργα/Κ/"));
+}
+
 class BrowserSource : protected FreshProfile, public CommandTest {};
 
 TEST_F(BrowserSource, ListOnlyTheSymbolFilesOfAFolderWithoutTheirExtensions) {

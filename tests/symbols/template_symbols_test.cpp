@@ -88,6 +88,12 @@ TEST_F(TemplateSymbols, AppendTheSymbolFileAsTheNextEntryRelativeToTheSymbolsFol
                                               (folder_ / "Other" / "Sink.zsy").generic_string()));
 }
 
+// A symbol in a Greek folder lies in the symbols folder only when its letters beyond ASCII are the same.
+TEST(TemplateSymbolLine, TakesTheSymbolsFolderInAnyCaseOfItsAsciiLetters) {
+    EXPECT_EQ(TemplateSymbolLine("/p/symbols/Κουζίνα/sink.zsy", "/p/Symbols"), "Κουζίνα/sink.zsy");
+    EXPECT_EQ(TemplateSymbolLine("/p/Ί/sink.zsy", "/p/Κ/"), "/p/Ί/sink.zsy");
+}
+
 TEST_F(TemplateSymbols, LeaveATemplateThatCannotBeReadAsItWas) {
     const FilePath path = folder_ / "broken.ztm";
     ASSERT_TRUE(WriteFile(path, "not a template\r\n"));

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/files/system_calls.h"
+#include "base/text/code_page.h"
 
 namespace zk {
 namespace {
@@ -33,9 +34,10 @@ bool IsFolder(int descriptor) {
 
 }  // namespace
 
+// Spoken in the program's code page, as every message is that the reason is shown among.
 Error FileError(std::string_view action, const FilePath& name, int cause) {
     const std::error_code code(cause, std::generic_category());
-    return {fmt::format(R"(Could not {} "{}": {}.)", action, name.native(), code.message()), code};
+    return {fmt::format(R"(Could not {} "{}": {}.)", action, FromUtf8(name.native()), code.message()), code};
 }
 
 Result<File> File::Open(const FilePath& name, Mode mode) {

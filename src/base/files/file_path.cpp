@@ -5,13 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "base/text/code_page.h"
 #include "base/text/strings.h"
 
 namespace zk {
 namespace {
 
 namespace fs = std::filesystem;
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool IsPresent(const FilePath& name) {
     std::error_code ignored;
@@ -25,7 +26,7 @@ std::optional<FilePath> FindInAnyCase(const FilePath& folder, const FilePath& pa
     for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end; entry != end;
          entry.increment(error)) {
         FilePath candidate = entry->path().filename();
-        if (EqualNoCase(candidate.native(), part.native()) && (!found || candidate < *found))
+        if (SameFileName(candidate.native(), part.native()) && (!found || candidate < *found))
             found = std::move(candidate);
     }
     return found;
@@ -36,6 +37,14 @@ FilePath Trimmed(const FilePath& name) { return Trim(name.native()); }
 FilePath WithoutRoot(const FilePath& name) { return WithSlashes(name).relative_path(); }
 
 }  // namespace
+
+bool SameFileName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, AsciiUpper, AsciiUpper);
+}
+
+bool StartsWithFileName(std::string_view name, std::string_view prefix) {
+    return name.size() >= prefix.size() && SameFileName(name.substr(0, prefix.size()), prefix);
+}
 
 FilePath ResolveName(const FilePath& name) {
     if (IsPresent(name)) return name;
@@ -85,7 +94,7 @@ FilePath MakeAbsoluteTo(const FilePath& folder, const FilePath& name) {
 FilePath StripFolderPrefix(const FilePath& folder, const FilePath& name) {
     const std::string prefix = AsFolder(folder);
     const std::string text = WithSlashes(name);
-    return StartsWithNoCase(text, prefix) ? text.substr(prefix.size()) : text;
+    return StartsWithFileName(text, prefix) ? text.substr(prefix.size()) : text;
 }
 
 FilePath ResolveFolder(const FilePath& folder, const FilePath& base) {
@@ -109,7 +118,7 @@ bool MatchesMask(std::string_view fileName, std::string_view mask) {
         if (wanted == "*") {
             afterStar = ++inMask;
             starEnd = inName;
-        } else if (wanted == "?" || EqualNoCase(wanted, fileName.substr(inName, 1))) {
+        } else if (wanted == "?" || SameFileName(wanted, fileName.substr(inName, 1))) {
             ++inMask;
             ++inName;
         } else if (afterStar) {

@@ -10,8 +10,14 @@ namespace zk {
 
 using FilePath = std::filesystem::path;
 
-// The name under which the system knows a file: each part that does not exist as written is matched without regard
-// to case. Parts that match nothing stay as they are. Everything in base/files resolves the names it is given.
+// Names in the file system's UTF-8 that differ only in the case of their ASCII letters name one file, as they do on
+// the disks that drawings come from. Other letters match only as they are written: the code page's cases do not fit
+// UTF-8's bytes, and would pair Kappa with Iota with tonos.
+bool SameFileName(std::string_view a, std::string_view b);
+bool StartsWithFileName(std::string_view name, std::string_view prefix);
+
+// The name under which the system knows a file: each part that does not exist as written is matched by SameFileName.
+// Parts that match nothing stay as they are. Everything in base/files resolves the names it is given.
 FilePath ResolveName(const FilePath& name);
 
 // The file that a name leads to, through any symbolic links; the name itself when there is no such file.
@@ -42,7 +48,8 @@ inline constexpr std::size_t LongestFileName = 255;
 // would be longer than a folder holds, never within a character.
 std::string NameWithin(std::string_view stem, std::string_view rest);
 
-// "*" stands for any characters and "?" for one; "*.*" also takes names without a dot. Case does not matter.
+// "*" stands for any characters and "?" for one byte; "*.*" also takes names without a dot. The case of ASCII letters
+// does not matter.
 bool MatchesMask(std::string_view fileName, std::string_view mask);
 
 }  // namespace zk

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "base/files/file_path.h"
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
 #include "base/settings/messages.h"
 #include "base/settings/program_ini.h"
-#include "base/text/code_page.h"
 #include "base/text/strings.h"
 
 namespace zk {
@@ -145,7 +145,7 @@ FilePath FolderBesideOr(const FilePath& drawing, PathEntry entry) {
 
 FilePath GetPathOrDefault(PathEntry entry, const FilePath& subFolder) {
     FilePath folder = GetPathDir(entry, CreateFolder::Yes);
-    if (!EqualNoCase(folder.native(), GetExeDir().native())) return folder;
+    if (!SameFileName(folder.native(), GetExeDir().native())) return folder;
 
     folder = ResolveName(ResolveFolder(subFolder, GetExeDir()));
     ForceDirs(folder);

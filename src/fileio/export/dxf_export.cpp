@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "fileio/export/entity_export.h"
 #include "fileio/export/messages.h"
@@ -112,11 +111,9 @@ Result<> ExportOneDrawing(Drawing& drawing, const DxfExportRequest& request, con
     }
 
     wrtmsgi(msg::ExportSaving);
-    // What the system says names the file in UTF-8; the error line speaks the code page.
-    if (const Result<> saved = dxf.Save(request.file); !saved)
-        return Error{FromUtf8(saved.error().text), saved.error().cause};
+    if (const Result<> saved = dxf.Save(request.file); !saved) return saved.error();
     if (const Result<> written = WriteShapeFile(shapes, shapeFile); !written)
-        wrterr(GetMsg(msg::ShapeFileFailed) + FromUtf8(written.error().text));
+        wrterr(GetMsg(msg::ShapeFileFailed) + written.error().text);
     return {};
 }
 

@@ -36,8 +36,8 @@ bool MayWrite(const FilePath& name) {
     const Result<> writable = CheckWritable(name);
     if (writable) return true;
     const bool inUse = writable.error().cause == std::errc::operation_would_block;
-    wrterr(GetMsg(msg::ExportFailed) + (inUse ? GetMsg(msg::ExportFileInUse) + FromUtf8(name.filename().native()) + '.'
-                                              : FromUtf8(writable.error().text)));
+    wrterr(GetMsg(msg::ExportFailed) +
+           (inUse ? GetMsg(msg::ExportFileInUse) + FromUtf8(name.filename().native()) + '.' : writable.error().text));
     return false;
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "base/clock.h"
-#include "base/text/code_page.h"
 #include "base/version.h"
 #include "geometry/scalar.h"
 
@@ -80,10 +79,7 @@ Result<> WriteGroupedPDFFile(const FilePath& name, const RecordedPlot& plot, Pdf
     const PdfObject catalogue =
         file.Add(fmt::format("<< /Type /Catalog /Pages {} /Outlines {} /OpenAction {} {}>>", PdfRef(pages),
                              PdfRef(outlines), PdfRef(opening), OptionalContent(groups)));
-    // The system's reason names the file in UTF-8, and the plot's callers put it into the program's own messages.
-    if (Result<> written = file.Finish(catalogue, information); !written) {
-        return Error{FromUtf8(written.error().text), written.error().cause};
-    }
+    if (Result<> written = file.Finish(catalogue, information); !written) return written.error();
     return {};
 }
 

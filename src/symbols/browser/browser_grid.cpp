@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/text/code_page.h"
+#include "base/files/file_path.h"
 
 namespace zk {
 namespace {
@@ -53,7 +53,8 @@ std::optional<int> BrowserItemAt(int x, int y, const std::vector<int>& columnEdg
 }
 
 void AddRecentFolder(std::vector<std::string>& folders, const std::string& folder, int most) {
-    std::erase_if(folders, [&folder](const std::string& other) { return EqualNoCase(other, folder) || other.empty(); });
+    std::erase_if(folders,
+                  [&folder](const std::string& other) { return SameFileName(other, folder) || other.empty(); });
     folders.insert(folders.begin(), folder);
     if (std::ssize(folders) > std::max(most, 0)) folders.resize(static_cast<std::size_t>(std::max(most, 0)));
 }

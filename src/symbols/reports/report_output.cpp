@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "base/files/safe_writer.h"
-#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "display/draw_entity.h"
@@ -115,10 +114,7 @@ int PlaceReportInDrawing(const std::vector<std::string>& lines, Point at) {
 Result<> WriteReportFile(const FilePath& file, const std::vector<std::string>& lines) {
     std::string content;
     for (const std::string& line : lines) content += line + "\n";
-    // The system's reason names the file in UTF-8, and the window shows it among the program's own messages.
-    if (Result<> written = WriteFile(file, content); !written) {
-        return Error{FromUtf8(written.error().text), written.error().cause};
-    }
+    if (Result<> written = WriteFile(file, content); !written) return written.error();
     return {};
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/files/file_path.h"
 #include "base/files/file_system.h"
-#include "base/text/code_page.h"
 #include "base/text/strings.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/symbols/symbols.h"
@@ -69,7 +69,7 @@ std::string TemplateSymbolLine(const FilePath& symbolFile, const FilePath& symbo
     const std::string file = symbolFile.generic_string();
     std::string folder = symbolsFolder.generic_string();
     if (!folder.empty() && folder.back() != '/') folder += '/';
-    if (folder.size() > 1 && file.size() > folder.size() && StartsWithNoCase(file, folder)) {
+    if (folder.size() > 1 && file.size() > folder.size() && StartsWithFileName(file, folder)) {
         return file.substr(folder.size());
     }
     return file;

@@ -28,6 +28,34 @@ TEST(ResolveName, TakesEitherSlashAndPrefersTheExactCase) {
     for (const auto& [typed, real] : cases) EXPECT_EQ(ResolveName(dir / typed).native(), (dir / real).native());
 }
 
+// Only ASCII letters are taken in either case. The code page's pairs of cases fall on the bytes of UTF-8 that tell
+// Greek Kappa from Iota with tonos, Cyrillic hard sign from nje and one Chinese character from another.
+TEST(SameFileName, TakesOnlyAsciiLettersInEitherCase) {
+    const std::pair<const char*, const char*> same[] = {{"Süd/PLAN.qaf", "Süd/plan.QAF"}, {"Ίδρυμα", "Ίδρυμα"}};
+    for (const auto& [a, b] : same) EXPECT_TRUE(SameFileName(a, b)) << a << " " << b;
+    const std::pair<const char*, const char*> other[] = {{"Κ", "Ί"},     {"Подъезд", "Подњезд"}, {"完工", "宜工"},
+                                                         {"Süd", "SÜD"}, {"Łódź", "łódź"},       {"plan", "plan1"}};
+    for (const auto& [a, b] : other) EXPECT_FALSE(SameFileName(a, b)) << a << " " << b;
+    EXPECT_TRUE(StartsWithFileName("/p/SYMBOLS/Κ/chair.zsy", "/p/symbols/Κ/"));
+    EXPECT_FALSE(StartsWithFileName("/p/Ί/chair.zsy", "/p/Κ/"));
+    EXPECT_FALSE(StartsWithFileName("/p", "/p/"));
+}
+
+// A part missing as written is found in another case of its ASCII letters only: a Greek folder of one letter is not
+// taken for a folder of another, and "SÜD" does not find "Süd".
+TEST(ResolveName, MatchesTheCaseOfAsciiLettersOnly) {
+    const test::TempDir dir;
+    for (const char* name : {"Ίδρυμα/Plan.qaf", "Süd/Plan.qaf", "Подъезд/Plan.qaf"}) dir.Write(name, "");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Ίδρυμα/PLAN.QAF", "Ίδρυμα/Plan.qaf"},   {"SüD/plan.qaf", "Süd/Plan.qaf"},
+        {"Κδρυμα/Plan.qaf", "Κδρυμα/Plan.qaf"},   {"SÜD/Plan.qaf", "SÜD/Plan.qaf"},
+        {"Подњезд/plan.qaf", "Подњезд/plan.qaf"},
+    };
+    for (const auto& [typed, real] : cases) EXPECT_EQ(ResolveName(dir / typed).native(), (dir / real).native());
+    EXPECT_EQ(StripFolderPrefix(dir / "Κδρυμα", dir / "Ίδρυμα/Plan.qaf"), dir / "Ίδρυμα/Plan.qaf");
+    EXPECT_EQ(StripFolderPrefix(dir / "süd", dir / "Süd/Plan.qaf"), "Plan.qaf");
+}
+
 TEST(FolderNames, MoveBetweenAbsoluteAndRelative) {
     const struct {
         const char *typed, *absolute, *relative;
@@ -53,6 +81,8 @@ TEST(MatchesMask, KnowsStarsAndQuestionMarks) {
     for (const char* mask : {"", "*.qa", "plan", "plan.a.qaf?", "*x*"})
         EXPECT_FALSE(MatchesMask("Plan.a.qaf", mask)) << mask;
     EXPECT_TRUE(MatchesMask("README", "*.*"));
+    EXPECT_TRUE(MatchesMask("Ίδρυμα.qaf", "Ί*.QAF"));
+    EXPECT_FALSE(MatchesMask("Ίδρυμα.qaf", "Κ*.qaf"));
 }
 
 // What follows the stem stays whole; the stem loses what the folder has no room for, and no character is cut in two.

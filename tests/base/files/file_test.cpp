@@ -1,10 +1,12 @@
 #include "base/files/file.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
+#include "base/text/code_page.h"
 #include "support/failing_files.h"
 #include "support/own_process.h"
 #include "support/temp_dir.h"
@@ -102,6 +104,16 @@ TEST(File, FindsANameInAnyCaseAndCreatesNoSecondFile) {
     ASSERT_TRUE(File::Open(dir / "plans/LEVEL 1.ZDR", File::Mode::OpenOrCreate));
     EXPECT_THAT(ListFolder(dir / "Plans"), SizeIs(1));
     EXPECT_THAT(File::Open(dir / "Plans/Level 2.zdr").error().text, HasSubstr("Level 2.zdr"));
+}
+
+// The reasons are shown among the program's messages, which speak its code page: "Süd" came out as "SÃ¼d".
+TEST(File, SpellsTheNameInTheProgramsCodePageInItsReasons) {
+    const test::TempDir dir;
+    const FilePath name = dir / "Süd" / "Łódź.qaf";
+    const Result<File> opened = File::Open(name);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().text,
+              fmt::format(R"(Could not open "{}": No such file or directory.)", FromUtf8(name.native())));
 }
 
 TEST(FileSystem, RenamesToAnotherCaseButNeverOverAnotherFile) {

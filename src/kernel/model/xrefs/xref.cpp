@@ -4,14 +4,14 @@
 
 #include <fmt/format.h>
 
-#include <set>
+#include <algorithm>
 #include <vector>
 
 #include "base/bits.h"
+#include "base/files/file_path.h"
 #include "base/files/file_system.h"
 #include "base/settings/paths.h"
 #include "base/settings/preferences.h"
-#include "base/text/code_page.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/linetypes/line_desc.h"
 #include "kernel/model/search/entity_heads.h"
@@ -109,13 +109,17 @@ bool SameXRefFile(const TEntityRec& a, const TEntityRec& b) {
 bool ShowsNestedXRefs(const TEntityRec& xref) { return !xref.nestingOff && Prefs().allowXRefNesting; }
 
 std::string GetXRefDisplayName(const TEntityRec& xref) {
-    std::set<std::string, LessNoCase> taken;
+    std::vector<std::string> taken;
+    const auto isTaken = [&taken](const std::string& name) {
+        return std::ranges::any_of(taken, [&name](const std::string& other) { return SameFileName(other, name); });
+    };
     for (const TEntityRec& each : XRefsOf(*xref.drawing)) {
         const auto file = GetXRefFileName(each);
         if (!file) continue;
         std::string name = file->native();
-        for (int number = 1; !taken.insert(name).second; ++number) name = NumberedName(*file, number);
+        for (int number = 1; isTaken(name); ++number) name = NumberedName(*file, number);
         if (each.addr == xref.addr) return name;
+        taken.push_back(std::move(name));
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/files/file_path.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
@@ -77,7 +78,7 @@ void RepathXRefsInStore(Drawing& drawing, const FilePath& newName, const FilePat
     const Unrecorded quiet(drawing);
     for (TEntityRec xref : XRefsOf(drawing)) {
         const auto stored = GetXRefFileName(xref);
-        if (!stored || !EqualNoCase(stored->native(), oldName.native())) continue;
+        if (!stored || !SameFileName(stored->native(), oldName.native())) continue;
         auto file = AtrFindInChain(xref, XRefFileAttrib);
         file->text = XRefFileAttribute(newName).text;
         atr_update(*file);

@@ -295,10 +295,10 @@ TEST_F(XRefs, UndoingARefreshShowsTheDrawingAsItWasAndRedoShowsTheRefreshedOne) 
 
 TEST_F(XRefs, NamesakesAreNumbered) {
     std::vector<FilePath> names;
-    for (const std::string_view name : {"plan", "plan", "site", "plan"}) {
+    for (const std::string_view name : {"plan", "plan", "site", "PLAN", "Κ", "Ί"}) {
         names.push_back(FilePath(GetXRefDisplayName(AddXRef(FileOf(name)))).filename());
     }
-    EXPECT_THAT(names, ElementsAre("plan.qaf", "plan(1).qaf", "site.qaf", "plan(2).qaf"));
+    EXPECT_THAT(names, ElementsAre("plan.qaf", "plan(1).qaf", "site.qaf", "PLAN(2).qaf", "Κ.qaf", "Ί.qaf"));
 }
 
 }  // namespace
@@ -332,6 +332,18 @@ TEST_F(XRefs, FollowTheirDrawingToItsNewName) {
     EXPECT_EQ(own.xref.space, XRefPart::HostDrawing);
     EXPECT_EQ(own.xref.name.str(), "renamed.qaf");
     EXPECT_THAT(GetXRefFileName(*ent_get(other.addr)), Optional(FileOf("site"))) << "others stay as they are";
+}
+
+// A drawing saved under a new name takes along its references to itself, found in any case of their ASCII letters,
+// and leaves those to a drawing whose name differs in a Greek letter.
+TEST_F(XRefs, FollowTheirDrawingToItsNewNameOnlyWhenTheyNameIt) {
+    const FilePath host = FileOf("Κ plan");
+    const FilePath other = FileOf("Ί plan");
+    const TEntityRec own = AddXRef(FileOf("Κ PLAN"));
+    const TEntityRec twin = AddXRef(other);
+    RepathXRefsInStore(drawing, FileOf("renamed"), host);
+    EXPECT_THAT(GetXRefFileName(*ent_get(own.addr)), Optional(FileOf("renamed")));
+    EXPECT_THAT(GetXRefFileName(*ent_get(twin.addr)), Optional(other));
 }
 
 TEST_F(XRefs, KeepTheLayersThatTheyShowInEachSavedView) {

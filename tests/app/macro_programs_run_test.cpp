@@ -74,6 +74,17 @@ TEST(MacroIniFiles, AFileNamedWithItsFolderIsWrittenThereAndRealsKeepSevenDigits
     EXPECT_FALSE(std::filesystem::exists(GetExeDir() / "third.ini"));
 }
 
+TEST(MacroIniFiles, AFolderNamedBeyondAsciiIsTheOneTheUserReads) {
+    Driver app;
+    const FilePath folder = GetExeDir() / "Pl\u00E4ne";
+    std::filesystem::create_directories(folder);
+    IniMacro macro(GetExeDir().string() + "/Pl\xE4ne/office.ini");
+    const MacroAddr key = macro.Key("Office");
+    macro.code = macro.Where(key) + Real(2.5f) + Op(223, 118);
+    RunMacro(app, "office.zmc", macro.Build());
+    EXPECT_EQ(TZKIniFile::Load(folder / "office.ini")->ReadString("Macro", "Office"), "2.5");
+}
+
 TEST(MacroPrograms, WaitForTheExitCodeOfAProgramGivenAsACommandLineWithQuotes) {
     struct Case {
         const char* command;

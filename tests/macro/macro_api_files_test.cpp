@@ -1,6 +1,7 @@
 // The file entries of the program's interface, reached by name as a library reaches them.
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <string>
 
 #include "macro/api/exports.h"
@@ -43,6 +44,16 @@ TEST(MacroApiFiles, WriteATextFileAndReadItBackValueByValue) {
     EXPECT_TRUE(Entry<zk_f_eof_fn>("f_eof")(&file));
     EXPECT_EQ(Entry<zk_f_rdint_fn>("f_rdint")(&file, &number), -1) << "the end sticks";
     Entry<zk_f_close_fn>("f_close")(&file);
+}
+
+// A library's texts are the program's code page; the folder is spelt in UTF-8.
+TEST(MacroApiFiles, ANameBeyondAsciiIsTheFileTheUserReads) {
+    test::TempDir folder;
+    const Short name(folder.Path().string() + "/T\xFCrliste.txt");
+    ZkFileRec file{};
+    ASSERT_EQ(Entry<zk_f_create_fn>("f_create")(&file, name.bytes.data(), 1), 0);
+    EXPECT_EQ(Entry<zk_f_close_fn>("f_close")(&file), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "T\u00FCrliste.txt"));
 }
 
 TEST(MacroApiFiles, ErrorsStickUntilTheFileIsClosed) {

@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "base/settings/paths.h"
 #include "macro/assembler.h"
+#include "macro/builtin_run.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/messages.h"
 #include "macro/quiet_host.h"
@@ -73,6 +75,45 @@ TEST(MacroFiles, WriteATextFileAndReadItBack) {
     EXPECT_EQ(run.memory.MacroGetStr(LineVar), name.substr(0, 4)) << "a text is written to its variable's capacity";
     EXPECT_EQ(run.memory.GetByte(IntVar + 2), 0) << "the closed file has no error pending";
     EXPECT_TRUE(run.host.errors.empty());
+}
+
+// A macro's texts are the program's own code page; the folder is spelt in UTF-8, as every other program reads it.
+TEST(MacroFiles, NamesBeyondAsciiAreTheOnesTheUserReads) {
+    TempDir folder;
+    constexpr MacroAddr MaskVar = 0x2500;
+    constexpr MacroAddr SearchVar = 0x2600;  // a search record of 80 bytes
+    const std::string inFolder = folder.Path().string() + "/";
+    Calls calls;
+    calls.Then(Addr(FileVar) + StringArg(NameVar, 255) + Byte(1) + Op(151))
+        .Then(Addr(FileVar) + Op(152))
+        .Then(StringArg(MaskVar, 255) + Int(0) + Addr(SearchVar) + Op(222, 103));
+    constexpr MacroAddr Found = Results + 0x10;  // the answers of the two tests, a byte each
+    const Code answers = StringArg(NameVar, 255) + Op(222, 108) + Op(57).W(1).A(Found) + Addr(SearchVar) +
+                         Addr(IntVar) + StringArg(LineVar, 255) + Op(222, 104) + Op(57).W(1).A(Found + 1);
+    std::string file = MacroFile(calls.code + answers + End());
+    file = WithData(file, NameVar, FileRun::Short(inFolder + "T\xFCren \xE0 Paris.txt"));
+    file = WithData(file, MaskVar, FileRun::Short(inFolder + "*.txt"));
+    MacroMemory memory = *MacroMemory::FromBytes(file);
+    QuietHost host;
+    MacroMachine machine(memory, host, 1);
+    machine.MacroSetStack(StackBase);
+    machine.MacroSetCode(CodeStart);
+    machine.MacroRun();
+
+    EXPECT_TRUE(std::filesystem::exists(folder / "T\u00FCren \u00E0 Paris.txt"));
+    EXPECT_EQ(memory.GetByte(Found), 1) << "the macro finds the file it wrote";
+    EXPECT_EQ(memory.GetByte(Found + 1), 1) << "the search finds a file";
+    EXPECT_EQ(memory.MacroGetStr(LineVar), "T\xFCren \xE0 Paris.txt") << "spelt as the macro spells it";
+}
+
+TEST(MacroFiles, AFolderOfThePathTableComesInTheMacrosCodePage) {
+    TempDir folder;
+    const FilePath before = GetPathDir(PathEntry::LayerFiles);
+    SetPathDir(folder / "Pl\u00E4ne", PathEntry::LayerFiles);
+    BuiltinRun run(StringArg(LineVar, 255) + Int(static_cast<int>(PathEntry::LayerFiles)) + Op(222, 21) + End());
+    run.Go();
+    SetPathDir(before, PathEntry::LayerFiles);
+    EXPECT_THAT(run.memory.MacroGetStr(LineVar), testing::HasSubstr("Pl\xE4ne"));
 }
 
 TEST(MacroFiles, RefuseARecordThatNamesAFileTheMacroDidNotOpen) {

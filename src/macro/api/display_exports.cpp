@@ -5,6 +5,7 @@
 
 #include "base/files/file_path.h"
 #include "base/files/file_system.h"
+#include "base/text/code_page.h"
 #include "display/draw_entity.h"
 #include "display/grid.h"
 #include "display/lines.h"
@@ -109,10 +110,10 @@ std::int32_t brkprss() {
 // Where the file is missing, the name becomes that of the file beside the drawing, whether that one is there or not.
 ZkBool ImgFileExists(ZkShortString* name) {
     return Guard([&] {
-        const FilePath given = WithSlashes(FilePath(In(name)));
+        const FilePath given = WithSlashes(FilePath(ToUtf8(In(name))));
         if (FileExists(given)) return ZkBool{1};
         const FilePath beside = CurrentDrawing().Path().parent_path() / given.filename();
-        Out(name, LongestText, beside.string());
+        Out(name, LongestText, FromUtf8(beside.string()));
         return Bool(FileExists(beside));
     });
 }

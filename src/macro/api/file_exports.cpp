@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/files/record_file.h"
+#include "base/text/code_page.h"
 #include "base/text/strings.h"
 #include "macro/api/thunk_support.h"
 #include "macro/api/thunks.h"
@@ -34,7 +35,7 @@ std::int32_t OnFile(ZkFileRec* c, Body body) {
 }
 
 FileForm FormOf(ZkBool text) { return text ? FileForm::Text : FileForm::Binary; }
-FilePath NameOf(const ZkShortString* name) { return FilePath(std::string(Trim(In(name)))); }
+FilePath NameOf(const ZkShortString* name) { return FilePath(ToUtf8(Trim(In(name)))); }
 std::int16_t Short(std::int32_t value) {
     return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, std::numeric_limits<std::int16_t>::min(),
                                                               std::numeric_limits<std::int16_t>::max()));

@@ -2,6 +2,7 @@
 // purging the symbols that nothing uses, and reading, writing and showing layer files.
 #include <string>
 
+#include "base/text/code_page.h"
 #include "base/text/strings.h"
 #include "kernel/model/header/settings_block.h"
 #include "kernel/model/symbols/layer_file_reading.h"
@@ -22,7 +23,7 @@
 namespace zk::api::thunks {
 namespace {
 
-FilePath FileOf(const std::string& name) { return FilePath(std::string(Trim(name))); }
+FilePath FileOf(const std::string& name) { return FilePath(ToUtf8(Trim(name))); }
 
 // A layer file named without its extension gets the one of layer files.
 FilePath LayerFileOf(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/settings/paths.h"
+#include "base/text/code_page.h"
 #include "display/regenerate.h"
 #include "display/screen.h"
 #include "engine/cursor/cross_hairs.h"
@@ -44,9 +45,11 @@ std::int32_t PutRect(const WindowRect& rect, std::int32_t* x1, std::int32_t* y1,
     return rect.bottom;
 }
 
-std::string PathOf(std::int32_t entry) { return GetPathDir(static_cast<PathEntry>(entry), CreateFolder::Yes).string(); }
+std::string PathOf(std::int32_t entry) {
+    return FromUtf8(GetPathDir(static_cast<PathEntry>(entry), CreateFolder::Yes).string());
+}
 void StorePath(const std::string& folder, std::int32_t entry) {
-    SetPathDir(WithSlashes(FilePath(folder)), static_cast<PathEntry>(entry), PathIs::Folder);
+    SetPathDir(WithSlashes(FilePath(ToUtf8(folder))), static_cast<PathEntry>(entry), PathIs::Folder);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void SheetName(M& m) {
 void ChoosePenTable(M& m) {
     TMacroPlot& session = MacroPlot();
     session.penTable.clear();
-    const FilePath given = WithSlashes(FilePath(PopText(m)));
+    const FilePath given = WithSlashes(FilePath(ToUtf8(PopText(m))));
     for (const FilePath& candidate : {ResolveName(given), ResolveName(GetPathDir(PathEntry::Support) / given)}) {
         std::error_code error;
         if (!given.empty() && std::filesystem::is_regular_file(candidate, error)) {
@@ -178,7 +178,7 @@ class PlotOpenState final : public MacroService {
 
     void TakeOutputFile(const std::string& output) {
         if (output.empty()) return;
-        const FilePath file = WithSlashes(FilePath(output));
+        const FilePath file = WithSlashes(FilePath(ToUtf8(output)));
         const FilePath folder = file.parent_path();
         std::error_code error;
         if (!folder.empty()) std::filesystem::create_directories(folder, error);

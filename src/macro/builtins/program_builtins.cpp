@@ -6,6 +6,7 @@
 
 #include "base/files/profile.h"
 #include "base/settings/ini_file.h"
+#include "base/text/code_page.h"
 #include "base/text/numbers.h"
 #include "macro/builtins/builtin_args.h"
 #include "macro/machine/macro_machine.h"
@@ -178,7 +179,7 @@ constexpr BuiltinOp Ops[] = {
 }  // namespace
 
 FilePath MacroIniFile(std::string_view name) {
-    const FilePath file = WithSlashes(FilePath(std::string(name)));
+    const FilePath file = WithSlashes(FilePath(ToUtf8(name)));
     return ResolveName(file.has_parent_path() ? file : GetExeDir() / file);
 }
 

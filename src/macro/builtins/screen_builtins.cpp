@@ -6,6 +6,7 @@
 
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "base/text/strings.h"
 #include "display/grid.h"
 #include "display/lines.h"
@@ -214,14 +215,14 @@ void PathFolder(M& m) {
     const StringArgument dest = PopStringArgument(m);
     const std::string folder =
         entry == DrawingFolderEntry ? DrawingFolder() : GetPathDir(static_cast<PathEntry>(entry)).string();
-    WriteString(m, dest, Cut(folder, TextLength));
+    WriteString(m, dest, Cut(FromUtf8(folder), TextLength));
 }
 
 void SetPathFolder(M& m) {
     const int entry = m.Stack().PopInt();
     const std::string folder = Cut(ReadString(m, PopStringArgument(m)), TextLength);
     if (!Read_Ini_Bool(MacroSettings, EnableSetPath, false) || folder.empty()) return;
-    SetPathDir(WithSlashes(FilePath(folder)), static_cast<PathEntry>(entry), PathIs::Folder);
+    SetPathDir(WithSlashes(FilePath(ToUtf8(folder))), static_cast<PathEntry>(entry), PathIs::Folder);
 }
 
 void FontName(M& m) { WriteString(m, PopStringArgument(m), Cut(CurrentDrawing().Vars().text.font, TextLength)); }

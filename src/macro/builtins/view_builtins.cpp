@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/files/file_path.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "display/dispatch/draw_ent.h"
@@ -300,7 +301,7 @@ void ClearLayerFileFolder(M& m) {
     const std::string given(Trim(ReadString(m, PopStringArgument(m))));
     // Without a folder the mask would name the files at the root.
     if (given.empty()) return;
-    const FilePath folder = ResolveName(WithSlashes(FilePath(given)));
+    const FilePath folder = ResolveName(WithSlashes(FilePath(ToUtf8(given))));
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/files/file_path.h"
+#include "base/text/code_page.h"
 #include "base/text/strings.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/messages.h"
@@ -31,7 +32,8 @@ Text PopText(MacroMachine& m) {
     return {address, capacity, m.Memory().MacroGetStr(address, FileTextLength)};
 }
 
-FilePath PopName(MacroMachine& m) { return WithSlashes(FilePath(std::string(Trim(PopText(m).text)))); }
+// A macro spells names in the program's code page, the folders in UTF-8.
+FilePath PopName(MacroMachine& m) { return WithSlashes(FilePath(ToUtf8(Trim(PopText(m).text)))); }
 
 void PushCode(MacroMachine& m, FileCode code) { m.Stack().PushInt(static_cast<std::int16_t>(code)); }
 
@@ -368,7 +370,7 @@ void MacroFindNext(MacroMachine& m) {
         m.Stack().PushBool(false);
         return;
     }
-    m.Memory().PutStr(name.address, std::string_view(found->name).substr(0, name.capacity));
+    m.Memory().PutStr(name.address, std::string_view(FromUtf8(found->name)).substr(0, name.capacity));
     m.Memory().PutInt(attributeVar, static_cast<std::int16_t>(found->attributes));
     m.Memory().MacroPut(block.data(), record, MacroBlock80Size);
     m.Stack().PushBool(true);

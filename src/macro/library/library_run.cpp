@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "arch/linewalls/cut_opening.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "edit2d/drag_move.h"
 #include "engine/cursor/rubber_band.h"
@@ -592,8 +593,8 @@ void WriteFileName(const Args& answer, Record& out) {
     out.endKind = answer.name ? 0 : 2;
     out.key = answer.name ? 0 : static_cast<std::int32_t>(Key::ShiftF10);
     if (!answer.name) return;
-    WriteLibraryText(out.name, longest, answer.name->stem().string());
-    WriteLibraryText(out.fullName, longest, answer.name->string());
+    WriteLibraryText(out.name, longest, FromUtf8(answer.name->stem().string()));
+    WriteLibraryText(out.fullName, longest, FromUtf8(answer.name->string()));
 }
 
 Next StartGetFileName(void* record) {
@@ -607,7 +608,8 @@ Next StartGetFileName(void* record) {
     args.title = Msg{question->title, {}};
     args.keepExtension = question->keepExtension != 0;
     args.maxLength = longest;
-    if (const std::string proposed = LibraryText(question->name, longest); !proposed.empty()) args.name = proposed;
+    if (const std::string proposed = LibraryText(question->name, longest); !proposed.empty())
+        args.name = ToUtf8(proposed);
     return StartAsking<FileNameArgs, ZkGetFileNameRec>(StateId::GetFileName, question, held,
                                                        [](const auto& h, auto& out) {
                                                            WriteFileName(h->args, out);
@@ -621,16 +623,17 @@ Next StartGetFileInFolder(void* record) {
     const auto longest = static_cast<std::size_t>(std::clamp(question->maxLength, 0, 255));
     auto held = Hold<FileNameInFolderArgs>();
     FileNameInFolderArgs& args = held->args;
-    args.folder = LibraryText(question->folder, 255);
+    args.folder = ToUtf8(LibraryText(question->folder, 255));
     args.filter = ShortText(question->filter);
     args.title = Msg{question->title, {}};
     args.keepExtension = question->keepExtension != 0;
     args.maxLength = longest;
-    if (const std::string proposed = LibraryText(question->name, longest); !proposed.empty()) args.name = proposed;
+    if (const std::string proposed = LibraryText(question->name, longest); !proposed.empty())
+        args.name = ToUtf8(proposed);
     return StartAsking<FileNameInFolderArgs, ZkGetFileInFolderRec>(
         StateId::GetFileNamePreset, question, held, [](const auto& h, auto& out) {
             WriteFileName(h->args, out);
-            if (h->args.name) WriteLibraryText(out.folder, 255, h->args.folder.string());
+            if (h->args.name) WriteLibraryText(out.folder, 255, FromUtf8(h->args.folder.string()));
             return std::optional<Next>();
         });
 }

@@ -1,4 +1,5 @@
 #include "macro/machine/op_table.h"
+#include "base/text/code_page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -357,7 +358,7 @@ constexpr std::size_t PathVariableLength = 80;
 void WriteMacroFolder(Machine& m) {
     const StringArgument variable = PopStringArgument(m);
     m.Stack().PopAddr();  // a text the compiler passes, of no use here
-    std::string folder = m.Host().MacroFolder();
+    std::string folder = FromUtf8(m.Host().MacroFolder());
     folder.resize(std::min(folder.size(), std::min<std::size_t>(PathVariableLength, std::max(variable.capacity, 0))));
     m.Memory().PutStr(variable.address, folder);
     m.Stack().PushInt(0);

@@ -1,4 +1,5 @@
 // The services that ask for a file name, and those that read, write, view or drop a layer file.
+#include "base/text/code_page.h"
 #include "engine/menu/function_keys.h"
 #include "engine/prompts/ask_file.h"
 #include "kernel/model/symbols/messages.h"
@@ -27,12 +28,12 @@ class FileNameService final : public MacroService {
         const MacroAddr path = call.Var();
         Lblsinit();
         FileNameInFolderArgs args{.use = NextFileUse(),
-                                  .folder = FilePath(call.GetStr(folder)),
+                                  .folder = FilePath(ToUtf8(call.GetStr(folder))),
                                   .filter = call.GetStr(filter),
                                   .keepExtension = keepExtension,
                                   .maxLength = MacroCall::StringLength};
         if (const std::string offered = call.GetStr(name); !offered.empty()) {
-            args.name = FilePath(offered);
+            args.name = FilePath(ToUtf8(offered));
         }
         return AskFor<FileNameInFolderArgs>(
             StateId::GetFileNamePreset, args,
@@ -41,9 +42,9 @@ class FileNameService final : public MacroService {
                     c.PushBool(false);
                     return true;
                 }
-                c.PutStr(name, answer.name->filename().string());
-                c.PutStr(folder, answer.name->parent_path().string());
-                c.PutStr(path, answer.name->string());
+                c.PutStr(name, FromUtf8(answer.name->filename().string()));
+                c.PutStr(folder, FromUtf8(answer.name->parent_path().string()));
+                c.PutStr(path, FromUtf8(answer.name->string()));
                 c.PushBool(true);
                 return true;
             },
@@ -67,7 +68,7 @@ class FileInFolderService final : public MacroService {
                                   .keepExtension = keepExtension,
                                   .maxLength = MacroCall::StringLength};
         if (const std::string offered = call.GetStr(name); !offered.empty()) {
-            args.name = FilePath(offered);
+            args.name = FilePath(ToUtf8(offered));
         }
         return AskFor<FileNameInFolderArgs>(
             StateId::GetFileNamePreset, args,
@@ -76,8 +77,8 @@ class FileInFolderService final : public MacroService {
                     c.PushBool(false);
                     return true;
                 }
-                c.PutStr(name, answer.name->string());
-                c.PutStr(folder, answer.name->parent_path().string());
+                c.PutStr(name, FromUtf8(answer.name->string()));
+                c.PutStr(folder, FromUtf8(answer.name->parent_path().string()));
                 c.PushBool(true);
                 return true;
             },

@@ -14,6 +14,7 @@
 #include "geometry/plan/distance.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/header/settings_block.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/storage/new_entity.h"
@@ -22,6 +23,7 @@
 #include "kernel/support/sample_reference.h"
 #include "kernel/vars/drawing_vars.h"
 #include "layers/layer_edits.h"
+#include "support/failing_files.h"
 #include "view3d/hide/hide_command.h"
 #include "view3d/hide/view_image.h"
 #include "view3d/hide/xref_hide.h"
@@ -257,6 +259,39 @@ TEST(ViewImage, WritesALayerFileKeepingTheCaseOfItsName) {
     EXPECT_THAT(Lines(app), SizeIs(2));
     app.Key("Shift+F10");
     EXPECT_THAT(Lines(app), SizeIs(1));
+}
+
+// Whichever file call fails, the line says the lines were written only when the file carries the drawing's settings
+// too, as Save Layer says: the warning that the settings are missing gave way at once to the line that they were
+// written.
+TEST(ViewImage, SaysTheLinesWereWrittenOnlyWhenTheSettingsAreInTheFile) {
+    Driver app;
+    app.Line({0, 0}, {10, 0});
+    const FilePath file = app.PathOf("flat.zly");
+    int withoutSettings = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        (void)RemoveFile(file);
+        PostCommand(tool::SaveImage);
+        app.Settle();
+        std::optional<FailingFiles> files(std::in_place, n);
+        app.ChooseFile(file).Press("Layer File");
+        const bool struck = files->Struck();
+        files.reset();
+        const std::string said = app.ErrorLine();
+        app.Key("Shift+F10");
+        const Result<std::string> content = ReadFile(file);
+        const bool settings = content && FindSettingsBlock(std::as_bytes(std::span(*content)));
+        if (said.starts_with("The lines were written to ")) {
+            EXPECT_TRUE(settings) << "the file holds the lines without the drawing's settings";
+        } else if (content) {
+            EXPECT_THAT(said, testing::HasSubstr("without the drawing's settings"));
+            ++withoutSettings;
+        }
+        if (!struck) break;
+        ASSERT_LT(n, 200);
+    }
+    EXPECT_GE(withoutSettings, 1);
 }
 
 // The file's layer is named as the file is spelt, as the messages about it spell it, not by its name's bytes.

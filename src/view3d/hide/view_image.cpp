@@ -316,7 +316,8 @@ private:
         return Ask(StateId::WriteGivenLayerFile, WriteGivenLayerFileArgs{.layer = image_.Address(), .name = fileName_},
                    [this](WriteGivenLayerFileArgs& written) -> std::optional<Next> {
                        image_.Discard();
-                       if (written.outcome == WriteOutcome::Written) {
+                       // A file without the drawing's settings is said to be so by the writer, on the same line.
+                       if (written.outcome == WriteOutcome::Written && written.withSettings) {
                            WrtReport(GetMsg(msg::ImageFileWritten) + FromUtf8(written.name.native()) +
                                      GetMsg(msg::ImageFileWrittenEnd));
                        }
